@@ -1,0 +1,62 @@
+#pragma once
+
+// Result codes returned up the call chain by every layer of the system. Plain ints travel
+// through the interfaces; these names are for reading the code. Add a family here when a
+// layer introduces one.
+namespace ResultCode {
+enum : int {
+    Success = 50001,
+    Failed = 50002,  // failure or not found
+
+    // Logging set-up
+    LogPathEmpty = 50010,
+    LogFileOpenFailed = 50012,
+    LogRotatingBadLimits = 50202,
+
+    // Controller link
+    LinkNoContext = 50100,
+    LinkContextCreateFailed = 50101,
+    LinkReadFailed = 50102,
+    LinkWriteFailed = 50103,
+    LinkZeroLengthOrFraming = 50104,
+    LinkNotConnected = 50106,
+    LinkConnectFailed = 50107,
+
+    // Database
+    DbOperationFailed = 50300,
+
+    // Users and login
+    LoginNoSuchUser = 50402,
+    LoginBadPassword = 50403,
+
+    // Communication model
+    CommuAlreadyConnected = 50502,
+
+    // Tables
+    TableEmptyGroupName = 50700,
+    TableKeyNotFound = 50701,
+
+    // Compiler results: 52000 to 52071
+    CompileFirst = 52000,
+    CompileLast = 52071,
+
+    // Command building
+    CmdDocCreateFailed = 60001,
+    CmdRootCreateFailed = 60002,
+    CmdObjectCreateFailed = 60003,
+    CmdObjectAppendFailed = 60004,
+    CmdMemberAddFailed = 60005,
+    CmdArgsNameFailed = 60006,
+    CmdArgsAddFailed = 60007,
+    CmdWriteFailed = 60008,
+    CmdNoLinkObject = 60009,
+    CmdArrayMemberFailed = 60010,
+    CmdRealMemberFailed = 60011,
+    CmdValueTooLong = 60012,
+
+    // SDK signal names
+    SignalNameInvalid = 61000,
+    SignalNotInTable = 61001,
+    SignalTableEmpty = 61002,
+};
+}  // namespace ResultCode
