@@ -8,9 +8,9 @@ BaseHighInfo::BaseHighInfo(Robot* robot) : robot_(robot) {}
 
 BaseHighInfo::~BaseHighInfo() = default;
 
-std::vector<std::uint8_t> BaseHighInfo::statusImage() const {
+std::array<std::uint8_t, Layout::kImageSize> BaseHighInfo::statusImage() const {
     CmdMgr* mgr = robot_ ? robot_->cmdMgr() : nullptr;
-    return mgr ? mgr->statusImage() : std::vector<std::uint8_t>();
+    return mgr ? mgr->statusImage() : std::array<std::uint8_t, Layout::kImageSize>{};
 }
 
 #define X(Suffix, name) MURAK_DEFINE_GETTER(BaseHighInfo, Suffix, name)

@@ -1,9 +1,10 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
-#include <vector>
 
 #include "robotlink/areavariables.h"
+#include "robotlink/linklayout.h"
 
 namespace MurakRobot {
 
@@ -18,7 +19,7 @@ public:
     virtual ~BaseHighInfo();
 
     // A copy of the whole status image, taken in one piece.
-    virtual std::vector<std::uint8_t> statusImage() const;
+    virtual std::array<std::uint8_t, Layout::kImageSize> statusImage() const;
     MURAK_BASEHIGHINFO_VARIABLES(MURAK_DECLARE_GETTER)
 
 private:

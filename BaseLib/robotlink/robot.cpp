@@ -113,9 +113,9 @@ int Robot::setValues(const std::map<std::string, Value>& values) {
     CmdMgr* mgr = cmdMgr();
     for (const auto& [group, entries] : groups) {
         std::string text;
-        mgr->buildCommand(text, group, [mgr, &entries](CmdMgr::Document& doc, CmdMgr::JsonValue& args) {
+        CmdMgr::buildCommand(text, group, [&entries](JsonDocument* doc, JsonValue* args) {
             for (const auto& [name, value] : entries) {
-                const int added = mgr->addValueMember(doc, args, name, value);
+                const int added = CmdMgr::addValueMember(doc, args, name.c_str(), value);
                 if (added != ResultCode::Success) {
                     return added;
                 }
@@ -126,7 +126,7 @@ int Robot::setValues(const std::map<std::string, Value>& values) {
             return ResultCode::LinkZeroLengthOrFraming;
         }
         std::string packet;
-        if (mgr->framePacket(packet, text) != ResultCode::Success) {
+        if (CmdMgr::framePacket(packet, text) != ResultCode::Success) {
             return ResultCode::LinkZeroLengthOrFraming;
         }
         mgr->post(group, packet);
