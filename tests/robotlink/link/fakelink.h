@@ -29,23 +29,23 @@ public:
 
     FakeLink() : memory_(2 * 5000, 0) {}
 
-    int SetNetworkAddress(const std::string&) override { return MurakRobot::ResultCode::Success; }
+    int SetNetworkAddress(const std::string&) override { return ResultCode::Success; }
     std::string NetworkAddress() const override { return "fake"; }
-    int SetNetworkPort(std::uint16_t) override { return MurakRobot::ResultCode::Success; }
+    int SetNetworkPort(std::uint16_t) override { return ResultCode::Success; }
     std::uint16_t NetworkPort() const override { return 0; }
     bool IsConnected() const override { return true; }
-    int Init() override { return MurakRobot::ResultCode::Success; }
-    int Connect() override { return MurakRobot::ResultCode::Success; }
-    int Disconnect() override { return MurakRobot::ResultCode::Success; }
-    int Release() override { return MurakRobot::ResultCode::Success; }
-    int StartDaemon() override { return MurakRobot::ResultCode::Success; }
-    int StopDaemon() override { return MurakRobot::ResultCode::Success; }
+    int Init() override { return ResultCode::Success; }
+    int Connect() override { return ResultCode::Success; }
+    int Disconnect() override { return ResultCode::Success; }
+    int Release() override { return ResultCode::Success; }
+    int StartDaemon() override { return ResultCode::Success; }
+    int StopDaemon() override { return ResultCode::Success; }
     void ResetKeepAlive() override {}
     int ReadCoil(std::uint32_t, std::uint32_t, std::vector<std::uint8_t>&, std::uint32_t) override {
-        return MurakRobot::ResultCode::LinkReadFailed;
+        return ResultCode::LinkReadFailed;
     }
     int WriteCoil(std::uint32_t, const std::vector<std::uint8_t>&, std::uint32_t) override {
-        return MurakRobot::ResultCode::LinkWriteFailed;
+        return ResultCode::LinkWriteFailed;
     }
 
     int ReadRegister(std::uint32_t address, std::uint32_t count, std::string& out, std::uint32_t area) override {
@@ -53,11 +53,11 @@ public:
         const Call call{'R', address, count};
         calls_.push_back(call);
         if (area != kArea || 2 * address + count > memory_.size()) {
-            return MurakRobot::ResultCode::LinkReadFailed;
+            return ResultCode::LinkReadFailed;
         }
         if (hook_) {
             const int ret = hook_(call);
-            if (ret != MurakRobot::ResultCode::Success) {
+            if (ret != ResultCode::Success) {
                 return ret;
             }
         }
@@ -65,7 +65,7 @@ public:
             readHook_(call, memory_);
         }
         out.assign(reinterpret_cast<const char*>(memory_.data()) + 2 * address, count);
-        return MurakRobot::ResultCode::Success;
+        return ResultCode::Success;
     }
 
     int WriteRegister(std::uint32_t address, const std::string& data, std::uint32_t area) override {
@@ -73,16 +73,16 @@ public:
         const Call call{'W', address, static_cast<std::uint32_t>(data.size())};
         calls_.push_back(call);
         if (area != kArea || 2 * address + data.size() > memory_.size()) {
-            return MurakRobot::ResultCode::LinkWriteFailed;
+            return ResultCode::LinkWriteFailed;
         }
         if (hook_) {
             const int ret = hook_(call);
-            if (ret != MurakRobot::ResultCode::Success) {
+            if (ret != ResultCode::Success) {
                 return ret;
             }
         }
         std::copy(data.begin(), data.end(), memory_.begin() + 2 * address);
-        return MurakRobot::ResultCode::Success;
+        return ResultCode::Success;
     }
 
     // Test side.
