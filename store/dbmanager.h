@@ -11,6 +11,14 @@
 
 #include "robotlink/resultcode.h"
 
+namespace dbdetail {
+// Keeps a parameter out of template deduction, so the column alone fixes the value's type.
+template <class T>
+struct Same {
+    using type = T;
+};
+}  // namespace dbdetail
+
 // The one gate to the database file. Every operation holds the one mutex for its whole
 // duration, takes a freshly built storage by value and returns ResultCode::Success or, when the
 // database call threw, ResultCode::DbOperationFailed with the reason printed to standard output
@@ -38,8 +46,8 @@ public:
 
     // The rows whose integer column lies from low to high, both included.
     template <class S, class R>
-    int get(S storage, R, std::int32_t R::*column, std::int32_t low, std::int32_t high,
-            std::vector<R>& rows, std::string& error) {
+    int get(S storage, R, std::int32_t R::*column, std::int32_t low, std::int32_t high, std::vector<R>& rows,
+            std::string& error) {
         return guarded(kGetPrefix, error, [&] { rows = storage.selectBetween(column, low, high); });
     }
 
@@ -51,7 +59,7 @@ public:
 
     // Sets column to value on every row whose text column where equals whereValue.
     template <class S, class R, class T>
-    int update(S storage, T R::*column, typename Same<T>::type value, std::string R::*where,
+    int update(S storage, T R::*column, typename dbdetail::Same<T>::type value, std::string R::*where,
                std::string whereValue, std::string& error) {
         return guarded(kInsertPrefix, error, [&] { storage.updateWhere(column, value, where, whereValue); });
     }
@@ -81,11 +89,6 @@ public:
     static std::string describe(const std::exception& exception);
 
 private:
-    template <class T>
-    struct Same {
-        using type = T;
-    };
-
     static constexpr const char* kGetPrefix = "[DBManager] get Fail, ErrorMsg: ";
     static constexpr const char* kGetAllPrefix = "[DBManager] get_all fail, ErrorMsg: ";
     static constexpr const char* kInsertPrefix = "[DBManager] insert fail, ErrorMsg: ";

@@ -23,10 +23,14 @@ const char* const kError = "error";
 const char* const kOperation = "operation";
 const int kMaxTimeShifts = 1000;
 
-QString moduleName(const char* source) { return QCoreApplication::translate("QObject", source); }
+QString moduleName(const char* source) {
+    return QCoreApplication::translate("QObject", source);
+}
 
 // The text up to its first NUL byte, as a C formatter would take it.
-std::string untilNul(const std::string& text) { return text.substr(0, text.find('\0')); }
+std::string untilNul(const std::string& text) {
+    return text.substr(0, text.find('\0'));
+}
 
 // The longest prefix of at most limit bytes that ends on a UTF-8 character boundary.
 std::string utf8Prefix(const std::string& text, std::size_t limit) {
@@ -111,7 +115,9 @@ void EventLogModel::initModuleNames() {
     moduleNames_ = QStringList{moduleName(kEntire), moduleName(kError), moduleName(kOperation)};
 }
 
-QStringList EventLogModel::moduleNames() const { return moduleNames_; }
+QStringList EventLogModel::moduleNames() const {
+    return moduleNames_;
+}
 
 void EventLogModel::setPageShownCheck(std::function<bool()> check) {
     std::lock_guard<std::mutex> lock(pageMutex_);
@@ -124,11 +130,14 @@ bool EventLogModel::pageShown() const {
 }
 
 std::string EventLogModel::eventTime(const QDateTime& moment) {
-    return (moment.date().toString("yyyy-MM-dd") + " " + moment.time().toString("hh:mm:ss.z")).toStdString();
+    // The milliseconds as a plain count (6 ms is ".6"); Qt's own "z" would write a fraction.
+    return (moment.date().toString("yyyy-MM-dd") + " " + moment.time().toString("hh:mm:ss") + "." +
+            QString::number(moment.time().msec()))
+        .toStdString();
 }
 
-User_sysinfoevent EventLogModel::makeRecord(LOGLEVEL type, int code, const QString& info, const QString& cause,
-                                            const QString& method) const {
+User_sysinfoevent EventLogModel::makeRecord(LOGLEVEL type, int code, const QString& info,
+                                            const QString& cause, const QString& method) const {
     User_sysinfoevent record;
     // One reading of the clock, so a record made at midnight never pairs a time with the next date.
     record.event_time = eventTime(QDateTime::currentDateTime());
@@ -150,7 +159,8 @@ int EventLogModel::addOperationLog(LOGLEVEL type, int process_error, QString inf
     return addSqliteLog(makeRecord(type, process_error, infoText, causeText, methodText));
 }
 
-int EventLogModel::addLog(LOGLEVEL type, int process_error, QString infoArg, QString causeArg, QString methodArg) {
+int EventLogModel::addLog(LOGLEVEL type, int process_error, QString infoArg, QString causeArg,
+                          QString methodArg) {
     const AlarmText text = alarmText(process_error, infoArg, causeArg, methodArg);
     return addSqliteLog(makeRecord(type, process_error, text.info, text.cause, text.method));
 }
@@ -184,7 +194,8 @@ int EventLogModel::addSqliteLog(User_sysinfoevent record) {
         int result = cheackLogNumber();
         if (result != ResultCode::Success) {
             LOG_ERROR(
-                "[EventLogModel::addSqliteLog] If the number exceeds the threshold, the first log is deleted SQL "
+                "[EventLogModel::addSqliteLog] If the number exceeds the threshold, the first log is deleted "
+                "SQL "
                 "Fail, ErrorCode={}, ErrorMsg={}",
                 result, "");
             return result;
@@ -195,7 +206,8 @@ int EventLogModel::addSqliteLog(User_sysinfoevent record) {
             result = DBManager::getInstance()->insert(makeEventStorage(), record, error);
         }
         if (result != ResultCode::Success) {
-            LOG_ERROR("[EventLogModel::addLog] LOG Insert To SQL Fail, ErrorCode={}, ErrorMsg={}", result, error);
+            LOG_ERROR("[EventLogModel::addLog] LOG Insert To SQL Fail, ErrorCode={}, ErrorMsg={}", result,
+                      error);
             return result;
         }
     }
@@ -212,8 +224,8 @@ int EventLogModel::cheackLogNumber() {
     std::string error;
     int result = db->get_all(makeEventStorage(), User_sysinfoevent(), rows, error);
     if (result != ResultCode::Success) {
-        LOG_ERROR("[EventLogModel::cheackLogNumber] Get All Log From SQL Fail, ErrorCode={}, ErrorMsg:{}", result,
-                  error);
+        LOG_ERROR("[EventLogModel::cheackLogNumber] Get All Log From SQL Fail, ErrorCode={}, ErrorMsg:{}",
+                  result, error);
         return result;
     }
     while (rows.size() >= static_cast<std::size_t>(kMaxRecords)) {
@@ -223,8 +235,9 @@ int EventLogModel::cheackLogNumber() {
             result = db->remove(makeEventStorage(), User_sysinfoevent(), &User_sysinfoevent::event_time,
                                 rows[i].event_time, error);
             if (result != ResultCode::Success) {
-                LOG_ERROR("[EventLogModel::cheackLogNumber] Remove Log From SQL Fail, ErrorCode={}, ErrorMsg:{}",
-                          result, error);
+                LOG_ERROR(
+                    "[EventLogModel::cheackLogNumber] Remove Log From SQL Fail, ErrorCode={}, ErrorMsg:{}",
+                    result, error);
                 return result;
             }
         }
@@ -237,7 +250,8 @@ int EventLogModel::cheackLogNumber() {
         }
         if (rows.size() >= before) {
             // Nothing went: give up rather than remove the same rows for ever.
-            LOG_ERROR("[EventLogModel::cheackLogNumber] The oldest logs were not removed, {} left", rows.size());
+            LOG_ERROR("[EventLogModel::cheackLogNumber] The oldest logs were not removed, {} left",
+                      rows.size());
             return ResultCode::DbOperationFailed;
         }
     }
@@ -245,10 +259,11 @@ int EventLogModel::cheackLogNumber() {
 }
 
 void EventLogModel::loadFailure(int result, const std::string& error) {
-    LOG_ERROR("[EventLogModel::getLogModule] Get All Log From SQL Fail, ErrorCode={}, ErrorMsg:{}", result, error);
+    LOG_ERROR("[EventLogModel::getLogModule] Get All Log From SQL Fail, ErrorCode={}, ErrorMsg:{}", result,
+              error);
     emit tipMessage(5, "Failed to load the event log",
-                    tr("Failed to obtain the event log from the database.Please check the database."), QString(),
-                    tr("affirm"));
+                    tr("Failed to obtain the event log from the database.Please check the database."),
+                    QString(), tr("affirm"));
 }
 
 int EventLogModel::getLogModule(std::string module, std::vector<User_sysinfoevent>& pdata) {
@@ -282,12 +297,12 @@ int EventLogModel::getLogModule(std::string module, std::vector<User_sysinfoeven
 int EventLogModel::getLogItem(QString timeString, User_sysinfoevent& pdata) {
     std::vector<User_sysinfoevent> rows;
     std::string error;
-    const int result = DBManager::getInstance()->get(makeEventStorage(), User_sysinfoevent(),
-                                                     &User_sysinfoevent::event_time, timeString.toStdString(),
-                                                     rows, error);
+    const int result =
+        DBManager::getInstance()->get(makeEventStorage(), User_sysinfoevent(), &User_sysinfoevent::event_time,
+                                      timeString.toStdString(), rows, error);
     if (result != ResultCode::Success) {
-        LOG_ERROR("[EventLogModel::getLogModule] Get All Log From SQL Fail, ErrorCode={}, ErrorMsg:{}", result,
-                  error);
+        LOG_ERROR("[EventLogModel::getLogModule] Get All Log From SQL Fail, ErrorCode={}, ErrorMsg:{}",
+                  result, error);
         return result;
     }
     if (rows.empty()) {
@@ -301,8 +316,8 @@ int EventLogModel::deleteLogAll() {
     std::string error;
     const int result = DBManager::getInstance()->remove_all(makeEventStorage(), User_sysinfoevent(), error);
     if (result != ResultCode::Success) {
-        LOG_ERROR("[EventLogModel::deleteLogAll] Remove All Logs From SQL Fail, ErrorCode={}, ErrorMsg:{}", result,
-                  error);
+        LOG_ERROR("[EventLogModel::deleteLogAll] Remove All Logs From SQL Fail, ErrorCode={}, ErrorMsg:{}",
+                  result, error);
         emit tipMessage(5, "Failed to delete the event log. Procedure",
                         tr("Failed to delete the event log from the database.Please check the database."),
                         QString(), tr("affirm"));
@@ -320,9 +335,12 @@ int EventLogModel::deleteEventLog(std::string module) {
         return ResultCode::Failed;
     }
     const int code = entry->second;
-    curModule_ = code;
     if (code == -1) {
-        return deleteLogAll();
+        const int result = deleteLogAll();
+        if (result == ResultCode::Success) {
+            curModule_ = code;
+        }
+        return result;
     }
     const int low = code * kModuleSpan;
     const int high = low + kModuleSpan - 1;
@@ -330,15 +348,20 @@ int EventLogModel::deleteEventLog(std::string module) {
     const int result = DBManager::getInstance()->remove(makeEventStorage(), User_sysinfoevent(),
                                                         &User_sysinfoevent::process_code, low, high, error);
     if (result != ResultCode::Success) {
-        LOG_ERROR("[EventLogModel::deleteEventLog] Remove {} EventLog From SQL Fail, ErrorCode={}, ErrorMsg:{}",
-                  module, result, error);
+        LOG_ERROR(
+            "[EventLogModel::deleteEventLog] Remove {} EventLog From SQL Fail, ErrorCode={}, ErrorMsg:{}",
+            module, result, error);
         return result;
     }
-    LOG_DEBUG("[EventLogModel::deleteEventLog] delete {} EventLog;minValue = {}, maxValue = {}", module, low, high);
+    curModule_ = code;
+    LOG_DEBUG("[EventLogModel::deleteEventLog] delete {} EventLog;minValue = {}, maxValue = {}", module, low,
+              high);
     return ResultCode::Success;
 }
 
-void EventLogModel::importLog(QString logName) { emit changeImportLog(logName); }
+void EventLogModel::importLog(QString logName) {
+    emit changeImportLog(logName);
+}
 
 int EventLogModel::importDatabase(const QString& sourcePath) {
     const QString target = QString::fromStdString(SQLPath::getInstance()->getSQLPath());
@@ -354,16 +377,17 @@ int EventLogModel::importDatabase(const QString& sourcePath) {
         QFile::remove(temporary);
         return ResultCode::Failed;
     }
-    QFile::setPermissions(temporary, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
-                                         QFileDevice::WriteUser | QFileDevice::ReadGroup | QFileDevice::WriteGroup);
+    QFile::setPermissions(temporary, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                         QFileDevice::ReadUser | QFileDevice::WriteUser |
+                                         QFileDevice::ReadGroup | QFileDevice::WriteGroup);
     std::string error;
     int result = checkDatabase(temporary.toStdString(), error);
     if (result == ResultCode::Success) {
         result = DBManager::getInstance()->replaceFile(temporary.toStdString(), target.toStdString(), error);
     }
     if (result != ResultCode::Success) {
-        LOG_ERROR("[EventLogModel::importDatabase] {} not imported, ErrorCode={}, ErrorMsg:{}", sourcePath, result,
-                  error);
+        LOG_ERROR("[EventLogModel::importDatabase] {} not imported, ErrorCode={}, ErrorMsg:{}", sourcePath,
+                  result, error);
         QFile::remove(temporary);
         return result;
     }
@@ -374,11 +398,11 @@ int EventLogModel::importDatabase(const QString& sourcePath) {
 
 void EventLogModel::formatEventText(const std::vector<User_sysinfoevent>& records, std::string& text) {
     for (const User_sysinfoevent& record : records) {
-        const std::string block = "时间：" + untilNul(record.event_time) + ";\t级别：" +
-                                  std::to_string(record.event_type) + ";\t代码：" +
-                                  std::to_string(record.process_code) + ";\t用户：" + untilNul(record.event_user) +
-                                  " \n信息：" + exportInfo(record.event_info) + ";\n产生原因:" +
-                                  untilNul(record.event_cause) + "\n解决方法:" + untilNul(record.event_method) + "\n";
+        const std::string block =
+            "时间：" + untilNul(record.event_time) + ";\t级别：" + std::to_string(record.event_type) +
+            ";\t代码：" + std::to_string(record.process_code) + ";\t用户：" + untilNul(record.event_user) +
+            " \n信息：" + exportInfo(record.event_info) + ";\n产生原因:" + untilNul(record.event_cause) +
+            "\n解决方法:" + untilNul(record.event_method) + "\n";
         text += utf8Prefix(block, kBlockLimit);
     }
 }
@@ -399,21 +423,22 @@ QString EventLogModel::saveEventLog(QString parentPath) {
     // Truncated: an older, longer file of the same name must not leave its tail behind.
     bool saved = file.open(QIODevice::ReadWrite | QIODevice::Truncate);
     if (saved) {
-        saved = file.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size()) &&
-                file.flush();
+        saved =
+            file.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size()) &&
+            file.flush();
         file.close();
     }
     if (saved) {
-        emit tipMessage(3, title, tr("The event log is saved successfully.\n Log path: %1;").arg(absolute), QString(),
-                        "OK");
+        emit tipMessage(3, title, tr("The event log is saved successfully.\n Log path: %1;").arg(absolute),
+                        QString(), "OK");
         LOG_DEBUG("[EventLogModel::saveEventLog] The event log is saved successfully. Procedure;");
     } else {
-        emit tipMessage(
-            5, title,
-            tr("Failed to save the event log.\n Log path: %1;\n Failed to open the file, please check the file "
-               "condition.")
-                .arg(absolute),
-            QString(), tr("Close"));
+        emit tipMessage(5, title,
+                        tr("Failed to save the event log.\n Log path: %1;\n Failed to open the file, please "
+                           "check the file "
+                           "condition.")
+                            .arg(absolute),
+                        QString(), tr("Close"));
     }
     return path;
 }

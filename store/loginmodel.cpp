@@ -156,8 +156,8 @@ int LoginModel::updatePassword(QString usrname, std::string old_password, std::s
         return ResultCode::LoginBadPassword;
     }
     std::string error;
-    result = DBManager::getInstance()->update(makeUserStorage(), &User_users::password, md5_enc(sure_password),
-                                              &User_users::name, name, error);
+    result = DBManager::getInstance()->update(makeUserStorage(), &User_users::password,
+                                              md5_enc(sure_password), &User_users::name, name, error);
     if (result != ResultCode::Success) {
         LOG_ERROR("[LoginModel::updatePassword] update SQL Fail ErrorMsg = {}", error);
         return result;
@@ -216,8 +216,8 @@ int LoginModel::setPower(const std::vector<std::int64_t>& power) {
     }
     DBManager* const db = DBManager::getInstance();
     std::string error;
-    int result =
-        db->update(makeUserStorage(), &User_users::power, power[0], &User_users::name, std::string(kOperator), error);
+    int result = db->update(makeUserStorage(), &User_users::power, power[0], &User_users::name,
+                            std::string(kOperator), error);
     if (result == ResultCode::Success) {
         result = db->update(makeUserStorage(), &User_users::power, power[1], &User_users::name,
                             std::string(kEngineer), error);

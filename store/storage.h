@@ -34,8 +34,8 @@ public:
     template <class T>
     std::vector<Record> selectEqual(T Record::*column, const T& value) const {
         SQLite::Database db = open();
-        SQLite::Statement statement(db, selectText() + " WHERE " + quoted(columnName(column)) +
-                                            " = ? ORDER BY rowid");
+        SQLite::Statement statement(
+            db, selectText() + " WHERE " + quoted(columnName(column)) + " = ? ORDER BY rowid");
         statement.bind(1, value);
         return readRows(statement);
     }
@@ -60,8 +60,8 @@ public:
             marks += marks.empty() ? "?" : ", ?";
         }
         SQLite::Database db = open();
-        SQLite::Statement statement(db,
-                                    "REPLACE INTO " + quoted(table_) + " (" + names + ") VALUES (" + marks + ")");
+        SQLite::Statement statement(
+            db, "REPLACE INTO " + quoted(table_) + " (" + names + ") VALUES (" + marks + ")");
         int index = 1;
         for (const Column<Record>& column : columns_) {
             column.bind(statement, index++, record);
@@ -82,8 +82,8 @@ public:
     template <class T>
     void deleteEqual(T Record::*column, const T& value) const {
         SQLite::Database db = open();
-        SQLite::Statement statement(db,
-                                    "DELETE FROM " + quoted(table_) + " WHERE " + quoted(columnName(column)) + " = ?");
+        SQLite::Statement statement(
+            db, "DELETE FROM " + quoted(table_) + " WHERE " + quoted(columnName(column)) + " = ?");
         statement.bind(1, value);
         run(statement);
     }
@@ -92,8 +92,8 @@ public:
     void deleteBetween(T Record::*column, T low, T high) const {
         SQLite::Database db = open();
         const std::string name = quoted(columnName(column));
-        SQLite::Statement statement(db, "DELETE FROM " + quoted(table_) + " WHERE " + name + " >= ? AND " +
-                                            name + " <= ?");
+        SQLite::Statement statement(
+            db, "DELETE FROM " + quoted(table_) + " WHERE " + name + " >= ? AND " + name + " <= ?");
         statement.bind(1, low);
         statement.bind(2, high);
         run(statement);
@@ -118,7 +118,9 @@ public:
 private:
     // A missing file is created empty, as SQLite's own open does; an empty path gives a private
     // temporary database.
-    SQLite::Database open() const { return SQLite::Database(path_, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE); }
+    SQLite::Database open() const {
+        return SQLite::Database(path_, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    }
 
     // Table and column names come from the storage definitions, never from input.
     static std::string quoted(const std::string& name) { return "\"" + name + "\""; }

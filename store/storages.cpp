@@ -2,7 +2,9 @@
 
 #include "app/core/sqlpath.h"
 
-UserStorage makeUserStorage() { return makeUserStorage(SQLPath::getInstance()->getSQLPath()); }
+UserStorage makeUserStorage() {
+    return makeUserStorage(SQLPath::getInstance()->getSQLPath());
+}
 
 UserStorage makeUserStorage(const std::string& path) {
     return UserStorage(path, "users",
@@ -14,7 +16,9 @@ UserStorage makeUserStorage(const std::string& path) {
                        });
 }
 
-EventStorage makeEventStorage() { return makeEventStorage(SQLPath::getInstance()->getSQLPath()); }
+EventStorage makeEventStorage() {
+    return makeEventStorage(SQLPath::getInstance()->getSQLPath());
+}
 
 EventStorage makeEventStorage(const std::string& path) {
     return EventStorage(path, "sysinfoevent",
