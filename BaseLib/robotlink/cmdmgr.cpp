@@ -34,7 +34,8 @@ int addNumber(JsonDocument* doc, JsonValue* obj, const char* name, Number v, int
     return ResultCode::Success;
 }
 
-template <typename Element>
+// Json is the type each element is written as (a float array goes out widened to double).
+template <typename Json, typename Element>
 int addArray(JsonDocument* doc, JsonValue* obj, const char* name, const std::vector<Element>& v) {
     if (!canAdd(doc, obj, name)) {
         return ResultCode::CmdArrayMemberFailed;
@@ -43,7 +44,7 @@ int addArray(JsonDocument* doc, JsonValue* obj, const char* name, const std::vec
     JsonValue array(rapidjson::kArrayType);
     array.Reserve(static_cast<rapidjson::SizeType>(v.size()), allocator);
     for (const Element& e : v) {
-        array.PushBack(JsonValue(e), allocator);
+        array.PushBack(JsonValue(static_cast<Json>(e)), allocator);
     }
     obj->AddMember(rapidjson::StringRef(name), array, allocator);
     return ResultCode::Success;
@@ -173,23 +174,22 @@ int CmdMgr::addStringMember(JsonDocument* doc, JsonValue* obj, const char* name,
 
 int CmdMgr::addUInt16ArrayMember(JsonDocument* doc, JsonValue* obj, const char* name,
                                  const std::vector<std::uint16_t>& v) {
-    return addArray(doc, obj, name, v);
+    return addArray<unsigned>(doc, obj, name, v);
 }
 
 int CmdMgr::addUInt32ArrayMember(JsonDocument* doc, JsonValue* obj, const char* name,
                                  const std::vector<std::uint32_t>& v) {
-    return addArray(doc, obj, name, v);
+    return addArray<unsigned>(doc, obj, name, v);
 }
 
 int CmdMgr::addFloatArrayMember(JsonDocument* doc, JsonValue* obj, const char* name,
                                 const std::vector<float>& v) {
-    std::vector<double> widened(v.begin(), v.end());
-    return addArray(doc, obj, name, widened);
+    return addArray<double>(doc, obj, name, v);
 }
 
 int CmdMgr::addInt64ArrayMember(JsonDocument* doc, JsonValue* obj, const char* name,
                                 const std::vector<std::int64_t>& v) {
-    return addArray(doc, obj, name, v);
+    return addArray<std::int64_t>(doc, obj, name, v);
 }
 
 int CmdMgr::addValueMember(JsonDocument* doc, JsonValue* obj, const char* name, const Value& value) {
