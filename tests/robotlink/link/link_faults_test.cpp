@@ -1,0 +1,222 @@
+// The running link against a misbehaving controller. After each fault the link recovers by
+// itself once the controller behaves again, every command queued meanwhile arrives exactly
+// once and in order, the image agrees with the controller again, and a getter never waits on
+// the dead peer.
+
+#include <algorithm>
+#include <atomic>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "robotlink/programmgr.h"
+#include "simlink.h"
+
+using namespace MurakRobot;
+using namespace linktest;
+
+namespace {
+
+class FaultRecovery : public LiveLink {
+protected:
+    void SetUp() override {
+        LiveLink::SetUp();
+        robot_->setLogHandler([this](const std::string& line) {
+            if (line.find("[NetWorkWapper::OnKeepAlive] WriteRegister failed") == 0) {
+                ++keepAliveFailures_;
+            }
+        });
+        ASSERT_EQ(link().StartDaemon(), ResultCode::Success);
+        ASSERT_TRUE(waitFor([&] { return imagesAgree(); })) << "no steady start";
+    }
+
+    // Waits for the condition while calling getters as a page would, and remembers the longest
+    // a getter took.
+    bool waitReading(const std::function<bool()>& condition, std::chrono::milliseconds deadline = 20s) {
+        return waitFor(
+            [&] {
+                const auto start = std::chrono::steady_clock::now();
+                robot_->baseHighInfo()->getRobCurrentPos();
+                robot_->programMgr()->getRunSpeed();
+                slowestGetter_ = std::max(slowestGetter_, std::chrono::steady_clock::now() - start);
+                return condition();
+            },
+            deadline);
+    }
+
+    // Queues the commands whose arrival the test follows: three run speeds, new ones each time.
+    void queueCommands() {
+        ++round_;
+        for (int i = 1; i <= 3; ++i) {
+            ASSERT_EQ(robot_->programMgr()->setRunSpeed(speed(i)), ResultCode::Success);
+        }
+    }
+    std::uint16_t speed(int i) const { return static_cast<std::uint16_t>(100 * round_ + i); }
+
+    std::vector<std::string> arrivedSpeeds() const {
+        std::vector<std::string> speeds;
+        for (const auto& c : sim_->commands()) {
+            for (const auto& member : c.members) {
+                if (member.first == "runSpeed") {
+                    speeds.push_back(member.second);
+                }
+            }
+        }
+        return speeds;
+    }
+
+    // Several more cycles pass: long enough for a command sent twice to show up.
+    void letCyclesPass() {
+        const std::size_t seen = sim_->keepAliveTimes().size();
+        EXPECT_TRUE(waitReading([&] { return sim_->keepAliveTimes().size() >= seen + 2; }));
+    }
+
+    // Every command arrived once and in order, and the link serves the image again.
+    void expectRecovered() {
+        const std::vector<std::string> expected{std::to_string(speed(1)), std::to_string(speed(2)),
+                                                std::to_string(speed(3))};
+        EXPECT_TRUE(waitReading([&] { return arrivedSpeeds().size() >= 3; })) << "commands lost";
+        letCyclesPass();
+        EXPECT_EQ(arrivedSpeeds(), expected);
+        for (const auto& c : sim_->commands()) {
+            EXPECT_TRUE(c.accepted) << c.text << ": " << c.reason;
+        }
+        EXPECT_TRUE(link().IsConnected());
+        EXPECT_TRUE(waitReading([&] { return robot_->programMgr()->getRunSpeed() == speed(3); }));
+        const float position = 0.5f + static_cast<float>(round_);
+        ASSERT_TRUE(sim_->setNumber("robCurrentPos", position, 1));
+        EXPECT_TRUE(waitReading([&] { return robot_->baseHighInfo()->getRobCurrentPos()[1] == position; }));
+        EXPECT_TRUE(waitReading([&] { return imagesAgree(); }));
+        EXPECT_LT(slowestGetter_, std::chrono::milliseconds(500)) << "a getter waited on the link";
+    }
+
+    std::atomic<int> keepAliveFailures_{0};
+    int round_ = 0;
+    std::chrono::steady_clock::duration slowestGetter_{};
+};
+
+struct FaultCase {
+    const char* name;
+    std::function<void(sim::ControllerSim&)> on;
+    std::function<void(sim::ControllerSim&)> off;
+};
+
+const FaultCase kBreakingFaults[] = {
+    {"peer drops every connection", [](sim::ControllerSim& s) { s.setFault(sim::Fault::DropConnection, true); },
+     [](sim::ControllerSim& s) { s.setFault(sim::Fault::DropConnection, false); }},
+    {"peer stops answering", [](sim::ControllerSim& s) { s.setFault(sim::Fault::StopAnswering, true); },
+     [](sim::ControllerSim& s) { s.setFault(sim::Fault::StopAnswering, false); }},
+    {"replies later than the exchange timeout",
+     [](sim::ControllerSim& s) {
+         s.setReplyDelay(std::chrono::milliseconds(800));
+         s.setFault(sim::Fault::DelayReply, true);
+     },
+     [](sim::ControllerSim& s) { s.setFault(sim::Fault::DelayReply, false); }},
+    {"replies split past the byte timeout",
+     [](sim::ControllerSim& s) {
+         s.setSplitPause(std::chrono::milliseconds(700));
+         s.setFault(sim::Fault::SplitReply, true);
+     },
+     [](sim::ControllerSim& s) { s.setFault(sim::Fault::SplitReply, false); }},
+    {"wrong transaction id", [](sim::ControllerSim& s) { s.setFault(sim::Fault::WrongTransactionId, true); },
+     [](sim::ControllerSim& s) { s.setFault(sim::Fault::WrongTransactionId, false); }},
+    {"exception replies", [](sim::ControllerSim& s) { s.setFault(sim::Fault::ExceptionReply, true); },
+     [](sim::ControllerSim& s) { s.setFault(sim::Fault::ExceptionReply, false); }},
+};
+
+// Faults that break every exchange: the link goes down, keeps trying, and comes back.
+TEST_F(FaultRecovery, LinkComesBackAfterFaultsThatBreakEveryExchange) {
+    for (const FaultCase& c : kBreakingFaults) {
+        SCOPED_TRACE(c.name);
+        sim_->clearCommands();
+        c.on(*sim_);
+        ASSERT_TRUE(waitReading([&] { return !link().IsConnected(); })) << "the fault never hit";
+        queueCommands();
+        const int failures = keepAliveFailures_;
+        ASSERT_TRUE(waitReading([&] { return keepAliveFailures_ >= failures + 2; })) << "the daemon stopped";
+        c.off(*sim_);
+        expectRecovered();
+    }
+}
+
+TEST_F(FaultRecovery, CommandsQueuedWhileThePeerRestartsReachTheNewOne) {
+    const std::uint16_t port = sim_->port();
+    sim_->stop();
+    ASSERT_TRUE(waitReading([&] { return !link().IsConnected(); }));
+    queueCommands();
+    const int failures = keepAliveFailures_;
+    ASSERT_TRUE(waitReading([&] { return keepAliveFailures_ >= failures + 2; }));
+    // A fresh controller on the same port: its image and mailboxes start anew.
+    sim_ = startSim(port);
+    ASSERT_TRUE(sim_);
+    expectRecovered();
+}
+
+TEST_F(FaultRecovery, ShortSplitsOfEveryReplyCostNothing) {
+    sim_->setSplitPause(std::chrono::milliseconds(30));
+    sim_->setFault(sim::Fault::SplitReply, true);
+    sim_->clearCommands();
+    queueCommands();
+    expectRecovered();
+    sim_->setFault(sim::Fault::SplitReply, false);
+}
+
+TEST_F(FaultRecovery, CommandsWaitWhileTheMailboxIsNeverFreed) {
+    sim_->setFault(sim::Fault::MailboxNeverFreed, true);
+    sim_->clearCommands();
+    queueCommands();
+    ASSERT_TRUE(waitReading([&] { return sim_->commandWord() == 2; }));
+    letCyclesPass();
+    EXPECT_TRUE(arrivedSpeeds().empty());
+    EXPECT_EQ(robot_->cmdMgr()->queue()->size(), 2u);
+    sim_->setFault(sim::Fault::MailboxNeverFreed, false);
+    expectRecovered();
+}
+
+TEST_F(FaultRecovery, StuckCountersHideChangesUntilTheyMoveAgain) {
+    const std::uint16_t before = robot_->programMgr()->getRunSpeed();
+    sim_->setFault(sim::Fault::FrozenCounters, true);
+    sim_->clearCommands();
+    queueCommands();
+    ASSERT_TRUE(waitReading([&] { return arrivedSpeeds().size() == 3; }));
+    letCyclesPass();
+    EXPECT_EQ(robot_->programMgr()->getRunSpeed(), before);
+    sim_->setFault(sim::Fault::FrozenCounters, false);
+    expectRecovered();
+}
+
+TEST_F(FaultRecovery, ReplyAnnouncingMoreThanTheMailboxIsAcknowledgedAndDropped) {
+    sim_->setAutoReply(true);
+    sim_->setAnnouncedReplyLength(4096);
+    sim_->setFault(sim::Fault::CorruptReplyHeader, true);
+    sim_->clearCommands();
+    sim_->clearRequests();
+    const std::size_t acknowledged = sim_->repliesAcknowledged();
+    queueCommands();
+    expectRecovered();
+    EXPECT_GE(sim_->repliesAcknowledged(), acknowledged + 3);
+    for (const auto& r : sim_->requests()) {
+        EXPECT_FALSE(r.area == 128 && r.address >= 2006 && r.address < 3000) << "read into the reply payload";
+    }
+    sim_->setFault(sim::Fault::CorruptReplyHeader, false);
+}
+
+TEST_F(FaultRecovery, RepliesThatFitAreAcknowledgedWithTheirPayloadRead) {
+    sim_->setAutoReply(true);
+    sim_->clearCommands();
+    const std::size_t acknowledged = sim_->repliesAcknowledged();
+    queueCommands();
+    expectRecovered();
+    EXPECT_GE(sim_->repliesAcknowledged(), acknowledged + 3);
+}
+
+TEST_F(FaultRecovery, ControllerLayoutSizeShowsAsItIs) {
+    sim_->setWrongKeyBytesSize(3000);
+    sim_->setFault(sim::Fault::WrongKeyBytesSize, true);
+    EXPECT_TRUE(waitReading([&] { return robot_->baseHighInfo()->getKeyBytesSize() == 3000u; }));
+    sim_->setFault(sim::Fault::WrongKeyBytesSize, false);
+    EXPECT_TRUE(waitReading([&] { return robot_->baseHighInfo()->getKeyBytesSize() == 3096u; }));
+}
+
+}  // namespace
