@@ -183,6 +183,8 @@ TEST_F(FaultRecovery, StuckCountersHideChangesUntilTheyMoveAgain) {
     letCyclesPass();
     EXPECT_EQ(robot_->programMgr()->getRunSpeed(), before);
     sim_->setFault(sim::Fault::FrozenCounters, false);
+    // The controller's next change of the block moves its counter again.
+    ASSERT_TRUE(sim_->setVariable("jogSpeed", "1.5"));
     expectRecovered();
 }
 
@@ -217,6 +219,86 @@ TEST_F(FaultRecovery, ControllerLayoutSizeShowsAsItIs) {
     EXPECT_TRUE(waitReading([&] { return robot_->baseHighInfo()->getKeyBytesSize() == 3000u; }));
     sim_->setFault(sim::Fault::WrongKeyBytesSize, false);
     EXPECT_TRUE(waitReading([&] { return robot_->baseHighInfo()->getKeyBytesSize() == 3096u; }));
+}
+
+// Passes every transfer to the robot's own link object, and switches a fault on at the
+// controller just before one chosen write to the command mailbox.
+class ArmingLink : public IGeneralEthernet {
+public:
+    ArmingLink(IGeneralEthernet& real, std::function<bool(const std::string&)> chosen, std::function<void()> arm)
+        : real_(real), chosen_(std::move(chosen)), arm_(std::move(arm)) {}
+
+    int SetNetworkAddress(const std::string& a) override { return real_.SetNetworkAddress(a); }
+    std::string NetworkAddress() const override { return real_.NetworkAddress(); }
+    int SetNetworkPort(std::uint16_t p) override { return real_.SetNetworkPort(p); }
+    std::uint16_t NetworkPort() const override { return real_.NetworkPort(); }
+    bool IsConnected() const override { return real_.IsConnected(); }
+    int Init() override { return real_.Init(); }
+    int Connect() override { return real_.Connect(); }
+    int Disconnect() override { return real_.Disconnect(); }
+    int Release() override { return real_.Release(); }
+    int StartDaemon() override { return real_.StartDaemon(); }
+    int StopDaemon() override { return real_.StopDaemon(); }
+    void ResetKeepAlive() override { real_.ResetKeepAlive(); }
+    int ReadCoil(std::uint32_t a, std::uint32_t n, std::vector<std::uint8_t>& out, std::uint32_t area) override {
+        return real_.ReadCoil(a, n, out, area);
+    }
+    int WriteCoil(std::uint32_t a, const std::vector<std::uint8_t>& d, std::uint32_t area) override {
+        return real_.WriteCoil(a, d, area);
+    }
+    int ReadRegister(std::uint32_t a, std::uint32_t n, std::string& out, std::uint32_t area) override {
+        return real_.ReadRegister(a, n, out, area);
+    }
+    int WriteRegister(std::uint32_t a, const std::string& data, std::uint32_t area) override {
+        if (a == 0 && area == 128 && !armed_ && chosen_(data)) {
+            armed_ = true;
+            arm_();
+        }
+        return real_.WriteRegister(a, data, area);
+    }
+    bool armed() const { return armed_; }
+
+private:
+    IGeneralEthernet& real_;
+    std::function<bool(const std::string&)> chosen_;
+    std::function<void()> arm_;
+    std::atomic<bool> armed_{false};
+};
+
+// A send that breaks off in the middle is finished later, so the command arrives exactly once
+// and the mailbox is not left half written.
+TEST_F(FaultRecovery, CommandWhoseSendBreaksOffArrivesExactlyOnce) {
+    struct Case {
+        const char* name;
+        sim::Fault fault;
+        bool readyWord;  // else the packet itself
+    };
+    const Case cases[] = {
+        {"connection dropped at the packet", sim::Fault::DropConnection, false},
+        {"connection dropped at the ready word", sim::Fault::DropConnection, true},
+        {"answer to the packet refused", sim::Fault::WrongTransactionId, false},
+        {"answer to the ready word refused", sim::Fault::WrongTransactionId, true},
+        {"no answer to the ready word", sim::Fault::StopAnswering, true},
+        {"refused ready word", sim::Fault::ExceptionReply, true},
+    };
+    IGeneralEthernet& own = link();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ArmingLink proxy(
+            own, [&c](const std::string& data) { return c.readyWord ? data.size() == 2 : data.size() > 2; },
+            [&] { sim_->armFault(c.fault, 1); });
+        sim_->clearCommands();
+        // The daemon is held while the link pointer changes under it.
+        own.StopDaemon();
+        robot_->link() = &proxy;
+        own.StartDaemon();
+        queueCommands();
+        ASSERT_TRUE(waitReading([&] { return proxy.armed(); }));
+        expectRecovered();
+        own.StopDaemon();
+        robot_->link() = &own;
+        own.StartDaemon();
+    }
 }
 
 }  // namespace

@@ -128,16 +128,24 @@ TEST_F(RobotLive, ReadValueReportsTheLinksTrouble) {
 TEST_F(RobotLive, KeepAliveFailuresGoToTheLogHook) {
     std::vector<std::string> lines;
     robot_->setLogHandler([&lines](const std::string& line) { lines.push_back(line); });
+    NetWorkWapper& own = wapper();
     link().Disconnect();
-    wapper().OnKeepAlive();
-    IGeneralEthernet* own = robot_->link();
+    own.OnKeepAlive();
     robot_->link() = nullptr;
-    wapper().OnKeepAlive();
-    robot_->link() = own;
-    ASSERT_TRUE(link().Connect() == ResultCode::Success);
-    wapper().OnKeepAlive();
+    own.OnKeepAlive();
+    robot_->link() = &own;
+    ASSERT_EQ(link().Connect(), ResultCode::Success);
+    own.OnKeepAlive();
     EXPECT_EQ(lines, (std::vector<std::string>{"[NetWorkWapper::OnKeepAlive] WriteRegister failed. ret:50106",
                                                "[NetWorkWapper::OnKeepAlive] general_ethernet is empty"}));
+}
+
+TEST_F(RobotLive, FailedConnectIsNotLoggedInThePendant) {
+    std::vector<std::string> lines;
+    robot_->setLogHandler([&lines](const std::string& line) { lines.push_back(line); });
+    link().Release();
+    EXPECT_EQ(link().Connect(), ResultCode::LinkNoContext);
+    EXPECT_TRUE(lines.empty());
 }
 
 TEST(RobotLinkHolder, ReportsTheControllersRunState) {
