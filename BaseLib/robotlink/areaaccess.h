@@ -13,7 +13,8 @@
 namespace MurakRobot {
 namespace Area {
 
-static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "the image holds little-endian values, copied as they are");
+static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__,
+              "the image holds little-endian values, copied as they are");
 
 // The variable's value as the status image holds it now; zeros before the first reload.
 template <int Row>
@@ -59,12 +60,12 @@ int writeVariable(Robot* robot, const Var<Row>& value) {
 }  // namespace Area
 }  // namespace MurakRobot
 
-#define MURAK_DEFINE_GETTER(Class, Suffix, name)                              \
-    ::MurakRobot::Area::Var<MURAK_ROW(name)> Class::get##Suffix() const {     \
-        return ::MurakRobot::Area::readVariable<MURAK_ROW(name)>(robot_);     \
+#define MURAK_DEFINE_GETTER(Class, Suffix, name)                          \
+    ::MurakRobot::Area::Var<MURAK_ROW(name)> Class::get##Suffix() const { \
+        return ::MurakRobot::Area::readVariable<MURAK_ROW(name)>(robot_); \
     }
-#define MURAK_DEFINE_ACCESSORS(Class, Suffix, name)                                          \
-    int Class::set##Suffix(const ::MurakRobot::Area::Var<MURAK_ROW(name)>& value) {          \
-        return ::MurakRobot::Area::writeVariable<MURAK_ROW(name)>(robot_, value);            \
-    }                                                                                        \
+#define MURAK_DEFINE_ACCESSORS(Class, Suffix, name)                                 \
+    int Class::set##Suffix(const ::MurakRobot::Area::Var<MURAK_ROW(name)>& value) { \
+        return ::MurakRobot::Area::writeVariable<MURAK_ROW(name)>(robot_, value);   \
+    }                                                                               \
     MURAK_DEFINE_GETTER(Class, Suffix, name)

@@ -62,7 +62,8 @@ struct Variable {
     using element = typename Element<row.type>::type;
     using type = std::conditional_t<isText, std::string,
                                     std::conditional_t<row.isArray(), std::vector<element>, element>>;
-    static_assert(elementWidth(row.type) * row.elementCount() == row.size, "row size and element count agree");
+    static_assert(elementWidth(row.type) * row.elementCount() == row.size,
+                  "row size and element count agree");
 };
 
 template <int Row>

@@ -10,7 +10,9 @@
 namespace MurakRobot {
 namespace {
 
-constexpr char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+constexpr char upper(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 // The accessor suffix is the name with its first letter in upper case and no trailing blank.
 constexpr bool suffixMatches(std::string_view suffix, std::string_view name) {
@@ -71,8 +73,8 @@ constexpr bool groupsIn(const int (&rows)[N], int first, int last) {
 
 #define MURAK_CHECK_GROUPS(LIST, first, last, what)                                    \
     namespace LIST##_check {                                                           \
-    constexpr int rows[] = {MURAK_##LIST##_VARIABLES(MURAK_ROW_OF)};                   \
-    static_assert(groupsIn(rows, first, last), what " holds only its own groups");     \
+        constexpr int rows[] = {MURAK_##LIST##_VARIABLES(MURAK_ROW_OF)};               \
+        static_assert(groupsIn(rows, first, last), what " holds only its own groups"); \
     }
 MURAK_CHECK_GROUPS(BASEHIGHINFO, 0, 0, "BaseHighInfo")
 MURAK_CHECK_GROUPS(AXIS, 1000, 1001, "Axis")

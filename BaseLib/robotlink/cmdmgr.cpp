@@ -409,11 +409,15 @@ std::uint32_t u32At(const std::string& bytes, std::size_t at) {
     return v;
 }
 
-std::string wordBytes(int word) { return std::string{static_cast<char>(word & 0xFF), static_cast<char>(word >> 8)}; }
+std::string wordBytes(int word) {
+    return std::string{static_cast<char>(word & 0xFF), static_cast<char>(word >> 8)};
+}
 
 }  // namespace
 
-IGeneralEthernet* CmdMgr::link() const { return robot_ ? robot_->link() : nullptr; }
+IGeneralEthernet* CmdMgr::link() const {
+    return robot_ ? robot_->link() : nullptr;
+}
 
 int CmdMgr::pump() {
     int ret = readReply();
@@ -485,7 +489,8 @@ int CmdMgr::refreshBlock(int reg, int offset, int size) {
         return ResultCode::CmdNoLinkObject;
     }
     std::string counter;
-    int ret = net->ReadRegister(static_cast<std::uint32_t>(reg), Layout::kCounterSize, counter, Layout::kArea);
+    int ret =
+        net->ReadRegister(static_cast<std::uint32_t>(reg), Layout::kCounterSize, counter, Layout::kArea);
     if (ret != ResultCode::Success) {
         return ret;
     }
@@ -495,7 +500,8 @@ int CmdMgr::refreshBlock(int reg, int offset, int size) {
         return ResultCode::Success;
     }
     std::string block;
-    ret = net->ReadRegister(static_cast<std::uint32_t>(reg), static_cast<std::uint32_t>(size), block, Layout::kArea);
+    ret = net->ReadRegister(static_cast<std::uint32_t>(reg), static_cast<std::uint32_t>(size), block,
+                            Layout::kArea);
     if (ret != ResultCode::Success) {
         return ret;
     }
@@ -518,12 +524,14 @@ int CmdMgr::sendNext() {
         // A packet of ours whose send broke off. Once the ready word went out, 2 or 4 say the
         // controller has it; otherwise the mailbox still holds our half-written packet (1) or
         // was reset (0, 4): it goes again, ahead of the queue.
-        if (unsentStage_ == Unsent::ReadyWord && (status == Layout::kMailboxReady || status == Layout::kMailboxTaken)) {
+        if (unsentStage_ == Unsent::ReadyWord &&
+            (status == Layout::kMailboxReady || status == Layout::kMailboxTaken)) {
             unsent_.clear();
             unsentStage_ = Unsent::None;
             return ResultCode::Success;
         }
-        if (status != Layout::kMailboxFree && status != Layout::kMailboxTaken && status != Layout::kMailboxWriting) {
+        if (status != Layout::kMailboxFree && status != Layout::kMailboxTaken &&
+            status != Layout::kMailboxWriting) {
             return ResultCode::Success;
         }
         packet = std::move(unsent_);
@@ -560,11 +568,21 @@ int CmdMgr::sendNext() {
 
 namespace {
 
-int addMember(JsonDocument* d, JsonValue* o, const char* n, std::int16_t v) { return CmdMgr::addInt16Member(d, o, n, v); }
-int addMember(JsonDocument* d, JsonValue* o, const char* n, std::uint16_t v) { return CmdMgr::addUInt16Member(d, o, n, v); }
-int addMember(JsonDocument* d, JsonValue* o, const char* n, std::uint32_t v) { return CmdMgr::addUInt32Member(d, o, n, v); }
-int addMember(JsonDocument* d, JsonValue* o, const char* n, std::uint64_t v) { return CmdMgr::addUInt64Member(d, o, n, v); }
-int addMember(JsonDocument* d, JsonValue* o, const char* n, float v) { return CmdMgr::addFloatMember(d, o, n, v); }
+int addMember(JsonDocument* d, JsonValue* o, const char* n, std::int16_t v) {
+    return CmdMgr::addInt16Member(d, o, n, v);
+}
+int addMember(JsonDocument* d, JsonValue* o, const char* n, std::uint16_t v) {
+    return CmdMgr::addUInt16Member(d, o, n, v);
+}
+int addMember(JsonDocument* d, JsonValue* o, const char* n, std::uint32_t v) {
+    return CmdMgr::addUInt32Member(d, o, n, v);
+}
+int addMember(JsonDocument* d, JsonValue* o, const char* n, std::uint64_t v) {
+    return CmdMgr::addUInt64Member(d, o, n, v);
+}
+int addMember(JsonDocument* d, JsonValue* o, const char* n, float v) {
+    return CmdMgr::addFloatMember(d, o, n, v);
+}
 int addMember(JsonDocument* d, JsonValue* o, const char* n, const std::vector<std::uint16_t>& v) {
     return CmdMgr::addUInt16ArrayMember(d, o, n, v);
 }
@@ -577,7 +595,9 @@ int addMember(JsonDocument* d, JsonValue* o, const char* n, const std::vector<st
 int addMember(JsonDocument* d, JsonValue* o, const char* n, const std::vector<float>& v) {
     return CmdMgr::addFloatArrayMember(d, o, n, v);
 }
-int addMember(JsonDocument* d, JsonValue* o, const char* n, const std::string& v) { return CmdMgr::addStringMember(d, o, n, v); }
+int addMember(JsonDocument* d, JsonValue* o, const char* n, const std::string& v) {
+    return CmdMgr::addStringMember(d, o, n, v);
+}
 
 }  // namespace
 

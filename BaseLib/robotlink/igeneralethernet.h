@@ -35,8 +35,10 @@ public:
 
     virtual int ReadCoil(std::uint32_t address, std::uint32_t count, std::vector<std::uint8_t>& out,
                          std::uint32_t area) = 0;
-    virtual int WriteCoil(std::uint32_t address, const std::vector<std::uint8_t>& data, std::uint32_t area) = 0;
-    virtual int ReadRegister(std::uint32_t address, std::uint32_t count, std::string& out, std::uint32_t area) = 0;
+    virtual int WriteCoil(std::uint32_t address, const std::vector<std::uint8_t>& data,
+                          std::uint32_t area) = 0;
+    virtual int ReadRegister(std::uint32_t address, std::uint32_t count, std::string& out,
+                             std::uint32_t area) = 0;
     virtual int WriteRegister(std::uint32_t address, const std::string& data, std::uint32_t area) = 0;
 };
 

@@ -15,12 +15,17 @@ namespace {
 
 std::uint64_t monotonicMs() {
     using namespace std::chrono;
-    return static_cast<std::uint64_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+    return static_cast<std::uint64_t>(
+        duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
 
 // The 32-bit start address of a request: the area in the top byte, the address below it.
-std::uint32_t registerBase(std::uint32_t area, std::uint32_t address) { return area * (1u << 24) + address; }
-std::uint32_t coilBase(std::uint32_t area, std::uint32_t address) { return (area << 24) | address; }
+std::uint32_t registerBase(std::uint32_t area, std::uint32_t address) {
+    return area * (1u << 24) + address;
+}
+std::uint32_t coilBase(std::uint32_t area, std::uint32_t address) {
+    return (area << 24) | address;
+}
 
 }  // namespace
 
@@ -60,9 +65,13 @@ int NetWorkWapper::SetNetworkPort(std::uint16_t port) {
     return ResultCode::Success;
 }
 
-std::uint16_t NetWorkWapper::NetworkPort() const { return port_; }
+std::uint16_t NetWorkWapper::NetworkPort() const {
+    return port_;
+}
 
-bool NetWorkWapper::IsConnected() const { return connected_; }
+bool NetWorkWapper::IsConnected() const {
+    return connected_;
+}
 
 int NetWorkWapper::SetConnected(bool connected) {
     connected_ = connected;
@@ -150,7 +159,9 @@ int NetWorkWapper::StopDaemon() {
     return ResultCode::Success;
 }
 
-void NetWorkWapper::ResetKeepAlive() { nextKeepAlive_ = 0; }
+void NetWorkWapper::ResetKeepAlive() {
+    nextKeepAlive_ = 0;
+}
 
 void NetWorkWapper::onDaemonTick() {
     // The task thread does not catch: nothing may leave a pass.
@@ -209,7 +220,8 @@ int NetWorkWapper::ReadCoil(std::uint32_t address, std::uint32_t count, std::vec
     const std::uint32_t base = coilBase(area, address);
     for (std::uint32_t done = 0; done < count;) {
         const std::uint32_t chunk = std::min(kChunk, count - done);
-        const int got = modbus_read_bits_ext(context_, base + done, static_cast<int>(chunk), work.data() + done);
+        const int got =
+            modbus_read_bits_ext(context_, base + done, static_cast<int>(chunk), work.data() + done);
         if (got != static_cast<int>(chunk)) {
             // Coil failures leave the link up; a stale answer is refused by the next exchange.
             return ResultCode::LinkReadFailed;
@@ -222,7 +234,8 @@ int NetWorkWapper::ReadCoil(std::uint32_t address, std::uint32_t count, std::vec
     return ResultCode::Success;
 }
 
-int NetWorkWapper::WriteCoil(std::uint32_t address, const std::vector<std::uint8_t>& data, std::uint32_t area) {
+int NetWorkWapper::WriteCoil(std::uint32_t address, const std::vector<std::uint8_t>& data,
+                             std::uint32_t area) {
     std::lock_guard<std::mutex> lock(mutex_);
     const int checked = checkTransfer(data.empty());
     if (checked != ResultCode::Success) {
@@ -234,7 +247,8 @@ int NetWorkWapper::WriteCoil(std::uint32_t address, const std::vector<std::uint8
     const std::uint32_t count = static_cast<std::uint32_t>(work.size());
     for (std::uint32_t done = 0; done < count;) {
         const std::uint32_t chunk = std::min(kChunk, count - done);
-        const int put = modbus_write_bits_ext(context_, base + done, static_cast<int>(chunk), work.data() + done);
+        const int put =
+            modbus_write_bits_ext(context_, base + done, static_cast<int>(chunk), work.data() + done);
         if (put != static_cast<int>(chunk)) {
             return ResultCode::LinkWriteFailed;
         }
@@ -243,7 +257,8 @@ int NetWorkWapper::WriteCoil(std::uint32_t address, const std::vector<std::uint8
     return ResultCode::Success;
 }
 
-int NetWorkWapper::ReadRegister(std::uint32_t address, std::uint32_t count, std::string& out, std::uint32_t area) {
+int NetWorkWapper::ReadRegister(std::uint32_t address, std::uint32_t count, std::string& out,
+                                std::uint32_t area) {
     std::lock_guard<std::mutex> lock(mutex_);
     const int checked = checkTransfer(count == 0);
     if (checked != ResultCode::Success) {
@@ -283,7 +298,9 @@ int NetWorkWapper::WriteRegister(std::uint32_t address, const std::string& data,
     }
     const std::uint32_t count = static_cast<std::uint32_t>(data.size());
     const std::uint32_t base = registerBase(area, address);
-    const auto byteAt = [&data](std::uint32_t i) { return static_cast<std::uint16_t>(static_cast<unsigned char>(data[i])); };
+    const auto byteAt = [&data](std::uint32_t i) {
+        return static_cast<std::uint16_t>(static_cast<unsigned char>(data[i]));
+    };
     std::uint16_t regs[kChunk / 2];
     for (std::uint32_t done = 0; count - done >= 2;) {
         const std::uint32_t words = std::min(kChunk, count - done) / 2;

@@ -51,7 +51,8 @@ public:
     int ReadCoil(std::uint32_t address, std::uint32_t count, std::vector<std::uint8_t>& out,
                  std::uint32_t area) override;
     int WriteCoil(std::uint32_t address, const std::vector<std::uint8_t>& data, std::uint32_t area) override;
-    int ReadRegister(std::uint32_t address, std::uint32_t count, std::string& out, std::uint32_t area) override;
+    int ReadRegister(std::uint32_t address, std::uint32_t count, std::string& out,
+                     std::uint32_t area) override;
     int WriteRegister(std::uint32_t address, const std::string& data, std::uint32_t area) override;
 
     virtual int SetConnected(bool connected);

@@ -66,18 +66,42 @@ Robot::~Robot() {
     cmdMgr_.reset();
 }
 
-CmdMgr* Robot::cmdMgr() { return cmdMgr_.get(); }
-IGeneralEthernet*& Robot::link() { return link_; }
-BaseHighInfo* Robot::baseHighInfo() { return baseHighInfo_.get(); }
-Axis* Robot::axis() { return axis_.get(); }
-Controll* Robot::controll() { return controll_.get(); }
-ProgramMgr* Robot::programMgr() { return programMgr_.get(); }
-Tool* Robot::tool() { return tool_.get(); }
-Extra* Robot::extra() { return extra_.get(); }
-Work* Robot::work() { return work_.get(); }
-StateMgr* Robot::stateMgr() { return stateMgr_.get(); }
-Weld* Robot::weld() { return weld_.get(); }
-HandWheel* Robot::handWheel() { return handWheel_.get(); }
+CmdMgr* Robot::cmdMgr() {
+    return cmdMgr_.get();
+}
+IGeneralEthernet*& Robot::link() {
+    return link_;
+}
+BaseHighInfo* Robot::baseHighInfo() {
+    return baseHighInfo_.get();
+}
+Axis* Robot::axis() {
+    return axis_.get();
+}
+Controll* Robot::controll() {
+    return controll_.get();
+}
+ProgramMgr* Robot::programMgr() {
+    return programMgr_.get();
+}
+Tool* Robot::tool() {
+    return tool_.get();
+}
+Extra* Robot::extra() {
+    return extra_.get();
+}
+Work* Robot::work() {
+    return work_.get();
+}
+StateMgr* Robot::stateMgr() {
+    return stateMgr_.get();
+}
+Weld* Robot::weld() {
+    return weld_.get();
+}
+HandWheel* Robot::handWheel() {
+    return handWheel_.get();
+}
 
 void Robot::log(const std::string& message) {
     LogHandler handler;
@@ -186,7 +210,8 @@ int Robot::readValue(const std::string& name, std::uint16_t index, std::string& 
             std::snprintf(text, sizeof text, "%d", static_cast<int>(elementAt<std::int16_t>(bytes, at)));
             break;
         case ValueType::UInt16:
-            std::snprintf(text, sizeof text, "%u", static_cast<unsigned>(elementAt<std::uint16_t>(bytes, at)));
+            std::snprintf(text, sizeof text, "%u",
+                          static_cast<unsigned>(elementAt<std::uint16_t>(bytes, at)));
             break;
         case ValueType::Int32:
             std::snprintf(text, sizeof text, "%" PRId32, elementAt<std::int32_t>(bytes, at));
@@ -223,6 +248,8 @@ Robot* createRobot() {
     }
 }
 
-void destroyRobot(Robot* robot) { delete robot; }
+void destroyRobot(Robot* robot) {
+    delete robot;
+}
 
 }  // namespace MurakRobot

@@ -35,7 +35,9 @@ void RobotLinkHolder::RobotDeleter::operator()(Robot* robot) const {
     destroyRobot(robot);
 }
 
-Robot* RobotLinkHolder::getRobot() const { return robot_.get(); }
+Robot* RobotLinkHolder::getRobot() const {
+    return robot_.get();
+}
 
 int RobotLinkHolder::getTcpState() const {
     IGeneralEthernet* link = robot_ ? robot_->link() : nullptr;

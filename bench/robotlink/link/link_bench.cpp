@@ -49,7 +49,8 @@ public:
     int StartDaemon() override { return real_.StartDaemon(); }
     int StopDaemon() override { return real_.StopDaemon(); }
     void ResetKeepAlive() override { real_.ResetKeepAlive(); }
-    int ReadCoil(std::uint32_t a, std::uint32_t n, std::vector<std::uint8_t>& out, std::uint32_t area) override {
+    int ReadCoil(std::uint32_t a, std::uint32_t n, std::vector<std::uint8_t>& out,
+                 std::uint32_t area) override {
         return real_.ReadCoil(a, n, out, area);
     }
     int WriteCoil(std::uint32_t a, const std::vector<std::uint8_t>& d, std::uint32_t area) override {

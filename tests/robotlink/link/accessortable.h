@@ -150,7 +150,7 @@ Accessor makeAccessor(const char* cls, Area* (Robot::*area)(), Setter setter, Ge
 inline const std::vector<Accessor>& settableAccessors() {
     static const std::vector<Accessor> rows = [] {
         std::vector<Accessor> out;
-#define LINKTEST_ROW(Class, fn, Suffix, name)                                                  \
+#define LINKTEST_ROW(Class, fn, Suffix, name)                                                                \
     out.push_back(detail::makeAccessor<MURAK_ROW(name)>(#Class, &Robot::fn, &MurakRobot::Class::set##Suffix, \
                                                         &MurakRobot::Class::get##Suffix));
 #define X(Suffix, name) LINKTEST_ROW(Axis, axis, Suffix, name)
@@ -190,7 +190,7 @@ inline const std::vector<Accessor>& settableAccessors() {
 inline const std::vector<Accessor>& statusGetters() {
     static const std::vector<Accessor> rows = [] {
         std::vector<Accessor> out;
-#define X(Suffix, name)                                                                                      \
+#define X(Suffix, name)                                                                                \
     out.push_back(detail::makeAccessor<MURAK_ROW(name)>("BaseHighInfo", &Robot::baseHighInfo, nullptr, \
                                                         &MurakRobot::BaseHighInfo::get##Suffix));
         MURAK_BASEHIGHINFO_VARIABLES(X)

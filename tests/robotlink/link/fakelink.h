@@ -48,7 +48,8 @@ public:
         return ResultCode::LinkWriteFailed;
     }
 
-    int ReadRegister(std::uint32_t address, std::uint32_t count, std::string& out, std::uint32_t area) override {
+    int ReadRegister(std::uint32_t address, std::uint32_t count, std::string& out,
+                     std::uint32_t area) override {
         std::lock_guard<std::mutex> lock(mutex_);
         const Call call{'R', address, count};
         calls_.push_back(call);

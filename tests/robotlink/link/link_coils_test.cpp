@@ -21,7 +21,9 @@ std::uint32_t addressOf(const Bytes& request) {
     return static_cast<std::uint32_t>(request[8]) << 24 | static_cast<std::uint32_t>(request[9]) << 16 |
            static_cast<std::uint32_t>(request[10]) << 8 | request[11];
 }
-int quantityOf(const Bytes& request) { return request[12] << 8 | request[13]; }
+int quantityOf(const Bytes& request) {
+    return request[12] << 8 | request[13];
+}
 
 // Coil k of the peer is on when k is a multiple of 3.
 void serveCoils(ScriptedPeer& peer, PeerConnection& connection) {
@@ -71,7 +73,8 @@ TEST(LinkCoils, CoilTransfersAreCutIntoRequestsOfAtMost128) {
     std::vector<std::string> seen;
     for (const Bytes& request : peer.requests()) {
         seen.push_back(std::to_string(request[7]) + ":" + std::to_string(addressOf(request) >> 24) + ":" +
-                       std::to_string(addressOf(request) & 0xFFFFFF) + ":" + std::to_string(quantityOf(request)));
+                       std::to_string(addressOf(request) & 0xFFFFFF) + ":" +
+                       std::to_string(quantityOf(request)));
     }
     EXPECT_EQ(seen, (std::vector<std::string>{"30:13:0:128", "30:13:128:128", "30:13:256:44", "31:13:5:128",
                                               "31:13:133:128", "31:13:261:44"}));

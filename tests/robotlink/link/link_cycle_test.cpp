@@ -50,7 +50,9 @@ protected:
     int pump() { return robot_->cmdMgr()->pump(); }
     std::size_t queued() const { return robot_->cmdMgr()->queue()->size(); }
     // Queues one command whose text names the given run speed.
-    void queueSpeed(std::uint16_t speed) { ASSERT_EQ(robot_->programMgr()->setRunSpeed(speed), ResultCode::Success); }
+    void queueSpeed(std::uint16_t speed) {
+        ASSERT_EQ(robot_->programMgr()->setRunSpeed(speed), ResultCode::Success);
+    }
     // The JSON text of the packet in the command mailbox.
     std::string mailboxText(std::size_t length) { return fake_.bytes(0, 12 + length).substr(12); }
     static std::string speedText(std::uint16_t speed) {
@@ -114,7 +116,8 @@ TEST_F(MailboxCycle, CommandGoesOutOnlyIntoAFreeMailbox) {
         fake_.takeCalls();
         EXPECT_EQ(pump(), ResultCode::Success);
         const std::string length = std::to_string(speedText(c.word).size() + 12);
-        EXPECT_EQ(describe(fake_.takeCalls()), std::string(kIdle) + (c.sent ? " W0:" + length + " W0:2" : ""));
+        EXPECT_EQ(describe(fake_.takeCalls()),
+                  std::string(kIdle) + (c.sent ? " W0:" + length + " W0:2" : ""));
         if (c.sent) {
             EXPECT_EQ(fake_.word(0), 2);
             EXPECT_EQ(mailboxText(speedText(c.word).size()), speedText(c.word));
@@ -224,7 +227,8 @@ TEST_F(MailboxCycle, BrokenSendIsRepeatedUnlessTheControllerHasTheCommand) {
         queueSpeed(22);
         bool failed = false;
         fake_.setHook([&](const FakeLink::Call& call) {
-            const bool target = call.op == 'W' && call.address == 0 && (c.readyWordFails ? call.bytes == 2 : call.bytes > 2);
+            const bool target =
+                call.op == 'W' && call.address == 0 && (c.readyWordFails ? call.bytes == 2 : call.bytes > 2);
             if (target && !failed) {
                 failed = true;
                 return static_cast<int>(ResultCode::LinkWriteFailed);
@@ -240,7 +244,8 @@ TEST_F(MailboxCycle, BrokenSendIsRepeatedUnlessTheControllerHasTheCommand) {
         fake_.takeCalls();
         EXPECT_EQ(pump(), ResultCode::Success);
         const std::string length = std::to_string(speedText(11).size() + 12);
-        EXPECT_EQ(describe(fake_.takeCalls()), std::string(kIdle) + (c.repeated ? " W0:" + length + " W0:2" : ""));
+        EXPECT_EQ(describe(fake_.takeCalls()),
+                  std::string(kIdle) + (c.repeated ? " W0:" + length + " W0:2" : ""));
         EXPECT_EQ(queued(), 1u);
         // The next command follows once the controller has freed the mailbox.
         fake_.setWord(0, 4);
@@ -296,8 +301,8 @@ TEST_F(MailboxCycle, ReaderNeverSeesAHalfReplacedBlock) {
         readers.emplace_back([&] {
             while (!done) {
                 const auto image = robot_->baseHighInfo()->statusImage();
-                if (!uniform(image.data(), 4, 556) || image[4] != image[0] || !uniform(image.data(), 560, 3096) ||
-                    image[560] != image[556]) {
+                if (!uniform(image.data(), 4, 556) || image[4] != image[0] ||
+                    !uniform(image.data(), 560, 3096) || image[560] != image[556]) {
                     ++torn;
                 }
                 const auto pos = robot_->baseHighInfo()->getRobCurrentPos();

@@ -103,7 +103,8 @@ struct FaultCase {
 };
 
 const FaultCase kBreakingFaults[] = {
-    {"peer drops every connection", [](sim::ControllerSim& s) { s.setFault(sim::Fault::DropConnection, true); },
+    {"peer drops every connection",
+     [](sim::ControllerSim& s) { s.setFault(sim::Fault::DropConnection, true); },
      [](sim::ControllerSim& s) { s.setFault(sim::Fault::DropConnection, false); }},
     {"peer stops answering", [](sim::ControllerSim& s) { s.setFault(sim::Fault::StopAnswering, true); },
      [](sim::ControllerSim& s) { s.setFault(sim::Fault::StopAnswering, false); }},
@@ -225,7 +226,8 @@ TEST_F(FaultRecovery, ControllerLayoutSizeShowsAsItIs) {
 // controller just before one chosen write to the command mailbox.
 class ArmingLink : public IGeneralEthernet {
 public:
-    ArmingLink(IGeneralEthernet& real, std::function<bool(const std::string&)> chosen, std::function<void()> arm)
+    ArmingLink(IGeneralEthernet& real, std::function<bool(const std::string&)> chosen,
+               std::function<void()> arm)
         : real_(real), chosen_(std::move(chosen)), arm_(std::move(arm)) {}
 
     int SetNetworkAddress(const std::string& a) override { return real_.SetNetworkAddress(a); }
@@ -240,7 +242,8 @@ public:
     int StartDaemon() override { return real_.StartDaemon(); }
     int StopDaemon() override { return real_.StopDaemon(); }
     void ResetKeepAlive() override { real_.ResetKeepAlive(); }
-    int ReadCoil(std::uint32_t a, std::uint32_t n, std::vector<std::uint8_t>& out, std::uint32_t area) override {
+    int ReadCoil(std::uint32_t a, std::uint32_t n, std::vector<std::uint8_t>& out,
+                 std::uint32_t area) override {
         return real_.ReadCoil(a, n, out, area);
     }
     int WriteCoil(std::uint32_t a, const std::vector<std::uint8_t>& d, std::uint32_t area) override {

@@ -67,9 +67,11 @@ TEST_F(LinkTransfers, RegisterTransfersAreCutIntoRequestsOfAtMost64Registers) {
         const char* requests;
     };
     const Case cases[] = {
-        {"read of five bytes", [](IGeneralEthernet& l, std::string& out) { return l.ReadRegister(1000, 5, out, 128); },
+        {"read of five bytes",
+         [](IGeneralEthernet& l, std::string& out) { return l.ReadRegister(1000, 5, out, 128); },
          "32:128:1000:2 32:128:1002:1"},
-        {"read of 200 bytes", [](IGeneralEthernet& l, std::string& out) { return l.ReadRegister(3000, 200, out, 128); },
+        {"read of 200 bytes",
+         [](IGeneralEthernet& l, std::string& out) { return l.ReadRegister(3000, 200, out, 128); },
          "32:128:3000:64 32:128:3064:36"},
         {"read of the parameter block",
          [](IGeneralEthernet& l, std::string& out) { return l.ReadRegister(3278, 2540, out, 128); },
@@ -121,7 +123,8 @@ TEST_F(LinkTransfers, RegisterFailuresTakeTheLinkDownCoilFailuresDoNot) {
              return l.ReadCoil(0, 1, out, 13);
          },
          ResultCode::LinkReadFailed, true},
-        {"coil write", [](IGeneralEthernet& l) { return l.WriteCoil(1, {1}, 13); }, ResultCode::LinkWriteFailed, true},
+        {"coil write", [](IGeneralEthernet& l) { return l.WriteCoil(1, {1}, 13); },
+         ResultCode::LinkWriteFailed, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -35,13 +35,16 @@ TEST(RobotBatchWrite, OneCommandPerGroupInGroupOrder) {
     };
     const Case cases[] = {
         {"two groups",
-         {{"runSpeed", Value(std::uint16_t(30))}, {"jogSpeed", Value(2.5f)}, {"axisNum", Value(std::int16_t(-2))}},
+         {{"runSpeed", Value(std::uint16_t(30))},
+          {"jogSpeed", Value(2.5f)},
+          {"axisNum", Value(std::int16_t(-2))}},
          ResultCode::Success,
          {"[{\"cmdID\":1001,\"args\":{\"axisNum\":-2,\"jogSpeed\":2.5}}]",
           "[{\"cmdID\":1003,\"args\":{\"runSpeed\":30}}]"}},
         {"read-only only", {{"robCurrentPos", Value(1.0f)}}, ResultCode::Failed, {}},
         {"unknown and read-only skipped",
-         {{"nothing", Value(std::uint16_t(1))}, {"robErrorCode", Value(std::uint16_t(1))},
+         {{"nothing", Value(std::uint16_t(1))},
+          {"robErrorCode", Value(std::uint16_t(1))},
           {"clearError", Value(std::uint16_t(1))}},
          ResultCode::Success,
          {"[{\"cmdID\":1008,\"args\":{\"clearError\":1}}]"}},
