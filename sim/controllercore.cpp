@@ -106,7 +106,8 @@ bool ControllerCore::serveCommandMailbox() {
     if (record.accepted) {
         log_("command " + std::to_string(record.cmdId) + " applied: " + membersText(record));
     } else {
-        log_("command refused (" + record.reason + "): " + (record.members.empty() ? text : membersText(record)));
+        log_("command refused (" + record.reason +
+             "): " + (record.members.empty() ? text : membersText(record)));
     }
     if (autoReply_) {
         std::string reply = "{\"cmdID\":" + std::to_string(record.cmdId) +

@@ -77,8 +77,8 @@ struct ControllerSim::Impl {
                 nullptr, start, static_cast<int>(bank.registerCount()),
                 bank.registerCount() ? bank.registerTable() : nullptr, 0, 0, nullptr));
         };
-        for (uint8_t area : {ControllerCore::kCommandArea, ControllerCore::kSignalArea,
-                             ControllerCore::kRunStateArea}) {
+        for (uint8_t area :
+             {ControllerCore::kCommandArea, ControllerCore::kSignalArea, ControllerCore::kRunStateArea}) {
             mappings[area] = areaMapping(area);
         }
         emptyMapping.reset(modbus_mapping_new(0, 0, 0, 0));
@@ -112,7 +112,8 @@ struct ControllerSim::Impl {
         const int function = request[7];
         ReceivedRequest received;
         received.function = static_cast<uint8_t>(function);
-        const bool extended = function >= MODBUS_FC_READ_BITS_EXT && function <= MODBUS_FC_WRITE_REGISTERS_EXT;
+        const bool extended =
+            function >= MODBUS_FC_READ_BITS_EXT && function <= MODBUS_FC_WRITE_REGISTERS_EXT;
         if (extended && length >= 14) {
             const uint32_t address = (uint32_t{request[8]} << 24) | (uint32_t{request[9]} << 16) |
                                      (uint32_t{request[10]} << 8) | request[11];
@@ -222,7 +223,10 @@ bool ControllerSim::start(std::string* error) {
         return true;
     }
     std::string why;
-    if (!impl_->server.start(impl_->options.bindAddress, impl_->options.port, why)) {
+    // A restart listens where the first start did, so that clients find the controller again.
+    const int listenPort =
+        impl_->options.port == 0 && impl_->server.port() != 0 ? impl_->server.port() : impl_->options.port;
+    if (!impl_->server.start(impl_->options.bindAddress, listenPort, why)) {
         impl_->log(why);
         if (error) {
             *error = why;
@@ -333,7 +337,9 @@ void ControllerSim::clearCommands() {
 
 bool ControllerSim::waitForCommands(size_t count, Duration timeout) const {
     return waitUntil(
-        [&] { return impl_->locked([&] { return impl_->core.commandsTaken() - impl_->commandsBase >= count; }); },
+        [&] {
+            return impl_->locked([&] { return impl_->core.commandsTaken() - impl_->commandsBase >= count; });
+        },
         timeout);
 }
 
@@ -532,7 +538,8 @@ std::optional<uint16_t> ControllerSim::signalSimulation(SignalKind kind, const s
             return std::nullopt;
         }
         return impl_->core.bank(ControllerCore::kSignalArea)
-            ->reg(static_cast<uint32_t>(reg) + (SignalTables::kSimulationByte - SignalTables::kValueByte) / 2);
+            ->reg(static_cast<uint32_t>(reg) +
+                  (SignalTables::kSimulationByte - SignalTables::kValueByte) / 2);
     });
 }
 

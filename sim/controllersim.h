@@ -42,7 +42,8 @@ public:
 
     // Listens and serves; false with the reason when the port cannot be had.
     bool start(std::string* error = nullptr);
-    // Closes every connection and stops; the state stays readable.
+    // Closes every connection and stops; the state stays readable. A later start() listens on
+    // the same port again, as a restarted controller would.
     void stop();
     bool running() const;
     uint16_t port() const;  // the port actually listened on

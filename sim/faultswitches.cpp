@@ -6,8 +6,8 @@ namespace sim {
 
 namespace {
 constexpr const char* kNames[kFaultCount] = {
-    "drop-connection",      "stop-answering",      "delay-reply",          "split-reply",
-    "wrong-transaction-id", "exception-reply",     "mailbox-never-freed",  "frozen-counters",
+    "drop-connection",      "stop-answering",       "delay-reply",         "split-reply",
+    "wrong-transaction-id", "exception-reply",      "mailbox-never-freed", "frozen-counters",
     "corrupt-reply-header", "wrong-key-bytes-size",
 };
 }  // namespace

@@ -38,7 +38,9 @@ public:
     explicit SignalTables(RegisterBank& bank) : bank_(bank) {}
 
     static std::vector<std::string> defaultNames(SignalKind kind);
-    static uint32_t headerRegister(SignalKind kind) { return kBaseRegister + 6 * static_cast<uint32_t>(kind); }
+    static uint32_t headerRegister(SignalKind kind) {
+        return kBaseRegister + 6 * static_cast<uint32_t>(kind);
+    }
 
     // Lays the table of one kind out anew; every value and simulation word starts at 0.
     // Refuses (and changes nothing) for more than kMaxEntries names, an empty name or one

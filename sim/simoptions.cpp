@@ -22,7 +22,8 @@ bool toNumber(const std::string& text, long low, long high, long& value) {
 std::string SimOptions::usage() {
     std::string faults;
     for (int i = 0; i < kFaultCount; ++i) {
-        faults += std::string(i % 4 == 0 ? "\n                        " : " ") + faultName(static_cast<Fault>(i));
+        faults +=
+            std::string(i % 4 == 0 ? "\n                        " : " ") + faultName(static_cast<Fault>(i));
     }
     return "Usage: controller-sim [options]\n"
            "A stand-in for the robot controller: a Modbus TCP server with the controller's\n"
@@ -59,7 +60,8 @@ std::string SimOptions::usage() {
            "Stop with Ctrl+C.\n";
 }
 
-SimOptions::Parse SimOptions::parse(int argc, const char* const* argv, SimOptions& options, std::string& message) {
+SimOptions::Parse SimOptions::parse(int argc, const char* const* argv, SimOptions& options,
+                                    std::string& message) {
     options.port = kProgramPort;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -95,7 +97,8 @@ SimOptions::Parse SimOptions::parse(int argc, const char* const* argv, SimOption
             }
             in_addr address{};
             if (inet_pton(AF_INET, text.c_str(), &address) != 1) {
-                message = "controller-sim: --bind takes an IPv4 address such as 127.0.0.1, not \"" + text + "\"\n";
+                message =
+                    "controller-sim: --bind takes an IPv4 address such as 127.0.0.1, not \"" + text + "\"\n";
                 return Parse::Error;
             }
             options.bindAddress = text;
@@ -104,7 +107,8 @@ SimOptions::Parse SimOptions::parse(int argc, const char* const* argv, SimOption
                 return Parse::Error;
             }
             if (!toNumber(text, 0, 65535, number)) {
-                message = "controller-sim: --robot-type takes a number from 0 to 65535, not \"" + text + "\"\n";
+                message =
+                    "controller-sim: --robot-type takes a number from 0 to 65535, not \"" + text + "\"\n";
                 return Parse::Error;
             }
             options.robotType = static_cast<uint16_t>(number);

@@ -16,8 +16,8 @@ struct SimOptions {
     std::string bindAddress = "127.0.0.1";
     int port = 0;  // 0: the system picks a free port (ask ControllerSim::port)
     uint16_t robotType = 6;
-    bool quiet = false;      // no log lines on stderr
-    bool autoReply = false;  // answer every command in the reply mailbox
+    bool quiet = false;         // no log lines on stderr
+    bool autoReply = false;     // answer every command in the reply mailbox
     std::vector<Fault> faults;  // switched on from the start
 
     enum class Parse { Run, Help, Error };

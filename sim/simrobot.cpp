@@ -15,11 +15,11 @@ struct Preset {
 
 // A plausible six-axis arm: version 1.2.3 built 2024-03-15, joint limits, motion limits.
 const Preset kPresets[] = {
-    {"robVersionMajor_t", 1, 1},   {"robVersionSub_t", 2, 1},    {"robVersionBug_t", 3, 1},
-    {"robVersionTmp_t", 0, 1},     {"robMaxAngle", 170, 6},      {"robMinAngle", -170, 6},
-    {"axisMaxSpeed", 180, 6},      {"axisMaxAcc", 720, 6},       {"coordMaxSpeed", 1000, 4},
-    {"jogSpeed", 50, 1},           {"axisSpeed", 50, 6},         {"coordSpeed", 50, 4},
-    {"plusePerCircle", 131072, 6}, {"robRedRation", 100, 6},     {"runSpeed", 100, 1},
+    {"robVersionMajor_t", 1, 1},   {"robVersionSub_t", 2, 1}, {"robVersionBug_t", 3, 1},
+    {"robVersionTmp_t", 0, 1},     {"robMaxAngle", 170, 6},   {"robMinAngle", -170, 6},
+    {"axisMaxSpeed", 180, 6},      {"axisMaxAcc", 720, 6},    {"coordMaxSpeed", 1000, 4},
+    {"jogSpeed", 50, 1},           {"axisSpeed", 50, 6},      {"coordSpeed", 50, 4},
+    {"plusePerCircle", 131072, 6}, {"robRedRation", 100, 6},  {"runSpeed", 100, 1},
 };
 constexpr uint32_t kBuildDate = 0x20240315;
 constexpr double kStartAngles[6] = {0, -30, 60, 0, 60, 0};
@@ -180,7 +180,8 @@ void SimRobot::updateJog() {
     if (moving != jogging_) {
         jogging_ = moving;
         setInteger("robMoving", moving ? 1 : 0);
-        log_(moving ? "jog axis " + std::to_string(integer("axisNum")) + " started" : std::string("jog stopped"));
+        log_(moving ? "jog axis " + std::to_string(integer("axisNum")) + " started"
+                    : std::string("jog stopped"));
     }
 }
 

@@ -25,7 +25,7 @@ public:
 
     SimRobot(StatusImage& image, RegisterBank& coils, const FaultSwitches& faults, Log log);
 
-    static constexpr uint16_t kDefaultRobotType = 6;  // six-axis arm
+    static constexpr uint16_t kDefaultRobotType = 6;    // six-axis arm
     static constexpr double kJogUnitsPerSecond = 20.0;  // at 100 % jog speed
 
     // The values a freshly started controller shows: image size, robot type, version, limits.

@@ -73,8 +73,9 @@ bool SimServer::start(const std::string& address, int port, std::string& error) 
         const int reason = errno;
         error = "cannot listen on " + address + ":" + std::to_string(port) + ": " + std::strerror(reason);
         if (reason == EACCES && port < 1024) {
-            error += " (ports below 1024 need root or CAP_NET_BIND_SERVICE; choose another with --port, "
-                     "e.g. --port 1502)";
+            error +=
+                " (ports below 1024 need root or CAP_NET_BIND_SERVICE; choose another with --port, "
+                "e.g. --port 1502)";
         }
         modbus_free(listenContext_);
         listenContext_ = nullptr;
@@ -242,7 +243,8 @@ void SimServer::serve(int fd, std::string peer, Client* self) {
     int capture[2] = {-1, -1};
     modbus_context* rx = modbus_new_tcp(nullptr, 0);
     modbus_context* tx = modbus_new_tcp(nullptr, 0);
-    if (rx == nullptr || tx == nullptr || ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, capture) != 0) {
+    if (rx == nullptr || tx == nullptr ||
+        ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, capture) != 0) {
         log_("client " + peer + ": cannot set up its contexts");
     } else {
         modbus_set_socket(rx, fd);

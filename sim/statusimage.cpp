@@ -61,7 +61,8 @@ bool integerBits(const rapidjson::Value& v, ValueType type, int width, uint64_t&
             why = "a real for an integer";
             return false;
         }
-        if (sign && d >= static_cast<double>(signedMin(width)) && d < -static_cast<double>(signedMin(width))) {
+        if (sign && d >= static_cast<double>(signedMin(width)) &&
+            d < -static_cast<double>(signedMin(width))) {
             const auto s = static_cast<int64_t>(d);
             if (s <= signedMax(width)) {
                 bits = static_cast<uint64_t>(s);
@@ -171,8 +172,8 @@ StatusImage::Block StatusImage::blockOf(const VariablePlace& place) {
     return place.offset < static_cast<int>(kParamOffset) ? Block::Status : Block::Parameters;
 }
 
-bool StatusImage::encode(const VariablePlace& place, const rapidjson::Value& value, std::vector<uint8_t>& bytes,
-                         std::string& why) const {
+bool StatusImage::encode(const VariablePlace& place, const rapidjson::Value& value,
+                         std::vector<uint8_t>& bytes, std::string& why) const {
     bytes = load(place);
     if (bytes.size() != static_cast<size_t>(place.size)) {
         why = "outside the image";
@@ -230,7 +231,8 @@ bool StatusImage::encode(const VariablePlace& place, const rapidjson::Value& val
 }
 
 std::vector<uint8_t> StatusImage::load(const VariablePlace& place) const {
-    if (place.offset < 0 || place.size <= 0 || static_cast<uint32_t>(place.offset + place.size) > kImageBytes) {
+    if (place.offset < 0 || place.size <= 0 ||
+        static_cast<uint32_t>(place.offset + place.size) > kImageBytes) {
         return {};
     }
     return bank_.readBytes(registerOf(place), static_cast<size_t>(place.size));
@@ -260,7 +262,8 @@ double StatusImage::real(const VariablePlace& place, int index) const {
         std::memcpy(&d, &bits, sizeof d);
         return d;
     }
-    return isSigned(place.elementType) ? static_cast<double>(signExtend(bits, width)) : static_cast<double>(bits);
+    return isSigned(place.elementType) ? static_cast<double>(signExtend(bits, width))
+                                       : static_cast<double>(bits);
 }
 
 int64_t StatusImage::integer(const VariablePlace& place, int index) const {

@@ -30,7 +30,8 @@ protected:
         }
         packet.insert(packet.end(), text.begin(), text.end());
         area128().writeBytes(0, packet.data(), packet.size());
-        core_.registersWritten(ControllerCore::kCommandArea, 0, static_cast<uint32_t>((packet.size() + 1) / 2));
+        core_.registersWritten(ControllerCore::kCommandArea, 0,
+                               static_cast<uint32_t>((packet.size() + 1) / 2));
         area128().setReg(0, 2);
         core_.registersWritten(ControllerCore::kCommandArea, 0, 1);
     }
@@ -45,7 +46,9 @@ protected:
         return p;
     }
     double real(const std::string& name, int index = 0) { return core_.image().real(place(name), index); }
-    int64_t integer(const std::string& name, int index = 0) { return core_.image().integer(place(name), index); }
+    int64_t integer(const std::string& name, int index = 0) {
+        return core_.image().integer(place(name), index);
+    }
     uint32_t counter(StatusImage::Block block) { return core_.image().counter(block); }
 
     FaultSwitches faults_;
@@ -151,13 +154,22 @@ TEST_F(CoreTest, CommandValuesLandInTheImageByElementType) {
         {"uint16 from a whole real", 1003, "\"stopRow\":2.0", "stopRow", {2}},
         {"uint32, low word first", 1004, "\"tcpPotStatus\":305419896", "tcpPotStatus", {0x5678, 0x1234}},
         {"uint64", 1008, "\"setDataTime\":1700000000", "setDataTime", {0xF100, 0x6553, 0, 0}},
-        {"int64 array, first element only", 1008, "\"rbzeroPluse\":[-2]", "rbzeroPluse",
+        {"int64 array, first element only",
+         1008,
+         "\"rbzeroPluse\":[-2]",
+         "rbzeroPluse",
          {0xFFFE, 0xFFFF, 0xFFFF, 0xFFFF, 0, 0, 0, 0}},
         {"float", 1001, "\"jogSpeed\":12.5", "jogSpeed", {0x0000, 0x4148}},
-        {"float array, elements not given kept", 1001, "\"axiStep\":[1,2.5]", "axiStep",
+        {"float array, elements not given kept",
+         1001,
+         "\"axiStep\":[1,2.5]",
+         "axiStep",
          {0x0000, 0x3F80, 0x0000, 0x4020, 0, 0}},
         {"uint16 array", 1010, "\"handWheelSpeedIO\":[7,8,9]", "handWheelSpeedIO", {7, 8, 9}},
-        {"text, zero padded", 1003, "\"movePointToolName\":\"tool1\"", "movePointToolName",
+        {"text, zero padded",
+         1003,
+         "\"movePointToolName\":\"tool1\"",
+         "movePointToolName",
          {0x6F74, 0x6C6F, 0x0031, 0, 0}},
         {"trailing blank in the name", 1002, "\"robSetJump \":1", "robSetJump ", {0x0000, 0x3F80}},
     };
