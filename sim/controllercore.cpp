@@ -105,9 +105,12 @@ bool ControllerCore::serveCommandMailbox() {
 
     if (record.accepted) {
         log_("command " + std::to_string(record.cmdId) + " applied: " + membersText(record));
+        robot_.reactTo(command);
+    } else if (!record.members.empty()) {
+        log_("command " + std::to_string(record.cmdId) + " refused (" + record.reason +
+             "): " + membersText(record));
     } else {
-        log_("command refused (" + record.reason +
-             "): " + (record.members.empty() ? text : membersText(record)));
+        log_("command refused (" + record.reason + "): " + text);
     }
     if (autoReply_) {
         std::string reply = "{\"cmdID\":" + std::to_string(record.cmdId) +

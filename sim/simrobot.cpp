@@ -116,10 +116,13 @@ bool SimRobot::apply(const CommandText& command, AppliedCommand& record) {
     }
     record.accepted = true;
     changed(StatusImage::Block::Parameters);
+    return true;
+}
+
+void SimRobot::reactTo(const CommandText& command) {
     for (rapidjson::SizeType i = 0; i < command.memberCount(); ++i) {
         react(command.memberName(i));
     }
-    return true;
 }
 
 bool SimRobot::setVariable(const std::string& name, const rapidjson::Value& value, std::string& why) {

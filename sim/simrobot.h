@@ -34,6 +34,8 @@ public:
     // Checks every member first (known variable, of the command's group, value fits) and
     // applies all of them or none. The record tells what came and why it was refused.
     bool apply(const CommandText& command, AppliedCommand& record);
+    // What the controller does about an applied command (servo, jog, run state, errors).
+    void reactTo(const CommandText& command);
 
     // Sets a variable as the controller; the counter of its block moves.
     bool setVariable(const std::string& name, const rapidjson::Value& value, std::string& why);
