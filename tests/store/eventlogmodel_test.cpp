@@ -229,7 +229,7 @@ TEST_F(EventLogModelTest, ExportWritesTheGoldenText) {
     while (longCjk.size() < 799) {
         longCjk += cjk;
     }
-    longCjk += "ab";  // 801 bytes; byte 800 lies inside a character
+    longCjk += "ab";  // 803 bytes; the 800-byte limit falls inside a character
     User_sysinfoevent lines =
         event(timeAt(3), 100005, std::string(600, 'a') + "\r\n" + std::string(300, 'b'));
     const auto head = [](const std::string& time, int code) {
