@@ -7,8 +7,7 @@
 namespace Murak {
 
 IKeyboardFactory::IKeyboardFactory(QWidget* parent, int width, int height)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus)
-{
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus) {
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::NoFocus);
     setFixedSize(width, height);
@@ -16,14 +15,12 @@ IKeyboardFactory::IKeyboardFactory(QWidget* parent, int width, int height)
 
 IKeyboardFactory::~IKeyboardFactory() = default;
 
-void IKeyboardFactory::setBoundWidget(QWidget* widget)
-{
+void IKeyboardFactory::setBoundWidget(QWidget* widget) {
     bound_ = widget;
     placeInBound();
 }
 
-void IKeyboardFactory::setTargetWidget(QWidget* widget)
-{
+void IKeyboardFactory::setTargetWidget(QWidget* widget) {
     target_ = widget;
     savedText_.clear();
     if (widget == nullptr) {
@@ -35,8 +32,7 @@ void IKeyboardFactory::setTargetWidget(QWidget* widget)
     }
 }
 
-void IKeyboardFactory::typeText(const QString& text)
-{
+void IKeyboardFactory::typeText(const QString& text) {
     if (target_ == nullptr || text.isEmpty()) {
         return;
     }
@@ -46,8 +42,7 @@ void IKeyboardFactory::typeText(const QString& text)
     QApplication::sendEvent(target_, &release);
 }
 
-void IKeyboardFactory::typeKey(int key)
-{
+void IKeyboardFactory::typeKey(int key) {
     if (target_ == nullptr) {
         return;
     }
@@ -57,22 +52,19 @@ void IKeyboardFactory::typeKey(int key)
     QApplication::sendEvent(target_, &release);
 }
 
-void IKeyboardFactory::clearTarget()
-{
+void IKeyboardFactory::clearTarget() {
     if (auto* edit = qobject_cast<QLineEdit*>(target_.data())) {
         edit->clear();
     }
 }
 
-void IKeyboardFactory::restoreTarget()
-{
+void IKeyboardFactory::restoreTarget() {
     if (auto* edit = qobject_cast<QLineEdit*>(target_.data())) {
         edit->setText(savedText_);
     }
 }
 
-void IKeyboardFactory::placeInBound()
-{
+void IKeyboardFactory::placeInBound() {
     if (bound_ == nullptr) {
         return;
     }

@@ -6,8 +6,7 @@
 
 namespace Murak {
 
-Keyboard::Keyboard(QWidget* parent, int width, int height) : IKeyboardFactory(parent, width, height)
-{
+Keyboard::Keyboard(QWidget* parent, int width, int height) : IKeyboardFactory(parent, width, height) {
     setObjectName("Keyboard");
     auto* rows = new QVBoxLayout(this);
     rows->setContentsMargins(2, 2, 2, 2);
@@ -61,8 +60,7 @@ Keyboard::Keyboard(QWidget* parent, int width, int height) : IKeyboardFactory(pa
     rows->addLayout(last);
 }
 
-void Keyboard::setUpper(bool upper)
-{
+void Keyboard::setUpper(bool upper) {
     upper_ = upper;
     for (QPushButton* key : letterKeys_) {
         key->setText(upper ? key->text().toUpper() : key->text().toLower());

@@ -5,8 +5,8 @@
 
 namespace Murak {
 
-NumberKeyboard::NumberKeyboard(QWidget* parent, int width, int height) : IKeyboardFactory(parent, width, height)
-{
+NumberKeyboard::NumberKeyboard(QWidget* parent, int width, int height)
+    : IKeyboardFactory(parent, width, height) {
     setObjectName("NumberKeyboard");
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(2, 2, 2, 2);

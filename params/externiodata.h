@@ -10,8 +10,7 @@ struct ExternIOData {
     std::uint8_t inputs = 0;
     std::uint8_t outputs = 0;
 
-    bool operator==(const ExternIOData& other) const
-    {
+    bool operator==(const ExternIOData& other) const {
         return module == other.module && inputs == other.inputs && outputs == other.outputs;
     }
 };

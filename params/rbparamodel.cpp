@@ -2,21 +2,20 @@
 
 #include "app/core/globalconfig.h"
 #include "app/core/log.h"
-#include "robotlink/resultcode.h"
 #include "robotlink/axis.h"
 #include "robotlink/basehighinfo.h"
 #include "robotlink/controll.h"
 #include "robotlink/programmgr.h"
-#include "robotlink/statemgr.h"
+#include "robotlink/resultcode.h"
 #include "robotlink/robot.h"
 #include "robotlink/robotlinkholder.h"
+#include "robotlink/statemgr.h"
 #include "shell/mainwindow.h"
 #include "store/eventlogmodel.h"
 #include "widgets/tipwindow.h"
 
 namespace {
-MurakRobot::Robot* robot()
-{
+MurakRobot::Robot* robot() {
     return MurakRobot::RobotLinkHolder::getInstance().getRobot();
 }
 
@@ -24,52 +23,51 @@ MurakRobot::Robot* robot()
 constexpr std::uint32_t kStatusImageSize = 3096;
 }  // namespace
 
-RbParaModel::RbParaModel() : QObject(nullptr), pointerFollow_(QStringLiteral("RbParaModel::pointerFollow_"), true)
-{
+RbParaModel::RbParaModel()
+    : QObject(nullptr), pointerFollow_(QStringLiteral("RbParaModel::pointerFollow_"), true) {
     qRegisterMetaType<robotModelSt>("robotModelSt");
     qRegisterMetaType<QList<ExternIOData>>("QList<ExternIOData>");
 }
 
-void RbParaModel::loadPointerFollow()
-{
+void RbParaModel::loadPointerFollow() {
     pointerFollow_.set(GlobalConfig::getInstance()->getValue({"Robot", "pointerFollow"}, true).toBool());
 }
 
-int RbParaModel::robotMode()
-{
+int RbParaModel::robotMode() {
     MurakRobot::Robot* r = robot();
     return r != nullptr ? r->programMgr()->getOperateMode() : 0;
 }
 
-bool RbParaModel::robotMotorState()
-{
+bool RbParaModel::robotMotorState() {
     MurakRobot::Robot* r = robot();
     return r != nullptr && r->axis()->getEnableStatus() != 0;
 }
 
-bool RbParaModel::robotMoveThread()
-{
+bool RbParaModel::robotMoveThread() {
     MurakRobot::Robot* r = robot();
     return r != nullptr && r->programMgr()->getStartStop() != 0;
 }
 
-int RbParaModel::robotMechanical()
-{
+int RbParaModel::robotMechanical() {
     MurakRobot::Robot* r = robot();
     return r != nullptr ? r->axis()->getMechanicalUnit() : 0;
 }
 
-robotModelSt RbParaModel::robotTypeToRobotModel(int typeCode)
-{
+robotModelSt RbParaModel::robotTypeToRobotModel(int typeCode) {
     struct Row {
         int type;
         int axes;
         const char* picture;
     };
     static const Row rows[] = {
-        {1, 4, "delta"},          {4, 4, "palletizingR4"},       {5, 4, "Stamping"},
-        {6, 6, "R6"},             {10, 4, "hybridPalletizing"}, {13, 4, "parallelingScara"},
-        {14, 6, "collaborateR6"}, {15, 3, "collaborateR3"},
+        {1, 4, "delta"},
+        {4, 4, "palletizingR4"},
+        {5, 4, "Stamping"},
+        {6, 6, "R6"},
+        {10, 4, "hybridPalletizing"},
+        {13, 4, "parallelingScara"},
+        {14, 6, "collaborateR6"},
+        {15, 3, "collaborateR3"},
     };
     robotModelSt model;
     model.typeCode = typeCode;
@@ -94,27 +92,25 @@ robotModelSt RbParaModel::robotTypeToRobotModel(int typeCode)
     return model;
 }
 
-int RbParaModel::programRunControl(int request, QWidget* editorGroup)
-{
+int RbParaModel::programRunControl(int request, QWidget* editorGroup) {
     MurakRobot::Robot* r = robot();
     switch (request) {
-    case 0:
-        return r != nullptr ? r->programMgr()->setStartStop(1) : ResultCode::LinkNoContext;
-    case 2:
-        return r != nullptr ? r->programMgr()->setStartStop(0) : ResultCode::LinkNoContext;
-    case 1:
-        // Moving the run pointer needs a shown program editor; none is registered without one.
-        if (editorGroup == nullptr) {
+        case 0:
+            return r != nullptr ? r->programMgr()->setStartStop(1) : ResultCode::LinkNoContext;
+        case 2:
+            return r != nullptr ? r->programMgr()->setStartStop(0) : ResultCode::LinkNoContext;
+        case 1:
+            // Moving the run pointer needs a shown program editor; none is registered without one.
+            if (editorGroup == nullptr) {
+                return ResultCode::Failed;
+            }
             return ResultCode::Failed;
-        }
-        return ResultCode::Failed;
-    default:
-        return ResultCode::Failed;
+        default:
+            return ResultCode::Failed;
     }
 }
 
-int RbParaModel::setOneData(int rowId, const QString& text)
-{
+int RbParaModel::setOneData(int rowId, const QString& text) {
     MurakRobot::Robot* r = robot();
     if (r == nullptr) {
         return ResultCode::LinkNoContext;
@@ -127,14 +123,14 @@ int RbParaModel::setOneData(int rowId, const QString& text)
     return ResultCode::TableKeyNotFound;
 }
 
-QString RbParaModel::checkCommuField()
-{
+QString RbParaModel::checkCommuField() {
     std::string text;
     if (MurakRobot::Robot* r = robot()) {
         r->readValue("keyBytesSize", 0, text);
     }
     const std::uint32_t controllerSize = static_cast<std::uint32_t>(QString::fromStdString(text).toULong());
-    LOG_DEBUG("[RbParaModel::checkCommuField] ratioController = {}; localValue = {}", controllerSize, kStatusImageSize);
+    LOG_DEBUG("[RbParaModel::checkCommuField] ratioController = {}; localValue = {}", controllerSize,
+              kStatusImageSize);
     if (controllerSize == kStatusImageSize) {
         return QString();
     }
@@ -145,8 +141,7 @@ QString RbParaModel::checkCommuField()
         .arg(kStatusImageSize);
 }
 
-void RbParaModel::checkVersion(MainWindow* window)
-{
+void RbParaModel::checkVersion(MainWindow* window) {
     if (MurakRobot::RobotLinkHolder::getInstance().getTcpState() != 2) {
         return;
     }
@@ -155,14 +150,14 @@ void RbParaModel::checkVersion(MainWindow* window)
         return;
     }
     const QString info = tr("communication error");
-    const QString cause = tr("The controller version is incompatible with the system screen version.") + mismatch;
+    const QString cause =
+        tr("The controller version is incompatible with the system screen version.") + mismatch;
     const QString remedy = tr("Update system screen program for controller compatibility.");
     EventLogModel::getInstance()->addOperationLog(LOGLEVEL_ERROR, 100002, info, cause, remedy);
     window->showErrorInfo(100003, info, cause, remedy);
 }
 
-bool RbParaModel::checkRobotType()
-{
+bool RbParaModel::checkRobotType() {
     MurakRobot::Robot* r = robot();
     const int controllerType = r != nullptr ? r->controll()->getRobType() : 0;
     if (controllerType == robotModel_.value().typeCode) {
@@ -172,8 +167,7 @@ bool RbParaModel::checkRobotType()
     return true;
 }
 
-bool RbParaModel::changeRobotType(int typeCode, bool force)
-{
+bool RbParaModel::changeRobotType(int typeCode, bool force) {
     if (typeCode == 0) {
         MurakRobot::Robot* r = robot();
         typeCode = r != nullptr ? r->controll()->getRobType() : 0;
@@ -189,8 +183,7 @@ bool RbParaModel::changeRobotType(int typeCode, bool force)
     return true;
 }
 
-QList<ExternIOData> RbParaModel::readExtendedIO()
-{
+QList<ExternIOData> RbParaModel::readExtendedIO() {
     QList<ExternIOData> list;
     MurakRobot::Robot* r = robot();
     if (r == nullptr) {
@@ -207,8 +200,7 @@ QList<ExternIOData> RbParaModel::readExtendedIO()
     return list;
 }
 
-bool RbParaModel::updateExtendedIO(int bits)
-{
+bool RbParaModel::updateExtendedIO(int bits) {
     const QList<ExternIOData> list = readExtendedIO();
     if (list == extendedIO_) {
         return false;

@@ -23,10 +23,10 @@ public:
     void loadPointerFollow();
     bool pointerFollow() const { return pointerFollow_.value(); }
 
-    int robotMode();          // operateMode: 0 Manual, 1 Fullspeed, 2 Auto
-    bool robotMotorState();   // enableStatus
-    bool robotMoveThread();   // startStop: a program runs
-    int robotMechanical();    // 0 robot, 1 external axis
+    int robotMode();         // operateMode: 0 Manual, 1 Fullspeed, 2 Auto
+    bool robotMotorState();  // enableStatus
+    bool robotMoveThread();  // startStop: a program runs
+    int robotMechanical();   // 0 robot, 1 external axis
     const robotModelSt& robotModel() const { return robotModel_.value(); }
 
     static robotModelSt robotTypeToRobotModel(int typeCode);

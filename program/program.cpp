@@ -4,29 +4,25 @@
 #include <cstring>
 #include <string>
 
-#include "robotlink/resultcode.h"
 #include "robotlink/igeneralethernet.h"
+#include "robotlink/resultcode.h"
 #include "robotlink/robot.h"
 #include "robotlink/robotlinkholder.h"
 
 namespace {
 constexpr std::uint32_t kProgramArea = 128;
 
-MurakRobot::IGeneralEthernet* link()
-{
+MurakRobot::IGeneralEthernet* link() {
     MurakRobot::Robot* robot = MurakRobot::RobotLinkHolder::getInstance().getRobot();
     return robot != nullptr ? robot->link() : nullptr;
 }
 
-
-std::uint16_t u16At(const QByteArray& bytes, int offset)
-{
+std::uint16_t u16At(const QByteArray& bytes, int offset) {
     return static_cast<std::uint16_t>(static_cast<std::uint8_t>(bytes[offset]) |
                                       (static_cast<std::uint8_t>(bytes[offset + 1]) << 8));
 }
 
-std::uint32_t u32At(const QByteArray& bytes, int offset)
-{
+std::uint32_t u32At(const QByteArray& bytes, int offset) {
     std::uint32_t value = 0;
     for (int i = 3; i >= 0; --i) {
         value = (value << 8) | static_cast<std::uint8_t>(bytes[offset + i]);
@@ -34,14 +30,12 @@ std::uint32_t u32At(const QByteArray& bytes, int offset)
     return value;
 }
 
-void putU16(QByteArray& bytes, int offset, std::uint16_t value)
-{
+void putU16(QByteArray& bytes, int offset, std::uint16_t value) {
     bytes[offset] = static_cast<char>(value & 0xFF);
     bytes[offset + 1] = static_cast<char>(value >> 8);
 }
 
-int readBytes(std::uint32_t reg, std::uint32_t count, QByteArray& out)
-{
+int readBytes(std::uint32_t reg, std::uint32_t count, QByteArray& out) {
     MurakRobot::IGeneralEthernet* l = link();
     if (l == nullptr) {
         return ResultCode::CmdNoLinkObject;
@@ -55,39 +49,33 @@ int readBytes(std::uint32_t reg, std::uint32_t count, QByteArray& out)
 
 Program::Program() = default;
 
-int Program::elementSize(int typeCode)
-{
-    static const int sizes[kTypeCodes] = {4, 4, 2, 24, 28, 12, 28, 60, 12, 16, 8, 24,
-                                          26, 12, 22, 2, 40, 16, 32, 64, 16, 32, 32};
+int Program::elementSize(int typeCode) {
+    static const int sizes[kTypeCodes] = {4,  4,  2,  24, 28, 12, 28, 60, 12, 16, 8, 24,
+                                          26, 12, 22, 2,  40, 16, 32, 64, 16, 32, 32};
     return typeCode >= 0 && typeCode < kTypeCodes ? sizes[typeCode] : 0;
 }
 
-void Program::setAutoSync(bool on)
-{
+void Program::setAutoSync(bool on) {
     QMutexLocker lock(&mutex_);
     autoSync_ = on;
 }
 
-bool Program::isAutoSync() const
-{
+bool Program::isAutoSync() const {
     QMutexLocker lock(&mutex_);
     return autoSync_;
 }
 
-std::uint32_t Program::varImageSize() const
-{
+std::uint32_t Program::varImageSize() const {
     QMutexLocker lock(&mutex_);
     return varImageSize_;
 }
 
-int Program::typeCount() const
-{
+int Program::typeCount() const {
     QMutexLocker lock(&mutex_);
     return static_cast<int>(typeTable_.size());
 }
 
-int Program::recordCount() const
-{
+int Program::recordCount() const {
     QMutexLocker lock(&mutex_);
     int count = 0;
     for (const auto& type : records_) {
@@ -96,20 +84,17 @@ int Program::recordCount() const
     return count;
 }
 
-std::uint32_t Program::readSizeWord()
-{
+std::uint32_t Program::readSizeWord() {
     QByteArray bytes;
     readBytes(kSizeWordRegister, 4, bytes);
     return bytes.size() >= 4 ? u32At(bytes, 0) : 0;
 }
 
-bool Program::hasVarImage()
-{
+bool Program::hasVarImage() {
     return readSizeWord() != 0;
 }
 
-int Program::loadFromPLC()
-{
+int Program::loadFromPLC() {
     const std::uint32_t size = readSizeWord();
     {
         QMutexLocker lock(&mutex_);
@@ -132,8 +117,7 @@ int Program::loadFromPLC()
     return ret;
 }
 
-int Program::readTypeTable()
-{
+int Program::readTypeTable() {
     if (!isAutoSync()) {
         return ResultCode::Success;
     }
@@ -153,8 +137,7 @@ int Program::readTypeTable()
     return ResultCode::Success;
 }
 
-int Program::readVarImage()
-{
+int Program::readVarImage() {
     if (!isAutoSync()) {
         return ResultCode::Success;
     }
@@ -172,8 +155,7 @@ int Program::readVarImage()
     return parseVarImage(bytes);
 }
 
-int Program::parseVarImage(const QByteArray& bytes)
-{
+int Program::parseVarImage(const QByteArray& bytes) {
     QMutexLocker lock(&mutex_);
     int pos = 0;
     for (const auto& type : typeTable_) {
@@ -204,8 +186,7 @@ int Program::parseVarImage(const QByteArray& bytes)
     return ResultCode::Success;
 }
 
-void Program::ensureVarsLoaded()
-{
+void Program::ensureVarsLoaded() {
     bool empty = false;
     {
         QMutexLocker lock(&mutex_);

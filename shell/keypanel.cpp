@@ -3,34 +3,32 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QVariant>
 
-const std::vector<KeyPanel::Key>& KeyPanel::keys()
-{
+const std::vector<KeyPanel::Key>& KeyPanel::keys() {
     // Codes 1 to 21 are the single keys; 10005-10010 and 20005-20010 the combined jog keys,
     // which select an axis and jog it in one press.
     static const std::vector<Key> list = {
-        {1, "Start", "StartKey"},   {2, "Stop", "StopKey"},        {3, "Row up", ""},     {4, "Row down", ""},
-        {5, "Axis 1", ""},          {6, "Axis 2", ""},             {7, "Axis 3", ""},     {8, "Axis 4", ""},
-        {9, "Axis 5", ""},          {10, "Axis 6", ""},            {11, "Coord", ""},     {12, "Jog mode", ""},
-        {13, "F1", ""},             {14, "F2", ""},                {15, "F3", ""},        {16, "F4", ""},
-        {17, "Jog +", ""},          {18, "Jog -", ""},             {19, "Servo", ""},     {20, "Speed +", ""},
-        {21, "Speed -", ""},        {20005, "J1 -", ""},           {10005, "J1 +", ""},   {20006, "J2 -", ""},
-        {10006, "J2 +", ""},        {20007, "J3 -", ""},           {10007, "J3 +", ""},   {20008, "J4 -", ""},
-        {10008, "J4 +", ""},        {20009, "J5 -", ""},           {10009, "J5 +", ""},   {20010, "J6 -", ""},
+        {1, "Start", "StartKey"}, {2, "Stop", "StopKey"}, {3, "Row up", ""},   {4, "Row down", ""},
+        {5, "Axis 1", ""},        {6, "Axis 2", ""},      {7, "Axis 3", ""},   {8, "Axis 4", ""},
+        {9, "Axis 5", ""},        {10, "Axis 6", ""},     {11, "Coord", ""},   {12, "Jog mode", ""},
+        {13, "F1", ""},           {14, "F2", ""},         {15, "F3", ""},      {16, "F4", ""},
+        {17, "Jog +", ""},        {18, "Jog -", ""},      {19, "Servo", ""},   {20, "Speed +", ""},
+        {21, "Speed -", ""},      {20005, "J1 -", ""},    {10005, "J1 +", ""}, {20006, "J2 -", ""},
+        {10006, "J2 +", ""},      {20007, "J3 -", ""},    {10007, "J3 +", ""}, {20008, "J4 -", ""},
+        {10008, "J4 +", ""},      {20009, "J5 -", ""},    {10009, "J5 +", ""}, {20010, "J6 -", ""},
         {10010, "J6 +", ""},
     };
     return list;
 }
 
-KeyPanel::KeyPanel(QWidget* parent) : QWidget(parent)
-{
+KeyPanel::KeyPanel(QWidget* parent) : QWidget(parent) {
     setObjectName("KeyPanel");
     setAttribute(Qt::WA_StyledBackground);
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(6, 6, 6, 6);
     grid->setSpacing(4);
     auto* title = new QLabel(tr("Pendant keys"), this);
-    title->setStyleSheet("color: #b0bec5;");
     grid->addWidget(title, 0, 0, 1, 4);
     int single = 0;
     int combined = 0;
@@ -56,8 +54,7 @@ KeyPanel::KeyPanel(QWidget* parent) : QWidget(parent)
     }
 }
 
-QPushButton* KeyPanel::button(int code) const
-{
+QPushButton* KeyPanel::button(int code) const {
     for (QPushButton* b : findChildren<QPushButton*>()) {
         if (b->property("keyCode").toInt() == code) {
             return b;

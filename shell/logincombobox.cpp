@@ -2,14 +2,12 @@
 
 #include "app/main/controller.h"
 
-LoginComboBox::LoginComboBox(QWidget* parent) : QComboBox(parent)
-{
+LoginComboBox::LoginComboBox(QWidget* parent) : QComboBox(parent) {
     Controller::getInstance()->setLoginComboBox(this);
     reload();
 }
 
-void LoginComboBox::reload()
-{
+void LoginComboBox::reload() {
     QStringList names;
     emit getUserName(names);
     clear();

@@ -13,8 +13,7 @@
 #include "shell/mainwindow.h"
 
 LoginWidget::LoginWidget(QWidget* parent)
-    : QWidget(parent), users_(nullptr), password_(new QLineEdit(this)), message_(new QLabel(this))
-{
+    : QWidget(parent), users_(nullptr), password_(new QLineEdit(this)), message_(new QLabel(this)) {
     setObjectName("LoginWidget");
     setWindowTitle(QStringLiteral("Tolvane"));
     Controller::getInstance()->setLoginWidget(this);
@@ -34,8 +33,7 @@ LoginWidget::LoginWidget(QWidget* parent)
     connect(password_, &QLineEdit::returnPressed, this, &LoginWidget::login);
 }
 
-int LoginWidget::login()
-{
+int LoginWidget::login() {
     const int ret = emit userLogin(users_->currentText(), password_->text().toStdString());
     password_->clear();
     if (ret != 50001) {

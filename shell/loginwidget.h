@@ -19,7 +19,8 @@ public:
 
 signals:
     int userLogin(QString username, std::string passwd);
-    int updatePassword(QString usrname, std::string old_password, std::string new_password, std::string sure_password);
+    int updatePassword(QString usrname, std::string old_password, std::string new_password,
+                       std::string sure_password);
     int usrLogout(QString username);
 
 private:

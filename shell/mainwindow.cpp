@@ -23,8 +23,7 @@ MainWindow::MainWindow(MyApplication* application, QWidget* parent)
       middle_(nullptr),
       sysMenu_(nullptr),
       keyPanel_(nullptr),
-      buttonGroup_(new QButtonGroup(this))
-{
+      buttonGroup_(new QButtonGroup(this)) {
     setObjectName("MainWindow");
     setWindowTitle(QStringLiteral("Tolvane"));
     auto* central = new QWidget(this);
@@ -51,10 +50,12 @@ MainWindow::MainWindow(MyApplication* application, QWidget* parent)
     setCentralWidget(central);
 
     if (application != nullptr) {
-        connect(keyPanel_, &KeyPanel::virtualKey, application->matrixKey(), &LinuxMatrixKey::VirtualKeyPressed);
+        connect(keyPanel_, &KeyPanel::virtualKey, application->matrixKey(),
+                &LinuxMatrixKey::VirtualKeyPressed);
     }
     Controller* controller = Controller::getInstance();
-    connect(controller, &Controller::update_network_status, topBar_, [this](TCPState state) { topBar_->setLinkState(state); });
+    connect(controller, &Controller::update_network_status, topBar_,
+            [this](TCPState state) { topBar_->setLinkState(state); });
     connect(controller, &Controller::update_user_login, topBar_, &TopBar::setUserName);
     topBar_->setUserName(controller->curUserName().value());
     if (controller->tcpState() >= 0) {
@@ -75,8 +76,7 @@ MainWindow::MainWindow(MyApplication* application, QWidget* parent)
 
 MainWindow::~MainWindow() = default;
 
-RobMeunInfo MainWindow::currentPageTitle() const
-{
+RobMeunInfo MainWindow::currentPageTitle() const {
     if (middle_->currentWidget() == sysMenu_) {
         return RobMeunInfo{tr("home"), QString(), QString()};
     }
@@ -84,8 +84,7 @@ RobMeunInfo MainWindow::currentPageTitle() const
     return RobMeunInfo{page != nullptr ? page->windowTitle() : QString(), QString(), QString()};
 }
 
-void MainWindow::addMiddleWidgets(const QList<QWidget*>& pages)
-{
+void MainWindow::addMiddleWidgets(const QList<QWidget*>& pages) {
     for (QWidget* page : pages) {
         middle_->addWidget(page);
         page->hide();
@@ -93,22 +92,19 @@ void MainWindow::addMiddleWidgets(const QList<QWidget*>& pages)
     middle_->setCurrentWidget(sysMenu_);
 }
 
-void MainWindow::showErrorInfo(int code, const QString& info, const QString& cause, const QString& remedy)
-{
+void MainWindow::showErrorInfo(int code, const QString& info, const QString& cause, const QString& remedy) {
     TipWindow::getInstance()->addDialogItem(TipWindow::Error, QStringLiteral("%1: %2").arg(code).arg(info),
                                             cause + QLatin1Char('\n') + remedy, {}, QString(), tr("affirm"));
 }
 
-void MainWindow::showEvent(QShowEvent* event)
-{
+void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     MyApplication::loadMainWidget = true;
-    connect(GlobalTimerModel::getInstance(), &GlobalTimerModel::timer200_signals, topBar_, &TopBar::updateClock,
-            Qt::UniqueConnection);
+    connect(GlobalTimerModel::getInstance(), &GlobalTimerModel::timer200_signals, topBar_,
+            &TopBar::updateClock, Qt::UniqueConnection);
 }
 
-void MainWindow::moveEvent(QMoveEvent* event)
-{
+void MainWindow::moveEvent(QMoveEvent* event) {
     QMainWindow::moveEvent(event);
     if (KeyboardModel::hasInstance()) {
         const QPoint delta = event->pos() - event->oldPos();

@@ -9,8 +9,7 @@
 
 TabBarModel::TabBarModel(QObject* parent) : QObject(parent) {}
 
-void TabBarModel::setButtonGroup(QButtonGroup* group)
-{
+void TabBarModel::setButtonGroup(QButtonGroup* group) {
     if (group_ != nullptr || group == nullptr) {
         return;
     }
@@ -18,14 +17,12 @@ void TabBarModel::setButtonGroup(QButtonGroup* group)
     connect(group, &QButtonGroup::idClicked, this, [this](int id) { tabbarWidget(id, QString()); });
 }
 
-void TabBarModel::createPages()
-{
+void TabBarModel::createPages() {
     // The first-level pages come from the page factories of the menu entries; each page made is
     // kept once. No factory is registered in this build, so there is nothing to create yet.
 }
 
-void TabBarModel::clearButtons(bool forgetGroup)
-{
+void TabBarModel::clearButtons(bool forgetGroup) {
     if (QButtonGroup* group = group_.data()) {
         const QList<QAbstractButton*> buttons = group->buttons();
         for (QAbstractButton* button : buttons) {
@@ -42,8 +39,7 @@ void TabBarModel::clearButtons(bool forgetGroup)
     pages_.clear();
 }
 
-QList<QWidget*> TabBarModel::pages() const
-{
+QList<QWidget*> TabBarModel::pages() const {
     QList<QWidget*> list;
     for (const QPointer<QWidget>& page : pages_) {
         if (page != nullptr) {
@@ -53,10 +49,11 @@ QList<QWidget*> TabBarModel::pages() const
     return list;
 }
 
-int TabBarModel::tabbarWidget(int index, QString)
-{
+int TabBarModel::tabbarWidget(int index, QString) {
     if (index < 0 || index >= pages_.size() || pages_.at(index) == nullptr) {
-        LOG_ERROR("[TabBarModel::tabbarWidget] Abstract Factory new New interface is nullptr; interfaceID = {}", index);
+        LOG_ERROR(
+            "[TabBarModel::tabbarWidget] Abstract Factory new New interface is nullptr; interfaceID = {}",
+            index);
         return ResultCode::Failed;
     }
     emit pageOpened(index);

@@ -5,8 +5,8 @@
 #include <QPointer>
 #include <QString>
 
-class QButtonGroup;
-class QWidget;
+#include <QButtonGroup>
+#include <QWidget>
 
 // Keeper of the first-level pages and of the tab bar that switches between the open ones.
 class TabBarModel : public QObject {

@@ -1,13 +1,14 @@
 #include "shell/topbar.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QStyle>
+#include <QVariant>
 
 TopBar::TopBar(QWidget* parent)
-    : QWidget(parent), user_(new QLabel(this)), link_(new QLabel(this)), clock_(new QLabel(this))
-{
+    : QWidget(parent), user_(new QLabel(this)), link_(new QLabel(this)), clock_(new QLabel(this)) {
     setObjectName("TopBar");
     setAttribute(Qt::WA_StyledBackground);
     auto* name = new QLabel(QStringLiteral("Tolvane"), this);
@@ -26,25 +27,22 @@ TopBar::TopBar(QWidget* parent)
     updateClock();
 }
 
-QString TopBar::linkStateText(int state)
-{
+QString TopBar::linkStateText(int state) {
     switch (state) {
-    case TCPState_Stop:
-        return tr("Controller stopped");
-    case TCPState_Run:
-        return tr("Controller running");
-    default:
-        return tr("Controller not connected");
+        case TCPState_Stop:
+            return tr("Controller stopped");
+        case TCPState_Run:
+            return tr("Controller running");
+        default:
+            return tr("Controller not connected");
     }
 }
 
-QString TopBar::linkStateText() const
-{
+QString TopBar::linkStateText() const {
     return link_->text();
 }
 
-void TopBar::setLinkState(int state)
-{
+void TopBar::setLinkState(int state) {
     link_->setText(linkStateText(state));
     link_->setProperty("linkState", state);
     // Re-polish so that the style sheet's [linkState=...] rule follows the new value.
@@ -52,12 +50,11 @@ void TopBar::setLinkState(int state)
     link_->style()->polish(link_);
 }
 
-void TopBar::setUserName(const QString& name)
-{
-    user_->setText(name);
+void TopBar::setUserName(const QString& name) {
+    // Users are stored by their English names and shown by their translations.
+    user_->setText(QCoreApplication::translate("QObject", name.toUtf8().constData()));
 }
 
-void TopBar::updateClock()
-{
+void TopBar::updateClock() {
     clock_->setText(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
 }

@@ -1,25 +1,21 @@
 #include "widgets/dynamicpopup.h"
 
 namespace {
-QPointer<QWidget>& openEditor()
-{
+QPointer<QWidget>& openEditor() {
     static QPointer<QWidget> editor;
     return editor;
 }
 }  // namespace
 
-QWidget* DynamicPopup::current()
-{
+QWidget* DynamicPopup::current() {
     return openEditor().data();
 }
 
-void DynamicPopup::setCurrent(QWidget* editor)
-{
+void DynamicPopup::setCurrent(QWidget* editor) {
     openEditor() = editor;
 }
 
-void closeDynamicPopup()
-{
+void closeDynamicPopup() {
     if (QWidget* editor = openEditor().data()) {
         editor->deleteLater();
     }

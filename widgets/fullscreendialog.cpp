@@ -1,15 +1,13 @@
 #include "widgets/fullscreendialog.h"
 
-FullscreenDialog::FullscreenDialog() : QWidget(nullptr)
-{
+FullscreenDialog::FullscreenDialog() : QWidget(nullptr) {
     setObjectName("FullscreenDialog");
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet("QWidget#FullscreenDialog { background-color: rgba(0, 0, 0, 96); }");
     hide();
 }
 
-void FullscreenDialog::cover(QWidget* window)
-{
+void FullscreenDialog::cover(QWidget* window) {
     setParent(window);
     if (window != nullptr) {
         setGeometry(window->rect());
@@ -18,8 +16,7 @@ void FullscreenDialog::cover(QWidget* window)
     raise();
 }
 
-void FullscreenDialog::release()
-{
+void FullscreenDialog::release() {
     hide();
     setParent(nullptr);
 }

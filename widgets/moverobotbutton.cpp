@@ -2,8 +2,7 @@
 
 int MoveRobotButton::held_ = 0;
 
-MoveRobotButton::MoveRobotButton(const QString& text, QWidget* parent) : QPushButton(text, parent)
-{
+MoveRobotButton::MoveRobotButton(const QString& text, QWidget* parent) : QPushButton(text, parent) {
     connect(this, &QPushButton::pressed, this, [this] {
         if (!holding_) {
             holding_ = true;
@@ -18,14 +17,12 @@ MoveRobotButton::MoveRobotButton(const QString& text, QWidget* parent) : QPushBu
     });
 }
 
-MoveRobotButton::~MoveRobotButton()
-{
+MoveRobotButton::~MoveRobotButton() {
     if (holding_) {
         --held_;
     }
 }
 
-bool MoveRobotButton::isMoving()
-{
+bool MoveRobotButton::isMoving() {
     return held_ > 0;
 }

@@ -2,15 +2,13 @@
 
 MurakBackLoadWidget::MurakBackLoadWidget(QWidget* parent) : QWidget(parent) {}
 
-void MurakBackLoadWidget::showEvent(QShowEvent* event)
-{
+void MurakBackLoadWidget::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     shown_ = true;
     emit shownChanged(true);
 }
 
-void MurakBackLoadWidget::hideEvent(QHideEvent* event)
-{
+void MurakBackLoadWidget::hideEvent(QHideEvent* event) {
     shown_ = false;
     emit shownChanged(false);
     QWidget::hideEvent(event);

@@ -4,14 +4,14 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <QVariant>
 
 TipWindow::TipWindow()
     : QWidget(nullptr, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       title_(new QLabel(this)),
       text_(new QLabel(this)),
       cancel_(new QPushButton(this)),
-      affirm_(new QPushButton(this))
-{
+      affirm_(new QPushButton(this)) {
     setObjectName("TipWindow");
     setWindowModality(Qt::ApplicationModal);
     setFixedSize(420, 220);
@@ -30,26 +30,23 @@ TipWindow::TipWindow()
     connect(cancel_, &QPushButton::clicked, this, &TipWindow::cancelCurrent);
 }
 
-int TipWindow::addDialogItem(int kind, const QString& title, const QString& text, std::function<void()> affirm,
-                             const QString& cancelText, const QString& affirmText)
-{
+int TipWindow::addDialogItem(int kind, const QString& title, const QString& text,
+                             std::function<void()> affirm, const QString& cancelText,
+                             const QString& affirmText) {
     items_.push_back(Item{kind, title, text, std::move(affirm), cancelText, affirmText});
     showTop();
     return 50001;
 }
 
-QString TipWindow::currentTitle() const
-{
+QString TipWindow::currentTitle() const {
     return items_.empty() ? QString() : items_.back().title;
 }
 
-QString TipWindow::currentText() const
-{
+QString TipWindow::currentText() const {
     return items_.empty() ? QString() : items_.back().text;
 }
 
-void TipWindow::affirmCurrent()
-{
+void TipWindow::affirmCurrent() {
     if (items_.empty()) {
         return;
     }
@@ -61,15 +58,13 @@ void TipWindow::affirmCurrent()
     }
 }
 
-void TipWindow::cancelCurrent()
-{
+void TipWindow::cancelCurrent() {
     if (!items_.empty()) {
         popTop();
     }
 }
 
-void TipWindow::showTop()
-{
+void TipWindow::showTop() {
     const Item& item = items_.back();
     setProperty("kind", item.kind);
     title_->setText(item.title);
@@ -83,8 +78,7 @@ void TipWindow::showTop()
     raise();
 }
 
-void TipWindow::popTop()
-{
+void TipWindow::popTop() {
     items_.pop_back();
     if (items_.empty()) {
         hide();

@@ -8,25 +8,21 @@
 
 CodeDataUpdateThread::CodeDataUpdateThread() : ThreadWrapper(nullptr, kPeriodMs) {}
 
-CodeDataUpdateThread::~CodeDataUpdateThread()
-{
+CodeDataUpdateThread::~CodeDataUpdateThread() {
     stopLoop();
 }
 
-void CodeDataUpdateThread::enqueue(const QString& text)
-{
+void CodeDataUpdateThread::enqueue(const QString& text) {
     QMutexLocker lock(&mutex_);
     queue_.append(text);
 }
 
-int CodeDataUpdateThread::queuedCount() const
-{
+int CodeDataUpdateThread::queuedCount() const {
     QMutexLocker lock(&mutex_);
     return queue_.size();
 }
 
-bool CodeDataUpdateThread::writeOperationLog()
-{
+bool CodeDataUpdateThread::writeOperationLog() {
     QString text;
     {
         QMutexLocker lock(&mutex_);
@@ -37,11 +33,11 @@ bool CodeDataUpdateThread::writeOperationLog()
         text = queue_.takeFirst();
     }
     const QString info = QCoreApplication::translate("Controller", "OperationButton: %1 ").arg(text);
-    return EventLogModel::getInstance()->addOperationLog(LOGLEVEL_INFO, 100005, info, QString(), QString()) == 50001;
+    return EventLogModel::getInstance()->addOperationLog(LOGLEVEL_INFO, 100005, info, QString(), QString()) ==
+           50001;
 }
 
-void CodeDataUpdateThread::process()
-{
+void CodeDataUpdateThread::process() {
     const std::uint32_t pass = passes_.load();
     if (static_cast<std::uint32_t>(static_cast<std::uint32_t>(kPeriodMs) * pass) % 600u == 0) {
         Program::getInstance()->readVarImage();

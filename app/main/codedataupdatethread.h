@@ -2,8 +2,8 @@
 
 #include <QMutex>
 #include <QString>
-#include <atomic>
 #include <QStringList>
+#include <atomic>
 #include <cstdint>
 
 #include "app/core/threadwrapper.h"

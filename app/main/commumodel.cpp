@@ -6,12 +6,12 @@
 #include "app/core/log.h"
 #include "app/main/controller.h"
 #include "robotlink/igeneralethernet.h"
+#include "robotlink/resultcode.h"
 #include "robotlink/robot.h"
 #include "robotlink/robotlinkholder.h"
 
 namespace {
-MurakRobot::IGeneralEthernet* pendantLink()
-{
+MurakRobot::IGeneralEthernet* pendantLink() {
     MurakRobot::Robot* robot = MurakRobot::RobotLinkHolder::getInstance().getRobot();
     return robot != nullptr ? robot->link() : nullptr;
 }
@@ -19,15 +19,13 @@ MurakRobot::IGeneralEthernet* pendantLink()
 
 CommuModel::CommuModel(QObject* parent) : QObject(parent) {}
 
-std::uint16_t CommuModel::portFromText(const QString& text)
-{
+std::uint16_t CommuModel::portFromText(const QString& text) {
     bool ok = false;
     const qlonglong value = text.trimmed().toLongLong(&ok);
     return ok ? static_cast<std::uint16_t>(value & 0xFFFF) : 0;
 }
 
-int CommuModel::connectcontroller(QString IP, QString port)
-{
+int CommuModel::connectcontroller(QString IP, QString port) {
     MurakRobot::IGeneralEthernet* link = pendantLink();
     if (link == nullptr) {
         return ResultCode::LinkNoContext;
@@ -50,8 +48,7 @@ int CommuModel::connectcontroller(QString IP, QString port)
     return ResultCode::Success;
 }
 
-int CommuModel::disconnectcontroller()
-{
+int CommuModel::disconnectcontroller() {
     MurakRobot::IGeneralEthernet* link = pendantLink();
     if (link == nullptr || !link->IsConnected()) {
         return ResultCode::Success;
@@ -62,11 +59,12 @@ int CommuModel::disconnectcontroller()
     return ResultCode::Success;
 }
 
-void CommuModel::setcontroller_json(const QString& address, std::uint16_t port)
-{
+void CommuModel::setcontroller_json(const QString& address, std::uint16_t port) {
     GlobalConfig* config = GlobalConfig::getInstance();
     config->insertValue("tcp", QVariantMap{{"ipaddr", address}, {"port", port}});
     config->saveFile();
-    LOG_DEBUG("[CommuModel::setcontroller_json] default Controller communication parameters are updated;addr = {},port = {}",
-              address, port);
+    LOG_DEBUG(
+        "[CommuModel::setcontroller_json] default Controller communication parameters are updated;addr = "
+        "{},port = {}",
+        address, port);
 }

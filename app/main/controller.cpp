@@ -5,12 +5,12 @@
 #include "app/core/globaltimermodel.h"
 #include "app/core/log.h"
 #include "app/main/codedataupdatethread.h"
-#include "robotlink/robotlinkholder.h"
 #include "app/main/syssettingmodel.h"
 #include "pages/operation/eventlogwidget.h"
 #include "params/rbparamodel.h"
 #include "program/program.h"
 #include "program/programdatamodel.h"
+#include "robotlink/robotlinkholder.h"
 #include "shell/loginwidget.h"
 #include "shell/mainwindow.h"
 #include "store/eventlogmodel.h"
@@ -26,45 +26,43 @@ Controller::Controller()
       loginModel_(std::make_unique<LoginModel>()),
       powerModel_(std::make_unique<PowerModel>()),
       commuModel_(std::make_unique<CommuModel>()),
-      curUserName_(QStringLiteral("Controller::curUserName_"), QString(), nullptr)
-{
+      curUserName_(QStringLiteral("Controller::curUserName_"), QString(), nullptr) {
     // The update thread uses these two; they are made here, on the GUI thread.
     Program::getInstance();
     EventLogModel* eventLog = EventLogModel::getInstance();
     eventLog->setPageShownCheck([this] { return eventLogShown_.load(); });
     connect(eventLog, &EventLogModel::tipMessage, this,
-            [](int kind, const QString& title, const QString& text, const QString& cancelText, const QString& affirmText) {
+            [](int kind, const QString& title, const QString& text, const QString& cancelText,
+               const QString& affirmText) {
                 TipWindow::getInstance()->addDialogItem(kind, title, text, {}, cancelText, affirmText);
             });
 
-    connect(loginModel_.get(), &LoginModel::setCurUserName, this, [this](const QString& name) { curUserName_.set(name); });
+    connect(loginModel_.get(), &LoginModel::setCurUserName, this,
+            [this](const QString& name) { curUserName_.set(name); });
     loginModel_->userLoginDirect(QObject::tr("operator"));
-    connect(SyssettingModel::getInstance(), &SyssettingModel::updateMenu, menuModel_.get(), &MenuModel::updateMenu);
+    connect(SyssettingModel::getInstance(), &SyssettingModel::updateMenu, menuModel_.get(),
+            &MenuModel::updateMenu);
     connect(&curUserName_, &ObserverString::changeData, this, &Controller::update_user_login);
-    connect(GlobalTimerModel::getInstance(), &GlobalTimerModel::timer200_signals, this, &Controller::update_network,
-            Qt::QueuedConnection);
+    connect(GlobalTimerModel::getInstance(), &GlobalTimerModel::timer200_signals, this,
+            &Controller::update_network, Qt::QueuedConnection);
     connect(this, &Controller::update_network_status, this, &Controller::onUpdateNetworkStatus);
 }
 
 Controller::~Controller() = default;
 
-MainWindow* Controller::getMainWindow() const
-{
+MainWindow* Controller::getMainWindow() const {
     return mainWindow_.data();
 }
 
-LoginWidget* Controller::getLoginWidget() const
-{
+LoginWidget* Controller::getLoginWidget() const {
     return loginWidget_.data();
 }
 
-EventLogWidget* Controller::getEventLogWidget() const
-{
+EventLogWidget* Controller::getEventLogWidget() const {
     return eventLogWidget_.data();
 }
 
-void Controller::unwireMainWindow(MainWindow* window)
-{
+void Controller::unwireMainWindow(MainWindow* window) {
     MiddleWidgetBase::clearMenuCache();
     if (FullscreenDialog::hasInstance() && FullscreenDialog::getInstance()->parent() == window) {
         FullscreenDialog::getInstance()->release();
@@ -73,8 +71,7 @@ void Controller::unwireMainWindow(MainWindow* window)
     disconnect(window, &MainWindow::userExist, loginModel_.get(), &LoginModel::userExist);
 }
 
-void Controller::setMainWindow(MainWindow* window)
-{
+void Controller::setMainWindow(MainWindow* window) {
     closeLoginWidget();
     if (MainWindow* old = mainWindow_.data()) {
         unwireMainWindow(old);
@@ -91,8 +88,7 @@ void Controller::setMainWindow(MainWindow* window)
     window->addMiddleWidgets(tabBarModel_->pages());
 }
 
-void Controller::setLoginWidget(LoginWidget* page)
-{
+void Controller::setLoginWidget(LoginWidget* page) {
     closeLoginWidget();
     if (MainWindow* window = mainWindow_.data()) {
         window->hide();
@@ -109,8 +105,7 @@ void Controller::setLoginWidget(LoginWidget* page)
     connect(page, &LoginWidget::usrLogout, loginModel_.get(), &LoginModel::userLoginDirect);
 }
 
-void Controller::setEventLogWidget(EventLogWidget* page)
-{
+void Controller::setEventLogWidget(EventLogWidget* page) {
     if (EventLogWidget* old = eventLogWidget_.data()) {
         disconnect(old, &EventLogWidget::shownChanged, this, nullptr);
     }
@@ -133,13 +128,11 @@ void Controller::setEventLogWidget(EventLogWidget* page)
     connect(log, &EventLogModel::changeImportLog, page, &EventLogWidget::changeImportLog);
 }
 
-void Controller::setMiddleWidget(MiddleWidgetBase* page)
-{
+void Controller::setMiddleWidget(MiddleWidgetBase* page) {
     connect(page, &MiddleWidgetBase::getMenuModel, menuModel_.get(), &MenuModel::getMenuModel);
 }
 
-void Controller::closeLoginWidget()
-{
+void Controller::closeLoginWidget() {
     if (LoginWidget* page = loginWidget_.data()) {
         if (FullscreenDialog::hasInstance() && FullscreenDialog::getInstance()->parent() == page) {
             FullscreenDialog::getInstance()->release();
@@ -149,13 +142,11 @@ void Controller::closeLoginWidget()
     loginWidget_ = nullptr;
 }
 
-void Controller::stopUpdateThread()
-{
+void Controller::stopUpdateThread() {
     updateThread_->stop();
 }
 
-void Controller::closeMainWindow()
-{
+void Controller::closeMainWindow() {
     closeLoginWidget();
     if (MainWindow* window = mainWindow_.data()) {
         unwireMainWindow(window);
@@ -164,8 +155,7 @@ void Controller::closeMainWindow()
     }
 }
 
-QString Controller::operationLogPrefix() const
-{
+QString Controller::operationLogPrefix() const {
     MainWindow* window = mainWindow_.data();
     if (window != nullptr && !window->isHidden()) {
         const RobMeunInfo title = window->currentPageTitle();
@@ -188,39 +178,34 @@ QString Controller::operationLogPrefix() const
     return QStringLiteral("模块: ");
 }
 
-bool Controller::addOperationLog(const QString& text)
-{
+bool Controller::addOperationLog(const QString& text) {
     updateThread_->enqueue(operationLogPrefix() + text);
     return true;
 }
 
-void Controller::moveCodeRow(bool)
-{
+void Controller::moveCodeRow(bool) {
     // The program editors register here once they exist; with none shown there is no row to move.
 }
 
-int Controller::movePointerToMain()
-{
+int Controller::movePointerToMain() {
     return RbParaModel::getInstance()->programRunControl(1, nullptr);
 }
 
-std::vector<std::int64_t> Controller::getPower()
-{
+std::vector<std::int64_t> Controller::getPower() {
     return loginModel_->getPower();
 }
 
-void Controller::setPower(const std::vector<std::int64_t>& power)
-{
+void Controller::setPower(const std::vector<std::int64_t>& power) {
     loginModel_->setPower(power);
 }
 
-void Controller::update_network()
-{
+void Controller::update_network() {
     const int newState = MurakRobot::RobotLinkHolder::getInstance().getTcpState();
     if (newState == tcpState_) {
         return;
     }
-    LOG_DEBUG("[Controller::update_network] change network state;tcpState_ = {}; new_state = {}", tcpState_, newState);
+    LOG_DEBUG("[Controller::update_network] change network state;tcpState_ = {}; new_state = {}", tcpState_,
+              newState);
     tcpState_ = newState;
     MainWindow* window = mainWindow_.data();
     if (newState == TCPState_Run && window != nullptr) {
@@ -233,35 +218,34 @@ void Controller::update_network()
     emit update_network_status(static_cast<TCPState>(newState));
 }
 
-void Controller::onUpdateNetworkStatus(TCPState new_status)
-{
+void Controller::onUpdateNetworkStatus(TCPState new_status) {
     const QString info = tr("The communication status changes. Procedure");
     EventLogModel* log = EventLogModel::getInstance();
     switch (new_status) {
-    case TCPState_NotConnect:
-        LOG_DEBUG("[Controller::update_network_status] TCPState_NotConnect");
-        log->addOperationLog(LOGLEVEL_ERROR, 100002, info, tr("disconnected controller"),
-                             tr("Checks the connection to the controller."));
-        break;
-    case TCPState_Stop:
-        LOG_DEBUG("[Controller::update_network_status] TCPState_Stop");
-        log->addOperationLog(LOGLEVEL_WARN, 100002, info, tr("the controller is not powered on"),
-                             tr("Operation The controller is powered on"));
-        break;
-    case TCPState_Run:
-        emit update_network_statusRun();
-        LOG_DEBUG("[Controller::update_network_status] TCPState_Run");
-        log->addOperationLog(LOGLEVEL_INFO, 100002, info, tr("successfully connect the controller"), QString());
-        RbParaModel::getInstance()->updateExtendedIO(0);
-        break;
-    default:
-        break;
+        case TCPState_NotConnect:
+            LOG_DEBUG("[Controller::update_network_status] TCPState_NotConnect");
+            log->addOperationLog(LOGLEVEL_ERROR, 100002, info, tr("disconnected controller"),
+                                 tr("Checks the connection to the controller."));
+            break;
+        case TCPState_Stop:
+            LOG_DEBUG("[Controller::update_network_status] TCPState_Stop");
+            log->addOperationLog(LOGLEVEL_WARN, 100002, info, tr("the controller is not powered on"),
+                                 tr("Operation The controller is powered on"));
+            break;
+        case TCPState_Run:
+            emit update_network_statusRun();
+            LOG_DEBUG("[Controller::update_network_status] TCPState_Run");
+            log->addOperationLog(LOGLEVEL_INFO, 100002, info, tr("successfully connect the controller"),
+                                 QString());
+            RbParaModel::getInstance()->updateExtendedIO(0);
+            break;
+        default:
+            break;
     }
     ProgramDataModel::getInstance()->update_network_status(new_status);
 }
 
-void Controller::checkRobotStat()
-{
+void Controller::checkRobotStat() {
     RbParaModel::getInstance()->updateExtendedIO(0);
 }
 

@@ -123,21 +123,18 @@ private:
 #include "store/loginmodel.h"
 
 template <typename View>
-void Controller::setCommuWidget(View* view)
-{
+void Controller::setCommuWidget(View* view) {
     connect(view, &View::connectcontroller, commuModel_.get(), &CommuModel::connectcontroller);
     connect(view, &View::discontroller, commuModel_.get(), &CommuModel::disconnectcontroller);
 }
 
 template <typename View>
-void Controller::setControlPanel(View* view)
-{
+void Controller::setControlPanel(View* view) {
     connect(view, &View::rerevelationTeacher, powerModel_.get(), &PowerModel::sysreboot);
 }
 
 template <typename View>
-void Controller::setPowerWidget(View* view)
-{
+void Controller::setPowerWidget(View* view) {
     PowerModel* power = powerModel_.get();
     connect(view, &View::sysreboot, power, &PowerModel::sysreboot);
     connect(view, &View::screensleep, power, &PowerModel::screensleep);
@@ -147,20 +144,17 @@ void Controller::setPowerWidget(View* view)
 }
 
 template <typename View>
-void Controller::setLoginComboBox(View* view)
-{
+void Controller::setLoginComboBox(View* view) {
     connect(view, &View::getUserName, loginModel_.get(), &LoginModel::getUserName);
 }
 
 template <typename View>
-void Controller::setMenuWidget(View* view)
-{
+void Controller::setMenuWidget(View* view) {
     connect(view, &View::getMenuIcons, menuModel_.get(), &MenuModel::getMenuIcons);
 }
 
 template <typename View>
-void Controller::setSysMenu(View* view)
-{
+void Controller::setSysMenu(View* view) {
     connect(view, &View::getMenuListModel, menuModel_.get(), &MenuModel::getMenuListModel);
     connect(view, &View::menucMainMenuButtonlicked, tabBarModel_.get(), &TabBarModel::tabbarWidget);
 }

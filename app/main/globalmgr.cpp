@@ -23,51 +23,48 @@
 #include "program/program.h"
 #include "program/programdatamodel.h"
 #include "robotlink/igeneralethernet.h"
+#include "robotlink/resultcode.h"
 #include "robotlink/robot.h"
 #include "robotlink/robotlinkholder.h"
 #include "store/eventlogmodel.h"
 
 namespace {
 // Files created from the embedded defaults: read and write for owner, user and group.
-constexpr QFileDevice::Permissions kCreatedFilePermissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                             QFileDevice::ReadUser | QFileDevice::WriteUser |
-                                                             QFileDevice::ReadGroup | QFileDevice::WriteGroup;
+constexpr QFileDevice::Permissions kCreatedFilePermissions =
+    QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser |
+    QFileDevice::ReadGroup | QFileDevice::WriteGroup;
 }  // namespace
 
 GlobalMgr::GlobalMgr() : QWidget(nullptr), fileWatcher_(std::make_shared<FileWatcher>()) {}
 
 GlobalMgr::~GlobalMgr() = default;
 
-QString GlobalMgr::programFolder() const
-{
+QString GlobalMgr::programFolder() const {
     return QCoreApplication::applicationDirPath();
 }
 
-QString GlobalMgr::translationFile(int language)
-{
+QString GlobalMgr::translationFile(int language) {
     return language == 2 ? QStringLiteral("/Tolvane_en_tr.qm") : QStringLiteral("/Tolvane_zh_CN.qm");
 }
 
-QString GlobalMgr::menuFile(int language)
-{
-    return language == 2 ? QStringLiteral(":/config/menuEnglish.json") : QStringLiteral(":/config/menuChinese.json");
+QString GlobalMgr::menuFile(int language) {
+    return language == 2 ? QStringLiteral(":/config/menuEnglish.json")
+                         : QStringLiteral(":/config/menuChinese.json");
 }
 
-QString GlobalMgr::softwareVersion(const QString& buildDate)
-{
+QString GlobalMgr::softwareVersion(const QString& buildDate) {
     return QStringLiteral("TVL-V2.0.5.%1").arg(buildDate);
 }
 
-void GlobalMgr::setControllerOverride(const QString& address, int port)
-{
+void GlobalMgr::setControllerOverride(const QString& address, int port) {
     overrideAddress_ = address;
     overridePort_ = port;
 }
 
-bool GlobalMgr::global_initial(MyApplication* application)
-{
+bool GlobalMgr::global_initial(MyApplication* application) {
     application_ = application;
-    SQLPath::getInstance()->initSQLPath(application, QStringLiteral("User.sqlite"), QStringLiteral(":/sqlite/User.sqlite"));
+    SQLPath::getInstance()->initSQLPath(application, QStringLiteral("User.sqlite"),
+                                        QStringLiteral(":/sqlite/User.sqlite"));
 
     if (!loadConfiguration()) {
         qDebug() << "[global_initial] load_json_config fail.";
@@ -97,13 +94,13 @@ bool GlobalMgr::global_initial(MyApplication* application)
     RbParaModel::getInstance()->loadPointerFollow();
 
     GlobalConfig* config = GlobalConfig::getInstance();
-    config->setValue({"version", "software_version"}, softwareVersion(SyssettingModel::getInstance()->getBuildDate("yyMMdd")));
+    config->setValue({"version", "software_version"},
+                     softwareVersion(SyssettingModel::getInstance()->getBuildDate("yyMMdd")));
     config->setValue({"version", "hardware_version"}, QStringLiteral("WIN32"));
     return true;
 }
 
-bool GlobalMgr::loadConfiguration()
-{
+bool GlobalMgr::loadConfiguration() {
     const QString path = programFolder() + QStringLiteral("/config/config.json");
     const QString defaults = QStringLiteral(":/config/config.json");
     if (!QFileInfo(path).isFile()) {
@@ -121,13 +118,11 @@ bool GlobalMgr::loadConfiguration()
     return true;
 }
 
-bool GlobalMgr::LOG_INIT()
-{
+bool GlobalMgr::LOG_INIT() {
     return logInitFromConfig(programFolder());
 }
 
-void GlobalMgr::loadStyleSheet()
-{
+void GlobalMgr::loadStyleSheet() {
     const QString skin = GlobalConfig::getInstance()->getValue({"global", "skin"}, QString()).toString();
     MyApplication* app = application_;
     auto apply = [app](const QString& text) {
@@ -141,8 +136,7 @@ void GlobalMgr::loadStyleSheet()
     }
 }
 
-bool GlobalMgr::loadLanguage()
-{
+bool GlobalMgr::loadLanguage() {
     if (application_ != nullptr) {
         application_->removeTranslator(&translator_);
     }
@@ -161,14 +155,13 @@ bool GlobalMgr::loadLanguage()
     return loaded;
 }
 
-bool GlobalMgr::loadMenuPath()
-{
-    GlobalConfig::getInstance()->setValue({"menu_path"}, menuFile(SyssettingModel::getInstance()->getLanguage()));
+bool GlobalMgr::loadMenuPath() {
+    GlobalConfig::getInstance()->setValue({"menu_path"},
+                                          menuFile(SyssettingModel::getInstance()->getLanguage()));
     return true;
 }
 
-void GlobalMgr::startLink()
-{
+void GlobalMgr::startLink() {
     MurakRobot::Robot* robot = MurakRobot::RobotLinkHolder::getInstance().getRobot();
     MurakRobot::IGeneralEthernet* link = robot != nullptr ? robot->link() : nullptr;
     Controller::getInstance();
@@ -192,8 +185,7 @@ void GlobalMgr::startLink()
     }
 }
 
-bool GlobalMgr::global_release()
-{
+bool GlobalMgr::global_release() {
     Controller* controller = Controller::getInstance();
     controller->closeMainWindow();
     // Its passes use the link, which goes away at process exit.
@@ -209,8 +201,7 @@ bool GlobalMgr::global_release()
     return true;
 }
 
-void loadApplicationFont(const QString& path)
-{
+void loadApplicationFont(const QString& path) {
     const int id = QFontDatabase::addApplicationFont(path);
     if (id < 0) {
         return;

@@ -1,15 +1,15 @@
 #include "app/main/keyboardmodel.h"
 
 #include "app/main/controller.h"
+#include "shell/loginwidget.h"
+#include "shell/mainwindow.h"
 
-KeyboardModel::KeyboardModel() : keyboard_(nullptr, 600, 200), numberKeyboard_(nullptr, 190, 190)
-{
+KeyboardModel::KeyboardModel() : keyboard_(nullptr, 600, 200), numberKeyboard_(nullptr, 190, 190) {
     forward(&keyboard_);
     forward(&numberKeyboard_);
 }
 
-void KeyboardModel::forward(Murak::IKeyboardFactory* keyboard)
-{
+void KeyboardModel::forward(Murak::IKeyboardFactory* keyboard) {
     connect(keyboard, &Murak::IKeyboardFactory::clickedClear, this, &KeyboardModel::clickedClear);
     connect(keyboard, &Murak::IKeyboardFactory::clickedCancel, this, &KeyboardModel::clickedCancel);
     connect(keyboard, &Murak::IKeyboardFactory::clickedApply, this, &KeyboardModel::clickedApply);
@@ -18,8 +18,7 @@ void KeyboardModel::forward(Murak::IKeyboardFactory* keyboard)
     connect(keyboard, &Murak::IKeyboardFactory::clickedPeriod, this, &KeyboardModel::clickedPeriod);
 }
 
-QWidget* KeyboardModel::currentTopWindow()
-{
+QWidget* KeyboardModel::currentTopWindow() {
     Controller* controller = Controller::getInstance();
     QWidget* mainWindow = controller->getMainWindow();
     if (mainWindow != nullptr && !mainWindow->isHidden()) {
@@ -28,16 +27,14 @@ QWidget* KeyboardModel::currentTopWindow()
     return controller->getLoginWidget();
 }
 
-Murak::IKeyboardFactory* KeyboardModel::choose(int kind)
-{
+Murak::IKeyboardFactory* KeyboardModel::choose(int kind) {
     if (kind == 1) {
         return &keyboard_;
     }
     return &numberKeyboard_;
 }
 
-Murak::IKeyboardFactory* KeyboardModel::getKeyboard(int kind)
-{
+Murak::IKeyboardFactory* KeyboardModel::getKeyboard(int kind) {
     Murak::IKeyboardFactory* keyboard = choose(kind);
     if (kind == 0 || kind == 1) {
         keyboard->setBoundWidget(currentTopWindow());
@@ -45,23 +42,20 @@ Murak::IKeyboardFactory* KeyboardModel::getKeyboard(int kind)
     return keyboard;
 }
 
-Murak::IKeyboardFactory* KeyboardModel::bindKeyboard(int kind)
-{
+Murak::IKeyboardFactory* KeyboardModel::bindKeyboard(int kind) {
     Murak::IKeyboardFactory* keyboard = choose(kind);
     keyboard->setBoundWidget(currentTopWindow());
     return keyboard;
 }
 
-void KeyboardModel::showKeyboard(int kind, QWidget* target)
-{
+void KeyboardModel::showKeyboard(int kind, QWidget* target) {
     Murak::IKeyboardFactory* keyboard = getKeyboard(kind);
     keyboard->setTargetWidget(target);
     keyboard->show();
     keyboard->raise();
 }
 
-void KeyboardModel::hideKeyboard()
-{
+void KeyboardModel::hideKeyboard() {
     if (isKeyboardHidden()) {
         return;
     }
@@ -69,13 +63,11 @@ void KeyboardModel::hideKeyboard()
     numberKeyboard_.hide();
 }
 
-bool KeyboardModel::isKeyboardHidden() const
-{
+bool KeyboardModel::isKeyboardHidden() const {
     return keyboard_.isHidden() && numberKeyboard_.isHidden();
 }
 
-void KeyboardModel::moveKeyboard(int dx, int dy)
-{
+void KeyboardModel::moveKeyboard(int dx, int dy) {
     keyboard_.move(keyboard_.pos() + QPoint(dx, dy));
     numberKeyboard_.move(numberKeyboard_.pos() + QPoint(dx, dy));
 }

@@ -2,8 +2,7 @@
 
 LinuxMatrixKey::LinuxMatrixKey(QObject* parent) : QObject(parent) {}
 
-void LinuxMatrixKey::VirtualKeyPressed(int key, bool isPressed)
-{
+void LinuxMatrixKey::VirtualKeyPressed(int key, bool isPressed) {
     if (isPressed) {
         emit MykeyPress(key);
     } else {

@@ -17,8 +17,7 @@
 #include "shell/mainwindow.h"
 #include "store/user_sysinfoevent.h"
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     // Never deleted: it outlives every process-wide object that holds widgets.
     auto* application = new MyApplication(argc, argv);
     if (!initCrashFile("crashes", application)) {

@@ -9,8 +9,7 @@
 #include "app/core/log.h"
 
 namespace {
-QStringList texts(const QJsonValue& value)
-{
+QStringList texts(const QJsonValue& value) {
     QStringList list;
     for (const QJsonValue& item : value.toArray()) {
         list.append(item.toString());
@@ -19,13 +18,11 @@ QStringList texts(const QJsonValue& value)
 }
 }  // namespace
 
-MenuModel::MenuModel(QObject* parent) : QObject(parent)
-{
+MenuModel::MenuModel(QObject* parent) : QObject(parent) {
     updateMenu();
 }
 
-void MenuModel::updateMenu()
-{
+void MenuModel::updateMenu() {
     // Each failure is logged and the next step runs on what there is; the root always ends up
     // replaced, so a broken file leaves an empty menu rather than a stale one.
     const QString path = GlobalConfig::getInstance()->getValue({"menu_path"}, QVariant()).toString();
@@ -51,20 +48,17 @@ void MenuModel::updateMenu()
     root_ = document.object();
 }
 
-int MenuModel::getMenuListModel(QStringList& list)
-{
+int MenuModel::getMenuListModel(QStringList& list) {
     list = texts(root_.value("sort"));
     return 50001;
 }
 
-int MenuModel::getMenuIcons(QStringList& list)
-{
+int MenuModel::getMenuIcons(QStringList& list) {
     list = texts(root_.value("icons"));
     return 50001;
 }
 
-int MenuModel::getMenuModel(QString menuName, MenuList& cur_menu)
-{
+int MenuModel::getMenuModel(QString menuName, MenuList& cur_menu) {
     cur_menu.clear();
     const QJsonObject menu = root_.value(menuName).toObject();
     for (const QString& key : texts(root_.value("sort"))) {

@@ -4,8 +4,7 @@
 #include <QProgressBar>
 #include <QThread>
 
-SplashScreen::SplashScreen() : QSplashScreen(), progressBar_(new QProgressBar(this))
-{
+SplashScreen::SplashScreen() : QSplashScreen(), progressBar_(new QProgressBar(this)) {
     const QPixmap picture = QPixmap(QStringLiteral(":/image/jpg/ScreenSaver.jpg"))
                                 .scaled(800, 460, Qt::KeepAspectRatio, Qt::FastTransformation);
     setPixmap(picture);
@@ -20,40 +19,35 @@ SplashScreen::SplashScreen() : QSplashScreen(), progressBar_(new QProgressBar(th
     installEventFilter(this);
 }
 
-int SplashScreen::progress() const
-{
+int SplashScreen::progress() const {
     return progressBar_->value();
 }
 
-void SplashScreen::showProgressMessage(int total, const QString& msg)
-{
+void SplashScreen::showProgressMessage(int total, const QString& msg) {
     progressBar_->setValue(static_cast<std::int16_t>(total));
     QThread::msleep(10);
     showMessage(msg, Qt::AlignHCenter | Qt::AlignBottom, Qt::blue);
     show();
 }
 
-void SplashScreen::updateProgress(int num)
-{
+void SplashScreen::updateProgress(int num) {
     progressBar_->setValue(num);
     QThread::msleep(10);
 }
 
-void SplashScreen::closeSplash()
-{
+void SplashScreen::closeSplash() {
     finish(this);
 }
 
-bool SplashScreen::eventFilter(QObject* watched, QEvent* event)
-{
+bool SplashScreen::eventFilter(QObject* watched, QEvent* event) {
     if (watched == this) {
         switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::TouchBegin:
-            return true;
-        default:
-            break;
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::TouchBegin:
+                return true;
+            default:
+                break;
         }
     }
     return QSplashScreen::eventFilter(watched, event);

@@ -10,8 +10,7 @@
 #include "app/main/controller.h"
 #include "robotlink/robotlinkholder.h"
 
-StartupProbe::StartupProbe(const QStringList& arguments)
-{
+StartupProbe::StartupProbe(const QStringList& arguments) {
     sinceStart_.start();
     for (int i = 1; i < arguments.size(); ++i) {
         const QString& arg = arguments.at(i);
@@ -34,8 +33,7 @@ StartupProbe::StartupProbe(const QStringList& arguments)
     }
 }
 
-long StartupProbe::residentKilobytes()
-{
+long StartupProbe::residentKilobytes() {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly)) {
         return -1;
@@ -48,8 +46,7 @@ long StartupProbe::residentKilobytes()
     return -1;
 }
 
-void StartupProbe::watch(QWidget* window)
-{
+void StartupProbe::watch(QWidget* window) {
     if (!active()) {
         return;
     }

@@ -12,18 +12,18 @@
 #include "robotlink/basehighinfo.h"
 #include "robotlink/controll.h"
 #include "robotlink/programmgr.h"
-#include "robotlink/statemgr.h"
+#include "robotlink/resultcode.h"
 #include "robotlink/robot.h"
 #include "robotlink/robotlinkholder.h"
+#include "robotlink/statemgr.h"
 #include "shell/loginwidget.h"
+#include "shell/mainwindow.h"
 
-SyssettingModel::SyssettingModel() : QObject(nullptr)
-{
+SyssettingModel::SyssettingModel() : QObject(nullptr) {
     process_.setReadChannel(QProcess::StandardOutput);
 }
 
-QString SyssettingModel::controllerDateText(std::uint32_t buildWord)
-{
+QString SyssettingModel::controllerDateText(std::uint32_t buildWord) {
     QString digits = QString::number(buildWord, 16).rightJustified(8, QLatin1Char('0'));
     digits.insert(6, QLatin1Char('/'));
     digits.insert(4, QLatin1Char('/'));
@@ -31,19 +31,20 @@ QString SyssettingModel::controllerDateText(std::uint32_t buildWord)
 }
 
 QString SyssettingModel::controllerVersionText(std::uint16_t major, std::uint16_t sub, std::uint16_t bug,
-                                               std::uint32_t buildWord)
-{
-    return QStringLiteral("KCU-V%1.%2.%3.%4").arg(major).arg(sub).arg(bug).arg(QString::number(buildWord, 16).mid(2));
+                                               std::uint32_t buildWord) {
+    return QStringLiteral("KCU-V%1.%2.%3.%4")
+        .arg(major)
+        .arg(sub)
+        .arg(bug)
+        .arg(QString::number(buildWord, 16).mid(2));
 }
 
-QString SyssettingModel::getControllerDate()
-{
+QString SyssettingModel::getControllerDate() {
     MurakRobot::Robot* robot = MurakRobot::RobotLinkHolder::getInstance().getRobot();
     return controllerDateText(robot != nullptr ? robot->controll()->getRobBuildData() : 0);
 }
 
-QString SyssettingModel::getControllerVersion()
-{
+QString SyssettingModel::getControllerVersion() {
     MurakRobot::Robot* robot = MurakRobot::RobotLinkHolder::getInstance().getRobot();
     if (robot == nullptr) {
         return controllerVersionText(0, 0, 0, 0);
@@ -53,23 +54,19 @@ QString SyssettingModel::getControllerVersion()
                                  c->getRobBuildData());
 }
 
-int SyssettingModel::getLanguage()
-{
+int SyssettingModel::getLanguage() {
     return GlobalConfig::getInstance()->getValue({"global", "language"}, 0).toInt();
 }
 
-QString SyssettingModel::getCurUserName()
-{
+QString SyssettingModel::getCurUserName() {
     return GlobalConfig::getInstance()->getValue({"cur_user", "name"}, QString()).toString();
 }
 
-QString SyssettingModel::getVersion(const QString& key)
-{
+QString SyssettingModel::getVersion(const QString& key) {
     return GlobalConfig::getInstance()->getValue({"version", key}, QString()).toString();
 }
 
-QString SyssettingModel::getBuildDate(const QString& format)
-{
+QString SyssettingModel::getBuildDate(const QString& format) {
     // __DATE__ writes a day below 10 with a leading blank ("Dec  5 2026").
     QString text = QStringLiteral(__DATE__) + QStringLiteral(__TIME__);
     text.replace(QStringLiteral("  "), QStringLiteral(" 0"));
@@ -77,8 +74,7 @@ QString SyssettingModel::getBuildDate(const QString& format)
     return built.toString(format);
 }
 
-bool SyssettingModel::setLanguage(int language)
-{
+bool SyssettingModel::setLanguage(int language) {
     GlobalConfig* config = GlobalConfig::getInstance();
     const QVariant stored = config->getValue({"global", "language"}, QVariant());
     if (stored.isValid() && stored.toInt() == language) {
@@ -89,8 +85,7 @@ bool SyssettingModel::setLanguage(int language)
     return true;
 }
 
-void SyssettingModel::reloadLanguage(bool closeMainWindow)
-{
+void SyssettingModel::reloadLanguage(bool closeMainWindow) {
     GlobalMgr* mgr = GlobalMgr::getInstance();
     mgr->loadLanguage();
     mgr->loadMenuPath();
@@ -107,8 +102,7 @@ void SyssettingModel::reloadLanguage(bool closeMainWindow)
     login->show();
 }
 
-bool SyssettingModel::mountTableHas(const QByteArray& table, const QByteArray& mountPoint)
-{
+bool SyssettingModel::mountTableHas(const QByteArray& table, const QByteArray& mountPoint) {
     // Each line: device, mount point, type, options...; the mount point is compared whole.
     for (const QByteArray& line : table.split('\n')) {
         const QList<QByteArray> fields = line.split(' ');
@@ -119,8 +113,7 @@ bool SyssettingModel::mountTableHas(const QByteArray& table, const QByteArray& m
     return false;
 }
 
-bool SyssettingModel::isUdiskMounted()
-{
+bool SyssettingModel::isUdiskMounted() {
     // The mount table is a kernel file: reading it never blocks the way a shell pipe could.
     QFile mounts(QStringLiteral("/proc/self/mounts"));
     if (!mounts.open(QIODevice::ReadOnly)) {
@@ -129,8 +122,7 @@ bool SyssettingModel::isUdiskMounted()
     return mountTableHas(mounts.readAll(), kUdiskPath);
 }
 
-bool SyssettingModel::umountUdisk()
-{
+bool SyssettingModel::umountUdisk() {
     if (process_.state() != QProcess::NotRunning) {
         process_.kill();
         process_.waitForFinished(1000);
@@ -145,8 +137,7 @@ bool SyssettingModel::umountUdisk()
     return finished;
 }
 
-int SyssettingModel::syncControllerTime(std::int64_t timestamp, bool write)
-{
+int SyssettingModel::syncControllerTime(std::int64_t timestamp, bool write) {
     if (timestamp == -1) {
         return ResultCode::Failed;
     }
@@ -160,7 +151,6 @@ int SyssettingModel::syncControllerTime(std::int64_t timestamp, bool write)
     return ResultCode::Success;
 }
 
-int SyssettingModel::applyAutoTime()
-{
+int SyssettingModel::applyAutoTime() {
     return ResultCode::Success;
 }

@@ -11,13 +11,13 @@
 
 namespace {
 
-QTemporaryDir& programFolder()
-{
+QTemporaryDir& programFolder() {
     static QTemporaryDir dir;
     static bool ready = false;
     if (!ready) {
         QFile::copy(TOLVANE_EXE, dir.filePath("Tolvane"));
-        QFile::setPermissions(dir.filePath("Tolvane"), QFile::permissions(dir.filePath("Tolvane")) | QFileDevice::ExeOwner);
+        QFile::setPermissions(dir.filePath("Tolvane"),
+                              QFile::permissions(dir.filePath("Tolvane")) | QFileDevice::ExeOwner);
         for (const char* qm : {"Tolvane_zh_CN.qm", "Tolvane_en_tr.qm"}) {
             QFile::copy(QString(TOLVANE_PROGRAM_DIR) + "/" + qm, dir.filePath(qm));
         }
@@ -26,8 +26,7 @@ QTemporaryDir& programFolder()
     return dir;
 }
 
-void BM_StartupToShownWindow(benchmark::State& state)
-{
+void BM_StartupToShownWindow(benchmark::State& state) {
     QTemporaryDir& dir = programFolder();
     double rss = 0;
     double shownInside = 0;
@@ -73,8 +72,7 @@ BENCHMARK(BM_StartupToShownWindow)->UseManualTime()->Unit(benchmark::kMillisecon
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -5,8 +5,7 @@
 #include <QSvgRenderer>
 #include <cstdio>
 
-int main(int argc, char *argv[])
-{
+int main(int argc, char* argv[]) {
     if (argc != 3) {
         std::fprintf(stderr, "usage: makesplash <in.svg> <out.jpg>\n");
         return 2;

@@ -11,8 +11,7 @@ class MyApplication;
 MyApplication* testApp();
 
 // Runs the event loop until the condition holds or the deadline passes; true when it held.
-inline bool waitFor(const std::function<bool()>& condition, int timeoutMs = 10000)
-{
+inline bool waitFor(const std::function<bool()>& condition, int timeoutMs = 10000) {
     QElapsedTimer clock;
     clock.start();
     while (!condition()) {

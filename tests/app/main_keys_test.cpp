@@ -49,8 +49,7 @@ public:
     void setCoord(std::uint16_t c) override { writes << QString("coord %1").arg(c); }
     void setJogModeText(const QString& m) override { writes << QString("jogMode %1").arg(m); }
     void setJogSpeed(float s) override { writes << QString("jogSpeed %1").arg(s); }
-    void setAxisNum(std::int16_t a) override
-    {
+    void setAxisNum(std::int16_t a) override {
         axis = a;
         writes << QString("axisNum %1").arg(a);
     }
@@ -60,8 +59,7 @@ public:
     void moveCodeRow(bool up) override { writes << (up ? "row up" : "row down"); }
     void movePointerToMain() override { writes << "pointer main"; }
     void addOperationLog(const QString& text) override { operationLog << text; }
-    bool setIOValue(const QString& name, bool value) override
-    {
+    bool setIOValue(const QString& name, bool value) override {
         (name.startsWith("TPDI") ? io : writes) << QString("%1=%2").arg(name).arg(value ? 1 : 0);
         return true;
     }
@@ -69,8 +67,7 @@ public:
     QString varValueText(const QString&) override { return outputValue; }
     bool boolValue(const QString&) override { return boolState; }
     void updateAutoSyncVar() override { writes << "sync"; }
-    CustomizeKeyRecord customizeKey(int n) override
-    {
+    CustomizeKeyRecord customizeKey(int n) override {
         CustomizeKeyRecord r = userKey;
         r.index = n;
         return r;
@@ -79,8 +76,7 @@ public:
 
 class PendantKeys : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         auto owned = std::make_unique<RecordingTarget>();
         target = owned.get();
         testApp()->setKeyTarget(std::move(owned));
@@ -88,13 +84,11 @@ protected:
         MyApplication::loadMainWidget = true;
         MyApplication::matrixKeyIndex_ = 0;
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         MyApplication::loadMainWidget = false;
         MyApplication::matrixKeyIndex_ = 0;
     }
-    void tap(int key)
-    {
+    void tap(int key) {
         testApp()->matrixKeyPress(key);
         testApp()->matrixKeyRelease(key);
     }
@@ -102,8 +96,7 @@ protected:
     RecordingTarget* target = nullptr;
 };
 
-TEST_F(PendantKeys, HeldKeyRefusesOthersUntilReleased)
-{
+TEST_F(PendantKeys, HeldKeyRefusesOthersUntilReleased) {
     struct Step {
         bool press;
         int key;
@@ -115,21 +108,21 @@ TEST_F(PendantKeys, HeldKeyRefusesOthersUntilReleased)
                           {true, 17, 17}, {false, 17, 0}, {false, 3, 0}};
     for (const Step& step : steps) {
         step.press ? testApp()->matrixKeyPress(step.key) : testApp()->matrixKeyRelease(step.key);
-        EXPECT_EQ(MyApplication::matrixKeyIndex_, step.heldAfter) << (step.press ? "press " : "release ") << step.key;
+        EXPECT_EQ(MyApplication::matrixKeyIndex_, step.heldAfter)
+            << (step.press ? "press " : "release ") << step.key;
     }
     EXPECT_EQ(target->io, QStringList({"TPDI18=1", "TPDI18=0", "TPDI17=1", "TPDI17=0", "TPDI3=0"}));
     EXPECT_FALSE(MyApplication::keyStates_[17]);
     EXPECT_FALSE(MyApplication::keyStates_[18]);
 }
 
-TEST_F(PendantKeys, AxisKeysMapAndClamp)
-{
+TEST_F(PendantKeys, AxisKeysMapAndClamp) {
     struct Case {
         const char* name;
         int key;
-        int unit;         // mechanical unit of the status image
-        int coordinate;   // 5 is the one that keeps the keys in order
-        int mechanical;   // the parameter model's external-axis flag
+        int unit;        // mechanical unit of the status image
+        int coordinate;  // 5 is the one that keeps the keys in order
+        int mechanical;  // the parameter model's external-axis flag
         int axisCount;
         int written;
     };
@@ -155,8 +148,7 @@ TEST_F(PendantKeys, AxisKeysMapAndClamp)
     }
 }
 
-TEST_F(PendantKeys, CombinedJogKeysJogTheAxisTheRobotHas)
-{
+TEST_F(PendantKeys, CombinedJogKeysJogTheAxisTheRobotHas) {
     struct Case {
         const char* name;
         int key;
@@ -183,8 +175,7 @@ TEST_F(PendantKeys, CombinedJogKeysJogTheAxisTheRobotHas)
     }
 }
 
-TEST_F(PendantKeys, ValueKeys)
-{
+TEST_F(PendantKeys, ValueKeys) {
     struct Case {
         const char* name;
         int key;
@@ -207,8 +198,14 @@ TEST_F(PendantKeys, ValueKeys)
         {"servo off when on", 19, [](RecordingTarget& t) { t.motor = true; }, {"enableType 0"}},
         {"servo works in Auto", 19, [](RecordingTarget& t) { t.mode = 2; }, {"enableType 0"}},
         // The release of 17 sends the minus form, as the release of 18 does.
-        {"jog plus with the selected axis", 17, [](RecordingTarget& t) { t.axis = -3; }, {"jog 3 1", "jog -3 0"}},
-        {"jog minus with the selected axis", 18, [](RecordingTarget& t) { t.axis = 2; }, {"jog -2 1", "jog -2 0"}},
+        {"jog plus with the selected axis",
+         17,
+         [](RecordingTarget& t) { t.axis = -3; },
+         {"jog 3 1", "jog -3 0"}},
+        {"jog minus with the selected axis",
+         18,
+         [](RecordingTarget& t) { t.axis = 2; },
+         {"jog -2 1", "jog -2 0"}},
         {"no jog mode in Auto", 12, [](RecordingTarget& t) { t.mode = 2; }, {}},
         {"no speed with the motor off", 20, [](RecordingTarget& t) { t.motor = false; }, {}},
         {"no axis while a program runs", 7, [](RecordingTarget& t) { t.running = true; }, {}},
@@ -223,8 +220,7 @@ TEST_F(PendantKeys, ValueKeys)
     }
 }
 
-TEST_F(PendantKeys, OperationLogNamesSingleKeysOnly)
-{
+TEST_F(PendantKeys, OperationLogNamesSingleKeysOnly) {
     testApp()->setOperationLog(true);
     for (int key : {1, 13, 21, 10005, 20010}) {
         tap(key);
@@ -232,8 +228,7 @@ TEST_F(PendantKeys, OperationLogNamesSingleKeysOnly)
     EXPECT_EQ(target->operationLog, QStringList({"TPDI1", "TPDI13", "TPDI21"}));
 }
 
-TEST_F(PendantKeys, UserKeys)
-{
+TEST_F(PendantKeys, UserKeys) {
     struct Case {
         const char* name;
         CustomizeKeyRecord::Type type;
@@ -257,8 +252,8 @@ TEST_F(PendantKeys, UserKeys)
     };
     for (const Case& c : cases) {
         SetUp();
-        target->bools = {"flag"};
-        target->outputs = {"DO3"};
+        target->bools = QStringList{"flag"};
+        target->outputs = QStringList{"DO3"};
         target->mode = c.robotMode;
         target->userKey.type = c.type;
         target->userKey.mode = c.mode;
@@ -269,8 +264,7 @@ TEST_F(PendantKeys, UserKeys)
     }
 }
 
-TEST_F(PendantKeys, UserKeyOnAnUnknownVariableWritesNothing)
-{
+TEST_F(PendantKeys, UserKeyOnAnUnknownVariableWritesNothing) {
     target->userKey.type = CustomizeKeyRecord::BoolVar;
     target->userKey.mode = 1;
     target->userKey.object = "missing";
@@ -281,8 +275,7 @@ TEST_F(PendantKeys, UserKeyOnAnUnknownVariableWritesNothing)
     EXPECT_FALSE(testApp()->applyKeyToOutput(0, "missing", true));
 }
 
-TEST_F(PendantKeys, NothingPassesBeforeTheMainWindowIsUp)
-{
+TEST_F(PendantKeys, NothingPassesBeforeTheMainWindowIsUp) {
     MyApplication::loadMainWidget = false;
     tap(17);
     EXPECT_TRUE(target->io.isEmpty());
@@ -297,9 +290,18 @@ TEST_F(PendantKeys, NothingPassesBeforeTheMainWindowIsUp)
     };
     const QPointF at(5, 5);
     const Case held[] = {
-        {"left release", [&] { return new QMouseEvent(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton, Qt::NoModifier); }},
-        {"right release", [&] { return new QMouseEvent(QEvent::MouseButtonRelease, at, Qt::RightButton, Qt::NoButton, Qt::NoModifier); }},
-        {"mouse move", [&] { return new QMouseEvent(QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton, Qt::NoModifier); }},
+        {"left release",
+         [&] {
+             return new QMouseEvent(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton,
+                                    Qt::NoModifier);
+         }},
+        {"right release",
+         [&] {
+             return new QMouseEvent(QEvent::MouseButtonRelease, at, Qt::RightButton, Qt::NoButton,
+                                    Qt::NoModifier);
+         }},
+        {"mouse move",
+         [&] { return new QMouseEvent(QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton, Qt::NoModifier); }},
         {"key press", [] { return new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a"); }},
         {"key release", [] { return new QKeyEvent(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, "a"); }},
     };
@@ -319,8 +321,7 @@ TEST_F(PendantKeys, NothingPassesBeforeTheMainWindowIsUp)
     EXPECT_EQ(clicks, 1);
 }
 
-TEST_F(PendantKeys, PlainButtonClicksGoToTheOperationLog)
-{
+TEST_F(PendantKeys, PlainButtonClicksGoToTheOperationLog) {
     testApp()->setOperationLog(true);
     struct Case {
         const char* text;
@@ -330,7 +331,8 @@ TEST_F(PendantKeys, PlainButtonClicksGoToTheOperationLog)
     for (const Case& c : cases) {
         target->operationLog.clear();
         QPushButton button(c.text);
-        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
         testApp()->notify(&button, &release);
         EXPECT_EQ(target->operationLog.size(), c.logged ? 1 : 0) << c.text;
     }

@@ -19,14 +19,12 @@
 
 namespace {
 
-MurakRobot::IGeneralEthernet* pendantLink()
-{
+MurakRobot::IGeneralEthernet* pendantLink() {
     MurakRobot::Robot* robot = MurakRobot::RobotLinkHolder::getInstance().getRobot();
     return robot != nullptr ? robot->link() : nullptr;
 }
 
-std::vector<User_sysinfoevent> records()
-{
+std::vector<User_sysinfoevent> records() {
     std::vector<User_sysinfoevent> all;
     EventLogModel::getInstance()->getLogModule("entire", all);
     return all;
@@ -34,8 +32,7 @@ std::vector<User_sysinfoevent> records()
 
 class LinkWatch : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         sim::SimOptions options;
         options.quiet = true;
         controller = std::make_unique<sim::ControllerSim>(options);
@@ -48,8 +45,7 @@ protected:
         ASSERT_EQ(link->Init(), 50001);
         ASSERT_EQ(link->Connect(), 50001);
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         link->Release();
         controller->stop();
     }
@@ -58,8 +54,7 @@ protected:
     MurakRobot::IGeneralEthernet* link = nullptr;
 };
 
-TEST_F(LinkWatch, ChangesAreAnnouncedAndRecordedOnce)
-{
+TEST_F(LinkWatch, ChangesAreAnnouncedAndRecordedOnce) {
     Controller* c = Controller::getInstance();
     c->update_network();  // settle on whatever the last test left
     QSignalSpy changes(c, &Controller::update_network_status);
@@ -77,7 +72,8 @@ TEST_F(LinkWatch, ChangesAreAnnouncedAndRecordedOnce)
         {"the same state again", [] {}, TCPState_Stop, false, nullptr},
         {"the controller runs", [this] { controller->setRunState(true); }, TCPState_Run, true,
          "successfully connect the controller"},
-        {"it stops", [this] { controller->setRunState(false); }, TCPState_Stop, true, "the controller is not powered on"},
+        {"it stops", [this] { controller->setRunState(false); }, TCPState_Stop, true,
+         "the controller is not powered on"},
         {"it runs again", [this] { controller->setRunState(true); }, TCPState_Run, true,
          "successfully connect the controller"},
         {"the connection drops", [this] { controller->dropConnections(); }, TCPState_NotConnect, true,
@@ -112,8 +108,7 @@ TEST_F(LinkWatch, ChangesAreAnnouncedAndRecordedOnce)
     EXPECT_EQ(running.count(), 2);
 }
 
-TEST_F(LinkWatch, UpdateThreadRunsWithAWindowAndDrainsTheLogInOrder)
-{
+TEST_F(LinkWatch, UpdateThreadRunsWithAWindowAndDrainsTheLogInOrder) {
     Controller* c = Controller::getInstance();
     controller->setRunState(false);
     c->update_network();
@@ -151,8 +146,7 @@ TEST_F(LinkWatch, UpdateThreadRunsWithAWindowAndDrainsTheLogInOrder)
     c->updateThread()->writeOperationLog();
 }
 
-TEST(OperationLogPrefix, NamesTheWindowOnScreen)
-{
+TEST(OperationLogPrefix, NamesTheWindowOnScreen) {
     Controller* c = Controller::getInstance();
     c->closeMainWindow();
     EXPECT_EQ(c->operationLogPrefix(), QString::fromUtf8("模块: "));

@@ -16,8 +16,7 @@
 
 namespace {
 
-TEST(MenuModel, BothMenuFilesHoldTheSameMenu)
-{
+TEST(MenuModel, BothMenuFilesHoldTheSameMenu) {
     struct Case {
         const char* path;
         QString firstKey;
@@ -50,8 +49,7 @@ TEST(MenuModel, BothMenuFilesHoldTheSameMenu)
     }
 }
 
-TEST(MenuModel, MissingNamesAndFilesGiveEmptyMenus)
-{
+TEST(MenuModel, MissingNamesAndFilesGiveEmptyMenus) {
     GlobalConfig::getInstance()->setValue({"menu_path"}, ":/config/menuEnglish.json");
     MenuModel model;
     MenuList menu{{"stale", {"entry"}}};
@@ -78,20 +76,19 @@ TEST(MenuModel, MissingNamesAndFilesGiveEmptyMenus)
     }
 }
 
-TEST(CommuModel, PortTextKeepsItsLowSixteenBits)
-{
+TEST(CommuModel, PortTextKeepsItsLowSixteenBits) {
     struct Case {
         const char* text;
         std::uint16_t port;
     };
-    const Case cases[] = {{"502", 502}, {"70000", 4464}, {"65535", 65535}, {"65536", 0}, {"abc", 0}, {"", 0}, {" 8080 ", 8080}};
+    const Case cases[] = {{"502", 502}, {"70000", 4464}, {"65535", 65535}, {"65536", 0},
+                          {"abc", 0},   {"", 0},         {" 8080 ", 8080}};
     for (const Case& c : cases) {
         EXPECT_EQ(CommuModel::portFromText(c.text), c.port) << c.text;
     }
 }
 
-TEST(SyssettingModel, ControllerVersionAndDateTexts)
-{
+TEST(SyssettingModel, ControllerVersionAndDateTexts) {
     struct Case {
         std::uint16_t major, sub, bug;
         std::uint32_t build;
@@ -105,13 +102,13 @@ TEST(SyssettingModel, ControllerVersionAndDateTexts)
         {2, 0, 1, 0x2026121, "KCU-V2.0.1.26121", "0202/61/21"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(SyssettingModel::controllerVersionText(c.major, c.sub, c.bug, c.build), c.version) << c.version;
+        EXPECT_EQ(SyssettingModel::controllerVersionText(c.major, c.sub, c.bug, c.build), c.version)
+            << c.version;
         EXPECT_EQ(SyssettingModel::controllerDateText(c.build), c.date) << c.date;
     }
 }
 
-TEST(SyssettingModel, MountTableMatchesTheWholeMountPoint)
-{
+TEST(SyssettingModel, MountTableMatchesTheWholeMountPoint) {
     struct Case {
         const char* name;
         const char* table;
@@ -129,8 +126,7 @@ TEST(SyssettingModel, MountTableMatchesTheWholeMountPoint)
     }
 }
 
-TEST(SyssettingModel, LanguageAndClock)
-{
+TEST(SyssettingModel, LanguageAndClock) {
     QTemporaryDir dir;
     const QString path = dir.filePath("config.json");
     QFile file(path);
@@ -158,8 +154,7 @@ TEST(SyssettingModel, LanguageAndClock)
     EXPECT_FALSE(model->isUdiskMounted());
 }
 
-TEST(GlobalMgr, LanguageSelectsFiles)
-{
+TEST(GlobalMgr, LanguageSelectsFiles) {
     struct Case {
         int language;
         const char* translation;
@@ -175,8 +170,7 @@ TEST(GlobalMgr, LanguageSelectsFiles)
     }
 }
 
-TEST(KeyboardModel, KindsBindingAndHiding)
-{
+TEST(KeyboardModel, KindsBindingAndHiding) {
     KeyboardModel* model = KeyboardModel::getInstance();
     QWidget top;
     top.resize(800, 600);

@@ -11,8 +11,7 @@
 namespace {
 class PendantAppEnvironment : public ::testing::Environment {
 public:
-    void SetUp() override
-    {
+    void SetUp() override {
         static int argc = 1;
         static char name[] = "appmain_tests";
         static char* argv[] = {name, nullptr};
@@ -30,7 +29,6 @@ private:
 ::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new PendantAppEnvironment);
 }  // namespace
 
-MyApplication* testApp()
-{
+MyApplication* testApp() {
     return qobject_cast<MyApplication*>(QCoreApplication::instance());
 }

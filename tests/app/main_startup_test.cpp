@@ -1,6 +1,7 @@
 // The start-up sequence of the real program, each run in a program folder of its own: files made
 // from the embedded defaults, an existing configuration kept, a missing translation ending the
 // sequence before the link, the link to the stand-in, and a picture of the started pendant.
+#include <sys/stat.h>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -9,7 +10,6 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -26,8 +26,7 @@ struct Run {
 // A program folder: the program and its translation files, nothing else.
 class ProgramFolder {
 public:
-    explicit ProgramFolder(bool withChineseTranslation = true)
-    {
+    explicit ProgramFolder(bool withChineseTranslation = true) {
         EXPECT_TRUE(dir_.isValid());
         const QString exe = path("Tolvane");
         EXPECT_TRUE(QFile::copy(TOLVANE_EXE, exe));
@@ -41,8 +40,7 @@ public:
 
     QString path(const QString& name) const { return dir_.filePath(name); }
 
-    Run run(const QStringList& arguments)
-    {
+    Run run(const QStringList& arguments) {
         QProcess process;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("QT_QPA_PLATFORM", "offscreen");
@@ -65,14 +63,12 @@ public:
         return run;
     }
 
-    QString log() const
-    {
+    QString log() const {
         QFile file(path("log.txt"));
         return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
     }
 
-    QJsonObject config() const
-    {
+    QJsonObject config() const {
         QFile file(path("config/config.json"));
         if (!file.open(QIODevice::ReadOnly)) {
             return {};
@@ -80,8 +76,7 @@ public:
         return QJsonDocument::fromJson(file.readAll()).object();
     }
 
-    void writeConfig(const QJsonObject& object)
-    {
+    void writeConfig(const QJsonObject& object) {
         QDir().mkpath(path("config"));
         QFile file(path("config/config.json"));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -92,22 +87,19 @@ private:
     QTemporaryDir dir_;
 };
 
-unsigned modeOf(const QString& path)
-{
+unsigned modeOf(const QString& path) {
     struct stat info {};
     return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? (info.st_mode & 07777) : 0;
 }
 
-QJsonObject withController(QJsonObject config, const QString& address, int port)
-{
+QJsonObject withController(QJsonObject config, const QString& address, int port) {
     config["tcp"] = QJsonObject{{"ipaddr", address}, {"port", port}};
     return config;
 }
 
 class StandIn : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         sim::SimOptions options;
         options.quiet = true;
         controller = std::make_unique<sim::ControllerSim>(options);
@@ -119,8 +111,7 @@ protected:
     std::unique_ptr<sim::ControllerSim> controller;
 };
 
-TEST(Startup, FirstStartMakesItsFilesFromTheDefaults)
-{
+TEST(Startup, FirstStartMakesItsFilesFromTheDefaults) {
     ProgramFolder folder;
     const Run run = folder.run({"--startup-probe"});
     EXPECT_EQ(run.exitCode, 0) << run.out.toStdString();
@@ -137,8 +128,7 @@ TEST(Startup, FirstStartMakesItsFilesFromTheDefaults)
     EXPECT_FALSE(log.contains("load language menupath fail"));
 }
 
-TEST_F(StandIn, AnExistingConfigurationIsUsedAsItIs)
-{
+TEST_F(StandIn, AnExistingConfigurationIsUsedAsItIs) {
     ProgramFolder folder;
     folder.run({"--startup-probe"});
     QJsonObject config = withController(folder.config(), "127.0.0.1", port());
@@ -153,8 +143,7 @@ TEST_F(StandIn, AnExistingConfigurationIsUsedAsItIs)
     EXPECT_EQ(after.value("tcp").toObject().value("port").toInt(), port());
 }
 
-TEST_F(StandIn, TheLinkFollowsTheConfiguredController)
-{
+TEST_F(StandIn, TheLinkFollowsTheConfiguredController) {
     controller->setRunState(true);
     struct Case {
         const char* name;
@@ -183,8 +172,7 @@ TEST_F(StandIn, TheLinkFollowsTheConfiguredController)
     }
 }
 
-TEST_F(StandIn, AMissingTranslationEndsTheSequenceBeforeTheLink)
-{
+TEST_F(StandIn, AMissingTranslationEndsTheSequenceBeforeTheLink) {
     ProgramFolder folder(false);
     folder.run({"--startup-probe"});
     folder.writeConfig(withController(folder.config(), "127.0.0.1", port()));
@@ -195,11 +183,11 @@ TEST_F(StandIn, AMissingTranslationEndsTheSequenceBeforeTheLink)
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.link, 0) << run.out.toStdString();
     EXPECT_TRUE(controller->requests().empty());
-    EXPECT_TRUE(folder.log().contains("[global_initial] load language menupath fail")) << folder.log().toStdString();
+    EXPECT_TRUE(folder.log().contains("[global_initial] load language menupath fail"))
+        << folder.log().toStdString();
 }
 
-TEST_F(StandIn, ScreenshotOfTheStartedPendant)
-{
+TEST_F(StandIn, ScreenshotOfTheStartedPendant) {
     controller->setRunState(true);
     ProgramFolder folder;
     const QString picture = TOLVANE_SCREENSHOT;
