@@ -7,7 +7,10 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include "robotlink/igeneralethernet.h"
+#include "robotlink/linklog.h"
 #include "robotlink/resultcode.h"
+#include "robotlink/robot.h"
 
 namespace MurakRobot {
 
@@ -388,5 +391,222 @@ void CmdMgr::writeImage(int offset, const void* data, int size) {
     std::lock_guard<std::mutex> lock(imageMutex_);
     std::memcpy(image_.data() + offset, data, static_cast<std::size_t>(size));
 }
+
+// ---- Mailbox cycle -------------------------------------------------------------------------
+
+namespace {
+
+std::uint16_t wordOf(const std::string& bytes) {
+    return static_cast<std::uint16_t>(static_cast<unsigned char>(bytes[0]) |
+                                      (static_cast<unsigned char>(bytes[1]) << 8));
+}
+
+std::uint32_t u32At(const std::string& bytes, std::size_t at) {
+    std::uint32_t v = 0;
+    for (int i = 3; i >= 0; --i) {
+        v = (v << 8) | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
+    }
+    return v;
+}
+
+std::string wordBytes(int word) { return std::string{static_cast<char>(word & 0xFF), static_cast<char>(word >> 8)}; }
+
+}  // namespace
+
+IGeneralEthernet* CmdMgr::link() const { return robot_ ? robot_->link() : nullptr; }
+
+int CmdMgr::pump() {
+    int ret = readReply();
+    if (ret != ResultCode::Success) {
+        return ret;
+    }
+    ret = refreshStatusBlock();
+    if (ret != ResultCode::Success) {
+        return ret;
+    }
+    ret = refreshParamBlock();
+    if (ret != ResultCode::Success) {
+        return ret;
+    }
+    return sendNext();
+}
+
+int CmdMgr::readReply() {
+    IGeneralEthernet* net = link();
+    if (!net) {
+        return ResultCode::Success;
+    }
+    std::string word;
+    if (net->ReadRegister(Layout::kReplyRegister, 2, word, Layout::kArea) != ResultCode::Success ||
+        wordOf(word) != Layout::kMailboxReady) {
+        return ResultCode::Success;
+    }
+    if (!(net = link())) {
+        return ResultCode::CmdNoLinkObject;
+    }
+    std::string header;
+    int ret = net->ReadRegister(Layout::kReplyRegister, Layout::kPacketHeaderSize, header, Layout::kArea);
+    if (ret != ResultCode::Success) {
+        return ret;
+    }
+    const std::uint32_t length = u32At(header, Layout::kPacketLengthOffset);
+    if (length > static_cast<std::uint32_t>(Layout::kReplyPayloadMax)) {
+        // A length the mailbox cannot hold is the peer's fault; reading it would run into the
+        // status image. Acknowledge so that the mailbox serves the next reply.
+        LinkLog::write(LinkLog::Warn, "[CmdMgr::readReply] reply payload of " + std::to_string(length) +
+                                          " bytes exceeds the reply mailbox; dropped");
+    } else if (length > 0) {
+        if (!(net = link())) {
+            return ResultCode::CmdNoLinkObject;
+        }
+        std::string payload;
+        ret = net->ReadRegister(Layout::kReplyPayloadRegister, length, payload, Layout::kArea);
+        if (ret != ResultCode::Success) {
+            return ret;
+        }
+    }
+    if (!(net = link())) {
+        return ResultCode::CmdNoLinkObject;
+    }
+    return net->WriteRegister(Layout::kReplyRegister, wordBytes(Layout::kMailboxTaken), Layout::kArea);
+}
+
+int CmdMgr::refreshStatusBlock() {
+    return refreshBlock(Layout::kStatusBlockRegister, Layout::kStatusBlockOffset, Layout::kStatusBlockSize);
+}
+
+int CmdMgr::refreshParamBlock() {
+    return refreshBlock(Layout::kParamBlockRegister, Layout::kParamBlockOffset, Layout::kParamBlockSize);
+}
+
+int CmdMgr::refreshBlock(int reg, int offset, int size) {
+    IGeneralEthernet* net = link();
+    if (!net) {
+        return ResultCode::CmdNoLinkObject;
+    }
+    std::string counter;
+    int ret = net->ReadRegister(static_cast<std::uint32_t>(reg), Layout::kCounterSize, counter, Layout::kArea);
+    if (ret != ResultCode::Success) {
+        return ret;
+    }
+    std::uint32_t held = 0;
+    readImage(offset, Layout::kCounterSize, &held);
+    if (u32At(counter, 0) == held) {
+        return ResultCode::Success;
+    }
+    std::string block;
+    ret = net->ReadRegister(static_cast<std::uint32_t>(reg), static_cast<std::uint32_t>(size), block, Layout::kArea);
+    if (ret != ResultCode::Success) {
+        return ret;
+    }
+    writeImage(offset, block.data(), size);
+    return ResultCode::Success;
+}
+
+int CmdMgr::sendNext() {
+    IGeneralEthernet* net = link();
+    if (!net) {
+        return ResultCode::Success;
+    }
+    std::string word;
+    if (net->ReadRegister(Layout::kCommandRegister, 2, word, Layout::kArea) != ResultCode::Success) {
+        return ResultCode::Success;
+    }
+    const int status = wordOf(word);
+    std::string packet;
+    if (unsentStage_ != Unsent::None) {
+        // A packet of ours whose send broke off. Once the ready word went out, 2 or 4 say the
+        // controller has it; otherwise the mailbox still holds our half-written packet (1) or
+        // was reset (0, 4): it goes again, ahead of the queue.
+        if (unsentStage_ == Unsent::ReadyWord && (status == Layout::kMailboxReady || status == Layout::kMailboxTaken)) {
+            unsent_.clear();
+            unsentStage_ = Unsent::None;
+            return ResultCode::Success;
+        }
+        if (status != Layout::kMailboxFree && status != Layout::kMailboxTaken && status != Layout::kMailboxWriting) {
+            return ResultCode::Success;
+        }
+        packet = std::move(unsent_);
+        unsent_.clear();
+        unsentStage_ = Unsent::None;
+    } else {
+        if (status != Layout::kMailboxFree && status != Layout::kMailboxTaken) {
+            return ResultCode::Success;
+        }
+        if (!queue_->pop(packet)) {
+            return ResultCode::Success;
+        }
+    }
+    if (!(net = link())) {
+        unsent_ = std::move(packet);
+        unsentStage_ = Unsent::Packet;
+        return ResultCode::CmdNoLinkObject;
+    }
+    int ret = net->WriteRegister(Layout::kCommandRegister, packet, Layout::kArea);
+    if (ret != ResultCode::Success) {
+        unsent_ = std::move(packet);
+        unsentStage_ = Unsent::Packet;
+        return ret;
+    }
+    ret = net->WriteRegister(Layout::kCommandRegister, wordBytes(Layout::kMailboxReady), Layout::kArea);
+    if (ret != ResultCode::Success) {
+        unsent_ = std::move(packet);
+        unsentStage_ = Unsent::ReadyWord;
+    }
+    return ret;
+}
+
+// ---- Typed set -----------------------------------------------------------------------------
+
+namespace {
+
+int addMember(JsonDocument* d, JsonValue* o, const char* n, std::int16_t v) { return CmdMgr::addInt16Member(d, o, n, v); }
+int addMember(JsonDocument* d, JsonValue* o, const char* n, std::uint16_t v) { return CmdMgr::addUInt16Member(d, o, n, v); }
+int addMember(JsonDocument* d, JsonValue* o, const char* n, std::uint32_t v) { return CmdMgr::addUInt32Member(d, o, n, v); }
+int addMember(JsonDocument* d, JsonValue* o, const char* n, std::uint64_t v) { return CmdMgr::addUInt64Member(d, o, n, v); }
+int addMember(JsonDocument* d, JsonValue* o, const char* n, float v) { return CmdMgr::addFloatMember(d, o, n, v); }
+int addMember(JsonDocument* d, JsonValue* o, const char* n, const std::vector<std::uint16_t>& v) {
+    return CmdMgr::addUInt16ArrayMember(d, o, n, v);
+}
+int addMember(JsonDocument* d, JsonValue* o, const char* n, const std::vector<std::uint32_t>& v) {
+    return CmdMgr::addUInt32ArrayMember(d, o, n, v);
+}
+int addMember(JsonDocument* d, JsonValue* o, const char* n, const std::vector<std::int64_t>& v) {
+    return CmdMgr::addInt64ArrayMember(d, o, n, v);
+}
+int addMember(JsonDocument* d, JsonValue* o, const char* n, const std::vector<float>& v) {
+    return CmdMgr::addFloatArrayMember(d, o, n, v);
+}
+int addMember(JsonDocument* d, JsonValue* o, const char* n, const std::string& v) { return CmdMgr::addStringMember(d, o, n, v); }
+
+}  // namespace
+
+template <typename T>
+int CmdMgr::setVariable(const std::string& name, const T& value, int group) {
+    std::string text;
+    const int built = buildCommand(text, group, [&name, &value](JsonDocument* doc, JsonValue* args) {
+        return addMember(doc, args, name.c_str(), value);
+    });
+    if (built != ResultCode::Success) {
+        return built;
+    }
+    std::string packet;
+    const int framed = framePacket(packet, text);
+    if (framed == ResultCode::Success) {
+        post(group, packet);
+    }
+    return framed;
+}
+
+template int CmdMgr::setVariable(const std::string&, const std::int16_t&, int);
+template int CmdMgr::setVariable(const std::string&, const std::uint16_t&, int);
+template int CmdMgr::setVariable(const std::string&, const std::uint32_t&, int);
+template int CmdMgr::setVariable(const std::string&, const std::uint64_t&, int);
+template int CmdMgr::setVariable(const std::string&, const float&, int);
+template int CmdMgr::setVariable(const std::string&, const std::vector<std::uint16_t>&, int);
+template int CmdMgr::setVariable(const std::string&, const std::vector<std::uint32_t>&, int);
+template int CmdMgr::setVariable(const std::string&, const std::vector<std::int64_t>&, int);
+template int CmdMgr::setVariable(const std::string&, const std::vector<float>&, int);
+template int CmdMgr::setVariable(const std::string&, const std::string&, int);
 
 }  // namespace MurakRobot

@@ -16,6 +16,7 @@
 
 namespace MurakRobot {
 
+class IGeneralEthernet;
 class Robot;
 
 using JsonDocument = rapidjson::Document;
@@ -86,12 +87,21 @@ private:
     static bool appendElement(JsonDocument* doc, JsonValue* array, const Value& element);
     static void addEntries(JsonDocument* doc, JsonValue* obj, const Value::Map& map);
 
+    IGeneralEthernet* link() const;
+    int refreshBlock(int reg, int offset, int size);
+
+    // How far the send of the packet in unsent_ got before the link broke off.
+    enum class Unsent { None, Packet, ReadyWord };
+
     StatusImage image_{};
     std::shared_ptr<MsgQueue> queue_;
     Robot* robot_ = nullptr;
     mutable std::mutex imageMutex_;
     // Jog commands are thinned so that a backlog of them cannot build up behind a slow link.
     bool thinJog_ = true;
+    // Touched only by the mailbox cycle, on the link thread.
+    std::string unsent_;
+    Unsent unsentStage_ = Unsent::None;
 };
 
 }  // namespace MurakRobot

@@ -189,7 +189,12 @@ bool replaceMembers(QJsonObject& object, const QStringList& keys, const QStringL
 }  // namespace
 
 bool GlobalConfig::parseRights(const QVariant& power, std::uint64_t* rights) {
-    const QString text = power.toString();
+    QString text = power.toString();
+    // The login writes the signed text of the stored mask: "-1" is the factory user's every bit.
+    const bool negative = text.startsWith(QLatin1Char('-'));
+    if (negative) {
+        text.remove(0, 1);
+    }
     if (text.isEmpty()) {
         return false;
     }
@@ -203,6 +208,12 @@ bool GlobalConfig::parseRights(const QVariant& power, std::uint64_t* rights) {
             return false;
         }
         result = result * 10u + digit;
+    }
+    if (negative) {
+        if (result > (1ull << 63)) {
+            return false;
+        }
+        result = 0u - result;
     }
     *rights = result;
     return true;

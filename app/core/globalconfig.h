@@ -44,7 +44,8 @@ public:
                             const QVariantList& values);
 
     // Whether the logged-in user's rights (cur_user/power, a decimal 64-bit mask) share a bit
-    // with mask. Anything but a plain decimal number that fits 64 bits has no rights.
+    // with mask. Anything but a plain decimal number that fits 64 bits has no rights; a signed
+    // text stands for the bits of that signed value ("-1": every bit).
     bool hasPower(std::uint64_t mask) const;
     static bool parseRights(const QVariant& power, std::uint64_t* rights);
 
