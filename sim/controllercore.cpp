@@ -34,6 +34,8 @@ ControllerCore::ControllerCore(uint16_t robotType, const FaultSwitches& faults, 
     robot_.preset(robotType);
     signals_.setNames(SignalKind::X, SignalTables::defaultNames(SignalKind::X));
     signals_.setNames(SignalKind::Y, SignalTables::defaultNames(SignalKind::Y));
+    // A digest that matches no project, so that a pendant downloads its variables.
+    signalArea_.fillBytes(kVarDigestRegister, ' ', 32);
 }
 
 RegisterBank* ControllerCore::bank(uint8_t area) {

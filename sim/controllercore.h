@@ -32,7 +32,10 @@ public:
     static constexpr uint8_t kRunStateArea = 13;  // coil 0: the controller runs
     static constexpr uint32_t kKeepAliveRegister = 20997;
     static constexpr uint32_t kCommandAreaRegisters = StatusImage::kLastRegister + 1;
-    static constexpr uint32_t kSignalAreaRegisters = SignalTables::kRegistersNeeded;
+    // The program area: variable digest, size and image below register 100000, the code
+    // digest at 99984 and the code blocks of five thread slots from 100000 on.
+    static constexpr uint32_t kSignalAreaRegisters = 200000;
+    static constexpr uint32_t kVarDigestRegister = 21982;
     static constexpr uint32_t kRunStateBits = 16;
     static constexpr size_t kRecordLimit = 4096;  // records kept; the oldest go first
 

@@ -317,10 +317,12 @@ TEST_F(CoreTest, KeepAliveWritesAreRecorded) {
     EXPECT_LE(core_.keepAlives().front(), core_.keepAlives().back());
 }
 
-// Reads a signal table the way a client walks it: header at 22000 + 6 * kind, then entries.
+// Reads a signal table the way a client walks it: header at 22000 + 6 * kind, then records.
 struct Walked {
     std::string name;
     uint32_t valueRegister;
+    uint16_t typeCode;
+    uint16_t elementSize;
 };
 std::vector<Walked> walk(const RegisterBank& bank, SignalKind kind) {
     const uint32_t header = 22000 + 6 * static_cast<uint32_t>(kind);
@@ -328,7 +330,7 @@ std::vector<Walked> walk(const RegisterBank& bank, SignalKind kind) {
     uint32_t r = 22000 + bank.u32(header + 2) / 2;
     for (uint32_t i = 0; i < bank.u32(header); ++i) {
         const std::string field = bank.readText(r, 44);
-        entries.push_back({field.substr(0, field.find('\0')), r + 28});
+        entries.push_back({field.substr(0, field.find('\0')), r + 28, bank.reg(r + 24), bank.reg(r + 25)});
         r += bank.u32(r + 22) / 2;
     }
     return entries;
@@ -337,23 +339,33 @@ std::vector<Walked> walk(const RegisterBank& bank, SignalKind kind) {
 TEST_F(CoreTest, SignalTablesAsAClientWalksThem) {
     const auto x = walk(area136(), SignalKind::X);
     ASSERT_EQ(x.size(), 16u);
-    EXPECT_EQ(x.front().name, "X0");
-    EXPECT_EQ(x.back().name, "X15");
-    EXPECT_EQ(area136().u32(22072), 16u);
+    EXPECT_EQ(x[0].name, "X0");
+    EXPECT_EQ(x[1].name, "X1");
+    EXPECT_EQ(x[2].name, "X10") << "in the pendant's name order";
+    EXPECT_EQ(x[0].typeCode, 12);
+    EXPECT_EQ(x[0].elementSize, 26);
     const auto y = walk(area136(), SignalKind::Y);
     ASSERT_EQ(y.size(), 16u);
-    EXPECT_EQ(y[3].name, "Y3");
-    EXPECT_EQ(y[3].valueRegister, static_cast<uint32_t>(core_.signals().valueRegister(SignalKind::Y, "Y3")));
+    EXPECT_EQ(y[0].valueRegister, 22138u + 28) << "DO records come first, right after the type table";
+    EXPECT_EQ(y[0].elementSize, 24);
+    EXPECT_EQ(y.back().name, "Y9");
+    EXPECT_EQ(y[3].valueRegister,
+              static_cast<uint32_t>(core_.signals().valueRegister(SignalKind::Y, y[3].name)));
+    EXPECT_EQ(area136().u32(21998), 276u + 16 * 80 + 16 * 82) << "image size";
 
     // A name that is a prefix of one listed before it.
+    area136().setReg(y[5].valueRegister, 1);
     ASSERT_TRUE(core_.signals().setNames(SignalKind::X, {"X10", "X1", "X2"}));
     const auto relaid = walk(area136(), SignalKind::X);
     ASSERT_EQ(relaid.size(), 3u);
     EXPECT_EQ(relaid[0].name, "X10");
     EXPECT_EQ(relaid[1].name, "X1");
     EXPECT_EQ(core_.signals().valueRegister(SignalKind::X, "X1"), relaid[1].valueRegister);
-    EXPECT_EQ(area136().readText(relaid[0].valueRegister - 28, 2), "X1") << "a prefix walk stops at X10";
-    EXPECT_EQ(walk(area136(), SignalKind::Y).size(), 16u) << "the other kind is left alone";
+    EXPECT_EQ(area136().readText(relaid[0].valueRegister - 28, 3), std::string("X10"))
+        << "a walk that compares only the first two bytes stops at X10";
+    const auto yAfter = walk(area136(), SignalKind::Y);
+    EXPECT_EQ(yAfter.size(), 16u) << "the other kind is left alone";
+    EXPECT_EQ(area136().reg(yAfter[5].valueRegister), 1);
 
     struct Bad {
         const char* name;
@@ -361,8 +373,8 @@ TEST_F(CoreTest, SignalTablesAsAClientWalksThem) {
     };
     const Bad bad[] = {
         {"empty name", {"X0", ""}},
-        {"name of 44 bytes", {std::string(44, 'X')}},
-        {"too many", std::vector<std::string>(129, "X0")},
+        {"name of 20 bytes", {std::string(20, 'X')}},
+        {"too many", std::vector<std::string>(901, "X0")},
     };
     for (const Bad& b : bad) {
         SCOPED_TRACE(b.name);
@@ -371,6 +383,7 @@ TEST_F(CoreTest, SignalTablesAsAClientWalksThem) {
     }
     EXPECT_TRUE(core_.signals().setNames(SignalKind::Y, {}));
     EXPECT_EQ(area136().u32(22066), 0u);
+    EXPECT_EQ(core_.signals().names(SignalKind::X), (std::vector<std::string>{"X10", "X1", "X2"}));
 }
 
 }  // namespace
