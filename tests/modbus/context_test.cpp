@@ -224,3 +224,13 @@ TEST(ModbusContext, ConnectToAPeerThatNeverAnswersTimesOut) {
     EXPECT_EQ(modbus_get_socket(ctx.get()), -1);
     ::close(listener);
 }
+
+TEST(ModbusContext, WaitingOnAClosedContextFailsAtOnce) {
+    ContextPtr ctx(modbus_new_tcp("127.0.0.1", 0));
+    uint8_t buffer[MODBUS_MAX_ADU_LENGTH];
+    // The indication timeout is 0: no limit. A closed socket must still not wait.
+    EXPECT_EQ(modbus_receive(ctx.get(), buffer), -1);
+    EXPECT_EQ(errno, EBADF);
+    EXPECT_EQ(modbus_receive_confirmation(ctx.get(), buffer), -1);
+    EXPECT_EQ(errno, EBADF);
+}
