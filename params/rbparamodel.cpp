@@ -100,10 +100,9 @@ int RbParaModel::programRunControl(int request, QWidget* editorGroup) {
         case 2:
             return r != nullptr ? r->programMgr()->setStartStop(0) : ResultCode::LinkNoContext;
         case 1:
-            // Moving the run pointer needs a shown program editor; none is registered without one.
-            if (editorGroup == nullptr) {
-                return ResultCode::Failed;
-            }
+            // Moving the run pointer to main needs a shown program editor group to ask for;
+            // this build has no program editor yet, so there is none to move.
+            Q_UNUSED(editorGroup);
             return ResultCode::Failed;
         default:
             return ResultCode::Failed;

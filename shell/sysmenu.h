@@ -5,7 +5,8 @@
 
 class QGridLayout;
 
-// The main-menu button grid: one button per first-level menu entry, in the menu file's order.
+// The main-menu button grid: one button per first-level menu entry, in the menu file's order,
+// each with the entry's icon.
 class SysMenu : public QWidget {
     Q_OBJECT
 public:
@@ -17,6 +18,7 @@ public:
 
 signals:
     int getMenuListModel(QStringList& list);
+    int getMenuIcons(QStringList& list);
     int menucMainMenuButtonlicked(int index, QString icon);
 
 private:

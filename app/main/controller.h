@@ -56,6 +56,8 @@ public:
     void setMenuWidget(View* view);
     template <typename View>
     void setSysMenu(View* view);
+    template <typename View>
+    void setProgramDataWidget(View* view);
     void setMiddleWidget(MiddleWidgetBase* page);
 
     void closeLoginWidget();
@@ -119,6 +121,7 @@ private:
 #include "app/main/commumodel.h"
 #include "app/main/menumodel.h"
 #include "app/main/powermodel.h"
+#include "program/programdatamodel.h"
 #include "shell/tabbarmodel.h"
 #include "store/loginmodel.h"
 
@@ -157,4 +160,11 @@ template <typename View>
 void Controller::setSysMenu(View* view) {
     connect(view, &View::getMenuListModel, menuModel_.get(), &MenuModel::getMenuListModel);
     connect(view, &View::menucMainMenuButtonlicked, tabBarModel_.get(), &TabBarModel::tabbarWidget);
+}
+
+template <typename View>
+void Controller::setProgramDataWidget(View* view) {
+    ProgramDataModel* model = ProgramDataModel::getInstance();
+    connect(model, &ProgramDataModel::updateProjectFile, view, &View::updateProjectFile);
+    connect(model, &ProgramDataModel::usedVarTypeChanged, view, &View::updateUsedVarType);
 }
