@@ -8,13 +8,20 @@ cd "$(dirname "$0")"
 scripts/install-deps.sh
 
 jobs=${JOBS:-$(nproc)}
-if [ "${1:-}" = "--sanitize" ]; then
-  dir=build-asan
-  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTOLVANE_SANITIZE=ON -DTOLVANE_BENCH=OFF \
+# Makefiles rather than Ninja: with Ninja, Qt's automoc step does not notice a header added to a
+# globbed source list, and an incremental build then fails to link.
+generator="Unix Makefiles"
+dir=build
+[ "${1:-}" = "--sanitize" ] && dir=build-asan
+if [ -f "$dir/CMakeCache.txt" ] && ! grep -qx "CMAKE_GENERATOR:INTERNAL=$generator" "$dir/CMakeCache.txt"; then
+  echo "Removing $dir: it was made with another generator"
+  rm -rf "$dir"
+fi
+if [ "$dir" = build-asan ]; then
+  cmake -S . -B "$dir" -G "$generator" -DCMAKE_BUILD_TYPE=Debug -DTOLVANE_SANITIZE=ON -DTOLVANE_BENCH=OFF \
         -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DCMAKE_C_FLAGS_DEBUG="-O1 -g1"
 else
-  dir=build
-  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  cmake -S . -B "$dir" -G "$generator" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 fi
 cmake --build "$dir" -j"$jobs"
 cd "$dir"

@@ -1,0 +1,612 @@
+#include "robotlink/cmdmgr.h"
+
+#include <cstddef>
+#include <cstring>
+#include <new>
+
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
+#include "robotlink/igeneralethernet.h"
+#include "robotlink/linklog.h"
+#include "robotlink/resultcode.h"
+#include "robotlink/robot.h"
+
+namespace MurakRobot {
+
+namespace {
+
+constexpr int kEnableGroup = 1000;
+constexpr int kJogGroup = 1001;
+// A jog command waits beside at most one other; a third clears the backlog.
+constexpr int kJogKeep = 2;
+
+using Writer = rapidjson::Writer<rapidjson::StringBuffer, rapidjson::UTF8<>, rapidjson::UTF8<>,
+                                 rapidjson::CrtAllocator, rapidjson::kWriteValidateEncodingFlag>;
+
+bool canAdd(JsonDocument* doc, JsonValue* obj, const char* name) {
+    return doc != nullptr && obj != nullptr && name != nullptr && obj->IsObject();
+}
+
+template <typename Number>
+int addNumber(JsonDocument* doc, JsonValue* obj, const char* name, Number v, int failure) {
+    if (!canAdd(doc, obj, name)) {
+        return failure;
+    }
+    obj->AddMember(rapidjson::StringRef(name), JsonValue(v), doc->GetAllocator());
+    return ResultCode::Success;
+}
+
+// Json is the type each element is written as (a float array goes out widened to double).
+template <typename Json, typename Element>
+int addArray(JsonDocument* doc, JsonValue* obj, const char* name, const std::vector<Element>& v) {
+    if (!canAdd(doc, obj, name)) {
+        return ResultCode::CmdArrayMemberFailed;
+    }
+    auto& allocator = doc->GetAllocator();
+    JsonValue array(rapidjson::kArrayType);
+    array.Reserve(static_cast<rapidjson::SizeType>(v.size()), allocator);
+    for (const Element& e : v) {
+        array.PushBack(JsonValue(static_cast<Json>(e)), allocator);
+    }
+    obj->AddMember(rapidjson::StringRef(name), array, allocator);
+    return ResultCode::Success;
+}
+
+// What a writer of a value of that tag reports when the member cannot be added.
+int failureCode(ValueType type) {
+    switch (type) {
+        case ValueType::Float:
+        case ValueType::Double:
+            return ResultCode::CmdRealMemberFailed;
+        case ValueType::List:
+        case ValueType::Array:
+            return ResultCode::CmdArrayMemberFailed;
+        default:
+            return ResultCode::CmdMemberAddFailed;
+    }
+}
+
+void putLe(std::string& out, std::size_t at, std::uint32_t v, int bytes) {
+    for (int i = 0; i < bytes; ++i) {
+        out[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+    }
+}
+
+}  // namespace
+
+CmdMgr::CmdMgr(Robot* robot) : queue_(std::make_shared<MsgQueue>()), robot_(robot) {
+#if MURAK_ROBOT_SDK
+    queue_->setExpiry(1000);
+#endif
+}
+
+int CmdMgr::buildCommand(std::string& text, int cmdId, const Fill& fill) {
+    // Small commands stay in this buffer; larger ones spill into heap chunks of the pool.
+    alignas(std::max_align_t) char chunk[2048];
+    rapidjson::MemoryPoolAllocator<> allocator(chunk, sizeof(chunk));
+    JsonDocument doc(rapidjson::kArrayType, &allocator);
+    doc.PushBack(JsonValue(rapidjson::kObjectType), allocator);
+    JsonValue& command = doc[0];
+    command.AddMember("cmdID", JsonValue(static_cast<unsigned>(cmdId)), allocator);
+    command.AddMember("args", JsonValue(rapidjson::kObjectType), allocator);
+    JsonValue& args = command.MemberBegin()[1].value;
+
+    if (fill) {
+        const int rc = fill(&doc, &args);
+        if (rc != ResultCode::Success) {
+            return rc;
+        }
+    }
+
+    rapidjson::StringBuffer buffer;
+    Writer writer(buffer);
+    if (!doc.Accept(writer)) {
+        return ResultCode::CmdWriteFailed;
+    }
+    text.assign(buffer.GetString(), buffer.GetSize());
+    return ResultCode::Success;
+}
+
+int CmdMgr::framePacket(std::string& packet, const std::string& text) {
+    if (text.empty() ||
+        text.size() > static_cast<std::size_t>(Layout::kCommandMailboxSize - Layout::kPacketHeaderSize)) {
+        return ResultCode::LinkZeroLengthOrFraming;
+    }
+    std::string framed;
+    try {
+        framed.assign(Layout::kPacketHeaderSize, '\0');
+        framed += text;
+    } catch (const std::bad_alloc&) {
+        return ResultCode::LinkZeroLengthOrFraming;
+    }
+    putLe(framed, 0, 1, 2);
+    putLe(framed, Layout::kPacketLengthOffset, static_cast<std::uint32_t>(text.size()), 4);
+    packet.swap(framed);
+    return ResultCode::Success;
+}
+
+bool CmdMgr::post(int id, const std::string& packet) {
+    if (id == kEnableGroup) {
+        return queue_->replaceAtFront(id, packet);
+    }
+    if (id == kJogGroup && thinJog_) {
+        return queue_->thinOutAndPushBack(id, kJogKeep, packet);
+    }
+    return queue_->pushBack(id, packet);
+}
+
+int CmdMgr::addInt16Member(JsonDocument* doc, JsonValue* obj, const char* name, std::int16_t v) {
+    return addNumber(doc, obj, name, static_cast<int>(v), ResultCode::CmdMemberAddFailed);
+}
+
+int CmdMgr::addUInt16Member(JsonDocument* doc, JsonValue* obj, const char* name, std::uint16_t v) {
+    return addNumber(doc, obj, name, static_cast<unsigned>(v), ResultCode::CmdMemberAddFailed);
+}
+
+int CmdMgr::addUInt32Member(JsonDocument* doc, JsonValue* obj, const char* name, std::uint32_t v) {
+    return addNumber(doc, obj, name, static_cast<unsigned>(v), ResultCode::CmdMemberAddFailed);
+}
+
+int CmdMgr::addInt64Member(JsonDocument* doc, JsonValue* obj, const char* name, std::int64_t v) {
+    return addNumber(doc, obj, name, v, ResultCode::CmdMemberAddFailed);
+}
+
+int CmdMgr::addUInt64Member(JsonDocument* doc, JsonValue* obj, const char* name, std::uint64_t v) {
+    return addNumber(doc, obj, name, v, ResultCode::CmdMemberAddFailed);
+}
+
+int CmdMgr::addFloatMember(JsonDocument* doc, JsonValue* obj, const char* name, float v) {
+    return addNumber(doc, obj, name, static_cast<double>(v), ResultCode::CmdRealMemberFailed);
+}
+
+int CmdMgr::addDoubleMember(JsonDocument* doc, JsonValue* obj, const char* name, double v) {
+    return addNumber(doc, obj, name, v, ResultCode::CmdRealMemberFailed);
+}
+
+int CmdMgr::addStringMember(JsonDocument* doc, JsonValue* obj, const char* name, const std::string& text) {
+    if (!canAdd(doc, obj, name)) {
+        return ResultCode::CmdMemberAddFailed;
+    }
+    obj->AddMember(
+        rapidjson::StringRef(name),
+        JsonValue(rapidjson::StringRef(text.data(), static_cast<rapidjson::SizeType>(text.size()))),
+        doc->GetAllocator());
+    return ResultCode::Success;
+}
+
+int CmdMgr::addUInt16ArrayMember(JsonDocument* doc, JsonValue* obj, const char* name,
+                                 const std::vector<std::uint16_t>& v) {
+    return addArray<unsigned>(doc, obj, name, v);
+}
+
+int CmdMgr::addUInt32ArrayMember(JsonDocument* doc, JsonValue* obj, const char* name,
+                                 const std::vector<std::uint32_t>& v) {
+    return addArray<unsigned>(doc, obj, name, v);
+}
+
+int CmdMgr::addFloatArrayMember(JsonDocument* doc, JsonValue* obj, const char* name,
+                                const std::vector<float>& v) {
+    return addArray<double>(doc, obj, name, v);
+}
+
+int CmdMgr::addInt64ArrayMember(JsonDocument* doc, JsonValue* obj, const char* name,
+                                const std::vector<std::int64_t>& v) {
+    return addArray<std::int64_t>(doc, obj, name, v);
+}
+
+int CmdMgr::addValueMember(JsonDocument* doc, JsonValue* obj, const char* name, const Value& value) {
+    if (value.type() == ValueType::Map) {
+        // The map's own name is not written; its entries join obj.
+        if (doc == nullptr || obj == nullptr || !obj->IsObject()) {
+            return ResultCode::CmdMemberAddFailed;
+        }
+        addEntries(doc, obj, value.map_);
+        return ResultCode::Success;
+    }
+    if (name == nullptr) {
+        return value.type() == ValueType::None ? int(ResultCode::Failed) : failureCode(value.type());
+    }
+    JsonValue key(rapidjson::StringRef(name));
+    return addValue(doc, obj, key, value);
+}
+
+// Adds one member under an already made name; the name is moved into obj on success.
+int CmdMgr::addValue(JsonDocument* doc, JsonValue* obj, JsonValue& name, const Value& value) {
+    const bool ok = doc != nullptr && obj != nullptr && obj->IsObject();
+    switch (value.type()) {
+        case ValueType::None:
+            return ResultCode::Failed;
+        case ValueType::Bool:
+            if (!ok) {
+                return ResultCode::CmdMemberAddFailed;
+            }
+            obj->AddMember(name, JsonValue(value.getBool()), doc->GetAllocator());
+            return ResultCode::Success;
+        case ValueType::Int8:
+        case ValueType::Int16:
+        case ValueType::Int32:
+        case ValueType::Int64: {
+            if (!ok) {
+                return ResultCode::CmdMemberAddFailed;
+            }
+            const std::int64_t v = value.type() == ValueType::Int8    ? value.getInt8()
+                                   : value.type() == ValueType::Int16 ? value.getInt16()
+                                   : value.type() == ValueType::Int32 ? value.getInt32()
+                                                                      : value.getInt64();
+            obj->AddMember(name, JsonValue(v), doc->GetAllocator());
+            return ResultCode::Success;
+        }
+        case ValueType::UInt8:
+        case ValueType::UInt16:
+        case ValueType::UInt32:
+        case ValueType::UInt64: {
+            if (!ok) {
+                return ResultCode::CmdMemberAddFailed;
+            }
+            const std::uint64_t v = value.type() == ValueType::UInt8    ? value.getUInt8()
+                                    : value.type() == ValueType::UInt16 ? value.getUInt16()
+                                    : value.type() == ValueType::UInt32 ? value.getUInt32()
+                                                                        : value.getUInt64();
+            obj->AddMember(name, JsonValue(v), doc->GetAllocator());
+            return ResultCode::Success;
+        }
+        case ValueType::Float:
+        case ValueType::Double: {
+            if (!ok) {
+                return ResultCode::CmdRealMemberFailed;
+            }
+            const double v = value.type() == ValueType::Float ? value.getFloat() : value.getDouble();
+            obj->AddMember(name, JsonValue(v), doc->GetAllocator());
+            return ResultCode::Success;
+        }
+        case ValueType::String:
+            if (!ok) {
+                return ResultCode::CmdMemberAddFailed;
+            }
+            obj->AddMember(name,
+                           JsonValue(value.text_.data(), static_cast<rapidjson::SizeType>(value.text_.size()),
+                                     doc->GetAllocator()),
+                           doc->GetAllocator());
+            return ResultCode::Success;
+        case ValueType::List:
+        case ValueType::Array: {
+            if (!ok) {
+                return ResultCode::CmdArrayMemberFailed;
+            }
+            JsonValue array(rapidjson::kArrayType);
+            if (value.type() == ValueType::List) {
+                for (const Value& element : value.list_) {
+                    appendElement(doc, &array, element);
+                }
+            } else {
+                for (const Value& element : value.array_) {
+                    appendElement(doc, &array, element);
+                }
+            }
+            obj->AddMember(name, array, doc->GetAllocator());
+            return ResultCode::Success;
+        }
+        case ValueType::Map:
+            if (ok) {
+                addEntries(doc, obj, value.map_);
+            }
+            return ResultCode::Success;
+    }
+    return ResultCode::Failed;
+}
+
+// Entries of a map get copied names: the map may be a temporary of the fill.
+void CmdMgr::addEntries(JsonDocument* doc, JsonValue* obj, const Value::Map& map) {
+    for (const auto& entry : map) {
+        JsonValue key(entry.first.data(), static_cast<rapidjson::SizeType>(entry.first.size()),
+                      doc->GetAllocator());
+        addValue(doc, obj, key, entry.second);
+    }
+}
+
+// An element of a list or array; a nested list or array becomes a nested JSON array, a nested
+// map an object of its entries. Elements without a value are left out.
+bool CmdMgr::appendElement(JsonDocument* doc, JsonValue* array, const Value& element) {
+    auto& allocator = doc->GetAllocator();
+    JsonValue v;
+    switch (element.type()) {
+        case ValueType::None:
+            return false;
+        case ValueType::Bool:
+            v.SetBool(element.getBool());
+            break;
+        case ValueType::Int8:
+            v.SetInt64(element.getInt8());
+            break;
+        case ValueType::Int16:
+            v.SetInt64(element.getInt16());
+            break;
+        case ValueType::Int32:
+            v.SetInt64(element.getInt32());
+            break;
+        case ValueType::Int64:
+            v.SetInt64(element.getInt64());
+            break;
+        case ValueType::UInt8:
+            v.SetUint64(element.getUInt8());
+            break;
+        case ValueType::UInt16:
+            v.SetUint64(element.getUInt16());
+            break;
+        case ValueType::UInt32:
+            v.SetUint64(element.getUInt32());
+            break;
+        case ValueType::UInt64:
+            v.SetUint64(element.getUInt64());
+            break;
+        case ValueType::Float:
+            v.SetDouble(element.getFloat());
+            break;
+        case ValueType::Double:
+            v.SetDouble(element.getDouble());
+            break;
+        case ValueType::String:
+            v.SetString(element.text_.data(), static_cast<rapidjson::SizeType>(element.text_.size()),
+                        allocator);
+            break;
+        case ValueType::List:
+            v.SetArray();
+            for (const Value& e : element.list_) {
+                appendElement(doc, &v, e);
+            }
+            break;
+        case ValueType::Array:
+            v.SetArray();
+            for (const Value& e : element.array_) {
+                appendElement(doc, &v, e);
+            }
+            break;
+        case ValueType::Map:
+            v.SetObject();
+            addEntries(doc, &v, element.map_);
+            break;
+    }
+    array->PushBack(v, allocator);
+    return true;
+}
+
+void CmdMgr::readImage(int offset, int size, void* out) const {
+    if (offset < 0 || size <= 0 || offset + size > Layout::kImageSize || out == nullptr) {
+        return;
+    }
+    std::lock_guard<std::mutex> lock(imageMutex_);
+    std::memcpy(out, image_.data() + offset, static_cast<std::size_t>(size));
+}
+
+CmdMgr::StatusImage CmdMgr::statusImage() const {
+    std::lock_guard<std::mutex> lock(imageMutex_);
+    return image_;
+}
+
+void CmdMgr::writeImage(int offset, const void* data, int size) {
+    if (offset < 0 || size <= 0 || offset + size > Layout::kImageSize || data == nullptr) {
+        return;
+    }
+    std::lock_guard<std::mutex> lock(imageMutex_);
+    std::memcpy(image_.data() + offset, data, static_cast<std::size_t>(size));
+}
+
+// ---- Mailbox cycle -------------------------------------------------------------------------
+
+namespace {
+
+std::uint16_t wordOf(const std::string& bytes) {
+    return static_cast<std::uint16_t>(static_cast<unsigned char>(bytes[0]) |
+                                      (static_cast<unsigned char>(bytes[1]) << 8));
+}
+
+std::uint32_t u32At(const std::string& bytes, std::size_t at) {
+    std::uint32_t v = 0;
+    for (int i = 3; i >= 0; --i) {
+        v = (v << 8) | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
+    }
+    return v;
+}
+
+std::string wordBytes(int word) { return std::string{static_cast<char>(word & 0xFF), static_cast<char>(word >> 8)}; }
+
+}  // namespace
+
+IGeneralEthernet* CmdMgr::link() const { return robot_ ? robot_->link() : nullptr; }
+
+int CmdMgr::pump() {
+    int ret = readReply();
+    if (ret != ResultCode::Success) {
+        return ret;
+    }
+    ret = refreshStatusBlock();
+    if (ret != ResultCode::Success) {
+        return ret;
+    }
+    ret = refreshParamBlock();
+    if (ret != ResultCode::Success) {
+        return ret;
+    }
+    return sendNext();
+}
+
+int CmdMgr::readReply() {
+    IGeneralEthernet* net = link();
+    if (!net) {
+        return ResultCode::Success;
+    }
+    std::string word;
+    if (net->ReadRegister(Layout::kReplyRegister, 2, word, Layout::kArea) != ResultCode::Success ||
+        wordOf(word) != Layout::kMailboxReady) {
+        return ResultCode::Success;
+    }
+    if (!(net = link())) {
+        return ResultCode::CmdNoLinkObject;
+    }
+    std::string header;
+    int ret = net->ReadRegister(Layout::kReplyRegister, Layout::kPacketHeaderSize, header, Layout::kArea);
+    if (ret != ResultCode::Success) {
+        return ret;
+    }
+    const std::uint32_t length = u32At(header, Layout::kPacketLengthOffset);
+    if (length > static_cast<std::uint32_t>(Layout::kReplyPayloadMax)) {
+        // A length the mailbox cannot hold is the peer's fault; reading it would run into the
+        // status image. Acknowledge so that the mailbox serves the next reply.
+        LinkLog::write(LinkLog::Warn, "[CmdMgr::readReply] reply payload of " + std::to_string(length) +
+                                          " bytes exceeds the reply mailbox; dropped");
+    } else if (length > 0) {
+        if (!(net = link())) {
+            return ResultCode::CmdNoLinkObject;
+        }
+        std::string payload;
+        ret = net->ReadRegister(Layout::kReplyPayloadRegister, length, payload, Layout::kArea);
+        if (ret != ResultCode::Success) {
+            return ret;
+        }
+    }
+    if (!(net = link())) {
+        return ResultCode::CmdNoLinkObject;
+    }
+    return net->WriteRegister(Layout::kReplyRegister, wordBytes(Layout::kMailboxTaken), Layout::kArea);
+}
+
+int CmdMgr::refreshStatusBlock() {
+    return refreshBlock(Layout::kStatusBlockRegister, Layout::kStatusBlockOffset, Layout::kStatusBlockSize);
+}
+
+int CmdMgr::refreshParamBlock() {
+    return refreshBlock(Layout::kParamBlockRegister, Layout::kParamBlockOffset, Layout::kParamBlockSize);
+}
+
+int CmdMgr::refreshBlock(int reg, int offset, int size) {
+    IGeneralEthernet* net = link();
+    if (!net) {
+        return ResultCode::CmdNoLinkObject;
+    }
+    std::string counter;
+    int ret = net->ReadRegister(static_cast<std::uint32_t>(reg), Layout::kCounterSize, counter, Layout::kArea);
+    if (ret != ResultCode::Success) {
+        return ret;
+    }
+    std::uint32_t held = 0;
+    readImage(offset, Layout::kCounterSize, &held);
+    if (u32At(counter, 0) == held) {
+        return ResultCode::Success;
+    }
+    std::string block;
+    ret = net->ReadRegister(static_cast<std::uint32_t>(reg), static_cast<std::uint32_t>(size), block, Layout::kArea);
+    if (ret != ResultCode::Success) {
+        return ret;
+    }
+    writeImage(offset, block.data(), size);
+    return ResultCode::Success;
+}
+
+int CmdMgr::sendNext() {
+    IGeneralEthernet* net = link();
+    if (!net) {
+        return ResultCode::Success;
+    }
+    std::string word;
+    if (net->ReadRegister(Layout::kCommandRegister, 2, word, Layout::kArea) != ResultCode::Success) {
+        return ResultCode::Success;
+    }
+    const int status = wordOf(word);
+    std::string packet;
+    if (unsentStage_ != Unsent::None) {
+        // A packet of ours whose send broke off. Once the ready word went out, 2 or 4 say the
+        // controller has it; otherwise the mailbox still holds our half-written packet (1) or
+        // was reset (0, 4): it goes again, ahead of the queue.
+        if (unsentStage_ == Unsent::ReadyWord && (status == Layout::kMailboxReady || status == Layout::kMailboxTaken)) {
+            unsent_.clear();
+            unsentStage_ = Unsent::None;
+            return ResultCode::Success;
+        }
+        if (status != Layout::kMailboxFree && status != Layout::kMailboxTaken && status != Layout::kMailboxWriting) {
+            return ResultCode::Success;
+        }
+        packet = std::move(unsent_);
+        unsent_.clear();
+        unsentStage_ = Unsent::None;
+    } else {
+        if (status != Layout::kMailboxFree && status != Layout::kMailboxTaken) {
+            return ResultCode::Success;
+        }
+        if (!queue_->pop(packet)) {
+            return ResultCode::Success;
+        }
+    }
+    if (!(net = link())) {
+        unsent_ = std::move(packet);
+        unsentStage_ = Unsent::Packet;
+        return ResultCode::CmdNoLinkObject;
+    }
+    int ret = net->WriteRegister(Layout::kCommandRegister, packet, Layout::kArea);
+    if (ret != ResultCode::Success) {
+        unsent_ = std::move(packet);
+        unsentStage_ = Unsent::Packet;
+        return ret;
+    }
+    ret = net->WriteRegister(Layout::kCommandRegister, wordBytes(Layout::kMailboxReady), Layout::kArea);
+    if (ret != ResultCode::Success) {
+        unsent_ = std::move(packet);
+        unsentStage_ = Unsent::ReadyWord;
+    }
+    return ret;
+}
+
+// ---- Typed set -----------------------------------------------------------------------------
+
+namespace {
+
+int addMember(JsonDocument* d, JsonValue* o, const char* n, std::int16_t v) { return CmdMgr::addInt16Member(d, o, n, v); }
+int addMember(JsonDocument* d, JsonValue* o, const char* n, std::uint16_t v) { return CmdMgr::addUInt16Member(d, o, n, v); }
+int addMember(JsonDocument* d, JsonValue* o, const char* n, std::uint32_t v) { return CmdMgr::addUInt32Member(d, o, n, v); }
+int addMember(JsonDocument* d, JsonValue* o, const char* n, std::uint64_t v) { return CmdMgr::addUInt64Member(d, o, n, v); }
+int addMember(JsonDocument* d, JsonValue* o, const char* n, float v) { return CmdMgr::addFloatMember(d, o, n, v); }
+int addMember(JsonDocument* d, JsonValue* o, const char* n, const std::vector<std::uint16_t>& v) {
+    return CmdMgr::addUInt16ArrayMember(d, o, n, v);
+}
+int addMember(JsonDocument* d, JsonValue* o, const char* n, const std::vector<std::uint32_t>& v) {
+    return CmdMgr::addUInt32ArrayMember(d, o, n, v);
+}
+int addMember(JsonDocument* d, JsonValue* o, const char* n, const std::vector<std::int64_t>& v) {
+    return CmdMgr::addInt64ArrayMember(d, o, n, v);
+}
+int addMember(JsonDocument* d, JsonValue* o, const char* n, const std::vector<float>& v) {
+    return CmdMgr::addFloatArrayMember(d, o, n, v);
+}
+int addMember(JsonDocument* d, JsonValue* o, const char* n, const std::string& v) { return CmdMgr::addStringMember(d, o, n, v); }
+
+}  // namespace
+
+template <typename T>
+int CmdMgr::setVariable(const std::string& name, const T& value, int group) {
+    std::string text;
+    const int built = buildCommand(text, group, [&name, &value](JsonDocument* doc, JsonValue* args) {
+        return addMember(doc, args, name.c_str(), value);
+    });
+    if (built != ResultCode::Success) {
+        return built;
+    }
+    std::string packet;
+    const int framed = framePacket(packet, text);
+    if (framed == ResultCode::Success) {
+        post(group, packet);
+    }
+    return framed;
+}
+
+template int CmdMgr::setVariable(const std::string&, const std::int16_t&, int);
+template int CmdMgr::setVariable(const std::string&, const std::uint16_t&, int);
+template int CmdMgr::setVariable(const std::string&, const std::uint32_t&, int);
+template int CmdMgr::setVariable(const std::string&, const std::uint64_t&, int);
+template int CmdMgr::setVariable(const std::string&, const float&, int);
+template int CmdMgr::setVariable(const std::string&, const std::vector<std::uint16_t>&, int);
+template int CmdMgr::setVariable(const std::string&, const std::vector<std::uint32_t>&, int);
+template int CmdMgr::setVariable(const std::string&, const std::vector<std::int64_t>&, int);
+template int CmdMgr::setVariable(const std::string&, const std::vector<float>&, int);
+template int CmdMgr::setVariable(const std::string&, const std::string&, int);
+
+}  // namespace MurakRobot

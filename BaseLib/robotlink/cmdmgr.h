@@ -1,0 +1,107 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include <rapidjson/document.h>
+
+#include "robotlink/linklayout.h"
+#include "robotlink/msgqueue.h"
+#include "robotlink/value.h"
+
+namespace MurakRobot {
+
+class IGeneralEthernet;
+class Robot;
+
+using JsonDocument = rapidjson::Document;
+using JsonValue = rapidjson::Value;
+
+// The command manager: builds the JSON command texts, frames them as packets, queues them for
+// the controller's command mailbox, and owns the status image that the mailbox cycle reloads.
+class CmdMgr {
+public:
+    // Adds the command's arguments to the "args" object; returns 50001 or a failure code.
+    using Fill = std::function<int(JsonDocument* doc, JsonValue* args)>;
+    using StatusImage = std::array<std::uint8_t, Layout::kImageSize>;
+
+    explicit CmdMgr(Robot* robot);
+    CmdMgr(const CmdMgr&) = delete;
+    CmdMgr& operator=(const CmdMgr&) = delete;
+
+    // Builds [{"cmdID":cmdId,"args":{...}}] into text; text is untouched on any failure.
+    static int buildCommand(std::string& text, int cmdId, const Fill& fill);
+    // Puts the 12-byte header in front of text. An empty text, or a packet that would not fit
+    // the command mailbox, gives 50104 and leaves packet untouched.
+    static int framePacket(std::string& packet, const std::string& text);
+    // Queues a framed packet by the posting rules of its group.
+    bool post(int id, const std::string& packet);
+
+    // Member writers: each adds one member to obj. The name is referenced, not copied, and
+    // must outlive the write of the text; so must the text of addStringMember.
+    static int addInt16Member(JsonDocument* doc, JsonValue* obj, const char* name, std::int16_t v);
+    static int addUInt16Member(JsonDocument* doc, JsonValue* obj, const char* name, std::uint16_t v);
+    static int addUInt32Member(JsonDocument* doc, JsonValue* obj, const char* name, std::uint32_t v);
+    static int addInt64Member(JsonDocument* doc, JsonValue* obj, const char* name, std::int64_t v);
+    static int addUInt64Member(JsonDocument* doc, JsonValue* obj, const char* name, std::uint64_t v);
+    static int addFloatMember(JsonDocument* doc, JsonValue* obj, const char* name, float v);
+    static int addDoubleMember(JsonDocument* doc, JsonValue* obj, const char* name, double v);
+    static int addStringMember(JsonDocument* doc, JsonValue* obj, const char* name, const std::string& text);
+    static int addUInt16ArrayMember(JsonDocument* doc, JsonValue* obj, const char* name,
+                                    const std::vector<std::uint16_t>& v);
+    static int addUInt32ArrayMember(JsonDocument* doc, JsonValue* obj, const char* name,
+                                    const std::vector<std::uint32_t>& v);
+    static int addFloatArrayMember(JsonDocument* doc, JsonValue* obj, const char* name,
+                                   const std::vector<float>& v);
+    static int addInt64ArrayMember(JsonDocument* doc, JsonValue* obj, const char* name,
+                                   const std::vector<std::int64_t>& v);
+    // Writes a Value by its tag; a map's entries become members of obj under their own names.
+    static int addValueMember(JsonDocument* doc, JsonValue* obj, const char* name, const Value& value);
+
+    // Builds, frames and queues a command that sets one variable.
+    template <typename T>
+    int setVariable(const std::string& name, const T& value, int group);
+
+    // The mailbox cycle: one exchange with the controller per call, on the link thread.
+    int pump();
+    int readReply();
+    int refreshStatusBlock();
+    int refreshParamBlock();
+    int sendNext();
+
+    // Image access, each under the image mutex.
+    void readImage(int offset, int size, void* out) const;
+    StatusImage statusImage() const;
+    void writeImage(int offset, const void* data, int size);
+
+    const std::shared_ptr<MsgQueue>& queue() const { return queue_; }
+    Robot* robot() const { return robot_; }
+
+private:
+    static int addValue(JsonDocument* doc, JsonValue* obj, JsonValue& name, const Value& value);
+    static bool appendElement(JsonDocument* doc, JsonValue* array, const Value& element);
+    static void addEntries(JsonDocument* doc, JsonValue* obj, const Value::Map& map);
+
+    IGeneralEthernet* link() const;
+    int refreshBlock(int reg, int offset, int size);
+
+    // How far the send of the packet in unsent_ got before the link broke off.
+    enum class Unsent { None, Packet, ReadyWord };
+
+    StatusImage image_{};
+    std::shared_ptr<MsgQueue> queue_;
+    Robot* robot_ = nullptr;
+    mutable std::mutex imageMutex_;
+    // Jog commands are thinned so that a backlog of them cannot build up behind a slow link.
+    bool thinJog_ = true;
+    // Touched only by the mailbox cycle, on the link thread.
+    std::string unsent_;
+    Unsent unsentStage_ = Unsent::None;
+};
+
+}  // namespace MurakRobot

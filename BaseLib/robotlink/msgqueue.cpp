@@ -1,0 +1,153 @@
+#include "robotlink/msgqueue.h"
+
+#include <chrono>
+
+namespace MurakRobot {
+
+namespace {
+
+#if MURAK_ROBOT_SDK
+std::uint64_t steadyMs() {
+    using namespace std::chrono;
+    return static_cast<std::uint64_t>(
+        duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
+std::uint64_t age(std::uint64_t now, std::uint64_t stamp) {
+    return now > stamp ? now - stamp : stamp - now;
+}
+#endif
+
+}  // namespace
+
+MsgQueue::MsgQueue() {
+#if MURAK_ROBOT_SDK
+    clock_ = steadyMs;
+#endif
+}
+
+stMsg MsgQueue::makeMsg(int id, const std::string& data) {
+    stMsg msg;
+    msg.id = id;
+    msg.data = data;
+    return msg;
+}
+
+void MsgQueue::stampLocked(stMsg& msg) const {
+#if MURAK_ROBOT_SDK
+    msg.timestamp = clock_();
+#else
+    (void)msg;
+#endif
+}
+
+bool MsgQueue::pushBack(int id, const std::string& data) {
+    stMsg msg = makeMsg(id, data);
+    std::lock_guard<std::mutex> lock(mutex_);
+    stampLocked(msg);
+    messages_.push_back(std::move(msg));
+    return true;
+}
+
+bool MsgQueue::pushFront(int id, const std::string& data) {
+    stMsg msg = makeMsg(id, data);
+    std::lock_guard<std::mutex> lock(mutex_);
+    stampLocked(msg);
+    messages_.push_front(std::move(msg));
+    return true;
+}
+
+bool MsgQueue::pop(std::string& data) {
+    std::lock_guard<std::mutex> lock(mutex_);
+#if MURAK_ROBOT_SDK
+    const std::uint64_t now = clock_();
+    while (!messages_.empty() && age(now, messages_.front().timestamp) > expiry_) {
+        messages_.pop_front();
+    }
+#endif
+    if (messages_.empty()) {
+        return false;
+    }
+    data = std::move(messages_.front().data);
+    messages_.pop_front();
+    return true;
+}
+
+bool MsgQueue::removeAllLocked(int id) {
+    const std::size_t before = messages_.size();
+    messages_.remove_if([id](const stMsg& msg) { return msg.id == id; });
+    return messages_.size() != before;
+}
+
+void MsgQueue::thinOutLocked(int id, int n) {
+    if (n <= 0) {
+        return;
+    }
+    int count = 0;
+    forEach([&](const stMsg& msg) { count += msg.id == id ? 1 : 0; });
+    if (count < n) {
+        return;
+    }
+    int drop = count - count % n;
+    for (auto it = messages_.begin(); it != messages_.end() && drop > 0;) {
+        if (it->id == id) {
+            it = messages_.erase(it);
+            --drop;
+        } else {
+            ++it;
+        }
+    }
+}
+
+bool MsgQueue::removeAll(int id) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return removeAllLocked(id);
+}
+
+void MsgQueue::thinOut(int id, int n) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    thinOutLocked(id, n);
+}
+
+bool MsgQueue::replaceAtFront(int id, const std::string& data) {
+    stMsg msg = makeMsg(id, data);
+    std::lock_guard<std::mutex> lock(mutex_);
+    removeAllLocked(id);
+    stampLocked(msg);
+    messages_.push_front(std::move(msg));
+    return true;
+}
+
+bool MsgQueue::thinOutAndPushBack(int id, int n, const std::string& data) {
+    stMsg msg = makeMsg(id, data);
+    std::lock_guard<std::mutex> lock(mutex_);
+    thinOutLocked(id, n);
+    stampLocked(msg);
+    messages_.push_back(std::move(msg));
+    return true;
+}
+
+std::size_t MsgQueue::size() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return messages_.size();
+}
+
+void MsgQueue::forEach(const Visitor& visitor) const {
+    for (const stMsg& msg : messages_) {
+        visitor(msg);
+    }
+}
+
+#if MURAK_ROBOT_SDK
+void MsgQueue::setExpiry(std::uint64_t ms) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    expiry_ = ms;
+}
+
+void MsgQueue::setClock(Clock clock) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    clock_ = clock ? std::move(clock) : Clock(steadyMs);
+}
+#endif
+
+}  // namespace MurakRobot

@@ -1,0 +1,321 @@
+#include "robotlink/networkwapper.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include "modbus/modbus.h"
+#include "robotlink/cmdmgr.h"
+#include "robotlink/resultcode.h"
+#include "robotlink/robot.h"
+#include "robotlink/tasktimer.h"
+
+namespace MurakRobot {
+
+namespace {
+
+std::uint64_t monotonicMs() {
+    using namespace std::chrono;
+    return static_cast<std::uint64_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
+// The 32-bit start address of a request: the area in the top byte, the address below it.
+std::uint32_t registerBase(std::uint32_t area, std::uint32_t address) { return area * (1u << 24) + address; }
+std::uint32_t coilBase(std::uint32_t area, std::uint32_t address) { return (area << 24) | address; }
+
+}  // namespace
+
+NetWorkWapper::NetWorkWapper(Robot* robot, const std::string& address, std::uint16_t port)
+    : address_(address), port_(port), robot_(robot), guard_(std::make_shared<DaemonGuard>()) {
+    guard_->link = this;
+}
+
+NetWorkWapper::~NetWorkWapper() {
+    {
+        // Waits for a daemon pass in progress; later passes of a task left registered do nothing.
+        std::lock_guard<std::mutex> lock(guard_->mutex);
+        guard_->link = nullptr;
+    }
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (context_) {
+        modbus_close(context_);
+        modbus_free(context_);
+        context_ = nullptr;
+    }
+    connected_ = false;
+}
+
+int NetWorkWapper::SetNetworkAddress(const std::string& address) {
+    std::lock_guard<std::mutex> lock(endpointMutex_);
+    address_ = address;
+    return ResultCode::Success;
+}
+
+std::string NetWorkWapper::NetworkAddress() const {
+    std::lock_guard<std::mutex> lock(endpointMutex_);
+    return address_;
+}
+
+int NetWorkWapper::SetNetworkPort(std::uint16_t port) {
+    port_ = port;
+    return ResultCode::Success;
+}
+
+std::uint16_t NetWorkWapper::NetworkPort() const { return port_; }
+
+bool NetWorkWapper::IsConnected() const { return connected_; }
+
+int NetWorkWapper::SetConnected(bool connected) {
+    connected_ = connected;
+    return ResultCode::Success;
+}
+
+int NetWorkWapper::Init() {
+    Release();
+    const std::string address = NetworkAddress();
+    std::lock_guard<std::mutex> lock(mutex_);
+    context_ = modbus_new_tcp(address.c_str(), port_);
+    return context_ ? ResultCode::Success : ResultCode::LinkContextCreateFailed;
+}
+
+int NetWorkWapper::Connect() {
+    const int closed = Disconnect();
+    if (closed != ResultCode::Success) {
+#ifdef MURAK_ROBOT_SDK
+        log("[NetWorkWapper::Connect] Disconnect failed. ret:" + std::to_string(closed));
+#endif
+        return closed;
+    }
+    int connectResult = 0;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (!context_) {
+            return ResultCode::LinkNoContext;
+        }
+        connectResult = modbus_connect(context_);
+        if (connectResult == 0) {
+            connected_ = true;
+            return ResultCode::Success;
+        }
+    }
+#ifdef MURAK_ROBOT_SDK
+    log("[NetWorkWapper::Connect] modbus_connect failed. ret:" + std::to_string(connectResult));
+#endif
+    return ResultCode::LinkConnectFailed;
+}
+
+int NetWorkWapper::Disconnect() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (!context_) {
+        return ResultCode::LinkNoContext;
+    }
+    modbus_close(context_);
+    connected_ = false;
+    return ResultCode::Success;
+}
+
+int NetWorkWapper::Release() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (context_) {
+        modbus_close(context_);
+        modbus_free(context_);
+        context_ = nullptr;
+        connected_ = false;
+    }
+    return ResultCode::Success;
+}
+
+int NetWorkWapper::StartDaemon() {
+    TaskTimer* timer = TaskTimer::getInstance();
+    if (!timer) {
+        return ResultCode::Success;
+    }
+    std::shared_ptr<DaemonGuard> guard = guard_;
+    // Refused when a daemon is already registered: that one keeps running alone.
+    timer->addTask([guard] {
+        std::lock_guard<std::mutex> lock(guard->mutex);
+        if (guard->link) {
+            guard->link->onDaemonTick();
+        }
+    });
+    timer->setEnabled(true);
+    return ResultCode::Success;
+}
+
+int NetWorkWapper::StopDaemon() {
+    TaskTimer* timer = TaskTimer::getInstance();
+    if (timer) {
+        timer->removeFirstTask();
+        timer->setEnabled(false);
+    }
+    return ResultCode::Success;
+}
+
+void NetWorkWapper::ResetKeepAlive() { nextKeepAlive_ = 0; }
+
+void NetWorkWapper::onDaemonTick() {
+    // The task thread does not catch: nothing may leave a pass.
+    try {
+        if (!connected_) {
+            Connect();
+        }
+        CmdMgr* mgr = robot_ ? robot_->cmdMgr() : nullptr;
+        if (mgr) {
+            mgr->pump();
+        }
+        const std::uint64_t now = monotonicMs();
+        if (now > nextKeepAlive_) {
+            OnKeepAlive();
+            nextKeepAlive_ = now + kKeepAlivePeriodMs;
+        }
+    } catch (...) {
+        connected_ = false;
+    }
+}
+
+void NetWorkWapper::OnKeepAlive() {
+    IGeneralEthernet* link = robot_ ? robot_->link() : nullptr;
+    if (!link) {
+        log("[NetWorkWapper::OnKeepAlive] general_ethernet is empty");
+        return;
+    }
+    const int ret = link->WriteRegister(kKeepAliveRegister, std::string("\x01\x00", 2), kKeepAliveArea);
+    if (ret != ResultCode::Success) {
+        log("[NetWorkWapper::OnKeepAlive] WriteRegister failed. ret:" + std::to_string(ret));
+    }
+}
+
+int NetWorkWapper::checkTransfer(bool empty) const {
+    if (!connected_) {
+        return ResultCode::LinkNotConnected;
+    }
+    if (!context_) {
+        return ResultCode::LinkNoContext;
+    }
+    if (empty) {
+        return ResultCode::LinkZeroLengthOrFraming;
+    }
+    return ResultCode::Success;
+}
+
+int NetWorkWapper::ReadCoil(std::uint32_t address, std::uint32_t count, std::vector<std::uint8_t>& out,
+                            std::uint32_t area) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    const int checked = checkTransfer(count == 0);
+    if (checked != ResultCode::Success) {
+        return checked;
+    }
+    out.resize(count);
+    std::vector<std::uint8_t> work(count, 0);
+    const std::uint32_t base = coilBase(area, address);
+    for (std::uint32_t done = 0; done < count;) {
+        const std::uint32_t chunk = std::min(kChunk, count - done);
+        const int got = modbus_read_bits_ext(context_, base + done, static_cast<int>(chunk), work.data() + done);
+        if (got != static_cast<int>(chunk)) {
+            // Coil failures leave the link up; a stale answer is refused by the next exchange.
+            return ResultCode::LinkReadFailed;
+        }
+        done += chunk;
+    }
+    for (std::uint32_t i = 0; i < count; ++i) {
+        out[i] = work[i] ? 1 : 0;
+    }
+    return ResultCode::Success;
+}
+
+int NetWorkWapper::WriteCoil(std::uint32_t address, const std::vector<std::uint8_t>& data, std::uint32_t area) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    const int checked = checkTransfer(data.empty());
+    if (checked != ResultCode::Success) {
+        return checked;
+    }
+    std::vector<std::uint8_t> work(data.size());
+    std::transform(data.begin(), data.end(), work.begin(), [](std::uint8_t b) { return b ? 1 : 0; });
+    const std::uint32_t base = coilBase(area, address);
+    const std::uint32_t count = static_cast<std::uint32_t>(work.size());
+    for (std::uint32_t done = 0; done < count;) {
+        const std::uint32_t chunk = std::min(kChunk, count - done);
+        const int put = modbus_write_bits_ext(context_, base + done, static_cast<int>(chunk), work.data() + done);
+        if (put != static_cast<int>(chunk)) {
+            return ResultCode::LinkWriteFailed;
+        }
+        done += chunk;
+    }
+    return ResultCode::Success;
+}
+
+int NetWorkWapper::ReadRegister(std::uint32_t address, std::uint32_t count, std::string& out, std::uint32_t area) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    const int checked = checkTransfer(count == 0);
+    if (checked != ResultCode::Success) {
+        return checked;
+    }
+    out.resize(count);
+    const std::uint32_t base = registerBase(area, address);
+    std::uint16_t regs[kChunk / 2];
+    for (std::uint32_t done = 0; count - done >= 2;) {
+        const std::uint32_t words = std::min(kChunk, count - done) / 2;
+        if (modbus_read_registers_ext(context_, base + done / 2, static_cast<int>(words), regs) !=
+            static_cast<int>(words)) {
+            connected_ = false;
+            return ResultCode::LinkReadFailed;
+        }
+        for (std::uint32_t k = 0; k < words; ++k) {
+            out[done + 2 * k] = static_cast<char>(regs[k] & 0xFF);
+            out[done + 2 * k + 1] = static_cast<char>(regs[k] >> 8);
+        }
+        done += words * 2;
+    }
+    if (count % 2) {
+        if (modbus_read_registers_ext(context_, base + count / 2, 1, regs) != 1) {
+            connected_ = false;
+            return ResultCode::LinkReadFailed;
+        }
+        out[count - 1] = static_cast<char>(regs[0] & 0xFF);
+    }
+    return ResultCode::Success;
+}
+
+int NetWorkWapper::WriteRegister(std::uint32_t address, const std::string& data, std::uint32_t area) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    const int checked = checkTransfer(data.empty());
+    if (checked != ResultCode::Success) {
+        return checked;
+    }
+    const std::uint32_t count = static_cast<std::uint32_t>(data.size());
+    const std::uint32_t base = registerBase(area, address);
+    const auto byteAt = [&data](std::uint32_t i) { return static_cast<std::uint16_t>(static_cast<unsigned char>(data[i])); };
+    std::uint16_t regs[kChunk / 2];
+    for (std::uint32_t done = 0; count - done >= 2;) {
+        const std::uint32_t words = std::min(kChunk, count - done) / 2;
+        for (std::uint32_t k = 0; k < words; ++k) {
+            regs[k] = static_cast<std::uint16_t>(byteAt(done + 2 * k) | (byteAt(done + 2 * k + 1) << 8));
+        }
+        if (modbus_write_registers_ext(context_, base + done / 2, static_cast<int>(words), regs) !=
+            static_cast<int>(words)) {
+            connected_ = false;
+            return ResultCode::LinkWriteFailed;
+        }
+        done += words * 2;
+    }
+    if (count % 2) {
+        // The last byte shares its register with whatever follows: keep that high byte.
+        const std::uint32_t last = base + count / 2;
+        if (modbus_read_registers_ext(context_, last, 1, regs) != 1) {
+            connected_ = false;
+            return ResultCode::LinkReadFailed;
+        }
+        regs[0] = static_cast<std::uint16_t>((regs[0] & 0xFF00) | byteAt(count - 1));
+        if (modbus_write_registers_ext(context_, last, 1, regs) != 1) {
+            return ResultCode::LinkWriteFailed;
+        }
+    }
+    return ResultCode::Success;
+}
+
+void NetWorkWapper::log(const std::string& message) const {
+    if (robot_) {
+        robot_->log(message);
+    }
+}
+
+}  // namespace MurakRobot

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "robotlink/value.h"
+
+namespace MurakRobot {
+
+class Axis;
+class BaseHighInfo;
+class CmdMgr;
+class Controll;
+class Extra;
+class HandWheel;
+class IGeneralEthernet;
+class ProgramMgr;
+class StateMgr;
+class Tool;
+class Weld;
+class Work;
+
+// The root object of the controller link: owns the command manager, the link object and the
+// ten area objects, and hands them out. Every program that talks to a controller makes one.
+class Robot {
+public:
+    // Controller endpoint until the owner sets the configured one on the link object.
+    static constexpr const char* kDefaultAddress = "192.168.1.10";
+    static constexpr std::uint16_t kDefaultPort = 502;
+
+    using LogHandler = std::function<void(const std::string&)>;
+
+    // Builds the parts and enables the process-wide task thread; neither connects nor starts
+    // the link's daemon.
+    Robot();
+    // The owner stops the task thread (releaseTaskTimer) before destroying the robot.
+    virtual ~Robot();
+
+    Robot(const Robot&) = delete;
+    Robot& operator=(const Robot&) = delete;
+
+    virtual CmdMgr* cmdMgr();
+    // A reference to the link pointer, so that a caller sees it become null.
+    virtual IGeneralEthernet*& link();
+    virtual BaseHighInfo* baseHighInfo();
+    virtual Axis* axis();
+    virtual Controll* controll();
+    virtual ProgramMgr* programMgr();
+    virtual Tool* tool();
+    virtual Extra* extra();
+    virtual Work* work();
+    virtual StateMgr* stateMgr();
+    virtual Weld* weld();
+    virtual HandWheel* handWheel();
+
+#ifndef MURAK_ROBOT_SDK
+    // Batch write: one command per group, in ascending group order. 50001 when all were queued,
+    // 50002 when no name is writable, 50104 when a group's command cannot be built.
+    int setValues(const std::map<std::string, Value>& values);
+    // Reads one element of a variable from the controller (not the image) as text.
+    int readValue(const std::string& name, std::uint16_t index, std::string& out);
+#else
+    // The SDK's X and Y signal operations are added here by the SDK build.
+#endif
+
+    // Hands the message to the log handler, when one is set; safe from any thread.
+    void log(const std::string& message);
+    void setLogHandler(LogHandler handler);
+
+private:
+    std::shared_ptr<CmdMgr> cmdMgr_;
+    std::unique_ptr<IGeneralEthernet> linkOwner_;
+    IGeneralEthernet* link_ = nullptr;
+    std::shared_ptr<BaseHighInfo> baseHighInfo_;
+    std::shared_ptr<Axis> axis_;
+    std::shared_ptr<Controll> controll_;
+    std::shared_ptr<ProgramMgr> programMgr_;
+    std::shared_ptr<Tool> tool_;
+    std::shared_ptr<Extra> extra_;
+    std::shared_ptr<Work> work_;
+    std::shared_ptr<StateMgr> stateMgr_;
+    std::shared_ptr<Weld> weld_;
+    std::shared_ptr<HandWheel> handWheel_;
+    std::mutex logMutex_;
+    LogHandler logHandler_;
+};
+
+// Plain factory functions; createRobot gives null when the robot cannot be built.
+Robot* createRobot();
+void destroyRobot(Robot* robot);
+
+}  // namespace MurakRobot

@@ -1,0 +1,54 @@
+#include "robotlink/robotlinkholder.h"
+
+#ifndef MURAK_ROBOT_SDK
+
+#include <cstdint>
+#include <vector>
+
+#include "robotlink/igeneralethernet.h"
+#include "robotlink/resultcode.h"
+#include "robotlink/robot.h"
+#include "robotlink/tasktimer.h"
+
+namespace MurakRobot {
+
+namespace {
+
+// The controller's run-state coil.
+constexpr std::uint32_t kRunStateArea = 13;
+constexpr std::uint32_t kRunStateCoil = 0;
+
+}  // namespace
+
+RobotLinkHolder& RobotLinkHolder::getInstance() {
+    static RobotLinkHolder holder;
+    return holder;
+}
+
+RobotLinkHolder::RobotLinkHolder() : robot_(createRobot()) {}
+
+RobotLinkHolder::~RobotLinkHolder() = default;
+
+void RobotLinkHolder::RobotDeleter::operator()(Robot* robot) const {
+    // The daemon must be gone before the objects it works on.
+    releaseTaskTimer();
+    destroyRobot(robot);
+}
+
+Robot* RobotLinkHolder::getRobot() const { return robot_.get(); }
+
+int RobotLinkHolder::getTcpState() const {
+    IGeneralEthernet* link = robot_ ? robot_->link() : nullptr;
+    if (!link || !link->IsConnected()) {
+        return 0;
+    }
+    std::vector<std::uint8_t> coil;
+    if (link->ReadCoil(kRunStateCoil, 1, coil, kRunStateArea) != ResultCode::Success || coil.empty()) {
+        return 0;
+    }
+    return coil[0] ? 2 : 1;
+}
+
+}  // namespace MurakRobot
+
+#endif  // MURAK_ROBOT_SDK

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QMap>
+#include <QString>
+
+#include "catalog/alarmtext.h"
+
+// The alarm, error and result codes the pendant shows or records, with message, cause and remedy
+// taken through the installed translation when the catalogue is built. GUI thread only.
+
+// Replaces the catalogue by the built-in entries, texts translated now.
+void buildAlarmTable();
+
+// `text` with every "%1" replaced by `argument`. With an empty argument the placeholder goes and
+// a blank pair it leaves behind closes to one blank; a text without "%1" comes back unchanged.
+QString fillAlarmArg(const QString& text, const QString& argument);
+
+// All three texts of `code`, each with its own argument filled in; for a code without an entry
+// the message is "Unknown message." and cause and remedy are empty.
+AlarmText alarmText(int code, const QString& infoArg = QString(), const QString& causeArg = QString(),
+                    const QString& methodArg = QString());
+
+// The message of `code` with its argument filled in. For a code without an entry: with `check`
+// set, "Unknown message."; otherwise the code gets an entry with empty texts and the result is empty.
+QString alarmMessage(int code, const QString& argument = QString(), bool check = true);
+
+// The catalogue as it stands, ordered by code.
+const QMap<int, AlarmText>& alarmTable();

@@ -1,0 +1,444 @@
+#include "store/eventlogmodel.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <SQLiteCpp/Database.h>
+
+#include "app/core/globalconfig.h"
+#include "app/core/log.h"
+#include "app/core/sqlpath.h"
+#include "catalog/alarmcatalog.h"
+#include "robotlink/resultcode.h"
+#include "store/dbmanager.h"
+#include "store/storages.h"
+#include "store/user_users.h"
+
+namespace {
+
+const char* const kEntire = "entire";
+const char* const kError = "error";
+const char* const kOperation = "operation";
+const int kMaxTimeShifts = 1000;
+
+QString moduleName(const char* source) {
+    return QCoreApplication::translate("QObject", source);
+}
+
+// The text up to its first NUL byte, as a C formatter would take it.
+std::string untilNul(const std::string& text) {
+    return text.substr(0, text.find('\0'));
+}
+
+// The longest prefix of at most limit bytes that ends on a UTF-8 character boundary.
+std::string utf8Prefix(const std::string& text, std::size_t limit) {
+    if (text.size() <= limit) {
+        return text;
+    }
+    std::size_t end = limit;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) {
+        --end;
+    }
+    return text.substr(0, end);
+}
+
+// The message of one record as the export shows it: longer messages are cut to their first
+// kInfoLimit bytes, back to the end of the last complete line within them, and marked "......".
+std::string exportInfo(const std::string& info) {
+    const std::string whole = untilNul(info);
+    if (whole.size() <= EventLogModel::kInfoLimit) {
+        return whole;
+    }
+    std::string cut = utf8Prefix(whole, EventLogModel::kInfoLimit);
+    const std::size_t lineBreak = cut.rfind('\n');
+    if (lineBreak != std::string::npos) {
+        // The line break and the byte before it (the CR of a CR LF) go.
+        cut = utf8Prefix(cut, lineBreak == 0 ? 0 : lineBreak - 1);
+    }
+    return cut + "......";
+}
+
+// A replacement database must be a readable SQLite file whose two tables carry their columns
+// and whose users table holds the three built-in users.
+int checkDatabase(const std::string& path, std::string& error) {
+    try {
+        SQLite::Database db(path, SQLite::OPEN_READONLY);
+        const std::string verdict = db.execAndGet("PRAGMA quick_check").getString();
+        if (verdict != "ok") {
+            error = "integrity check failed: " + verdict;
+            return ResultCode::DbOperationFailed;
+        }
+    } catch (const std::exception& exception) {
+        error = DBManager::describe(exception);
+        return ResultCode::DbOperationFailed;
+    }
+    DBManager* const db = DBManager::getInstance();
+    std::vector<User_sysinfoevent> events;
+    int result = db->get_all(makeEventStorage(path), User_sysinfoevent(), events, error);
+    if (result != ResultCode::Success) {
+        return result;
+    }
+    std::vector<User_users> users;
+    result = db->get_all(makeUserStorage(path), User_users(), users, error);
+    if (result != ResultCode::Success) {
+        return result;
+    }
+    for (const char* name : {"operator", "engineer", "factory"}) {
+        bool found = false;
+        for (const User_users& user : users) {
+            found = found || user.name == name;
+        }
+        if (!found) {
+            error = std::string("the built-in user ") + name + " is missing";
+            return ResultCode::Failed;
+        }
+    }
+    return ResultCode::Success;
+}
+
+}  // namespace
+
+EventLogModel::EventLogModel() {
+    qRegisterMetaType<User_sysinfoevent>("User_sysinfoevent");
+    qRegisterMetaType<LOGLEVEL>("LOGLEVEL");
+    initModuleNames();
+}
+
+void EventLogModel::initModuleNames() {
+    moduleCodes_.clear();
+    curModule_ = -1;
+    moduleCodes_[moduleName(kEntire)] = -1;
+    moduleCodes_[moduleName(kError)] = 0;
+    moduleCodes_[moduleName(kOperation)] = 1;
+    moduleNames_ = QStringList{moduleName(kEntire), moduleName(kError), moduleName(kOperation)};
+}
+
+QStringList EventLogModel::moduleNames() const {
+    return moduleNames_;
+}
+
+void EventLogModel::setPageShownCheck(std::function<bool()> check) {
+    std::lock_guard<std::mutex> lock(pageMutex_);
+    pageShown_ = std::move(check);
+}
+
+bool EventLogModel::pageShown() const {
+    std::lock_guard<std::mutex> lock(pageMutex_);
+    return pageShown_ && pageShown_();
+}
+
+std::string EventLogModel::eventTime(const QDateTime& moment) {
+    // The milliseconds as a plain count (6 ms is ".6"); Qt's own "z" would write a fraction.
+    return (moment.date().toString("yyyy-MM-dd") + " " + moment.time().toString("hh:mm:ss") + "." +
+            QString::number(moment.time().msec()))
+        .toStdString();
+}
+
+User_sysinfoevent EventLogModel::makeRecord(LOGLEVEL type, int code, const QString& info,
+                                            const QString& cause, const QString& method) const {
+    User_sysinfoevent record;
+    // One reading of the clock, so a record made at midnight never pairs a time with the next date.
+    record.event_time = eventTime(QDateTime::currentDateTime());
+    record.event_user =
+        GlobalConfig::getInstance()->getValue({"cur_user", "name"}, QString()).toString().toStdString();
+    record.event_type = type;
+    record.process_code = code;
+    record.event_info = info.toStdString();
+    record.event_cause = cause.toStdString();
+    record.event_method = method.toStdString();
+    return record;
+}
+
+int EventLogModel::addOperationLog(LOGLEVEL type, int process_error, QString infoText, QString causeText,
+                                   QString methodText) {
+    if (process_error < kModuleSpan || process_error > 2 * kModuleSpan - 1) {
+        return ResultCode::Failed;
+    }
+    return addSqliteLog(makeRecord(type, process_error, infoText, causeText, methodText));
+}
+
+int EventLogModel::addLog(LOGLEVEL type, int process_error, QString infoArg, QString causeArg,
+                          QString methodArg) {
+    const AlarmText text = alarmText(process_error, infoArg, causeArg, methodArg);
+    return addSqliteLog(makeRecord(type, process_error, text.info, text.cause, text.method));
+}
+
+int EventLogModel::claimTime(User_sysinfoevent& record, std::string& error) {
+    DBManager* const db = DBManager::getInstance();
+    for (int shift = 0; shift < kMaxTimeShifts; ++shift) {
+        std::vector<User_sysinfoevent> rows;
+        const int result = db->get(makeEventStorage(), User_sysinfoevent(), &User_sysinfoevent::event_time,
+                                   record.event_time, rows, error);
+        if (result != ResultCode::Success || rows.empty()) {
+            return result;
+        }
+        // Taken: the next millisecond. A text that is no time of ours is stored as it is.
+        const QString text = QString::fromStdString(record.event_time);
+        const int dot = text.lastIndexOf('.');
+        QDateTime moment = QDateTime::fromString(text.left(dot), "yyyy-MM-dd hh:mm:ss");
+        bool isNumber = false;
+        const int millis = text.mid(dot + 1).toInt(&isNumber);
+        if (dot < 0 || !moment.isValid() || !isNumber) {
+            return ResultCode::Success;
+        }
+        record.event_time = eventTime(moment.addMSecs(millis + 1));
+    }
+    return ResultCode::Success;
+}
+
+int EventLogModel::addSqliteLog(User_sysinfoevent record) {
+    {
+        std::lock_guard<std::mutex> lock(recordMutex_);
+        int result = cheackLogNumber();
+        if (result != ResultCode::Success) {
+            LOG_ERROR(
+                "[EventLogModel::addSqliteLog] If the number exceeds the threshold, the first log is deleted "
+                "SQL "
+                "Fail, ErrorCode={}, ErrorMsg={}",
+                result, "");
+            return result;
+        }
+        std::string error;
+        result = claimTime(record, error);
+        if (result == ResultCode::Success) {
+            result = DBManager::getInstance()->insert(makeEventStorage(), record, error);
+        }
+        if (result != ResultCode::Success) {
+            LOG_ERROR("[EventLogModel::addLog] LOG Insert To SQL Fail, ErrorCode={}, ErrorMsg={}", result,
+                      error);
+            return result;
+        }
+    }
+    const int filter = curModule_;
+    if (pageShown() && (filter == -1 || filter == record.process_code / kModuleSpan)) {
+        emit addLogItem(record);
+    }
+    return ResultCode::Success;
+}
+
+int EventLogModel::cheackLogNumber() {
+    DBManager* const db = DBManager::getInstance();
+    std::vector<User_sysinfoevent> rows;
+    std::string error;
+    int result = db->get_all(makeEventStorage(), User_sysinfoevent(), rows, error);
+    if (result != ResultCode::Success) {
+        LOG_ERROR("[EventLogModel::cheackLogNumber] Get All Log From SQL Fail, ErrorCode={}, ErrorMsg:{}",
+                  result, error);
+        return result;
+    }
+    while (rows.size() >= static_cast<std::size_t>(kMaxRecords)) {
+        // Oldest first, down to one below the limit, so the record to come fits.
+        const std::size_t surplus = rows.size() - kMaxRecords + 1;
+        for (std::size_t i = 0; i < surplus; ++i) {
+            result = db->remove(makeEventStorage(), User_sysinfoevent(), &User_sysinfoevent::event_time,
+                                rows[i].event_time, error);
+            if (result != ResultCode::Success) {
+                LOG_ERROR(
+                    "[EventLogModel::cheackLogNumber] Remove Log From SQL Fail, ErrorCode={}, ErrorMsg:{}",
+                    result, error);
+                return result;
+            }
+        }
+        const std::size_t before = rows.size();
+        result = db->get_all(makeEventStorage(), User_sysinfoevent(), rows, error);
+        if (result != ResultCode::Success) {
+            LOG_ERROR("[EventLogModel::cheackLogNumber] Get All Log From SQL Fail, ErrorCode={}, ErrorMsg:{}",
+                      result, error);
+            return result;
+        }
+        if (rows.size() >= before) {
+            // Nothing went: give up rather than remove the same rows for ever.
+            LOG_ERROR("[EventLogModel::cheackLogNumber] The oldest logs were not removed, {} left",
+                      rows.size());
+            return ResultCode::DbOperationFailed;
+        }
+    }
+    return ResultCode::Success;
+}
+
+void EventLogModel::loadFailure(int result, const std::string& error) {
+    LOG_ERROR("[EventLogModel::getLogModule] Get All Log From SQL Fail, ErrorCode={}, ErrorMsg:{}", result,
+              error);
+    emit tipMessage(5, "Failed to load the event log",
+                    tr("Failed to obtain the event log from the database.Please check the database."),
+                    QString(), tr("affirm"));
+}
+
+int EventLogModel::getLogModule(std::string module, std::vector<User_sysinfoevent>& pdata) {
+    pdata.clear();
+    DBManager* const db = DBManager::getInstance();
+    std::vector<User_sysinfoevent> rows;
+    std::string error;
+    int result = db->get_all(makeEventStorage(), User_sysinfoevent(), rows, error);
+    if (result != ResultCode::Success) {
+        loadFailure(result, error);
+        return result;
+    }
+    // An unknown name is entered as the error module.
+    const auto entry = moduleCodes_.emplace(QString::fromStdString(module), 0).first;
+    curModule_ = entry->second;
+    const int code = entry->second;
+    if (code == -1) {
+        result = db->get_all(makeEventStorage(), User_sysinfoevent(), rows, error);
+    } else {
+        result = db->get(makeEventStorage(), User_sysinfoevent(), &User_sysinfoevent::process_code,
+                         code * kModuleSpan, code * kModuleSpan + kModuleSpan - 1, rows, error);
+    }
+    if (result != ResultCode::Success) {
+        loadFailure(result, error);
+        return result;
+    }
+    pdata = std::move(rows);
+    return ResultCode::Success;
+}
+
+int EventLogModel::getLogItem(QString timeString, User_sysinfoevent& pdata) {
+    std::vector<User_sysinfoevent> rows;
+    std::string error;
+    const int result =
+        DBManager::getInstance()->get(makeEventStorage(), User_sysinfoevent(), &User_sysinfoevent::event_time,
+                                      timeString.toStdString(), rows, error);
+    if (result != ResultCode::Success) {
+        LOG_ERROR("[EventLogModel::getLogModule] Get All Log From SQL Fail, ErrorCode={}, ErrorMsg:{}",
+                  result, error);
+        return result;
+    }
+    if (rows.empty()) {
+        return ResultCode::Failed;
+    }
+    pdata = rows.front();
+    return ResultCode::Success;
+}
+
+int EventLogModel::deleteLogAll() {
+    std::string error;
+    const int result = DBManager::getInstance()->remove_all(makeEventStorage(), User_sysinfoevent(), error);
+    if (result != ResultCode::Success) {
+        LOG_ERROR("[EventLogModel::deleteLogAll] Remove All Logs From SQL Fail, ErrorCode={}, ErrorMsg:{}",
+                  result, error);
+        emit tipMessage(5, "Failed to delete the event log. Procedure",
+                        tr("Failed to delete the event log from the database.Please check the database."),
+                        QString(), tr("affirm"));
+        return result;
+    }
+    LOG_DEBUG("[EventLogModel::deleteLogAll] deleteLogAll;");
+    return ResultCode::Success;
+}
+
+int EventLogModel::deleteEventLog(std::string module) {
+    // The module named in the call decides what goes, whatever the page showed before.
+    const auto entry = moduleCodes_.find(QString::fromStdString(module));
+    if (entry == moduleCodes_.end()) {
+        LOG_ERROR("[EventLogModel::deleteEventLog] No module {}, nothing deleted", module);
+        return ResultCode::Failed;
+    }
+    const int code = entry->second;
+    if (code == -1) {
+        const int result = deleteLogAll();
+        if (result == ResultCode::Success) {
+            curModule_ = code;
+        }
+        return result;
+    }
+    const int low = code * kModuleSpan;
+    const int high = low + kModuleSpan - 1;
+    std::string error;
+    const int result = DBManager::getInstance()->remove(makeEventStorage(), User_sysinfoevent(),
+                                                        &User_sysinfoevent::process_code, low, high, error);
+    if (result != ResultCode::Success) {
+        LOG_ERROR(
+            "[EventLogModel::deleteEventLog] Remove {} EventLog From SQL Fail, ErrorCode={}, ErrorMsg:{}",
+            module, result, error);
+        return result;
+    }
+    curModule_ = code;
+    LOG_DEBUG("[EventLogModel::deleteEventLog] delete {} EventLog;minValue = {}, maxValue = {}", module, low,
+              high);
+    return ResultCode::Success;
+}
+
+void EventLogModel::importLog(QString logName) {
+    emit changeImportLog(logName);
+}
+
+int EventLogModel::importDatabase(const QString& sourcePath) {
+    const QString target = QString::fromStdString(SQLPath::getInstance()->getSQLPath());
+    if (target.isEmpty()) {
+        LOG_ERROR("[EventLogModel::importDatabase] No database path, {} not imported", sourcePath);
+        return ResultCode::DbOperationFailed;
+    }
+    const QFileInfo targetInfo(target);
+    const QString temporary = targetInfo.absolutePath() + "/." + targetInfo.fileName() + ".import";
+    QFile::remove(temporary);
+    if (!QFile::copy(sourcePath, temporary)) {
+        LOG_ERROR("[EventLogModel::importDatabase] Copy {} Fail", sourcePath);
+        QFile::remove(temporary);
+        return ResultCode::Failed;
+    }
+    QFile::setPermissions(temporary, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                         QFileDevice::ReadUser | QFileDevice::WriteUser |
+                                         QFileDevice::ReadGroup | QFileDevice::WriteGroup);
+    std::string error;
+    int result = checkDatabase(temporary.toStdString(), error);
+    if (result == ResultCode::Success) {
+        result = DBManager::getInstance()->replaceFile(temporary.toStdString(), target.toStdString(), error);
+    }
+    if (result != ResultCode::Success) {
+        LOG_ERROR("[EventLogModel::importDatabase] {} not imported, ErrorCode={}, ErrorMsg:{}", sourcePath,
+                  result, error);
+        QFile::remove(temporary);
+        return result;
+    }
+    LOG_INFO("[EventLogModel::importDatabase] {} imported", sourcePath);
+    importLog(targetInfo.fileName());
+    return ResultCode::Success;
+}
+
+void EventLogModel::formatEventText(const std::vector<User_sysinfoevent>& records, std::string& text) {
+    for (const User_sysinfoevent& record : records) {
+        const std::string block =
+            "时间：" + untilNul(record.event_time) + ";\t级别：" + std::to_string(record.event_type) +
+            ";\t代码：" + std::to_string(record.process_code) + ";\t用户：" + untilNul(record.event_user) +
+            " \n信息：" + exportInfo(record.event_info) + ";\n产生原因:" + untilNul(record.event_cause) +
+            "\n解决方法:" + untilNul(record.event_method) + "\n";
+        text += utf8Prefix(block, kBlockLimit);
+    }
+}
+
+QString EventLogModel::saveEventLog(QString parentPath) {
+    const QString fileName =
+        QString("EventLog%1.log").arg(QDateTime::currentDateTime().toString("yyyy-MM-dd-hh-mm-ss"));
+    const QString path = parentPath + QDir::separator() + fileName;
+    const QString title = tr("save") + tr("log");
+
+    std::vector<User_sysinfoevent> records;
+    getLogModule(moduleName(kEntire).toStdString(), records);
+    std::string text;
+    formatEventText(records, text);
+
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    QFile file(path);
+    // Truncated: an older, longer file of the same name must not leave its tail behind.
+    bool saved = file.open(QIODevice::ReadWrite | QIODevice::Truncate);
+    if (saved) {
+        saved =
+            file.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size()) &&
+            file.flush();
+        file.close();
+    }
+    if (saved) {
+        emit tipMessage(3, title, tr("The event log is saved successfully.\n Log path: %1;").arg(absolute),
+                        QString(), "OK");
+        LOG_DEBUG("[EventLogModel::saveEventLog] The event log is saved successfully. Procedure;");
+    } else {
+        emit tipMessage(5, title,
+                        tr("Failed to save the event log.\n Log path: %1;\n Failed to open the file, please "
+                           "check the file "
+                           "condition.")
+                            .arg(absolute),
+                        QString(), tr("Close"));
+    }
+    return path;
+}

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <atomic>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include <QDateTime>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include "app/core/singleton.h"
+#include "store/loglevel.h"
+#include "store/user_sysinfoevent.h"
+
+// The event log: turns operation reports and alarm codes into event records stamped with the
+// time to the millisecond and the current user, keeps the newest kMaxRecords of them in the
+// sysinfoevent table, hands new records to the event-log page, and serves the page's queries,
+// deletes, export and import. Recording may come from the GUI thread and the update thread.
+class EventLogModel : public QObject, public Singleton<EventLogModel> {
+    Q_OBJECT
+    friend struct SingletonFactory<EventLogModel>;
+
+public:
+    static constexpr int kMaxRecords = 3000;
+    static constexpr int kModuleSpan = 100000;
+    static constexpr std::size_t kInfoLimit = 800;    // bytes of a message in the export
+    static constexpr std::size_t kBlockLimit = 1022;  // bytes of one record's export block
+
+    void initModuleNames();
+    QStringList moduleNames() const;
+    QStringList getLogModuleNames() const { return moduleNames(); }
+
+    int addSqliteLog(User_sysinfoevent record);
+    int cheackLogNumber();
+    void formatEventText(const std::vector<User_sysinfoevent>& records, std::string& text);
+
+    // Replaces the database by the file at sourcePath: the file is copied next to the database,
+    // checked there, and only then renamed over it, so a failed import changes nothing. On
+    // success the page is told through changeImportLog.
+    int importDatabase(const QString& sourcePath);
+
+    // Tells whether the event-log page is registered and shown; new records are only sent to
+    // a shown page. Unset, no page is assumed.
+    void setPageShownCheck(std::function<bool()> check);
+
+    int curModule() const { return curModule_; }
+
+    // The time text of an event record for a moment: "yyyy-MM-dd hh:mm:ss.z".
+    static std::string eventTime(const QDateTime& moment);
+
+signals:
+    void addLogItem(User_sysinfoevent pdata);
+    void changeImportLog(QString logName);
+    // A message for the operator's message box: kind 3 information, 5 error.
+    void tipMessage(int kind, QString title, QString text, QString cancelText, QString affirmText);
+
+public slots:
+    int addOperationLog(LOGLEVEL type, int process_error, QString infoText, QString causeText = QString(),
+                        QString methodText = QString());
+    int addLog(LOGLEVEL type, int process_error, QString infoArg = QString(), QString causeArg = QString(),
+               QString methodArg = QString());
+    void importLog(QString logName);
+    int getLogModule(std::string module, std::vector<User_sysinfoevent>& pdata);
+    int getLogItem(QString timeString, User_sysinfoevent& pdata);
+    int deleteLogAll();
+    QString saveEventLog(QString parentPath);
+    int deleteEventLog(std::string module);
+
+private:
+    EventLogModel();
+
+    User_sysinfoevent makeRecord(LOGLEVEL type, int code, const QString& info, const QString& cause,
+                                 const QString& method) const;
+    // Moves the record's time forward by whole milliseconds while another record holds it.
+    int claimTime(User_sysinfoevent& record, std::string& error);
+    void loadFailure(int result, const std::string& error);
+    bool pageShown() const;
+
+    std::map<QString, int> moduleCodes_;
+    QStringList moduleNames_;
+    std::atomic<int> curModule_{-1};
+
+    // Held across trimming, stamping and storing one record, so concurrent recordings neither
+    // take one time text nor grow the table past its limit.
+    std::mutex recordMutex_;
+    mutable std::mutex pageMutex_;
+    std::function<bool()> pageShown_;
+};

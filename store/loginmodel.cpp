@@ -1,0 +1,261 @@
+#include "store/loginmodel.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QJsonObject>
+
+#include "app/core/globalconfig.h"
+#include "app/core/log.h"
+#include "robotlink/resultcode.h"
+#include "store/dbmanager.h"
+#include "store/eventlogmodel.h"
+#include "store/storages.h"
+
+namespace {
+
+const char* const kOperator = "operator";
+const char* const kEngineer = "engineer";
+const char* const kFactory = "factory";
+
+bool isDigest(const std::string& text) {
+    if (text.size() != 32) {
+        return false;
+    }
+    for (const char c : text) {
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string configText(const QStringList& keyPath) {
+    return GlobalConfig::getInstance()->getValue(keyPath, QVariant()).toString().toStdString();
+}
+
+}  // namespace
+
+LoginModel::LoginModel(QObject* parent) : QObject(parent), levelNames_{kOperator, kEngineer, kFactory} {}
+
+QString LoginModel::shownName(const std::string& stored) {
+    return QCoreApplication::translate("QObject", stored.c_str());
+}
+
+std::string LoginModel::storedName(const QString& shown) const {
+    for (const std::string& name : levelNames_) {
+        if (shownName(name) == shown) {
+            return name;
+        }
+    }
+    return {};
+}
+
+std::string LoginModel::defaultDigest(const std::string& stored) {
+    return configText({"users", "default_password", QString::fromStdString(stored)});
+}
+
+bool LoginModel::isFactoryResetPassword(const std::string& passwd, const std::string& digest) {
+    // The setting holds the digest, so the clear text is compared through it; a text with a NUL
+    // byte is never the reset password, since the digest would only cover its first part.
+    const std::string reset = configText({"users", "factory_reset_password"});
+    return isDigest(reset) && passwd.find('\0') == std::string::npos && digest == reset;
+}
+
+void LoginModel::recordLogin(int level, const QString& cause, const QString& method) {
+    EventLogModel::getInstance()->addOperationLog(static_cast<LOGLEVEL>(level), kLoginEventCode,
+                                                  tr("users login"), cause, method);
+}
+
+int LoginModel::userLogin(QString username, std::string passwd) {
+    const std::string name = storedName(username);
+    if (name.empty()) {
+        LOG_ERROR("[LoginModel::userLogin]  UserName Is NULL,username = {};", username);
+        return ResultCode::LoginNoSuchUser;
+    }
+    if (name == kOperator) {
+        return userLoginDirect(shownName(kOperator));
+    }
+    if (passwd.empty()) {
+        return ResultCode::LoginBadPassword;
+    }
+    User_users user;
+    if (getUserInfoByName(user, name) != ResultCode::Success) {
+        LOG_ERROR("[LoginModel::userLogin]  User '{}' Not Exist", username);
+        return ResultCode::LoginNoSuchUser;
+    }
+    const std::string digest = md5_enc(passwd);
+    if (name == kFactory && isFactoryResetPassword(passwd, digest)) {
+        resetPassword();
+        return ResultCode::Success;
+    }
+    if (user.password != digest) {
+        LOG_ERROR("[LoginModel::userLogin]  Password Invalid");
+        recordLogin(LOGLEVEL_ERROR, tr("User %1 logged in faid.").arg(username),
+                    tr("Please enter the correct password."));
+        return ResultCode::LoginBadPassword;
+    }
+    writeCurUser(user);
+    LOG_DEBUG("[LoginModel::userLogin] Login success usrname = {}", username);
+    emit setCurUserName(QString::fromStdString(name));
+    recordLogin(LOGLEVEL_INFO, tr("User %1 logged in successfully.").arg(username), QString());
+    return ResultCode::Success;
+}
+
+int LoginModel::userLoginDirect(QString usrname) {
+    const std::string name = storedName(usrname);
+    if (name.empty()) {
+        LOG_ERROR("[LoginModel::userLogin]  UserName Is NULL,name {}", usrname);
+        return ResultCode::LoginNoSuchUser;
+    }
+    User_users user;
+    if (getUserInfoByName(user, name) != ResultCode::Success) {
+        LOG_ERROR("[LoginModel::userLoginDirect]  User '{}' Not Exist", usrname);
+        return ResultCode::LoginNoSuchUser;
+    }
+    writeCurUser(user);
+    emit setCurUserName(QString::fromStdString(name));
+    return ResultCode::Success;
+}
+
+int LoginModel::userExist() {
+    userLoginDirect(shownName(kOperator));
+    return ResultCode::Success;
+}
+
+int LoginModel::getUserName(QStringList& user_vec) {
+    std::vector<User_users> rows;
+    std::string error;
+    const int result = DBManager::getInstance()->get_all(makeUserStorage(), User_users(), rows, error);
+    if (result != ResultCode::Success) {
+        LOG_ERROR("[LoginModel::getUserInfoByName] Get User From SQL Fail, ErrorCode={}, ErrorMsg:{}", result,
+                  error);
+        return result;
+    }
+    for (const User_users& row : rows) {
+        user_vec.append(QString::fromStdString(row.name));
+    }
+    return ResultCode::Success;
+}
+
+std::string LoginModel::md5_enc(std::string i_str) {
+    // QByteArray from a C string stops at the first NUL byte, as the digest's definition does.
+    return QCryptographicHash::hash(QByteArray(i_str.c_str()), QCryptographicHash::Md5).toHex().toStdString();
+}
+
+int LoginModel::updatePassword(QString usrname, std::string old_password, std::string new_password,
+                               std::string sure_password) {
+    const std::string name = storedName(usrname);
+    User_users user;
+    int result = getUserInfoByName(user, name);
+    if (result != ResultCode::Success) {
+        return result;
+    }
+    if (user.password != md5_enc(old_password) || new_password.empty() || sure_password.empty() ||
+        new_password != sure_password ||
+        (name == kFactory && isFactoryResetPassword(new_password, md5_enc(new_password)))) {
+        return ResultCode::LoginBadPassword;
+    }
+    std::string error;
+    result = DBManager::getInstance()->update(makeUserStorage(), &User_users::password,
+                                              md5_enc(sure_password), &User_users::name, name, error);
+    if (result != ResultCode::Success) {
+        LOG_ERROR("[LoginModel::updatePassword] update SQL Fail ErrorMsg = {}", error);
+        return result;
+    }
+    userExist();
+    return ResultCode::Success;
+}
+
+int LoginModel::getUserInfoByName(User_users& user, const std::string& name) {
+    std::vector<User_users> rows;
+    std::string error;
+    const int result =
+        DBManager::getInstance()->get(makeUserStorage(), User_users(), &User_users::name, name, rows, error);
+    if (result != ResultCode::Success) {
+        LOG_ERROR("[LoginModel::getUserInfoByName] Get User From SQL Fail, ErrorCode={}, ErrorMsg:{}", result,
+                  error);
+        return result;
+    }
+    if (rows.empty()) {
+        LOG_ERROR("[LoginModel::getUserInfoByName] Get 0 User From SQL");
+        return ResultCode::DbOperationFailed;
+    }
+    if (rows.size() > 1) {
+        LOG_WARN("[LoginModel::GetUserInfoByName] Get >1 Users From SQL, UserName:{}, UserNum:{}", name,
+                 rows.size());
+    }
+    user = rows.front();
+    return ResultCode::Success;
+}
+
+std::vector<std::int64_t> LoginModel::getPower() {
+    std::vector<User_users> rows;
+    std::string error;
+    const int result = DBManager::getInstance()->get_all(makeUserStorage(), User_users(), rows, error);
+    if (result != ResultCode::Success) {
+        LOG_ERROR("[LoginModel::getUserInfoByName] Get User From SQL Fail, ErrorCode={}, ErrorMsg:{}", result,
+                  error);
+        return {0};
+    }
+    // Always two entries, so a short table never makes a caller read past the list.
+    std::vector<std::int64_t> power{0, 0};
+    for (std::size_t i = 0; i < rows.size() && i < power.size(); ++i) {
+        power[i] = rows[i].power;
+    }
+    return power;
+}
+
+int LoginModel::setPower(const std::vector<std::int64_t>& power) {
+    if (!GlobalConfig::getInstance()->hasPower(rightsPageMask_)) {
+        LOG_ERROR("[LoginModel::setPower] Refused: the current user may not change rights");
+        return ResultCode::Failed;
+    }
+    if (power.size() < 2) {
+        LOG_ERROR("[LoginModel::setPower] Refused: {} rights values, two expected", power.size());
+        return ResultCode::Failed;
+    }
+    DBManager* const db = DBManager::getInstance();
+    std::string error;
+    int result = db->update(makeUserStorage(), &User_users::power, power[0], &User_users::name,
+                            std::string(kOperator), error);
+    if (result == ResultCode::Success) {
+        result = db->update(makeUserStorage(), &User_users::power, power[1], &User_users::name,
+                            std::string(kEngineer), error);
+    }
+    if (result != ResultCode::Success) {
+        LOG_ERROR("[LoginModel::setPower] Failed db_msg = {}", error);
+    }
+    return result;
+}
+
+int LoginModel::resetPassword() {
+    for (const std::string& name : levelNames_) {
+        User_users user;
+        if (getUserInfoByName(user, name) != ResultCode::Success) {
+            continue;
+        }
+        const std::string digest = defaultDigest(name);
+        if (!isDigest(digest)) {
+            // Without its setting the user keeps its password rather than getting an unusable one.
+            LOG_WARN("[LoginModel::resetPassword] no default password setting for {}", name);
+            continue;
+        }
+        user.password = digest;
+        std::string error;
+        DBManager::getInstance()->insert(makeUserStorage(), user, error);
+    }
+    LOG_DEBUG("[LoginModel::resetPassword] password has been reset");
+    userLoginDirect(shownName(kOperator));
+    return ResultCode::Success;
+}
+
+bool LoginModel::writeCurUser(const User_users& user) {
+    QJsonObject current;
+    current.insert("level", QString::number(user.level));
+    current.insert("name", QString::fromStdString(user.name));
+    current.insert("power", QString::number(user.power));
+    GlobalConfig* const config = GlobalConfig::getInstance();
+    config->insertValue("cur_user", current);
+    config->saveFile();
+    return true;
+}

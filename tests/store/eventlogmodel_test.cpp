@@ -1,0 +1,341 @@
+#include <chrono>
+#include <thread>
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSignalSpy>
+
+#include <SQLiteCpp/Database.h>
+
+#include "app/core/globalconfig.h"
+#include "app/core/sqlpath.h"
+#include "robotlink/resultcode.h"
+#include "store/eventlogmodel.h"
+#include "tests/store/fixture.h"
+
+namespace {
+
+std::vector<int> codes(const std::vector<User_sysinfoevent>& rows) {
+    std::vector<int> result;
+    for (const User_sysinfoevent& r : rows) {
+        result.push_back(r.process_code);
+    }
+    return result;
+}
+
+std::string timeAt(int index) {
+    const QDateTime base(QDate(2024, 3, 1), QTime(8, 0));
+    return EventLogModel::eventTime(base.addMSecs(index));
+}
+
+class EventLogModelTest : public StoreTest {
+protected:
+    EventLogModel* model() const { return EventLogModel::getInstance(); }
+};
+
+TEST_F(EventLogModelTest, RecordsOperationCodesOnlyInTheirRange) {
+    GlobalConfig::getInstance()->setValue({"cur_user", "name"}, "engineer");
+    const struct {
+        int code;
+        int result;
+    } cases[] = {{99999, ResultCode::Failed},
+                 {100000, ResultCode::Success},
+                 {199999, ResultCode::Success},
+                 {200000, ResultCode::Failed}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(model()->addOperationLog(LOGLEVEL_WARN, c.code, "info", "cause", "remedy"), c.result)
+            << c.code;
+    }
+    const auto rows = allEvents();
+    ASSERT_EQ(codes(rows), (std::vector<int>{100000, 199999}));
+    EXPECT_EQ(rows[0].event_user, "engineer");
+    EXPECT_EQ(rows[0].event_type, 1);
+    EXPECT_EQ(rows[0].event_cause, "cause");
+    EXPECT_TRUE(QDateTime::fromString(QString::fromStdString(rows[0].event_time).section('.', 0, 0),
+                                      "yyyy-MM-dd hh:mm:ss")
+                    .isValid())
+        << rows[0].event_time;
+
+    EXPECT_EQ(model()->addLog(LOGLEVEL_ERROR, 7777777), ResultCode::Success) << "any code is accepted";
+    const auto last = allEvents().back();
+    EXPECT_EQ(last.event_info, "Unknown message.");
+    EXPECT_EQ(last.event_cause, "");
+    EXPECT_EQ(last.event_method, "");
+    std::vector<User_sysinfoevent> module;
+    ASSERT_EQ(model()->getLogModule("error", module), ResultCode::Success);
+    EXPECT_TRUE(module.empty()) << "7777777 belongs to module 77";
+}
+
+TEST_F(EventLogModelTest, TwoEventsInOneMillisecondAreBothKept) {
+    const struct {
+        const char* label;
+        std::string time;
+        std::string next;
+    } cases[] = {
+        {"within a second", "2024-03-01 08:00:00.5", "2024-03-01 08:00:00.6"},
+        {"at midnight", "2024-12-31 23:59:59.999", "2025-01-01 00:00:00.0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        resetDatabase();
+        ASSERT_EQ(model()->addSqliteLog(event(c.time, 100001, "first")), ResultCode::Success);
+        ASSERT_EQ(model()->addSqliteLog(event(c.time, 100002, "second")), ResultCode::Success);
+        const auto rows = allEvents();
+        ASSERT_EQ(rows.size(), 2u);
+        EXPECT_EQ(rows[0].event_time, c.time);
+        EXPECT_EQ(rows[0].event_info, "first");
+        EXPECT_EQ(rows[1].event_time, c.next);
+        EXPECT_EQ(rows[1].event_info, "second");
+    }
+    resetDatabase();
+    for (int i = 0; i < 50; ++i) {
+        ASSERT_EQ(model()->addOperationLog(LOGLEVEL_INFO, 100005, QString::number(i)), ResultCode::Success);
+    }
+    EXPECT_EQ(allEvents().size(), 50u) << "a burst loses nothing";
+}
+
+TEST_F(EventLogModelTest, KeepsTheNewestRecordsUpToTheLimit) {
+    const struct {
+        const char* label;
+        int before;
+    } cases[] = {{"full table", 3000}, {"larger imported table", 3005}, {"one below", 2999}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        resetDatabase();
+        std::vector<User_sysinfoevent> rows;
+        for (int i = 0; i < c.before; ++i) {
+            rows.push_back(event(timeAt(i), 100000 + i % 7, std::to_string(i)));
+        }
+        fillEvents(rows);
+        ASSERT_EQ(model()->addOperationLog(LOGLEVEL_INFO, 100010, "newest"), ResultCode::Success);
+        const auto after = allEvents();
+        ASSERT_EQ(after.size(), static_cast<std::size_t>(EventLogModel::kMaxRecords));
+        const int dropped = c.before + 1 - EventLogModel::kMaxRecords;
+        EXPECT_EQ(after.front().event_info, std::to_string(dropped)) << "the oldest go first";
+        EXPECT_EQ(after.back().event_info, "newest");
+    }
+}
+
+TEST_F(EventLogModelTest, QueriesFollowTheModuleFilter) {
+    fillEvents({event(timeAt(0), 100000), event(timeAt(1), 5), event(timeAt(2), 199999),
+                event(timeAt(3), 99999), event(timeAt(4), 200000)});
+    const struct {
+        const char* module;
+        std::vector<int> codes;
+        int filter;
+    } cases[] = {
+        {"operation", {100000, 199999}, 1},
+        {"error", {5, 99999}, 0},
+        {"entire", {100000, 5, 199999, 99999, 200000}, -1},
+        {"no such module", {5, 99999}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.module);
+        std::vector<User_sysinfoevent> rows{event("stale", 1)};
+        ASSERT_EQ(model()->getLogModule(c.module, rows), ResultCode::Success);
+        EXPECT_EQ(codes(rows), c.codes) << "oldest first";
+        EXPECT_EQ(model()->curModule(), c.filter);
+    }
+    User_sysinfoevent found;
+    EXPECT_EQ(model()->getLogItem("2000-01-01 00:00:00.0", found), ResultCode::Failed);
+    EXPECT_EQ(model()->getLogItem(QString::fromStdString(timeAt(2)), found), ResultCode::Success);
+    EXPECT_EQ(found.process_code, 199999);
+    EXPECT_EQ(model()->moduleNames(), (QStringList{"entire", "error", "operation"}));
+}
+
+TEST_F(EventLogModelTest, DeleteUsesTheModuleItIsGiven) {
+    const struct {
+        const char* label;
+        const char* shown;  // the module the page showed before
+        const char* module;
+        int result;
+        std::vector<int> left;
+    } cases[] = {
+        {"error while showing all", "entire", "error", ResultCode::Success, {100000, 199999}},
+        {"error while showing errors", "error", "error", ResultCode::Success, {100000, 199999}},
+        {"operation", "error", "operation", ResultCode::Success, {5, 99999}},
+        {"entire", "operation", "entire", ResultCode::Success, {}},
+        {"unknown module", "entire", "none", ResultCode::Failed, {100000, 5, 199999, 99999}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        resetDatabase();
+        fillEvents({event(timeAt(0), 100000), event(timeAt(1), 5), event(timeAt(2), 199999),
+                    event(timeAt(3), 99999)});
+        std::vector<User_sysinfoevent> rows;
+        ASSERT_EQ(model()->getLogModule(c.shown, rows), ResultCode::Success);
+        EXPECT_EQ(model()->deleteEventLog(c.module), c.result);
+        EXPECT_EQ(codes(allEvents()), c.left);
+    }
+}
+
+TEST_F(EventLogModelTest, FailuresReachTheCallerAndTheOperator) {
+    QFile::remove(QString::fromStdString(dbPath()));
+    { SQLite::Database create(dbPath(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE); }
+    QSignalSpy tips(model(), &EventLogModel::tipMessage);
+    ::testing::internal::CaptureStdout();
+    std::vector<User_sysinfoevent> rows{event("kept", 1)};
+    EXPECT_EQ(model()->addOperationLog(LOGLEVEL_INFO, 100000, "lost"), ResultCode::DbOperationFailed);
+    EXPECT_EQ(model()->getLogModule("error", rows), ResultCode::DbOperationFailed);
+    EXPECT_EQ(model()->deleteLogAll(), ResultCode::DbOperationFailed);
+    EXPECT_EQ(model()->deleteEventLog("error"), ResultCode::DbOperationFailed);
+    User_sysinfoevent found;
+    EXPECT_EQ(model()->getLogItem("x", found), ResultCode::DbOperationFailed);
+    ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(model()->curModule(), -1) << "a failed load keeps the filter";
+    ASSERT_EQ(tips.count(), 2);
+    EXPECT_EQ(tips.at(0).at(0).toInt(), 5);
+    EXPECT_EQ(tips.at(0).at(1).toString(), "Failed to load the event log");
+    EXPECT_EQ(tips.at(1).at(1).toString(), "Failed to delete the event log. Procedure");
+    const std::string log = logText();
+    EXPECT_NE(
+        log.find("[EventLogModel::cheackLogNumber] Get All Log From SQL Fail, ErrorCode=50300, ErrorMsg:"
+                 "[DBManager] get_all fail, ErrorMsg: no such table: sysinfoevent: SQL logic error"),
+        std::string::npos);
+}
+
+TEST_F(EventLogModelTest, NewRecordsReachAShownPageThroughAQueuedConnection) {
+    bool shown = false;
+    model()->setPageShownCheck([&] { return shown; });
+    std::vector<User_sysinfoevent> received;
+    QObject page;
+    QObject::connect(
+        model(), &EventLogModel::addLogItem, &page, [&](User_sysinfoevent r) { received.push_back(r); },
+        Qt::QueuedConnection);
+
+    std::vector<User_sysinfoevent> rows;
+    ASSERT_EQ(model()->getLogModule("error", rows), ResultCode::Success);
+    model()->addLog(LOGLEVEL_ERROR, 12);  // page hidden
+    shown = true;
+    model()->addOperationLog(LOGLEVEL_INFO, 100000, "not the shown module");
+    // Recorded on another thread, delivered on this one.
+    std::thread worker([&] { model()->addLog(LOGLEVEL_ERROR, 13); });
+    worker.join();
+
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (received.empty() && std::chrono::steady_clock::now() < deadline) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+    QCoreApplication::processEvents();
+    ASSERT_EQ(codes(received), (std::vector<int>{13}));
+    EXPECT_EQ(allEvents().size(), 3u) << "every record is stored";
+}
+
+TEST_F(EventLogModelTest, ExportWritesTheGoldenText) {
+    const std::string cjk = "事";  // three bytes
+    std::string longCjk;
+    while (longCjk.size() < 799) {
+        longCjk += cjk;
+    }
+    longCjk += "ab";  // 803 bytes; the 800-byte limit falls inside a character
+    User_sysinfoevent lines =
+        event(timeAt(3), 100005, std::string(600, 'a') + "\r\n" + std::string(300, 'b'));
+    const auto head = [](const std::string& time, int code) {
+        return "时间：" + time + ";\t级别：2;\t代码：" + std::to_string(code) + ";\t用户：engineer \n信息：";
+    };
+    // A block whose 1022-byte limit falls inside a three-byte character.
+    const std::string bigStart = head(timeAt(4), 7) + "short;\n产生原因:cause\n解决方法:";
+    const std::size_t fill = EventLogModel::kBlockLimit - bigStart.size() - 1;
+    User_sysinfoevent big = event(timeAt(4), 7, "short");
+    big.event_method = std::string(fill, 'm') + cjk + "tail";
+    fillEvents({event(timeAt(0), 100010, "users login"), event(timeAt(1), 5, std::string(801, 'x')),
+                event(timeAt(2), 6, std::string(800, 'y')), lines, big, event(timeAt(5), 8, longCjk)});
+
+    std::string golden;
+    golden += head(timeAt(0), 100010) + "users login;\n产生原因:cause\n解决方法:remedy\n";
+    golden += head(timeAt(1), 5) + std::string(800, 'x') + "......;\n产生原因:cause\n解决方法:remedy\n";
+    golden += head(timeAt(2), 6) + std::string(800, 'y') + ";\n产生原因:cause\n解决方法:remedy\n";
+    golden += head(timeAt(3), 100005) + std::string(600, 'a') + "......;\n产生原因:cause\n解决方法:remedy\n";
+    golden += bigStart + std::string(fill, 'm');
+    std::string cut;
+    while (cut.size() + cjk.size() <= 800) {
+        cut += cjk;
+    }
+    golden += head(timeAt(5), 8) + cut + "......;\n产生原因:cause\n解决方法:remedy\n";
+
+    // An older, longer file of the same name must not leave its tail: plant one for every second
+    // the export may stamp.
+    const QDateTime now = QDateTime::currentDateTime();
+    for (int s = 0; s < 60; ++s) {
+        QFile old(folder() + "/EventLog" + now.addSecs(s).toString("yyyy-MM-dd-hh-mm-ss") + ".log");
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write(QByteArray(20000, 'Z'));
+    }
+    QSignalSpy tips(model(), &EventLogModel::tipMessage);
+    std::vector<User_sysinfoevent> rows;
+    model()->getLogModule("error", rows);
+    const QString path = model()->saveEventLog(folder());
+    EXPECT_EQ(model()->curModule(), -1);
+    EXPECT_TRUE(QFileInfo(path).fileName().startsWith("EventLog"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray written = file.readAll();
+    EXPECT_EQ(written.toStdString(), golden);
+    EXPECT_TRUE(QString::fromUtf8(written).toUtf8() == written) << "valid UTF-8";
+    ASSERT_EQ(tips.count(), 1);
+    EXPECT_EQ(tips.at(0).at(0).toInt(), 3);
+    EXPECT_EQ(tips.at(0).at(1).toString(), "savelog");
+    EXPECT_EQ(tips.at(0).at(2).toString(),
+              "The event log is saved successfully.\n Log path: " + QFileInfo(path).absoluteFilePath() + ";");
+
+    resetDatabase();
+    const QString empty = model()->saveEventLog(folder() + "/sub");
+    EXPECT_FALSE(QFile::exists(empty));
+    EXPECT_EQ(tips.count(), 2);
+    EXPECT_EQ(tips.at(1).at(0).toInt(), 5) << "a folder that does not exist";
+}
+
+TEST_F(EventLogModelTest, ImportReplacesOnlyWithACheckedDatabase) {
+    fillEvents({event(timeAt(0), 1, "ours")});
+    const QString good = folder() + "/good.sqlite";
+    ASSERT_TRUE(QFile::copy(":/sqlite/User.sqlite", good));
+    QFile::setPermissions(good, QFile::ReadOwner | QFile::WriteOwner);
+    {
+        SQLite::Database db(good.toStdString(), SQLite::OPEN_READWRITE);
+        db.exec("INSERT INTO sysinfoevent VALUES ('t', 'u', 0, 2, 'theirs', '', '')");
+    }
+    const QString garbage = folder() + "/garbage.sqlite";
+    {
+        QFile f(garbage);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(8192, 'g'));
+    }
+    const QString noUsers = folder() + "/nousers.sqlite";
+    {
+        SQLite::Database db(noUsers.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        db.exec(
+            "CREATE TABLE 'sysinfoevent' ( 'event_time' TEXT PRIMARY KEY NOT NULL , 'event_user' TEXT NOT "
+            "NULL , 'event_type' INTEGER NOT NULL , 'process_code' INTEGER NOT NULL , 'event_info' TEXT NOT "
+            "NULL, 'event_cause' TEXT NOT NULL, 'event_method' TEXT NOT NULL)");
+    }
+    QSignalSpy imported(model(), &EventLogModel::changeImportLog);
+    ::testing::internal::CaptureStdout();
+    const struct {
+        const char* label;
+        QString source;
+    } failures[] = {
+        {"missing file", folder() + "/none.sqlite"}, {"not a database", garbage}, {"no users", noUsers}};
+    for (const auto& c : failures) {
+        SCOPED_TRACE(c.label);
+        EXPECT_NE(model()->importDatabase(c.source), ResultCode::Success);
+        const auto rows = allEvents();
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(rows[0].event_info, "ours") << "a failed import loses nothing";
+    }
+    ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(imported.count(), 0);
+
+    EXPECT_EQ(model()->importDatabase(good), ResultCode::Success);
+    const auto rows = allEvents();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].event_info, "theirs");
+    ASSERT_EQ(imported.count(), 1);
+    EXPECT_EQ(imported.at(0).at(0).toString(), "User.sqlite");
+    EXPECT_TRUE(QFile::exists(good)) << "the source stays";
+    const QStringList left = QDir(folder()).entryList(QDir::Files | QDir::Hidden);
+    EXPECT_FALSE(left.join(",").contains(".import")) << left.join(",").toStdString();
+}
+
+}  // namespace

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <QString>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include "store/user_sysinfoevent.h"
+
+// A fresh copy of the seed database and of the default configuration in a temporary folder,
+// with the database path and the configuration pointing at them, and every log line captured.
+class StoreTest : public ::testing::Test {
+public:
+    static User_sysinfoevent event(const std::string& time, int code, const std::string& info = "info");
+
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    QString folder() const { return dir_.path(); }
+    std::string dbPath() const;
+    // Puts a fresh seed copy in place of the database file.
+    void resetDatabase();
+
+    // The log lines written since the test began (or since clearLog).
+    std::string logText() const { return log_->str(); }
+    void clearLog() { log_->str(""); }
+
+    // Writes the records in one transaction, bypassing the models, for large fixtures.
+    void fillEvents(const std::vector<User_sysinfoevent>& records);
+    std::vector<User_sysinfoevent> allEvents() const;
+
+    // The default configuration's value at users/<path...>.
+    static std::string setting(const QStringList& path);
+
+private:
+    QTemporaryDir dir_;
+    std::shared_ptr<std::ostringstream> log_;
+};
