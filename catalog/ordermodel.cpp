@@ -1,10 +1,5 @@
 #include "catalog/ordermodel.h"
 
-OrderModel* OrderModel::getInstance() {
-    static OrderModel model;
-    return &model;
-}
-
 OrderModel::OrderModel() : QObject(nullptr) {
     buildOrders();
 }

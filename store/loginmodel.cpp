@@ -197,10 +197,16 @@ std::vector<std::int64_t> LoginModel::getPower() {
                   error);
         return {0};
     }
-    // Always two entries, so a short table never makes a caller read past the list.
+    // Taken by name: a reset that rewrote only some rows changes their order, and setPower
+    // writes the first entry to the operator and the second to the engineer. Always two
+    // entries, so a short table never makes a caller read past the list.
     std::vector<std::int64_t> power{0, 0};
-    for (std::size_t i = 0; i < rows.size() && i < power.size(); ++i) {
-        power[i] = rows[i].power;
+    for (const User_users& row : rows) {
+        if (row.name == kOperator) {
+            power[0] = row.power;
+        } else if (row.name == kEngineer) {
+            power[1] = row.power;
+        }
     }
     return power;
 }

@@ -26,7 +26,7 @@ public:
     explicit LoginModel(QObject* parent = nullptr);
 
     int getUserInfoByName(User_users& user, const std::string& name);
-    // The rights of the first two rows of the table (operator, engineer); {0} when unreadable.
+    // The rights of the operator and of the engineer, in this order; {0} when unreadable.
     std::vector<std::int64_t> getPower();
     // Stores the operator's (first) and the engineer's (second) rights. Refused unless the
     // current user holds the rights of the page that edits rights (see setRightsPageMask).

@@ -308,6 +308,11 @@ int tcpFlush(modbus_context* ctx) {
 
 // Waits until the socket is readable or the deadline (microseconds of nowMicros, -1 = none) passes.
 int tcpSelect(modbus_context* ctx, int64_t deadline) {
+    if (ctx->socket < 0) {
+        // poll skips a negative descriptor: without this a closed context would wait forever.
+        errno = EBADF;
+        return -1;
+    }
     pollfd pfd{ctx->socket, POLLIN, 0};
     for (;;) {
         int rc;

@@ -1,7 +1,10 @@
 // The event log's cost with a fresh database connection per operation: recording 1,000 events
 // (into an empty table and into a full one, where each recording also trims) and loading one
-// module out of 3,000 records.
+// module out of 3,000 records. STORE_BENCH_RECORDINGS sets another number of recordings; ctest
+// sets a small one, since there the benchmark only has to run.
 #include <benchmark/benchmark.h>
+
+#include <cstdlib>
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -19,6 +22,12 @@
 namespace {
 
 QTemporaryDir* g_dir = nullptr;
+
+int recordings() {
+    const char* text = std::getenv("STORE_BENCH_RECORDINGS");
+    const int count = text != nullptr ? std::atoi(text) : 0;
+    return count > 0 ? count : 1000;
+}
 
 std::string dbPath() {
     return g_dir->filePath("User.sqlite").toStdString();
@@ -45,18 +54,20 @@ void prepare(int count) {
     transaction.commit();
 }
 
-void BM_RecordThousandEvents(benchmark::State& state) {
+void BM_RecordEvents(benchmark::State& state) {
     EventLogModel* const model = EventLogModel::getInstance();
+    const int count = recordings();
     for (auto _ : state) {
         state.PauseTiming();
         prepare(static_cast<int>(state.range(0)));
         state.ResumeTiming();
-        for (int i = 0; i < 1000; ++i) {
+        for (int i = 0; i < count; ++i) {
             benchmark::DoNotOptimize(model->addOperationLog(LOGLEVEL_INFO, 100005, "button pressed"));
         }
     }
+    state.counters["events"] = count;
 }
-BENCHMARK(BM_RecordThousandEvents)->ArgName("before")->Arg(0)->Arg(3000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RecordEvents)->ArgName("before")->Arg(0)->Arg(3000)->Unit(benchmark::kMillisecond);
 
 void BM_QueryOneModuleOfThreeThousand(benchmark::State& state) {
     prepare(3000);

@@ -65,6 +65,23 @@ QMap<int, QPair<QString, QString>> referenceCauses() {
     return causes;
 }
 
+// Codes whose three texts are one and the same, from the reference notes on particular texts:
+// `1 and 2 agree in all three texts ("Text")`.
+QMap<int, QString> referenceAgreements() {
+    static const QRegularExpression agree(
+        QStringLiteral("(\\d+) and (\\d+) agree in all three texts \\(\"([^\"]*)\"\\)"));
+    QMap<int, QString> texts;
+    for (const QString& line : fixtureLines(QStringLiteral("alarm_particulars.md"))) {
+        auto it = agree.globalMatch(line);
+        while (it.hasNext()) {
+            const auto m = it.next();
+            texts.insert(m.captured(1).toInt(), m.captured(3));
+            texts.insert(m.captured(2).toInt(), m.captured(3));
+        }
+    }
+    return texts;
+}
+
 class AlarmCatalog : public ::testing::Test {
 protected:
     void SetUp() override { buildAlarmTable(); }
@@ -75,9 +92,15 @@ protected:
 TEST_F(AlarmCatalog, MatchesTheReferenceTexts) {
     buildAlarmTable();  // a second build replaces, never duplicates
     const QMap<int, QString> messages = referenceMessages();
-    const QMap<int, QPair<QString, QString>> causes = referenceCauses();
+    QMap<int, QPair<QString, QString>> causes = referenceCauses();
     ASSERT_EQ(messages.size(), 611);
     ASSERT_EQ(causes.size(), 51);
+    const QMap<int, QString> agreements = referenceAgreements();
+    ASSERT_EQ(agreements.size(), 2);
+    for (auto it = agreements.cbegin(); it != agreements.cend(); ++it) {
+        EXPECT_EQ(messages.value(it.key()), it.value()) << it.key();
+        causes.insert(it.key(), {it.value(), it.value()});
+    }
     EXPECT_EQ(alarmTable().keys(), messages.keys());
 
     int withPlaceholder = 0;

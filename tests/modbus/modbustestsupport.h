@@ -1,5 +1,8 @@
 #pragma once
 
+#include <poll.h>
+
+#include <chrono>
 #include <memory>
 
 #include "modbus/modbus.h"
@@ -28,4 +31,10 @@ inline ContextPtr connectedClient(int port, uint32_t responseUsec = 500000) {
 // Bytes of a frame after its transaction identifier.
 inline Bytes afterTid(const Bytes& frame) {
     return Bytes(frame.begin() + 2, frame.end());
+}
+
+// Waits until bytes are waiting on fd, at most the deadline.
+inline bool waitReadable(int fd, std::chrono::milliseconds deadline = std::chrono::seconds(10)) {
+    pollfd pfd{fd, POLLIN, 0};
+    return ::poll(&pfd, 1, int(deadline.count())) == 1;
 }

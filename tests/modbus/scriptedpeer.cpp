@@ -155,6 +155,17 @@ bool ScriptedPeer::waitSignals(int count, std::chrono::milliseconds deadline) {
     return cond_.wait_for(lock, deadline, [&] { return signals_ >= count; });
 }
 
+void ScriptedPeer::release() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    ++releases_;
+    cond_.notify_all();
+}
+
+bool ScriptedPeer::waitReleased(int count, std::chrono::milliseconds deadline) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    return cond_.wait_for(lock, deadline, [&] { return releases_ >= count; });
+}
+
 Bytes frame(uint16_t tid, uint8_t unit, const Bytes& pdu) {
     Bytes out(7 + pdu.size());
     out[0] = uint8_t(tid >> 8);

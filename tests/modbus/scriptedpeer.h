@@ -54,6 +54,9 @@ public:
     // Marks a point in a script that the test waits for.
     void signal();
     bool waitSignals(int count, std::chrono::milliseconds deadline = std::chrono::seconds(10));
+    // Lets a script that waits in waitReleased go on.
+    void release();
+    bool waitReleased(int count, std::chrono::milliseconds deadline = std::chrono::seconds(10));
 
 private:
     void run();
@@ -67,6 +70,7 @@ private:
     std::condition_variable cond_;
     std::vector<Bytes> requests_;
     int signals_ = 0;
+    int releases_ = 0;
     std::thread thread_;
 };
 

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
+#include <QTranslator>
 
 #include <SQLiteCpp/Database.h>
 
@@ -145,6 +146,37 @@ TEST_F(EventLogModelTest, QueriesFollowTheModuleFilter) {
     EXPECT_EQ(model()->moduleNames(), (QStringList{"entire", "error", "operation"}));
 }
 
+TEST_F(EventLogModelTest, ModuleNamesFollowTheLanguage) {
+    class ChineseModules : public QTranslator {
+    public:
+        QString translate(const char* context, const char* source, const char*, int) const override {
+            if (QByteArray(context) != "QObject") {
+                return QString();
+            }
+            const QByteArray key(source);
+            return key == "entire"      ? "全部"
+                   : key == "error"     ? "错误"
+                   : key == "operation" ? "操作"
+                                        : QString();
+        }
+        bool isEmpty() const override { return false; }
+    } chinese;
+    fillEvents({event(timeAt(0), 100000), event(timeAt(1), 5)});
+    std::vector<User_sysinfoevent> rows;
+    ASSERT_EQ(model()->getLogModule("operation", rows), ResultCode::Success);
+
+    QCoreApplication::installTranslator(&chinese);
+    model()->initModuleNames();  // as the language loading does after a change
+    EXPECT_EQ(model()->moduleNames(), (QStringList{"全部", "错误", "操作"}));
+    EXPECT_EQ(model()->curModule(), -1);
+    ASSERT_EQ(model()->getLogModule("操作", rows), ResultCode::Success);
+    EXPECT_EQ(codes(rows), (std::vector<int>{100000}));
+    ASSERT_EQ(model()->getLogModule("operation", rows), ResultCode::Success);
+    EXPECT_EQ(codes(rows), (std::vector<int>{5})) << "the old name is no module any more";
+    QCoreApplication::removeTranslator(&chinese);
+    model()->initModuleNames();
+}
+
 TEST_F(EventLogModelTest, DeleteUsesTheModuleItIsGiven) {
     const struct {
         const char* label;
@@ -281,10 +313,19 @@ TEST_F(EventLogModelTest, ExportWritesTheGoldenText) {
               "The event log is saved successfully.\n Log path: " + QFileInfo(path).absoluteFilePath() + ";");
 
     resetDatabase();
-    const QString empty = model()->saveEventLog(folder() + "/sub");
-    EXPECT_FALSE(QFile::exists(empty));
-    EXPECT_EQ(tips.count(), 2);
-    EXPECT_EQ(tips.at(1).at(0).toInt(), 5) << "a folder that does not exist";
+    model()->getLogModule("error", rows);
+    ASSERT_TRUE(QDir(folder()).mkdir("empty"));
+    const QString empty = model()->saveEventLog(folder() + "/empty");
+    ASSERT_TRUE(QFile::exists(empty));
+    EXPECT_EQ(QFileInfo(empty).size(), 0) << "an empty table gives an empty file";
+    ASSERT_EQ(tips.count(), 2);
+    EXPECT_EQ(tips.at(1).at(0).toInt(), 3);
+    EXPECT_EQ(model()->curModule(), -1);
+
+    const QString missing = model()->saveEventLog(folder() + "/sub");
+    EXPECT_FALSE(QFile::exists(missing));
+    ASSERT_EQ(tips.count(), 3);
+    EXPECT_EQ(tips.at(2).at(0).toInt(), 5) << "a folder that does not exist";
 }
 
 TEST_F(EventLogModelTest, ImportReplacesOnlyWithACheckedDatabase) {

@@ -216,6 +216,17 @@ TEST_F(LoginModelTest, FactoryResetRestoresEveryDefault) {
     EXPECT_EQ(model_.userLogin("engineer", kEngineerPassword), ResultCode::Success);
 }
 
+TEST_F(LoginModelTest, RightsAreReadByNameWhateverTheRowOrder) {
+    // Without the engineer's default the reset rewrites only the other two rows, which then
+    // come after the engineer's.
+    GlobalConfig::getInstance()->setValue({"users", "default_password", "engineer"}, "");
+    ASSERT_EQ(model_.userLogin("factory", kResetPassword), ResultCode::Success);
+    QStringList names;
+    ASSERT_EQ(model_.getUserName(names), ResultCode::Success);
+    ASSERT_EQ(names, (QStringList{"engineer", "operator", "factory"}));
+    EXPECT_EQ(model_.getPower(), (std::vector<std::int64_t>{1052672, 33543775}));
+}
+
 TEST_F(LoginModelTest, RightsAreWrittenOnlyByAUserHoldingTheRightsPage) {
     const std::uint64_t rightsPage = 1ull << 8;  // not among the engineer's seed rights
     EXPECT_EQ(model_.getPower(), (std::vector<std::int64_t>{1052672, 33543775}));

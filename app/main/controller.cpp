@@ -1,0 +1,252 @@
+#include "app/main/controller.h"
+
+#include <QCoreApplication>
+
+#include "app/core/globaltimermodel.h"
+#include "app/core/log.h"
+#include "app/main/codedataupdatethread.h"
+#include "app/main/syssettingmodel.h"
+#include "pages/operation/eventlogwidget.h"
+#include "params/rbparamodel.h"
+#include "program/program.h"
+#include "program/programdatamodel.h"
+#include "robotlink/robotlinkholder.h"
+#include "shell/loginwidget.h"
+#include "shell/mainwindow.h"
+#include "store/eventlogmodel.h"
+#include "widgets/fullscreendialog.h"
+#include "widgets/middlewidgetbase.h"
+#include "widgets/tipwindow.h"
+
+Controller::Controller()
+    : QObject(nullptr),
+      updateThread_(std::make_unique<CodeDataUpdateThread>()),
+      menuModel_(std::make_unique<MenuModel>()),
+      tabBarModel_(std::make_unique<TabBarModel>()),
+      loginModel_(std::make_unique<LoginModel>()),
+      powerModel_(std::make_unique<PowerModel>()),
+      commuModel_(std::make_unique<CommuModel>()),
+      curUserName_(QStringLiteral("Controller::curUserName_"), QString(), nullptr) {
+    // The update thread uses these two; they are made here, on the GUI thread.
+    Program::getInstance();
+    EventLogModel* eventLog = EventLogModel::getInstance();
+    eventLog->setPageShownCheck([this] { return eventLogShown_.load(); });
+    connect(eventLog, &EventLogModel::tipMessage, this,
+            [](int kind, const QString& title, const QString& text, const QString& cancelText,
+               const QString& affirmText) {
+                TipWindow::getInstance()->addDialogItem(kind, title, text, {}, cancelText, affirmText);
+            });
+
+    connect(loginModel_.get(), &LoginModel::setCurUserName, this,
+            [this](const QString& name) { curUserName_.set(name); });
+    loginModel_->userLoginDirect(QObject::tr("operator"));
+    connect(SyssettingModel::getInstance(), &SyssettingModel::updateMenu, menuModel_.get(),
+            &MenuModel::updateMenu);
+    connect(&curUserName_, &ObserverString::changeData, this, &Controller::update_user_login);
+    connect(GlobalTimerModel::getInstance(), &GlobalTimerModel::timer200_signals, this,
+            &Controller::update_network, Qt::QueuedConnection);
+    connect(this, &Controller::update_network_status, this, &Controller::onUpdateNetworkStatus);
+}
+
+Controller::~Controller() = default;
+
+MainWindow* Controller::getMainWindow() const {
+    return mainWindow_.data();
+}
+
+LoginWidget* Controller::getLoginWidget() const {
+    return loginWidget_.data();
+}
+
+EventLogWidget* Controller::getEventLogWidget() const {
+    return eventLogWidget_.data();
+}
+
+void Controller::unwireMainWindow(MainWindow* window) {
+    MiddleWidgetBase::clearMenuCache();
+    if (FullscreenDialog::hasInstance() && FullscreenDialog::getInstance()->parent() == window) {
+        FullscreenDialog::getInstance()->release();
+    }
+    tabBarModel_->clearButtons(true);
+    disconnect(window, &MainWindow::userExist, loginModel_.get(), &LoginModel::userExist);
+}
+
+void Controller::setMainWindow(MainWindow* window) {
+    closeLoginWidget();
+    if (MainWindow* old = mainWindow_.data()) {
+        unwireMainWindow(old);
+        mainWindow_ = nullptr;
+        delete old;
+    }
+    mainWindow_ = window;
+    if (window == nullptr) {
+        return;
+    }
+    tabBarModel_->setButtonGroup(window->buttonGroup());
+    connect(window, &MainWindow::userExist, loginModel_.get(), &LoginModel::userExist);
+    tabBarModel_->createPages();
+    window->addMiddleWidgets(tabBarModel_->pages());
+}
+
+void Controller::setLoginWidget(LoginWidget* page) {
+    closeLoginWidget();
+    if (MainWindow* window = mainWindow_.data()) {
+        window->hide();
+        tabBarModel_->clearButtons(false);
+    } else {
+        RbParaModel::getInstance()->changeRobotType(0, true);
+    }
+    loginWidget_ = page;
+    if (page == nullptr) {
+        return;
+    }
+    connect(page, &LoginWidget::userLogin, loginModel_.get(), &LoginModel::userLogin);
+    connect(page, &LoginWidget::updatePassword, loginModel_.get(), &LoginModel::updatePassword);
+    connect(page, &LoginWidget::usrLogout, loginModel_.get(), &LoginModel::userLoginDirect);
+}
+
+void Controller::setEventLogWidget(EventLogWidget* page) {
+    if (EventLogWidget* old = eventLogWidget_.data()) {
+        disconnect(old, &EventLogWidget::shownChanged, this, nullptr);
+    }
+    eventLogWidget_ = page;
+    eventLogShown_ = page != nullptr && page->isShownPage();
+    if (page == nullptr) {
+        return;
+    }
+    connect(page, &EventLogWidget::shownChanged, this, [this, page](bool shown) {
+        if (eventLogWidget_ == page) {
+            eventLogShown_ = shown;
+        }
+    });
+    EventLogModel* log = EventLogModel::getInstance();
+    connect(page, &EventLogWidget::getLogItem, log, &EventLogModel::getLogItem);
+    connect(page, &EventLogWidget::getLogModule, log, &EventLogModel::getLogModule);
+    connect(page, &EventLogWidget::deleteAllEventLog, log, &EventLogModel::deleteLogAll);
+    connect(page, &EventLogWidget::deleteEventLog, log, &EventLogModel::deleteEventLog);
+    connect(log, &EventLogModel::addLogItem, page, &EventLogWidget::insertLogWidget, Qt::QueuedConnection);
+    connect(log, &EventLogModel::changeImportLog, page, &EventLogWidget::changeImportLog);
+}
+
+void Controller::setMiddleWidget(MiddleWidgetBase* page) {
+    connect(page, &MiddleWidgetBase::getMenuModel, menuModel_.get(), &MenuModel::getMenuModel);
+}
+
+void Controller::closeLoginWidget() {
+    if (LoginWidget* page = loginWidget_.data()) {
+        if (FullscreenDialog::hasInstance() && FullscreenDialog::getInstance()->parent() == page) {
+            FullscreenDialog::getInstance()->release();
+        }
+        page->deleteLater();
+    }
+    loginWidget_ = nullptr;
+}
+
+void Controller::stopUpdateThread() {
+    updateThread_->stop();
+}
+
+void Controller::closeMainWindow() {
+    closeLoginWidget();
+    if (MainWindow* window = mainWindow_.data()) {
+        unwireMainWindow(window);
+        mainWindow_ = nullptr;
+        delete window;
+    }
+}
+
+QString Controller::operationLogPrefix() const {
+    MainWindow* window = mainWindow_.data();
+    if (window != nullptr && !window->isHidden()) {
+        const RobMeunInfo title = window->currentPageTitle();
+        QString prefix;
+        if (!title.first.isEmpty()) {
+            prefix += title.first;
+        }
+        if (!title.second.isEmpty()) {
+            prefix += QStringLiteral("->") + title.second;
+        }
+        if (!title.third.isEmpty()) {
+            prefix += QStringLiteral("->") + title.third;
+        }
+        return prefix + QStringLiteral(": ");
+    }
+    LoginWidget* login = loginWidget_.data();
+    if (login != nullptr && !login->isHidden()) {
+        return QStringLiteral("登录模块: ");
+    }
+    return QStringLiteral("模块: ");
+}
+
+bool Controller::addOperationLog(const QString& text) {
+    updateThread_->enqueue(operationLogPrefix() + text);
+    return true;
+}
+
+void Controller::moveCodeRow(bool) {
+    // The program editors register here once they exist; with none shown there is no row to move.
+}
+
+int Controller::movePointerToMain() {
+    return RbParaModel::getInstance()->programRunControl(1, nullptr);
+}
+
+std::vector<std::int64_t> Controller::getPower() {
+    return loginModel_->getPower();
+}
+
+void Controller::setPower(const std::vector<std::int64_t>& power) {
+    loginModel_->setPower(power);
+}
+
+void Controller::update_network() {
+    const int newState = MurakRobot::RobotLinkHolder::getInstance().getTcpState();
+    if (newState == tcpState_) {
+        return;
+    }
+    LOG_DEBUG("[Controller::update_network] change network state;tcpState_ = {}; new_state = {}", tcpState_,
+              newState);
+    tcpState_ = newState;
+    MainWindow* window = mainWindow_.data();
+    if (newState == TCPState_Run && window != nullptr) {
+        updateThread_->resume();
+        RbParaModel::getInstance()->checkVersion(window);
+        RbParaModel::getInstance()->checkRobotType();
+    } else {
+        updateThread_->pause();
+    }
+    emit update_network_status(static_cast<TCPState>(newState));
+}
+
+void Controller::onUpdateNetworkStatus(TCPState new_status) {
+    const QString info = tr("The communication status changes. Procedure");
+    EventLogModel* log = EventLogModel::getInstance();
+    switch (new_status) {
+        case TCPState_NotConnect:
+            LOG_DEBUG("[Controller::update_network_status] TCPState_NotConnect");
+            log->addOperationLog(LOGLEVEL_ERROR, 100002, info, tr("disconnected controller"),
+                                 tr("Checks the connection to the controller."));
+            break;
+        case TCPState_Stop:
+            LOG_DEBUG("[Controller::update_network_status] TCPState_Stop");
+            log->addOperationLog(LOGLEVEL_WARN, 100002, info, tr("the controller is not powered on"),
+                                 tr("Operation The controller is powered on"));
+            break;
+        case TCPState_Run:
+            emit update_network_statusRun();
+            LOG_DEBUG("[Controller::update_network_status] TCPState_Run");
+            log->addOperationLog(LOGLEVEL_INFO, 100002, info, tr("successfully connect the controller"),
+                                 QString());
+            RbParaModel::getInstance()->updateExtendedIO(0);
+            break;
+        default:
+            break;
+    }
+    ProgramDataModel::getInstance()->update_network_status(new_status);
+}
+
+void Controller::checkRobotStat() {
+    RbParaModel::getInstance()->updateExtendedIO(0);
+}
+
+void Controller::clearMsgqueue() {}

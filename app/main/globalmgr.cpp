@@ -1,0 +1,215 @@
+#include "app/main/globalmgr.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontDatabase>
+
+#include "app/core/filewatcher.h"
+#include "app/core/globalconfig.h"
+#include "app/core/log.h"
+#include "app/core/loginit.h"
+#include "app/core/sqlpath.h"
+#include "app/main/controller.h"
+#include "app/main/keyboardmodel.h"
+#include "app/main/myapplication.h"
+#include "app/main/syssettingmodel.h"
+#include "catalog/alarmcatalog.h"
+#include "catalog/datatypecatalog.h"
+#include "catalog/iconcatalog.h"
+#include "catalog/ordermodel.h"
+#include "params/rbparamodel.h"
+#include "program/program.h"
+#include "program/programdatamodel.h"
+#include "robotlink/igeneralethernet.h"
+#include "robotlink/resultcode.h"
+#include "robotlink/robot.h"
+#include "robotlink/robotlinkholder.h"
+#include "store/eventlogmodel.h"
+
+namespace {
+// Files created from the embedded defaults: read and write for owner, user and group.
+constexpr QFileDevice::Permissions kCreatedFilePermissions =
+    QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser |
+    QFileDevice::ReadGroup | QFileDevice::WriteGroup;
+}  // namespace
+
+GlobalMgr::GlobalMgr() : QWidget(nullptr), fileWatcher_(std::make_shared<FileWatcher>()) {}
+
+GlobalMgr::~GlobalMgr() = default;
+
+QString GlobalMgr::programFolder() const {
+    return QCoreApplication::applicationDirPath();
+}
+
+QString GlobalMgr::translationFile(int language) {
+    return language == 2 ? QStringLiteral("/Tolvane_en_tr.qm") : QStringLiteral("/Tolvane_zh_CN.qm");
+}
+
+QString GlobalMgr::menuFile(int language) {
+    return language == 2 ? QStringLiteral(":/config/menuEnglish.json")
+                         : QStringLiteral(":/config/menuChinese.json");
+}
+
+QString GlobalMgr::softwareVersion(const QString& buildDate) {
+    return QStringLiteral("TVL-V2.0.5.%1").arg(buildDate);
+}
+
+void GlobalMgr::setControllerOverride(const QString& address, int port) {
+    overrideAddress_ = address;
+    overridePort_ = port;
+}
+
+bool GlobalMgr::global_initial(MyApplication* application) {
+    application_ = application;
+    SQLPath::getInstance()->initSQLPath(application, QStringLiteral("User.sqlite"),
+                                        QStringLiteral(":/sqlite/User.sqlite"));
+
+    if (!loadConfiguration()) {
+        qDebug() << "[global_initial] load_json_config fail.";
+        return false;
+    }
+    if (!LOG_INIT()) {
+        qDebug() << "[global_initial] LOG_INIT fail.";
+        return false;
+    }
+    LOG_INFO("[GlobalMgr::global_initial] System startup.....!");
+
+    loadStyleSheet();
+    loadApplicationFont(GlobalConfig::getInstance()->getValue({"global", "font"}, QString()).toString());
+
+    if (!loadLanguage()) {
+        LOG_ERROR("[global_initial] load language menupath fail");
+        return false;
+    }
+    loadMenuPath();
+
+    startLink();
+    if (application != nullptr) {
+        application->loadDebugLog();
+    }
+    KeyboardModel::getInstance()->getKeyboard(0);
+    ProgramDataModel::getInstance()->init();
+    RbParaModel::getInstance()->loadPointerFollow();
+
+    GlobalConfig* config = GlobalConfig::getInstance();
+    config->setValue({"version", "software_version"},
+                     softwareVersion(SyssettingModel::getInstance()->getBuildDate("yyMMdd")));
+    config->setValue({"version", "hardware_version"}, QStringLiteral("WIN32"));
+    return true;
+}
+
+bool GlobalMgr::loadConfiguration() {
+    const QString path = programFolder() + QStringLiteral("/config/config.json");
+    const QString defaults = QStringLiteral(":/config/config.json");
+    if (!QFileInfo(path).isFile()) {
+        const QString folder = path.left(path.lastIndexOf(QLatin1Char('/')));
+        if (!QDir(folder).exists()) {
+            QDir().mkpath(folder);
+        }
+        if (!QFile::exists(defaults) || !QFile::copy(defaults, path) ||
+            !QFile::setPermissions(path, kCreatedFilePermissions)) {
+            return false;
+        }
+    }
+    // An existing file is used as it is, whatever it holds.
+    GlobalConfig::getInstance()->load(path);
+    return true;
+}
+
+bool GlobalMgr::LOG_INIT() {
+    return logInitFromConfig(programFolder());
+}
+
+void GlobalMgr::loadStyleSheet() {
+    const QString skin = GlobalConfig::getInstance()->getValue({"global", "skin"}, QString()).toString();
+    MyApplication* app = application_;
+    auto apply = [app](const QString& text) {
+        if (app != nullptr) {
+            app->setStyleSheet(text);
+        }
+    };
+    // A file on disk restyles the program whenever it changes; a resource is applied once.
+    if (!fileWatcher_->addWatchFile(skin, apply)) {
+        apply(readWholeFile(skin));
+    }
+}
+
+bool GlobalMgr::loadLanguage() {
+    if (application_ != nullptr) {
+        application_->removeTranslator(&translator_);
+    }
+    const QString file = programFolder() + translationFile(SyssettingModel::getInstance()->getLanguage());
+    qDebug() << file;
+    const bool loaded = translator_.load(file);
+    if (application_ != nullptr) {
+        // Installed also when empty: the texts then stay in their English source form.
+        application_->installTranslator(&translator_);
+    }
+    buildIconTables();
+    EventLogModel::getInstance()->initModuleNames();
+    buildAlarmTable();
+    buildDataTypeTable();
+    OrderModel::getInstance()->buildOrders();
+    return loaded;
+}
+
+bool GlobalMgr::loadMenuPath() {
+    GlobalConfig::getInstance()->setValue({"menu_path"},
+                                          menuFile(SyssettingModel::getInstance()->getLanguage()));
+    return true;
+}
+
+void GlobalMgr::startLink() {
+    MurakRobot::Robot* robot = MurakRobot::RobotLinkHolder::getInstance().getRobot();
+    MurakRobot::IGeneralEthernet* link = robot != nullptr ? robot->link() : nullptr;
+    Controller::getInstance();
+    GlobalConfig* config = GlobalConfig::getInstance();
+    QString address = config->getValue({"tcp", "ipaddr"}, QString()).toString();
+    int port = config->getValue({"tcp", "port"}, 0).toInt();
+    if (!overrideAddress_.isEmpty() && overridePort_ >= 0) {
+        address = overrideAddress_;
+        port = overridePort_;
+    }
+    if (link == nullptr) {
+        return;
+    }
+    link->SetNetworkAddress(address.toStdString());
+    link->SetNetworkPort(static_cast<std::uint16_t>(port));
+    // The link thread starts only once the controller answered; otherwise the operator
+    // connects from the communication page.
+    if (link->Init() == ResultCode::Success && link->Connect() == ResultCode::Success) {
+        link->StartDaemon();
+        Program::getInstance()->loadFromPLC();
+    }
+}
+
+bool GlobalMgr::global_release() {
+    Controller* controller = Controller::getInstance();
+    controller->closeMainWindow();
+    // Its passes use the link, which goes away at process exit.
+    controller->stopUpdateThread();
+    ProgramDataModel::getInstance()->deleteLater();
+    EventLogModel::getInstance()->deleteLater();
+    SyssettingModel::getInstance()->deleteLater();
+    QFontDatabase::removeAllApplicationFonts();
+    if (application_ != nullptr) {
+        application_->setStyleSheet(QString());
+    }
+    GlobalConfig::destroyInstance();
+    return true;
+}
+
+void loadApplicationFont(const QString& path) {
+    const int id = QFontDatabase::addApplicationFont(path);
+    if (id < 0) {
+        return;
+    }
+    const QStringList families = QFontDatabase::applicationFontFamilies(id);
+    if (families.isEmpty()) {
+        return;
+    }
+    qDebug() << "fontPath" << path << "fontName:" << families.first();
+    QApplication::setFont(QFont(families.first(), 18));
+}

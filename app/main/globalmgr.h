@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QString>
+#include <QTranslator>
+#include <QWidget>
+#include <memory>
+
+#include "app/core/singleton.h"
+
+class FileWatcher;
+class MyApplication;
+
+// Start-up and shut-down of the pendant program. The widget is never shown; it only anchors
+// the translator and the style-sheet watcher.
+class GlobalMgr : public QWidget, public Singleton<GlobalMgr> {
+    Q_OBJECT
+public:
+    GlobalMgr();
+    ~GlobalMgr() override;
+
+    // The start-up sequence; true when every step ran. A failed step ends it early.
+    bool global_initial(MyApplication* application);
+    // The shut-down sequence; always true.
+    bool global_release();
+
+    // Installs the translation of the configured language and rebuilds the translated tables;
+    // the result of loading the translation file.
+    bool loadLanguage();
+    // Menu file of the configured language into "menu_path" (in memory); always true.
+    bool loadMenuPath();
+    // Logging from the configuration's "log" section.
+    bool LOG_INIT();
+
+    MyApplication* application() const { return application_; }
+    // An endpoint given on the command line; it replaces the configured one for this run.
+    void setControllerOverride(const QString& address, int port);
+    // The folder of the program: configuration, database and translations live beside it.
+    QString programFolder() const;
+    // Translation file of a language value: 2 English, anything else Chinese.
+    static QString translationFile(int language);
+    static QString menuFile(int language);
+    static QString softwareVersion(const QString& buildDate);
+
+private:
+    bool loadConfiguration();
+    void loadStyleSheet();
+    void startLink();
+
+    std::shared_ptr<FileWatcher> fileWatcher_;
+    MyApplication* application_ = nullptr;
+    QTranslator translator_;
+    QString overrideAddress_;
+    int overridePort_ = -1;
+};
+
+// Adds a font file to the application and makes its first family the default font at 18 pt.
+void loadApplicationFont(const QString& path);

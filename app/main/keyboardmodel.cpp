@@ -1,0 +1,73 @@
+#include "app/main/keyboardmodel.h"
+
+#include "app/main/controller.h"
+#include "shell/loginwidget.h"
+#include "shell/mainwindow.h"
+
+KeyboardModel::KeyboardModel() : keyboard_(nullptr, 600, 200), numberKeyboard_(nullptr, 190, 190) {
+    forward(&keyboard_);
+    forward(&numberKeyboard_);
+}
+
+void KeyboardModel::forward(Murak::IKeyboardFactory* keyboard) {
+    connect(keyboard, &Murak::IKeyboardFactory::clickedClear, this, &KeyboardModel::clickedClear);
+    connect(keyboard, &Murak::IKeyboardFactory::clickedCancel, this, &KeyboardModel::clickedCancel);
+    connect(keyboard, &Murak::IKeyboardFactory::clickedApply, this, &KeyboardModel::clickedApply);
+    connect(keyboard, &Murak::IKeyboardFactory::clickedDelete, this, &KeyboardModel::clickedDelete);
+    connect(keyboard, &Murak::IKeyboardFactory::clickedMinus, this, &KeyboardModel::clickedMinus);
+    connect(keyboard, &Murak::IKeyboardFactory::clickedPeriod, this, &KeyboardModel::clickedPeriod);
+}
+
+QWidget* KeyboardModel::currentTopWindow() {
+    Controller* controller = Controller::getInstance();
+    QWidget* mainWindow = controller->getMainWindow();
+    if (mainWindow != nullptr && !mainWindow->isHidden()) {
+        return mainWindow;
+    }
+    return controller->getLoginWidget();
+}
+
+Murak::IKeyboardFactory* KeyboardModel::choose(int kind) {
+    if (kind == 1) {
+        return &keyboard_;
+    }
+    return &numberKeyboard_;
+}
+
+Murak::IKeyboardFactory* KeyboardModel::getKeyboard(int kind) {
+    Murak::IKeyboardFactory* keyboard = choose(kind);
+    if (kind == 0 || kind == 1) {
+        keyboard->setBoundWidget(currentTopWindow());
+    }
+    return keyboard;
+}
+
+Murak::IKeyboardFactory* KeyboardModel::bindKeyboard(int kind) {
+    Murak::IKeyboardFactory* keyboard = choose(kind);
+    keyboard->setBoundWidget(currentTopWindow());
+    return keyboard;
+}
+
+void KeyboardModel::showKeyboard(int kind, QWidget* target) {
+    Murak::IKeyboardFactory* keyboard = getKeyboard(kind);
+    keyboard->setTargetWidget(target);
+    keyboard->show();
+    keyboard->raise();
+}
+
+void KeyboardModel::hideKeyboard() {
+    if (isKeyboardHidden()) {
+        return;
+    }
+    keyboard_.hide();
+    numberKeyboard_.hide();
+}
+
+bool KeyboardModel::isKeyboardHidden() const {
+    return keyboard_.isHidden() && numberKeyboard_.isHidden();
+}
+
+void KeyboardModel::moveKeyboard(int dx, int dy) {
+    keyboard_.move(keyboard_.pos() + QPoint(dx, dy));
+    numberKeyboard_.move(numberKeyboard_.pos() + QPoint(dx, dy));
+}

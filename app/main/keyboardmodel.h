@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QObject>
+
+#include "app/core/singleton.h"
+#include "keyboard/keyboard.h"
+#include "keyboard/numberkeyboard.h"
+
+class QWidget;
+
+// Owner of the two on-screen keyboards: kind 0 is the numeric keypad, kind 1 the full keyboard.
+// Shows, binds, moves and hides them for the widget being edited.
+class KeyboardModel : public QObject, public Singleton<KeyboardModel> {
+    Q_OBJECT
+public:
+    KeyboardModel();
+
+    // Kind 0 or 1, bound to the current top window first; any other kind gives the keypad unbound.
+    Murak::IKeyboardFactory* getKeyboard(int kind);
+    // The same choice, bound in every case.
+    Murak::IKeyboardFactory* bindKeyboard(int kind);
+    void showKeyboard(int kind, QWidget* target);
+    void hideKeyboard();
+    bool isKeyboardHidden() const;
+    void moveKeyboard(int dx, int dy);
+
+signals:
+    void clickedClear();
+    void clickedCancel();
+    void clickedApply();
+    void clickedDelete();
+    void clickedMinus(bool tag);
+    void clickedPeriod(bool tag);
+
+private:
+    Murak::IKeyboardFactory* choose(int kind);
+    void forward(Murak::IKeyboardFactory* keyboard);
+    static QWidget* currentTopWindow();
+
+    Murak::Keyboard keyboard_;
+    Murak::NumberKeyboard numberKeyboard_;
+};

@@ -1,0 +1,49 @@
+// Entry of the pendant program.
+#include <QCommandLineParser>
+#include <QFile>
+#include <QTimer>
+#include <cstdio>
+#include <functional>
+#include <string>
+
+#include "app/core/globalconfig.h"
+#include "app/core/qbreakpadhandler.h"
+#include "app/main/controller.h"
+#include "app/main/globalmgr.h"
+#include "app/main/myapplication.h"
+#include "app/main/splashscreen.h"
+#include "app/main/startupprobe.h"
+#include "app/main/tcpstate.h"
+#include "shell/mainwindow.h"
+#include "store/user_sysinfoevent.h"
+
+int main(int argc, char* argv[]) {
+    // Never deleted: it outlives every process-wide object that holds widgets.
+    auto* application = new MyApplication(argc, argv);
+    if (!initCrashFile("crashes", application)) {
+        std::printf("initCrashFile fail... \r\n");
+        return 1;
+    }
+    qRegisterMetaType<User_sysinfoevent>("User_sysinfoevent");
+    qRegisterMetaType<std::function<void(int)>>("std::function<void(int)>");
+    qRegisterMetaType<std::function<int(void)>>("std::function<int(void)>");
+    qRegisterMetaType<std::string>("std::string");
+    qRegisterMetaType<TCPState>("TCPState");
+
+    StartupProbe probe(application->arguments());
+
+    SplashScreen::getInstance()->showProgressMessage(0, QObject::tr("Loading boot screen files..."));
+    GlobalMgr* mgr = GlobalMgr::getInstance();
+    mgr->setControllerOverride(probe.controllerAddress(), probe.controllerPort());
+    mgr->global_initial(application);
+    SplashScreen::getInstance()->showProgressMessage(10, QObject::tr("Loading config files..."));
+
+    auto* window = new MainWindow(application);
+    window->show();
+    probe.watch(window);
+
+    const int result = application->exec();
+    mgr->global_release();
+    application->deleteLater();
+    return result;
+}

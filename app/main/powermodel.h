@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+// Screen and power requests. This is the virtual pendant: every hardware operation is refused
+// with a warning line and reported as handled.
+class PowerModel : public QObject {
+    Q_OBJECT
+public:
+    explicit PowerModel(QObject* parent = nullptr);
+
+public slots:
+    int sysreboot();
+    int screensleep();
+    int screenCalibration();
+    int brighttime(QString text);
+    int screenLuminance(QString value);
+};

@@ -1,0 +1,54 @@
+#include "app/main/splashscreen.h"
+
+#include <QEvent>
+#include <QProgressBar>
+#include <QThread>
+
+SplashScreen::SplashScreen() : QSplashScreen(), progressBar_(new QProgressBar(this)) {
+    const QPixmap picture = QPixmap(QStringLiteral(":/image/jpg/ScreenSaver.jpg"))
+                                .scaled(800, 460, Qt::KeepAspectRatio, Qt::FastTransformation);
+    setPixmap(picture);
+    setAttribute(Qt::WA_DeleteOnClose);
+    const int w = picture.width();
+    const int h = picture.height();
+    progressBar_->setRange(0, 100);
+    progressBar_->setGeometry(static_cast<int>(0.018 * w), h - 60, static_cast<int>(0.966 * w), 20);
+    progressBar_->setStyleSheet(
+        "QProgressBar {border: 2px solid grey;border-radius: 75px;background-color: #FFFFFF;}"
+        "QProgressBar::chunk {background-color: #37C8AB;width: 20px;margin: 0.5px;}");
+    installEventFilter(this);
+}
+
+int SplashScreen::progress() const {
+    return progressBar_->value();
+}
+
+void SplashScreen::showProgressMessage(int total, const QString& msg) {
+    progressBar_->setValue(static_cast<std::int16_t>(total));
+    QThread::msleep(10);
+    showMessage(msg, Qt::AlignHCenter | Qt::AlignBottom, Qt::blue);
+    show();
+}
+
+void SplashScreen::updateProgress(int num) {
+    progressBar_->setValue(num);
+    QThread::msleep(10);
+}
+
+void SplashScreen::closeSplash() {
+    finish(this);
+}
+
+bool SplashScreen::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == this) {
+        switch (event->type()) {
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::TouchBegin:
+                return true;
+            default:
+                break;
+        }
+    }
+    return QSplashScreen::eventFilter(watched, event);
+}

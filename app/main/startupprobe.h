@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+// Command-line options of the program for scripts, tests and benchmarks:
+//   --controller HOST:PORT  connect to this controller instead of the configured one
+//   --startup-probe         once the main window is up, print one line and quit
+//   --grab FILE             once the main window is up, save a picture of it and quit
+// The line reads "TOLVANE_SHOWN elapsed_ms=<ms since main> rss_kb=<resident memory> link=<state>".
+class StartupProbe : public QObject {
+    Q_OBJECT
+public:
+    explicit StartupProbe(const QStringList& arguments);
+
+    QString controllerAddress() const { return address_; }
+    int controllerPort() const { return port_; }
+    bool active() const { return probe_ || !grabFile_.isEmpty(); }
+
+    // Reports on the shown window once the first link poll has happened (or after 3 s).
+    void watch(QWidget* window);
+
+    static long residentKilobytes();
+
+private:
+    void finish(QWidget* window);
+
+    QElapsedTimer sinceStart_;
+    QString address_;
+    int port_ = -1;
+    bool probe_ = false;
+    QString grabFile_;
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QMetaType>
+
+// State of the controller link as the Controller's watch sees it.
+enum TCPState : int {
+    TCPState_NotConnect = 0,  // no link, or reading the state failed
+    TCPState_Stop = 1,        // linked, the controller is not running
+    TCPState_Run = 2,         // linked and the controller runs
+};
+
+Q_DECLARE_METATYPE(TCPState)

@@ -1,0 +1,104 @@
+#include "program/programdatamodel.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QVariantMap>
+
+#include "app/core/globalconfig.h"
+#include "app/core/log.h"
+#include "app/core/projectwatcher.h"
+#include "catalog/datatypecatalog.h"
+#include "program/program.h"
+
+ProgramDataModel::ProgramDataModel() : QObject(nullptr), watcher_(new ProjectWatcher(this)) {
+    // The configuration descends into a missing member named after a variable type.
+    GlobalConfig::setTypeNameSource([] { return dataTypeNames(); });
+    connect(watcher_, &ProjectWatcher::fileChanged, this,
+            [this](const QString&) { emit updateProjectFile(); });
+    connect(watcher_, &ProjectWatcher::directoryChanged, this,
+            [this](const QString&) { emit updateProjectFile(); });
+}
+
+ProgramDataModel::~ProgramDataModel() = default;
+
+void ProgramDataModel::init() {
+    const QString project =
+        GlobalConfig::getInstance()->getValue({"global", "project"}, "project1").toString();
+    projectPath_ = QCoreApplication::applicationDirPath() + QStringLiteral("/project/") + project;
+    LOG_INFO("[ProgramDataModel::init] current project = {}", projectPath_);
+    if (QDir(projectPath_).exists()) {
+        setWatcherPath(projectPath_);
+    }
+}
+
+bool ProgramDataModel::setIOValue(const QString& name, bool value) {
+    // The project's I/O and Bool variables come with the project model; until a project is
+    // open no name is a known variable, and nothing is written.
+    LOG_DEBUG("[ProgramDataModel::setIOValue] no open project holds IOName={}, value={}", name, value);
+    return false;
+}
+
+QStringList ProgramDataModel::getVarNames(const QString&, int) {
+    return QStringList();
+}
+
+QString ProgramDataModel::getVarValueText(const QString&) {
+    return QString();
+}
+
+bool ProgramDataModel::getBoolValue(const QString&) {
+    return false;
+}
+
+void ProgramDataModel::updateAutoSyncVar() {
+    Program::getInstance()->readVarImage();
+}
+
+CustomizeKeyRecord ProgramDataModel::getCustomizeKeys(int n) {
+    GlobalConfig* config = GlobalConfig::getInstance();
+    const QString key = QStringLiteral("btn_%1").arg(n);
+    if (!config->getValue({"CustomizeKey", key}, QVariant()).isValid()) {
+        config->setValues({"CustomizeKey", key}, {}, {});
+    }
+    const QVariantMap stored = config->getValue({"CustomizeKey", key}, QVariantMap()).toMap();
+    CustomizeKeyRecord r;
+    r.name = tr("MatrixKey%1").arg(n);
+    r.index = n;
+    r.type = stored.value("type", 0).toInt();
+    r.mode = stored.value("mode", 0).toInt();
+    r.func = stored.value("func", 0).toInt();
+    r.note = stored.value("note").toString();
+    r.object = stored.value("object").toString();
+    if (r.type > 3 || r.type < 0) {
+        r.type = CustomizeKeyRecord::None;
+    }
+    if (r.mode >= 2 || r.func > 3) {
+        r.type = CustomizeKeyRecord::None;
+    }
+    return r;
+}
+
+QStringList ProgramDataModel::getVarTypeList() {
+    return dataTypeNames();
+}
+
+void ProgramDataModel::update_network_status(TCPState new_status) {
+    if (new_status == TCPState_Run || new_status == TCPState_Stop) {
+        Program::getInstance()->ensureVarsLoaded();
+    }
+}
+
+void ProgramDataModel::setWatcherPath(QString projectPath) {
+    LOG_DEBUG("[ProgramDataModel::setWatcherPath] projectPath = {}", projectPath);
+    watcher_->setWatcherPath(projectPath);
+}
+
+void ProgramDataModel::setWatcherSwitch(bool tag) {
+    LOG_DEBUG("[ProgramDataModel::setWatcherSwitch] tag = {}", tag);
+    watcher_->setWatcherSwitch(tag);
+}
+
+void ProgramDataModel::deleteWatcherAllPath() {
+    LOG_DEBUG("[ProgramDataModel::deleteWatcherAllPath]");
+    watcher_->clearWatcherPath(false);
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include "app/core/singleton.h"
+#include "app/main/tcpstate.h"
+#include "program/customizekeyrecord.h"
+
+class ProjectWatcher;
+
+// The program-data model: the open project's variables and I/O values and their exchange with
+// the controller's program area.
+class ProgramDataModel : public QObject, public Singleton<ProgramDataModel> {
+    Q_OBJECT
+public:
+    ProgramDataModel();
+    ~ProgramDataModel() override;
+
+    // Start-up: connects the project watcher and opens the current project.
+    void init();
+    QString projectPath() const { return projectPath_; }
+
+    bool setIOValue(const QString& name, bool value);
+    QStringList getVarNames(const QString& typeName, int flags = 0);
+    QString getVarValueText(const QString& name);
+    bool getBoolValue(const QString& name);
+    void updateAutoSyncVar();
+    CustomizeKeyRecord getCustomizeKeys(int n);
+    QStringList getVarTypeList();
+
+signals:
+    void updateProjectFile();
+    void usedVarTypeChanged(QStringList usedList);
+
+public slots:
+    void update_network_status(TCPState new_status);
+    void setWatcherPath(QString projectPath);
+    void setWatcherSwitch(bool tag);
+    void deleteWatcherAllPath();
+
+private:
+    ProjectWatcher* watcher_;
+    QString projectPath_;
+};

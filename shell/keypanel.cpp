@@ -1,0 +1,64 @@
+#include "shell/keypanel.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVariant>
+
+const std::vector<KeyPanel::Key>& KeyPanel::keys() {
+    // Codes 1 to 21 are the single keys; 10005-10010 and 20005-20010 the combined jog keys,
+    // which select an axis and jog it in one press.
+    static const std::vector<Key> list = {
+        {1, "Start", "StartKey"}, {2, "Stop", "StopKey"}, {3, "Row up", ""},   {4, "Row down", ""},
+        {5, "Axis 1", ""},        {6, "Axis 2", ""},      {7, "Axis 3", ""},   {8, "Axis 4", ""},
+        {9, "Axis 5", ""},        {10, "Axis 6", ""},     {11, "Coord", ""},   {12, "Jog mode", ""},
+        {13, "F1", ""},           {14, "F2", ""},         {15, "F3", ""},      {16, "F4", ""},
+        {17, "Jog +", ""},        {18, "Jog -", ""},      {19, "Servo", ""},   {20, "Speed +", ""},
+        {21, "Speed -", ""},      {20005, "J1 -", ""},    {10005, "J1 +", ""}, {20006, "J2 -", ""},
+        {10006, "J2 +", ""},      {20007, "J3 -", ""},    {10007, "J3 +", ""}, {20008, "J4 -", ""},
+        {10008, "J4 +", ""},      {20009, "J5 -", ""},    {10009, "J5 +", ""}, {20010, "J6 -", ""},
+        {10010, "J6 +", ""},
+    };
+    return list;
+}
+
+KeyPanel::KeyPanel(QWidget* parent) : QWidget(parent) {
+    setObjectName("KeyPanel");
+    setAttribute(Qt::WA_StyledBackground);
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(6, 6, 6, 6);
+    grid->setSpacing(4);
+    auto* title = new QLabel(tr("Pendant keys"), this);
+    grid->addWidget(title, 0, 0, 1, 4);
+    int single = 0;
+    int combined = 0;
+    const int singleRows = 6;
+    for (const Key& key : keys()) {
+        auto* button = new QPushButton(tr(key.label), this);
+        button->setProperty("keyCode", key.code);
+        if (key.objectName[0] != '\0') {
+            button->setObjectName(key.objectName);
+        }
+        button->setFocusPolicy(Qt::NoFocus);
+        const int code = key.code;
+        connect(button, &QPushButton::pressed, this, [this, code] { emit virtualKey(code, true); });
+        connect(button, &QPushButton::released, this, [this, code] { emit virtualKey(code, false); });
+        // The single keys four to a row; below them the combined jog keys as minus/plus pairs.
+        if (code < 100) {
+            grid->addWidget(button, 1 + single / 4, single % 4);
+            ++single;
+        } else {
+            grid->addWidget(button, 1 + singleRows + combined / 2, (combined % 2) * 2, 1, 2);
+            ++combined;
+        }
+    }
+}
+
+QPushButton* KeyPanel::button(int code) const {
+    for (QPushButton* b : findChildren<QPushButton*>()) {
+        if (b->property("keyCode").toInt() == code) {
+            return b;
+        }
+    }
+    return nullptr;
+}

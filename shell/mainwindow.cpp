@@ -1,0 +1,113 @@
+#include "shell/mainwindow.h"
+
+#include <QButtonGroup>
+#include <QHBoxLayout>
+#include <QMoveEvent>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+#include "app/core/globaltimermodel.h"
+#include "app/main/controller.h"
+#include "app/main/keyboardmodel.h"
+#include "app/main/linuxmatrixkey.h"
+#include "app/main/myapplication.h"
+#include "app/main/splashscreen.h"
+#include "shell/keypanel.h"
+#include "shell/sysmenu.h"
+#include "shell/topbar.h"
+#include "widgets/tipwindow.h"
+
+MainWindow::MainWindow(MyApplication* application, QWidget* parent)
+    : QMainWindow(parent),
+      topBar_(nullptr),
+      middle_(nullptr),
+      sysMenu_(nullptr),
+      keyPanel_(nullptr),
+      buttonGroup_(new QButtonGroup(this)) {
+    setObjectName("MainWindow");
+    setWindowTitle(QStringLiteral("Tolvane"));
+    auto* central = new QWidget(this);
+    central->setObjectName("MainWindowCentral");
+    auto* screen = new QWidget(central);
+    screen->setFixedSize(kScreenWidth, kScreenHeight);
+    auto* screenLayout = new QVBoxLayout(screen);
+    screenLayout->setContentsMargins(0, 0, 0, 0);
+    screenLayout->setSpacing(0);
+    middle_ = new QStackedWidget(screen);
+    sysMenu_ = new SysMenu(middle_);
+    middle_->addWidget(sysMenu_);
+
+    topBar_ = new TopBar(screen);
+    screenLayout->addWidget(topBar_);
+    screenLayout->addWidget(middle_, 1);
+
+    keyPanel_ = new KeyPanel(central);
+    auto* row = new QHBoxLayout(central);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    row->addWidget(screen);
+    row->addWidget(keyPanel_);
+    setCentralWidget(central);
+
+    if (application != nullptr) {
+        connect(keyPanel_, &KeyPanel::virtualKey, application->matrixKey(),
+                &LinuxMatrixKey::VirtualKeyPressed);
+    }
+    Controller* controller = Controller::getInstance();
+    connect(controller, &Controller::update_network_status, topBar_,
+            [this](TCPState state) { topBar_->setLinkState(state); });
+    connect(controller, &Controller::update_user_login, topBar_, &TopBar::setUserName);
+    topBar_->setUserName(controller->curUserName().value());
+    if (controller->tcpState() >= 0) {
+        topBar_->setLinkState(controller->tcpState());
+    }
+    controller->setMainWindow(this);
+    sysMenu_->reload();
+
+    // The top bar is built: start-up is over as far as the splash screen is concerned.
+    if (SplashScreen::hasInstance()) {
+        SplashScreen* splash = SplashScreen::getInstance();
+        splash->showProgressMessage(100, tr("Start..."));
+        splash->closeSplash();
+        delete splash;
+        SplashScreen::resetInstance();
+    }
+}
+
+MainWindow::~MainWindow() = default;
+
+RobMeunInfo MainWindow::currentPageTitle() const {
+    if (middle_->currentWidget() == sysMenu_) {
+        return RobMeunInfo{tr("home"), QString(), QString()};
+    }
+    const QWidget* page = middle_->currentWidget();
+    return RobMeunInfo{page != nullptr ? page->windowTitle() : QString(), QString(), QString()};
+}
+
+void MainWindow::addMiddleWidgets(const QList<QWidget*>& pages) {
+    for (QWidget* page : pages) {
+        middle_->addWidget(page);
+        page->hide();
+    }
+    middle_->setCurrentWidget(sysMenu_);
+}
+
+void MainWindow::showErrorInfo(int code, const QString& info, const QString& cause, const QString& remedy) {
+    TipWindow::getInstance()->addDialogItem(TipWindow::Error, QStringLiteral("%1: %2").arg(code).arg(info),
+                                            cause + QLatin1Char('\n') + remedy, {}, QString(), tr("affirm"));
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    MyApplication::loadMainWidget = true;
+    connect(GlobalTimerModel::getInstance(), &GlobalTimerModel::timer200_signals, topBar_,
+            &TopBar::updateClock, Qt::UniqueConnection);
+}
+
+void MainWindow::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    if (KeyboardModel::hasInstance()) {
+        const QPoint delta = event->pos() - event->oldPos();
+        KeyboardModel::getInstance()->moveKeyboard(delta.x(), delta.y());
+    }
+}

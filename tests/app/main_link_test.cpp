@@ -1,0 +1,160 @@
+// The Controller's watch of the controller link against the stand-in: every change of the link
+// state is announced and recorded once, the update thread follows it, and the operation log
+// drains one text per pass in the order queued.
+#include <QSignalSpy>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "app/main/codedataupdatethread.h"
+#include "app/main/controller.h"
+#include "app/main/myapplication.h"
+#include "main_fixture.h"
+#include "robotlink/igeneralethernet.h"
+#include "robotlink/robot.h"
+#include "robotlink/robotlinkholder.h"
+#include "shell/mainwindow.h"
+#include "sim/controllersim.h"
+#include "store/eventlogmodel.h"
+
+namespace {
+
+MurakRobot::IGeneralEthernet* pendantLink() {
+    MurakRobot::Robot* robot = MurakRobot::RobotLinkHolder::getInstance().getRobot();
+    return robot != nullptr ? robot->link() : nullptr;
+}
+
+std::vector<User_sysinfoevent> records() {
+    std::vector<User_sysinfoevent> all;
+    EventLogModel::getInstance()->getLogModule("entire", all);
+    return all;
+}
+
+class LinkWatch : public ::testing::Test {
+protected:
+    void SetUp() override {
+        sim::SimOptions options;
+        options.quiet = true;
+        controller = std::make_unique<sim::ControllerSim>(options);
+        std::string error;
+        ASSERT_TRUE(controller->start(&error)) << error;
+        link = pendantLink();
+        ASSERT_NE(link, nullptr);
+        link->SetNetworkAddress("127.0.0.1");
+        link->SetNetworkPort(controller->port());
+        ASSERT_EQ(link->Init(), 50001);
+        ASSERT_EQ(link->Connect(), 50001);
+    }
+    void TearDown() override {
+        link->Release();
+        controller->stop();
+    }
+
+    std::unique_ptr<sim::ControllerSim> controller;
+    MurakRobot::IGeneralEthernet* link = nullptr;
+};
+
+TEST_F(LinkWatch, ChangesAreAnnouncedAndRecordedOnce) {
+    Controller* c = Controller::getInstance();
+    c->update_network();  // settle on whatever the last test left
+    QSignalSpy changes(c, &Controller::update_network_status);
+    QSignalSpy running(c, &Controller::update_network_statusRun);
+
+    struct Step {
+        const char* name;
+        std::function<void()> action;
+        int state;
+        bool announced;
+        const char* cause;
+    };
+    const Step steps[] = {
+        {"linked, controller stopped", [] {}, TCPState_Stop, true, "the controller is not powered on"},
+        {"the same state again", [] {}, TCPState_Stop, false, nullptr},
+        {"the controller runs", [this] { controller->setRunState(true); }, TCPState_Run, true,
+         "successfully connect the controller"},
+        {"it stops", [this] { controller->setRunState(false); }, TCPState_Stop, true,
+         "the controller is not powered on"},
+        {"it runs again", [this] { controller->setRunState(true); }, TCPState_Run, true,
+         "successfully connect the controller"},
+        {"the connection drops", [this] { controller->dropConnections(); }, TCPState_NotConnect, true,
+         "disconnected controller"},
+        {"still down", [] {}, TCPState_NotConnect, false, nullptr},
+    };
+    if (c->tcpState() == TCPState_Stop) {
+        // Start from a different state so that the first step is a change.
+        controller->setRunState(true);
+        c->update_network();
+        controller->setRunState(false);
+        changes.clear();
+        running.clear();
+    }
+    for (const Step& step : steps) {
+        const int before = changes.count();
+        const std::size_t recordsBefore = records().size();
+        step.action();
+        c->update_network();
+        EXPECT_EQ(c->tcpState(), step.state) << step.name;
+        EXPECT_EQ(changes.count(), before + (step.announced ? 1 : 0)) << step.name;
+        const std::vector<User_sysinfoevent> after = records();
+        ASSERT_EQ(after.size(), recordsBefore + (step.announced ? 1 : 0)) << step.name;
+        if (step.announced) {
+            EXPECT_EQ(changes.last().at(0).value<TCPState>(), step.state) << step.name;
+            EXPECT_EQ(after.back().process_code, 100002) << step.name;
+            EXPECT_EQ(after.back().event_cause, step.cause) << step.name;
+        }
+        // No main window is registered: the update thread stays paused even while running.
+        EXPECT_TRUE(c->updateThread()->isPaused()) << step.name;
+    }
+    EXPECT_EQ(running.count(), 2);
+}
+
+TEST_F(LinkWatch, UpdateThreadRunsWithAWindowAndDrainsTheLogInOrder) {
+    Controller* c = Controller::getInstance();
+    controller->setRunState(false);
+    c->update_network();
+    auto* window = new MainWindow(testApp());
+    ASSERT_EQ(c->getMainWindow(), window);
+
+    controller->setRunState(true);
+    c->update_network();
+    ASSERT_EQ(c->tcpState(), TCPState_Run);
+    EXPECT_FALSE(c->updateThread()->isPaused());
+
+    const std::size_t before = records().size();
+    const QStringList texts{"first", "second", "third"};
+    for (const QString& text : texts) {
+        c->addOperationLog(text);
+    }
+    ASSERT_TRUE(waitFor([c] { return c->updateThread()->queuedCount() == 0; }, 20000));
+    const std::vector<User_sysinfoevent> after = records();
+    ASSERT_EQ(after.size(), before + 3);
+    for (int i = 0; i < 3; ++i) {
+        const User_sysinfoevent& r = after[before + i];
+        EXPECT_EQ(r.process_code, 100005);
+        // The window exists but is not on screen, so the prefix names no page.
+        EXPECT_EQ(QString::fromStdString(r.event_info), QString("OperationButton: 模块: %1 ").arg(texts[i]));
+    }
+
+    controller->setRunState(false);
+    c->update_network();
+    EXPECT_TRUE(c->updateThread()->isPaused());
+    c->addOperationLog("waits");
+    EXPECT_EQ(c->updateThread()->queuedCount(), 1);
+    c->closeMainWindow();
+    EXPECT_EQ(c->getMainWindow(), nullptr);
+    // Drain the waiting text so that later tests start with an empty queue.
+    c->updateThread()->writeOperationLog();
+}
+
+TEST(OperationLogPrefix, NamesTheWindowOnScreen) {
+    Controller* c = Controller::getInstance();
+    c->closeMainWindow();
+    EXPECT_EQ(c->operationLogPrefix(), QString::fromUtf8("模块: "));
+    auto* window = new MainWindow(testApp());
+    window->show();
+    EXPECT_EQ(c->operationLogPrefix(), "home: ");
+    c->closeMainWindow();
+    MyApplication::loadMainWidget = false;
+}
+
+}  // namespace

@@ -1,0 +1,205 @@
+// The start-up sequence of the real program, each run in a program folder of its own: files made
+// from the embedded defaults, an existing configuration kept, a missing translation ending the
+// sequence before the link, the link to the stand-in, and a picture of the started pendant.
+#include <sys/stat.h>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include "sim/controllersim.h"
+
+namespace {
+
+struct ProgramRun {
+    int exitCode = -1;
+    QString out;
+    int link = -1;  // the link state the program saw once its window was up
+};
+
+// A program folder: the program and its translation files, nothing else.
+class ProgramFolder {
+public:
+    explicit ProgramFolder(bool withChineseTranslation = true) {
+        EXPECT_TRUE(dir_.isValid());
+        const QString exe = path("Tolvane");
+        EXPECT_TRUE(QFile::copy(TOLVANE_EXE, exe));
+        QFile::setPermissions(exe, QFile::permissions(exe) | QFileDevice::ExeOwner);
+        for (const char* qm : {"Tolvane_zh_CN.qm", "Tolvane_en_tr.qm"}) {
+            if (withChineseTranslation || QString(qm) != "Tolvane_zh_CN.qm") {
+                EXPECT_TRUE(QFile::copy(QString(TOLVANE_PROGRAM_DIR) + "/" + qm, path(qm))) << qm;
+            }
+        }
+    }
+
+    QString path(const QString& name) const { return dir_.filePath(name); }
+
+    ProgramRun run(const QStringList& arguments) {
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        process.setProcessEnvironment(env);
+        process.setWorkingDirectory(dir_.path());
+        process.start(path("Tolvane"), arguments);
+        ProgramRun run;
+        if (!process.waitForFinished(120000)) {
+            process.kill();
+            process.waitForFinished(5000);
+            ADD_FAILURE() << "the program did not end";
+            return run;
+        }
+        run.exitCode = process.exitCode();
+        run.out = QString::fromUtf8(process.readAllStandardOutput());
+        const QRegularExpressionMatch m = QRegularExpression("TOLVANE_SHOWN .* link=(\\d)").match(run.out);
+        if (m.hasMatch()) {
+            run.link = m.captured(1).toInt();
+        }
+        return run;
+    }
+
+    QString log() const {
+        QFile file(path("log.txt"));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
+    QJsonObject config() const {
+        QFile file(path("config/config.json"));
+        if (!file.open(QIODevice::ReadOnly)) {
+            return {};
+        }
+        return QJsonDocument::fromJson(file.readAll()).object();
+    }
+
+    void writeConfig(const QJsonObject& object) {
+        QDir().mkpath(path("config"));
+        QFile file(path("config/config.json"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QJsonDocument(object).toJson());
+    }
+
+private:
+    QTemporaryDir dir_;
+};
+
+unsigned modeOf(const QString& path) {
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? (info.st_mode & 07777) : 0;
+}
+
+QJsonObject withController(QJsonObject config, const QString& address, int port) {
+    config["tcp"] = QJsonObject{{"ipaddr", address}, {"port", port}};
+    return config;
+}
+
+class StandIn : public ::testing::Test {
+protected:
+    void SetUp() override {
+        sim::SimOptions options;
+        options.quiet = true;
+        controller = std::make_unique<sim::ControllerSim>(options);
+        std::string error;
+        ASSERT_TRUE(controller->start(&error)) << error;
+    }
+    int port() const { return controller->port(); }
+
+    std::unique_ptr<sim::ControllerSim> controller;
+};
+
+TEST(Startup, FirstStartMakesItsFilesFromTheDefaults) {
+    ProgramFolder folder;
+    const ProgramRun run = folder.run({"--startup-probe"});
+    EXPECT_EQ(run.exitCode, 0) << run.out.toStdString();
+    // The embedded default names 0.0.0.0 and port 0: the link stays down.
+    EXPECT_EQ(run.link, 0) << run.out.toStdString();
+    for (const char* file : {"config/config.json", "User.sqlite"}) {
+        ASSERT_TRUE(QFile::exists(folder.path(file))) << file;
+        EXPECT_EQ(modeOf(folder.path(file)), 0660u) << file;
+    }
+    EXPECT_TRUE(QDir(folder.path("crashes")).exists());
+    EXPECT_EQ(folder.config().value("tcp").toObject().value("ipaddr").toString(), "0.0.0.0");
+    const QString log = folder.log();
+    EXPECT_TRUE(log.contains("[GlobalMgr::global_initial] System startup.....!")) << log.toStdString();
+    EXPECT_FALSE(log.contains("load language menupath fail"));
+}
+
+TEST_F(StandIn, AnExistingConfigurationIsUsedAsItIs) {
+    ProgramFolder folder;
+    folder.run({"--startup-probe"});
+    QJsonObject config = withController(folder.config(), "127.0.0.1", port());
+    config["marker"] = "kept";
+    folder.writeConfig(config);
+
+    const ProgramRun run = folder.run({"--startup-probe"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.link, 1) << run.out.toStdString();
+    const QJsonObject after = folder.config();
+    EXPECT_EQ(after.value("marker").toString(), "kept");
+    EXPECT_EQ(after.value("tcp").toObject().value("port").toInt(), port());
+}
+
+TEST_F(StandIn, TheLinkFollowsTheConfiguredController) {
+    controller->setRunState(true);
+    struct Case {
+        const char* name;
+        bool reachable;
+        int link;
+    };
+    const Case cases[] = {{"pointing at the stand-in", true, 2}, {"pointing at a closed port", false, 0}};
+    for (const Case& c : cases) {
+        ProgramFolder folder;
+        folder.run({"--startup-probe"});
+        // A port that was just free and is closed again: nothing listens there.
+        int closedPort = 0;
+        {
+            sim::SimOptions options;
+            options.quiet = true;
+            sim::ControllerSim probe(options);
+            ASSERT_TRUE(probe.start());
+            closedPort = probe.port();
+        }
+        folder.writeConfig(withController(folder.config(), "127.0.0.1", c.reachable ? port() : closedPort));
+        controller->clearRequests();
+        const ProgramRun run = folder.run({"--startup-probe"});
+        EXPECT_EQ(run.exitCode, 0) << c.name;
+        EXPECT_EQ(run.link, c.link) << c.name << ": " << run.out.toStdString();
+        EXPECT_EQ(controller->requests().empty(), !c.reachable) << c.name;
+    }
+}
+
+TEST_F(StandIn, AMissingTranslationEndsTheSequenceBeforeTheLink) {
+    ProgramFolder folder(false);
+    folder.run({"--startup-probe"});
+    folder.writeConfig(withController(folder.config(), "127.0.0.1", port()));
+    controller->clearRequests();
+
+    const ProgramRun run = folder.run({"--startup-probe"});
+    // The main window is still shown.
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.link, 0) << run.out.toStdString();
+    EXPECT_TRUE(controller->requests().empty());
+    EXPECT_TRUE(folder.log().contains("[global_initial] load language menupath fail"))
+        << folder.log().toStdString();
+}
+
+TEST_F(StandIn, ScreenshotOfTheStartedPendant) {
+    controller->setRunState(true);
+    ProgramFolder folder;
+    const QString picture = TOLVANE_SCREENSHOT;
+    QFile::remove(picture);
+    const ProgramRun run = folder.run({"--controller", QString("127.0.0.1:%1").arg(port()), "--grab", picture});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.link, 2) << run.out.toStdString();
+    const QImage image(picture);
+    ASSERT_FALSE(image.isNull()) << picture.toStdString();
+    EXPECT_GE(image.width(), 800);
+    EXPECT_GE(image.height(), 600);
+    std::printf("pendant screenshot: %s\n", qPrintable(picture));
+}
+
+}  // namespace

@@ -1,0 +1,99 @@
+// Views handing themselves to the Controller: main window and login page replace each other,
+// the event-log page can be forgotten, and clicks outside the on-screen keyboards hide them.
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include "app/main/controller.h"
+#include "app/main/keyboardmodel.h"
+#include "app/main/myapplication.h"
+#include "main_fixture.h"
+#include "pages/operation/eventlogwidget.h"
+#include "shell/loginwidget.h"
+#include "shell/mainwindow.h"
+
+namespace {
+
+bool deleted(const QPointer<QWidget>& widget) {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return widget.isNull();
+}
+
+TEST(ControllerViews, MainWindowAndLoginPageReplaceEachOther) {
+    Controller* c = Controller::getInstance();
+    c->closeMainWindow();
+
+    QPointer<QWidget> first = new MainWindow(testApp());
+    EXPECT_EQ(c->getMainWindow(), first.data());
+    QPointer<QWidget> second = new MainWindow(testApp());
+    // The older window goes before the new one is wired.
+    EXPECT_TRUE(first.isNull());
+    EXPECT_EQ(c->getMainWindow(), second.data());
+    second->show();
+
+    QPointer<QWidget> login = new LoginWidget(nullptr);
+    EXPECT_EQ(c->getLoginWidget(), login.data());
+    EXPECT_TRUE(second->isHidden());
+    EXPECT_EQ(c->operationLogPrefix(), QString::fromUtf8("模块: "));
+    login->show();
+    EXPECT_EQ(c->operationLogPrefix(), QString::fromUtf8("登录模块: "));
+
+    QPointer<QWidget> third = new MainWindow(testApp());
+    EXPECT_TRUE(second.isNull());
+    EXPECT_EQ(c->getLoginWidget(), nullptr);
+    EXPECT_TRUE(deleted(login));
+
+    new LoginWidget(nullptr);
+    QPointer<QWidget> lastLogin = c->getLoginWidget();
+    c->closeMainWindow();
+    EXPECT_TRUE(third.isNull());
+    EXPECT_EQ(c->getMainWindow(), nullptr);
+    EXPECT_TRUE(deleted(lastLogin));
+    MyApplication::loadMainWidget = false;
+}
+
+TEST(ControllerViews, EventLogPageRegistersAndIsForgotten) {
+    Controller* c = Controller::getInstance();
+    auto page = std::make_unique<EventLogWidget>();
+    EXPECT_EQ(c->getEventLogWidget(), page.get());
+    c->setEventLogWidget(nullptr);
+    EXPECT_EQ(c->getEventLogWidget(), nullptr);
+    c->setEventLogWidget(page.get());
+    page.reset();
+    EXPECT_EQ(c->getEventLogWidget(), nullptr);
+}
+
+TEST(ApplicationClicks, OutsideTheKeyboardHidesIt) {
+    MyApplication::loadMainWidget = true;
+    KeyboardModel* keyboards = KeyboardModel::getInstance();
+    QWidget window;
+    auto* edit = new QLineEdit(&window);
+    auto* other = new QPushButton("other", &window);
+    window.show();
+
+    struct Case {
+        const char* name;
+        QWidget* receiver;
+        bool hidden;
+    };
+    const Case cases[] = {
+        {"a key of the keyboard", keyboards->getKeyboard(1), false},
+        {"the line edit being typed into", edit, false},
+        {"another button", other, true},
+    };
+    for (const Case& c : cases) {
+        keyboards->showKeyboard(1, edit);
+        ASSERT_FALSE(keyboards->isKeyboardHidden()) << c.name;
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(1, 1), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        testApp()->notify(c.receiver, &release);
+        EXPECT_EQ(keyboards->isKeyboardHidden(), c.hidden) << c.name;
+    }
+    keyboards->hideKeyboard();
+    MyApplication::loadMainWidget = false;
+}
+
+}  // namespace

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+// The floating parameter editor: at most one is open in the program.
+namespace DynamicPopup {
+QWidget* current();
+void setCurrent(QWidget* editor);
+}  // namespace DynamicPopup
+
+// Schedules the open editor for deletion and forgets it.
+void closeDynamicPopup();
