@@ -4,7 +4,7 @@ set(main_test_libs appmain tolvane_resources Qt5::Test)
 if(TARGET controller_sim)
   list(APPEND main_test_libs controller_sim)
 else()
-  list(FILTER main_test_sources EXCLUDE REGEX "main_(startup|link)_test\\.cpp$")
+  list(FILTER main_test_sources EXCLUDE REGEX "main_(startup|link|commu)_test\\.cpp$")
 endif()
 tolvane_test(appmain_tests QT TIMEOUT 600
   SOURCES ${main_test_sources}
