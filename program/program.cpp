@@ -10,7 +10,7 @@
 #include "robotlink/robotlinkholder.h"
 
 namespace {
-constexpr std::uint32_t kProgramArea = 128;
+constexpr std::uint32_t kProgramArea = 136;
 
 MurakRobot::IGeneralEthernet* link() {
     MurakRobot::Robot* robot = MurakRobot::RobotLinkHolder::getInstance().getRobot();

@@ -17,7 +17,7 @@
 
 namespace {
 
-struct Run {
+struct ProgramRun {
     int exitCode = -1;
     QString out;
     int link = -1;  // the link state the program saw once its window was up
@@ -40,14 +40,14 @@ public:
 
     QString path(const QString& name) const { return dir_.filePath(name); }
 
-    Run run(const QStringList& arguments) {
+    ProgramRun run(const QStringList& arguments) {
         QProcess process;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("QT_QPA_PLATFORM", "offscreen");
         process.setProcessEnvironment(env);
         process.setWorkingDirectory(dir_.path());
         process.start(path("Tolvane"), arguments);
-        Run run;
+        ProgramRun run;
         if (!process.waitForFinished(120000)) {
             process.kill();
             process.waitForFinished(5000);
@@ -113,7 +113,7 @@ protected:
 
 TEST(Startup, FirstStartMakesItsFilesFromTheDefaults) {
     ProgramFolder folder;
-    const Run run = folder.run({"--startup-probe"});
+    const ProgramRun run = folder.run({"--startup-probe"});
     EXPECT_EQ(run.exitCode, 0) << run.out.toStdString();
     // The embedded default names 0.0.0.0 and port 0: the link stays down.
     EXPECT_EQ(run.link, 0) << run.out.toStdString();
@@ -135,7 +135,7 @@ TEST_F(StandIn, AnExistingConfigurationIsUsedAsItIs) {
     config["marker"] = "kept";
     folder.writeConfig(config);
 
-    const Run run = folder.run({"--startup-probe"});
+    const ProgramRun run = folder.run({"--startup-probe"});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.link, 1) << run.out.toStdString();
     const QJsonObject after = folder.config();
@@ -165,7 +165,7 @@ TEST_F(StandIn, TheLinkFollowsTheConfiguredController) {
         }
         folder.writeConfig(withController(folder.config(), "127.0.0.1", c.reachable ? port() : closedPort));
         controller->clearRequests();
-        const Run run = folder.run({"--startup-probe"});
+        const ProgramRun run = folder.run({"--startup-probe"});
         EXPECT_EQ(run.exitCode, 0) << c.name;
         EXPECT_EQ(run.link, c.link) << c.name << ": " << run.out.toStdString();
         EXPECT_EQ(controller->requests().empty(), !c.reachable) << c.name;
@@ -178,7 +178,7 @@ TEST_F(StandIn, AMissingTranslationEndsTheSequenceBeforeTheLink) {
     folder.writeConfig(withController(folder.config(), "127.0.0.1", port()));
     controller->clearRequests();
 
-    const Run run = folder.run({"--startup-probe"});
+    const ProgramRun run = folder.run({"--startup-probe"});
     // The main window is still shown.
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.link, 0) << run.out.toStdString();
@@ -192,7 +192,7 @@ TEST_F(StandIn, ScreenshotOfTheStartedPendant) {
     ProgramFolder folder;
     const QString picture = TOLVANE_SCREENSHOT;
     QFile::remove(picture);
-    const Run run = folder.run({"--controller", QString("127.0.0.1:%1").arg(port()), "--grab", picture});
+    const ProgramRun run = folder.run({"--controller", QString("127.0.0.1:%1").arg(port()), "--grab", picture});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.link, 2) << run.out.toStdString();
     const QImage image(picture);

@@ -1,0 +1,606 @@
+#include "sim/controllersim.h"
+
+#include <condition_variable>
+#include <cstdio>
+#include <ctime>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <thread>
+
+#include <rapidjson/document.h>
+
+#include "modbus/modbus.h"
+#include "sim/controllercore.h"
+#include "sim/simserver.h"
+
+namespace sim {
+
+namespace {
+constexpr auto kTickPeriod = std::chrono::milliseconds(20);
+constexpr auto kKeepAliveSilence = std::chrono::seconds(2);
+constexpr auto kPollPeriod = std::chrono::milliseconds(10);
+constexpr size_t kRequestLimit = 4096;
+
+bool isStandardDataCode(int function) {
+    switch (function) {
+        case MODBUS_FC_READ_COILS:
+        case MODBUS_FC_READ_DISCRETE_INPUTS:
+        case MODBUS_FC_READ_HOLDING_REGISTERS:
+        case MODBUS_FC_READ_INPUT_REGISTERS:
+        case MODBUS_FC_WRITE_SINGLE_COIL:
+        case MODBUS_FC_WRITE_SINGLE_REGISTER:
+        case MODBUS_FC_WRITE_MULTIPLE_COILS:
+        case MODBUS_FC_WRITE_MULTIPLE_REGISTERS:
+        case MODBUS_FC_MASK_WRITE_REGISTER:
+        case MODBUS_FC_WRITE_AND_READ_REGISTERS:
+            return true;
+        default:
+            return false;
+    }
+}
+
+std::string wallClock() {
+    const auto now = std::chrono::system_clock::now();
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+    const auto ms =
+        std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    char text[32];
+    std::snprintf(text, sizeof text, "%02d:%02d:%02d.%03d", local.tm_hour, local.tm_min, local.tm_sec,
+                  static_cast<int>(ms));
+    return text;
+}
+
+struct MappingDeleter {
+    void operator()(modbus_mapping* mapping) const { modbus_mapping_free(mapping); }
+};
+using Mapping = std::unique_ptr<modbus_mapping, MappingDeleter>;
+}  // namespace
+
+struct ControllerSim::Impl {
+    explicit Impl(SimOptions opts)
+        : options(std::move(opts)),
+          core(options.robotType, faults, [this](const std::string& line) { log(line); }),
+          server(
+              faults,
+              [this](const uint8_t* request, int length, const SimServer::ReplyChannel& channel) {
+                  respond(request, length, channel);
+              },
+              [this](const std::string& line) { log(line); }) {
+        auto areaMapping = [this](uint8_t area) {
+            RegisterBank& bank = *core.bank(area);
+            const int start = static_cast<int>(static_cast<uint32_t>(area) << 24);
+            return Mapping(modbus_mapping_new_with_tables(
+                start, static_cast<int>(bank.bitCount()), bank.bitCount() ? bank.bitTable() : nullptr, 0, 0,
+                nullptr, start, static_cast<int>(bank.registerCount()),
+                bank.registerCount() ? bank.registerTable() : nullptr, 0, 0, nullptr));
+        };
+        for (uint8_t area :
+             {ControllerCore::kCommandArea, ControllerCore::kSignalArea, ControllerCore::kRunStateArea}) {
+            mappings[area] = areaMapping(area);
+        }
+        emptyMapping.reset(modbus_mapping_new(0, 0, 0, 0));
+        core.setAutoReply(options.autoReply);
+        for (Fault fault : options.faults) {
+            faults.set(fault, true);
+            core.faultChanged(fault);
+        }
+    }
+
+    void log(const std::string& line) {
+        if (options.quiet) {
+            return;
+        }
+        std::lock_guard<std::mutex> lock(logMutex);
+        std::fprintf(stderr, "controller-sim %s %s\n", wallClock().c_str(), line.c_str());
+    }
+
+    void changed() {
+        {
+            std::lock_guard<std::mutex> lock(waitMutex);
+            ++generation;
+        }
+        waitChanged.notify_all();
+    }
+
+    void respond(const uint8_t* request, int length, const SimServer::ReplyChannel& channel) {
+        if (length < MODBUS_TCP_HEADER_LENGTH + 1) {
+            return;
+        }
+        const int function = request[7];
+        ReceivedRequest received;
+        received.function = static_cast<uint8_t>(function);
+        const bool extended =
+            function >= MODBUS_FC_READ_BITS_EXT && function <= MODBUS_FC_WRITE_REGISTERS_EXT;
+        if (extended && length >= 14) {
+            const uint32_t address = (uint32_t{request[8]} << 24) | (uint32_t{request[9]} << 16) |
+                                     (uint32_t{request[10]} << 8) | request[11];
+            received.area = static_cast<uint8_t>(address >> 24);
+            received.address = address & 0xFFFFFF;
+            received.quantity = static_cast<uint16_t>((request[12] << 8) | request[13]);
+        } else if (length >= 12) {
+            received.address = static_cast<uint32_t>((request[8] << 8) | request[9]);
+            received.quantity = static_cast<uint16_t>((request[10] << 8) | request[11]);
+        }
+
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            requests.push_back(received);
+            if (requests.size() > kRequestLimit) {
+                requests.pop_front();
+            }
+            modbus_context* context = channel.context();
+            if (extended) {
+                const bool bits = function == MODBUS_FC_READ_BITS_EXT || function == MODBUS_FC_WRITE_BITS_EXT;
+                RegisterBank* bank = core.bank(received.area);
+                const bool served = bank != nullptr && (bits ? bank->bitCount() : bank->registerCount()) > 0;
+                if (!served) {
+                    modbus_reply_exception(context, request, MODBUS_EXCEPTION_ILLEGAL_DATA_ADDRESS);
+                } else {
+                    modbus_reply(context, request, length, mappings[received.area].get());
+                    if (!channel.refused()) {
+                        if (function == MODBUS_FC_WRITE_REGISTERS_EXT) {
+                            core.registersWritten(received.area, received.address, received.quantity);
+                        } else if (function == MODBUS_FC_WRITE_BITS_EXT) {
+                            core.bitsWritten(received.area, received.address, received.quantity);
+                        }
+                    }
+                }
+            } else if (isStandardDataCode(function)) {
+                // Standard codes carry no area: the controller serves none of their addresses.
+                modbus_reply_exception(context, request, MODBUS_EXCEPTION_ILLEGAL_DATA_ADDRESS);
+            } else {
+                modbus_reply(context, request, length, emptyMapping.get());
+            }
+        }
+        changed();
+    }
+
+    void tickLoop() {
+        auto last = Clock::now();
+        auto lastKeepAlive = last;
+        size_t keepAlivesSeen = 0;
+        bool silenceReported = false;
+        std::unique_lock<std::mutex> lock(mutex);
+        while (!tickStop.wait_for(lock, kTickPeriod, [this] { return stopTicking; })) {
+            const auto now = Clock::now();
+            const bool moved = core.tick(std::chrono::duration<double>(now - last).count());
+            last = now;
+            if (core.keepAlivesWritten() != keepAlivesSeen) {
+                keepAlivesSeen = core.keepAlivesWritten();
+                lastKeepAlive = now;
+                silenceReported = false;
+            } else if (keepAlivesSeen > 0 && !silenceReported && now - lastKeepAlive > kKeepAliveSilence) {
+                log("no keep-alive for 2 s");
+                silenceReported = true;
+            }
+            if (moved) {
+                lock.unlock();
+                changed();
+                lock.lock();
+            }
+        }
+    }
+
+    template <typename F>
+    auto locked(F&& f) const {
+        std::lock_guard<std::mutex> lock(mutex);
+        return f();
+    }
+
+    SimOptions options;
+    std::mutex logMutex;
+    FaultSwitches faults;
+    mutable std::mutex mutex;  // guards the core and the records
+    ControllerCore core;
+    std::map<uint8_t, Mapping> mappings;
+    Mapping emptyMapping;
+    std::deque<ReceivedRequest> requests;
+    size_t commandsBase = 0;
+    size_t keepAlivesBase = 0;
+
+    mutable std::mutex waitMutex;
+    mutable std::condition_variable waitChanged;
+    uint64_t generation = 0;
+
+    std::condition_variable tickStop;
+    bool stopTicking = false;
+    std::thread ticker;
+
+    SimServer server;  // last: its threads stop before the rest goes
+};
+
+ControllerSim::ControllerSim(SimOptions options) : impl_(std::make_unique<Impl>(std::move(options))) {}
+
+ControllerSim::~ControllerSim() {
+    stop();
+}
+
+bool ControllerSim::start(std::string* error) {
+    if (running()) {
+        return true;
+    }
+    std::string why;
+    // A restart listens where the first start did, so that clients find the controller again.
+    const int listenPort =
+        impl_->options.port == 0 && impl_->server.port() != 0 ? impl_->server.port() : impl_->options.port;
+    if (!impl_->server.start(impl_->options.bindAddress, listenPort, why)) {
+        impl_->log(why);
+        if (error) {
+            *error = why;
+        }
+        return false;
+    }
+    {
+        std::lock_guard<std::mutex> lock(impl_->mutex);
+        impl_->stopTicking = false;
+    }
+    impl_->ticker = std::thread([this] { impl_->tickLoop(); });
+    impl_->log("listening on " + impl_->options.bindAddress + ":" + std::to_string(port()) + ", robot type " +
+               std::to_string(impl_->options.robotType));
+    return true;
+}
+
+void ControllerSim::stop() {
+    if (!impl_->ticker.joinable()) {
+        return;
+    }
+    impl_->server.stop();
+    {
+        std::lock_guard<std::mutex> lock(impl_->mutex);
+        impl_->stopTicking = true;
+    }
+    impl_->tickStop.notify_all();
+    impl_->ticker.join();
+    impl_->log("stopped");
+}
+
+bool ControllerSim::running() const {
+    return impl_->ticker.joinable();
+}
+
+uint16_t ControllerSim::port() const {
+    return impl_->server.port();
+}
+
+size_t ControllerSim::clientCount() const {
+    return impl_->server.clientCount();
+}
+
+void ControllerSim::dropConnections() {
+    impl_->log("dropping every connection");
+    impl_->server.dropConnections();
+}
+
+void ControllerSim::setFault(Fault fault, bool on) {
+    armFault(fault, on ? 0xFFFFFFFFu : 0u);
+}
+
+void ControllerSim::armFault(Fault fault, unsigned requests) {
+    impl_->locked([&] {
+        impl_->faults.arm(fault, requests);
+        impl_->core.faultChanged(fault);
+        return 0;
+    });
+    std::string how = requests == 0 ? "off" : "on";
+    if (requests != 0 && requests != 0xFFFFFFFFu && isRequestFault(fault)) {
+        how += " for " + std::to_string(requests) + " requests";
+    }
+    impl_->log(std::string("fault ") + faultName(fault) + " " + how);
+    impl_->changed();
+}
+
+bool ControllerSim::fault(Fault fault) const {
+    return impl_->faults.on(fault);
+}
+
+void ControllerSim::setReplyDelay(Duration delay) {
+    impl_->faults.setReplyDelay(delay);
+}
+
+void ControllerSim::setSplitPause(Duration pause) {
+    impl_->faults.setSplitPause(pause);
+}
+
+void ControllerSim::setExceptionCode(uint8_t code) {
+    impl_->faults.setExceptionCode(code);
+}
+
+void ControllerSim::setAnnouncedReplyLength(uint32_t length) {
+    impl_->faults.setAnnouncedReplyLength(length);
+}
+
+void ControllerSim::setWrongKeyBytesSize(uint32_t size) {
+    impl_->locked([&] {
+        impl_->faults.setWrongKeyBytesSize(size);
+        impl_->core.faultChanged(Fault::WrongKeyBytesSize);
+        return 0;
+    });
+}
+
+std::vector<AppliedCommand> ControllerSim::commands() const {
+    return impl_->locked([&] {
+        const auto& all = impl_->core.commands();
+        return std::vector<AppliedCommand>(all.begin(), all.end());
+    });
+}
+
+void ControllerSim::clearCommands() {
+    impl_->locked([&] {
+        impl_->core.clearCommands();
+        impl_->commandsBase = impl_->core.commandsTaken();
+        return 0;
+    });
+}
+
+bool ControllerSim::waitForCommands(size_t count, Duration timeout) const {
+    return waitUntil(
+        [&] {
+            return impl_->locked([&] { return impl_->core.commandsTaken() - impl_->commandsBase >= count; });
+        },
+        timeout);
+}
+
+uint16_t ControllerSim::commandWord() const {
+    return impl_->locked([&] { return impl_->core.commandMailbox().statusWord(); });
+}
+
+std::vector<ReceivedRequest> ControllerSim::requests() const {
+    return impl_->locked(
+        [&] { return std::vector<ReceivedRequest>(impl_->requests.begin(), impl_->requests.end()); });
+}
+
+void ControllerSim::clearRequests() {
+    impl_->locked([&] {
+        impl_->requests.clear();
+        return 0;
+    });
+}
+
+bool ControllerSim::setVariable(const std::string& name, const std::string& json, std::string* why) {
+    rapidjson::Document value;
+    value.Parse(json.data(), json.size());
+    std::string reason;
+    bool ok = false;
+    if (value.HasParseError()) {
+        reason = "not a JSON value: " + json;
+    } else {
+        ok = impl_->locked([&] { return impl_->core.robot().setVariable(name, value, reason); });
+    }
+    if (!ok && why) {
+        *why = reason;
+    }
+    if (ok) {
+        impl_->changed();
+    }
+    return ok;
+}
+
+bool ControllerSim::setNumber(const std::string& name, double value, int index) {
+    VariablePlace place;
+    if (!StatusImage::find(name, place) || StatusImage::isText(place) || index < 0 ||
+        index >= StatusImage::elementCount(place)) {
+        return false;
+    }
+    impl_->locked([&] {
+        impl_->core.image().setReal(place, value, index);
+        impl_->core.robot().changed(StatusImage::blockOf(place));
+        return 0;
+    });
+    impl_->changed();
+    return true;
+}
+
+std::optional<double> ControllerSim::number(const std::string& name, int index) const {
+    VariablePlace place;
+    if (!StatusImage::find(name, place) || StatusImage::isText(place) || index < 0 ||
+        index >= StatusImage::elementCount(place)) {
+        return std::nullopt;
+    }
+    return impl_->locked([&] { return impl_->core.image().real(place, index); });
+}
+
+std::optional<int64_t> ControllerSim::integer(const std::string& name, int index) const {
+    VariablePlace place;
+    if (!StatusImage::find(name, place) || StatusImage::isText(place) || index < 0 ||
+        index >= StatusImage::elementCount(place)) {
+        return std::nullopt;
+    }
+    return impl_->locked([&] { return impl_->core.image().integer(place, index); });
+}
+
+std::optional<std::string> ControllerSim::text(const std::string& name) const {
+    VariablePlace place;
+    if (!StatusImage::find(name, place) || !StatusImage::isText(place)) {
+        return std::nullopt;
+    }
+    return impl_->locked([&] { return impl_->core.image().text(place); });
+}
+
+std::vector<uint8_t> ControllerSim::variableBytes(const std::string& name) const {
+    VariablePlace place;
+    if (!StatusImage::find(name, place)) {
+        return {};
+    }
+    return impl_->locked([&] { return impl_->core.image().load(place); });
+}
+
+std::vector<uint8_t> ControllerSim::image() const {
+    return impl_->locked([&] { return impl_->core.image().bytes(); });
+}
+
+uint32_t ControllerSim::statusCounter() const {
+    return impl_->locked([&] { return impl_->core.image().counter(StatusImage::Block::Status); });
+}
+
+uint32_t ControllerSim::paramCounter() const {
+    return impl_->locked([&] { return impl_->core.image().counter(StatusImage::Block::Parameters); });
+}
+
+void ControllerSim::postReply(const std::string& payload) {
+    impl_->locked([&] {
+        impl_->core.postReply(payload);
+        return 0;
+    });
+    impl_->changed();
+}
+
+void ControllerSim::setAutoReply(bool on) {
+    impl_->locked([&] {
+        impl_->core.setAutoReply(on);
+        return 0;
+    });
+}
+
+size_t ControllerSim::repliesAcknowledged() const {
+    return impl_->locked([&] { return impl_->core.replyMailbox().acknowledged(); });
+}
+
+bool ControllerSim::runState() const {
+    return impl_->locked([&] { return impl_->core.robot().runState(); });
+}
+
+void ControllerSim::setRunState(bool on) {
+    impl_->locked([&] {
+        impl_->core.robot().setRunState(on);
+        return 0;
+    });
+    impl_->changed();
+}
+
+std::vector<ControllerSim::Clock::time_point> ControllerSim::keepAliveTimes() const {
+    return impl_->locked([&] {
+        const auto& all = impl_->core.keepAlives();
+        return std::vector<Clock::time_point>(all.begin(), all.end());
+    });
+}
+
+void ControllerSim::clearKeepAliveTimes() {
+    impl_->locked([&] {
+        impl_->core.clearKeepAlives();
+        impl_->keepAlivesBase = impl_->core.keepAlivesWritten();
+        return 0;
+    });
+}
+
+bool ControllerSim::waitForKeepAlives(size_t count, Duration timeout) const {
+    return waitUntil(
+        [&] {
+            return impl_->locked(
+                [&] { return impl_->core.keepAlivesWritten() - impl_->keepAlivesBase >= count; });
+        },
+        timeout);
+}
+
+bool ControllerSim::setSignalNames(SignalKind kind, const std::vector<std::string>& names, std::string* why) {
+    const bool ok = impl_->locked([&] { return impl_->core.signals().setNames(kind, names, why); });
+    if (ok) {
+        impl_->log(std::string(kind == SignalKind::X ? "X" : "Y") + " signal table relaid with " +
+                   std::to_string(names.size()) + " names");
+    }
+    return ok;
+}
+
+std::vector<std::string> ControllerSim::signalNames(SignalKind kind) const {
+    return impl_->locked([&] { return impl_->core.signals().names(kind); });
+}
+
+std::optional<uint16_t> ControllerSim::signalValue(SignalKind kind, const std::string& name) const {
+    return impl_->locked([&]() -> std::optional<uint16_t> {
+        const int64_t reg = impl_->core.signals().valueRegister(kind, name);
+        if (reg < 0) {
+            return std::nullopt;
+        }
+        return impl_->core.bank(ControllerCore::kSignalArea)->reg(static_cast<uint32_t>(reg));
+    });
+}
+
+bool ControllerSim::setSignalValue(SignalKind kind, const std::string& name, uint16_t value) {
+    const bool ok = impl_->locked([&] {
+        const int64_t reg = impl_->core.signals().valueRegister(kind, name);
+        if (reg >= 0) {
+            impl_->core.bank(ControllerCore::kSignalArea)->setReg(static_cast<uint32_t>(reg), value);
+        }
+        return reg >= 0;
+    });
+    if (ok) {
+        impl_->changed();
+    }
+    return ok;
+}
+
+std::optional<uint16_t> ControllerSim::signalSimulation(SignalKind kind, const std::string& name) const {
+    return impl_->locked([&]() -> std::optional<uint16_t> {
+        const int64_t reg = impl_->core.signals().valueRegister(kind, name);
+        if (reg < 0) {
+            return std::nullopt;
+        }
+        return impl_->core.bank(ControllerCore::kSignalArea)
+            ->reg(static_cast<uint32_t>(reg) +
+                  (SignalTables::kSimulationByte - SignalTables::kValueByte) / 2);
+    });
+}
+
+std::vector<uint16_t> ControllerSim::registers(uint8_t area, uint32_t first, uint32_t count) const {
+    return impl_->locked([&] {
+        std::vector<uint16_t> values;
+        RegisterBank* bank = impl_->core.bank(area);
+        if (bank != nullptr && static_cast<uint64_t>(first) + count <= bank->registerCount()) {
+            for (uint32_t i = 0; i < count; ++i) {
+                values.push_back(bank->reg(first + i));
+            }
+        }
+        return values;
+    });
+}
+
+bool ControllerSim::setRegisters(uint8_t area, uint32_t first, const std::vector<uint16_t>& values) {
+    const bool ok = impl_->locked([&] {
+        RegisterBank* bank = impl_->core.bank(area);
+        if (bank == nullptr || static_cast<uint64_t>(first) + values.size() > bank->registerCount()) {
+            return false;
+        }
+        for (size_t i = 0; i < values.size(); ++i) {
+            bank->setReg(first + static_cast<uint32_t>(i), values[i]);
+        }
+        return true;
+    });
+    if (ok) {
+        impl_->changed();
+    }
+    return ok;
+}
+
+std::optional<bool> ControllerSim::coil(uint8_t area, uint32_t address) const {
+    return impl_->locked([&]() -> std::optional<bool> {
+        RegisterBank* bank = impl_->core.bank(area);
+        if (bank == nullptr || address >= bank->bitCount()) {
+            return std::nullopt;
+        }
+        return bank->bit(address);
+    });
+}
+
+bool ControllerSim::waitUntil(const std::function<bool()>& condition, Duration timeout) const {
+    const auto deadline = Clock::now() + timeout;
+    for (;;) {
+        uint64_t seen = 0;
+        {
+            std::lock_guard<std::mutex> lock(impl_->waitMutex);
+            seen = impl_->generation;
+        }
+        if (condition()) {
+            return true;
+        }
+        if (Clock::now() >= deadline) {
+            return false;
+        }
+        std::unique_lock<std::mutex> lock(impl_->waitMutex);
+        impl_->waitChanged.wait_until(lock, std::min(deadline, Clock::now() + kPollPeriod),
+                                      [&] { return impl_->generation != seen; });
+    }
+}
+
+}  // namespace sim

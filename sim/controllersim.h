@@ -1,0 +1,120 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "sim/appliedcommand.h"
+#include "sim/faultswitches.h"
+#include "sim/signaltables.h"
+#include "sim/simoptions.h"
+
+namespace sim {
+
+// One request as the controller received it.
+struct ReceivedRequest {
+    uint8_t function = 0;
+    uint8_t area = 0;      // top byte of the 32-bit address (codes 30 to 33), else 0
+    uint32_t address = 0;  // the address within the area
+    uint16_t quantity = 0;
+};
+
+// The stand-in for the robot controller: a Modbus TCP server with the controller's
+// registers and a small robot behind them. Start it in-process on a free port, point a link
+// at port(), and inspect or steer it through the calls below; every call is thread-safe.
+// Areas are chosen by the top byte of the 32-bit address of codes 30 to 33: 128 (mailboxes
+// and status image), 136 (keep-alive word, signal tables), 13 (run-state coil); others
+// answer exception 2.
+class ControllerSim {
+public:
+    using Clock = std::chrono::steady_clock;
+    using Duration = std::chrono::milliseconds;
+    static constexpr Duration kWait{10000};  // default deadline of the wait calls
+
+    explicit ControllerSim(SimOptions options = {});
+    ~ControllerSim();
+    ControllerSim(const ControllerSim&) = delete;
+    ControllerSim& operator=(const ControllerSim&) = delete;
+
+    // Listens and serves; false with the reason when the port cannot be had.
+    bool start(std::string* error = nullptr);
+    // Closes every connection and stops; the state stays readable. A later start() listens on
+    // the same port again, as a restarted controller would.
+    void stop();
+    bool running() const;
+    uint16_t port() const;  // the port actually listened on
+    size_t clientCount() const;
+    void dropConnections();
+
+    // Faults. arm() limits a request fault to the next n requests.
+    void setFault(Fault fault, bool on);
+    void armFault(Fault fault, unsigned requests);
+    bool fault(Fault fault) const;
+    void setReplyDelay(Duration delay);
+    void setSplitPause(Duration pause);
+    void setExceptionCode(uint8_t code);
+    void setAnnouncedReplyLength(uint32_t length);
+    void setWrongKeyBytesSize(uint32_t size);
+
+    // The commands taken from the mailbox, oldest first (the last 4096).
+    std::vector<AppliedCommand> commands() const;
+    void clearCommands();
+    bool waitForCommands(size_t count, Duration timeout = kWait) const;  // count since the last clear
+    uint16_t commandWord() const;
+
+    // Requests received, oldest first (the last 4096).
+    std::vector<ReceivedRequest> requests() const;
+    void clearRequests();
+
+    // Variables of the image by name, as the controller sets them: the change counter of the
+    // variable's block moves (unless the counters are frozen). A value is JSON text: a number,
+    // an array of numbers or a string, checked as a command's value is.
+    bool setVariable(const std::string& name, const std::string& json, std::string* why = nullptr);
+    bool setNumber(const std::string& name, double value, int index = 0);
+    std::optional<double> number(const std::string& name, int index = 0) const;
+    std::optional<int64_t> integer(const std::string& name, int index = 0) const;
+    std::optional<std::string> text(const std::string& name) const;
+    std::vector<uint8_t> variableBytes(const std::string& name) const;
+    std::vector<uint8_t> image() const;  // the 3096 bytes of registers 3000 to 4547
+    uint32_t statusCounter() const;
+    uint32_t paramCounter() const;
+
+    // The reply mailbox: replies wait until the link has acknowledged the one before.
+    void postReply(const std::string& payload);
+    void setAutoReply(bool on);
+    size_t repliesAcknowledged() const;
+
+    // Coil 0 of area 13.
+    bool runState() const;
+    void setRunState(bool on);
+
+    // Times at which the keep-alive word was written (the last 4096).
+    std::vector<Clock::time_point> keepAliveTimes() const;
+    void clearKeepAliveTimes();
+    bool waitForKeepAlives(size_t count, Duration timeout = kWait) const;  // count since the last clear
+
+    // Signal tables: layout and the value and simulation words by name.
+    bool setSignalNames(SignalKind kind, const std::vector<std::string>& names, std::string* why = nullptr);
+    std::vector<std::string> signalNames(SignalKind kind) const;
+    std::optional<uint16_t> signalValue(SignalKind kind, const std::string& name) const;
+    bool setSignalValue(SignalKind kind, const std::string& name, uint16_t value);
+    std::optional<uint16_t> signalSimulation(SignalKind kind, const std::string& name) const;
+
+    // Raw registers and coils of a served area; empty or false outside it.
+    std::vector<uint16_t> registers(uint8_t area, uint32_t first, uint32_t count) const;
+    bool setRegisters(uint8_t area, uint32_t first, const std::vector<uint16_t>& values);
+    std::optional<bool> coil(uint8_t area, uint32_t address) const;
+
+    // Waits until the condition holds (checked after every change and every 10 ms).
+    bool waitUntil(const std::function<bool()>& condition, Duration timeout = kWait) const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace sim

@@ -1,0 +1,133 @@
+#include "sim/simoptions.h"
+
+#include <arpa/inet.h>
+
+#include <cerrno>
+#include <cstdlib>
+
+namespace sim {
+
+namespace {
+bool toNumber(const std::string& text, long low, long high, long& value) {
+    if (text.empty()) {
+        return false;
+    }
+    char* end = nullptr;
+    errno = 0;
+    value = std::strtol(text.c_str(), &end, 10);
+    return errno == 0 && *end == '\0' && value >= low && value <= high;
+}
+}  // namespace
+
+std::string SimOptions::usage() {
+    std::string faults;
+    for (int i = 0; i < kFaultCount; ++i) {
+        faults +=
+            std::string(i % 4 == 0 ? "\n                        " : " ") + faultName(static_cast<Fault>(i));
+    }
+    return "Usage: controller-sim [options]\n"
+           "A stand-in for the robot controller: a Modbus TCP server with the controller's\n"
+           "registers, for the pendant, SDK programs and tests.\n"
+           "\n"
+           "Options:\n"
+           "  --port N            TCP port to listen on (default 502; ports below 1024 need root\n"
+           "                      or CAP_NET_BIND_SERVICE, so use e.g. --port 1502 otherwise;\n"
+           "                      0 lets the system pick one and prints it)\n"
+           "  --bind ADDRESS      IPv4 address to listen on (default 127.0.0.1; 0.0.0.0 for all)\n"
+           "  --robot-type N      robot type code shown in robType (default 6, six-axis;\n"
+           "                      1 delta, 2 SCARA, 4 four-axis palletizing, 5 stamping,\n"
+           "                      10 hybrid palletizing, 13 paralleling SCARA,\n"
+           "                      14 collaborative six-axis, 15 collaborative three-axis)\n"
+           "  --reply             answer every command in the reply mailbox\n"
+           "  --fault NAME        start with a fault switched on (may be repeated):" +
+           faults +
+           "\n"
+           "  --quiet             no log lines\n"
+           "  --help              this text\n"
+           "\n"
+           "What it serves (the area is the top byte of the 32-bit address, codes 30 to 33):\n"
+           "  area 128  command mailbox at register 0 (a packet is taken when its word reads 2,\n"
+           "            applied, and the word set to 4), reply mailbox at register 2000, status\n"
+           "            block at 3000 and parameter block at 3278 with their change counters\n"
+           "  area 13   coil 0: 1 while the controller runs (follows startStop)\n"
+           "  area 136  keep-alive word at register 20997; X and Y signal tables from 22000\n"
+           "            (X0 to X15 and Y0 to Y15)\n"
+           "  any other area is answered with exception 2 (illegal data address).\n"
+           "The robot: enableType switches the servo (enableStatus), a jog moves the current\n"
+           "angles or positions while pressFlag is held and the servo is on, clearError clears\n"
+           "the error codes. A missing keep-alive is logged, not acted on.\n"
+           "Each command taken and what it applied is logged on stderr, one line each.\n"
+           "Stop with Ctrl+C.\n";
+}
+
+SimOptions::Parse SimOptions::parse(int argc, const char* const* argv, SimOptions& options,
+                                    std::string& message) {
+    options.port = kProgramPort;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= argc) {
+                message = "controller-sim: " + arg + " needs a value\n";
+                return false;
+            }
+            out = argv[++i];
+            return true;
+        };
+        std::string text;
+        long number = 0;
+        if (arg == "--help" || arg == "-h") {
+            message = usage();
+            return Parse::Help;
+        } else if (arg == "--quiet") {
+            options.quiet = true;
+        } else if (arg == "--reply") {
+            options.autoReply = true;
+        } else if (arg == "--port") {
+            if (!value(text)) {
+                return Parse::Error;
+            }
+            if (!toNumber(text, 0, 65535, number)) {
+                message = "controller-sim: --port takes a number from 0 to 65535, not \"" + text + "\"\n";
+                return Parse::Error;
+            }
+            options.port = static_cast<int>(number);
+        } else if (arg == "--bind") {
+            if (!value(text)) {
+                return Parse::Error;
+            }
+            in_addr address{};
+            if (inet_pton(AF_INET, text.c_str(), &address) != 1) {
+                message =
+                    "controller-sim: --bind takes an IPv4 address such as 127.0.0.1, not \"" + text + "\"\n";
+                return Parse::Error;
+            }
+            options.bindAddress = text;
+        } else if (arg == "--robot-type") {
+            if (!value(text)) {
+                return Parse::Error;
+            }
+            if (!toNumber(text, 0, 65535, number)) {
+                message =
+                    "controller-sim: --robot-type takes a number from 0 to 65535, not \"" + text + "\"\n";
+                return Parse::Error;
+            }
+            options.robotType = static_cast<uint16_t>(number);
+        } else if (arg == "--fault") {
+            if (!value(text)) {
+                return Parse::Error;
+            }
+            Fault fault{};
+            if (!faultFromName(text, fault)) {
+                message = "controller-sim: unknown fault \"" + text + "\" (see --help)\n";
+                return Parse::Error;
+            }
+            options.faults.push_back(fault);
+        } else {
+            message = "controller-sim: unknown option \"" + arg + "\" (see --help)\n";
+            return Parse::Error;
+        }
+    }
+    return Parse::Run;
+}
+
+}  // namespace sim

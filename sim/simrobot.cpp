@@ -1,0 +1,223 @@
+#include "sim/simrobot.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+namespace sim {
+
+namespace {
+struct Preset {
+    const char* name;
+    double value;
+    int count;  // elements set to the value
+};
+
+// A plausible six-axis arm: version 1.2.3 built 2024-03-15, joint limits, motion limits.
+const Preset kPresets[] = {
+    {"robVersionMajor_t", 1, 1},   {"robVersionSub_t", 2, 1}, {"robVersionBug_t", 3, 1},
+    {"robVersionTmp_t", 0, 1},     {"robMaxAngle", 170, 6},   {"robMinAngle", -170, 6},
+    {"axisMaxSpeed", 180, 6},      {"axisMaxAcc", 720, 6},    {"coordMaxSpeed", 1000, 4},
+    {"jogSpeed", 50, 1},           {"axisSpeed", 50, 6},      {"coordSpeed", 50, 4},
+    {"plusePerCircle", 131072, 6}, {"robRedRation", 100, 6},  {"runSpeed", 100, 1},
+};
+constexpr uint32_t kBuildDate = 0x20240315;
+constexpr double kStartAngles[6] = {0, -30, 60, 0, 60, 0};
+constexpr double kStartPos[6] = {450, 0, 520, 180, 0, 180};
+}  // namespace
+
+SimRobot::SimRobot(StatusImage& image, RegisterBank& coils, const FaultSwitches& faults, Log log)
+    : image_(image), coils_(coils), faults_(faults), log_(std::move(log)) {}
+
+VariablePlace SimRobot::place(const char* name) const {
+    VariablePlace p;
+    StatusImage::find(name, p);
+    return p;
+}
+
+void SimRobot::setInteger(const char* name, int64_t value, int index) {
+    const VariablePlace p = place(name);
+    if (image_.integer(p, index) != value) {
+        image_.setInteger(p, value, index);
+        changed(StatusImage::blockOf(p));
+    }
+}
+
+void SimRobot::changed(StatusImage::Block block) {
+    if (!faults_.on(Fault::FrozenCounters)) {
+        image_.moveCounter(block);
+    }
+}
+
+void SimRobot::preset(uint16_t robotType) {
+    setKeyBytesSize(StatusImage::kImageBytes);
+    image_.setInteger(place("robType"), robotType);
+    image_.setInteger(place("robBuildData"), kBuildDate);
+    for (const Preset& p : kPresets) {
+        const VariablePlace where = place(p.name);
+        for (int i = 0; i < p.count; ++i) {
+            image_.setReal(where, p.value, i);
+        }
+    }
+    for (int i = 0; i < 6; ++i) {
+        image_.setReal(place("robCurrentAngel"), kStartAngles[i], i);
+        image_.setReal(place("robTargetAngel"), kStartAngles[i], i);
+        image_.setReal(place("robCurrentPos"), kStartPos[i], i);
+        image_.setReal(place("robTargetPos"), kStartPos[i], i);
+    }
+    // Both counters start away from the zero of a fresh link image, so the first reload
+    // brings the preset values over.
+    changed(StatusImage::Block::Status);
+    changed(StatusImage::Block::Parameters);
+}
+
+void SimRobot::setKeyBytesSize(uint32_t size) {
+    const VariablePlace p = place("keyBytesSize");
+    if (image_.unsignedInteger(p) != size) {
+        image_.setInteger(p, size);
+        changed(StatusImage::Block::Status);
+    }
+}
+
+bool SimRobot::apply(const CommandText& command, AppliedCommand& record) {
+    record.cmdId = command.cmdId();
+    record.members.clear();
+    for (rapidjson::SizeType i = 0; i < command.memberCount(); ++i) {
+        record.members.emplace_back(command.memberName(i), CommandText::compact(command.memberValue(i)));
+    }
+
+    struct Change {
+        VariablePlace place;
+        std::vector<uint8_t> bytes;
+    };
+    std::vector<Change> changes;
+    for (rapidjson::SizeType i = 0; i < command.memberCount(); ++i) {
+        const std::string name = command.memberName(i);
+        Change change;
+        std::string why;
+        if (!StatusImage::find(name, change.place)) {
+            record.reason = "unknown variable \"" + name + "\"";
+            return false;
+        }
+        if (change.place.group == 0 || static_cast<uint32_t>(change.place.group) != command.cmdId()) {
+            record.reason = "\"" + name + "\" belongs to group " + std::to_string(change.place.group) +
+                            ", not " + std::to_string(command.cmdId());
+            return false;
+        }
+        if (!image_.encode(change.place, command.memberValue(i), change.bytes, why)) {
+            record.reason = "\"" + name + "\": " + why;
+            return false;
+        }
+        changes.push_back(std::move(change));
+    }
+    // Members are applied in order, so a name given twice keeps its last value.
+    for (const Change& change : changes) {
+        image_.store(change.place, change.bytes);
+    }
+    record.accepted = true;
+    changed(StatusImage::Block::Parameters);
+    return true;
+}
+
+void SimRobot::reactTo(const CommandText& command) {
+    for (rapidjson::SizeType i = 0; i < command.memberCount(); ++i) {
+        react(command.memberName(i));
+    }
+}
+
+bool SimRobot::setVariable(const std::string& name, const rapidjson::Value& value, std::string& why) {
+    VariablePlace p;
+    if (!StatusImage::find(name, p)) {
+        why = "unknown variable \"" + name + "\"";
+        return false;
+    }
+    std::vector<uint8_t> bytes;
+    if (!image_.encode(p, value, bytes, why)) {
+        return false;
+    }
+    image_.store(p, bytes);
+    changed(StatusImage::blockOf(p));
+    return true;
+}
+
+void SimRobot::react(const std::string& name) {
+    if (name == "enableType") {
+        const bool on = integer("enableType") != 0;
+        setInteger("enableStatus", on ? 1 : 0);
+        log_(on ? "servo on" : "servo off");
+        updateJog();
+    } else if (name == "pressFlag" || name == "axisNum" || name == "coord") {
+        if (name == "coord") {
+            setInteger("robCurrentCoordNum", integer("coord"));
+        }
+        updateJog();
+    } else if (name == "toolNum") {
+        setInteger("robCurrentToolNum", integer("toolNum"));
+    } else if (name == "userNum") {
+        setInteger("robCurrentWorkNum", integer("userNum"));
+    } else if (name == "startStop") {
+        const bool run = integer("startStop") == 1;
+        if (run != runState()) {
+            setRunState(run);
+            log_(run ? "program started" : "program stopped");
+        }
+    } else if (name == "clearError") {
+        if (integer("clearError") != 0) {
+            setInteger("robErrorCode", 0);
+            setInteger("robErrorType", 0);
+            setInteger("robwarnType", 0);
+            setInteger("clearError", 0);
+            log_("errors cleared");
+        }
+    }
+}
+
+void SimRobot::updateJog() {
+    const int64_t axis = std::llabs(integer("axisNum"));
+    const bool wanted = integer("pressFlag") != 0 && axis >= 1 && axis <= 6;
+    const bool servo = integer("enableStatus") != 0;
+    const bool moving = wanted && servo;
+    if (wanted && !servo) {
+        log_("jog ignored: servo off");
+    }
+    if (moving != jogging_) {
+        jogging_ = moving;
+        setInteger("robMoving", moving ? 1 : 0);
+        log_(moving ? "jog axis " + std::to_string(integer("axisNum")) + " started"
+                    : std::string("jog stopped"));
+    }
+}
+
+bool SimRobot::tick(double seconds) {
+    if (!jogging_ || seconds <= 0) {
+        return jogging_;
+    }
+    const int64_t axisNum = integer("axisNum");
+    const int index = static_cast<int>(std::llabs(axisNum)) - 1;
+    const double direction = axisNum < 0 ? -1.0 : 1.0;
+    double percent = image_.real(place("jogSpeed"));
+    if (!(percent > 0 && percent <= 100)) {
+        percent = 50;
+    }
+    const double step = direction * kJogUnitsPerSecond * percent / 100.0 * seconds;
+
+    const bool joint = integer("coord") == 0;
+    const VariablePlace current = place(joint ? "robCurrentAngel" : "robCurrentPos");
+    const VariablePlace target = place(joint ? "robTargetAngel" : "robTargetPos");
+    double value = image_.real(current, index) + step;
+    if (joint) {
+        const double high = image_.real(place("robMaxAngle"), index);
+        const double low = image_.real(place("robMinAngle"), index);
+        if (high > low) {
+            value = std::fmin(high, std::fmax(low, value));
+        }
+    }
+    if (value != image_.real(current, index)) {
+        image_.setReal(current, value, index);
+        image_.setReal(target, value, index);
+        changed(StatusImage::Block::Status);
+    }
+    return true;
+}
+
+}  // namespace sim

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "sim/appliedcommand.h"
+#include "sim/commandtext.h"
+#include "sim/faultswitches.h"
+#include "sim/registerbank.h"
+#include "sim/statusimage.h"
+
+namespace sim {
+
+// The controller's own behaviour behind the registers: it applies commands to the image and
+// reacts the way a small controller would, so a pendant has something to show. Servo enable
+// is mirrored in enableStatus; a jog moves the current joint angles (joint coordinates) or
+// positions (any other coordinate system) while pressFlag is held and the servo is on;
+// startStop drives the run-state coil; clearError clears the error and warning codes.
+// Every change moves the change counter of the block it touched (unless the counters are
+// frozen by a fault).
+class SimRobot {
+public:
+    using Log = std::function<void(const std::string&)>;
+
+    SimRobot(StatusImage& image, RegisterBank& coils, const FaultSwitches& faults, Log log);
+
+    static constexpr uint16_t kDefaultRobotType = 6;    // six-axis arm
+    static constexpr double kJogUnitsPerSecond = 20.0;  // at 100 % jog speed
+
+    // The values a freshly started controller shows: image size, robot type, version, limits.
+    void preset(uint16_t robotType);
+
+    // Checks every member first (known variable, of the command's group, value fits) and
+    // applies all of them or none. The record tells what came and why it was refused.
+    bool apply(const CommandText& command, AppliedCommand& record);
+    // What the controller does about an applied command (servo, jog, run state, errors).
+    void reactTo(const CommandText& command);
+
+    // Sets a variable as the controller; the counter of its block moves.
+    bool setVariable(const std::string& name, const rapidjson::Value& value, std::string& why);
+    void setKeyBytesSize(uint32_t size);
+
+    // Advances a held jog by the time passed; true while a jog is moving.
+    bool tick(double seconds);
+    bool jogging() const { return jogging_; }
+
+    bool runState() const { return coils_.bit(0); }
+    void setRunState(bool on) { coils_.setBit(0, on); }
+
+    void changed(StatusImage::Block block);
+
+private:
+    VariablePlace place(const char* name) const;
+    int64_t integer(const char* name, int index = 0) const { return image_.integer(place(name), index); }
+    void setInteger(const char* name, int64_t value, int index = 0);
+    void react(const std::string& name);
+    void updateJog();
+
+    StatusImage& image_;
+    RegisterBank& coils_;
+    const FaultSwitches& faults_;
+    Log log_;
+    bool jogging_ = false;
+};
+
+}  // namespace sim

@@ -1,0 +1,390 @@
+// The controller's behaviour behind its registers, without the network: the command mailbox
+// state machine, applying commands to the image, the reply mailbox, the signal tables and the
+// faults that act on the image.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "sim/controllercore.h"
+
+namespace sim {
+namespace {
+
+class CoreTest : public ::testing::Test {
+protected:
+    CoreTest() : core_(6, faults_, [this](const std::string& line) { log_.push_back(line); }) {}
+
+    RegisterBank& area128() { return *core_.bank(ControllerCore::kCommandArea); }
+    RegisterBank& area136() { return *core_.bank(ControllerCore::kSignalArea); }
+
+    // Writes a packet the way the link does: header and text (the first word reads 1), then
+    // the word 2; lengthOverride puts another length in the header.
+    void send(const std::string& text, int64_t lengthOverride = -1) {
+        std::vector<uint8_t> packet(12, 0);
+        packet[0] = 1;
+        const auto length = static_cast<uint32_t>(lengthOverride >= 0 ? lengthOverride : text.size());
+        for (int i = 0; i < 4; ++i) {
+            packet[8 + i] = static_cast<uint8_t>(length >> (8 * i));
+        }
+        packet.insert(packet.end(), text.begin(), text.end());
+        area128().writeBytes(0, packet.data(), packet.size());
+        core_.registersWritten(ControllerCore::kCommandArea, 0,
+                               static_cast<uint32_t>((packet.size() + 1) / 2));
+        area128().setReg(0, 2);
+        core_.registersWritten(ControllerCore::kCommandArea, 0, 1);
+    }
+
+    static std::string command(int cmdId, const std::string& args) {
+        return "[{\"cmdID\":" + std::to_string(cmdId) + ",\"args\":{" + args + "}}]";
+    }
+
+    VariablePlace place(const std::string& name) {
+        VariablePlace p;
+        EXPECT_TRUE(StatusImage::find(name, p)) << name;
+        return p;
+    }
+    double real(const std::string& name, int index = 0) { return core_.image().real(place(name), index); }
+    int64_t integer(const std::string& name, int index = 0) {
+        return core_.image().integer(place(name), index);
+    }
+    uint32_t counter(StatusImage::Block block) { return core_.image().counter(block); }
+
+    FaultSwitches faults_;
+    std::vector<std::string> log_;
+    ControllerCore core_;
+};
+
+TEST_F(CoreTest, StartsWithPresetImageAndMovedCounters) {
+    EXPECT_EQ(integer("keyBytesSize"), 3096);
+    EXPECT_EQ(integer("robType"), 6);
+    EXPECT_EQ(integer("robVersionMajor_t"), 1);
+    EXPECT_EQ(integer("robBuildData"), 0x20240315);
+    EXPECT_NE(counter(StatusImage::Block::Status), 0u);
+    EXPECT_NE(counter(StatusImage::Block::Parameters), 0u);
+    EXPECT_EQ(core_.commandMailbox().statusWord(), 0);
+}
+
+// The mailbox state machine: what is taken, what is refused, and that the word is freed.
+TEST_F(CoreTest, MailboxTakesAppliesOrRefusesAndFreesTheWord) {
+    struct Case {
+        const char* name;
+        std::string text;
+        int64_t length;  // -1: the text's own length
+        bool accepted;
+        const char* reason;  // part of the refusal's reason
+    };
+    const Case cases[] = {
+        {"one member", command(1003, "\"runSpeed\":55"), -1, true, ""},
+        {"several members of one group", command(1001, "\"axisNum\":-3,\"jogSpeed\":12.5"), -1, true, ""},
+        {"no members", command(1002, ""), -1, true, ""},
+        {"unknown variable", command(1003, "\"runSped\":1"), -1, false, "unknown variable"},
+        {"wrong group", command(1002, "\"runSpeed\":1"), -1, false, "group 1003"},
+        {"read-only status variable", command(0, "\"robMoving\":1"), -1, false, "group 0"},
+        {"one bad member refuses all", command(1003, "\"runSpeed\":56,\"nosuch\":1"), -1, false, "nosuch"},
+        {"out of range", command(1003, "\"runSpeed\":70000"), -1, false, "out of range"},
+        {"negative for unsigned", command(1003, "\"runSpeed\":-1"), -1, false, "out of range"},
+        {"real for integer", command(1003, "\"runSpeed\":1.5"), -1, false, "real"},
+        {"array for scalar", command(1003, "\"runSpeed\":[1]"), -1, false, "array"},
+        {"too many elements", command(1001, "\"axisStopTime\":[1,2,3,4,5,6,7]"), -1, false, "7 elements"},
+        {"text too long", command(1003, "\"movePointName\":\"abcdefghijklmnopqrstu\""), -1, false, "longer"},
+        {"not JSON", "[{\"cmdID\":1003,", -1, false, "not JSON"},
+        {"root not an array", "{\"cmdID\":1003,\"args\":{}}", -1, false, "root"},
+        {"two commands in the root", "[{\"cmdID\":1003,\"args\":{}},{\"cmdID\":1003,\"args\":{}}]", -1, false,
+         "root"},
+        {"members out of order", "[{\"args\":{},\"cmdID\":1003}]", -1, false, "in this order"},
+        {"zero length", command(1003, "\"runSpeed\":1"), 0, false, "empty"},
+        {"length beyond the mailbox", command(1003, "\"runSpeed\":1"), 3989, false, "beyond the mailbox"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        core_.clearCommands();
+        const int64_t runSpeed = integer("runSpeed");
+        const uint32_t before = counter(StatusImage::Block::Parameters);
+        send(c.text, c.length);
+        EXPECT_EQ(core_.commandMailbox().statusWord(), 4);
+        ASSERT_EQ(core_.commands().size(), 1u);
+        const AppliedCommand& record = core_.commands().front();
+        EXPECT_EQ(record.accepted, c.accepted) << record.reason;
+        EXPECT_NE(record.reason.find(c.reason), std::string::npos) << record.reason;
+        EXPECT_EQ(counter(StatusImage::Block::Parameters) != before, c.accepted);
+        if (!c.accepted) {
+            EXPECT_EQ(integer("runSpeed"), runSpeed);
+        }
+    }
+    EXPECT_EQ(integer("runSpeed"), 55);
+    EXPECT_EQ(integer("axisNum"), -3);
+    EXPECT_EQ(real("jogSpeed"), 12.5);
+}
+
+TEST_F(CoreTest, MailboxWaitsForTheWordTwo) {
+    const std::string text = command(1003, "\"runSpeed\":77");
+    std::vector<uint8_t> packet(12, 0);
+    packet[0] = 1;
+    packet[8] = static_cast<uint8_t>(text.size());
+    packet.insert(packet.end(), text.begin(), text.end());
+    area128().writeBytes(0, packet.data(), packet.size());
+    core_.registersWritten(ControllerCore::kCommandArea, 0, 64);
+    EXPECT_EQ(core_.commandMailbox().statusWord(), 1);
+    EXPECT_TRUE(core_.commands().empty());
+
+    area128().setReg(0, 2);
+    core_.registersWritten(ControllerCore::kCommandArea, 0, 1);
+    EXPECT_EQ(core_.commandMailbox().statusWord(), 4);
+    ASSERT_EQ(core_.commands().size(), 1u);
+    EXPECT_EQ(core_.commands().front().cmdId, 1003u);
+    EXPECT_EQ(core_.commands().front().members,
+              (std::vector<std::pair<std::string, std::string>>{{"runSpeed", "77"}}));
+    EXPECT_EQ(core_.commands().front().text, text);
+}
+
+// How each element type lands in the registers of the image.
+TEST_F(CoreTest, CommandValuesLandInTheImageByElementType) {
+    struct Case {
+        const char* name;
+        int cmdId;
+        std::string args;
+        const char* variable;
+        std::vector<uint16_t> registers;  // expected from the variable's first register
+    };
+    const Case cases[] = {
+        {"int16", 1001, "\"axisNum\":-3", "axisNum", {0xFFFD}},
+        {"uint16 from true", 1003, "\"isCompile\":true", "isCompile", {1}},
+        {"uint16 from a whole real", 1003, "\"stopRow\":2.0", "stopRow", {2}},
+        {"uint32, low word first", 1004, "\"tcpPotStatus\":305419896", "tcpPotStatus", {0x5678, 0x1234}},
+        {"uint64", 1008, "\"setDataTime\":1700000000", "setDataTime", {0xF100, 0x6553, 0, 0}},
+        {"int64 array, first element only",
+         1008,
+         "\"rbzeroPluse\":[-2]",
+         "rbzeroPluse",
+         {0xFFFE, 0xFFFF, 0xFFFF, 0xFFFF, 0, 0, 0, 0}},
+        {"float", 1001, "\"jogSpeed\":12.5", "jogSpeed", {0x0000, 0x4148}},
+        {"float array, elements not given kept",
+         1001,
+         "\"axiStep\":[1,2.5]",
+         "axiStep",
+         {0x0000, 0x3F80, 0x0000, 0x4020, 0, 0}},
+        {"uint16 array", 1010, "\"handWheelSpeedIO\":[7,8,9]", "handWheelSpeedIO", {7, 8, 9}},
+        {"text, zero padded",
+         1003,
+         "\"movePointToolName\":\"tool1\"",
+         "movePointToolName",
+         {0x6F74, 0x6C6F, 0x0031, 0, 0}},
+        {"trailing blank in the name", 1002, "\"robSetJump \":1", "robSetJump ", {0x0000, 0x3F80}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        send(command(c.cmdId, c.args));
+        ASSERT_TRUE(core_.commands().back().accepted) << core_.commands().back().reason;
+        const uint32_t first = StatusImage::registerOf(place(c.variable));
+        for (size_t i = 0; i < c.registers.size(); ++i) {
+            EXPECT_EQ(area128().reg(first + static_cast<uint32_t>(i)), c.registers[i]) << "register " << i;
+        }
+    }
+}
+
+// The plausible controller: what follows from the commands a pendant sends.
+TEST_F(CoreTest, ServoJogStartStopAndClearError) {
+    const VariablePlace angles = place("robCurrentAngel");
+    const double start = core_.image().real(angles, 1);
+
+    send(command(1001, "\"axisNum\":2,\"pressFlag\":1"));
+    EXPECT_FALSE(core_.robot().jogging()) << "no jog with the servo off";
+    EXPECT_EQ(real("robCurrentAngel", 1), start);
+
+    send(command(1000, "\"enableType\":1"));
+    EXPECT_EQ(integer("enableStatus"), 1);
+    EXPECT_TRUE(core_.robot().jogging()) << "the held jog starts once the servo is on";
+    EXPECT_EQ(integer("robMoving"), 1);
+
+    const uint32_t status = counter(StatusImage::Block::Status);
+    core_.tick(1.0);  // 50 % of 20 degrees per second
+    EXPECT_DOUBLE_EQ(real("robCurrentAngel", 1), start + 10);
+    EXPECT_DOUBLE_EQ(real("robTargetAngel", 1), start + 10);
+    EXPECT_NE(counter(StatusImage::Block::Status), status);
+
+    send(command(1001, "\"axisNum\":-2"));
+    core_.tick(0.5);
+    EXPECT_DOUBLE_EQ(real("robCurrentAngel", 1), start + 5);
+
+    send(command(1001, "\"coord\":1,\"axisNum\":3"));
+    const double z = real("robCurrentPos", 2);
+    core_.tick(1.0);
+    EXPECT_DOUBLE_EQ(real("robCurrentPos", 2), z + 10);
+    EXPECT_EQ(integer("robCurrentCoordNum"), 1);
+
+    send(command(1001, "\"pressFlag\":0"));
+    EXPECT_FALSE(core_.robot().jogging());
+    EXPECT_EQ(integer("robMoving"), 0);
+    core_.tick(1.0);
+    EXPECT_DOUBLE_EQ(real("robCurrentPos", 2), z + 10);
+
+    send(command(1003, "\"startStop\":1"));
+    EXPECT_TRUE(core_.robot().runState());
+    send(command(1003, "\"startStop\":0"));
+    EXPECT_FALSE(core_.robot().runState());
+
+    std::string why;
+    rapidjson::Document code;
+    code.Parse("1234");
+    ASSERT_TRUE(core_.robot().setVariable("robErrorCode", code, why)) << why;
+    EXPECT_EQ(integer("robErrorCode"), 1234);
+    const uint32_t beforeClear = counter(StatusImage::Block::Status);
+    send(command(1008, "\"clearError\":1"));
+    EXPECT_EQ(integer("robErrorCode"), 0);
+    EXPECT_EQ(integer("clearError"), 0);
+    EXPECT_NE(counter(StatusImage::Block::Status), beforeClear);
+
+    send(command(1000, "\"enableType\":0"));
+    EXPECT_EQ(integer("enableStatus"), 0);
+}
+
+TEST_F(CoreTest, JointJogStopsAtTheAngleLimit) {
+    send(command(1000, "\"enableType\":1"));
+    send(command(1001, "\"axisNum\":1,\"pressFlag\":1"));
+    core_.tick(100.0);
+    EXPECT_DOUBLE_EQ(real("robCurrentAngel", 0), 170);
+}
+
+TEST_F(CoreTest, RepliesWaitForTheAcknowledgement) {
+    core_.postReply("first");
+    core_.postReply("second");
+    auto expectReply = [this](const std::string& payload) {
+        EXPECT_EQ(area128().reg(2000), 2);
+        EXPECT_EQ(area128().u32(2004), payload.size());
+        EXPECT_EQ(area128().readText(2006, payload.size()), payload);
+    };
+    expectReply("first");
+    core_.registersWritten(ControllerCore::kCommandArea, 2000, 6);  // not acknowledged yet
+    expectReply("first");
+
+    area128().setReg(2000, 4);
+    core_.registersWritten(ControllerCore::kCommandArea, 2000, 1);
+    expectReply("second");
+    EXPECT_EQ(core_.replyMailbox().acknowledged(), 1u);
+
+    area128().setReg(2000, 4);
+    core_.registersWritten(ControllerCore::kCommandArea, 2000, 1);
+    EXPECT_EQ(area128().reg(2000), 4);
+    EXPECT_EQ(core_.replyMailbox().acknowledged(), 2u);
+
+    core_.postReply(std::string(5000, 'x'));
+    EXPECT_EQ(area128().u32(2004), 1988u) << "a payload is cut to the mailbox";
+    area128().setReg(2000, 4);
+    core_.registersWritten(ControllerCore::kCommandArea, 2000, 1);
+
+    core_.setAutoReply(true);
+    send(command(1003, "\"runSpeed\":1"));
+    expectReply("{\"cmdID\":1003,\"result\":50001}");
+}
+
+TEST_F(CoreTest, ImageFaults) {
+    faults_.set(Fault::MailboxNeverFreed, true);
+    send(command(1003, "\"runSpeed\":42"));
+    EXPECT_EQ(core_.commandMailbox().statusWord(), 2);
+    EXPECT_TRUE(core_.commands().empty());
+    faults_.set(Fault::MailboxNeverFreed, false);
+    core_.faultChanged(Fault::MailboxNeverFreed);
+    EXPECT_EQ(core_.commandMailbox().statusWord(), 4);
+    EXPECT_EQ(integer("runSpeed"), 42);
+
+    faults_.set(Fault::FrozenCounters, true);
+    const uint32_t params = counter(StatusImage::Block::Parameters);
+    send(command(1003, "\"runSpeed\":43"));
+    EXPECT_EQ(integer("runSpeed"), 43);
+    EXPECT_EQ(counter(StatusImage::Block::Parameters), params);
+    faults_.set(Fault::FrozenCounters, false);
+
+    faults_.set(Fault::WrongKeyBytesSize, true);
+    core_.faultChanged(Fault::WrongKeyBytesSize);
+    EXPECT_EQ(integer("keyBytesSize"), 3000);
+    faults_.set(Fault::WrongKeyBytesSize, false);
+    core_.faultChanged(Fault::WrongKeyBytesSize);
+    EXPECT_EQ(integer("keyBytesSize"), 3096);
+
+    faults_.set(Fault::CorruptReplyHeader, true);
+    core_.postReply("short");
+    EXPECT_EQ(area128().u32(2004), 4096u);
+}
+
+TEST_F(CoreTest, KeepAliveWritesAreRecorded) {
+    core_.registersWritten(ControllerCore::kSignalArea, 20990, 7);
+    EXPECT_TRUE(core_.keepAlives().empty());
+    core_.registersWritten(ControllerCore::kSignalArea, 20997, 1);
+    core_.registersWritten(ControllerCore::kSignalArea, 20996, 2);
+    EXPECT_EQ(core_.keepAlives().size(), 2u);
+    EXPECT_LE(core_.keepAlives().front(), core_.keepAlives().back());
+}
+
+// Reads a signal table the way a client walks it: header at 22000 + 6 * kind, then records.
+struct Walked {
+    std::string name;
+    uint32_t valueRegister;
+    uint16_t typeCode;
+    uint16_t elementSize;
+};
+std::vector<Walked> walk(const RegisterBank& bank, SignalKind kind) {
+    const uint32_t header = 22000 + 6 * static_cast<uint32_t>(kind);
+    std::vector<Walked> entries;
+    uint32_t r = 22000 + bank.u32(header + 2) / 2;
+    for (uint32_t i = 0; i < bank.u32(header); ++i) {
+        const std::string field = bank.readText(r, 44);
+        entries.push_back({field.substr(0, field.find('\0')), r + 28, bank.reg(r + 24), bank.reg(r + 25)});
+        r += bank.u32(r + 22) / 2;
+    }
+    return entries;
+}
+
+TEST_F(CoreTest, SignalTablesAsAClientWalksThem) {
+    const auto x = walk(area136(), SignalKind::X);
+    ASSERT_EQ(x.size(), 16u);
+    EXPECT_EQ(x[0].name, "X0");
+    EXPECT_EQ(x[1].name, "X1");
+    EXPECT_EQ(x[2].name, "X10") << "in the pendant's name order";
+    EXPECT_EQ(x[0].typeCode, 12);
+    EXPECT_EQ(x[0].elementSize, 26);
+    const auto y = walk(area136(), SignalKind::Y);
+    ASSERT_EQ(y.size(), 16u);
+    EXPECT_EQ(y[0].valueRegister, 22138u + 28) << "DO records come first, right after the type table";
+    EXPECT_EQ(y[0].elementSize, 24);
+    EXPECT_EQ(y.back().name, "Y9");
+    EXPECT_EQ(y[3].valueRegister,
+              static_cast<uint32_t>(core_.signals().valueRegister(SignalKind::Y, y[3].name)));
+    EXPECT_EQ(area136().u32(21998), 276u + 16 * 80 + 16 * 82) << "image size";
+
+    // A name that is a prefix of one listed before it.
+    area136().setReg(y[5].valueRegister, 1);
+    ASSERT_TRUE(core_.signals().setNames(SignalKind::X, {"X10", "X1", "X2"}));
+    const auto relaid = walk(area136(), SignalKind::X);
+    ASSERT_EQ(relaid.size(), 3u);
+    EXPECT_EQ(relaid[0].name, "X10");
+    EXPECT_EQ(relaid[1].name, "X1");
+    EXPECT_EQ(core_.signals().valueRegister(SignalKind::X, "X1"), relaid[1].valueRegister);
+    EXPECT_EQ(area136().readText(relaid[0].valueRegister - 28, 3), std::string("X10"))
+        << "a walk that compares only the first two bytes stops at X10";
+    const auto yAfter = walk(area136(), SignalKind::Y);
+    EXPECT_EQ(yAfter.size(), 16u) << "the other kind is left alone";
+    EXPECT_EQ(area136().reg(yAfter[5].valueRegister), 1);
+
+    struct Bad {
+        const char* name;
+        std::vector<std::string> names;
+    };
+    const Bad bad[] = {
+        {"empty name", {"X0", ""}},
+        {"name of 20 bytes", {std::string(20, 'X')}},
+        {"too many", std::vector<std::string>(901, "X0")},
+    };
+    for (const Bad& b : bad) {
+        SCOPED_TRACE(b.name);
+        EXPECT_FALSE(core_.signals().setNames(SignalKind::X, b.names));
+        EXPECT_EQ(walk(area136(), SignalKind::X).size(), 3u);
+    }
+    EXPECT_TRUE(core_.signals().setNames(SignalKind::Y, {}));
+    EXPECT_EQ(area136().u32(22066), 0u);
+    EXPECT_EQ(core_.signals().names(SignalKind::X), (std::vector<std::string>{"X10", "X1", "X2"}));
+}
+
+}  // namespace
+}  // namespace sim
