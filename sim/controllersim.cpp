@@ -227,9 +227,10 @@ bool ControllerSim::start(std::string* error) {
     const int listenPort =
         impl_->options.port == 0 && impl_->server.port() != 0 ? impl_->server.port() : impl_->options.port;
     if (!impl_->server.start(impl_->options.bindAddress, listenPort, why)) {
-        impl_->log(why);
         if (error) {
             *error = why;
+        } else {
+            impl_->log(why);
         }
         return false;
     }

@@ -25,7 +25,8 @@ struct ReceivedRequest {
 
 // The stand-in for the robot controller: a Modbus TCP server with the controller's
 // registers and a small robot behind them. Start it in-process on a free port, point a link
-// at port(), and inspect or steer it through the calls below; every call is thread-safe.
+// at port(), and inspect or steer it through the calls below. start() and stop() belong to
+// the owner's thread; every other call is thread-safe.
 // Areas are chosen by the top byte of the 32-bit address of codes 30 to 33: 128 (mailboxes
 // and status image), 136 (keep-alive word, signal tables), 13 (run-state coil); others
 // answer exception 2.
@@ -40,7 +41,8 @@ public:
     ControllerSim(const ControllerSim&) = delete;
     ControllerSim& operator=(const ControllerSim&) = delete;
 
-    // Listens and serves; false with the reason when the port cannot be had.
+    // Listens and serves; false with the reason (logged when error is null) when the port
+    // cannot be had.
     bool start(std::string* error = nullptr);
     // Closes every connection and stops; the state stays readable. A later start() listens on
     // the same port again, as a restarted controller would.

@@ -50,12 +50,15 @@ std::string SimOptions::usage() {
            "            applied, and the word set to 4), reply mailbox at register 2000, status\n"
            "            block at 3000 and parameter block at 3278 with their change counters\n"
            "  area 13   coil 0: 1 while the controller runs (follows startStop)\n"
-           "  area 136  keep-alive word at register 20997; X and Y signal tables from 22000\n"
-           "            (X0 to X15 and Y0 to Y15)\n"
+           "  area 136  keep-alive word at register 20997; the program area: the variable image\n"
+           "            from 22000 (its size at 21998) whose DI and DO records are the X and Y\n"
+           "            signal tables (X0 to X15, Y0 to Y15), code blocks from 100000\n"
            "  any other area is answered with exception 2 (illegal data address).\n"
            "The robot: enableType switches the servo (enableStatus), a jog moves the current\n"
            "angles or positions while pressFlag is held and the servo is on, clearError clears\n"
-           "the error codes. A missing keep-alive is logged, not acted on.\n"
+           "the error codes, startStop runs and stops the program, and a download's request\n"
+           "(bit 0 of plcRunStop) is answered at once (bit 1). A missing keep-alive is logged,\n"
+           "not acted on.\n"
            "Each command taken and what it applied is logged on stderr, one line each.\n"
            "Stop with Ctrl+C.\n";
 }

@@ -161,6 +161,15 @@ void SimRobot::react(const std::string& name) {
             setRunState(run);
             log_(run ? "program started" : "program stopped");
         }
+        setInteger("threadRunning", run ? 1 : 0);
+    } else if (name == "plcRunStop") {
+        // Download handshake: bit 0 asks for the program area, bit 1 answers that it is free.
+        const int64_t word = integer("plcRunStop");
+        const int64_t answered = (word & 1) ? (word | 2) : (word & ~int64_t{2});
+        if (answered != word) {
+            setInteger("plcRunStop", answered);
+            log_((word & 1) ? "program area handed over for a download" : "program area taken back");
+        }
     } else if (name == "clearError") {
         if (integer("clearError") != 0) {
             setInteger("robErrorCode", 0);

@@ -222,8 +222,15 @@ TEST_F(CoreTest, ServoJogStartStopAndClearError) {
 
     send(command(1003, "\"startStop\":1"));
     EXPECT_TRUE(core_.robot().runState());
+    EXPECT_EQ(integer("threadRunning"), 1);
     send(command(1003, "\"startStop\":0"));
     EXPECT_FALSE(core_.robot().runState());
+    EXPECT_EQ(integer("threadRunning"), 0);
+
+    send(command(1003, "\"plcRunStop\":1"));
+    EXPECT_EQ(integer("plcRunStop"), 3) << "the download's request is answered";
+    send(command(1003, "\"plcRunStop\":6"));
+    EXPECT_EQ(integer("plcRunStop"), 4) << "the answer goes with the request";
 
     std::string why;
     rapidjson::Document code;
