@@ -19,8 +19,9 @@ public:
     static constexpr std::uint32_t kRecordsRegister = 22138;
     static constexpr int kTypeCodes = 23;
     static constexpr int kHeaderBytes = 56;
-    // The controller reports the image size; anything larger than its program area is refused.
-    static constexpr std::uint32_t kMaxImageBytes = 4u * 1024u * 1024u;
+    // The controller reports the image size; the variable image of its program area holds less
+    // than 156,000 bytes, so a larger size is refused rather than allocated.
+    static constexpr std::uint32_t kMaxImageBytes = 156000;
 
     struct TypeEntry {
         std::uint32_t words[3] = {0, 0, 0};

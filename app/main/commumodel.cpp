@@ -53,6 +53,9 @@ int CommuModel::disconnectcontroller() {
     if (link == nullptr || !link->IsConnected()) {
         return ResultCode::Success;
     }
+    // The daemon reconnects a link that is down: stopped first, it cannot open the connection
+    // again between the close and the release. A later connect starts it anew.
+    link->StopDaemon();
     link->Disconnect();
     Controller::getInstance()->update_network();
     link->Release();

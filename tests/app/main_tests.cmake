@@ -1,14 +1,8 @@
 # appmain_tests: the tests of app/main (application object, models, Controller, start-up).
 file(GLOB main_test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/main_*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/main_*.h)
-set(main_test_libs appmain tolvane_resources Qt5::Test)
-if(TARGET controller_sim)
-  list(APPEND main_test_libs controller_sim)
-else()
-  list(FILTER main_test_sources EXCLUDE REGEX "main_(startup|link)_test\\.cpp$")
-endif()
 tolvane_test(appmain_tests QT TIMEOUT 600
   SOURCES ${main_test_sources}
-  LIBS ${main_test_libs})
+  LIBS appmain controller_sim tolvane_resources Qt5::Test)
 # The start-up tests run the real program in folders of their own; the screenshot lands in the
 # build folder for a person to look at.
 add_dependencies(appmain_tests Tolvane tolvane_translations)
