@@ -64,7 +64,14 @@ public:
     // Reads one element of a variable from the controller (not the image) as text.
     int readValue(const std::string& name, std::uint16_t index, std::string& out);
 #else
-    // The SDK's X and Y signal operations are added here by the SDK build.
+    // X (input, kind 12) and Y (output, kind 11) signals by name, through the controller's signal
+    // table in area 136. Results are ResultCode values (61000 to 61002 for name failures).
+    int findSignalRegister(std::uint32_t kind, const std::string& name, std::uint32_t& reg);
+    int getXSignal(const char* name, std::uint16_t& value);
+    int getYSignal(const char* name, std::uint16_t& value);
+    int setXSignal(const char* name, int value);
+    int setYSignal(const char* name, int value);
+    int setXSignalSimu(const char* name, int value);
 #endif
 
     // Hands the message to the log handler, when one is set; safe from any thread.
@@ -87,7 +94,18 @@ private:
     std::shared_ptr<HandWheel> handWheel_;
     std::mutex logMutex_;
     LogHandler logHandler_;
+
+#ifdef MURAK_ROBOT_SDK
+    int readSignal(std::uint32_t kind, char letter, const char* name, std::uint16_t& value);
+    int writeSignal(std::uint32_t kind, char letter, const char* name, std::uint32_t wordOffset,
+                    std::uint16_t value);
+#endif
 };
+
+#ifdef MURAK_ROBOT_SDK
+// The 2-byte register image of a 16-bit number, low byte first.
+std::string uint16ToBytes(std::uint16_t value);
+#endif
 
 // Plain factory functions; createRobot gives null when the robot cannot be built.
 Robot* createRobot();

@@ -65,12 +65,14 @@ TEST(CoreLogManager, RotatingLoggerKeepsSizeAndCount) {
     }
     log->logger()->flush();
 
+    // The rotated files are full; the current one holds whatever came after the last rotation,
+    // which depends on the length of the thread id in each line.
     const QStringList names{"rot.txt", "rot.1.txt", "rot.2.txt"};
     for (const QString& name : names) {
         const QFileInfo file(dir.filePath(name));
         EXPECT_TRUE(file.exists()) << name.toStdString();
         EXPECT_LE(file.size(), 1000) << name.toStdString();
-        EXPECT_GT(file.size(), 500) << name.toStdString();
+        EXPECT_GT(file.size(), name == "rot.txt" ? 0 : 500) << name.toStdString();
     }
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), names.size());
     EXPECT_TRUE(readAll(dir.filePath("rot.txt")).contains("line 199 "));

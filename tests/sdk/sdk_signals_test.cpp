@@ -1,0 +1,138 @@
+// The signal functions and the connection life cycle through the C interface, in-process, against
+// the controller stand-in with signal tables laid out by each test.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "MurakRobotSDK.h"
+#include "sim/controllersim.h"
+
+namespace {
+
+using sim::SignalKind;
+
+std::string readText(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class SdkSignals : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // The connect log goes into the current folder: keep it out of the build tree.
+        folder_ = std::filesystem::temp_directory_path() / ("sdk-signals-" + std::to_string(getpid()));
+        std::filesystem::create_directories(folder_);
+        previous_ = std::filesystem::current_path();
+        std::filesystem::current_path(folder_);
+
+        sim::SimOptions options;
+        options.quiet = true;
+        sim_ = std::make_unique<sim::ControllerSim>(options);
+        std::string why;
+        ASSERT_TRUE(sim_->start(&why)) << why;
+
+        robot_ = CreateRobotSDK();
+        ASSERT_NE(robot_, nullptr);
+        link_ = GetNetWork(robot_);
+        ASSERT_TRUE(SetNetworkAddress(link_, "127.0.0.1"));
+        ASSERT_TRUE(SetNetworkPort(link_, sim_->port()));
+    }
+
+    void TearDown() override {
+        DestroyRobotSDK(robot_);
+        sim_.reset();
+        std::filesystem::current_path(previous_);
+        std::filesystem::remove_all(folder_);
+    }
+
+    void connect() { ASSERT_EQ(ConnectToPLC(link_), MURAK_SDK_SUCCESS); }
+
+    std::filesystem::path folder_;
+    std::filesystem::path previous_;
+    std::unique_ptr<sim::ControllerSim> sim_;
+    MurakRobotHandle* robot_ = nullptr;
+    MurakLinkHandle* link_ = nullptr;
+};
+
+TEST_F(SdkSignals, WholeNameMatchesEvenWhenAPrefixIsListedFirst) {
+    ASSERT_TRUE(sim_->setSignalNames(SignalKind::X, {"X10", "X1", "X2"}));
+    ASSERT_TRUE(sim_->setSignalValue(SignalKind::X, "X10", 10));
+    ASSERT_TRUE(sim_->setSignalValue(SignalKind::X, "X1", 1));
+    connect();
+
+    unsigned short value = 0;
+    EXPECT_EQ(GetXSignal(robot_, "X1", &value), MURAK_SDK_SUCCESS);
+    EXPECT_EQ(value, 1);
+    EXPECT_EQ(GetXSignal(robot_, "X10", &value), MURAK_SDK_SUCCESS);
+    EXPECT_EQ(value, 10);
+    EXPECT_EQ(GetXSignal(robot_, "X", &value), MURAK_SDK_SIGNAL_NOT_FOUND);
+    EXPECT_EQ(GetXSignal(robot_, std::string(57, 'X').c_str(), &value), MURAK_SDK_SIGNAL_NOT_FOUND);
+
+    EXPECT_EQ(SetXSignal(robot_, "X1", 7), MURAK_SDK_SUCCESS);
+    EXPECT_EQ(sim_->signalValue(SignalKind::X, "X1"), 7);
+    EXPECT_EQ(sim_->signalValue(SignalKind::X, "X10"), 10);
+}
+
+TEST_F(SdkSignals, EmptyTableAndNameChecks) {
+    ASSERT_TRUE(sim_->setSignalNames(SignalKind::Y, {}));
+    connect();
+
+    unsigned short value = 5;
+    EXPECT_EQ(GetYSignal(robot_, "Y0", &value), MURAK_SDK_SIGNAL_TABLE_EMPTY);
+    EXPECT_EQ(SetYSignal(robot_, "Y0", 1), MURAK_SDK_SIGNAL_TABLE_EMPTY);
+
+    struct Case {
+        const char* label;
+        int (*call)(MurakRobotHandle*, const char*, int);
+        const char* name;
+    };
+    const Case refused[] = {
+        {"X setter given a Y name", SetXSignal, "Y1"},
+        {"X setter given lower case", SetXSignal, "x1"},
+        {"X setter given an empty name", SetXSignal, ""},
+        {"simulation given a Y name", SetXSignalSimu, "Y1"},
+        {"Y setter given an X name", SetYSignal, "X1"},
+        {"Y setter given a null name", SetYSignal, nullptr},
+    };
+    for (const Case& c : refused) {
+        EXPECT_EQ(c.call(robot_, c.name, 1), MURAK_SDK_SIGNAL_NAME_INVALID) << c.label;
+        EXPECT_EQ(c.call(nullptr, "X1", 1), MURAK_SDK_FAILED) << c.label;
+    }
+}
+
+TEST_F(SdkSignals, NotConnectedAndReconnect) {
+    unsigned short value = 0;
+    EXPECT_EQ(GetXSignal(robot_, "X1", &value), MURAK_SDK_NOT_CONNECTED);
+
+    connect();
+    // A second connect makes a new context and connects again, with the one daemon task.
+    connect();
+    EXPECT_EQ(readText("MurakRobotCAPI.txt"), "Init success.\nConnect success.\nStartDaemon success.\n");
+    EXPECT_EQ(GetXSignal(robot_, "X1", &value), MURAK_SDK_SUCCESS);
+
+    sim_->clearKeepAliveTimes();
+    EXPECT_TRUE(sim_->waitForKeepAlives(3));
+
+    EXPECT_EQ(DisconnectToPLC(link_), MURAK_SDK_SUCCESS);
+    EXPECT_EQ(GetXSignal(robot_, "X1", &value), MURAK_SDK_NOT_CONNECTED);
+    EXPECT_EQ(DisconnectToPLC(nullptr), MURAK_SDK_FAILED);
+}
+
+TEST_F(SdkSignals, OneRobotAtATime) {
+    EXPECT_EQ(CreateRobotSDK(), nullptr);
+    DestroyRobotSDK(robot_);
+    robot_ = CreateRobotSDK();
+    EXPECT_NE(robot_, nullptr);
+    link_ = GetNetWork(robot_);
+}
+
+}  // namespace
