@@ -11,6 +11,7 @@
 #include "app/main/controller.h"
 #include "app/main/globalmgr.h"
 #include "app/main/myapplication.h"
+#include "app/main/quitonsignal.h"
 #include "app/main/splashscreen.h"
 #include "app/main/startupprobe.h"
 #include "app/main/tcpstate.h"
@@ -31,6 +32,7 @@ int main(int argc, char* argv[]) {
     qRegisterMetaType<TCPState>("TCPState");
 
     StartupProbe probe(application->arguments());
+    QuitOnSignal quitOnSignal;
 
     SplashScreen::getInstance()->showProgressMessage(0, QObject::tr("Loading boot screen files..."));
     GlobalMgr* mgr = GlobalMgr::getInstance();
