@@ -75,6 +75,21 @@ int copyScalar(MurakStatusHandle* handle, Element* out, Getter getter) noexcept 
     });
 }
 
+// The checks every signal function makes before it asks the robot: a null robot, then a null name.
+template <typename Call>
+int signalCall(MurakRobotHandle* handle, const char* name, Call&& call) noexcept {
+    return guarded(int(ResultCode::Failed), [&] {
+        Robot* robot = toRobot(handle);
+        if (robot == nullptr) {
+            return int(ResultCode::Failed);
+        }
+        if (name == nullptr) {
+            return int(ResultCode::SignalNameInvalid);
+        }
+        return int(call(robot, name));
+    });
+}
+
 }  // namespace
 
 extern "C" {
@@ -308,34 +323,14 @@ int WriteRegister(MurakLinkHandle* handle, unsigned int area, unsigned int addre
 }
 
 int GetXSignal(MurakRobotHandle* handle, const char* name, unsigned short* value) {
-    return guarded(int(ResultCode::Failed), [&] {
-        Robot* robot = toRobot(handle);
-        if (robot == nullptr) {
-            return int(ResultCode::Failed);
-        }
-        if (name == nullptr) {
-            return int(ResultCode::SignalNameInvalid);
-        }
-        if (value == nullptr) {
-            return int(ResultCode::Failed);
-        }
-        return robot->getXSignal(name, *value);
+    return signalCall(handle, name, [value](Robot* robot, const char* n) {
+        return value == nullptr ? int(ResultCode::Failed) : robot->getXSignal(n, *value);
     });
 }
 
 int GetYSignal(MurakRobotHandle* handle, const char* name, unsigned short* value) {
-    return guarded(int(ResultCode::Failed), [&] {
-        Robot* robot = toRobot(handle);
-        if (robot == nullptr) {
-            return int(ResultCode::Failed);
-        }
-        if (name == nullptr) {
-            return int(ResultCode::SignalNameInvalid);
-        }
-        if (value == nullptr) {
-            return int(ResultCode::Failed);
-        }
-        return robot->getYSignal(name, *value);
+    return signalCall(handle, name, [value](Robot* robot, const char* n) {
+        return value == nullptr ? int(ResultCode::Failed) : robot->getYSignal(n, *value);
     });
 }
 
@@ -367,42 +362,16 @@ int GetYMultiSignals(MurakRobotHandle* handle, const char* const* names, unsigne
 }
 
 int SetXSignal(MurakRobotHandle* handle, const char* name, int value) {
-    return guarded(int(ResultCode::Failed), [&] {
-        Robot* robot = toRobot(handle);
-        if (robot == nullptr) {
-            return int(ResultCode::Failed);
-        }
-        if (name == nullptr) {
-            return int(ResultCode::SignalNameInvalid);
-        }
-        return robot->setXSignal(name, value);
-    });
+    return signalCall(handle, name, [value](Robot* robot, const char* n) { return robot->setXSignal(n, value); });
 }
 
 int SetXSignalSimu(MurakRobotHandle* handle, const char* name, int value) {
-    return guarded(int(ResultCode::Failed), [&] {
-        Robot* robot = toRobot(handle);
-        if (robot == nullptr) {
-            return int(ResultCode::Failed);
-        }
-        if (name == nullptr) {
-            return int(ResultCode::SignalNameInvalid);
-        }
-        return robot->setXSignalSimu(name, value);
-    });
+    return signalCall(handle, name,
+                      [value](Robot* robot, const char* n) { return robot->setXSignalSimu(n, value); });
 }
 
 int SetYSignal(MurakRobotHandle* handle, const char* name, int value) {
-    return guarded(int(ResultCode::Failed), [&] {
-        Robot* robot = toRobot(handle);
-        if (robot == nullptr) {
-            return int(ResultCode::Failed);
-        }
-        if (name == nullptr) {
-            return int(ResultCode::SignalNameInvalid);
-        }
-        return robot->setYSignal(name, value);
-    });
+    return signalCall(handle, name, [value](Robot* robot, const char* n) { return robot->setYSignal(n, value); });
 }
 
 }  // extern "C"
