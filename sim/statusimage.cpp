@@ -5,6 +5,7 @@
 #include <cstring>
 #include <limits>
 
+#include "robotlink/registertable.h"
 #include "sim/commandtext.h"
 
 namespace sim {
@@ -139,24 +140,8 @@ bool StatusImage::find(const std::string& name, VariablePlace& place) {
 }
 
 int StatusImage::elementWidth(ValueType elementType) {
-    switch (elementType) {
-        case ValueType::Int8:
-        case ValueType::UInt8:
-            return 1;
-        case ValueType::Int16:
-        case ValueType::UInt16:
-            return 2;
-        case ValueType::Int32:
-        case ValueType::UInt32:
-        case ValueType::Float:
-            return 4;
-        case ValueType::Int64:
-        case ValueType::UInt64:
-        case ValueType::Double:
-            return 8;
-        default:
-            return 0;
-    }
+    // Texts are handled whole, never as elements.
+    return elementType == ValueType::String ? 0 : MurakRobot::elementWidth(elementType);
 }
 
 bool StatusImage::isText(const VariablePlace& place) {

@@ -403,90 +403,72 @@ const Backend tcpPiBackend = {TcpBackendType,
 
 }  // namespace modbusinternal
 
-modbus_context* modbus_new_tcp(const char* ip, int port) {
+namespace {
+
+// A TCP context with its endpoint record; null with ENOMEM when either cannot be had.
+template <typename Endpoint>
+modbus_context* newTcpContext(const modbusinternal::Backend* backend, Endpoint*& ep) {
     auto* ctx = new (std::nothrow) modbus_context;
     if (ctx == nullptr) {
         errno = ENOMEM;
         return nullptr;
     }
     ctx->slave = MODBUS_TCP_SLAVE;
-    ctx->backend = &tcpBackend;
-    auto* ep = new (std::nothrow) TcpEndpoint;
+    ctx->backend = backend;
+    ep = new (std::nothrow) Endpoint;
     if (ep == nullptr) {
         delete ctx;
         errno = ENOMEM;
         return nullptr;
     }
     ctx->backendData = ep;
-    if (ip == nullptr) {
-        std::strcpy(ep->ip, "0");
-    } else {
-        size_t length = std::strlen(ip);
-        if (length == 0) {
-            std::fprintf(stderr, "The IP string is empty\n");
-            modbus_free(ctx);
-            errno = EINVAL;
-            return nullptr;
-        }
-        if (length > size_t(TcpIpMaxLength)) {
-            std::fprintf(stderr, "The IP string has been truncated\n");
-            modbus_free(ctx);
-            errno = EINVAL;
-            return nullptr;
-        }
-        std::memcpy(ep->ip, ip, length + 1);
-    }
-    ep->port = port;
     ep->transactionId = 0;
     return ctx;
 }
 
-modbus_context* modbus_new_tcp_pi(const char* node, const char* service) {
-    auto* ctx = new (std::nothrow) modbus_context;
+// Copies an endpoint text into its field; an empty or too long text frees the context and fails.
+bool copyEndpointText(modbus_context* ctx, char* field, const char* text, size_t maxLength, const char* what) {
+    const size_t length = text == nullptr ? 0 : std::strlen(text);
+    const char* problem = length == 0 ? "is empty" : length > maxLength ? "has been truncated" : nullptr;
+    if (problem != nullptr) {
+        std::fprintf(stderr, "The %s string %s\n", what, problem);
+        modbus_free(ctx);
+        errno = EINVAL;
+        return false;
+    }
+    std::memcpy(field, text, length + 1);
+    return true;
+}
+
+}  // namespace
+
+modbus_context* modbus_new_tcp(const char* ip, int port) {
+    TcpEndpoint* ep = nullptr;
+    modbus_context* ctx = newTcpContext(&tcpBackend, ep);
     if (ctx == nullptr) {
-        errno = ENOMEM;
         return nullptr;
     }
-    ctx->slave = MODBUS_TCP_SLAVE;
-    ctx->backend = &tcpPiBackend;
-    auto* ep = new (std::nothrow) TcpPiEndpoint;
-    if (ep == nullptr) {
-        delete ctx;
-        errno = ENOMEM;
+    if (ip == nullptr) {
+        std::strcpy(ep->ip, "0");
+    } else if (!copyEndpointText(ctx, ep->ip, ip, size_t(TcpIpMaxLength), "IP")) {
         return nullptr;
     }
-    ctx->backendData = ep;
-    if (node != nullptr) {
-        size_t length = std::strlen(node);
-        if (length == 0) {
-            std::fprintf(stderr, "The node string is empty\n");
-            modbus_free(ctx);
-            errno = EINVAL;
-            return nullptr;
-        }
-        if (length > size_t(TcpNodeMaxLength)) {
-            std::fprintf(stderr, "The node string has been truncated\n");
-            modbus_free(ctx);
-            errno = EINVAL;
-            return nullptr;
-        }
-        std::memcpy(ep->node, node, length + 1);
-    }
-    if (service == nullptr || service[0] == '\0') {
-        std::fprintf(stderr, "The service string is empty\n");
-        modbus_free(ctx);
-        errno = EINVAL;
+    ep->port = port;
+    return ctx;
+}
+
+modbus_context* modbus_new_tcp_pi(const char* node, const char* service) {
+    TcpPiEndpoint* ep = nullptr;
+    modbus_context* ctx = newTcpContext(&tcpPiBackend, ep);
+    if (ctx == nullptr) {
         return nullptr;
     }
-    size_t length = std::strlen(service);
-    if (length > size_t(TcpServiceMaxLength)) {
-        std::fprintf(stderr, "The service string has been truncated\n");
-        modbus_free(ctx);
-        errno = EINVAL;
+    if (node != nullptr && !copyEndpointText(ctx, ep->node, node, size_t(TcpNodeMaxLength), "node")) {
         return nullptr;
     }
-    std::memcpy(ep->service, service, length + 1);
-    ep->transactionId = 0;
+    if (!copyEndpointText(ctx, ep->service, service, size_t(TcpServiceMaxLength), "service")) {
+        return nullptr;
+    }
     return ctx;
 }
 
