@@ -29,10 +29,10 @@ struct BarButton {
 };
 
 const BarButton kBarButtons[3] = {
-    {":/image/svg/dynamicCancel.svg", "cancel change", "dynamicCancel"},
-    {":/image/svg/dynamicAffirm.svg", "affirm change", "dynamicAffirm"},
+    {":/image/svg/dynamicCancel.svg", QT_TRANSLATE_NOOP("QObject", "cancel change"), "dynamicCancel"},
+    {":/image/svg/dynamicAffirm.svg", QT_TRANSLATE_NOOP("QObject", "affirm change"), "dynamicAffirm"},
     // Styled like the affirm button: the style sheet has no rule of its own for it.
-    {":/image/svg/dynamicDefault.svg", "restore default", "dynamicAffirm"},
+    {":/image/svg/dynamicDefault.svg", QT_TRANSLATE_NOOP("QObject", "restore default"), "dynamicAffirm"},
 };
 
 QHBoxLayout* buttonRow(QWidget* parent, const PageAction* actions[3], bool onlySet) {
