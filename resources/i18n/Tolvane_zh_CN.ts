@@ -361,7 +361,7 @@
     </message>
     <message>
         <source>The %2 of Level 1 interface %1 failed to load!</source>
-        <translation>一级界面%1的第%2个二级界面加载失败！</translation>
+        <translation>一级界面%1的第%2个二级界面加载失败!</translation>
     </message>
     <message>
         <source>affirm</source>
