@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QStringList>
+#include <QTranslator>
 
 #include "params/paramtable.h"
 #include "params/rbparamodel.h"
@@ -129,4 +131,25 @@ TEST(RowLookups, ModelSwitchRebuildsWhenForcedOrChanged) {
     EXPECT_TRUE(paramTable()[0].value.isEmpty());
     model.changeRobotType(15, false);
     EXPECT_EQ(paramTable().size(), 575u);
+}
+
+TEST(RowLookups, ChineseTableIsLookedUpWithTranslatedTexts) {
+    QTranslator chinese;
+    ASSERT_TRUE(chinese.load(QStringLiteral(TOLVANE_PROGRAM_DIR "/Tolvane_zh_CN.qm")));
+    ASSERT_TRUE(QCoreApplication::installTranslator(&chinese));
+    RbParaModel model;
+    model.changeRobotType(4, true);
+    QCoreApplication::removeTranslator(&chinese);
+
+    const RobotPara& panel = paramTable()[1];
+    EXPECT_NE(panel.group, "ControlPanel");
+    EXPECT_EQ(panel.group, chinese.translate("QObject", "ControlPanel"));
+    EXPECT_EQ(panel.type, "uint16");
+    EXPECT_EQ(panel.key, "operateMode");
+    QVector<RobotPara*> rows;
+    ASSERT_EQ(model.rowsOfGroup(chinese.translate("QObject", "CurAxisSpeed"), rows), ResultCode::Success);
+    EXPECT_EQ(ids(rows), span(398, 401));
+    RobotPara* row = nullptr;
+    EXPECT_EQ(model.findRow(chinese.translate("QObject", "LinkLength"), "d1", row), ResultCode::Success);
+    model.changeRobotType(4, true);
 }
