@@ -49,6 +49,8 @@ private:
     std::shared_ptr<FileWatcher> fileWatcher_;
     MyApplication* application_ = nullptr;
     QTranslator translator_;
+    // Set when a broken configuration was moved aside, logged once logging is up.
+    QString brokenConfigNote_;
     QString overrideAddress_;
     int overridePort_ = -1;
 };
