@@ -25,6 +25,7 @@
 #include "program/program.h"
 #include "program/programdatamodel.h"
 #include "robotlink/igeneralethernet.h"
+#include "robotlink/linklog.h"
 #include "robotlink/resultcode.h"
 #include "robotlink/robot.h"
 #include "robotlink/robotlinkholder.h"
@@ -87,6 +88,7 @@ bool GlobalMgr::global_initial(MyApplication* application) {
         return false;
     }
     LOG_INFO("[GlobalMgr::global_initial] System startup.....!");
+    routeLinkLog();
     if (!brokenConfigNote_.isEmpty()) {
         LOG_WARN("{}", brokenConfigNote_);
         brokenConfigNote_.clear();
@@ -153,6 +155,20 @@ bool GlobalMgr::loadConfiguration() {
 
 bool GlobalMgr::LOG_INIT() {
     return logInitFromConfig(programFolder());
+}
+
+void GlobalMgr::routeLinkLog() {
+    // Both are called on the link thread too; the facade's logger is thread-safe.
+    MurakRobot::LinkLog::setSink([](int level, const std::string& message) {
+        const int bounded = level < spdlog::level::trace      ? spdlog::level::trace
+                            : level > spdlog::level::critical ? spdlog::level::critical
+                                                              : level;
+        TOLVANE_LOG_AT(log, static_cast<spdlog::level::level_enum>(bounded), "{}", message);
+    });
+    if (MurakRobot::Robot* robot = MurakRobot::RobotLinkHolder::getInstance().getRobot()) {
+        // The robot's messages are the link's failures: connect, keep-alive.
+        robot->setLogHandler([](const std::string& message) { LOG_WARN("{}", message); });
+    }
 }
 
 void GlobalMgr::loadStyleSheet() {
