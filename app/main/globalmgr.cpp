@@ -20,7 +20,7 @@
 #include "catalog/iconcatalog.h"
 #include "catalog/ordermodel.h"
 #include "params/rbparamodel.h"
-#include "program/program.h"
+#include "program/image/program.h"
 #include "program/programdatamodel.h"
 #include "robotlink/igeneralethernet.h"
 #include "robotlink/resultcode.h"
@@ -181,7 +181,7 @@ void GlobalMgr::startLink() {
     // connects from the communication page.
     if (link->Init() == ResultCode::Success && link->Connect() == ResultCode::Success) {
         link->StartDaemon();
-        Program::getInstance()->loadFromPLC();
+        MurakRobot::Program::getInstance()->loadFromPLC();
     }
 }
 
