@@ -4,16 +4,8 @@
 <context>
     <name>QObject</name>
     <message>
-        <source>operator</source>
-        <translation>operator</translation>
-    </message>
-    <message>
-        <source>engineer</source>
-        <translation>engineer</translation>
-    </message>
-    <message>
-        <source>factory</source>
-        <translation>factory</translation>
+        <source>The given joint speed exceeds the maximum allowable value；%1 </source>
+        <translation>The given joint speed exceeds the maximum allowable value;%1 </translation>
     </message>
 </context>
 </TS>
