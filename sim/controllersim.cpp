@@ -136,7 +136,7 @@ struct ControllerSim::Impl {
                     modbus_reply_exception(context, request, MODBUS_EXCEPTION_ILLEGAL_DATA_ADDRESS);
                     received.refused = true;
                 } else if (!bits && takeRefusal(function == MODBUS_FC_WRITE_REGISTERS_EXT ? Access::Write
-                                                                                         : Access::Read,
+                                                                                          : Access::Read,
                                                 received)) {
                     modbus_reply_exception(context, request, MODBUS_EXCEPTION_SLAVE_OR_SERVER_FAILURE);
                     received.refused = true;

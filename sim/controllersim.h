@@ -120,7 +120,8 @@ public:
     // unless sizeWord says otherwise), a code block of thread slot 0 to 4 at 100000 + 20000 slot
     // (at most 40,000 bytes), and the variable and code digests at 21982 and 99984 (at most 32
     // bytes each). False, changing nothing, for what does not fit.
-    bool seedVariableImage(const std::vector<uint8_t>& image, std::optional<uint32_t> sizeWord = std::nullopt);
+    bool seedVariableImage(const std::vector<uint8_t>& image,
+                           std::optional<uint32_t> sizeWord = std::nullopt);
     bool seedCodeBlock(int slot, const std::vector<uint8_t>& block);
     bool setProgramDigests(const std::string& variables, const std::string& code);
     std::string variableDigest() const;

@@ -69,7 +69,8 @@ int Program::storeRecord(const VarHeader& header, const QByteArray& image, bool 
     }
     // The header's name field keeps a zero byte: a longer name could not be found again.
     if (header.name.size() >= ProgramArea::kNameBytes) {
-        LOG_ERROR("[Program::storeVar] name {} longer than {} bytes", header.name, ProgramArea::kNameBytes - 1);
+        LOG_ERROR("[Program::storeVar] name {} longer than {} bytes", header.name,
+                  ProgramArea::kNameBytes - 1);
         return ResultCode::Failed;
     }
     QMutexLocker lock(&mutex_);
@@ -160,8 +161,9 @@ int Program::getVar(int type, const QByteArray& name, const std::vector<int>& in
     }
     std::int64_t element = 0;
     if (indices[0] != 0 && indices[1] != 0 && indices[2] != 0) {
-        element = ((static_cast<std::int64_t>(indices[2]) - 1) * header.dim[1] + (indices[1] - 1)) * header.dim[2] +
-                  (indices[0] - 1);
+        element =
+            ((static_cast<std::int64_t>(indices[2]) - 1) * header.dim[1] + (indices[1] - 1)) * header.dim[2] +
+            (indices[0] - 1);
     }
     const std::int64_t size = header.elementSize;
     // An index past the stored image is refused rather than read beyond it.
@@ -310,7 +312,8 @@ int Program::getVarStartAddr(int type, const QByteArray& name, std::uint32_t& re
             const auto entry = typeTable_.find(type);
             const std::uint64_t offset = entry != typeTable_.end() ? entry->second.offset : 0;
             reg = static_cast<std::uint32_t>(ProgramArea::kImageRegister + (before + offset) / 2);
-            LOG_DEBUG("[Program::getVarStartAddr] type = {},name = {}; getVar StartAddr = {};", type, name, reg);
+            LOG_DEBUG("[Program::getVarStartAddr] type = {},name = {}; getVar StartAddr = {};", type, name,
+                      reg);
             return ResultCode::Success;
         }
         before += static_cast<std::uint64_t>(record.second.size());

@@ -31,10 +31,12 @@ void Program::clearCode() {
 }
 
 int Program::setCodeEntry(const QString& name, int slot, std::uint16_t type, std::uint16_t runTime,
-                          std::uint16_t enable, const std::vector<ModuleEntry>& modules, const QByteArray& text) {
+                          std::uint16_t enable, const std::vector<ModuleEntry>& modules,
+                          const QByteArray& text) {
     // A block that does not fit its registers would overwrite the next thread's block.
     if (slot < 0 || slot >= ProgramArea::kCodeSlots) {
-        LOG_ERROR("[Program::setCodeEntry] thread {} slot {} is not 0 to {}", name, slot, ProgramArea::kCodeSlots - 1);
+        LOG_ERROR("[Program::setCodeEntry] thread {} slot {} is not 0 to {}", name, slot,
+                  ProgramArea::kCodeSlots - 1);
         return ResultCode::Failed;
     }
     if (text.size() > ProgramArea::kMaxCodeTextBytes) {
@@ -132,7 +134,8 @@ int Program::chearMD5Code(const std::map<int, ThreadSyncInfo>& threads) {
             if (thread.first < 0 || thread.first >= ProgramArea::kCodeSlots) {
                 continue;
             }
-            const int ret = ProgramLink::writeWord(blockRegister(thread.first) + word.first, thread.second.*word.second);
+            const int ret =
+                ProgramLink::writeWord(blockRegister(thread.first) + word.first, thread.second.*word.second);
             if (ret != ResultCode::Success) {
                 return ret;
             }
@@ -144,7 +147,8 @@ int Program::chearMD5Code(const std::map<int, ThreadSyncInfo>& threads) {
 int Program::loadCodeFromPLC() {
     std::vector<QByteArray> blocks(ProgramArea::kCodeSlots);
     for (int i = 0; i < ProgramArea::kCodeSlots; ++i) {
-        const int ret = ProgramLink::read(blockRegister(i), ProgramArea::kCodeBlockBytes, blocks[static_cast<std::size_t>(i)]);
+        const int ret = ProgramLink::read(blockRegister(i), ProgramArea::kCodeBlockBytes,
+                                          blocks[static_cast<std::size_t>(i)]);
         if (ret != ResultCode::Success) {
             return ret;
         }
@@ -159,14 +163,15 @@ int Program::loadCodeFromPLC() {
         const CodeBlockHeader header = CodeBlockHeader::fromBytes(block.constData());
         // The header comes from the controller: a block size outside the block or a line count the
         // text cannot hold leaves the slot empty.
-        if (header.blockSize < ProgramArea::kCodeHeaderBytes || header.blockSize > ProgramArea::kCodeBlockBytes ||
-            header.lineCount == 0) {
+        if (header.blockSize < ProgramArea::kCodeHeaderBytes ||
+            header.blockSize > ProgramArea::kCodeBlockBytes || header.lineCount == 0) {
             continue;
         }
-        const QByteArray text = block.mid(ProgramArea::kCodeHeaderBytes, header.blockSize - ProgramArea::kCodeHeaderBytes);
+        const QByteArray text =
+            block.mid(ProgramArea::kCodeHeaderBytes, header.blockSize - ProgramArea::kCodeHeaderBytes);
         if (text.count('\n') < header.lineCount) {
-            LOG_ERROR("[Program::loadCodeFromPLC] slot {} counts {} lines, its text holds {}", i, header.lineCount,
-                      text.count('\n'));
+            LOG_ERROR("[Program::loadCodeFromPLC] slot {} counts {} lines, its text holds {}", i,
+                      header.lineCount, text.count('\n'));
             continue;
         }
         texts[i] = text;

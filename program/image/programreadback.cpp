@@ -86,7 +86,8 @@ int Program::readVarImage() {
         return ResultCode::Failed;
     }
     // The size counts the type table too: the records are what follows it.
-    const std::uint32_t records = size > ProgramArea::kTypeTableBytes ? size - ProgramArea::kTypeTableBytes : 0;
+    const std::uint32_t records =
+        size > ProgramArea::kTypeTableBytes ? size - ProgramArea::kTypeTableBytes : 0;
     QByteArray bytes;
     const int ret = ProgramLink::read(ProgramArea::kRecordsRegister, records, bytes);
     if (ret != ResultCode::Success) {
@@ -119,7 +120,8 @@ int Program::parseVarImage(const QByteArray& bytes) {
                 return ResultCode::Success;
             }
             header.elementSize = static_cast<std::uint16_t>(size);
-            if (!header.name.isEmpty() && header.elementCount > 0 && header.name.size() < ProgramArea::kNameBytes) {
+            if (!header.name.isEmpty() && header.elementCount > 0 &&
+                header.name.size() < ProgramArea::kNameBytes) {
                 VarRecord& record = m_varTypeString[header.typeCode][header.name];
                 record.header = header;
                 record.image = bytes.mid(pos + VarHeader::kBytes, valueBytes);

@@ -2,8 +2,8 @@
 #include <QByteArray>
 #include <QString>
 #include <array>
-#include <charconv>
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -17,15 +17,15 @@ namespace MurakRobot {
 namespace {
 
 enum class Rule {
-    IntLenient,     // i32
-    U16Lenient,     // low 16 bits of a lenient integer
-    I16Strict,      // low 16 bits of a strict integer
-    U16Strict,      // low 16 bits of a strict integer
-    RealStrict,     // f32
-    RealLenient,    // f32
-    U16FromReal,    // a lenient real cut toward zero, low 16 bits
-    Remark,         // 20 bytes of text
-    Text,           // 64 bytes of text
+    IntLenient,   // i32
+    U16Lenient,   // low 16 bits of a lenient integer
+    I16Strict,    // low 16 bits of a strict integer
+    U16Strict,    // low 16 bits of a strict integer
+    RealStrict,   // f32
+    RealLenient,  // f32
+    U16FromReal,  // a lenient real cut toward zero, low 16 bits
+    Remark,       // 20 bytes of text
+    Text,         // 64 bytes of text
 };
 
 struct Field {
@@ -34,9 +34,9 @@ struct Field {
 };
 
 struct ElementLayout {
-    int bytes;     // element image size; for the repeated codes, bytes per field
-    int required;  // fields the element needs at least
-    bool repeated;  // every field is an element of its own (Int, Float, Bool)
+    int bytes;                  // element image size; for the repeated codes, bytes per field
+    int required;               // fields the element needs at least
+    bool repeated;              // every field is an element of its own (Int, Float, Bool)
     std::vector<Field> fields;  // by field position; fields past these are not used
 };
 
@@ -60,32 +60,39 @@ std::vector<Field> join(std::initializer_list<std::vector<Field>> parts) {
 const std::vector<ElementLayout>& layouts() {
     using R = Rule;
     static const std::vector<ElementLayout> table = {
-        {4, 1, true, {{0, R::IntLenient}}},                                          // 0 Int
-        {4, 1, true, {{0, R::RealStrict}}},                                          // 1 Float
-        {2, 1, true, {{0, R::U16Lenient}}},                                          // 2 Bool
-        {24, 6, false, run(0, 6, 4, R::RealStrict)},                                 // 3
-        {28, 7, false, run(0, 7, 4, R::RealStrict)},                                 // 4 Speed
+        {4, 1, true, {{0, R::IntLenient}}},                                            // 0 Int
+        {4, 1, true, {{0, R::RealStrict}}},                                            // 1 Float
+        {2, 1, true, {{0, R::U16Lenient}}},                                            // 2 Bool
+        {24, 6, false, run(0, 6, 4, R::RealStrict)},                                   // 3
+        {28, 7, false, run(0, 7, 4, R::RealStrict)},                                   // 4 Speed
         {12, 3, false, {{0, R::U16Lenient}, {4, R::RealStrict}, {8, R::U16Lenient}}},  // 5 Zone
-        {28, 1, false, {{24, R::U16Lenient}}},                                       // 6 Tool
-        {60, 18, false,                                                              // 7 Points
-         join({run(0, 6, 4, R::RealStrict), run(24, 3, 2, R::I16Strict), {{30, R::U16Strict}},
-               run(32, 3, 2, R::U16Lenient), run(40, 5, 4, R::RealStrict)})},
-        {12, 3, false, run(0, 3, 4, R::RealStrict)},                                 // 8
-        {16, 4, false, run(0, 4, 4, R::RealStrict)},                                 // 9
-        {8, 4, false, run(0, 3, 2, R::U16Strict)},                                   // 10
-        {24, 3, false, {{0, R::U16Lenient}, {2, R::Remark}, {22, R::U16Lenient}}},   // 11 DO
-        {26, 4, false,                                                               // 12 DI
+        {28, 1, false, {{24, R::U16Lenient}}},                                         // 6 Tool
+        {60, 18, false,                                                                // 7 Points
+         join({run(0, 6, 4, R::RealStrict),
+               run(24, 3, 2, R::I16Strict),
+               {{30, R::U16Strict}},
+               run(32, 3, 2, R::U16Lenient),
+               run(40, 5, 4, R::RealStrict)})},
+        {12, 3, false, run(0, 3, 4, R::RealStrict)},                                // 8
+        {16, 4, false, run(0, 4, 4, R::RealStrict)},                                // 9
+        {8, 4, false, run(0, 3, 2, R::U16Strict)},                                  // 10
+        {24, 3, false, {{0, R::U16Lenient}, {2, R::Remark}, {22, R::U16Lenient}}},  // 11 DO
+        {26,
+         4,
+         false,  // 12 DI
          {{0, R::U16Lenient}, {2, R::Remark}, {22, R::U16Lenient}, {24, R::U16Lenient}}},
-        {12, 3, false, run(0, 3, 4, R::RealStrict)},                                 // 13 Arch
-        {22, 2, false, {{0, R::U16Lenient}, {2, R::Remark}}},                        // 14 TPDI
-        {2, 1, false, {{0, R::U16Lenient}}},                                         // 15 User
-        {40, 10, false,                                                              // 16 Seamdata
+        {12, 3, false, run(0, 3, 4, R::RealStrict)},           // 13 Arch
+        {22, 2, false, {{0, R::U16Lenient}, {2, R::Remark}}},  // 14 TPDI
+        {2, 1, false, {{0, R::U16Lenient}}},                   // 15 User
+        {40, 10, false,                                        // 16 Seamdata
          join({run(0, 8, 4, R::RealLenient), {{32, R::IntLenient}, {36, R::RealLenient}}})},
         {16, 4, false, join({run(0, 3, 4, R::RealLenient), {{12, R::U16FromReal}}})},  // 17 Welddata
-        {32, 9, false,                                                               // 18 Weavedata
+        {32, 9, false,                                                                 // 18 Weavedata
          join({run(0, 2, 2, R::U16Lenient), run(4, 6, 4, R::RealLenient), {{28, R::U16Lenient}}})},
-        {64, 1, false, {{0, R::Text}}},                                              // 19 String
-        {16, 6, false,                                                               // 20 ProcessOut
+        {64, 1, false, {{0, R::Text}}},  // 19 String
+        {16,
+         6,
+         false,  // 20 ProcessOut
          {{0, R::U16Lenient},
           {2, R::U16Lenient},
           {4, R::RealLenient},
@@ -229,7 +236,8 @@ bool putField(char* at, Rule rule, const QString& field) {
             return true;
         case Rule::U16FromReal: {
             const double value = std::trunc(lenientReal(text));
-            const double bounded = std::isfinite(value) ? std::fmax(std::fmin(value, 2147483647.0), -2147483648.0) : 0;
+            const double bounded =
+                std::isfinite(value) ? std::fmax(std::fmin(value, 2147483647.0), -2147483648.0) : 0;
             LittleEndian::putU16(at, static_cast<std::uint16_t>(static_cast<std::int64_t>(bounded)));
             return true;
         }

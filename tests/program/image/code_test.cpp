@@ -19,8 +19,9 @@ std::vector<ModuleEntry> modules(std::initializer_list<ModuleEntry> list) {
 // Two threads: main with modules m1 (lines 0-1) and m2 (2-4), and t2 with one module.
 void twoThreads(Program& program) {
     program.clearCode();
-    ASSERT_EQ(program.setCodeEntry("main", 0, 1, 10, 1, modules({{"m1", 0, 1}, {"m2", 2, 4}}), "a\nb\nc\nd\ne\n"),
-              50001);
+    ASSERT_EQ(
+        program.setCodeEntry("main", 0, 1, 10, 1, modules({{"m1", 0, 1}, {"m2", 2, 4}}), "a\nb\nc\nd\ne\n"),
+        50001);
     ASSERT_EQ(program.setCodeEntry("t2", 1, 2, 20, 0, modules({{"only", 0, 0}}), "x\n"), 50001);
 }
 
@@ -58,7 +59,8 @@ TEST(CodeBlocks, HeadersAndBlocks) {
     QString name;
     EXPECT_TRUE(program.getThreadName(2, name));
     EXPECT_EQ(name, QString("t"));
-    EXPECT_EQ(MurakRobot::LittleEndian::u16(program.buildCodeBlocks()[2].constData() + 38), 3) << "three lines";
+    EXPECT_EQ(MurakRobot::LittleEndian::u16(program.buildCodeBlocks()[2].constData() + 38), 3)
+        << "three lines";
     EXPECT_FALSE(program.getThreadName(3, name));
     EXPECT_TRUE(name.isEmpty());
 }
@@ -73,9 +75,10 @@ TEST(CodeBlocks, EntriesThatDoNotFitAreRefused) {
         int textBytes;
         int result;
     };
-    for (const Case& c : {Case{"text of 39,719 bytes", 0, 1, 39719, 50001}, Case{"text of 39,720 bytes", 0, 1, 39720, 50002},
-                          Case{"ten modules", 1, 10, 10, 50001}, Case{"eleven modules", 1, 11, 10, 50002},
-                          Case{"slot 5", 5, 1, 10, 50002}, Case{"slot -1", -1, 1, 10, 50002}}) {
+    for (const Case& c :
+         {Case{"text of 39,719 bytes", 0, 1, 39719, 50001}, Case{"text of 39,720 bytes", 0, 1, 39720, 50002},
+          Case{"ten modules", 1, 10, 10, 50001}, Case{"eleven modules", 1, 11, 10, 50002},
+          Case{"slot 5", 5, 1, 10, 50002}, Case{"slot -1", -1, 1, 10, 50002}}) {
         SCOPED_TRACE(c.name);
         program.clearCode();
         const std::vector<ModuleEntry> list(eleven.begin(), eleven.begin() + static_cast<long>(c.modules));
@@ -173,9 +176,9 @@ TEST_F(LinkedTest, BlocksReadBack) {
         bool found;
         QByteArray text;
     };
-    for (const Case& c : {Case{"main", "m1", true, "a\nb\n"}, Case{"main", "m2", true, "c\nd\ne\n"},
-                          Case{"t2", "only", true, "x\n"}, Case{"t2", "m1", false, {}},
-                          Case{"none", "m1", false, {}}}) {
+    for (const Case& c :
+         {Case{"main", "m1", true, "a\nb\n"}, Case{"main", "m2", true, "c\nd\ne\n"},
+          Case{"t2", "only", true, "x\n"}, Case{"t2", "m1", false, {}}, Case{"none", "m1", false, {}}}) {
         SCOPED_TRACE(std::string(c.thread) + "/" + c.module);
         QByteArray text;
         EXPECT_EQ(loaded.getModuleCode(c.thread, c.module, text), c.found);

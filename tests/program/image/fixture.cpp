@@ -34,7 +34,8 @@ VarHeader makeHeader(int type, const QByteArray& name, int elements) {
     return h;
 }
 
-void storeVariable(Program& program, int type, const QByteArray& name, const std::vector<QStringList>& elements) {
+void storeVariable(Program& program, int type, const QByteArray& name,
+                   const std::vector<QStringList>& elements) {
     QList<QByteArray> images;
     for (const QStringList& fields : elements) {
         QByteArray image;
@@ -100,7 +101,8 @@ std::vector<sim::ReceivedRequest> LinkedTest::writes() const {
 }
 
 QByteArray LinkedTest::area136(uint32_t reg, size_t bytes) const {
-    const std::vector<uint16_t> words = controller->registers(136, reg, static_cast<uint32_t>((bytes + 1) / 2));
+    const std::vector<uint16_t> words =
+        controller->registers(136, reg, static_cast<uint32_t>((bytes + 1) / 2));
     QByteArray out;
     for (uint16_t w : words) {
         out.append(static_cast<char>(w & 0xFF));

@@ -25,7 +25,8 @@ protected:
         controller->clearRequests();
     }
     uint32_t recordRegister(int type) {
-        static const std::map<int, QByteArray> names = {{0, "i"}, {2, "b"}, {11, "do"}, {12, "di"}, {14, "tp"}};
+        static const std::map<int, QByteArray> names = {
+            {0, "i"}, {2, "b"}, {11, "do"}, {12, "di"}, {14, "tp"}};
         uint32_t reg = 0;
         EXPECT_EQ(program.getVarStartAddr(type, names.at(type), reg), 50001);
         return reg;
@@ -43,15 +44,35 @@ TEST_F(IoWords, EachOperationOnEachTypeCode) {
     };
     bool on = true;
     const Operation operations[] = {
-        {"GetIOValue", [&](Program& p, int t, const QByteArray& n) { return p.GetIOValue(t, n, on); },
-         {2, 11, 12, 14}, 32, 28, "[Program::GetIOValue] varType is not DI,DO,TPDI,BOOL; type = "},
-        {"SetIOValue", [](Program& p, int t, const QByteArray& n) { return p.SetIOValue(t, n, true); },
-         {2, 11, 12, 14}, 33, 28, "[Program::GetIOValue] varType is not DI,DO,TPDI,BOOL; type = "},
-        {"setIOFunc", [](Program& p, int t, const QByteArray& n) { return p.setIOFunc(t, n, 7); }, {11, 12}, 33, 39,
+        {"GetIOValue",
+         [&](Program& p, int t, const QByteArray& n) { return p.GetIOValue(t, n, on); },
+         {2, 11, 12, 14},
+         32,
+         28,
+         "[Program::GetIOValue] varType is not DI,DO,TPDI,BOOL; type = "},
+        {"SetIOValue",
+         [](Program& p, int t, const QByteArray& n) { return p.SetIOValue(t, n, true); },
+         {2, 11, 12, 14},
+         33,
+         28,
+         "[Program::GetIOValue] varType is not DI,DO,TPDI,BOOL; type = "},
+        {"setIOFunc",
+         [](Program& p, int t, const QByteArray& n) { return p.setIOFunc(t, n, 7); },
+         {11, 12},
+         33,
+         39,
          "[Program::GetIOValue] varType is not DI,DO; type = "},
-        {"setIORemark", [](Program& p, int t, const QByteArray& n) { return p.setIORemark(t, n, "abcd"); },
-         {11, 12, 14}, 33, 29, "[Program::GetIOValue] varType is not DI,DO,TPDI; type = "},
-        {"setDISim", [](Program& p, int t, const QByteArray& n) { return p.setDISim(t, n, true); }, {12}, 33, 40,
+        {"setIORemark",
+         [](Program& p, int t, const QByteArray& n) { return p.setIORemark(t, n, "abcd"); },
+         {11, 12, 14},
+         33,
+         29,
+         "[Program::GetIOValue] varType is not DI,DO,TPDI; type = "},
+        {"setDISim",
+         [](Program& p, int t, const QByteArray& n) { return p.setDISim(t, n, true); },
+         {12},
+         33,
+         40,
          "[Program::GetIOValue] varType is not DI; type = "},
     };
     const std::map<int, QByteArray> names = {{0, "i"}, {2, "b"}, {11, "do"}, {12, "di"}, {14, "tp"}};
@@ -99,7 +120,8 @@ TEST_F(IoWords, ValueWords) {
     EXPECT_EQ(writes().size(), 1u);
     EXPECT_EQ(requests().size(), 1u);
     EXPECT_EQ(controller->registers(136, tp + 28, 11),
-              (std::vector<uint16_t>{1, 0x4141, 0x4141, 0x4141, 0x4141, 0x4141, 0x4141, 0x4141, 0x4141, 0x4141, 0x4141}))
+              (std::vector<uint16_t>{1, 0x4141, 0x4141, 0x4141, 0x4141, 0x4141, 0x4141, 0x4141, 0x4141,
+                                     0x4141, 0x4141}))
         << "only the value word";
     ASSERT_EQ(program.SetIOValue(14, "tp", false), 50001);
     EXPECT_EQ(controller->registers(136, tp + 28, 1), std::vector<uint16_t>{0});
@@ -123,12 +145,17 @@ TEST_F(IoWords, RemarksByLength) {
     };
     const uint16_t kept = 0xFFFF;
     const Case cases[] = {
-        {"3 bytes: two registers", "abc", {0x6261, 0x0063, kept, kept, kept, kept, kept, kept, kept, kept, 0}},
-        {"4 bytes: the zero keeps its register's high byte", "abcd",
+        {"3 bytes: two registers",
+         "abc",
+         {0x6261, 0x0063, kept, kept, kept, kept, kept, kept, kept, kept, 0}},
+        {"4 bytes: the zero keeps its register's high byte",
+         "abcd",
          {0x6261, 0x6463, 0xFF00, kept, kept, kept, kept, kept, kept, kept, 0}},
-        {"20 bytes: no zero", QString(20, QLatin1Char('z')),
+        {"20 bytes: no zero",
+         QString(20, QLatin1Char('z')),
          {0x7a7a, 0x7a7a, 0x7a7a, 0x7a7a, 0x7a7a, 0x7a7a, 0x7a7a, 0x7a7a, 0x7a7a, 0x7a7a, 0}},
-        {"21 bytes: the first 20", QString(20, QLatin1Char('z')) + "!",
+        {"21 bytes: the first 20",
+         QString(20, QLatin1Char('z')) + "!",
          {0x7a7a, 0x7a7a, 0x7a7a, 0x7a7a, 0x7a7a, 0x7a7a, 0x7a7a, 0x7a7a, 0x7a7a, 0x7a7a, 0}},
     };
     for (const Case& c : cases) {

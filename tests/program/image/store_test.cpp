@@ -40,7 +40,8 @@ TEST_F(LinkedTest, SmallStoreImageByteForByte) {
         int code;
         uint32_t count, offset, size;
     };
-    for (const Entry& e : {Entry{0, 3, 276, 180}, Entry{2, 1, 456, 60}, Entry{11, 1, 516, 80}, Entry{1, 0, 0, 0}}) {
+    for (const Entry& e :
+         {Entry{0, 3, 276, 180}, Entry{2, 1, 456, 60}, Entry{11, 1, 516, 80}, Entry{1, 0, 0, 0}}) {
         SCOPED_TRACE(e.code);
         EXPECT_EQ(u32(image, e.code * 12), e.count);
         EXPECT_EQ(u32(image, e.code * 12 + 4), e.offset);
@@ -92,7 +93,8 @@ TEST_F(LinkedTest, SyncWritesImageThenSizeThenDigest) {
     QByteArray image;
     program.buildVarImage(image);
     EXPECT_EQ(area136(22000, static_cast<size_t>(image.size())), image);
-    EXPECT_EQ(controller->registers(136, 21998, 2), (std::vector<uint16_t>{static_cast<uint16_t>(image.size()), 0}));
+    EXPECT_EQ(controller->registers(136, 21998, 2),
+              (std::vector<uint16_t>{static_cast<uint16_t>(image.size()), 0}));
     EXPECT_EQ(controller->variableDigest(), Program::md5Hex("table description").toStdString());
 
     const auto w = writes();
@@ -126,11 +128,13 @@ TEST(ProgramStore, ImageLimitEndsWhereTheCodeDigestBegins) {
         uint32_t imageBytes;
         bool fits;
     };
-    for (const Case& c : {Case{17790, 155968, true}, Case{17791, 155970, false}, Case{17805, 155998, false}}) {
+    for (const Case& c :
+         {Case{17790, 155968, true}, Case{17791, 155970, false}, Case{17805, 155998, false}}) {
         SCOPED_TRACE(c.imageBytes);
         Program program;
         LogCapture log;
-        ASSERT_EQ(program.storeVar(makeHeader(2, "big", 60000), QList<QByteArray>{QByteArray(120000, '\1')}), 50001);
+        ASSERT_EQ(program.storeVar(makeHeader(2, "big", 60000), QList<QByteArray>{QByteArray(120000, '\1')}),
+                  50001);
         ASSERT_EQ(program.storeVar(makeHeader(2, "last", c.lastElements),
                                    QList<QByteArray>{QByteArray(2 * c.lastElements, '\0')}),
                   50001);
@@ -159,13 +163,15 @@ TEST(ProgramStore, Operations) {
     EXPECT_EQ(program.typeCount(), 22);
     EXPECT_EQ(program.clearVarType(2), 50002) << "nothing stored any more";
     EXPECT_EQ(program.updateTypeEntry(2, 70000, 5, 80000), 50001);
-    EXPECT_EQ(program.typeEntry(2), (TypeEntry{70000, 0, 80000})) << "a new entry starts at offset 0; u32 fields";
+    EXPECT_EQ(program.typeEntry(2), (TypeEntry{70000, 0, 80000}))
+        << "a new entry starts at offset 0; u32 fields";
     EXPECT_EQ(program.updateTypeEntry(2, 1, 100000, 2), 50001);
     EXPECT_EQ(program.typeEntry(2), (TypeEntry{1, 100000, 2}));
 
     EXPECT_EQ(program.storeVar(makeHeader(0, "", 1), QList<QByteArray>{hex("00000000")}), 50002);
     EXPECT_EQ(program.storeVar(makeHeader(0, "n", 0), QList<QByteArray>{}), 50002);
-    EXPECT_EQ(program.storeVar(makeHeader(0, "abcdefghijklmnopqrst", 1), QList<QByteArray>{hex("00000000")}), 50002)
+    EXPECT_EQ(program.storeVar(makeHeader(0, "abcdefghijklmnopqrst", 1), QList<QByteArray>{hex("00000000")}),
+              50002)
         << "a name of 20 bytes has no room for its zero byte";
     std::vector<std::array<uint8_t, 24>> elements(2);
     elements[1][0] = 1;
@@ -189,8 +195,9 @@ TEST(ProgramStore, GetVarByIndices) {
     Program program;
     VarHeader h = makeHeader(0, "grid", 6);
     h.dim = {2, 3, 1};
-    ASSERT_EQ(program.storeVar(h, QList<QByteArray>{hex("00000000 01000000 02000000 03000000 04000000 05000000")}),
-              50001);
+    ASSERT_EQ(
+        program.storeVar(h, QList<QByteArray>{hex("00000000 01000000 02000000 03000000 04000000 05000000")}),
+        50001);
     struct Case {
         std::vector<int> indices;
         int result;
