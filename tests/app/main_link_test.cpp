@@ -125,7 +125,9 @@ TEST_F(LinkWatch, UpdateThreadRunsWithAWindowAndDrainsTheLogInOrder) {
     for (const QString& text : texts) {
         c->addOperationLog(text);
     }
-    ASSERT_TRUE(waitFor([c] { return c->updateThread()->queuedCount() == 0; }, 20000));
+    // The queue empties when the last text is taken, a moment before it is written: wait for the records.
+    ASSERT_TRUE(waitFor([before] { return records().size() >= before + 3; }, 20000));
+    EXPECT_EQ(c->updateThread()->queuedCount(), 0);
     const std::vector<User_sysinfoevent> after = records();
     ASSERT_EQ(after.size(), before + 3);
     for (int i = 0; i < 3; ++i) {
