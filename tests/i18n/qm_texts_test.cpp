@@ -77,6 +77,31 @@ TEST_F(BuiltTranslation, ChineseFileGivesThePendantsTexts) {
     }
 }
 
+// Every alarm text the catalogue holds in English is in the Chinese file, causes and remedies too.
+TEST_F(BuiltTranslation, ChineseFileHoldsEveryAlarmText) {
+    buildAlarmTable();  // the English source texts
+    const QMap<int, AlarmText> english = alarmTable();
+    ASSERT_EQ(english.size(), 611);
+    QTranslator chinese;
+    ASSERT_TRUE(chinese.load(QStringLiteral(TOLVANE_PROGRAM_DIR "/Tolvane_zh_CN.qm")));
+    int causes = 0;
+    for (const AlarmText& alarm : english) {
+        for (const QString& text : {alarm.info, alarm.cause, alarm.method}) {
+            if (!text.isEmpty()) {
+                EXPECT_FALSE(chinese.translate("QObject", text.toUtf8().constData()).isEmpty())
+                    << alarm.code << ": " << text.toStdString();
+            }
+        }
+        causes += alarm.cause.isEmpty() ? 0 : 1;
+    }
+    EXPECT_GE(causes, 517);  // every controller code has its cause
+
+    install("zh_CN");
+    const AlarmText door = alarmText(10612);
+    EXPECT_EQ(door.cause, QStringLiteral("安全门信号被触发"));
+    EXPECT_EQ(alarmText(10657).cause, QStringLiteral("线程3的指令行数超出该线程的指令容量"));
+}
+
 // The pages with pictures find them by their names in the Chinese menu file.
 TEST_F(BuiltTranslation, ChineseMenuPagesFindTheirIcons) {
     install("zh_CN");
@@ -100,6 +125,24 @@ TEST_F(BuiltTranslation, ChineseMenuPagesFindTheirIcons) {
     for (const char* welding : {"锁定", "手动", "通讯"}) {
         EXPECT_EQ(menuIcons(QString::fromUtf8(welding), icons), ResultCode::Success) << welding;
     }
+}
+
+// A language change at run time swaps the files and rebuilds: the catalogues answer in the new one.
+TEST_F(BuiltTranslation, LanguageChangeRebuildsTheCataloguesInTheNewLanguage) {
+    install("zh_CN");
+    QStringList icons;
+    EXPECT_EQ(menuIcons(QStringLiteral("权限设置"), icons), ResultCode::Success);
+    EXPECT_EQ(alarmMessage(2), QStringLiteral("伺服错误"));
+
+    QCoreApplication::removeTranslator(&translator_);
+    install("en_tr");
+    EXPECT_EQ(menuIcons(QStringLiteral("权限设置"), icons), ResultCode::TableKeyNotFound);
+    EXPECT_EQ(menuIcons(QStringLiteral("PowerSet"), icons), ResultCode::Success);
+    EXPECT_EQ(alarmMessage(2), QStringLiteral("Servo error"));
+    EXPECT_EQ(label("Welddata", 0), QStringLiteral("WeldSpeed"));
+    // The no-break spaces of a cause come back as plain blanks in English.
+    EXPECT_FALSE(alarmText(2005).cause.contains(QChar(0x00a0)));
+    EXPECT_TRUE(alarmText(2005).cause.contains(QLatin1Char(' ')));
 }
 
 TEST_F(BuiltTranslation, EnglishFileMendsOnlyTheTextsThatAreNotEnglish) {
