@@ -219,43 +219,16 @@ int EventLogModel::addSqliteLog(User_sysinfoevent record) {
 }
 
 int EventLogModel::cheackLogNumber() {
-    DBManager* const db = DBManager::getInstance();
-    std::vector<User_sysinfoevent> rows;
+    // One below the limit, so the record to come fits; the oldest go first, and a larger
+    // imported table loses its whole surplus in the same one delete.
     std::string error;
-    int result = db->get_all(makeEventStorage(), User_sysinfoevent(), rows, error);
+    const int result = DBManager::getInstance()->remove_oldest_beyond(makeEventStorage(), User_sysinfoevent(),
+                                                                      kMaxRecords - 1, error);
     if (result != ResultCode::Success) {
         LOG_ERROR("[EventLogModel::cheackLogNumber] Get All Log From SQL Fail, ErrorCode={}, ErrorMsg:{}",
                   result, error);
-        return result;
     }
-    while (rows.size() >= static_cast<std::size_t>(kMaxRecords)) {
-        // Oldest first, down to one below the limit, so the record to come fits.
-        const std::size_t surplus = rows.size() - kMaxRecords + 1;
-        for (std::size_t i = 0; i < surplus; ++i) {
-            result = db->remove(makeEventStorage(), User_sysinfoevent(), &User_sysinfoevent::event_time,
-                                rows[i].event_time, error);
-            if (result != ResultCode::Success) {
-                LOG_ERROR(
-                    "[EventLogModel::cheackLogNumber] Remove Log From SQL Fail, ErrorCode={}, ErrorMsg:{}",
-                    result, error);
-                return result;
-            }
-        }
-        const std::size_t before = rows.size();
-        result = db->get_all(makeEventStorage(), User_sysinfoevent(), rows, error);
-        if (result != ResultCode::Success) {
-            LOG_ERROR("[EventLogModel::cheackLogNumber] Get All Log From SQL Fail, ErrorCode={}, ErrorMsg:{}",
-                      result, error);
-            return result;
-        }
-        if (rows.size() >= before) {
-            // Nothing went: give up rather than remove the same rows for ever.
-            LOG_ERROR("[EventLogModel::cheackLogNumber] The oldest logs were not removed, {} left",
-                      rows.size());
-            return ResultCode::DbOperationFailed;
-        }
-    }
-    return ResultCode::Success;
+    return result;
 }
 
 void EventLogModel::loadFailure(int result, const std::string& error) {
@@ -271,7 +244,9 @@ int EventLogModel::getLogModule(std::string module, std::vector<User_sysinfoeven
     DBManager* const db = DBManager::getInstance();
     std::vector<User_sysinfoevent> rows;
     std::string error;
-    int result = db->get_all(makeEventStorage(), User_sysinfoevent(), rows, error);
+    // A count checks that the table can be read without reading every row first.
+    std::int64_t count = 0;
+    int result = db->count(makeEventStorage(), User_sysinfoevent(), count, error);
     if (result != ResultCode::Success) {
         loadFailure(result, error);
         return result;

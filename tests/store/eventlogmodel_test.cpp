@@ -224,7 +224,7 @@ TEST_F(EventLogModelTest, FailuresReachTheCallerAndTheOperator) {
     const std::string log = logText();
     EXPECT_NE(
         log.find("[EventLogModel::cheackLogNumber] Get All Log From SQL Fail, ErrorCode=50300, ErrorMsg:"
-                 "[DBManager] get_all fail, ErrorMsg: no such table: sysinfoevent: SQL logic error"),
+                 "[DBManager] remove Fail, ErrorMsg: no such table: sysinfoevent: SQL logic error"),
         std::string::npos);
 }
 
