@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="en">
 <context>
+    <name>CodeParser</name>
+    <message>
+        <source>line number:%1; location:%2; %3</source>
+        <translation>行号:%1; 位置:%2; %3</translation>
+    </message>
+    <message>
+        <source>line number:%1; %2</source>
+        <translation>行号:%1; %2</translation>
+    </message>
+    <message>
+        <source>The If syntax has no terminator;</source>
+        <translation>If 语句缺少结束符;</translation>
+    </message>
+    <message>
+        <source>The function has no terminator;</source>
+        <translation>函数缺少结束符;</translation>
+    </message>
+    <message>
+        <source>The For syntax has no terminator;</source>
+        <translation>For 语句缺少结束符;</translation>
+    </message>
+    <message>
+        <source>The While syntax has no terminator;</source>
+        <translation>While 语句缺少结束符;</translation>
+    </message>
+</context>
+<context>
     <name>Controller</name>
     <message>
         <source>OperationButton: %1 </source>
@@ -342,38 +369,6 @@
     <message>
         <source>factory</source>
         <translation>厂家</translation>
-    </message>
-    <message>
-        <source>cancel change</source>
-        <translation>取消修改</translation>
-    </message>
-    <message>
-        <source>affirm change</source>
-        <translation>确认修改</translation>
-    </message>
-    <message>
-        <source>restore default</source>
-        <translation>恢复默认</translation>
-    </message>
-    <message>
-        <source>Loading secondary interface</source>
-        <translation>加载二级界面</translation>
-    </message>
-    <message>
-        <source>The %2 of Level 1 interface %1 failed to load!</source>
-        <translation>一级界面%1的第%2个二级界面加载失败!</translation>
-    </message>
-    <message>
-        <source>affirm</source>
-        <translation>确认</translation>
-    </message>
-    <message>
-        <source>disconnected controller</source>
-        <translation>控制器未连接</translation>
-    </message>
-    <message>
-        <source>the controller is not powered on</source>
-        <translation>控制器未上电</translation>
     </message>
     <message>
         <source>Loading boot screen files...</source>
@@ -5666,6 +5661,38 @@ SFD3001+60*( %1 -1) 电机类型代码 :
     <message>
         <source>JointPosition2</source>
         <translation>关节位置2</translation>
+    </message>
+    <message>
+        <source>cancel change</source>
+        <translation>取消修改</translation>
+    </message>
+    <message>
+        <source>affirm change</source>
+        <translation>确认修改</translation>
+    </message>
+    <message>
+        <source>restore default</source>
+        <translation>恢复默认</translation>
+    </message>
+    <message>
+        <source>Loading secondary interface</source>
+        <translation>加载二级界面</translation>
+    </message>
+    <message>
+        <source>The %2 of Level 1 interface %1 failed to load!</source>
+        <translation>一级界面%1的第%2个二级界面加载失败!</translation>
+    </message>
+    <message>
+        <source>affirm</source>
+        <translation>确认</translation>
+    </message>
+    <message>
+        <source>disconnected controller</source>
+        <translation>控制器未连接</translation>
+    </message>
+    <message>
+        <source>the controller is not powered on</source>
+        <translation>控制器未上电</translation>
     </message>
 </context>
 <context>
