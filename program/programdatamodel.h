@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 #include "app/core/singleton.h"
 #include "app/main/tcpstate.h"
@@ -30,6 +31,13 @@ public:
     CustomizeKeyRecord getCustomizeKeys(int n);
     QStringList getVarTypeList();
 
+    // The variable types an assignment target may have.
+    QStringList expressionTypes() const { return expressionTypes_; }
+
+    // Rows of the lines beginning with `orderName` inside the routine (Func to Endfunc) that holds
+    // `row` of `codeText`.
+    QVector<int> findFuncOrder(int row, const QString& orderName, const QString& codeText);
+
 signals:
     void updateProjectFile();
     void usedVarTypeChanged(QStringList usedList);
@@ -43,4 +51,6 @@ public slots:
 private:
     ProjectWatcher* watcher_;
     QString projectPath_;
+    QStringList expressionTypes_{"Bool",  "Int",  "Float",    "Points",    "Arch",  "Seamdata",
+                                 "Speed", "Zone", "Welddata", "Weavedata", "String"};
 };
