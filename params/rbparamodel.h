@@ -114,6 +114,7 @@ public:
     static constexpr int kMessageTextLimit = 4000;
 
 signals:
+    // A bound control took a new value for its row, confirmed by the controller or restored.
     void changeRealValue(RobotPara paraData);
     void changeToolNumer(int toolNumner);
     void changeRobotMode(RobotMode robotMode);
