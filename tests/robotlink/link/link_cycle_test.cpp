@@ -296,9 +296,13 @@ TEST_F(MailboxCycle, ReaderNeverSeesAHalfReplacedBlock) {
         }
         return true;
     };
+    // The pumps start only once both readers are reading, so that the readers meet the reloads
+    // however the two busy cores schedule the threads.
+    std::atomic<int> reading{0};
     std::vector<std::thread> readers;
     for (int t = 0; t < 2; ++t) {
         readers.emplace_back([&] {
+            bool first = true;
             while (!done) {
                 const auto image = robot_->baseHighInfo()->statusImage();
                 if (!uniform(image.data(), 4, 556) || image[4] != image[0] ||
@@ -310,8 +314,15 @@ TEST_F(MailboxCycle, ReaderNeverSeesAHalfReplacedBlock) {
                     ++torn;
                 }
                 ++reads;
+                if (first) {
+                    first = false;
+                    ++reading;
+                }
             }
         });
+    }
+    while (reading.load() < 2) {
+        std::this_thread::yield();
     }
     for (int i = 0; i < 1500; ++i) {
         ASSERT_EQ(pump(), ResultCode::Success);
