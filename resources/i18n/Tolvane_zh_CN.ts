@@ -1920,8 +1920,8 @@ SFD3001+60*( %1 -1) 电机类型代码 :
         <translation>代码编译: 常量无效;</translation>
     </message>
     <message>
-        <source>Code compilation: name %1 can not start with &apos;main&apos;;</source>
-        <translation>代码编译: 名称 %1 不能以&apos;main&apos;开头;</translation>
+        <source>Code compilation: name %1 can not start with 'main';</source>
+        <translation>代码编译: 名称 %1 不能以'main'开头;</translation>
     </message>
     <message>
         <source>Code compilation: name %1 format invalid;</source>
@@ -1948,31 +1948,31 @@ SFD3001+60*( %1 -1) 电机类型代码 :
         <translation>读取变量信息失败;</translation>
     </message>
     <message>
-        <source>not find variable&apos;s Dim in file;</source>
+        <source>not find variable's Dim in file;</source>
         <translation>文件中未找到变量的维度;</translation>
     </message>
     <message>
-        <source>data&apos;s Dim is not equal with file&apos;s Dim;</source>
+        <source>data's Dim is not equal with file's Dim;</source>
         <translation>数据维度与文件维度不一致;</translation>
     </message>
     <message>
-        <source>data&apos;s Dim &gt; file&apos;s Dim;</source>
+        <source>data's Dim &gt; file's Dim;</source>
         <translation>数据维度 &gt; 文件维度;</translation>
     </message>
     <message>
-        <source>data&apos;s Dim3 is invalid;</source>
+        <source>data's Dim3 is invalid;</source>
         <translation>数据的第3维无效;</translation>
     </message>
     <message>
-        <source>data&apos;s Dim2 is invalid;</source>
+        <source>data's Dim2 is invalid;</source>
         <translation>数据的第2维无效;</translation>
     </message>
     <message>
-        <source>data&apos;s Dim1 is invalid;</source>
+        <source>data's Dim1 is invalid;</source>
         <translation>数据的第1维无效;</translation>
     </message>
     <message>
-        <source>variable&apos;s array-index is invalid;</source>
+        <source>variable's array-index is invalid;</source>
         <translation>变量的数组下标无效;</translation>
     </message>
     <message>
@@ -2580,6 +2580,1306 @@ SFD3001+60*( %1 -1) 电机类型代码 :
         <translation>错误</translation>
     </message>
     <message>
+        <source>LinkLength</source>
+        <translation>连杆长度</translation>
+    </message>
+    <message>
+        <source>d1</source>
+        <translation>d1</translation>
+    </message>
+    <message>
+        <source>a2</source>
+        <translation>a2</translation>
+    </message>
+    <message>
+        <source>a3</source>
+        <translation>a3</translation>
+    </message>
+    <message>
+        <source>d4</source>
+        <translation>d4</translation>
+    </message>
+    <message>
+        <source>d5</source>
+        <translation>d5</translation>
+    </message>
+    <message>
+        <source>d6</source>
+        <translation>d6</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>毫米</translation>
+    </message>
+    <message>
+        <source>EncoderAccuracy</source>
+        <translation>编码器精度</translation>
+    </message>
+    <message>
+        <source>AxisDirection</source>
+        <translation>轴运动方向</translation>
+    </message>
+    <message>
+        <source>RedRatio</source>
+        <translation>减速比</translation>
+    </message>
+    <message>
+        <source>JointMaxRange</source>
+        <translation>关节正限位</translation>
+    </message>
+    <message>
+        <source>°</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>JointMinRange</source>
+        <translation>关节负限位</translation>
+    </message>
+    <message>
+        <source>SpaceMotionMaxLineSpeed</source>
+        <translation>空间运动最大线速度</translation>
+    </message>
+    <message>
+        <source>X/Y/Z</source>
+        <translation>X/Y/Z</translation>
+    </message>
+    <message>
+        <source>mm/s</source>
+        <translation>毫米/秒</translation>
+    </message>
+    <message>
+        <source>°/s</source>
+        <translation>°/秒</translation>
+    </message>
+    <message>
+        <source>SpaceMotionMaxLineAccel</source>
+        <translation>空间运动最大线加速度</translation>
+    </message>
+    <message>
+        <source>mm/s^2</source>
+        <translation>毫米/秒²</translation>
+    </message>
+    <message>
+        <source>°/s^2</source>
+        <translation>°/秒²</translation>
+    </message>
+    <message>
+        <source>NodeMovement</source>
+        <translation>关节运动</translation>
+    </message>
+    <message>
+        <source>J1-</source>
+        <translation>J1-</translation>
+    </message>
+    <message>
+        <source>J1+</source>
+        <translation>J1+</translation>
+    </message>
+    <message>
+        <source>J2-</source>
+        <translation>J2-</translation>
+    </message>
+    <message>
+        <source>J2+</source>
+        <translation>J2+</translation>
+    </message>
+    <message>
+        <source>J3-</source>
+        <translation>J3-</translation>
+    </message>
+    <message>
+        <source>J3+</source>
+        <translation>J3+</translation>
+    </message>
+    <message>
+        <source>J4-</source>
+        <translation>J4-</translation>
+    </message>
+    <message>
+        <source>J4+</source>
+        <translation>J4+</translation>
+    </message>
+    <message>
+        <source>J5-</source>
+        <translation>J5-</translation>
+    </message>
+    <message>
+        <source>J5+</source>
+        <translation>J5+</translation>
+    </message>
+    <message>
+        <source>J6-</source>
+        <translation>J6-</translation>
+    </message>
+    <message>
+        <source>J6+</source>
+        <translation>J6+</translation>
+    </message>
+    <message>
+        <source>PoseMotion</source>
+        <translation>位姿运动</translation>
+    </message>
+    <message>
+        <source>X-</source>
+        <translation>X-</translation>
+    </message>
+    <message>
+        <source>X+</source>
+        <translation>X+</translation>
+    </message>
+    <message>
+        <source>Y-</source>
+        <translation>Y-</translation>
+    </message>
+    <message>
+        <source>Y+</source>
+        <translation>Y+</translation>
+    </message>
+    <message>
+        <source>Z-</source>
+        <translation>Z-</translation>
+    </message>
+    <message>
+        <source>Z+</source>
+        <translation>Z+</translation>
+    </message>
+    <message>
+        <source>RZ-</source>
+        <translation>RZ-</translation>
+    </message>
+    <message>
+        <source>RZ+</source>
+        <translation>RZ+</translation>
+    </message>
+    <message>
+        <source>RY-</source>
+        <translation>RY-</translation>
+    </message>
+    <message>
+        <source>RY+</source>
+        <translation>RY+</translation>
+    </message>
+    <message>
+        <source>RX-</source>
+        <translation>RX-</translation>
+    </message>
+    <message>
+        <source>RX+</source>
+        <translation>RX+</translation>
+    </message>
+    <message>
+        <source>ExternalMotion</source>
+        <translation>外部轴运动</translation>
+    </message>
+    <message>
+        <source>EJ1-</source>
+        <translation>EJ1-</translation>
+    </message>
+    <message>
+        <source>EJ1+</source>
+        <translation>EJ1+</translation>
+    </message>
+    <message>
+        <source>EJ2-</source>
+        <translation>EJ2-</translation>
+    </message>
+    <message>
+        <source>EJ2+</source>
+        <translation>EJ2+</translation>
+    </message>
+    <message>
+        <source>GT-</source>
+        <translation>GT-</translation>
+    </message>
+    <message>
+        <source>GT+</source>
+        <translation>GT+</translation>
+    </message>
+    <message>
+        <source>EJ3-</source>
+        <translation>EJ3-</translation>
+    </message>
+    <message>
+        <source>EJ3+</source>
+        <translation>EJ3+</translation>
+    </message>
+    <message>
+        <source>EJ4-</source>
+        <translation>EJ4-</translation>
+    </message>
+    <message>
+        <source>EJ4+</source>
+        <translation>EJ4+</translation>
+    </message>
+    <message>
+        <source>ratedSpeed</source>
+        <translation>额定转速</translation>
+    </message>
+    <message>
+        <source>rpm</source>
+        <translation>转/分</translation>
+    </message>
+    <message>
+        <source>maximumSpeed</source>
+        <translation>最高转速</translation>
+    </message>
+    <message>
+        <source>nominalTorque</source>
+        <translation>额定转矩</translation>
+    </message>
+    <message>
+        <source>N·m</source>
+        <translation>牛·米</translation>
+    </message>
+    <message>
+        <source>encoderResolution</source>
+        <translation>编码器分辨率</translation>
+    </message>
+    <message>
+        <source>jointMaxSpeed</source>
+        <translation>关节最大速度</translation>
+    </message>
+    <message>
+        <source>jointMaxAcc</source>
+        <translation>关节最大加速度</translation>
+    </message>
+    <message>
+        <source>jointMaxJerk</source>
+        <translation>关节最大加加速度</translation>
+    </message>
+    <message>
+        <source>°/s^3</source>
+        <translation>°/秒³</translation>
+    </message>
+    <message>
+        <source>select</source>
+        <translation>选择</translation>
+    </message>
+    <message>
+        <source>curPulse</source>
+        <translation>当前脉冲</translation>
+    </message>
+    <message>
+        <source>pulse</source>
+        <translation>脉冲</translation>
+    </message>
+    <message>
+        <source>zeroPulse</source>
+        <translation>零点脉冲</translation>
+    </message>
+    <message>
+        <source>zeroAngle</source>
+        <translation>零点角度</translation>
+    </message>
+    <message>
+        <source>JointManualSpeed</source>
+        <translation>关节手动速度</translation>
+    </message>
+    <message>
+        <source>JointManualAccle</source>
+        <translation>关节手动加速度</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>JointDecTimeMax</source>
+        <translation>关节最大减速时间</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>毫秒</translation>
+    </message>
+    <message>
+        <source>a1</source>
+        <translation>a1</translation>
+    </message>
+    <message>
+        <source>d2</source>
+        <translation>d2</translation>
+    </message>
+    <message>
+        <source>a</source>
+        <translation>a</translation>
+    </message>
+    <message>
+        <source>b</source>
+        <translation>b</translation>
+    </message>
+    <message>
+        <source>c</source>
+        <translation>c</translation>
+    </message>
+    <message>
+        <source>Axis3TranMode</source>
+        <translation>第三轴传动方式</translation>
+    </message>
+    <message>
+        <source>0: Rotation, 1: Translation</source>
+        <translation>0：旋转，1：平移</translation>
+    </message>
+    <message>
+        <source> °/s </source>
+        <translation> °/秒 </translation>
+    </message>
+    <message>
+        <source>rf</source>
+        <translation>rf</translation>
+    </message>
+    <message>
+        <source>re</source>
+        <translation>re</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>r</source>
+        <translation>r</translation>
+    </message>
+    <message>
+        <source>d</source>
+        <translation>d</translation>
+    </message>
+    <message>
+        <source>d3</source>
+        <translation>d3</translation>
+    </message>
+    <message>
+        <source>a4</source>
+        <translation>a4</translation>
+    </message>
+    <message>
+        <source>couplingRatio</source>
+        <translation>耦合比</translation>
+    </message>
+    <message>
+        <source>J2-J3</source>
+        <translation>J2-J3</translation>
+    </message>
+    <message>
+        <source>e</source>
+        <translation>e</translation>
+    </message>
+    <message>
+        <source>L1</source>
+        <translation>L1</translation>
+    </message>
+    <message>
+        <source>L2</source>
+        <translation>L2</translation>
+    </message>
+    <message>
+        <source>M4-J3</source>
+        <translation>M4-J3</translation>
+    </message>
+    <message>
+        <source>mm/r</source>
+        <translation>毫米/转</translation>
+    </message>
+    <message>
+        <source>M5-J6</source>
+        <translation>M5-J6</translation>
+    </message>
+    <message>
+        <source>M4-J5</source>
+        <translation>M4-J5</translation>
+    </message>
+    <message>
+        <source>M4-J6</source>
+        <translation>M4-J6</translation>
+    </message>
+    <message>
+        <source>ModelSetting</source>
+        <translation>机型设置</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>delta</source>
+        <translation>Delta并联</translation>
+    </message>
+    <message>
+        <source>scara</source>
+        <translation>SCARA</translation>
+    </message>
+    <message>
+        <source>ColumnScara</source>
+        <translation>立柱SCARA</translation>
+    </message>
+    <message>
+        <source>palletizingR4</source>
+        <translation>四轴码垛</translation>
+    </message>
+    <message>
+        <source>Stamping</source>
+        <translation>冲压</translation>
+    </message>
+    <message>
+        <source>axle_6</source>
+        <translation>六轴</translation>
+    </message>
+    <message>
+        <source>HybridPalletizing</source>
+        <translation>混合码垛</translation>
+    </message>
+    <message>
+        <source>ParallelingScara</source>
+        <translation>并联SCARA</translation>
+    </message>
+    <message>
+        <source>CollaborateR6</source>
+        <translation>协作六轴</translation>
+    </message>
+    <message>
+        <source>ControlPanel</source>
+        <translation>控制面板</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>手动</translation>
+    </message>
+    <message>
+        <source>Fullspeed</source>
+        <translation>全速</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>Motor off</source>
+        <translation>电机关</translation>
+    </message>
+    <message>
+        <source>Motor on</source>
+        <translation>电机开</translation>
+    </message>
+    <message>
+        <source>single step</source>
+        <translation>单步</translation>
+    </message>
+    <message>
+        <source>cycle</source>
+        <translation>循环</translation>
+    </message>
+    <message>
+        <source>cycle run</source>
+        <translation>连续运行</translation>
+    </message>
+    <message>
+        <source>motionThread</source>
+        <translation>运动线程</translation>
+    </message>
+    <message>
+        <source>errorCode</source>
+        <translation>错误码</translation>
+    </message>
+    <message>
+        <source>robMoving</source>
+        <translation>机器人运动中</translation>
+    </message>
+    <message>
+        <source>Clicksetting</source>
+        <translation>点动设置</translation>
+    </message>
+    <message>
+        <source>coordinate</source>
+        <translation>坐标系</translation>
+    </message>
+    <message>
+        <source>base coordinates</source>
+        <translation>基坐标</translation>
+    </message>
+    <message>
+        <source>World coordinates</source>
+        <translation>世界坐标</translation>
+    </message>
+    <message>
+        <source>tool</source>
+        <translation>工具坐标</translation>
+    </message>
+    <message>
+        <source>joint</source>
+        <translation>关节</translation>
+    </message>
+    <message>
+        <source>workpiece</source>
+        <translation>工件</translation>
+    </message>
+    <message>
+        <source>Pointvelocity</source>
+        <translation>点动速度</translation>
+    </message>
+    <message>
+        <source>fundamental</source>
+        <translation>点动方式</translation>
+    </message>
+    <message>
+        <source>continuous</source>
+        <translation>连续</translation>
+    </message>
+    <message>
+        <source>Single short</source>
+        <translation>单步短</translation>
+    </message>
+    <message>
+        <source>single middle</source>
+        <translation>单步中</translation>
+    </message>
+    <message>
+        <source>single long</source>
+        <translation>单步长</translation>
+    </message>
+    <message>
+        <source>instrument</source>
+        <translation>工具</translation>
+    </message>
+    <message>
+        <source>tool0</source>
+        <translation>工具0</translation>
+    </message>
+    <message>
+        <source>tool1</source>
+        <translation>工具1</translation>
+    </message>
+    <message>
+        <source>tool2</source>
+        <translation>工具2</translation>
+    </message>
+    <message>
+        <source>tool3</source>
+        <translation>工具3</translation>
+    </message>
+    <message>
+        <source>tool4</source>
+        <translation>工具4</translation>
+    </message>
+    <message>
+        <source>tool5</source>
+        <translation>工具5</translation>
+    </message>
+    <message>
+        <source>tool6</source>
+        <translation>工具6</translation>
+    </message>
+    <message>
+        <source>tool7</source>
+        <translation>工具7</translation>
+    </message>
+    <message>
+        <source>tool8</source>
+        <translation>工具8</translation>
+    </message>
+    <message>
+        <source>tool9</source>
+        <translation>工具9</translation>
+    </message>
+    <message>
+        <source>tool10</source>
+        <translation>工具10</translation>
+    </message>
+    <message>
+        <source>tool11</source>
+        <translation>工具11</translation>
+    </message>
+    <message>
+        <source>tool12</source>
+        <translation>工具12</translation>
+    </message>
+    <message>
+        <source>tool13</source>
+        <translation>工具13</translation>
+    </message>
+    <message>
+        <source>tool14</source>
+        <translation>工具14</translation>
+    </message>
+    <message>
+        <source>tool15</source>
+        <translation>工具15</translation>
+    </message>
+    <message>
+        <source>tool16</source>
+        <translation>工具16</translation>
+    </message>
+    <message>
+        <source>tool17</source>
+        <translation>工具17</translation>
+    </message>
+    <message>
+        <source>tool18</source>
+        <translation>工具18</translation>
+    </message>
+    <message>
+        <source>tool19</source>
+        <translation>工具19</translation>
+    </message>
+    <message>
+        <source>user0</source>
+        <translation>工件0</translation>
+    </message>
+    <message>
+        <source>user1</source>
+        <translation>工件1</translation>
+    </message>
+    <message>
+        <source>user2</source>
+        <translation>工件2</translation>
+    </message>
+    <message>
+        <source>user3</source>
+        <translation>工件3</translation>
+    </message>
+    <message>
+        <source>user4</source>
+        <translation>工件4</translation>
+    </message>
+    <message>
+        <source>user5</source>
+        <translation>工件5</translation>
+    </message>
+    <message>
+        <source>user6</source>
+        <translation>工件6</translation>
+    </message>
+    <message>
+        <source>user7</source>
+        <translation>工件7</translation>
+    </message>
+    <message>
+        <source>user8</source>
+        <translation>工件8</translation>
+    </message>
+    <message>
+        <source>user9</source>
+        <translation>工件9</translation>
+    </message>
+    <message>
+        <source>user10</source>
+        <translation>工件10</translation>
+    </message>
+    <message>
+        <source>user11</source>
+        <translation>工件11</translation>
+    </message>
+    <message>
+        <source>user12</source>
+        <translation>工件12</translation>
+    </message>
+    <message>
+        <source>user13</source>
+        <translation>工件13</translation>
+    </message>
+    <message>
+        <source>user14</source>
+        <translation>工件14</translation>
+    </message>
+    <message>
+        <source>user15</source>
+        <translation>工件15</translation>
+    </message>
+    <message>
+        <source>user16</source>
+        <translation>工件16</translation>
+    </message>
+    <message>
+        <source>user17</source>
+        <translation>工件17</translation>
+    </message>
+    <message>
+        <source>Robot</source>
+        <translation>机器人</translation>
+    </message>
+    <message>
+        <source>extAxis</source>
+        <translation>外部轴</translation>
+    </message>
+    <message>
+        <source>CoordinatePara</source>
+        <translation>坐标参数</translation>
+    </message>
+    <message>
+        <source>external axis</source>
+        <translation>外部轴</translation>
+    </message>
+    <message>
+        <source>EJ1</source>
+        <translation>EJ1</translation>
+    </message>
+    <message>
+        <source>EJ2</source>
+        <translation>EJ2</translation>
+    </message>
+    <message>
+        <source>GT</source>
+        <translation>GT</translation>
+    </message>
+    <message>
+        <source>EJ3</source>
+        <translation>EJ3</translation>
+    </message>
+    <message>
+        <source>EJ4</source>
+        <translation>EJ4</translation>
+    </message>
+    <message>
+        <source>DHCompenPara</source>
+        <translation>DH补偿参数</translation>
+    </message>
+    <message>
+        <source>Compen1</source>
+        <translation>补偿1</translation>
+    </message>
+    <message>
+        <source>Compen2</source>
+        <translation>补偿2</translation>
+    </message>
+    <message>
+        <source>Compen3</source>
+        <translation>补偿3</translation>
+    </message>
+    <message>
+        <source>Compen4</source>
+        <translation>补偿4</translation>
+    </message>
+    <message>
+        <source>Compen5</source>
+        <translation>补偿5</translation>
+    </message>
+    <message>
+        <source>Compen6</source>
+        <translation>补偿6</translation>
+    </message>
+    <message>
+        <source>Compen7</source>
+        <translation>补偿7</translation>
+    </message>
+    <message>
+        <source>Compen8</source>
+        <translation>补偿8</translation>
+    </message>
+    <message>
+        <source>Compen9</source>
+        <translation>补偿9</translation>
+    </message>
+    <message>
+        <source>Compen10</source>
+        <translation>补偿10</translation>
+    </message>
+    <message>
+        <source>Compen11</source>
+        <translation>补偿11</translation>
+    </message>
+    <message>
+        <source>ExtJogSpeed</source>
+        <translation>外部轴点动速度</translation>
+    </message>
+    <message>
+        <source>positioner1</source>
+        <translation>变位机1</translation>
+    </message>
+    <message>
+        <source>positioner2</source>
+        <translation>变位机2</translation>
+    </message>
+    <message>
+        <source>groundRack</source>
+        <translation>地轨</translation>
+    </message>
+    <message>
+        <source>positioner3</source>
+        <translation>变位机3</translation>
+    </message>
+    <message>
+        <source>positioner4</source>
+        <translation>变位机4</translation>
+    </message>
+    <message>
+        <source>°/s|mm/s</source>
+        <translation>°/秒|毫米/秒</translation>
+    </message>
+    <message>
+        <source>ExtJogAccle</source>
+        <translation>外部轴点动加速度</translation>
+    </message>
+    <message>
+        <source>ExtJogDecTimeMax</source>
+        <translation>外部轴最大减速时间</translation>
+    </message>
+    <message>
+        <source>ExtStep</source>
+        <translation>外部轴步长</translation>
+    </message>
+    <message>
+        <source>ShortStep</source>
+        <translation>短步长</translation>
+    </message>
+    <message>
+        <source>MiddleStep</source>
+        <translation>中步长</translation>
+    </message>
+    <message>
+        <source>LongStep</source>
+        <translation>长步长</translation>
+    </message>
+    <message>
+        <source>JointStep</source>
+        <translation>关节步长</translation>
+    </message>
+    <message>
+        <source>SpaceStep</source>
+        <translation>空间步长</translation>
+    </message>
+    <message>
+        <source>switch</source>
+        <translation>开关</translation>
+    </message>
+    <message>
+        <source>EJointPosition</source>
+        <translation>外部轴位置</translation>
+    </message>
+    <message>
+        <source>negative limit</source>
+        <translation>负限位</translation>
+    </message>
+    <message>
+        <source>positive limit</source>
+        <translation>正限位</translation>
+    </message>
+    <message>
+        <source>max speed</source>
+        <translation>最大速度</translation>
+    </message>
+    <message>
+        <source>extMaxAcc</source>
+        <translation>外部轴最大加速度</translation>
+    </message>
+    <message>
+        <source>°/s^2|mm/s^2</source>
+        <translation>°/秒²|毫米/秒²</translation>
+    </message>
+    <message>
+        <source>extMaxJerk</source>
+        <translation>外部轴最大加加速度</translation>
+    </message>
+    <message>
+        <source>°/s^3|mm/s^3</source>
+        <translation>°/秒³|毫米/秒³</translation>
+    </message>
+    <message>
+        <source>sys1</source>
+        <translation>坐标系1</translation>
+    </message>
+    <message>
+        <source>sys2</source>
+        <translation>坐标系2</translation>
+    </message>
+    <message>
+        <source>presetPara</source>
+        <translation>预设参数</translation>
+    </message>
+    <message>
+        <source>positioner1Ratio</source>
+        <translation>变位机1减速比</translation>
+    </message>
+    <message>
+        <source>positioner2Ratio</source>
+        <translation>变位机2减速比</translation>
+    </message>
+    <message>
+        <source>groundRackLead</source>
+        <translation>地轨导程</translation>
+    </message>
+    <message>
+        <source>positioner3Ratio</source>
+        <translation>变位机3减速比</translation>
+    </message>
+    <message>
+        <source>positioner4Ratio</source>
+        <translation>变位机4减速比</translation>
+    </message>
+    <message>
+        <source>rotationAngle</source>
+        <translation>旋转角度</translation>
+    </message>
+    <message>
+        <source>rotationAngle1</source>
+        <translation>旋转角度1</translation>
+    </message>
+    <message>
+        <source>rotationAngle2</source>
+        <translation>旋转角度2</translation>
+    </message>
+    <message>
+        <source>extAxisCalibError</source>
+        <translation>外部轴标定误差</translation>
+    </message>
+    <message>
+        <source>minError</source>
+        <translation>最小误差</translation>
+    </message>
+    <message>
+        <source>maxError</source>
+        <translation>最大误差</translation>
+    </message>
+    <message>
+        <source>argError</source>
+        <translation>平均误差</translation>
+    </message>
+    <message>
+        <source>toolCalibError</source>
+        <translation>工具标定误差</translation>
+    </message>
+    <message>
+        <source>result</source>
+        <translation>结果</translation>
+    </message>
+    <message>
+        <source>autoError</source>
+        <translation>自动标定误差</translation>
+    </message>
+    <message>
+        <source>demaError</source>
+        <translation>标定误差</translation>
+    </message>
+    <message>
+        <source>converError</source>
+        <translation>收敛误差</translation>
+    </message>
+    <message>
+        <source>extselect</source>
+        <translation>外部轴选择</translation>
+    </message>
+    <message>
+        <source>SelectProgram</source>
+        <translation>焊接程序选择</translation>
+    </message>
+    <message>
+        <source>WeldingStart</source>
+        <translation>焊接启动</translation>
+    </message>
+    <message>
+        <source>SwingingStart</source>
+        <translation>摆焊启动</translation>
+    </message>
+    <message>
+        <source>UsingWeldingSpeed</source>
+        <translation>使用焊接速度</translation>
+    </message>
+    <message>
+        <source>SilkTransport</source>
+        <translation>送丝</translation>
+    </message>
+    <message>
+        <source>forward</source>
+        <translation>送丝</translation>
+    </message>
+    <message>
+        <source>backward</source>
+        <translation>退丝</translation>
+    </message>
+    <message>
+        <source>extend</source>
+        <translation>点动送丝</translation>
+    </message>
+    <message>
+        <source>ProtectiveGas</source>
+        <translation>保护气</translation>
+    </message>
+    <message>
+        <source>WeldCommu</source>
+        <translation>焊机通讯</translation>
+    </message>
+    <message>
+        <source>WeldCommuState</source>
+        <translation>焊机通讯状态</translation>
+    </message>
+    <message>
+        <source>WeldPowerFactory</source>
+        <translation>焊机厂家</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Otto</source>
+        <translation>奥太</translation>
+    </message>
+    <message>
+        <source>Magnite</source>
+        <translation>麦格米特</translation>
+    </message>
+    <message>
+        <source>PointMotionSingularPara</source>
+        <translation>点位运动奇异参数</translation>
+    </message>
+    <message>
+        <source>StrangeAvoSwitch</source>
+        <translation>奇异规避开关</translation>
+    </message>
+    <message>
+        <source>Shoulder Singularity Setting</source>
+        <translation>肩部奇异设置</translation>
+    </message>
+    <message>
+        <source>Elbow Singularity Setting</source>
+        <translation>肘部奇异设置</translation>
+    </message>
+    <message>
+        <source>Wrist Singularity Setting</source>
+        <translation>腕部奇异设置</translation>
+    </message>
+    <message>
+        <source>Nominal Damping Setting</source>
+        <translation>名义阻尼设置</translation>
+    </message>
+    <message>
+        <source>Translation Singula Coefficient</source>
+        <translation>平移奇异系数</translation>
+    </message>
+    <message>
+        <source>Rotation Singular Coefficient</source>
+        <translation>旋转奇异系数</translation>
+    </message>
+    <message>
+        <source>SpaceOverspeedProtecPara</source>
+        <translation>空间超速保护参数</translation>
+    </message>
+    <message>
+        <source>OverspeedSwitch</source>
+        <translation>超速保护开关</translation>
+    </message>
+    <message>
+        <source>Speed Pplace Time</source>
+        <translation>速度规划时间</translation>
+    </message>
+    <message>
+        <source>CP Adjustment</source>
+        <translation>CP调整比例</translation>
+    </message>
+    <message>
+        <source>Speed Search Frequency</source>
+        <translation>速度搜索次数</translation>
+    </message>
+    <message>
+        <source>AccAndDecPlanPara</source>
+        <translation>加减速规划参数</translation>
+    </message>
+    <message>
+        <source>AccAndDecPlanSwitch</source>
+        <translation>加减速规划方式</translation>
+    </message>
+    <message>
+        <source>Acceleration and deceleration values</source>
+        <translation>加减速度值</translation>
+    </message>
+    <message>
+        <source>Acceleration and deceleration time</source>
+        <translation>加减速时间</translation>
+    </message>
+    <message>
+        <source>Acceleration time</source>
+        <translation>加速时间</translation>
+    </message>
+    <message>
+        <source>Deceleration time</source>
+        <translation>减速时间</translation>
+    </message>
+    <message>
+        <source>TrajectoryPlan</source>
+        <translation>轨迹规划</translation>
+    </message>
+    <message>
+        <source>Trajectory planning mode</source>
+        <translation>轨迹规划模式</translation>
+    </message>
+    <message>
+        <source>Positioning Width X</source>
+        <translation>X定位宽度</translation>
+    </message>
+    <message>
+        <source>Positioning Width Y</source>
+        <translation>Y定位宽度</translation>
+    </message>
+    <message>
+        <source>Positioning Width Z</source>
+        <translation>Z定位宽度</translation>
+    </message>
+    <message>
+        <source>Positioning Width Attitude</source>
+        <translation>姿态定位宽度</translation>
+    </message>
+    <message>
+        <source>Positioning Width Extaxis</source>
+        <translation>外部轴定位宽度</translation>
+    </message>
+    <message>
+        <source>autoConnectRod</source>
+        <translation>自动标定连杆参数</translation>
+    </message>
+    <message>
+        <source>m1</source>
+        <translation>m1</translation>
+    </message>
+    <message>
+        <source>m2</source>
+        <translation>m2</translation>
+    </message>
+    <message>
+        <source>m3</source>
+        <translation>m3</translation>
+    </message>
+    <message>
+        <source>autoRatio</source>
+        <translation>自动标定减速比</translation>
+    </message>
+    <message>
+        <source>k1</source>
+        <translation>k1</translation>
+    </message>
+    <message>
+        <source>k2</source>
+        <translation>k2</translation>
+    </message>
+    <message>
+        <source>k3</source>
+        <translation>k3</translation>
+    </message>
+    <message>
+        <source>k4</source>
+        <translation>k4</translation>
+    </message>
+    <message>
+        <source>k5</source>
+        <translation>k5</translation>
+    </message>
+    <message>
+        <source>k6</source>
+        <translation>k6</translation>
+    </message>
+    <message>
+        <source>SpaceManualSpeed</source>
+        <translation>空间手动速度</translation>
+    </message>
+    <message>
+        <source>Posture</source>
+        <translation>姿态</translation>
+    </message>
+    <message>
+        <source>mm/s|°/s</source>
+        <translation>毫米/秒|°/秒</translation>
+    </message>
+    <message>
+        <source>SpaceManualAccle</source>
+        <translation>空间手动加速度</translation>
+    </message>
+    <message>
+        <source>SpaceDecTimeMax</source>
+        <translation>空间最大减速时间</translation>
+    </message>
+    <message>
+        <source>spaceMaxSpeed</source>
+        <translation>空间最大速度</translation>
+    </message>
+    <message>
+        <source>spaceMaxAcc</source>
+        <translation>空间最大加速度</translation>
+    </message>
+    <message>
+        <source>mm/s^2|°/s^2</source>
+        <translation>毫米/秒²|°/秒²</translation>
+    </message>
+    <message>
+        <source>spaceMaxJerk</source>
+        <translation>空间最大加加速度</translation>
+    </message>
+    <message>
+        <source>mm/s^3|°/s^3</source>
+        <translation>毫米/秒³|°/秒³</translation>
+    </message>
+    <message>
+        <source>CurAxisSpeed</source>
+        <translation>当前轴速度</translation>
+    </message>
+    <message>
+        <source>MaxAxisSpeed</source>
+        <translation>最大轴速度</translation>
+    </message>
+    <message>
+        <source>CurMotorSpeed</source>
+        <translation>当前电机转速</translation>
+    </message>
+    <message>
+        <source>r/min</source>
+        <translation>转/分</translation>
+    </message>
+    <message>
+        <source>MaxMotorSpeed</source>
+        <translation>最大电机转速</translation>
+    </message>
+    <message>
+        <source>CurMotorTorque</source>
+        <translation>当前电机转矩</translation>
+    </message>
+    <message>
+        <source>‰</source>
+        <translation>‰</translation>
+    </message>
+    <message>
+        <source>MaxMotorTorque</source>
+        <translation>最大电机转矩</translation>
+    </message>
+    <message>
+        <source>CurLoadRate</source>
+        <translation>当前负载率</translation>
+    </message>
+    <message>
+        <source>MaxLoadRate</source>
+        <translation>最大负载率</translation>
+    </message>
+    <message>
+        <source>MotorMaxSpeed</source>
+        <translation>电机最高转速</translation>
+    </message>
+    <message>
+        <source>MotorMaxTorque</source>
+        <translation>电机最大转矩</translation>
+    </message>
+    <message>
+        <source>N*m</source>
+        <translation>牛·米</translation>
+    </message>
+    <message>
+        <source>MotorRatedTorque</source>
+        <translation>电机额定转矩</translation>
+    </message>
+    <message>
+        <source>mN*m</source>
+        <translation>毫牛·米</translation>
+    </message>
+    <message>
+        <source>SpacePosition</source>
+        <translation>空间位置</translation>
+    </message>
+    <message>
+        <source>JointPosition</source>
+        <translation>关节位置</translation>
+    </message>
+    <message>
+        <source>SpacePosition2</source>
+        <translation>空间位置2</translation>
+    </message>
+    <message>
+        <source>JointPosition2</source>
+        <translation>关节位置2</translation>
+    </message>
+    <message>
         <source>The positioning completion width in the servo or axis parameters does not suit the axis, so the controller cannot judge when a move has finished</source>
         <translation>伺服或轴参数中的定位完成宽度不适合该轴, 控制器无法判断运动何时完成</translation>
     </message>
@@ -2644,11 +3944,11 @@ SFD3001+60*( %1 -1) 电机类型代码 :
         <translation>检查传送带设置中的编码器脉冲当量, 设置为该传送带的实测值</translation>
     </message>
     <message>
-        <source>The stop distance or the lower bound of the trigger range in the belt settings does not fit the belt&apos;s working range</source>
+        <source>The stop distance or the lower bound of the trigger range in the belt settings does not fit the belt's working range</source>
         <translation>传送带设置中的停止距离或触发范围下限与传送带工作范围不符</translation>
     </message>
     <message>
-        <source>Check the stop distance and the trigger lower bound in the belt settings and set values inside the belt&apos;s working range</source>
+        <source>Check the stop distance and the trigger lower bound in the belt settings and set values inside the belt's working range</source>
         <translation>检查传送带设置中的停止距离和触发下限, 设置在传送带工作范围内的值</translation>
     </message>
     <message>
@@ -2668,11 +3968,11 @@ SFD3001+60*( %1 -1) 电机类型代码 :
         <translation>检查程序中的工件编号是否已绑定到已配置的传送带</translation>
     </message>
     <message>
-        <source>The robot&apos;s end is close to the edge of the space its arm can reach</source>
+        <source>The robot's end is close to the edge of the space its arm can reach</source>
         <translation>机器人末端接近手臂可达空间的边缘</translation>
     </message>
     <message>
-        <source>Move the target points further inside the workspace or change the robot&apos;s position relative to the work</source>
+        <source>Move the target points further inside the workspace or change the robot's position relative to the work</source>
         <translation>将目标点移到工作空间内侧, 或调整机器人与工件的相对位置</translation>
     </message>
     <message>
@@ -2688,7 +3988,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
         <translation>腕部中心接近关节1的轴线(肩部奇异)</translation>
     </message>
     <message>
-        <source>Change the path or the robot&apos;s position so that the wrist centre stays away from the axis of joint 1, or use a joint move there</source>
+        <source>Change the path or the robot's position so that the wrist centre stays away from the axis of joint 1, or use a joint move there</source>
         <translation>修改路径或机器人位置, 使腕部中心远离关节1轴线, 或在该处改用关节运动</translation>
     </message>
     <message>
@@ -2708,7 +4008,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
         <translation>修改路径上的工具姿态, 使关节5远离0度, 或在该处改用关节运动</translation>
     </message>
     <message>
-        <source>Following the path needs a joint speed above the joint&apos;s maximum speed</source>
+        <source>Following the path needs a joint speed above the joint's maximum speed</source>
         <translation>跟随路径需要的关节速度超过了该关节的最大速度</translation>
     </message>
     <message>
@@ -2724,7 +4024,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
         <translation>检查rcPath指令中的奇异规避类型, 设置为支持的类型</translation>
     </message>
     <message>
-        <source>The&#xa0;address&#xa0;flag&#xa0;bit&#xa0;of&#xa0;the&#xa0;JSON&#xa0;command&#xa0;sent&#xa0;by&#xa0;the&#xa0;host&#xa0;is&#xa0;not&#xa0;set&#xa0;as&#xa0;the&#xa0;command&#xa0;exchange&#xa0;expects</source>
+        <source>The address flag bit of the JSON command sent by the host is not set as the command exchange expects</source>
         <translation>上位机发送的JSON指令的地址标志位不符合指令交换的要求</translation>
     </message>
     <message>
@@ -2732,7 +4032,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
         <translation>重新发送指令; 若报警再次出现, 检查示教器或上位机软件与控制器版本是否匹配</translation>
     </message>
     <message>
-        <source>The&#xa0;controller&#xa0;could&#xa0;not&#xa0;read&#xa0;the&#xa0;address&#xa0;of&#xa0;the&#xa0;JSON&#xa0;command&#xa0;from&#xa0;the&#xa0;command&#xa0;area</source>
+        <source>The controller could not read the address of the JSON command from the command area</source>
         <translation>控制器无法从指令区读取JSON指令的地址</translation>
     </message>
     <message>
@@ -2740,7 +4040,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
         <translation>重新发送指令; 若报警再次出现, 检查与控制器的连接并重启控制器</translation>
     </message>
     <message>
-        <source>The&#xa0;JSON&#xa0;command&#xa0;the&#xa0;controller&#xa0;read&#xa0;from&#xa0;the&#xa0;command&#xa0;area&#xa0;holds&#xa0;no&#xa0;data</source>
+        <source>The JSON command the controller read from the command area holds no data</source>
         <translation>控制器从指令区读到的JSON指令没有数据</translation>
     </message>
     <message>
@@ -2748,7 +4048,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
         <translation>重新发送指令; 若报警再次出现, 检查上位机是否先写指令数据再写标志</translation>
     </message>
     <message>
-        <source>The&#xa0;JSON&#xa0;command&#xa0;could&#xa0;not&#xa0;be&#xa0;taken&#xa0;apart&#xa0;into&#xa0;its&#xa0;fields,&#xa0;so&#xa0;its&#xa0;content&#xa0;is&#xa0;not&#xa0;as&#xa0;the&#xa0;controller&#xa0;expects</source>
+        <source>The JSON command could not be taken apart into its fields, so its content is not as the controller expects</source>
         <translation>JSON指令无法拆解成各字段, 其内容不符合控制器的要求</translation>
     </message>
     <message>
@@ -2756,7 +4056,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
         <translation>检查上位机发送的指令格式是否符合控制器版本, 然后重新发送</translation>
     </message>
     <message>
-        <source>More&#xa0;JSON&#xa0;commands&#xa0;arrived&#xa0;than&#xa0;the&#xa0;controller&apos;s&#xa0;command&#xa0;queue&#xa0;holds</source>
+        <source>More JSON commands arrived than the controller's command queue holds</source>
         <translation>到达的JSON指令超过了控制器指令队列的容量</translation>
     </message>
     <message>
@@ -2764,7 +4064,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
         <translation>放慢发送指令的速度, 或等待回复后再发送下一条</translation>
     </message>
     <message>
-        <source>The&#xa0;controller&#xa0;could&#xa0;not&#xa0;allocate&#xa0;memory&#xa0;while&#xa0;handling&#xa0;the&#xa0;JSON&#xa0;command</source>
+        <source>The controller could not allocate memory while handling the JSON command</source>
         <translation>控制器处理JSON指令时无法分配内存</translation>
     </message>
     <message>
@@ -2772,7 +4072,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
         <translation>重启控制器; 若报警再次出现, 记下代码和事件日志并联系售后服务</translation>
     </message>
     <message>
-        <source>More&#xa0;functions&#xa0;were&#xa0;registered&#xa0;with&#xa0;the&#xa0;command&#xa0;exchange&#xa0;than&#xa0;the&#xa0;controller&#xa0;allows</source>
+        <source>More functions were registered with the command exchange than the controller allows</source>
         <translation>向指令交换注册的函数超过控制器允许的数量</translation>
     </message>
     <message>
@@ -2780,7 +4080,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
         <translation>重启控制器; 若报警再次出现, 检查控制器版本并联系售后服务</translation>
     </message>
     <message>
-        <source>The&#xa0;controller&#xa0;could&#xa0;not&#xa0;create&#xa0;the&#xa0;JSON&#xa0;text&#xa0;of&#xa0;its&#xa0;reply</source>
+        <source>The controller could not create the JSON text of its reply</source>
         <translation>控制器无法创建回复消息的JSON文本</translation>
     </message>
     <message>
@@ -2788,7 +4088,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
         <translation>重新发送指令; 若报警再次出现, 请重启控制器</translation>
     </message>
     <message>
-        <source>The&#xa0;controller&#xa0;could&#xa0;not&#xa0;put&#xa0;the&#xa0;command&#xa0;into&#xa0;its&#xa0;queue</source>
+        <source>The controller could not put the command into its queue</source>
         <translation>控制器无法将指令放入队列</translation>
     </message>
     <message>
@@ -2796,7 +4096,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
         <translation>等待正在执行的指令完成后重新发送</translation>
     </message>
     <message>
-        <source>The&#xa0;controller&#xa0;could&#xa0;not&#xa0;write&#xa0;the&#xa0;data&#xa0;of&#xa0;the&#xa0;command</source>
+        <source>The controller could not write the data of the command</source>
         <translation>控制器无法写入指令的数据</translation>
     </message>
     <message>
@@ -2804,7 +4104,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
         <translation>检查指令的数值后重新发送; 若报警再次出现请重启控制器</translation>
     </message>
     <message>
-        <source>The&#xa0;command&#xa0;sets&#xa0;a&#xa0;parameter&#xa0;at&#xa0;the&#xa0;end&#xa0;of&#xa0;the&#xa0;data&#xa0;write&#xa0;address&#xa0;range</source>
+        <source>The command sets a parameter at the end of the data write address range</source>
         <translation>指令在写数据地址范围的末尾设置了参数</translation>
     </message>
     <message>
@@ -2812,11 +4112,11 @@ SFD3001+60*( %1 -1) 电机类型代码 :
         <translation>检查要写入数据的地址和长度, 使其保持在可写范围内</translation>
     </message>
     <message>
-        <source>The&#xa0;controller&#xa0;could&#xa0;not&#xa0;create&#xa0;the&#xa0;JSON&#xa0;data&#xa0;of&#xa0;the&#xa0;command</source>
+        <source>The controller could not create the JSON data of the command</source>
         <translation>控制器无法创建指令的JSON数据</translation>
     </message>
     <message>
-        <source>The&#xa0;command&#xa0;asks&#xa0;to&#xa0;write&#xa0;data&#xa0;but&#xa0;its&#xa0;content&#xa0;is&#xa0;empty</source>
+        <source>The command asks to write data but its content is empty</source>
         <translation>指令要求写入数据但其内容为空</translation>
     </message>
     <message>
@@ -2864,7 +4164,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
         <translation>用关节运动到达目标, 或增加绕开奇异点的中间点</translation>
     </message>
     <message>
-        <source>A motion instruction was started while the controller&apos;s error flag SM3004 was still set</source>
+        <source>A motion instruction was started while the controller's error flag SM3004 was still set</source>
         <translation>控制器错误标志SM3004仍置位时启动了运动指令</translation>
     </message>
     <message>
@@ -2876,7 +4176,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
         <translation>机器人仍在运动时(SM3001为ON)启动了运动指令</translation>
     </message>
     <message>
-        <source>Wait until the robot has stopped before the next motion instruction, or check the program&apos;s wait conditions</source>
+        <source>Wait until the robot has stopped before the next motion instruction, or check the program's wait conditions</source>
         <translation>等待机器人停止后再执行下一条运动指令, 或检查程序的等待条件</translation>
     </message>
     <message>
@@ -2944,7 +4244,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
         <translation>在指令中使用该机器人支持的姿态模式</translation>
     </message>
     <message>
-        <source>The controller&apos;s bus communication cycle to the drives was not kept</source>
+        <source>The controller's bus communication cycle to the drives was not kept</source>
         <translation>控制器与驱动器之间的总线通讯周期未能保持</translation>
     </message>
     <message>
@@ -3112,7 +4412,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
         <translation>等待RC指令完成后再启动下一条运动指令</translation>
     </message>
     <message>
-        <source>Trajectory planning of the path&apos;s processing points failed (planning step 10109)</source>
+        <source>Trajectory planning of the path's processing points failed (planning step 10109)</source>
         <translation>路径加工点的轨迹规划失败(规划步骤10109)</translation>
     </message>
     <message>
@@ -3120,7 +4420,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
         <translation>检查路径的加工点、速度和姿态变化, 重新示教可疑的点</translation>
     </message>
     <message>
-        <source>Trajectory planning of the path&apos;s processing points failed (planning step 10110)</source>
+        <source>Trajectory planning of the path's processing points failed (planning step 10110)</source>
         <translation>路径加工点的轨迹规划失败(规划步骤10110)</translation>
     </message>
     <message>
@@ -3132,11 +4432,11 @@ SFD3001+60*( %1 -1) 电机类型代码 :
         <translation>降低路径的速度或加速度, 或加长很短的线段</translation>
     </message>
     <message>
-        <source>Trajectory planning of the path&apos;s processing points failed (planning step 10112)</source>
+        <source>Trajectory planning of the path's processing points failed (planning step 10112)</source>
         <translation>路径加工点的轨迹规划失败(规划步骤10112)</translation>
     </message>
     <message>
-        <source>Trajectory planning of the path&apos;s processing points failed (planning step 10113)</source>
+        <source>Trajectory planning of the path's processing points failed (planning step 10113)</source>
         <translation>路径加工点的轨迹规划失败(规划步骤10113)</translation>
     </message>
     <message>
@@ -3220,11 +4520,11 @@ SFD3001+60*( %1 -1) 电机类型代码 :
         <translation>检查融合过渡的角度限制并设置合理的值</translation>
     </message>
     <message>
-        <source>The hand configuration of the input data differs from that of the robot&apos;s current position</source>
+        <source>The hand configuration of the input data differs from that of the robot's current position</source>
         <translation>输入数据的手系与机器人当前位置的手系不同</translation>
     </message>
     <message>
-        <source>Teach the points with the robot&apos;s current hand configuration, or move the robot to that configuration first</source>
+        <source>Teach the points with the robot's current hand configuration, or move the robot to that configuration first</source>
         <translation>以机器人当前的手系示教点位, 或先将机器人移到该手系</translation>
     </message>
     <message>
@@ -3752,7 +5052,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
         <translation>检查传送带速度、触发位置和跟随范围, 使机器人在可达范围内完成动作</translation>
     </message>
     <message>
-        <source>The robot&apos;s end is leaving, or has left, the configured work area</source>
+        <source>The robot's end is leaving, or has left, the configured work area</source>
         <translation>机器人末端即将离开或已离开设定的工作区域</translation>
     </message>
     <message>
@@ -3760,7 +5060,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
         <translation>将机器人点动回工作区域, 并检查程序点位和工作区域设置</translation>
     </message>
     <message>
-        <source>The robot&apos;s end is entering, or has entered, a configured forbidden area</source>
+        <source>The robot's end is entering, or has entered, a configured forbidden area</source>
         <translation>机器人末端即将进入或已进入设定的禁止区域</translation>
     </message>
     <message>
@@ -3788,7 +5088,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
         <translation>需要运动线程的指令在非运动线程中运行</translation>
     </message>
     <message>
-        <source>Move the instruction into a motion thread or change the thread&apos;s type in the thread settings</source>
+        <source>Move the instruction into a motion thread or change the thread's type in the thread settings</source>
         <translation>将该指令移到运动线程中, 或在线程设置中修改线程类型</translation>
     </message>
     <message>
@@ -3816,7 +5116,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
         <translation>检查程序停止所在行的条件表达式: 操作数、运算符和变量类型</translation>
     </message>
     <message>
-        <source>An array index in the program is below 0 or beyond the array&apos;s dimension</source>
+        <source>An array index in the program is below 0 or beyond the array's dimension</source>
         <translation>程序中的数组下标小于0或超出数组维度</translation>
     </message>
     <message>
@@ -4012,7 +5312,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
         <translation>焊机报告了故障</translation>
     </message>
     <message>
-        <source>Read the fault shown on the welding machine and remove it following the welding machine&apos;s manual</source>
+        <source>Read the fault shown on the welding machine and remove it following the welding machine's manual</source>
         <translation>查看焊机上显示的故障, 按照焊机手册排除</translation>
     </message>
     <message>
@@ -4128,7 +5428,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
         <translation>减少同时运行的延时指令数量</translation>
     </message>
     <message>
-        <source>The instructions of thread 1 take more lines than the thread&apos;s instruction capacity</source>
+        <source>The instructions of thread 1 take more lines than the thread's instruction capacity</source>
         <translation>线程1的指令行数超出该线程的指令容量</translation>
     </message>
     <message>
@@ -4136,7 +5436,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
         <translation>缩短线程1的程序, 或将其中一部分移到其它线程或子程序中</translation>
     </message>
     <message>
-        <source>The instructions of thread 2 take more lines than the thread&apos;s instruction capacity</source>
+        <source>The instructions of thread 2 take more lines than the thread's instruction capacity</source>
         <translation>线程2的指令行数超出该线程的指令容量</translation>
     </message>
     <message>
@@ -4144,7 +5444,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
         <translation>缩短线程2的程序, 或将其中一部分移到其它线程或子程序中</translation>
     </message>
     <message>
-        <source>The instructions of thread 3 take more lines than the thread&apos;s instruction capacity</source>
+        <source>The instructions of thread 3 take more lines than the thread's instruction capacity</source>
         <translation>线程3的指令行数超出该线程的指令容量</translation>
     </message>
     <message>
@@ -4152,7 +5452,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
         <translation>缩短线程3的程序, 或将其中一部分移到其它线程或子程序中</translation>
     </message>
     <message>
-        <source>The instructions of thread 4 take more lines than the thread&apos;s instruction capacity</source>
+        <source>The instructions of thread 4 take more lines than the thread's instruction capacity</source>
         <translation>线程4的指令行数超出该线程的指令容量</translation>
     </message>
     <message>
@@ -4160,7 +5460,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
         <translation>缩短线程4的程序, 或将其中一部分移到其它线程或子程序中</translation>
     </message>
     <message>
-        <source>The instructions of thread 5 take more lines than the thread&apos;s instruction capacity</source>
+        <source>The instructions of thread 5 take more lines than the thread's instruction capacity</source>
         <translation>线程5的指令行数超出该线程的指令容量</translation>
     </message>
     <message>
@@ -4168,23 +5468,23 @@ SFD3001+60*( %1 -1) 电机类型代码 :
         <translation>缩短线程5的程序, 或将其中一部分移到其它线程或子程序中</translation>
     </message>
     <message>
-        <source>The instructions of thread 1 take more bytes than the thread&apos;s instruction capacity</source>
+        <source>The instructions of thread 1 take more bytes than the thread's instruction capacity</source>
         <translation>线程1的指令字节数超出该线程的指令容量</translation>
     </message>
     <message>
-        <source>The instructions of thread 2 take more bytes than the thread&apos;s instruction capacity</source>
+        <source>The instructions of thread 2 take more bytes than the thread's instruction capacity</source>
         <translation>线程2的指令字节数超出该线程的指令容量</translation>
     </message>
     <message>
-        <source>The instructions of thread 3 take more bytes than the thread&apos;s instruction capacity</source>
+        <source>The instructions of thread 3 take more bytes than the thread's instruction capacity</source>
         <translation>线程3的指令字节数超出该线程的指令容量</translation>
     </message>
     <message>
-        <source>The instructions of thread 4 take more bytes than the thread&apos;s instruction capacity</source>
+        <source>The instructions of thread 4 take more bytes than the thread's instruction capacity</source>
         <translation>线程4的指令字节数超出该线程的指令容量</translation>
     </message>
     <message>
-        <source>The instructions of thread 5 take more bytes than the thread&apos;s instruction capacity</source>
+        <source>The instructions of thread 5 take more bytes than the thread's instruction capacity</source>
         <translation>线程5的指令字节数超出该线程的指令容量</translation>
     </message>
     <message>
@@ -4264,7 +5564,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
         <translation>指令使用了当前配置或状态下不可用的参数</translation>
     </message>
     <message>
-        <source>Check the instruction&apos;s parameters and the controller&apos;s configuration; leave out the parameter that is not available</source>
+        <source>Check the instruction's parameters and the controller's configuration; leave out the parameter that is not available</source>
         <translation>检查指令参数和控制器配置; 去掉不可用的参数</translation>
     </message>
     <message>
@@ -4332,7 +5632,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
         <translation>检查是否已下载编译好的程序、机器人已使能且无报警, 然后重新启动</translation>
     </message>
     <message>
-        <source>A socket communication instruction of the program failed: check the socket ID, the peer&apos;s address and port, the cable and that the peer is running, then run the instruction again</source>
+        <source>A socket communication instruction of the program failed: check the socket ID, the peer's address and port, the cable and that the peer is running, then run the instruction again</source>
         <translation>程序的socket通讯指令失败: 检查socket ID、对方的地址和端口、线缆以及对方是否在运行, 然后重新运行该指令</translation>
     </message>
 </context>

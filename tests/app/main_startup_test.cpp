@@ -128,6 +128,46 @@ TEST(Startup, FirstStartMakesItsFilesFromTheDefaults) {
     EXPECT_FALSE(log.contains("load language menupath fail"));
 }
 
+TEST(Startup, ABrokenConfigurationIsKeptAsideAndTheDefaultTakesItsPlace) {
+    struct Case {
+        const char* name;
+        QByteArray content;
+    };
+    const Case cases[] = {
+        {"empty", ""},
+        {"truncated", "{\n    \"global\": {\n        \"language\": 1,\n        \"sk"},
+        {"not an object", "[1, 2, 3]"},
+    };
+    for (const Case& c : cases) {
+        ProgramFolder folder;
+        ASSERT_TRUE(QDir().mkpath(folder.path("config")));
+        QFile broken(folder.path("config/config.json"));
+        ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+        broken.write(c.content);
+        broken.close();
+        QFile older(folder.path("config/config.json.broken"));
+        ASSERT_TRUE(older.open(QIODevice::WriteOnly));
+        older.write("an older broken file");
+        older.close();
+
+        const ProgramRun run = folder.run({"--startup-probe"});
+        EXPECT_EQ(run.exitCode, 0) << c.name;
+        EXPECT_EQ(run.link, 0) << c.name << ": " << run.out.toStdString();
+        const QJsonObject config = folder.config();
+        EXPECT_EQ(config.value("tcp").toObject().value("ipaddr").toString(), "0.0.0.0") << c.name;
+        EXPECT_EQ(config.value("log").toObject().value("type").toString(), "rotating") << c.name;
+        EXPECT_EQ(modeOf(folder.path("config/config.json")), 0660u) << c.name;
+        QFile aside(folder.path("config/config.json.broken"));
+        ASSERT_TRUE(aside.open(QIODevice::ReadOnly)) << c.name;
+        EXPECT_EQ(aside.readAll(), c.content) << c.name << ": the broken file replaces the older one";
+
+        const QString log = folder.log();
+        EXPECT_TRUE(log.contains("[GlobalMgr::global_initial] System startup.....!")) << c.name;
+        EXPECT_EQ(log.count("is no JSON object; moved to"), 1) << c.name << "\n" << log.toStdString();
+        EXPECT_FALSE(log.contains("load language menupath fail")) << c.name;
+    }
+}
+
 TEST_F(StandIn, AnExistingConfigurationIsUsedAsItIs) {
     ProgramFolder folder;
     folder.run({"--startup-probe"});
@@ -187,19 +227,66 @@ TEST_F(StandIn, AMissingTranslationEndsTheSequenceBeforeTheLink) {
         << folder.log().toStdString();
 }
 
-TEST_F(StandIn, ScreenshotOfTheStartedPendant) {
+// The texts the started window shows, from the program's "TOLVANE_TEXT" lines.
+QStringList shownTexts(const QString& out) {
+    QStringList texts;
+    for (const QString& line : out.split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1String("TOLVANE_TEXT "))) {
+            texts << line.mid(13);
+        }
+    }
+    return texts;
+}
+
+// A picture of the started pendant in each language, for a person to look at; the Chinese window
+// shows no English word but the product's name.
+TEST_F(StandIn, ScreenshotsOfTheStartedPendantInBothLanguages) {
     controller->setRunState(true);
-    ProgramFolder folder;
-    const QString picture = TOLVANE_SCREENSHOT;
-    QFile::remove(picture);
-    const ProgramRun run = folder.run({"--controller", QString("127.0.0.1:%1").arg(port()), "--grab", picture});
-    EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(run.link, 2) << run.out.toStdString();
-    const QImage image(picture);
-    ASSERT_FALSE(image.isNull()) << picture.toStdString();
-    EXPECT_GE(image.width(), 800);
-    EXPECT_GE(image.height(), 600);
-    std::printf("pendant screenshot: %s\n", qPrintable(picture));
+    struct Case {
+        int language;
+        QString picture;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {1, TOLVANE_SCREENSHOT, {"控制器运行中", "操作员", "代码", "伺服", "示教器按键"}},
+        {2, TOLVANE_SCREENSHOT_EN, {"Controller running", "operator", "code", "Servo", "Pendant keys"}},
+    };
+    QFile defaults(":/config/config.json");
+    ASSERT_TRUE(defaults.open(QIODevice::ReadOnly));
+    const QJsonObject config = QJsonDocument::fromJson(defaults.readAll()).object();
+    for (const Case& c : cases) {
+        ProgramFolder folder;
+        QJsonObject global = config["global"].toObject();
+        global["language"] = c.language;
+        QJsonObject withLanguage = config;
+        withLanguage["global"] = global;
+        folder.writeConfig(withLanguage);
+        QFile::remove(c.picture);
+        const ProgramRun run =
+            folder.run({"--controller", QString("127.0.0.1:%1").arg(port()), "--grab", c.picture});
+        EXPECT_EQ(run.exitCode, 0) << c.language;
+        EXPECT_EQ(run.link, 2) << run.out.toStdString();
+        const QImage image(c.picture);
+        ASSERT_FALSE(image.isNull()) << c.picture.toStdString();
+        EXPECT_GE(image.width(), 800);
+        EXPECT_GE(image.height(), 600);
+
+        const QStringList texts = shownTexts(run.out);
+        for (const QString& text : c.expected) {
+            EXPECT_TRUE(texts.contains(text))
+                << c.language << ": " << text.toStdString() << " not in " << texts.join(" | ").toStdString();
+        }
+        if (c.language != 2) {
+            static const QRegularExpression word("[A-Za-z]{2,}");
+            for (const QString& text : texts) {
+                QString rest = text;
+                rest.remove(QStringLiteral("Tolvane"));
+                EXPECT_FALSE(rest.contains(word))
+                    << "English left in the Chinese window: " << text.toStdString();
+            }
+        }
+        std::printf("pendant screenshot: %s\n", qPrintable(c.picture));
+    }
 }
 
 }  // namespace
