@@ -47,6 +47,8 @@ std::string SimOptions::usage() {
            "                        fault delay-reply on     fault exception-reply 3\n"
            "                        fault drop-connection off    reply-delay 800    faults\n"
            "                      (\"help\" lists them all)\n"
+           "  --program-image FILE  serve the bytes of FILE as the variable image from register\n"
+           "                      22000 of area 136, its length as the size word at 21998\n"
            "  --quiet             no log lines\n"
            "  --help              this text\n"
            "\n"
@@ -122,6 +124,10 @@ SimOptions::Parse SimOptions::parse(int argc, const char* const* argv, SimOption
                 return Parse::Error;
             }
             options.robotType = static_cast<uint16_t>(number);
+        } else if (arg == "--program-image") {
+            if (!value(options.programImage)) {
+                return Parse::Error;
+            }
         } else if (arg == "--fault") {
             if (!value(text)) {
                 return Parse::Error;

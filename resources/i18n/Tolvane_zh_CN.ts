@@ -266,52 +266,6 @@
     </message>
 </context>
 <context>
-    <name>Murak::Keyboard</name>
-    <message>
-        <source>Shift</source>
-        <translation>切换</translation>
-    </message>
-    <message>
-        <source>Space</source>
-        <translation>空格</translation>
-    </message>
-    <message>
-        <source>Del</source>
-        <translation>删除</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>清空</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>确定</translation>
-    </message>
-</context>
-<context>
-    <name>Murak::NumberKeyboard</name>
-    <message>
-        <source>Del</source>
-        <translation>删除</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>清空</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>确定</translation>
-    </message>
-</context>
-<context>
     <name>MyApplication</name>
     <message>
         <source>last</source>

@@ -100,6 +100,8 @@ struct FaultCase {
     const char* name;
     std::function<void(sim::ControllerSim&)> on;
     std::function<void(sim::ControllerSim&)> off;
+    // A refusal is an answer: the link stays up through it.
+    bool keepsLink = false;
 };
 
 const FaultCase kBreakingFaults[] = {
@@ -123,19 +125,28 @@ const FaultCase kBreakingFaults[] = {
     {"wrong transaction id", [](sim::ControllerSim& s) { s.setFault(sim::Fault::WrongTransactionId, true); },
      [](sim::ControllerSim& s) { s.setFault(sim::Fault::WrongTransactionId, false); }},
     {"exception replies", [](sim::ControllerSim& s) { s.setFault(sim::Fault::ExceptionReply, true); },
-     [](sim::ControllerSim& s) { s.setFault(sim::Fault::ExceptionReply, false); }},
+     [](sim::ControllerSim& s) { s.setFault(sim::Fault::ExceptionReply, false); }, true},
 };
 
-// Faults that break every exchange: the link goes down, keeps trying, and comes back.
+// Faults that break every exchange: the link goes down (or, refused, stays up), keeps trying,
+// and comes back.
 TEST_F(FaultRecovery, LinkComesBackAfterFaultsThatBreakEveryExchange) {
     for (const FaultCase& c : kBreakingFaults) {
         SCOPED_TRACE(c.name);
         sim_->clearCommands();
+        const int before = keepAliveFailures_;
         c.on(*sim_);
-        ASSERT_TRUE(waitReading([&] { return !link().IsConnected(); })) << "the fault never hit";
+        if (c.keepsLink) {
+            ASSERT_TRUE(waitReading([&] { return keepAliveFailures_ > before; })) << "the fault never hit";
+        } else {
+            ASSERT_TRUE(waitReading([&] { return !link().IsConnected(); })) << "the fault never hit";
+        }
         queueCommands();
         const int failures = keepAliveFailures_;
         ASSERT_TRUE(waitReading([&] { return keepAliveFailures_ >= failures + 2; })) << "the daemon stopped";
+        if (c.keepsLink) {
+            EXPECT_TRUE(link().IsConnected());
+        }
         c.off(*sim_);
         expectRecovered();
     }
