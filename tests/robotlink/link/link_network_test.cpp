@@ -251,11 +251,19 @@ TEST_F(LinkTransfers, StoppedDaemonLeavesTheLinkAlone) {
     EXPECT_EQ(sim_->requests().size(), 1u);
 }
 
+// The robot ends its daemon before it lets go of the link: a pass in the middle of an exchange
+// (the stand-in holds its replies back) is waited for, and later passes of the task left behind
+// find the link gone. Run under ThreadSanitizer, this shows no pass touches a freed link.
 TEST_F(LinkTransfers, DestroyingTheRobotWithItsDaemonRegisteredIsSafe) {
     ASSERT_EQ(link().StartDaemon(), ResultCode::Success);
     ASSERT_TRUE(sim_->waitForKeepAlives(1));
+    sim_->setReplyDelay(100ms);
+    sim_->setFault(sim::Fault::DelayReply, true);
+    sim_->clearRequests();
+    ASSERT_TRUE(waitFor([&] { return !sim_->requests().empty(); })) << "no pass under way";
     // The owner forgot to stop the task thread: the task left behind finds its link gone.
     destroyRobot(robot_);
+    sim_->setFault(sim::Fault::DelayReply, false);
     robot_ = createRobot();
     std::this_thread::sleep_for(150ms);
     ASSERT_NE(robot_, nullptr);
