@@ -8,6 +8,7 @@
 #include "app/core/log.h"
 #include "app/core/projectwatcher.h"
 #include "catalog/datatypecatalog.h"
+#include "program/checker/codeparser.h"
 #include "program/image/program.h"
 
 ProgramDataModel::ProgramDataModel() : QObject(nullptr), watcher_(new ProjectWatcher(this)) {
@@ -101,4 +102,30 @@ void ProgramDataModel::setWatcherSwitch(bool tag) {
 void ProgramDataModel::deleteWatcherAllPath() {
     LOG_DEBUG("[ProgramDataModel::deleteWatcherAllPath]");
     watcher_->clearWatcherPath(false);
+}
+
+QVector<int> ProgramDataModel::findFuncOrder(int row, const QString& orderName, const QString& codeText) {
+    // Only rows before `row` may open its routine; a count of 0 would search the whole text.
+    const QVector<int> funcRows =
+        row > 0 ? CodeParser::findTextRow(codeText, QStringLiteral("Func"), 0, row) : QVector<int>();
+    const int first = funcRows.isEmpty() ? 0 : funcRows.last();
+    const QVector<int> endRows = CodeParser::findTextRow(codeText, QStringLiteral("Endfunc"), row, 0);
+    const int end = endRows.isEmpty() ? row : endRows.first();
+    LOG_DEBUG("[ProgramDataModel::findFuncOrder] orderName ={};funclastElement = {}; endFunclastElement = {}",
+              orderName, first, end);
+    QVector<int> rows;
+    if (end <= first) {
+        return rows;
+    }
+    for (int r : CodeParser::findTextRow(codeText, orderName, first, end - first)) {
+        if (r >= first && r < end) {
+            rows.push_back(r);
+        }
+    }
+    return rows;
+}
+
+void ProgramDataModel::addVarUse(const QString& text, const QString& moduleName, const QString& threadName) {
+    const QString name = text.section(QLatin1Char('['), 0, 0);
+    varUses_[name].push_back({name, threadName, moduleName});
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QMap>
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 #include "app/core/singleton.h"
 #include "app/main/tcpstate.h"
@@ -30,6 +32,18 @@ public:
     CustomizeKeyRecord getCustomizeKeys(int n);
     QStringList getVarTypeList();
 
+    // The variable types an assignment target may have.
+    QStringList expressionTypes() const { return expressionTypes_; }
+
+    // Rows of the lines beginning with `orderName` inside the routine (Func to Endfunc) that holds
+    // `row` of `codeText`.
+    QVector<int> findFuncOrder(int row, const QString& orderName, const QString& codeText);
+
+    // Records one use of the variable in `text` (an array index dropped) by a module of a thread.
+    void addVarUse(const QString& text, const QString& moduleName, const QString& threadName);
+    // Every recorded use by variable name: {name, thread, module} in the order recorded.
+    QMap<QString, QVector<QStringList>> varUses() const { return varUses_; }
+
 signals:
     void updateProjectFile();
     void usedVarTypeChanged(QStringList usedList);
@@ -43,4 +57,7 @@ public slots:
 private:
     ProjectWatcher* watcher_;
     QString projectPath_;
+    QStringList expressionTypes_{"Bool",  "Int",  "Float",    "Points",    "Arch",  "Seamdata",
+                                 "Speed", "Zone", "Welddata", "Weavedata", "String"};
+    QMap<QString, QVector<QStringList>> varUses_;
 };

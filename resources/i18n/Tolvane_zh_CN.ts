@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="en">
 <context>
+    <name>CodeParser</name>
+    <message>
+        <source>line number:%1; location:%2; %3</source>
+        <translation>行号:%1; 位置:%2; %3</translation>
+    </message>
+    <message>
+        <source>line number:%1; %2</source>
+        <translation>行号:%1; %2</translation>
+    </message>
+    <message>
+        <source>The If syntax has no terminator;</source>
+        <translation>If 语句缺少结束符;</translation>
+    </message>
+    <message>
+        <source>The function has no terminator;</source>
+        <translation>函数缺少结束符;</translation>
+    </message>
+    <message>
+        <source>The For syntax has no terminator;</source>
+        <translation>For 语句缺少结束符;</translation>
+    </message>
+    <message>
+        <source>The While syntax has no terminator;</source>
+        <translation>While 语句缺少结束符;</translation>
+    </message>
+</context>
+<context>
     <name>Controller</name>
     <message>
         <source>OperationButton: %1 </source>
@@ -1874,8 +1901,8 @@ SFD3001+60*( %1 -1) 电机类型代码 :
         <translation>代码编译: 常量无效;</translation>
     </message>
     <message>
-        <source>Code compilation: name %1 can not start with 'main';</source>
-        <translation>代码编译: 名称 %1 不能以'main'开头;</translation>
+        <source>Code compilation: name %1 can not start with &apos;main&apos;;</source>
+        <translation>代码编译: 名称 %1 不能以&apos;main&apos;开头;</translation>
     </message>
     <message>
         <source>Code compilation: name %1 format invalid;</source>
@@ -1902,31 +1929,31 @@ SFD3001+60*( %1 -1) 电机类型代码 :
         <translation>读取变量信息失败;</translation>
     </message>
     <message>
-        <source>not find variable's Dim in file;</source>
+        <source>not find variable&apos;s Dim in file;</source>
         <translation>文件中未找到变量的维度;</translation>
     </message>
     <message>
-        <source>data's Dim is not equal with file's Dim;</source>
+        <source>data&apos;s Dim is not equal with file&apos;s Dim;</source>
         <translation>数据维度与文件维度不一致;</translation>
     </message>
     <message>
-        <source>data's Dim &gt; file's Dim;</source>
+        <source>data&apos;s Dim &gt; file&apos;s Dim;</source>
         <translation>数据维度 &gt; 文件维度;</translation>
     </message>
     <message>
-        <source>data's Dim3 is invalid;</source>
+        <source>data&apos;s Dim3 is invalid;</source>
         <translation>数据的第3维无效;</translation>
     </message>
     <message>
-        <source>data's Dim2 is invalid;</source>
+        <source>data&apos;s Dim2 is invalid;</source>
         <translation>数据的第2维无效;</translation>
     </message>
     <message>
-        <source>data's Dim1 is invalid;</source>
+        <source>data&apos;s Dim1 is invalid;</source>
         <translation>数据的第1维无效;</translation>
     </message>
     <message>
-        <source>variable's array-index is invalid;</source>
+        <source>variable&apos;s array-index is invalid;</source>
         <translation>变量的数组下标无效;</translation>
     </message>
     <message>
@@ -2532,6 +2559,1762 @@ SFD3001+60*( %1 -1) 电机类型代码 :
     <message>
         <source>error</source>
         <translation>错误</translation>
+    </message>
+    <message>
+        <source>The positioning completion width in the servo or axis parameters does not suit the axis, so the controller cannot judge when a move has finished</source>
+        <translation>伺服或轴参数中的定位完成宽度不适合该轴, 控制器无法判断运动何时完成</translation>
+    </message>
+    <message>
+        <source>Check the positioning completion width of the axis in the parameters, set a value suitable for the axis and restart the move</source>
+        <translation>检查参数中该轴的定位完成宽度, 设置适合该轴的值后重新运动</translation>
+    </message>
+    <message>
+        <source>An external axis joint has moved beyond its soft limit range</source>
+        <translation>外部轴关节运动超出了其软限位范围</translation>
+    </message>
+    <message>
+        <source>Jog the external axis back inside its soft limits and check the soft limit settings of the external axis</source>
+        <translation>将外部轴点动回软限位范围内, 并检查外部轴的软限位设置</translation>
+    </message>
+    <message>
+        <source>The external axis system could not be enabled: one of its axes did not report enabled</source>
+        <translation>外部轴系统无法使能: 其中某个轴未报告已使能</translation>
+    </message>
+    <message>
+        <source>Check the servo drives, cables and alarms of the external axes, clear any servo alarm and enable again</source>
+        <translation>检查外部轴的伺服驱动器、线缆和报警, 清除伺服报警后重新使能</translation>
+    </message>
+    <message>
+        <source>A motor parameter of an axis is 0, so the controller cannot convert between motor and joint values</source>
+        <translation>某个轴的电机参数为0, 控制器无法在电机值和关节值之间换算</translation>
+    </message>
+    <message>
+        <source>Check the motor parameters of every axis (reduction ratio, encoder resolution and the like) and enter the correct non-zero values</source>
+        <translation>检查各轴的电机参数(减速比、编码器分辨率等), 填入正确的非零值</translation>
+    </message>
+    <message>
+        <source>The pulses computed for the robot axes are not valid numbers, usually after an invalid target point or parameter</source>
+        <translation>为机器人各轴计算出的脉冲不是有效数值, 通常由无效的目标点或参数引起</translation>
+    </message>
+    <message>
+        <source>Check the target points and the robot parameters of the running instruction, correct invalid values and run again</source>
+        <translation>检查正在运行的指令的目标点和机器人参数, 修正无效值后重新运行</translation>
+    </message>
+    <message>
+        <source>The pulses computed for an external axis are not valid numbers, usually after an invalid target point or parameter</source>
+        <translation>为外部轴计算出的脉冲不是有效数值, 通常由无效的目标点或参数引起</translation>
+    </message>
+    <message>
+        <source>Check the external axis target points and the external axis parameters, correct invalid values and run again</source>
+        <translation>检查外部轴目标点和外部轴参数, 修正无效值后重新运行</translation>
+    </message>
+    <message>
+        <source>The belt is bound to a workpiece coordinate system number that does not exist or is out of range</source>
+        <translation>传送带绑定的工件坐标系编号不存在或超出范围</translation>
+    </message>
+    <message>
+        <source>Check the workpiece coordinate system number bound to the belt and set the number of a calibrated workpiece coordinate system</source>
+        <translation>检查传送带绑定的工件坐标系编号, 设置为已标定的工件坐标系编号</translation>
+    </message>
+    <message>
+        <source>The pulse equivalent of the belt encoder (distance per pulse) is set to an invalid value</source>
+        <translation>传送带编码器的脉冲当量(每个脉冲对应的距离)设置为无效值</translation>
+    </message>
+    <message>
+        <source>Check the belt encoder pulse equivalent in the belt settings and set the value measured for this belt</source>
+        <translation>检查传送带设置中的编码器脉冲当量, 设置为该传送带的实测值</translation>
+    </message>
+    <message>
+        <source>The stop distance or the lower bound of the trigger range in the belt settings does not fit the belt&apos;s working range</source>
+        <translation>传送带设置中的停止距离或触发范围下限与传送带工作范围不符</translation>
+    </message>
+    <message>
+        <source>Check the stop distance and the trigger lower bound in the belt settings and set values inside the belt&apos;s working range</source>
+        <translation>检查传送带设置中的停止距离和触发下限, 设置在传送带工作范围内的值</translation>
+    </message>
+    <message>
+        <source>The measured belt speed is outside the range the robot can follow</source>
+        <translation>测得的传送带速度超出机器人可跟随的范围</translation>
+    </message>
+    <message>
+        <source>Check the belt speed, the encoder signal and the pulse equivalent; reduce the belt speed if it is higher than the robot can follow</source>
+        <translation>检查传送带速度、编码器信号和脉冲当量; 若速度高于机器人可跟随的速度, 请降低传送带速度</translation>
+    </message>
+    <message>
+        <source>No belt is assigned to the workpiece the program refers to</source>
+        <translation>程序引用的工件没有分配传送带</translation>
+    </message>
+    <message>
+        <source>Check that the workpiece number in the program is bound to a configured belt</source>
+        <translation>检查程序中的工件编号是否已绑定到已配置的传送带</translation>
+    </message>
+    <message>
+        <source>The robot&apos;s end is close to the edge of the space its arm can reach</source>
+        <translation>机器人末端接近手臂可达空间的边缘</translation>
+    </message>
+    <message>
+        <source>Move the target points further inside the workspace or change the robot&apos;s position relative to the work</source>
+        <translation>将目标点移到工作空间内侧, 或调整机器人与工件的相对位置</translation>
+    </message>
+    <message>
+        <source>The path takes the robot into more than one singular configuration at once, where the joints cannot follow the path</source>
+        <translation>路径使机器人同时进入多个奇异位形, 关节无法跟随路径</translation>
+    </message>
+    <message>
+        <source>Change the path or the tool orientation so that the robot passes the singular regions one at a time or avoids them</source>
+        <translation>修改路径或工具姿态, 使机器人逐个通过或避开奇异区域</translation>
+    </message>
+    <message>
+        <source>The wrist centre comes close to the axis of joint 1 (shoulder singularity)</source>
+        <translation>腕部中心接近关节1的轴线(肩部奇异)</translation>
+    </message>
+    <message>
+        <source>Change the path or the robot&apos;s position so that the wrist centre stays away from the axis of joint 1, or use a joint move there</source>
+        <translation>修改路径或机器人位置, 使腕部中心远离关节1轴线, 或在该处改用关节运动</translation>
+    </message>
+    <message>
+        <source>The arm is close to fully stretched or fully folded (elbow singularity)</source>
+        <translation>手臂接近完全伸直或完全折叠(肘部奇异)</translation>
+    </message>
+    <message>
+        <source>Change the path so that the arm does not stretch or fold completely, or use a joint move there</source>
+        <translation>修改路径, 避免手臂完全伸直或折叠, 或在该处改用关节运动</translation>
+    </message>
+    <message>
+        <source>Joints 4 and 6 come into line, joint 5 being near 0 degrees (wrist singularity)</source>
+        <translation>关节4与关节6接近共线, 关节5接近0度(腕部奇异)</translation>
+    </message>
+    <message>
+        <source>Change the tool orientation along the path so that joint 5 stays away from 0 degrees, or use a joint move there</source>
+        <translation>修改路径上的工具姿态, 使关节5远离0度, 或在该处改用关节运动</translation>
+    </message>
+    <message>
+        <source>Following the path needs a joint speed above the joint&apos;s maximum speed</source>
+        <translation>跟随路径需要的关节速度超过了该关节的最大速度</translation>
+    </message>
+    <message>
+        <source>Reduce the programmed speed or the orientation change along the path, or avoid paths near singularities</source>
+        <translation>降低编程速度或路径上的姿态变化, 或避开奇异点附近的路径</translation>
+    </message>
+    <message>
+        <source>The wrist singularity avoidance type given to the rcPath instruction is not one of the supported types</source>
+        <translation>rcPath指令给定的腕部奇异规避类型不是支持的类型</translation>
+    </message>
+    <message>
+        <source>Check the singularity avoidance type in the rcPath instruction and set a supported type</source>
+        <translation>检查rcPath指令中的奇异规避类型, 设置为支持的类型</translation>
+    </message>
+    <message>
+        <source>The&#xa0;address&#xa0;flag&#xa0;bit&#xa0;of&#xa0;the&#xa0;JSON&#xa0;command&#xa0;sent&#xa0;by&#xa0;the&#xa0;host&#xa0;is&#xa0;not&#xa0;set&#xa0;as&#xa0;the&#xa0;command&#xa0;exchange&#xa0;expects</source>
+        <translation>上位机发送的JSON指令的地址标志位不符合指令交换的要求</translation>
+    </message>
+    <message>
+        <source>Send the command again; if the alarm returns, check that the pendant or host software and the controller versions match</source>
+        <translation>重新发送指令; 若报警再次出现, 检查示教器或上位机软件与控制器版本是否匹配</translation>
+    </message>
+    <message>
+        <source>The&#xa0;controller&#xa0;could&#xa0;not&#xa0;read&#xa0;the&#xa0;address&#xa0;of&#xa0;the&#xa0;JSON&#xa0;command&#xa0;from&#xa0;the&#xa0;command&#xa0;area</source>
+        <translation>控制器无法从指令区读取JSON指令的地址</translation>
+    </message>
+    <message>
+        <source>Send the command again; if the alarm returns, check the connection to the controller and restart the controller</source>
+        <translation>重新发送指令; 若报警再次出现, 检查与控制器的连接并重启控制器</translation>
+    </message>
+    <message>
+        <source>The&#xa0;JSON&#xa0;command&#xa0;the&#xa0;controller&#xa0;read&#xa0;from&#xa0;the&#xa0;command&#xa0;area&#xa0;holds&#xa0;no&#xa0;data</source>
+        <translation>控制器从指令区读到的JSON指令没有数据</translation>
+    </message>
+    <message>
+        <source>Send the command again; if the alarm returns, check that the host writes the command data before its flag</source>
+        <translation>重新发送指令; 若报警再次出现, 检查上位机是否先写指令数据再写标志</translation>
+    </message>
+    <message>
+        <source>The&#xa0;JSON&#xa0;command&#xa0;could&#xa0;not&#xa0;be&#xa0;taken&#xa0;apart&#xa0;into&#xa0;its&#xa0;fields,&#xa0;so&#xa0;its&#xa0;content&#xa0;is&#xa0;not&#xa0;as&#xa0;the&#xa0;controller&#xa0;expects</source>
+        <translation>JSON指令无法拆解成各字段, 其内容不符合控制器的要求</translation>
+    </message>
+    <message>
+        <source>Check that the host sends commands in the format of the controller version, then send the command again</source>
+        <translation>检查上位机发送的指令格式是否符合控制器版本, 然后重新发送</translation>
+    </message>
+    <message>
+        <source>More&#xa0;JSON&#xa0;commands&#xa0;arrived&#xa0;than&#xa0;the&#xa0;controller&apos;s&#xa0;command&#xa0;queue&#xa0;holds</source>
+        <translation>到达的JSON指令超过了控制器指令队列的容量</translation>
+    </message>
+    <message>
+        <source>Send commands more slowly or wait for the replies before sending the next ones</source>
+        <translation>放慢发送指令的速度, 或等待回复后再发送下一条</translation>
+    </message>
+    <message>
+        <source>The&#xa0;controller&#xa0;could&#xa0;not&#xa0;allocate&#xa0;memory&#xa0;while&#xa0;handling&#xa0;the&#xa0;JSON&#xa0;command</source>
+        <translation>控制器处理JSON指令时无法分配内存</translation>
+    </message>
+    <message>
+        <source>Restart the controller; if the alarm returns, note the code and the event log and contact service</source>
+        <translation>重启控制器; 若报警再次出现, 记下代码和事件日志并联系售后服务</translation>
+    </message>
+    <message>
+        <source>More&#xa0;functions&#xa0;were&#xa0;registered&#xa0;with&#xa0;the&#xa0;command&#xa0;exchange&#xa0;than&#xa0;the&#xa0;controller&#xa0;allows</source>
+        <translation>向指令交换注册的函数超过控制器允许的数量</translation>
+    </message>
+    <message>
+        <source>Restart the controller; if the alarm returns, check the controller version and contact service</source>
+        <translation>重启控制器; 若报警再次出现, 检查控制器版本并联系售后服务</translation>
+    </message>
+    <message>
+        <source>The&#xa0;controller&#xa0;could&#xa0;not&#xa0;create&#xa0;the&#xa0;JSON&#xa0;text&#xa0;of&#xa0;its&#xa0;reply</source>
+        <translation>控制器无法创建回复消息的JSON文本</translation>
+    </message>
+    <message>
+        <source>Send the command again; if the alarm returns, restart the controller</source>
+        <translation>重新发送指令; 若报警再次出现, 请重启控制器</translation>
+    </message>
+    <message>
+        <source>The&#xa0;controller&#xa0;could&#xa0;not&#xa0;put&#xa0;the&#xa0;command&#xa0;into&#xa0;its&#xa0;queue</source>
+        <translation>控制器无法将指令放入队列</translation>
+    </message>
+    <message>
+        <source>Wait until running commands have finished and send the command again</source>
+        <translation>等待正在执行的指令完成后重新发送</translation>
+    </message>
+    <message>
+        <source>The&#xa0;controller&#xa0;could&#xa0;not&#xa0;write&#xa0;the&#xa0;data&#xa0;of&#xa0;the&#xa0;command</source>
+        <translation>控制器无法写入指令的数据</translation>
+    </message>
+    <message>
+        <source>Check the values of the command and send it again; restart the controller if the alarm returns</source>
+        <translation>检查指令的数值后重新发送; 若报警再次出现请重启控制器</translation>
+    </message>
+    <message>
+        <source>The&#xa0;command&#xa0;sets&#xa0;a&#xa0;parameter&#xa0;at&#xa0;the&#xa0;end&#xa0;of&#xa0;the&#xa0;data&#xa0;write&#xa0;address&#xa0;range</source>
+        <translation>指令在写数据地址范围的末尾设置了参数</translation>
+    </message>
+    <message>
+        <source>Check the address and the length of the data to write so that they stay inside the writable range</source>
+        <translation>检查要写入数据的地址和长度, 使其保持在可写范围内</translation>
+    </message>
+    <message>
+        <source>The&#xa0;controller&#xa0;could&#xa0;not&#xa0;create&#xa0;the&#xa0;JSON&#xa0;data&#xa0;of&#xa0;the&#xa0;command</source>
+        <translation>控制器无法创建指令的JSON数据</translation>
+    </message>
+    <message>
+        <source>The&#xa0;command&#xa0;asks&#xa0;to&#xa0;write&#xa0;data&#xa0;but&#xa0;its&#xa0;content&#xa0;is&#xa0;empty</source>
+        <translation>指令要求写入数据但其内容为空</translation>
+    </message>
+    <message>
+        <source>Check that the command carries the values to write and send it again</source>
+        <translation>检查指令是否带有要写入的数值, 然后重新发送</translation>
+    </message>
+    <message>
+        <source>An internal error of the controller occurred; the alarm code names the failing step</source>
+        <translation>控制器发生内部错误; 报警代码指明出错的步骤</translation>
+    </message>
+    <message>
+        <source>Note the alarm code and the event log entries around it, restart the controller, and contact service if the alarm returns</source>
+        <translation>记下报警代码及其前后的事件日志, 重启控制器, 若报警再次出现请联系售后服务</translation>
+    </message>
+    <message>
+        <source>The motion instruction has no acceleration, or an acceleration of 0</source>
+        <translation>运动指令没有设置加速度, 或加速度为0</translation>
+    </message>
+    <message>
+        <source>Set the acceleration in the speed data of the motion instruction</source>
+        <translation>在运动指令的速度数据中设置加速度</translation>
+    </message>
+    <message>
+        <source>The workpiece coordinate system number of the instruction is outside the supported range</source>
+        <translation>指令中的工件坐标系编号超出支持范围</translation>
+    </message>
+    <message>
+        <source>Check the workpiece (user) coordinate system number in the instruction and use a number of a defined coordinate system</source>
+        <translation>检查指令中的工件(用户)坐标系编号, 使用已定义坐标系的编号</translation>
+    </message>
+    <message>
+        <source>The path comes close to a singular configuration of the robot</source>
+        <translation>路径接近机器人的奇异位形</translation>
+    </message>
+    <message>
+        <source>Change the target points or the tool orientation to keep away from the singularity, or use a joint move there</source>
+        <translation>修改目标点或工具姿态以远离奇异点, 或在该处改用关节运动</translation>
+    </message>
+    <message>
+        <source>A linear or circular path to the target passes through a singular configuration</source>
+        <translation>到达目标的直线或圆弧路径穿过奇异位形</translation>
+    </message>
+    <message>
+        <source>Reach the target with a joint move, or add intermediate points that go around the singularity</source>
+        <translation>用关节运动到达目标, 或增加绕开奇异点的中间点</translation>
+    </message>
+    <message>
+        <source>A motion instruction was started while the controller&apos;s error flag SM3004 was still set</source>
+        <translation>控制器错误标志SM3004仍置位时启动了运动指令</translation>
+    </message>
+    <message>
+        <source>Clear the error (find and remove its cause first), then run the motion instruction again</source>
+        <translation>先排除原因并清除错误, 然后重新运行运动指令</translation>
+    </message>
+    <message>
+        <source>A motion instruction was started while the robot was still moving (SM3001 ON)</source>
+        <translation>机器人仍在运动时(SM3001为ON)启动了运动指令</translation>
+    </message>
+    <message>
+        <source>Wait until the robot has stopped before the next motion instruction, or check the program&apos;s wait conditions</source>
+        <translation>等待机器人停止后再执行下一条运动指令, 或检查程序的等待条件</translation>
+    </message>
+    <message>
+        <source>A motion instruction was started while the robot was not enabled</source>
+        <translation>机器人未使能时启动了运动指令</translation>
+    </message>
+    <message>
+        <source>Enable the servos and run the motion instruction again</source>
+        <translation>使能伺服后重新运行运动指令</translation>
+    </message>
+    <message>
+        <source>The RB instruction was executed before the robot reached the position set for smoothing (SM3009 OFF)</source>
+        <translation>机器人到达平滑设定位置(SM3009为OFF)之前执行了RB指令</translation>
+    </message>
+    <message>
+        <source>Check the smoothing setting of the preceding motion and let the robot reach the smoothing position before the RB instruction</source>
+        <translation>检查前一段运动的平滑设置, 让机器人到达平滑位置后再执行RB指令</translation>
+    </message>
+    <message>
+        <source>A new RB instruction was given while a deceleration under the previous RB instruction was still running</source>
+        <translation>上一条RB指令下的减速仍在进行时又给出了新的RB指令</translation>
+    </message>
+    <message>
+        <source>Let the deceleration finish (SM3001) before giving the next RB instruction</source>
+        <translation>等待减速完成(SM3001)后再给出下一条RB指令</translation>
+    </message>
+    <message>
+        <source>No joint solution exists for the target position, usually because it is out of reach or at a singularity</source>
+        <translation>目标位置没有关节解, 通常因为目标超出可达范围或处于奇异点</translation>
+    </message>
+    <message>
+        <source>Check that the target point is within reach, the tool and coordinate system numbers are right, and teach the point again if needed</source>
+        <translation>检查目标点是否可达、工具号和坐标系号是否正确, 必要时重新示教该点</translation>
+    </message>
+    <message>
+        <source>The programmed joint speed is above the maximum speed the axis allows</source>
+        <translation>编程的关节速度超过了该轴允许的最大速度</translation>
+    </message>
+    <message>
+        <source>Reduce the joint speed of the instruction</source>
+        <translation>降低指令的关节速度</translation>
+    </message>
+    <message>
+        <source>More motion instructions were queued for interpolation than the queue holds</source>
+        <translation>排队等待插补的运动指令超过了队列容量</translation>
+    </message>
+    <message>
+        <source>Reduce the number of short motion instructions given in a row, or add waits so the queue can drain</source>
+        <translation>减少连续给出的短运动指令数量, 或加入等待使队列排空</translation>
+    </message>
+    <message>
+        <source>The time set for a speed change is invalid or too short for the change</source>
+        <translation>变速时间设置无效或对该次变速来说过短</translation>
+    </message>
+    <message>
+        <source>Check the speed change time in the instruction and set a longer, valid time</source>
+        <translation>检查指令中的变速时间, 设置更长的有效时间</translation>
+    </message>
+    <message>
+        <source>The instruction uses the Euler angle mode, which six-axis robots do not support</source>
+        <translation>指令使用了欧拉角模式, 六轴机器人不支持该模式</translation>
+    </message>
+    <message>
+        <source>Use the orientation mode supported for this robot in the instruction</source>
+        <translation>在指令中使用该机器人支持的姿态模式</translation>
+    </message>
+    <message>
+        <source>The controller&apos;s bus communication cycle to the drives was not kept</source>
+        <translation>控制器与驱动器之间的总线通讯周期未能保持</translation>
+    </message>
+    <message>
+        <source>Check the bus cables and connections to the drives; restart the controller and contact service if the alarm returns</source>
+        <translation>检查通往驱动器的总线线缆和连接; 重启控制器, 若报警再次出现请联系售后服务</translation>
+    </message>
+    <message>
+        <source>The controller could not plan the trajectory of the motion instruction</source>
+        <translation>控制器无法规划该运动指令的轨迹</translation>
+    </message>
+    <message>
+        <source>Check the target points, speeds and transitions of the instruction; teach the points again if they are doubtful</source>
+        <translation>检查指令的目标点、速度和过渡设置; 点位可疑时重新示教</translation>
+    </message>
+    <message>
+        <source>A weaving parameter of the instruction (shape, length, width, height or dwell) is missing or out of its range</source>
+        <translation>指令的摆动参数(形状、长度、宽度、高度或停留)缺失或超出范围</translation>
+    </message>
+    <message>
+        <source>Check the weave data used by the instruction and correct the values out of range</source>
+        <translation>检查指令使用的摆动数据, 修正超出范围的值</translation>
+    </message>
+    <message>
+        <source>After the weave length was changed, the weaving parameters derived from it could not be computed</source>
+        <translation>修改摆长后, 由其推导的摆动参数无法计算</translation>
+    </message>
+    <message>
+        <source>Check the new weave length against the path length and the other weave data and set consistent values</source>
+        <translation>对照路径长度和其它摆动数据检查新的摆长, 设置一致的值</translation>
+    </message>
+    <message>
+        <source>The time of a weaving cycle could not be computed from the weave data and the welding speed</source>
+        <translation>无法根据摆动数据和焊接速度计算摆动周期时间</translation>
+    </message>
+    <message>
+        <source>Check the weave length, the dwell times and the welding speed and set values that fit together</source>
+        <translation>检查摆长、停留时间和焊接速度, 设置相互匹配的值</translation>
+    </message>
+    <message>
+        <source>The weaving displacement across the path could not be interpolated</source>
+        <translation>横向于路径的摆动位移无法插补</translation>
+    </message>
+    <message>
+        <source>Check the weave width, height and shape and the path of the weld; teach the weld points again if needed</source>
+        <translation>检查摆动宽度、高度、形状以及焊缝路径; 必要时重新示教焊缝点</translation>
+    </message>
+    <message>
+        <source>Two adjacent path segments without a transition meet at an angle, which the weaving cannot follow</source>
+        <translation>两段相邻且无过渡的轨迹呈角度相接, 摆动无法跟随</translation>
+    </message>
+    <message>
+        <source>Add a transition between the segments or split the weld at the corner</source>
+        <translation>在两段轨迹之间增加过渡, 或在拐角处将焊缝分段</translation>
+    </message>
+    <message>
+        <source>The simple pendulum (single weave) count of the instruction is above the allowed number</source>
+        <translation>指令的单摆次数超过允许数量</translation>
+    </message>
+    <message>
+        <source>Reduce the number of weave cycles or split the weld into shorter welds</source>
+        <translation>减少摆动周期数, 或将焊缝分成较短的几段</translation>
+    </message>
+    <message>
+        <source>The plane of the weaving could not be computed from the path and the tool orientation</source>
+        <translation>无法根据路径和工具姿态计算摆动平面</translation>
+    </message>
+    <message>
+        <source>Check the tool orientation and the weave direction setting; avoid a tool axis parallel to the path</source>
+        <translation>检查工具姿态和摆动方向设置; 避免工具轴线与路径平行</translation>
+    </message>
+    <message>
+        <source>The weaving plane changes too fast between consecutive interpolation points</source>
+        <translation>相邻插补点之间摆动平面变化过快</translation>
+    </message>
+    <message>
+        <source>Smooth the tool orientation change along the weld or lower the welding speed</source>
+        <translation>使焊缝上的工具姿态变化更平缓, 或降低焊接速度</translation>
+    </message>
+    <message>
+        <source>Weaving with an arc was requested with an external axis motion mode other than 0 or 1</source>
+        <translation>在外部轴运动模式不是0或1时请求了摆弧</translation>
+    </message>
+    <message>
+        <source>Set the external axis motion mode of the instruction to 0 or 1, or switch off the arc weaving</source>
+        <translation>将指令的外部轴运动模式设为0或1, 或关闭摆弧</translation>
+    </message>
+    <message>
+        <source>An attribute of the coordinated arc weaving with the external axis is invalid</source>
+        <translation>与外部轴协同摆弧的某个属性无效</translation>
+    </message>
+    <message>
+        <source>Check the coordinated motion and weaving attributes of the instruction and correct them</source>
+        <translation>检查指令的协同运动和摆动属性并加以修正</translation>
+    </message>
+    <message>
+        <source>The RCPATH instruction could not be carried out</source>
+        <translation>RCPATH指令无法执行</translation>
+    </message>
+    <message>
+        <source>Check the path data and parameters of the RCPATH instruction; the alarms logged before it name the cause</source>
+        <translation>检查RCPATH指令的路径数据和参数; 在它之前记录的报警会指出原因</translation>
+    </message>
+    <message>
+        <source>The number of processing points given to the RCPATH instruction is not valid</source>
+        <translation>给RCPATH指令的加工点数量无效</translation>
+    </message>
+    <message>
+        <source>Check the point count of the RCPATH instruction against the points actually provided</source>
+        <translation>对照实际提供的点数检查RCPATH指令的点数设置</translation>
+    </message>
+    <message>
+        <source>The RCPATH instruction was given more data points than it can take</source>
+        <translation>给RCPATH指令的数据点超出其容量</translation>
+    </message>
+    <message>
+        <source>Split the path into several RCPATH instructions with fewer points; contact the developer if it must stay in one</source>
+        <translation>将路径拆分成点数较少的多条RCPATH指令; 若必须保持为一条请联系开发人员</translation>
+    </message>
+    <message>
+        <source>The trajectory type given to the path instruction is not a supported type</source>
+        <translation>给路径指令的轨迹类型不是支持的类型</translation>
+    </message>
+    <message>
+        <source>Check the trajectory type in the instruction and set a supported one</source>
+        <translation>检查指令中的轨迹类型并设置为支持的类型</translation>
+    </message>
+    <message>
+        <source>The orientation changes too much between two adjacent processing points</source>
+        <translation>相邻两个加工点之间姿态变化过大</translation>
+    </message>
+    <message>
+        <source>Check the orientations of the processing points and add points or smooth the orientation change</source>
+        <translation>检查各加工点的姿态, 增加点或使姿态变化更平缓</translation>
+    </message>
+    <message>
+        <source>The look-ahead planning of the path failed</source>
+        <translation>路径的前瞻规划失败</translation>
+    </message>
+    <message>
+        <source>Check the path points, speeds and orientation changes of the path; lower the speed or smooth the path</source>
+        <translation>检查路径点、速度和姿态变化; 降低速度或使路径更平滑</translation>
+    </message>
+    <message>
+        <source>The backward pass of the look-ahead planning could not meet the speed limits of the path</source>
+        <translation>前瞻规划的向后回溯无法满足路径的速度限制</translation>
+    </message>
+    <message>
+        <source>Lower the path speed or remove very short segments and sharp corners from the path</source>
+        <translation>降低路径速度, 或去掉路径中很短的线段和尖角</translation>
+    </message>
+    <message>
+        <source>Even after backtracking to the shortest allowed segment, the planned path cannot meet its limits</source>
+        <translation>即使回溯到允许的最短线段, 规划路径仍不能满足限制</translation>
+    </message>
+    <message>
+        <source>Lower the path speed, smooth sharp corners or increase the spacing of the path points</source>
+        <translation>降低路径速度、平滑尖角或增大路径点间距</translation>
+    </message>
+    <message>
+        <source>A motion instruction was started while an RC path instruction was still running</source>
+        <translation>RC路径指令仍在运行时启动了运动指令</translation>
+    </message>
+    <message>
+        <source>Wait until the RC instruction has finished before starting the next motion instruction</source>
+        <translation>等待RC指令完成后再启动下一条运动指令</translation>
+    </message>
+    <message>
+        <source>Trajectory planning of the path&apos;s processing points failed (planning step 10109)</source>
+        <translation>路径加工点的轨迹规划失败(规划步骤10109)</translation>
+    </message>
+    <message>
+        <source>Check the processing points, speeds and orientation changes of the path and teach doubtful points again</source>
+        <translation>检查路径的加工点、速度和姿态变化, 重新示教可疑的点</translation>
+    </message>
+    <message>
+        <source>Trajectory planning of the path&apos;s processing points failed (planning step 10110)</source>
+        <translation>路径加工点的轨迹规划失败(规划步骤10110)</translation>
+    </message>
+    <message>
+        <source>A cubic equation of the speed planning had no usable solution for the given path and speeds</source>
+        <translation>速度规划中的一元三次方程对给定路径和速度没有可用解</translation>
+    </message>
+    <message>
+        <source>Lower the speed or acceleration of the path, or lengthen very short segments</source>
+        <translation>降低路径的速度或加速度, 或加长很短的线段</translation>
+    </message>
+    <message>
+        <source>Trajectory planning of the path&apos;s processing points failed (planning step 10112)</source>
+        <translation>路径加工点的轨迹规划失败(规划步骤10112)</translation>
+    </message>
+    <message>
+        <source>Trajectory planning of the path&apos;s processing points failed (planning step 10113)</source>
+        <translation>路径加工点的轨迹规划失败(规划步骤10113)</translation>
+    </message>
+    <message>
+        <source>The interpolator found no planned data in the trajectory buffer while the motion was running</source>
+        <translation>运动过程中插补器在轨迹规划缓冲区中没有找到已规划的数据</translation>
+    </message>
+    <message>
+        <source>Run the program again; if the alarm returns, note the code and the event log and contact service</source>
+        <translation>重新运行程序; 若报警再次出现, 记下代码和事件日志并联系售后服务</translation>
+    </message>
+    <message>
+        <source>The interpolation of the planned trajectory failed</source>
+        <translation>已规划轨迹的插补失败</translation>
+    </message>
+    <message>
+        <source>Check the target points and speeds of the instruction and run it again; contact service if it returns</source>
+        <translation>检查指令的目标点和速度后重新运行; 若再次出现请联系售后服务</translation>
+    </message>
+    <message>
+        <source>The speed ratio set by the dynamic speed adjustment is below the smallest allowed ratio</source>
+        <translation>动态速度调整设置的速度比例低于允许的最小比例</translation>
+    </message>
+    <message>
+        <source>Increase the speed ratio of the dynamic adjustment</source>
+        <translation>增大动态调整的速度比例</translation>
+    </message>
+    <message>
+        <source>The rbgoon instruction was given in a state in which it cannot run</source>
+        <translation>rbgoon指令在无法运行的状态下被执行</translation>
+    </message>
+    <message>
+        <source>Check where rbgoon stands in the program and give it only in the state it needs</source>
+        <translation>检查rbgoon在程序中的位置, 只在其所需的状态下执行</translation>
+    </message>
+    <message>
+        <source>The maximum speed given for the first processing point is invalid</source>
+        <translation>第一个加工点给定的最大速度无效</translation>
+    </message>
+    <message>
+        <source>Check the maximum speed of the first processing point and set a valid value</source>
+        <translation>检查第一个加工点的最大速度并设置有效值</translation>
+    </message>
+    <message>
+        <source>The maximum acceleration given for the first processing point is invalid</source>
+        <translation>第一个加工点给定的最大加速度无效</translation>
+    </message>
+    <message>
+        <source>Check the maximum acceleration of the first processing point and set a valid value</source>
+        <translation>检查第一个加工点的最大加速度并设置有效值</translation>
+    </message>
+    <message>
+        <source>The maximum jerk (rate of acceleration change) given for the first processing point is invalid</source>
+        <translation>第一个加工点给定的最大加加速度无效</translation>
+    </message>
+    <message>
+        <source>Check the maximum jerk of the first processing point and set a valid value</source>
+        <translation>检查第一个加工点的最大加加速度并设置有效值</translation>
+    </message>
+    <message>
+        <source>The orientation of the input processing data is not a unit quaternion</source>
+        <translation>输入加工数据的姿态不是单位四元数</translation>
+    </message>
+    <message>
+        <source>Check the orientation values of the processing data and normalise them or teach the points again</source>
+        <translation>检查加工数据的姿态值, 将其归一化或重新示教点位</translation>
+    </message>
+    <message>
+        <source>A straight-line transition of the path failed, usually because the angle limit for transitions is set unreasonably</source>
+        <translation>路径的直线过渡失败, 通常是过渡角度限制设置不合理</translation>
+    </message>
+    <message>
+        <source>Check the angle limit for path transitions and set a reasonable value</source>
+        <translation>检查路径过渡的角度限制并设置合理的值</translation>
+    </message>
+    <message>
+        <source>The angle limit for transitions of blended trajectories is set unreasonably</source>
+        <translation>融合轨迹过渡的角度限制设置不合理</translation>
+    </message>
+    <message>
+        <source>Check the angle limit for blended transitions and set a reasonable value</source>
+        <translation>检查融合过渡的角度限制并设置合理的值</translation>
+    </message>
+    <message>
+        <source>The hand configuration of the input data differs from that of the robot&apos;s current position</source>
+        <translation>输入数据的手系与机器人当前位置的手系不同</translation>
+    </message>
+    <message>
+        <source>Teach the points with the robot&apos;s current hand configuration, or move the robot to that configuration first</source>
+        <translation>以机器人当前的手系示教点位, 或先将机器人移到该手系</translation>
+    </message>
+    <message>
+        <source>The path transition calculation produced a value that is not a number or infinite</source>
+        <translation>路径过渡计算产生了非数值或无穷大的值</translation>
+    </message>
+    <message>
+        <source>Check the path points for duplicate or invalid points and remove them</source>
+        <translation>检查路径点中是否有重复或无效的点并将其删除</translation>
+    </message>
+    <message>
+        <source>The size of the look-ahead processing window is out of its allowed range</source>
+        <translation>前瞻处理窗口大小超出允许范围</translation>
+    </message>
+    <message>
+        <source>Check the look-ahead window size and set a value in its allowed range</source>
+        <translation>检查前瞻窗口大小并设置在允许范围内</translation>
+    </message>
+    <message>
+        <source>The look-ahead attribute of the orientation could not be determined for the path</source>
+        <translation>无法为路径确定姿态的前瞻属性</translation>
+    </message>
+    <message>
+        <source>Check the orientations of the path points and the orientation look-ahead setting</source>
+        <translation>检查路径点的姿态和姿态前瞻设置</translation>
+    </message>
+    <message>
+        <source>The number of data points read at a time is out of its allowed range</source>
+        <translation>单次读取的数据点数超出允许范围</translation>
+    </message>
+    <message>
+        <source>Check the read count of the instruction and set a value in its allowed range</source>
+        <translation>检查指令的读取数量并设置在允许范围内</translation>
+    </message>
+    <message>
+        <source>The interpolation time of the motion could not be computed (step 10133)</source>
+        <translation>运动的插补时间无法计算(步骤10133)</translation>
+    </message>
+    <message>
+        <source>Check the speed, acceleration and distance of the motion; very short moves at high speed can cause it</source>
+        <translation>检查运动的速度、加速度和距离; 高速下的极短运动可能导致此问题</translation>
+    </message>
+    <message>
+        <source>The interpolation time of the motion could not be computed (step 10134)</source>
+        <translation>运动的插补时间无法计算(步骤10134)</translation>
+    </message>
+    <message>
+        <source>The orientation look-ahead type of the blended trajectory is invalid</source>
+        <translation>融合轨迹的姿态前瞻类型无效</translation>
+    </message>
+    <message>
+        <source>Check the orientation look-ahead type of the blended motion and set a supported type</source>
+        <translation>检查融合运动的姿态前瞻类型并设置为支持的类型</translation>
+    </message>
+    <message>
+        <source>The Jump instruction was given with the external axis function on, which it does not support</source>
+        <translation>Jump指令在外部轴功能开启时执行, 而它不支持该功能</translation>
+    </message>
+    <message>
+        <source>Switch off the external axis option of the Jump instruction or move the external axis with another instruction</source>
+        <translation>关闭Jump指令的外部轴选项, 或用其它指令移动外部轴</translation>
+    </message>
+    <message>
+        <source>The Jump instruction was given with arc weaving on, which it does not support</source>
+        <translation>Jump指令在摆弧开启时执行, 而它不支持摆弧</translation>
+    </message>
+    <message>
+        <source>Switch off the arc weaving for the Jump instruction</source>
+        <translation>为Jump指令关闭摆弧</translation>
+    </message>
+    <message>
+        <source>The LimZ height of the Jump instruction does not fit the start and target points</source>
+        <translation>Jump指令的LimZ高度与起点和目标点不匹配</translation>
+    </message>
+    <message>
+        <source>Set LimZ of the Jump instruction so that the lift clears both the start and the target point</source>
+        <translation>设置Jump指令的LimZ, 使抬升高度同时越过起点和目标点</translation>
+    </message>
+    <message>
+        <source>A motion with external axes was started while the external axis system was not enabled</source>
+        <translation>外部轴系统未使能时启动了带外部轴的运动</translation>
+    </message>
+    <message>
+        <source>Enable the external axis system and run the instruction again</source>
+        <translation>使能外部轴系统后重新运行指令</translation>
+    </message>
+    <message>
+        <source>The calibration of the external axis failed or gave an unusable result</source>
+        <translation>外部轴标定失败或结果不可用</translation>
+    </message>
+    <message>
+        <source>Repeat the external axis calibration with well-spread, carefully taught points</source>
+        <translation>用分布合理、仔细示教的点重新进行外部轴标定</translation>
+    </message>
+    <message>
+        <source>The calibration of the positioner failed or gave an unusable result</source>
+        <translation>变位机标定失败或结果不可用</translation>
+    </message>
+    <message>
+        <source>Repeat the positioner calibration with well-spread, carefully taught points</source>
+        <translation>用分布合理、仔细示教的点重新进行变位机标定</translation>
+    </message>
+    <message>
+        <source>The external axis system number of the instruction is not a configured system</source>
+        <translation>指令中的外部轴系统编号不是已配置的系统</translation>
+    </message>
+    <message>
+        <source>Check the external axis system number in the instruction and use a configured one</source>
+        <translation>检查指令中的外部轴系统编号, 使用已配置的编号</translation>
+    </message>
+    <message>
+        <source>The movement type set for the external axis is not a supported type</source>
+        <translation>外部轴设置的运动类型不是支持的类型</translation>
+    </message>
+    <message>
+        <source>Check the external axis movement type and set a supported one</source>
+        <translation>检查外部轴运动类型并设置为支持的类型</translation>
+    </message>
+    <message>
+        <source>During coordinated motion the external axis path changes too much between points</source>
+        <translation>协同运动中外部轴路径在点之间变化过大</translation>
+    </message>
+    <message>
+        <source>Add intermediate points or reduce the external axis movement between consecutive points</source>
+        <translation>增加中间点, 或减小相邻点之间外部轴的运动量</translation>
+    </message>
+    <message>
+        <source>An instruction that needs the external axis at rest was given while it was moving</source>
+        <translation>需要外部轴静止的指令在外部轴运动时被执行</translation>
+    </message>
+    <message>
+        <source>Wait until the external axis has stopped before this instruction</source>
+        <translation>等待外部轴停止后再执行该指令</translation>
+    </message>
+    <message>
+        <source>An external axis was commanded faster than its maximum speed</source>
+        <translation>外部轴的指令速度超过其最大速度</translation>
+    </message>
+    <message>
+        <source>Reduce the external axis speed of the instruction or the coordinated path speed</source>
+        <translation>降低指令的外部轴速度或协同路径速度</translation>
+    </message>
+    <message>
+        <source>The calibration of the ground track failed or gave an unusable result</source>
+        <translation>地轨标定失败或结果不可用</translation>
+    </message>
+    <message>
+        <source>Repeat the ground track calibration with well-spread, carefully taught points</source>
+        <translation>用分布合理、仔细示教的点重新进行地轨标定</translation>
+    </message>
+    <message>
+        <source>The positioner calibration data could not be used for the motion</source>
+        <translation>变位机标定数据无法用于运动</translation>
+    </message>
+    <message>
+        <source>Repeat the positioner calibration and check its result before running the program</source>
+        <translation>重新进行变位机标定并在运行程序前检查其结果</translation>
+    </message>
+    <message>
+        <source>The external axis data needed by the motion could not be read</source>
+        <translation>无法读取运动所需的外部轴数据</translation>
+    </message>
+    <message>
+        <source>Check the external axis configuration and data; restart the controller if the alarm returns</source>
+        <translation>检查外部轴配置和数据; 若报警再次出现请重启控制器</translation>
+    </message>
+    <message>
+        <source>The spline through the given points could not be computed (step 10151)</source>
+        <translation>无法计算经过给定点的样条(步骤10151)</translation>
+    </message>
+    <message>
+        <source>Check the spline points for duplicates or points too close together and teach them again</source>
+        <translation>检查样条点中是否有重复或过近的点并重新示教</translation>
+    </message>
+    <message>
+        <source>The spline through the given points could not be computed (step 10154)</source>
+        <translation>无法计算经过给定点的样条(步骤10154)</translation>
+    </message>
+    <message>
+        <source>The spline through the given points could not be computed (step 10155)</source>
+        <translation>无法计算经过给定点的样条(步骤10155)</translation>
+    </message>
+    <message>
+        <source>The interpolation of a point-to-point move in mode 2 failed</source>
+        <translation>模式2下点到点运动的插补失败</translation>
+    </message>
+    <message>
+        <source>Check the target point and the speed of the move, or use another point-to-point mode</source>
+        <translation>检查运动的目标点和速度, 或改用其它点到点模式</translation>
+    </message>
+    <message>
+        <source>The target point cannot be reached by the rear lift robot model</source>
+        <translation>后抬升机型无法到达该目标点</translation>
+    </message>
+    <message>
+        <source>Teach the point again within the reach of this robot model</source>
+        <translation>在该机型的可达范围内重新示教该点</translation>
+    </message>
+    <message>
+        <source>The spiral motion data of the rear lift robot model could not be computed</source>
+        <translation>后抬升机型的螺旋运动数据无法计算</translation>
+    </message>
+    <message>
+        <source>Check the spiral parameters of the instruction against the reach of this robot model</source>
+        <translation>对照该机型的可达范围检查指令的螺旋参数</translation>
+    </message>
+    <message>
+        <source>The coordinate system of the external axis is not set correctly</source>
+        <translation>外部轴的坐标系设置不正确</translation>
+    </message>
+    <message>
+        <source>Calibrate the external axis again or check its coordinate system settings</source>
+        <translation>重新标定外部轴或检查其坐标系设置</translation>
+    </message>
+    <message>
+        <source>The external axis movement type is set to a value beyond its allowed range</source>
+        <translation>外部轴运动类型设置的值超出允许范围</translation>
+    </message>
+    <message>
+        <source>Set the external axis movement type to a value in its allowed range</source>
+        <translation>将外部轴运动类型设为允许范围内的值</translation>
+    </message>
+    <message>
+        <source>During external axis calibration the axis being calibrated did not move in the positive direction</source>
+        <translation>外部轴标定时被标定的轴没有正向运动</translation>
+    </message>
+    <message>
+        <source>Move the calibrated axis in its positive direction between the calibration points and repeat the calibration</source>
+        <translation>在标定点之间使被标定轴正向运动, 然后重新标定</translation>
+    </message>
+    <message>
+        <source>During positioner calibration the calibrated axis moved further than allowed</source>
+        <translation>变位机标定时被标定的轴运动超出允许范围</translation>
+    </message>
+    <message>
+        <source>Keep the calibrated axis movement within the allowed range and repeat the calibration</source>
+        <translation>使被标定轴的运动保持在允许范围内, 然后重新标定</translation>
+    </message>
+    <message>
+        <source>The configuration of the external axis system is inconsistent or incomplete</source>
+        <translation>外部轴系统配置不一致或不完整</translation>
+    </message>
+    <message>
+        <source>Check the external axis system configuration (axes, types, mechanical data) and correct it</source>
+        <translation>检查外部轴系统配置(轴、类型、机械数据)并加以修正</translation>
+    </message>
+    <message>
+        <source>The target point of the external axis lies beyond its joint soft limit</source>
+        <translation>外部轴目标点超出其关节软限位</translation>
+    </message>
+    <message>
+        <source>Change the external axis target inside its soft limits or check the soft limit settings</source>
+        <translation>将外部轴目标改到软限位范围内, 或检查软限位设置</translation>
+    </message>
+    <message>
+        <source>The coordinate system of the Jump instruction is not set correctly</source>
+        <translation>Jump指令的坐标系设置不正确</translation>
+    </message>
+    <message>
+        <source>Check the coordinate system selection of the Jump instruction</source>
+        <translation>检查Jump指令的坐标系选择</translation>
+    </message>
+    <message>
+        <source>An axis that is not being calibrated moved during the gantry calibration</source>
+        <translation>龙门标定时未被标定的轴发生了运动</translation>
+    </message>
+    <message>
+        <source>Keep the other axes still and move only the axis being calibrated, then repeat the calibration</source>
+        <translation>保持其它轴不动, 只移动被标定的轴, 然后重新标定</translation>
+    </message>
+    <message>
+        <source>The controlled axis configuration of the two-axis gantry is incorrect</source>
+        <translation>两轴龙门的受控轴配置不正确</translation>
+    </message>
+    <message>
+        <source>Check the axis assignment of the two-axis gantry in the configuration</source>
+        <translation>检查配置中两轴龙门的轴分配</translation>
+    </message>
+    <message>
+        <source>The sequence numbers of the given points do not increase monotonically</source>
+        <translation>给定点的序号不是单调递增</translation>
+    </message>
+    <message>
+        <source>Number the points in increasing order without repeats</source>
+        <translation>按递增顺序编号各点, 不要重复</translation>
+    </message>
+    <message>
+        <source>The number of bits to read is set larger than allowed</source>
+        <translation>设置的读取位数大于允许值</translation>
+    </message>
+    <message>
+        <source>Reduce the number of bits to read in the instruction</source>
+        <translation>减少指令中的读取位数</translation>
+    </message>
+    <message>
+        <source>The read pointer of the point cache could not be moved to the requested point</source>
+        <translation>点缓存的读指针无法移动到请求的点</translation>
+    </message>
+    <message>
+        <source>Check the point index used with the point cache and run the instruction again</source>
+        <translation>检查与点缓存一起使用的点索引, 然后重新运行指令</translation>
+    </message>
+    <message>
+        <source>The S-curve acceleration and deceleration planning needed more iterations than allowed</source>
+        <translation>S型加减速规划所需迭代次数超过允许值</translation>
+    </message>
+    <message>
+        <source>Change the speed, acceleration or distance of the move; very short moves at high speed can cause it</source>
+        <translation>修改运动的速度、加速度或距离; 高速下的极短运动可能导致此问题</translation>
+    </message>
+    <message>
+        <source>The time given for a synchronised move is too short for the axes to finish it</source>
+        <translation>同步运动给定的时间太短, 各轴无法完成</translation>
+    </message>
+    <message>
+        <source>Give the synchronised move more time or reduce its distance</source>
+        <translation>给同步运动更多时间或减小其运动距离</translation>
+    </message>
+    <message>
+        <source>The time-synchronised S-curve planning needed more iterations than allowed</source>
+        <translation>基于时间同步的S型规划所需迭代次数超过允许值</translation>
+    </message>
+    <message>
+        <source>Change the time, speed or distance of the synchronised move</source>
+        <translation>修改同步运动的时间、速度或距离</translation>
+    </message>
+    <message>
+        <source>The computed points of the intersecting line deviate strongly from the intended curve</source>
+        <translation>相贯线计算点与预期曲线偏差较大</translation>
+    </message>
+    <message>
+        <source>Check the pipe data of the intersecting line instruction (radii, positions, angles)</source>
+        <translation>检查相贯线指令的管件数据(半径、位置、角度)</translation>
+    </message>
+    <message>
+        <source>The Newton iteration for the intersecting line did not converge within its limit</source>
+        <translation>相贯线的牛顿迭代未在限定次数内收敛</translation>
+    </message>
+    <message>
+        <source>Check the pipe data of the intersecting line instruction for unrealistic values</source>
+        <translation>检查相贯线指令的管件数据是否存在不合理的值</translation>
+    </message>
+    <message>
+        <source>The arc length angle parameter of the intersecting line is invalid</source>
+        <translation>相贯线的弧长角度参数无效</translation>
+    </message>
+    <message>
+        <source>Check the angle parameters of the intersecting line instruction</source>
+        <translation>检查相贯线指令的角度参数</translation>
+    </message>
+    <message>
+        <source>The rotation type of the intersecting line is not a supported type</source>
+        <translation>相贯线的旋转类型不是支持的类型</translation>
+    </message>
+    <message>
+        <source>Set a supported rotation type in the intersecting line instruction</source>
+        <translation>在相贯线指令中设置支持的旋转类型</translation>
+    </message>
+    <message>
+        <source>The curvature of the intersecting line could not be computed</source>
+        <translation>无法计算相贯线的曲率</translation>
+    </message>
+    <message>
+        <source>Check the pipe data of the intersecting line instruction</source>
+        <translation>检查相贯线指令的管件数据</translation>
+    </message>
+    <message>
+        <source>The connecting length of the intersecting line is beyond its limit</source>
+        <translation>相贯线的过渡连接长度超出限制</translation>
+    </message>
+    <message>
+        <source>Reduce the connecting length in the intersecting line instruction</source>
+        <translation>减小相贯线指令中的过渡连接长度</translation>
+    </message>
+    <message>
+        <source>The intersecting line deviates from its reference more than allowed</source>
+        <translation>相贯线与参考的偏差超过允许值</translation>
+    </message>
+    <message>
+        <source>Check the taught reference points and the pipe data of the intersecting line</source>
+        <translation>检查相贯线的示教参考点和管件数据</translation>
+    </message>
+    <message>
+        <source>The coordinate transformation of the intersecting line is not orthogonal or holds invalid numbers</source>
+        <translation>相贯线的坐标变换不正交或含有无效数值</translation>
+    </message>
+    <message>
+        <source>Teach the reference points of the intersecting line again</source>
+        <translation>重新示教相贯线的参考点</translation>
+    </message>
+    <message>
+        <source>The main pipe radius of the intersecting line is not larger than the branch pipe radius</source>
+        <translation>相贯线的主管半径不大于支管半径</translation>
+    </message>
+    <message>
+        <source>Set a main pipe radius larger than the branch pipe radius</source>
+        <translation>将主管半径设为大于支管半径</translation>
+    </message>
+    <message>
+        <source>The points of the intersecting line are out of order or two of them coincide</source>
+        <translation>相贯线的点顺序错误或有两点重合</translation>
+    </message>
+    <message>
+        <source>Teach the points of the intersecting line again, in order and without duplicates</source>
+        <translation>按顺序重新示教相贯线的点, 不要重复</translation>
+    </message>
+    <message>
+        <source>The Fourier trajectory was started while the robot was not at its zero position</source>
+        <translation>机器人不在零点位置时启动了傅里叶轨迹</translation>
+    </message>
+    <message>
+        <source>Move the robot to its zero position before starting the Fourier trajectory</source>
+        <translation>启动傅里叶轨迹前先将机器人移到零点位置</translation>
+    </message>
+    <message>
+        <source>The maximum joint torque needed for this function is not set</source>
+        <translation>该功能所需的关节最大力矩未设置</translation>
+    </message>
+    <message>
+        <source>Set the maximum torque of every joint in the robot parameters</source>
+        <translation>在机器人参数中设置每个关节的最大力矩</translation>
+    </message>
+    <message>
+        <source>The Cf configuration values of the point do not match a valid robot configuration</source>
+        <translation>点位的Cf配置值与有效的机器人位形不符</translation>
+    </message>
+    <message>
+        <source>Teach the point again so that its Cf values come from the robot, or correct them</source>
+        <translation>重新示教该点使Cf值来自机器人, 或加以修正</translation>
+    </message>
+    <message>
+        <source>The first point where the path would exceed a speed limit cannot be avoided by slowing down</source>
+        <translation>路径中第一个会超出速度限制的点无法通过减速避开</translation>
+    </message>
+    <message>
+        <source>Reduce the programmed speed or change the path near that point</source>
+        <translation>降低编程速度或修改该点附近的路径</translation>
+    </message>
+    <message>
+        <source>The starting values of the self-calibration parameters are not set</source>
+        <translation>自标定参数的初始值未设置</translation>
+    </message>
+    <message>
+        <source>Set the initial values of the self-calibration parameters before starting the calibration</source>
+        <translation>开始标定前先设置自标定参数的初始值</translation>
+    </message>
+    <message>
+        <source>The initial point of the positioner calibration is not valid</source>
+        <translation>变位机标定的初始点无效</translation>
+    </message>
+    <message>
+        <source>Teach the initial point of the positioner calibration again</source>
+        <translation>重新示教变位机标定的初始点</translation>
+    </message>
+    <message>
+        <source>The tool number chosen for the positioner calibration is not a calibrated tool</source>
+        <translation>变位机标定选择的工具号不是已标定的工具</translation>
+    </message>
+    <message>
+        <source>Select the tool number of a calibrated tool for the positioner calibration</source>
+        <translation>为变位机标定选择已标定工具的工具号</translation>
+    </message>
+    <message>
+        <source>The error model calibration was continued before its first step had given its parameters</source>
+        <translation>误差模型标定在第一步得到参数之前就继续进行了</translation>
+    </message>
+    <message>
+        <source>Run the first step of the error model calibration and then continue</source>
+        <translation>先运行误差模型标定的第一步, 然后再继续</translation>
+    </message>
+    <message>
+        <source>The calibration iteration converged to a result far from the expected values</source>
+        <translation>标定迭代收敛到与预期值相差较大的结果</translation>
+    </message>
+    <message>
+        <source>Repeat the calibration with more carefully taught and better spread points</source>
+        <translation>用更仔细示教、分布更合理的点重新标定</translation>
+    </message>
+    <message>
+        <source>Two of the points taught for the four-axis TCP calibration are the same</source>
+        <translation>四轴TCP标定的示教点中有两个相同</translation>
+    </message>
+    <message>
+        <source>Teach the TCP calibration points again, each with a clearly different orientation</source>
+        <translation>重新示教TCP标定点, 每个点的姿态要明显不同</translation>
+    </message>
+    <message>
+        <source>Two of the points taught for the workpiece calibration coincide</source>
+        <translation>工件标定的示教点中有两点重合</translation>
+    </message>
+    <message>
+        <source>Teach the workpiece calibration points again at clearly separate positions</source>
+        <translation>在明显分开的位置重新示教工件标定点</translation>
+    </message>
+    <message>
+        <source>A following motion was requested while the follow function is switched off</source>
+        <translation>跟随功能关闭时请求了跟随运动</translation>
+    </message>
+    <message>
+        <source>Switch on the follow function in the settings before running following motions</source>
+        <translation>运行跟随运动前先在设置中开启跟随功能</translation>
+    </message>
+    <message>
+        <source>The following motion segment was triggered in a state in which it cannot start</source>
+        <translation>跟随运动段在无法启动的状态下被触发</translation>
+    </message>
+    <message>
+        <source>Check the trigger conditions of the following motion and the belt state</source>
+        <translation>检查跟随运动的触发条件和传送带状态</translation>
+    </message>
+    <message>
+        <source>The trajectory type used during the follow synchronisation is not supported there</source>
+        <translation>跟随同步过程中使用的轨迹类型不被支持</translation>
+    </message>
+    <message>
+        <source>Use a supported motion type for the synchronised following segment</source>
+        <translation>为同步跟随段使用支持的运动类型</translation>
+    </message>
+    <message>
+        <source>While following, the robot reached the edge of its working range</source>
+        <translation>跟随过程中机器人到达了工作范围边缘</translation>
+    </message>
+    <message>
+        <source>Check the belt speed, the trigger position and the follow range so that the robot finishes inside its reach</source>
+        <translation>检查传送带速度、触发位置和跟随范围, 使机器人在可达范围内完成动作</translation>
+    </message>
+    <message>
+        <source>The robot&apos;s end is leaving, or has left, the configured work area</source>
+        <translation>机器人末端即将离开或已离开设定的工作区域</translation>
+    </message>
+    <message>
+        <source>Jog the robot back into the work area and check the program points and the work area settings</source>
+        <translation>将机器人点动回工作区域, 并检查程序点位和工作区域设置</translation>
+    </message>
+    <message>
+        <source>The robot&apos;s end is entering, or has entered, a configured forbidden area</source>
+        <translation>机器人末端即将进入或已进入设定的禁止区域</translation>
+    </message>
+    <message>
+        <source>Jog the robot out of the forbidden area and check the program points and the area settings</source>
+        <translation>将机器人点动出禁止区域, 并检查程序点位和区域设置</translation>
+    </message>
+    <message>
+        <source>The processOut number loaded with the point is outside its allowed range</source>
+        <translation>随点位加载的processOut编号超出允许范围</translation>
+    </message>
+    <message>
+        <source>Check the processOut number of the point and set one in the allowed range</source>
+        <translation>检查点位的processOut编号并设置在允许范围内</translation>
+    </message>
+    <message>
+        <source>A processOut parameter was changed while the motion was running; the change is not taken</source>
+        <translation>运动过程中修改了processOut参数; 修改不会生效</translation>
+    </message>
+    <message>
+        <source>Change processOut parameters only while the robot is not moving</source>
+        <translation>只在机器人静止时修改processOut参数</translation>
+    </message>
+    <message>
+        <source>An instruction that needs a motion thread was run in a thread that is not a motion thread</source>
+        <translation>需要运动线程的指令在非运动线程中运行</translation>
+    </message>
+    <message>
+        <source>Move the instruction into a motion thread or change the thread&apos;s type in the thread settings</source>
+        <translation>将该指令移到运动线程中, 或在线程设置中修改线程类型</translation>
+    </message>
+    <message>
+        <source>The function or thread the program tries to use is disabled</source>
+        <translation>程序要使用的功能或线程已被禁用</translation>
+    </message>
+    <message>
+        <source>Enable the function or thread in the settings before running the program</source>
+        <translation>运行程序前先在设置中启用该功能或线程</translation>
+    </message>
+    <message>
+        <source>A conditional statement (such as IF, WHILE or its end) is incomplete or wrongly nested</source>
+        <translation>条件语句(如IF、WHILE或其结束语句)不完整或嵌套错误</translation>
+    </message>
+    <message>
+        <source>Check the conditional statements at the line where the program stopped and complete or re-nest them</source>
+        <translation>检查程序停止所在行的条件语句, 补全或重新嵌套</translation>
+    </message>
+    <message>
+        <source>The condition expression of a statement cannot be evaluated</source>
+        <translation>语句的条件表达式无法求值</translation>
+    </message>
+    <message>
+        <source>Check the condition expression at the line where the program stopped: operands, operators and variable types</source>
+        <translation>检查程序停止所在行的条件表达式: 操作数、运算符和变量类型</translation>
+    </message>
+    <message>
+        <source>An array index in the program is below 0 or beyond the array&apos;s dimension</source>
+        <translation>程序中的数组下标小于0或超出数组维度</translation>
+    </message>
+    <message>
+        <source>Check the array index at the line where the program stopped and the dimension of the array variable</source>
+        <translation>检查程序停止所在行的数组下标以及数组变量的维度</translation>
+    </message>
+    <message>
+        <source>The Call instruction calls a program or function outside the range that may be called</source>
+        <translation>Call指令调用的程序或函数超出可调用的范围</translation>
+    </message>
+    <message>
+        <source>Check the name or number of the program called by the Call instruction</source>
+        <translation>检查Call指令所调用程序的名称或编号</translation>
+    </message>
+    <message>
+        <source>The robot or axis could not be enabled, or an instruction needed the servos enabled</source>
+        <translation>机器人或轴无法使能, 或指令需要伺服处于使能状态</translation>
+    </message>
+    <message>
+        <source>Check the servo drives for alarms, clear them and enable again</source>
+        <translation>检查伺服驱动器是否有报警, 清除后重新使能</translation>
+    </message>
+    <message>
+        <source>The delay time given to the delay instruction is outside its allowed range</source>
+        <translation>给延时指令的延时时间超出允许范围</translation>
+    </message>
+    <message>
+        <source>Set the delay time of the instruction inside its allowed range</source>
+        <translation>将指令的延时时间设置在允许范围内</translation>
+    </message>
+    <message>
+        <source>The waiting time given to the wait instruction is outside its allowed range</source>
+        <translation>给等待指令的等待时间超出允许范围</translation>
+    </message>
+    <message>
+        <source>Set the waiting time of the instruction inside its allowed range</source>
+        <translation>将指令的等待时间设置在允许范围内</translation>
+    </message>
+    <message>
+        <source>A communication instruction of the program could not exchange data with its peer</source>
+        <translation>程序的通讯指令无法与对方交换数据</translation>
+    </message>
+    <message>
+        <source>Check the cable, the address and the settings of the communication peer, then run the program again</source>
+        <translation>检查通讯对方的线缆、地址和设置, 然后重新运行程序</translation>
+    </message>
+    <message>
+        <source>The goto instruction names a label that does not exist in the program</source>
+        <translation>goto指令指定的标签在程序中不存在</translation>
+    </message>
+    <message>
+        <source>Add the label to the program or correct the label name in the goto instruction</source>
+        <translation>在程序中添加该标签, 或修正goto指令中的标签名</translation>
+    </message>
+    <message>
+        <source>The program calls a subroutine that does not exist in the project</source>
+        <translation>程序调用了项目中不存在的子程序</translation>
+    </message>
+    <message>
+        <source>Create the subroutine or correct its name in the call, then compile and download again</source>
+        <translation>创建该子程序或修正调用中的名称, 然后重新编译下载</translation>
+    </message>
+    <message>
+        <source>The number of motion threads in the project is not the number the controller needs</source>
+        <translation>项目中的运动线程数量不是控制器所需的数量</translation>
+    </message>
+    <message>
+        <source>Check the thread settings of the project and set exactly the required motion threads</source>
+        <translation>检查项目的线程设置, 设置所需数量的运动线程</translation>
+    </message>
+    <message>
+        <source>The program could not be compiled because a condition for compiling is not met, such as a running program</source>
+        <translation>不满足编译条件(例如有程序正在运行), 程序无法编译</translation>
+    </message>
+    <message>
+        <source>Stop the running program and compile again</source>
+        <translation>停止正在运行的程序后重新编译</translation>
+    </message>
+    <message>
+        <source>A variable of the wrong data type was given to the instruction</source>
+        <translation>给指令的变量数据类型不对</translation>
+    </message>
+    <message>
+        <source>Check the variables of the instruction on the line where the program stopped and use variables of the type it needs</source>
+        <translation>检查程序停止所在行的指令变量, 使用指令所需类型的变量</translation>
+    </message>
+    <message>
+        <source>The pallet (plate) number used by the instruction is outside the allowed range</source>
+        <translation>指令使用的托盘号超出允许范围</translation>
+    </message>
+    <message>
+        <source>Use a pallet number inside the allowed range</source>
+        <translation>使用允许范围内的托盘号</translation>
+    </message>
+    <message>
+        <source>The pallet partition number used by the instruction is outside the allowed range</source>
+        <translation>指令使用的托盘分区号超出允许范围</translation>
+    </message>
+    <message>
+        <source>Use a partition number inside the range set up for the pallet</source>
+        <translation>使用托盘设置范围内的分区号</translation>
+    </message>
+    <message>
+        <source>The instruction uses a pallet that has not been set up</source>
+        <translation>指令使用了尚未设置的托盘</translation>
+    </message>
+    <message>
+        <source>Set up the pallet (points, rows and columns) before running the pallet instruction</source>
+        <translation>运行托盘指令前先设置托盘(点位、行数和列数)</translation>
+    </message>
+    <message>
+        <source>The stock position number of the material store is beyond the positions set up</source>
+        <translation>物料库的库位号超出已设置的库位</translation>
+    </message>
+    <message>
+        <source>Check the position number against the number of positions of the material store</source>
+        <translation>对照物料库的库位数量检查库位号</translation>
+    </message>
+    <message>
+        <source>The partition of the pallet is not set up correctly</source>
+        <translation>托盘的分区设置不正确</translation>
+    </message>
+    <message>
+        <source>Check the partition settings of the pallet and correct them</source>
+        <translation>检查托盘的分区设置并加以修正</translation>
+    </message>
+    <message>
+        <source>The pallet number or point number given to the instruction is not a whole number</source>
+        <translation>给指令的托盘号或点号不是整数</translation>
+    </message>
+    <message>
+        <source>Use whole-number values or Int variables for the pallet and point numbers</source>
+        <translation>托盘号和点号使用整数值或Int变量</translation>
+    </message>
+    <message>
+        <source>The program holds more Till instructions than allowed</source>
+        <translation>程序中的Till指令数量超过允许值</translation>
+    </message>
+    <message>
+        <source>Reduce the number of Till instructions in the program</source>
+        <translation>减少程序中的Till指令数量</translation>
+    </message>
+    <message>
+        <source>The controller could not interpret an instruction of the downloaded program</source>
+        <translation>控制器无法解析下载程序中的某条指令</translation>
+    </message>
+    <message>
+        <source>Compile and download the program again; check that the pendant and controller versions match</source>
+        <translation>重新编译并下载程序; 检查示教器与控制器版本是否匹配</translation>
+    </message>
+    <message>
+        <source>The welding speed in the weld data is above the allowed maximum</source>
+        <translation>焊接数据中的焊接速度超过允许的最大值</translation>
+    </message>
+    <message>
+        <source>Reduce the welding speed in the weld data</source>
+        <translation>降低焊接数据中的焊接速度</translation>
+    </message>
+    <message>
+        <source>The external axis system number of the welding instruction is outside the allowed range</source>
+        <translation>焊接指令中的外部轴系统编号超出允许范围</translation>
+    </message>
+    <message>
+        <source>Use the number of a configured external axis system in the instruction</source>
+        <translation>在指令中使用已配置外部轴系统的编号</translation>
+    </message>
+    <message>
+        <source>The arc did not strike at the start of the weld</source>
+        <translation>焊缝起点处未能起弧</translation>
+    </message>
+    <message>
+        <source>Check the wire stick-out and tip, the earth connection to the workpiece, the gas and the arc start parameters, then weld again</source>
+        <translation>检查焊丝干伸长和导电嘴、工件接地、保护气和起弧参数, 然后重新焊接</translation>
+    </message>
+    <message>
+        <source>The arc went out during welding</source>
+        <translation>焊接过程中断弧</translation>
+    </message>
+    <message>
+        <source>Check the wire feeding, the gas supply, the earth connection and the welding parameters, then restart the weld</source>
+        <translation>检查送丝、供气、接地和焊接参数, 然后重新开始焊接</translation>
+    </message>
+    <message>
+        <source>The welding machine did not report ready</source>
+        <translation>焊机未报告就绪</translation>
+    </message>
+    <message>
+        <source>Switch on the welding machine, clear its alarms and check the cable between it and the controller</source>
+        <translation>打开焊机电源, 清除焊机报警, 并检查焊机与控制器之间的线缆</translation>
+    </message>
+    <message>
+        <source>The welding machine reported a fault</source>
+        <translation>焊机报告了故障</translation>
+    </message>
+    <message>
+        <source>Read the fault shown on the welding machine and remove it following the welding machine&apos;s manual</source>
+        <translation>查看焊机上显示的故障, 按照焊机手册排除</translation>
+    </message>
+    <message>
+        <source>The communication between the welding machine and the wire feeder is disturbed</source>
+        <translation>焊机与送丝机之间的通讯受到干扰</translation>
+    </message>
+    <message>
+        <source>Check the cable and the connectors between the welding machine and the wire feeder</source>
+        <translation>检查焊机与送丝机之间的线缆和接头</translation>
+    </message>
+    <message>
+        <source>No shielding gas is detected</source>
+        <translation>未检测到保护气</translation>
+    </message>
+    <message>
+        <source>Check the gas cylinder, its valve and pressure, the flow setting and the gas hose</source>
+        <translation>检查气瓶、气阀和压力、流量设置以及气管</translation>
+    </message>
+    <message>
+        <source>A welding parameter of the instruction is missing or outside its range</source>
+        <translation>指令的焊接参数缺失或超出范围</translation>
+    </message>
+    <message>
+        <source>Check the seam, weld and weave data of the instruction and correct the values out of range</source>
+        <translation>检查指令的起收弧、焊接和摆动数据, 修正超出范围的值</translation>
+    </message>
+    <message>
+        <source>The wire feeder reported a fault</source>
+        <translation>送丝机报告了故障</translation>
+    </message>
+    <message>
+        <source>Check the wire feeder, the wire spool, the feed rollers and the liner for jams or faults</source>
+        <translation>检查送丝机、焊丝盘、送丝轮和送丝管是否卡丝或有故障</translation>
+    </message>
+    <message>
+        <source>A welding instruction was given a variable of the wrong data type</source>
+        <translation>焊接指令被给予了错误数据类型的变量</translation>
+    </message>
+    <message>
+        <source>Give the welding instruction variables of the data types it needs (seam, weld and weave data)</source>
+        <translation>为焊接指令使用其所需数据类型的变量(起收弧、焊接和摆动数据)</translation>
+    </message>
+    <message>
+        <source>The controller cannot communicate with the welding machine</source>
+        <translation>控制器无法与焊机通讯</translation>
+    </message>
+    <message>
+        <source>Check the communication cable and settings between the controller and the welding machine, and that the welding machine is on</source>
+        <translation>检查控制器与焊机之间的通讯线缆和设置, 以及焊机是否已开机</translation>
+    </message>
+    <message>
+        <source>The welding current dropped away during welding</source>
+        <translation>焊接过程中焊接电流消失</translation>
+    </message>
+    <message>
+        <source>Check the arc, the earth cable and its clamp, the wire feeding and the welding machine</source>
+        <translation>检查电弧、地线及地线夹、送丝和焊机</translation>
+    </message>
+    <message>
+        <source>No welding machine type is selected in the welding settings</source>
+        <translation>焊接设置中未选择焊机类型</translation>
+    </message>
+    <message>
+        <source>Select the type of the connected welding machine in the welding settings</source>
+        <translation>在焊接设置中选择所连接焊机的类型</translation>
+    </message>
+    <message>
+        <source>The register address used by the instruction is not an address the program may access</source>
+        <translation>指令使用的寄存器地址不是程序可以访问的地址</translation>
+    </message>
+    <message>
+        <source>Check the register address in the instruction and use an address of the permitted range</source>
+        <translation>检查指令中的寄存器地址, 使用允许范围内的地址</translation>
+    </message>
+    <message>
+        <source>The register range used by the instruction goes beyond the registers the program may access</source>
+        <translation>指令使用的寄存器范围超出程序可访问的寄存器</translation>
+    </message>
+    <message>
+        <source>Check the start address and the count of registers in the instruction</source>
+        <translation>检查指令中的起始地址和寄存器数量</translation>
+    </message>
+    <message>
+        <source>More delayed output inversion instructions are pending than allowed</source>
+        <translation>等待执行的延时取反指令超过允许数量</translation>
+    </message>
+    <message>
+        <source>Reduce the number of delayed inversion instructions running at the same time</source>
+        <translation>减少同时运行的延时取反指令数量</translation>
+    </message>
+    <message>
+        <source>The instruction waited longer than its timeout for its condition or reply</source>
+        <translation>指令等待条件或回复的时间超过了其超时时间</translation>
+    </message>
+    <message>
+        <source>Check why the awaited signal or reply did not come, or lengthen the timeout of the instruction</source>
+        <translation>检查所等待的信号或回复为何没有到来, 或延长指令的超时时间</translation>
+    </message>
+    <message>
+        <source>A value given to the running instruction is outside its allowed range</source>
+        <translation>给正在运行的指令的某个值超出了允许范围</translation>
+    </message>
+    <message>
+        <source>Check the values of the instruction on the line where the program stopped and set them inside their ranges</source>
+        <translation>检查程序停止所在行的指令数值, 将其设置在允许范围内</translation>
+    </message>
+    <message>
+        <source>More delay instructions are pending than allowed</source>
+        <translation>等待执行的延时指令超过允许数量</translation>
+    </message>
+    <message>
+        <source>Reduce the number of delay instructions running at the same time</source>
+        <translation>减少同时运行的延时指令数量</translation>
+    </message>
+    <message>
+        <source>The instructions of thread 1 take more lines than the thread&apos;s instruction capacity</source>
+        <translation>线程1的指令行数超出该线程的指令容量</translation>
+    </message>
+    <message>
+        <source>Shorten the program of thread 1 or move part of it into another thread or a subroutine</source>
+        <translation>缩短线程1的程序, 或将其中一部分移到其它线程或子程序中</translation>
+    </message>
+    <message>
+        <source>The instructions of thread 2 take more lines than the thread&apos;s instruction capacity</source>
+        <translation>线程2的指令行数超出该线程的指令容量</translation>
+    </message>
+    <message>
+        <source>Shorten the program of thread 2 or move part of it into another thread or a subroutine</source>
+        <translation>缩短线程2的程序, 或将其中一部分移到其它线程或子程序中</translation>
+    </message>
+    <message>
+        <source>The instructions of thread 3 take more lines than the thread&apos;s instruction capacity</source>
+        <translation>线程3的指令行数超出该线程的指令容量</translation>
+    </message>
+    <message>
+        <source>Shorten the program of thread 3 or move part of it into another thread or a subroutine</source>
+        <translation>缩短线程3的程序, 或将其中一部分移到其它线程或子程序中</translation>
+    </message>
+    <message>
+        <source>The instructions of thread 4 take more lines than the thread&apos;s instruction capacity</source>
+        <translation>线程4的指令行数超出该线程的指令容量</translation>
+    </message>
+    <message>
+        <source>Shorten the program of thread 4 or move part of it into another thread or a subroutine</source>
+        <translation>缩短线程4的程序, 或将其中一部分移到其它线程或子程序中</translation>
+    </message>
+    <message>
+        <source>The instructions of thread 5 take more lines than the thread&apos;s instruction capacity</source>
+        <translation>线程5的指令行数超出该线程的指令容量</translation>
+    </message>
+    <message>
+        <source>Shorten the program of thread 5 or move part of it into another thread or a subroutine</source>
+        <translation>缩短线程5的程序, 或将其中一部分移到其它线程或子程序中</translation>
+    </message>
+    <message>
+        <source>The instructions of thread 1 take more bytes than the thread&apos;s instruction capacity</source>
+        <translation>线程1的指令字节数超出该线程的指令容量</translation>
+    </message>
+    <message>
+        <source>The instructions of thread 2 take more bytes than the thread&apos;s instruction capacity</source>
+        <translation>线程2的指令字节数超出该线程的指令容量</translation>
+    </message>
+    <message>
+        <source>The instructions of thread 3 take more bytes than the thread&apos;s instruction capacity</source>
+        <translation>线程3的指令字节数超出该线程的指令容量</translation>
+    </message>
+    <message>
+        <source>The instructions of thread 4 take more bytes than the thread&apos;s instruction capacity</source>
+        <translation>线程4的指令字节数超出该线程的指令容量</translation>
+    </message>
+    <message>
+        <source>The instructions of thread 5 take more bytes than the thread&apos;s instruction capacity</source>
+        <translation>线程5的指令字节数超出该线程的指令容量</translation>
+    </message>
+    <message>
+        <source>The value used in the operation is of a type the operation does not accept</source>
+        <translation>运算中使用的值的类型不被该运算接受</translation>
+    </message>
+    <message>
+        <source>Check the operand types of the operation at the line where the program stopped</source>
+        <translation>检查程序停止所在行的运算的操作数类型</translation>
+    </message>
+    <message>
+        <source>The SignalGo (group output) variable used by the instruction is not set up correctly</source>
+        <translation>指令使用的SignalGo(组输出)变量设置不正确</translation>
+    </message>
+    <message>
+        <source>Check the bits of the SignalGo variable: each must name a valid output</source>
+        <translation>检查SignalGo变量的各个位: 每一位都必须对应有效的输出</translation>
+    </message>
+    <message>
+        <source>A calculation of the program gave a value too large for its variable</source>
+        <translation>程序中某个计算结果对其变量而言过大</translation>
+    </message>
+    <message>
+        <source>Check the calculation at the line where the program stopped and the range of the variable</source>
+        <translation>检查程序停止所在行的计算以及变量的范围</translation>
+    </message>
+    <message>
+        <source>The speed given to the instruction is not valid</source>
+        <translation>给指令的速度无效</translation>
+    </message>
+    <message>
+        <source>Check the speed data of the instruction and set values in their ranges</source>
+        <translation>检查指令的速度数据并设置在其范围内</translation>
+    </message>
+    <message>
+        <source>More stock points were set up than allowed</source>
+        <translation>设置的库位点数量超过允许值</translation>
+    </message>
+    <message>
+        <source>Reduce the number of stock points</source>
+        <translation>减少库位点数量</translation>
+    </message>
+    <message>
+        <source>The program or function could not be started</source>
+        <translation>程序或功能无法启动</translation>
+    </message>
+    <message>
+        <source>Check that the robot is enabled, in the right mode and without alarms, then start again</source>
+        <translation>检查机器人是否已使能、模式正确且无报警, 然后重新启动</translation>
+    </message>
+    <message>
+        <source>The program or function could not be stopped as requested</source>
+        <translation>程序或功能无法按要求停止</translation>
+    </message>
+    <message>
+        <source>Stop again; if it still runs, use the stop key or the emergency stop and contact service</source>
+        <translation>再次停止; 若仍在运行, 使用停止键或急停并联系售后服务</translation>
+    </message>
+    <message>
+        <source>The parameter type given to the Singular instruction is not supported</source>
+        <translation>给Singular指令的参数类型不被支持</translation>
+    </message>
+    <message>
+        <source>Use a supported parameter type in the Singular instruction</source>
+        <translation>在Singular指令中使用支持的参数类型</translation>
+    </message>
+    <message>
+        <source>A parameter of the Singular instruction is outside its allowed range</source>
+        <translation>Singular指令的参数超出允许范围</translation>
+    </message>
+    <message>
+        <source>Set the parameters of the Singular instruction inside their ranges</source>
+        <translation>将Singular指令的参数设置在其范围内</translation>
+    </message>
+    <message>
+        <source>The instruction uses a parameter that is not available in the current configuration or state</source>
+        <translation>指令使用了当前配置或状态下不可用的参数</translation>
+    </message>
+    <message>
+        <source>Check the instruction&apos;s parameters and the controller&apos;s configuration; leave out the parameter that is not available</source>
+        <translation>检查指令参数和控制器配置; 去掉不可用的参数</translation>
+    </message>
+    <message>
+        <source>The timer number used by the instruction is outside the allowed range</source>
+        <translation>指令使用的定时器编号超出允许范围</translation>
+    </message>
+    <message>
+        <source>Use a timer number inside the allowed range</source>
+        <translation>使用允许范围内的定时器编号</translation>
+    </message>
+    <message>
+        <source>The date or time given to the controller is not valid</source>
+        <translation>给控制器的日期或时间无效</translation>
+    </message>
+    <message>
+        <source>Enter a valid date and time and set them again</source>
+        <translation>输入有效的日期和时间后重新设置</translation>
+    </message>
+    <message>
+        <source>A text or character value given to the instruction is not valid for it</source>
+        <translation>给指令的文本或字符值对该指令无效</translation>
+    </message>
+    <message>
+        <source>Check the text values of the instruction (length and characters) and correct them</source>
+        <translation>检查指令的文本值(长度和字符)并加以修正</translation>
+    </message>
+    <message>
+        <source>The speed given to the instruction is outside its allowed range</source>
+        <translation>给指令的速度超出允许范围</translation>
+    </message>
+    <message>
+        <source>Set the speed of the instruction inside its allowed range</source>
+        <translation>将指令的速度设置在允许范围内</translation>
+    </message>
+    <message>
+        <source>A belt instruction was run while the belt function is not enabled</source>
+        <translation>传送带功能未使能时运行了传送带指令</translation>
+    </message>
+    <message>
+        <source>Enable the belt in the belt settings before running belt instructions</source>
+        <translation>运行传送带指令前先在传送带设置中使能传送带</translation>
+    </message>
+    <message>
+        <source>The line number of the program was changed in a state in which it must not change, such as while the program runs</source>
+        <translation>在不允许改变的状态下(例如程序运行时)修改了程序的行号</translation>
+    </message>
+    <message>
+        <source>Stop the program before changing its line, or leave the line number as it is</source>
+        <translation>修改行之前先停止程序, 或保持行号不变</translation>
+    </message>
+    <message>
+        <source>The program uses an IO variable that is not defined</source>
+        <translation>程序使用了未定义的IO变量</translation>
+    </message>
+    <message>
+        <source>Define the IO variable in the IO settings or correct its name in the program</source>
+        <translation>在IO设置中定义该IO变量, 或修正程序中的名称</translation>
+    </message>
+    <message>
+        <source>The program could not be started</source>
+        <translation>程序无法启动</translation>
+    </message>
+    <message>
+        <source>Check that a compiled program is downloaded, the robot is enabled and no alarm is active, then start again</source>
+        <translation>检查是否已下载编译好的程序、机器人已使能且无报警, 然后重新启动</translation>
+    </message>
+    <message>
+        <source>A socket communication instruction of the program failed: check the socket ID, the peer&apos;s address and port, the cable and that the peer is running, then run the instruction again</source>
+        <translation>程序的socket通讯指令失败: 检查socket ID、对方的地址和端口、线缆以及对方是否在运行, 然后重新运行该指令</translation>
     </message>
     <message>
         <source>LinkLength</source>
@@ -3834,1760 +5617,36 @@ SFD3001+60*( %1 -1) 电机类型代码 :
         <translation>关节位置2</translation>
     </message>
     <message>
-        <source>The positioning completion width in the servo or axis parameters does not suit the axis, so the controller cannot judge when a move has finished</source>
-        <translation>伺服或轴参数中的定位完成宽度不适合该轴, 控制器无法判断运动何时完成</translation>
+        <source>cancel change</source>
+        <translation>取消修改</translation>
     </message>
     <message>
-        <source>Check the positioning completion width of the axis in the parameters, set a value suitable for the axis and restart the move</source>
-        <translation>检查参数中该轴的定位完成宽度, 设置适合该轴的值后重新运动</translation>
+        <source>affirm change</source>
+        <translation>确认修改</translation>
     </message>
     <message>
-        <source>An external axis joint has moved beyond its soft limit range</source>
-        <translation>外部轴关节运动超出了其软限位范围</translation>
+        <source>restore default</source>
+        <translation>恢复默认</translation>
     </message>
     <message>
-        <source>Jog the external axis back inside its soft limits and check the soft limit settings of the external axis</source>
-        <translation>将外部轴点动回软限位范围内, 并检查外部轴的软限位设置</translation>
+        <source>Loading secondary interface</source>
+        <translation>加载二级界面</translation>
     </message>
     <message>
-        <source>The external axis system could not be enabled: one of its axes did not report enabled</source>
-        <translation>外部轴系统无法使能: 其中某个轴未报告已使能</translation>
+        <source>The %2 of Level 1 interface %1 failed to load!</source>
+        <translation>一级界面%1的第%2个二级界面加载失败!</translation>
     </message>
     <message>
-        <source>Check the servo drives, cables and alarms of the external axes, clear any servo alarm and enable again</source>
-        <translation>检查外部轴的伺服驱动器、线缆和报警, 清除伺服报警后重新使能</translation>
+        <source>affirm</source>
+        <translation>确认</translation>
     </message>
     <message>
-        <source>A motor parameter of an axis is 0, so the controller cannot convert between motor and joint values</source>
-        <translation>某个轴的电机参数为0, 控制器无法在电机值和关节值之间换算</translation>
+        <source>disconnected controller</source>
+        <translation>控制器未连接</translation>
     </message>
     <message>
-        <source>Check the motor parameters of every axis (reduction ratio, encoder resolution and the like) and enter the correct non-zero values</source>
-        <translation>检查各轴的电机参数(减速比、编码器分辨率等), 填入正确的非零值</translation>
-    </message>
-    <message>
-        <source>The pulses computed for the robot axes are not valid numbers, usually after an invalid target point or parameter</source>
-        <translation>为机器人各轴计算出的脉冲不是有效数值, 通常由无效的目标点或参数引起</translation>
-    </message>
-    <message>
-        <source>Check the target points and the robot parameters of the running instruction, correct invalid values and run again</source>
-        <translation>检查正在运行的指令的目标点和机器人参数, 修正无效值后重新运行</translation>
-    </message>
-    <message>
-        <source>The pulses computed for an external axis are not valid numbers, usually after an invalid target point or parameter</source>
-        <translation>为外部轴计算出的脉冲不是有效数值, 通常由无效的目标点或参数引起</translation>
-    </message>
-    <message>
-        <source>Check the external axis target points and the external axis parameters, correct invalid values and run again</source>
-        <translation>检查外部轴目标点和外部轴参数, 修正无效值后重新运行</translation>
-    </message>
-    <message>
-        <source>The belt is bound to a workpiece coordinate system number that does not exist or is out of range</source>
-        <translation>传送带绑定的工件坐标系编号不存在或超出范围</translation>
-    </message>
-    <message>
-        <source>Check the workpiece coordinate system number bound to the belt and set the number of a calibrated workpiece coordinate system</source>
-        <translation>检查传送带绑定的工件坐标系编号, 设置为已标定的工件坐标系编号</translation>
-    </message>
-    <message>
-        <source>The pulse equivalent of the belt encoder (distance per pulse) is set to an invalid value</source>
-        <translation>传送带编码器的脉冲当量(每个脉冲对应的距离)设置为无效值</translation>
-    </message>
-    <message>
-        <source>Check the belt encoder pulse equivalent in the belt settings and set the value measured for this belt</source>
-        <translation>检查传送带设置中的编码器脉冲当量, 设置为该传送带的实测值</translation>
-    </message>
-    <message>
-        <source>The stop distance or the lower bound of the trigger range in the belt settings does not fit the belt's working range</source>
-        <translation>传送带设置中的停止距离或触发范围下限与传送带工作范围不符</translation>
-    </message>
-    <message>
-        <source>Check the stop distance and the trigger lower bound in the belt settings and set values inside the belt's working range</source>
-        <translation>检查传送带设置中的停止距离和触发下限, 设置在传送带工作范围内的值</translation>
-    </message>
-    <message>
-        <source>The measured belt speed is outside the range the robot can follow</source>
-        <translation>测得的传送带速度超出机器人可跟随的范围</translation>
-    </message>
-    <message>
-        <source>Check the belt speed, the encoder signal and the pulse equivalent; reduce the belt speed if it is higher than the robot can follow</source>
-        <translation>检查传送带速度、编码器信号和脉冲当量; 若速度高于机器人可跟随的速度, 请降低传送带速度</translation>
-    </message>
-    <message>
-        <source>No belt is assigned to the workpiece the program refers to</source>
-        <translation>程序引用的工件没有分配传送带</translation>
-    </message>
-    <message>
-        <source>Check that the workpiece number in the program is bound to a configured belt</source>
-        <translation>检查程序中的工件编号是否已绑定到已配置的传送带</translation>
-    </message>
-    <message>
-        <source>The robot's end is close to the edge of the space its arm can reach</source>
-        <translation>机器人末端接近手臂可达空间的边缘</translation>
-    </message>
-    <message>
-        <source>Move the target points further inside the workspace or change the robot's position relative to the work</source>
-        <translation>将目标点移到工作空间内侧, 或调整机器人与工件的相对位置</translation>
-    </message>
-    <message>
-        <source>The path takes the robot into more than one singular configuration at once, where the joints cannot follow the path</source>
-        <translation>路径使机器人同时进入多个奇异位形, 关节无法跟随路径</translation>
-    </message>
-    <message>
-        <source>Change the path or the tool orientation so that the robot passes the singular regions one at a time or avoids them</source>
-        <translation>修改路径或工具姿态, 使机器人逐个通过或避开奇异区域</translation>
-    </message>
-    <message>
-        <source>The wrist centre comes close to the axis of joint 1 (shoulder singularity)</source>
-        <translation>腕部中心接近关节1的轴线(肩部奇异)</translation>
-    </message>
-    <message>
-        <source>Change the path or the robot's position so that the wrist centre stays away from the axis of joint 1, or use a joint move there</source>
-        <translation>修改路径或机器人位置, 使腕部中心远离关节1轴线, 或在该处改用关节运动</translation>
-    </message>
-    <message>
-        <source>The arm is close to fully stretched or fully folded (elbow singularity)</source>
-        <translation>手臂接近完全伸直或完全折叠(肘部奇异)</translation>
-    </message>
-    <message>
-        <source>Change the path so that the arm does not stretch or fold completely, or use a joint move there</source>
-        <translation>修改路径, 避免手臂完全伸直或折叠, 或在该处改用关节运动</translation>
-    </message>
-    <message>
-        <source>Joints 4 and 6 come into line, joint 5 being near 0 degrees (wrist singularity)</source>
-        <translation>关节4与关节6接近共线, 关节5接近0度(腕部奇异)</translation>
-    </message>
-    <message>
-        <source>Change the tool orientation along the path so that joint 5 stays away from 0 degrees, or use a joint move there</source>
-        <translation>修改路径上的工具姿态, 使关节5远离0度, 或在该处改用关节运动</translation>
-    </message>
-    <message>
-        <source>Following the path needs a joint speed above the joint's maximum speed</source>
-        <translation>跟随路径需要的关节速度超过了该关节的最大速度</translation>
-    </message>
-    <message>
-        <source>Reduce the programmed speed or the orientation change along the path, or avoid paths near singularities</source>
-        <translation>降低编程速度或路径上的姿态变化, 或避开奇异点附近的路径</translation>
-    </message>
-    <message>
-        <source>The wrist singularity avoidance type given to the rcPath instruction is not one of the supported types</source>
-        <translation>rcPath指令给定的腕部奇异规避类型不是支持的类型</translation>
-    </message>
-    <message>
-        <source>Check the singularity avoidance type in the rcPath instruction and set a supported type</source>
-        <translation>检查rcPath指令中的奇异规避类型, 设置为支持的类型</translation>
-    </message>
-    <message>
-        <source>The address flag bit of the JSON command sent by the host is not set as the command exchange expects</source>
-        <translation>上位机发送的JSON指令的地址标志位不符合指令交换的要求</translation>
-    </message>
-    <message>
-        <source>Send the command again; if the alarm returns, check that the pendant or host software and the controller versions match</source>
-        <translation>重新发送指令; 若报警再次出现, 检查示教器或上位机软件与控制器版本是否匹配</translation>
-    </message>
-    <message>
-        <source>The controller could not read the address of the JSON command from the command area</source>
-        <translation>控制器无法从指令区读取JSON指令的地址</translation>
-    </message>
-    <message>
-        <source>Send the command again; if the alarm returns, check the connection to the controller and restart the controller</source>
-        <translation>重新发送指令; 若报警再次出现, 检查与控制器的连接并重启控制器</translation>
-    </message>
-    <message>
-        <source>The JSON command the controller read from the command area holds no data</source>
-        <translation>控制器从指令区读到的JSON指令没有数据</translation>
-    </message>
-    <message>
-        <source>Send the command again; if the alarm returns, check that the host writes the command data before its flag</source>
-        <translation>重新发送指令; 若报警再次出现, 检查上位机是否先写指令数据再写标志</translation>
-    </message>
-    <message>
-        <source>The JSON command could not be taken apart into its fields, so its content is not as the controller expects</source>
-        <translation>JSON指令无法拆解成各字段, 其内容不符合控制器的要求</translation>
-    </message>
-    <message>
-        <source>Check that the host sends commands in the format of the controller version, then send the command again</source>
-        <translation>检查上位机发送的指令格式是否符合控制器版本, 然后重新发送</translation>
-    </message>
-    <message>
-        <source>More JSON commands arrived than the controller's command queue holds</source>
-        <translation>到达的JSON指令超过了控制器指令队列的容量</translation>
-    </message>
-    <message>
-        <source>Send commands more slowly or wait for the replies before sending the next ones</source>
-        <translation>放慢发送指令的速度, 或等待回复后再发送下一条</translation>
-    </message>
-    <message>
-        <source>The controller could not allocate memory while handling the JSON command</source>
-        <translation>控制器处理JSON指令时无法分配内存</translation>
-    </message>
-    <message>
-        <source>Restart the controller; if the alarm returns, note the code and the event log and contact service</source>
-        <translation>重启控制器; 若报警再次出现, 记下代码和事件日志并联系售后服务</translation>
-    </message>
-    <message>
-        <source>More functions were registered with the command exchange than the controller allows</source>
-        <translation>向指令交换注册的函数超过控制器允许的数量</translation>
-    </message>
-    <message>
-        <source>Restart the controller; if the alarm returns, check the controller version and contact service</source>
-        <translation>重启控制器; 若报警再次出现, 检查控制器版本并联系售后服务</translation>
-    </message>
-    <message>
-        <source>The controller could not create the JSON text of its reply</source>
-        <translation>控制器无法创建回复消息的JSON文本</translation>
-    </message>
-    <message>
-        <source>Send the command again; if the alarm returns, restart the controller</source>
-        <translation>重新发送指令; 若报警再次出现, 请重启控制器</translation>
-    </message>
-    <message>
-        <source>The controller could not put the command into its queue</source>
-        <translation>控制器无法将指令放入队列</translation>
-    </message>
-    <message>
-        <source>Wait until running commands have finished and send the command again</source>
-        <translation>等待正在执行的指令完成后重新发送</translation>
-    </message>
-    <message>
-        <source>The controller could not write the data of the command</source>
-        <translation>控制器无法写入指令的数据</translation>
-    </message>
-    <message>
-        <source>Check the values of the command and send it again; restart the controller if the alarm returns</source>
-        <translation>检查指令的数值后重新发送; 若报警再次出现请重启控制器</translation>
-    </message>
-    <message>
-        <source>The command sets a parameter at the end of the data write address range</source>
-        <translation>指令在写数据地址范围的末尾设置了参数</translation>
-    </message>
-    <message>
-        <source>Check the address and the length of the data to write so that they stay inside the writable range</source>
-        <translation>检查要写入数据的地址和长度, 使其保持在可写范围内</translation>
-    </message>
-    <message>
-        <source>The controller could not create the JSON data of the command</source>
-        <translation>控制器无法创建指令的JSON数据</translation>
-    </message>
-    <message>
-        <source>The command asks to write data but its content is empty</source>
-        <translation>指令要求写入数据但其内容为空</translation>
-    </message>
-    <message>
-        <source>Check that the command carries the values to write and send it again</source>
-        <translation>检查指令是否带有要写入的数值, 然后重新发送</translation>
-    </message>
-    <message>
-        <source>An internal error of the controller occurred; the alarm code names the failing step</source>
-        <translation>控制器发生内部错误; 报警代码指明出错的步骤</translation>
-    </message>
-    <message>
-        <source>Note the alarm code and the event log entries around it, restart the controller, and contact service if the alarm returns</source>
-        <translation>记下报警代码及其前后的事件日志, 重启控制器, 若报警再次出现请联系售后服务</translation>
-    </message>
-    <message>
-        <source>The motion instruction has no acceleration, or an acceleration of 0</source>
-        <translation>运动指令没有设置加速度, 或加速度为0</translation>
-    </message>
-    <message>
-        <source>Set the acceleration in the speed data of the motion instruction</source>
-        <translation>在运动指令的速度数据中设置加速度</translation>
-    </message>
-    <message>
-        <source>The workpiece coordinate system number of the instruction is outside the supported range</source>
-        <translation>指令中的工件坐标系编号超出支持范围</translation>
-    </message>
-    <message>
-        <source>Check the workpiece (user) coordinate system number in the instruction and use a number of a defined coordinate system</source>
-        <translation>检查指令中的工件(用户)坐标系编号, 使用已定义坐标系的编号</translation>
-    </message>
-    <message>
-        <source>The path comes close to a singular configuration of the robot</source>
-        <translation>路径接近机器人的奇异位形</translation>
-    </message>
-    <message>
-        <source>Change the target points or the tool orientation to keep away from the singularity, or use a joint move there</source>
-        <translation>修改目标点或工具姿态以远离奇异点, 或在该处改用关节运动</translation>
-    </message>
-    <message>
-        <source>A linear or circular path to the target passes through a singular configuration</source>
-        <translation>到达目标的直线或圆弧路径穿过奇异位形</translation>
-    </message>
-    <message>
-        <source>Reach the target with a joint move, or add intermediate points that go around the singularity</source>
-        <translation>用关节运动到达目标, 或增加绕开奇异点的中间点</translation>
-    </message>
-    <message>
-        <source>A motion instruction was started while the controller's error flag SM3004 was still set</source>
-        <translation>控制器错误标志SM3004仍置位时启动了运动指令</translation>
-    </message>
-    <message>
-        <source>Clear the error (find and remove its cause first), then run the motion instruction again</source>
-        <translation>先排除原因并清除错误, 然后重新运行运动指令</translation>
-    </message>
-    <message>
-        <source>A motion instruction was started while the robot was still moving (SM3001 ON)</source>
-        <translation>机器人仍在运动时(SM3001为ON)启动了运动指令</translation>
-    </message>
-    <message>
-        <source>Wait until the robot has stopped before the next motion instruction, or check the program's wait conditions</source>
-        <translation>等待机器人停止后再执行下一条运动指令, 或检查程序的等待条件</translation>
-    </message>
-    <message>
-        <source>A motion instruction was started while the robot was not enabled</source>
-        <translation>机器人未使能时启动了运动指令</translation>
-    </message>
-    <message>
-        <source>Enable the servos and run the motion instruction again</source>
-        <translation>使能伺服后重新运行运动指令</translation>
-    </message>
-    <message>
-        <source>The RB instruction was executed before the robot reached the position set for smoothing (SM3009 OFF)</source>
-        <translation>机器人到达平滑设定位置(SM3009为OFF)之前执行了RB指令</translation>
-    </message>
-    <message>
-        <source>Check the smoothing setting of the preceding motion and let the robot reach the smoothing position before the RB instruction</source>
-        <translation>检查前一段运动的平滑设置, 让机器人到达平滑位置后再执行RB指令</translation>
-    </message>
-    <message>
-        <source>A new RB instruction was given while a deceleration under the previous RB instruction was still running</source>
-        <translation>上一条RB指令下的减速仍在进行时又给出了新的RB指令</translation>
-    </message>
-    <message>
-        <source>Let the deceleration finish (SM3001) before giving the next RB instruction</source>
-        <translation>等待减速完成(SM3001)后再给出下一条RB指令</translation>
-    </message>
-    <message>
-        <source>No joint solution exists for the target position, usually because it is out of reach or at a singularity</source>
-        <translation>目标位置没有关节解, 通常因为目标超出可达范围或处于奇异点</translation>
-    </message>
-    <message>
-        <source>Check that the target point is within reach, the tool and coordinate system numbers are right, and teach the point again if needed</source>
-        <translation>检查目标点是否可达、工具号和坐标系号是否正确, 必要时重新示教该点</translation>
-    </message>
-    <message>
-        <source>The programmed joint speed is above the maximum speed the axis allows</source>
-        <translation>编程的关节速度超过了该轴允许的最大速度</translation>
-    </message>
-    <message>
-        <source>Reduce the joint speed of the instruction</source>
-        <translation>降低指令的关节速度</translation>
-    </message>
-    <message>
-        <source>More motion instructions were queued for interpolation than the queue holds</source>
-        <translation>排队等待插补的运动指令超过了队列容量</translation>
-    </message>
-    <message>
-        <source>Reduce the number of short motion instructions given in a row, or add waits so the queue can drain</source>
-        <translation>减少连续给出的短运动指令数量, 或加入等待使队列排空</translation>
-    </message>
-    <message>
-        <source>The time set for a speed change is invalid or too short for the change</source>
-        <translation>变速时间设置无效或对该次变速来说过短</translation>
-    </message>
-    <message>
-        <source>Check the speed change time in the instruction and set a longer, valid time</source>
-        <translation>检查指令中的变速时间, 设置更长的有效时间</translation>
-    </message>
-    <message>
-        <source>The instruction uses the Euler angle mode, which six-axis robots do not support</source>
-        <translation>指令使用了欧拉角模式, 六轴机器人不支持该模式</translation>
-    </message>
-    <message>
-        <source>Use the orientation mode supported for this robot in the instruction</source>
-        <translation>在指令中使用该机器人支持的姿态模式</translation>
-    </message>
-    <message>
-        <source>The controller's bus communication cycle to the drives was not kept</source>
-        <translation>控制器与驱动器之间的总线通讯周期未能保持</translation>
-    </message>
-    <message>
-        <source>Check the bus cables and connections to the drives; restart the controller and contact service if the alarm returns</source>
-        <translation>检查通往驱动器的总线线缆和连接; 重启控制器, 若报警再次出现请联系售后服务</translation>
-    </message>
-    <message>
-        <source>The controller could not plan the trajectory of the motion instruction</source>
-        <translation>控制器无法规划该运动指令的轨迹</translation>
-    </message>
-    <message>
-        <source>Check the target points, speeds and transitions of the instruction; teach the points again if they are doubtful</source>
-        <translation>检查指令的目标点、速度和过渡设置; 点位可疑时重新示教</translation>
-    </message>
-    <message>
-        <source>A weaving parameter of the instruction (shape, length, width, height or dwell) is missing or out of its range</source>
-        <translation>指令的摆动参数(形状、长度、宽度、高度或停留)缺失或超出范围</translation>
-    </message>
-    <message>
-        <source>Check the weave data used by the instruction and correct the values out of range</source>
-        <translation>检查指令使用的摆动数据, 修正超出范围的值</translation>
-    </message>
-    <message>
-        <source>After the weave length was changed, the weaving parameters derived from it could not be computed</source>
-        <translation>修改摆长后, 由其推导的摆动参数无法计算</translation>
-    </message>
-    <message>
-        <source>Check the new weave length against the path length and the other weave data and set consistent values</source>
-        <translation>对照路径长度和其它摆动数据检查新的摆长, 设置一致的值</translation>
-    </message>
-    <message>
-        <source>The time of a weaving cycle could not be computed from the weave data and the welding speed</source>
-        <translation>无法根据摆动数据和焊接速度计算摆动周期时间</translation>
-    </message>
-    <message>
-        <source>Check the weave length, the dwell times and the welding speed and set values that fit together</source>
-        <translation>检查摆长、停留时间和焊接速度, 设置相互匹配的值</translation>
-    </message>
-    <message>
-        <source>The weaving displacement across the path could not be interpolated</source>
-        <translation>横向于路径的摆动位移无法插补</translation>
-    </message>
-    <message>
-        <source>Check the weave width, height and shape and the path of the weld; teach the weld points again if needed</source>
-        <translation>检查摆动宽度、高度、形状以及焊缝路径; 必要时重新示教焊缝点</translation>
-    </message>
-    <message>
-        <source>Two adjacent path segments without a transition meet at an angle, which the weaving cannot follow</source>
-        <translation>两段相邻且无过渡的轨迹呈角度相接, 摆动无法跟随</translation>
-    </message>
-    <message>
-        <source>Add a transition between the segments or split the weld at the corner</source>
-        <translation>在两段轨迹之间增加过渡, 或在拐角处将焊缝分段</translation>
-    </message>
-    <message>
-        <source>The simple pendulum (single weave) count of the instruction is above the allowed number</source>
-        <translation>指令的单摆次数超过允许数量</translation>
-    </message>
-    <message>
-        <source>Reduce the number of weave cycles or split the weld into shorter welds</source>
-        <translation>减少摆动周期数, 或将焊缝分成较短的几段</translation>
-    </message>
-    <message>
-        <source>The plane of the weaving could not be computed from the path and the tool orientation</source>
-        <translation>无法根据路径和工具姿态计算摆动平面</translation>
-    </message>
-    <message>
-        <source>Check the tool orientation and the weave direction setting; avoid a tool axis parallel to the path</source>
-        <translation>检查工具姿态和摆动方向设置; 避免工具轴线与路径平行</translation>
-    </message>
-    <message>
-        <source>The weaving plane changes too fast between consecutive interpolation points</source>
-        <translation>相邻插补点之间摆动平面变化过快</translation>
-    </message>
-    <message>
-        <source>Smooth the tool orientation change along the weld or lower the welding speed</source>
-        <translation>使焊缝上的工具姿态变化更平缓, 或降低焊接速度</translation>
-    </message>
-    <message>
-        <source>Weaving with an arc was requested with an external axis motion mode other than 0 or 1</source>
-        <translation>在外部轴运动模式不是0或1时请求了摆弧</translation>
-    </message>
-    <message>
-        <source>Set the external axis motion mode of the instruction to 0 or 1, or switch off the arc weaving</source>
-        <translation>将指令的外部轴运动模式设为0或1, 或关闭摆弧</translation>
-    </message>
-    <message>
-        <source>An attribute of the coordinated arc weaving with the external axis is invalid</source>
-        <translation>与外部轴协同摆弧的某个属性无效</translation>
-    </message>
-    <message>
-        <source>Check the coordinated motion and weaving attributes of the instruction and correct them</source>
-        <translation>检查指令的协同运动和摆动属性并加以修正</translation>
-    </message>
-    <message>
-        <source>The RCPATH instruction could not be carried out</source>
-        <translation>RCPATH指令无法执行</translation>
-    </message>
-    <message>
-        <source>Check the path data and parameters of the RCPATH instruction; the alarms logged before it name the cause</source>
-        <translation>检查RCPATH指令的路径数据和参数; 在它之前记录的报警会指出原因</translation>
-    </message>
-    <message>
-        <source>The number of processing points given to the RCPATH instruction is not valid</source>
-        <translation>给RCPATH指令的加工点数量无效</translation>
-    </message>
-    <message>
-        <source>Check the point count of the RCPATH instruction against the points actually provided</source>
-        <translation>对照实际提供的点数检查RCPATH指令的点数设置</translation>
-    </message>
-    <message>
-        <source>The RCPATH instruction was given more data points than it can take</source>
-        <translation>给RCPATH指令的数据点超出其容量</translation>
-    </message>
-    <message>
-        <source>Split the path into several RCPATH instructions with fewer points; contact the developer if it must stay in one</source>
-        <translation>将路径拆分成点数较少的多条RCPATH指令; 若必须保持为一条请联系开发人员</translation>
-    </message>
-    <message>
-        <source>The trajectory type given to the path instruction is not a supported type</source>
-        <translation>给路径指令的轨迹类型不是支持的类型</translation>
-    </message>
-    <message>
-        <source>Check the trajectory type in the instruction and set a supported one</source>
-        <translation>检查指令中的轨迹类型并设置为支持的类型</translation>
-    </message>
-    <message>
-        <source>The orientation changes too much between two adjacent processing points</source>
-        <translation>相邻两个加工点之间姿态变化过大</translation>
-    </message>
-    <message>
-        <source>Check the orientations of the processing points and add points or smooth the orientation change</source>
-        <translation>检查各加工点的姿态, 增加点或使姿态变化更平缓</translation>
-    </message>
-    <message>
-        <source>The look-ahead planning of the path failed</source>
-        <translation>路径的前瞻规划失败</translation>
-    </message>
-    <message>
-        <source>Check the path points, speeds and orientation changes of the path; lower the speed or smooth the path</source>
-        <translation>检查路径点、速度和姿态变化; 降低速度或使路径更平滑</translation>
-    </message>
-    <message>
-        <source>The backward pass of the look-ahead planning could not meet the speed limits of the path</source>
-        <translation>前瞻规划的向后回溯无法满足路径的速度限制</translation>
-    </message>
-    <message>
-        <source>Lower the path speed or remove very short segments and sharp corners from the path</source>
-        <translation>降低路径速度, 或去掉路径中很短的线段和尖角</translation>
-    </message>
-    <message>
-        <source>Even after backtracking to the shortest allowed segment, the planned path cannot meet its limits</source>
-        <translation>即使回溯到允许的最短线段, 规划路径仍不能满足限制</translation>
-    </message>
-    <message>
-        <source>Lower the path speed, smooth sharp corners or increase the spacing of the path points</source>
-        <translation>降低路径速度、平滑尖角或增大路径点间距</translation>
-    </message>
-    <message>
-        <source>A motion instruction was started while an RC path instruction was still running</source>
-        <translation>RC路径指令仍在运行时启动了运动指令</translation>
-    </message>
-    <message>
-        <source>Wait until the RC instruction has finished before starting the next motion instruction</source>
-        <translation>等待RC指令完成后再启动下一条运动指令</translation>
-    </message>
-    <message>
-        <source>Trajectory planning of the path's processing points failed (planning step 10109)</source>
-        <translation>路径加工点的轨迹规划失败(规划步骤10109)</translation>
-    </message>
-    <message>
-        <source>Check the processing points, speeds and orientation changes of the path and teach doubtful points again</source>
-        <translation>检查路径的加工点、速度和姿态变化, 重新示教可疑的点</translation>
-    </message>
-    <message>
-        <source>Trajectory planning of the path's processing points failed (planning step 10110)</source>
-        <translation>路径加工点的轨迹规划失败(规划步骤10110)</translation>
-    </message>
-    <message>
-        <source>A cubic equation of the speed planning had no usable solution for the given path and speeds</source>
-        <translation>速度规划中的一元三次方程对给定路径和速度没有可用解</translation>
-    </message>
-    <message>
-        <source>Lower the speed or acceleration of the path, or lengthen very short segments</source>
-        <translation>降低路径的速度或加速度, 或加长很短的线段</translation>
-    </message>
-    <message>
-        <source>Trajectory planning of the path's processing points failed (planning step 10112)</source>
-        <translation>路径加工点的轨迹规划失败(规划步骤10112)</translation>
-    </message>
-    <message>
-        <source>Trajectory planning of the path's processing points failed (planning step 10113)</source>
-        <translation>路径加工点的轨迹规划失败(规划步骤10113)</translation>
-    </message>
-    <message>
-        <source>The interpolator found no planned data in the trajectory buffer while the motion was running</source>
-        <translation>运动过程中插补器在轨迹规划缓冲区中没有找到已规划的数据</translation>
-    </message>
-    <message>
-        <source>Run the program again; if the alarm returns, note the code and the event log and contact service</source>
-        <translation>重新运行程序; 若报警再次出现, 记下代码和事件日志并联系售后服务</translation>
-    </message>
-    <message>
-        <source>The interpolation of the planned trajectory failed</source>
-        <translation>已规划轨迹的插补失败</translation>
-    </message>
-    <message>
-        <source>Check the target points and speeds of the instruction and run it again; contact service if it returns</source>
-        <translation>检查指令的目标点和速度后重新运行; 若再次出现请联系售后服务</translation>
-    </message>
-    <message>
-        <source>The speed ratio set by the dynamic speed adjustment is below the smallest allowed ratio</source>
-        <translation>动态速度调整设置的速度比例低于允许的最小比例</translation>
-    </message>
-    <message>
-        <source>Increase the speed ratio of the dynamic adjustment</source>
-        <translation>增大动态调整的速度比例</translation>
-    </message>
-    <message>
-        <source>The rbgoon instruction was given in a state in which it cannot run</source>
-        <translation>rbgoon指令在无法运行的状态下被执行</translation>
-    </message>
-    <message>
-        <source>Check where rbgoon stands in the program and give it only in the state it needs</source>
-        <translation>检查rbgoon在程序中的位置, 只在其所需的状态下执行</translation>
-    </message>
-    <message>
-        <source>The maximum speed given for the first processing point is invalid</source>
-        <translation>第一个加工点给定的最大速度无效</translation>
-    </message>
-    <message>
-        <source>Check the maximum speed of the first processing point and set a valid value</source>
-        <translation>检查第一个加工点的最大速度并设置有效值</translation>
-    </message>
-    <message>
-        <source>The maximum acceleration given for the first processing point is invalid</source>
-        <translation>第一个加工点给定的最大加速度无效</translation>
-    </message>
-    <message>
-        <source>Check the maximum acceleration of the first processing point and set a valid value</source>
-        <translation>检查第一个加工点的最大加速度并设置有效值</translation>
-    </message>
-    <message>
-        <source>The maximum jerk (rate of acceleration change) given for the first processing point is invalid</source>
-        <translation>第一个加工点给定的最大加加速度无效</translation>
-    </message>
-    <message>
-        <source>Check the maximum jerk of the first processing point and set a valid value</source>
-        <translation>检查第一个加工点的最大加加速度并设置有效值</translation>
-    </message>
-    <message>
-        <source>The orientation of the input processing data is not a unit quaternion</source>
-        <translation>输入加工数据的姿态不是单位四元数</translation>
-    </message>
-    <message>
-        <source>Check the orientation values of the processing data and normalise them or teach the points again</source>
-        <translation>检查加工数据的姿态值, 将其归一化或重新示教点位</translation>
-    </message>
-    <message>
-        <source>A straight-line transition of the path failed, usually because the angle limit for transitions is set unreasonably</source>
-        <translation>路径的直线过渡失败, 通常是过渡角度限制设置不合理</translation>
-    </message>
-    <message>
-        <source>Check the angle limit for path transitions and set a reasonable value</source>
-        <translation>检查路径过渡的角度限制并设置合理的值</translation>
-    </message>
-    <message>
-        <source>The angle limit for transitions of blended trajectories is set unreasonably</source>
-        <translation>融合轨迹过渡的角度限制设置不合理</translation>
-    </message>
-    <message>
-        <source>Check the angle limit for blended transitions and set a reasonable value</source>
-        <translation>检查融合过渡的角度限制并设置合理的值</translation>
-    </message>
-    <message>
-        <source>The hand configuration of the input data differs from that of the robot's current position</source>
-        <translation>输入数据的手系与机器人当前位置的手系不同</translation>
-    </message>
-    <message>
-        <source>Teach the points with the robot's current hand configuration, or move the robot to that configuration first</source>
-        <translation>以机器人当前的手系示教点位, 或先将机器人移到该手系</translation>
-    </message>
-    <message>
-        <source>The path transition calculation produced a value that is not a number or infinite</source>
-        <translation>路径过渡计算产生了非数值或无穷大的值</translation>
-    </message>
-    <message>
-        <source>Check the path points for duplicate or invalid points and remove them</source>
-        <translation>检查路径点中是否有重复或无效的点并将其删除</translation>
-    </message>
-    <message>
-        <source>The size of the look-ahead processing window is out of its allowed range</source>
-        <translation>前瞻处理窗口大小超出允许范围</translation>
-    </message>
-    <message>
-        <source>Check the look-ahead window size and set a value in its allowed range</source>
-        <translation>检查前瞻窗口大小并设置在允许范围内</translation>
-    </message>
-    <message>
-        <source>The look-ahead attribute of the orientation could not be determined for the path</source>
-        <translation>无法为路径确定姿态的前瞻属性</translation>
-    </message>
-    <message>
-        <source>Check the orientations of the path points and the orientation look-ahead setting</source>
-        <translation>检查路径点的姿态和姿态前瞻设置</translation>
-    </message>
-    <message>
-        <source>The number of data points read at a time is out of its allowed range</source>
-        <translation>单次读取的数据点数超出允许范围</translation>
-    </message>
-    <message>
-        <source>Check the read count of the instruction and set a value in its allowed range</source>
-        <translation>检查指令的读取数量并设置在允许范围内</translation>
-    </message>
-    <message>
-        <source>The interpolation time of the motion could not be computed (step 10133)</source>
-        <translation>运动的插补时间无法计算(步骤10133)</translation>
-    </message>
-    <message>
-        <source>Check the speed, acceleration and distance of the motion; very short moves at high speed can cause it</source>
-        <translation>检查运动的速度、加速度和距离; 高速下的极短运动可能导致此问题</translation>
-    </message>
-    <message>
-        <source>The interpolation time of the motion could not be computed (step 10134)</source>
-        <translation>运动的插补时间无法计算(步骤10134)</translation>
-    </message>
-    <message>
-        <source>The orientation look-ahead type of the blended trajectory is invalid</source>
-        <translation>融合轨迹的姿态前瞻类型无效</translation>
-    </message>
-    <message>
-        <source>Check the orientation look-ahead type of the blended motion and set a supported type</source>
-        <translation>检查融合运动的姿态前瞻类型并设置为支持的类型</translation>
-    </message>
-    <message>
-        <source>The Jump instruction was given with the external axis function on, which it does not support</source>
-        <translation>Jump指令在外部轴功能开启时执行, 而它不支持该功能</translation>
-    </message>
-    <message>
-        <source>Switch off the external axis option of the Jump instruction or move the external axis with another instruction</source>
-        <translation>关闭Jump指令的外部轴选项, 或用其它指令移动外部轴</translation>
-    </message>
-    <message>
-        <source>The Jump instruction was given with arc weaving on, which it does not support</source>
-        <translation>Jump指令在摆弧开启时执行, 而它不支持摆弧</translation>
-    </message>
-    <message>
-        <source>Switch off the arc weaving for the Jump instruction</source>
-        <translation>为Jump指令关闭摆弧</translation>
-    </message>
-    <message>
-        <source>The LimZ height of the Jump instruction does not fit the start and target points</source>
-        <translation>Jump指令的LimZ高度与起点和目标点不匹配</translation>
-    </message>
-    <message>
-        <source>Set LimZ of the Jump instruction so that the lift clears both the start and the target point</source>
-        <translation>设置Jump指令的LimZ, 使抬升高度同时越过起点和目标点</translation>
-    </message>
-    <message>
-        <source>A motion with external axes was started while the external axis system was not enabled</source>
-        <translation>外部轴系统未使能时启动了带外部轴的运动</translation>
-    </message>
-    <message>
-        <source>Enable the external axis system and run the instruction again</source>
-        <translation>使能外部轴系统后重新运行指令</translation>
-    </message>
-    <message>
-        <source>The calibration of the external axis failed or gave an unusable result</source>
-        <translation>外部轴标定失败或结果不可用</translation>
-    </message>
-    <message>
-        <source>Repeat the external axis calibration with well-spread, carefully taught points</source>
-        <translation>用分布合理、仔细示教的点重新进行外部轴标定</translation>
-    </message>
-    <message>
-        <source>The calibration of the positioner failed or gave an unusable result</source>
-        <translation>变位机标定失败或结果不可用</translation>
-    </message>
-    <message>
-        <source>Repeat the positioner calibration with well-spread, carefully taught points</source>
-        <translation>用分布合理、仔细示教的点重新进行变位机标定</translation>
-    </message>
-    <message>
-        <source>The external axis system number of the instruction is not a configured system</source>
-        <translation>指令中的外部轴系统编号不是已配置的系统</translation>
-    </message>
-    <message>
-        <source>Check the external axis system number in the instruction and use a configured one</source>
-        <translation>检查指令中的外部轴系统编号, 使用已配置的编号</translation>
-    </message>
-    <message>
-        <source>The movement type set for the external axis is not a supported type</source>
-        <translation>外部轴设置的运动类型不是支持的类型</translation>
-    </message>
-    <message>
-        <source>Check the external axis movement type and set a supported one</source>
-        <translation>检查外部轴运动类型并设置为支持的类型</translation>
-    </message>
-    <message>
-        <source>During coordinated motion the external axis path changes too much between points</source>
-        <translation>协同运动中外部轴路径在点之间变化过大</translation>
-    </message>
-    <message>
-        <source>Add intermediate points or reduce the external axis movement between consecutive points</source>
-        <translation>增加中间点, 或减小相邻点之间外部轴的运动量</translation>
-    </message>
-    <message>
-        <source>An instruction that needs the external axis at rest was given while it was moving</source>
-        <translation>需要外部轴静止的指令在外部轴运动时被执行</translation>
-    </message>
-    <message>
-        <source>Wait until the external axis has stopped before this instruction</source>
-        <translation>等待外部轴停止后再执行该指令</translation>
-    </message>
-    <message>
-        <source>An external axis was commanded faster than its maximum speed</source>
-        <translation>外部轴的指令速度超过其最大速度</translation>
-    </message>
-    <message>
-        <source>Reduce the external axis speed of the instruction or the coordinated path speed</source>
-        <translation>降低指令的外部轴速度或协同路径速度</translation>
-    </message>
-    <message>
-        <source>The calibration of the ground track failed or gave an unusable result</source>
-        <translation>地轨标定失败或结果不可用</translation>
-    </message>
-    <message>
-        <source>Repeat the ground track calibration with well-spread, carefully taught points</source>
-        <translation>用分布合理、仔细示教的点重新进行地轨标定</translation>
-    </message>
-    <message>
-        <source>The positioner calibration data could not be used for the motion</source>
-        <translation>变位机标定数据无法用于运动</translation>
-    </message>
-    <message>
-        <source>Repeat the positioner calibration and check its result before running the program</source>
-        <translation>重新进行变位机标定并在运行程序前检查其结果</translation>
-    </message>
-    <message>
-        <source>The external axis data needed by the motion could not be read</source>
-        <translation>无法读取运动所需的外部轴数据</translation>
-    </message>
-    <message>
-        <source>Check the external axis configuration and data; restart the controller if the alarm returns</source>
-        <translation>检查外部轴配置和数据; 若报警再次出现请重启控制器</translation>
-    </message>
-    <message>
-        <source>The spline through the given points could not be computed (step 10151)</source>
-        <translation>无法计算经过给定点的样条(步骤10151)</translation>
-    </message>
-    <message>
-        <source>Check the spline points for duplicates or points too close together and teach them again</source>
-        <translation>检查样条点中是否有重复或过近的点并重新示教</translation>
-    </message>
-    <message>
-        <source>The spline through the given points could not be computed (step 10154)</source>
-        <translation>无法计算经过给定点的样条(步骤10154)</translation>
-    </message>
-    <message>
-        <source>The spline through the given points could not be computed (step 10155)</source>
-        <translation>无法计算经过给定点的样条(步骤10155)</translation>
-    </message>
-    <message>
-        <source>The interpolation of a point-to-point move in mode 2 failed</source>
-        <translation>模式2下点到点运动的插补失败</translation>
-    </message>
-    <message>
-        <source>Check the target point and the speed of the move, or use another point-to-point mode</source>
-        <translation>检查运动的目标点和速度, 或改用其它点到点模式</translation>
-    </message>
-    <message>
-        <source>The target point cannot be reached by the rear lift robot model</source>
-        <translation>后抬升机型无法到达该目标点</translation>
-    </message>
-    <message>
-        <source>Teach the point again within the reach of this robot model</source>
-        <translation>在该机型的可达范围内重新示教该点</translation>
-    </message>
-    <message>
-        <source>The spiral motion data of the rear lift robot model could not be computed</source>
-        <translation>后抬升机型的螺旋运动数据无法计算</translation>
-    </message>
-    <message>
-        <source>Check the spiral parameters of the instruction against the reach of this robot model</source>
-        <translation>对照该机型的可达范围检查指令的螺旋参数</translation>
-    </message>
-    <message>
-        <source>The coordinate system of the external axis is not set correctly</source>
-        <translation>外部轴的坐标系设置不正确</translation>
-    </message>
-    <message>
-        <source>Calibrate the external axis again or check its coordinate system settings</source>
-        <translation>重新标定外部轴或检查其坐标系设置</translation>
-    </message>
-    <message>
-        <source>The external axis movement type is set to a value beyond its allowed range</source>
-        <translation>外部轴运动类型设置的值超出允许范围</translation>
-    </message>
-    <message>
-        <source>Set the external axis movement type to a value in its allowed range</source>
-        <translation>将外部轴运动类型设为允许范围内的值</translation>
-    </message>
-    <message>
-        <source>During external axis calibration the axis being calibrated did not move in the positive direction</source>
-        <translation>外部轴标定时被标定的轴没有正向运动</translation>
-    </message>
-    <message>
-        <source>Move the calibrated axis in its positive direction between the calibration points and repeat the calibration</source>
-        <translation>在标定点之间使被标定轴正向运动, 然后重新标定</translation>
-    </message>
-    <message>
-        <source>During positioner calibration the calibrated axis moved further than allowed</source>
-        <translation>变位机标定时被标定的轴运动超出允许范围</translation>
-    </message>
-    <message>
-        <source>Keep the calibrated axis movement within the allowed range and repeat the calibration</source>
-        <translation>使被标定轴的运动保持在允许范围内, 然后重新标定</translation>
-    </message>
-    <message>
-        <source>The configuration of the external axis system is inconsistent or incomplete</source>
-        <translation>外部轴系统配置不一致或不完整</translation>
-    </message>
-    <message>
-        <source>Check the external axis system configuration (axes, types, mechanical data) and correct it</source>
-        <translation>检查外部轴系统配置(轴、类型、机械数据)并加以修正</translation>
-    </message>
-    <message>
-        <source>The target point of the external axis lies beyond its joint soft limit</source>
-        <translation>外部轴目标点超出其关节软限位</translation>
-    </message>
-    <message>
-        <source>Change the external axis target inside its soft limits or check the soft limit settings</source>
-        <translation>将外部轴目标改到软限位范围内, 或检查软限位设置</translation>
-    </message>
-    <message>
-        <source>The coordinate system of the Jump instruction is not set correctly</source>
-        <translation>Jump指令的坐标系设置不正确</translation>
-    </message>
-    <message>
-        <source>Check the coordinate system selection of the Jump instruction</source>
-        <translation>检查Jump指令的坐标系选择</translation>
-    </message>
-    <message>
-        <source>An axis that is not being calibrated moved during the gantry calibration</source>
-        <translation>龙门标定时未被标定的轴发生了运动</translation>
-    </message>
-    <message>
-        <source>Keep the other axes still and move only the axis being calibrated, then repeat the calibration</source>
-        <translation>保持其它轴不动, 只移动被标定的轴, 然后重新标定</translation>
-    </message>
-    <message>
-        <source>The controlled axis configuration of the two-axis gantry is incorrect</source>
-        <translation>两轴龙门的受控轴配置不正确</translation>
-    </message>
-    <message>
-        <source>Check the axis assignment of the two-axis gantry in the configuration</source>
-        <translation>检查配置中两轴龙门的轴分配</translation>
-    </message>
-    <message>
-        <source>The sequence numbers of the given points do not increase monotonically</source>
-        <translation>给定点的序号不是单调递增</translation>
-    </message>
-    <message>
-        <source>Number the points in increasing order without repeats</source>
-        <translation>按递增顺序编号各点, 不要重复</translation>
-    </message>
-    <message>
-        <source>The number of bits to read is set larger than allowed</source>
-        <translation>设置的读取位数大于允许值</translation>
-    </message>
-    <message>
-        <source>Reduce the number of bits to read in the instruction</source>
-        <translation>减少指令中的读取位数</translation>
-    </message>
-    <message>
-        <source>The read pointer of the point cache could not be moved to the requested point</source>
-        <translation>点缓存的读指针无法移动到请求的点</translation>
-    </message>
-    <message>
-        <source>Check the point index used with the point cache and run the instruction again</source>
-        <translation>检查与点缓存一起使用的点索引, 然后重新运行指令</translation>
-    </message>
-    <message>
-        <source>The S-curve acceleration and deceleration planning needed more iterations than allowed</source>
-        <translation>S型加减速规划所需迭代次数超过允许值</translation>
-    </message>
-    <message>
-        <source>Change the speed, acceleration or distance of the move; very short moves at high speed can cause it</source>
-        <translation>修改运动的速度、加速度或距离; 高速下的极短运动可能导致此问题</translation>
-    </message>
-    <message>
-        <source>The time given for a synchronised move is too short for the axes to finish it</source>
-        <translation>同步运动给定的时间太短, 各轴无法完成</translation>
-    </message>
-    <message>
-        <source>Give the synchronised move more time or reduce its distance</source>
-        <translation>给同步运动更多时间或减小其运动距离</translation>
-    </message>
-    <message>
-        <source>The time-synchronised S-curve planning needed more iterations than allowed</source>
-        <translation>基于时间同步的S型规划所需迭代次数超过允许值</translation>
-    </message>
-    <message>
-        <source>Change the time, speed or distance of the synchronised move</source>
-        <translation>修改同步运动的时间、速度或距离</translation>
-    </message>
-    <message>
-        <source>The computed points of the intersecting line deviate strongly from the intended curve</source>
-        <translation>相贯线计算点与预期曲线偏差较大</translation>
-    </message>
-    <message>
-        <source>Check the pipe data of the intersecting line instruction (radii, positions, angles)</source>
-        <translation>检查相贯线指令的管件数据(半径、位置、角度)</translation>
-    </message>
-    <message>
-        <source>The Newton iteration for the intersecting line did not converge within its limit</source>
-        <translation>相贯线的牛顿迭代未在限定次数内收敛</translation>
-    </message>
-    <message>
-        <source>Check the pipe data of the intersecting line instruction for unrealistic values</source>
-        <translation>检查相贯线指令的管件数据是否存在不合理的值</translation>
-    </message>
-    <message>
-        <source>The arc length angle parameter of the intersecting line is invalid</source>
-        <translation>相贯线的弧长角度参数无效</translation>
-    </message>
-    <message>
-        <source>Check the angle parameters of the intersecting line instruction</source>
-        <translation>检查相贯线指令的角度参数</translation>
-    </message>
-    <message>
-        <source>The rotation type of the intersecting line is not a supported type</source>
-        <translation>相贯线的旋转类型不是支持的类型</translation>
-    </message>
-    <message>
-        <source>Set a supported rotation type in the intersecting line instruction</source>
-        <translation>在相贯线指令中设置支持的旋转类型</translation>
-    </message>
-    <message>
-        <source>The curvature of the intersecting line could not be computed</source>
-        <translation>无法计算相贯线的曲率</translation>
-    </message>
-    <message>
-        <source>Check the pipe data of the intersecting line instruction</source>
-        <translation>检查相贯线指令的管件数据</translation>
-    </message>
-    <message>
-        <source>The connecting length of the intersecting line is beyond its limit</source>
-        <translation>相贯线的过渡连接长度超出限制</translation>
-    </message>
-    <message>
-        <source>Reduce the connecting length in the intersecting line instruction</source>
-        <translation>减小相贯线指令中的过渡连接长度</translation>
-    </message>
-    <message>
-        <source>The intersecting line deviates from its reference more than allowed</source>
-        <translation>相贯线与参考的偏差超过允许值</translation>
-    </message>
-    <message>
-        <source>Check the taught reference points and the pipe data of the intersecting line</source>
-        <translation>检查相贯线的示教参考点和管件数据</translation>
-    </message>
-    <message>
-        <source>The coordinate transformation of the intersecting line is not orthogonal or holds invalid numbers</source>
-        <translation>相贯线的坐标变换不正交或含有无效数值</translation>
-    </message>
-    <message>
-        <source>Teach the reference points of the intersecting line again</source>
-        <translation>重新示教相贯线的参考点</translation>
-    </message>
-    <message>
-        <source>The main pipe radius of the intersecting line is not larger than the branch pipe radius</source>
-        <translation>相贯线的主管半径不大于支管半径</translation>
-    </message>
-    <message>
-        <source>Set a main pipe radius larger than the branch pipe radius</source>
-        <translation>将主管半径设为大于支管半径</translation>
-    </message>
-    <message>
-        <source>The points of the intersecting line are out of order or two of them coincide</source>
-        <translation>相贯线的点顺序错误或有两点重合</translation>
-    </message>
-    <message>
-        <source>Teach the points of the intersecting line again, in order and without duplicates</source>
-        <translation>按顺序重新示教相贯线的点, 不要重复</translation>
-    </message>
-    <message>
-        <source>The Fourier trajectory was started while the robot was not at its zero position</source>
-        <translation>机器人不在零点位置时启动了傅里叶轨迹</translation>
-    </message>
-    <message>
-        <source>Move the robot to its zero position before starting the Fourier trajectory</source>
-        <translation>启动傅里叶轨迹前先将机器人移到零点位置</translation>
-    </message>
-    <message>
-        <source>The maximum joint torque needed for this function is not set</source>
-        <translation>该功能所需的关节最大力矩未设置</translation>
-    </message>
-    <message>
-        <source>Set the maximum torque of every joint in the robot parameters</source>
-        <translation>在机器人参数中设置每个关节的最大力矩</translation>
-    </message>
-    <message>
-        <source>The Cf configuration values of the point do not match a valid robot configuration</source>
-        <translation>点位的Cf配置值与有效的机器人位形不符</translation>
-    </message>
-    <message>
-        <source>Teach the point again so that its Cf values come from the robot, or correct them</source>
-        <translation>重新示教该点使Cf值来自机器人, 或加以修正</translation>
-    </message>
-    <message>
-        <source>The first point where the path would exceed a speed limit cannot be avoided by slowing down</source>
-        <translation>路径中第一个会超出速度限制的点无法通过减速避开</translation>
-    </message>
-    <message>
-        <source>Reduce the programmed speed or change the path near that point</source>
-        <translation>降低编程速度或修改该点附近的路径</translation>
-    </message>
-    <message>
-        <source>The starting values of the self-calibration parameters are not set</source>
-        <translation>自标定参数的初始值未设置</translation>
-    </message>
-    <message>
-        <source>Set the initial values of the self-calibration parameters before starting the calibration</source>
-        <translation>开始标定前先设置自标定参数的初始值</translation>
-    </message>
-    <message>
-        <source>The initial point of the positioner calibration is not valid</source>
-        <translation>变位机标定的初始点无效</translation>
-    </message>
-    <message>
-        <source>Teach the initial point of the positioner calibration again</source>
-        <translation>重新示教变位机标定的初始点</translation>
-    </message>
-    <message>
-        <source>The tool number chosen for the positioner calibration is not a calibrated tool</source>
-        <translation>变位机标定选择的工具号不是已标定的工具</translation>
-    </message>
-    <message>
-        <source>Select the tool number of a calibrated tool for the positioner calibration</source>
-        <translation>为变位机标定选择已标定工具的工具号</translation>
-    </message>
-    <message>
-        <source>The error model calibration was continued before its first step had given its parameters</source>
-        <translation>误差模型标定在第一步得到参数之前就继续进行了</translation>
-    </message>
-    <message>
-        <source>Run the first step of the error model calibration and then continue</source>
-        <translation>先运行误差模型标定的第一步, 然后再继续</translation>
-    </message>
-    <message>
-        <source>The calibration iteration converged to a result far from the expected values</source>
-        <translation>标定迭代收敛到与预期值相差较大的结果</translation>
-    </message>
-    <message>
-        <source>Repeat the calibration with more carefully taught and better spread points</source>
-        <translation>用更仔细示教、分布更合理的点重新标定</translation>
-    </message>
-    <message>
-        <source>Two of the points taught for the four-axis TCP calibration are the same</source>
-        <translation>四轴TCP标定的示教点中有两个相同</translation>
-    </message>
-    <message>
-        <source>Teach the TCP calibration points again, each with a clearly different orientation</source>
-        <translation>重新示教TCP标定点, 每个点的姿态要明显不同</translation>
-    </message>
-    <message>
-        <source>Two of the points taught for the workpiece calibration coincide</source>
-        <translation>工件标定的示教点中有两点重合</translation>
-    </message>
-    <message>
-        <source>Teach the workpiece calibration points again at clearly separate positions</source>
-        <translation>在明显分开的位置重新示教工件标定点</translation>
-    </message>
-    <message>
-        <source>A following motion was requested while the follow function is switched off</source>
-        <translation>跟随功能关闭时请求了跟随运动</translation>
-    </message>
-    <message>
-        <source>Switch on the follow function in the settings before running following motions</source>
-        <translation>运行跟随运动前先在设置中开启跟随功能</translation>
-    </message>
-    <message>
-        <source>The following motion segment was triggered in a state in which it cannot start</source>
-        <translation>跟随运动段在无法启动的状态下被触发</translation>
-    </message>
-    <message>
-        <source>Check the trigger conditions of the following motion and the belt state</source>
-        <translation>检查跟随运动的触发条件和传送带状态</translation>
-    </message>
-    <message>
-        <source>The trajectory type used during the follow synchronisation is not supported there</source>
-        <translation>跟随同步过程中使用的轨迹类型不被支持</translation>
-    </message>
-    <message>
-        <source>Use a supported motion type for the synchronised following segment</source>
-        <translation>为同步跟随段使用支持的运动类型</translation>
-    </message>
-    <message>
-        <source>While following, the robot reached the edge of its working range</source>
-        <translation>跟随过程中机器人到达了工作范围边缘</translation>
-    </message>
-    <message>
-        <source>Check the belt speed, the trigger position and the follow range so that the robot finishes inside its reach</source>
-        <translation>检查传送带速度、触发位置和跟随范围, 使机器人在可达范围内完成动作</translation>
-    </message>
-    <message>
-        <source>The robot's end is leaving, or has left, the configured work area</source>
-        <translation>机器人末端即将离开或已离开设定的工作区域</translation>
-    </message>
-    <message>
-        <source>Jog the robot back into the work area and check the program points and the work area settings</source>
-        <translation>将机器人点动回工作区域, 并检查程序点位和工作区域设置</translation>
-    </message>
-    <message>
-        <source>The robot's end is entering, or has entered, a configured forbidden area</source>
-        <translation>机器人末端即将进入或已进入设定的禁止区域</translation>
-    </message>
-    <message>
-        <source>Jog the robot out of the forbidden area and check the program points and the area settings</source>
-        <translation>将机器人点动出禁止区域, 并检查程序点位和区域设置</translation>
-    </message>
-    <message>
-        <source>The processOut number loaded with the point is outside its allowed range</source>
-        <translation>随点位加载的processOut编号超出允许范围</translation>
-    </message>
-    <message>
-        <source>Check the processOut number of the point and set one in the allowed range</source>
-        <translation>检查点位的processOut编号并设置在允许范围内</translation>
-    </message>
-    <message>
-        <source>A processOut parameter was changed while the motion was running; the change is not taken</source>
-        <translation>运动过程中修改了processOut参数; 修改不会生效</translation>
-    </message>
-    <message>
-        <source>Change processOut parameters only while the robot is not moving</source>
-        <translation>只在机器人静止时修改processOut参数</translation>
-    </message>
-    <message>
-        <source>An instruction that needs a motion thread was run in a thread that is not a motion thread</source>
-        <translation>需要运动线程的指令在非运动线程中运行</translation>
-    </message>
-    <message>
-        <source>Move the instruction into a motion thread or change the thread's type in the thread settings</source>
-        <translation>将该指令移到运动线程中, 或在线程设置中修改线程类型</translation>
-    </message>
-    <message>
-        <source>The function or thread the program tries to use is disabled</source>
-        <translation>程序要使用的功能或线程已被禁用</translation>
-    </message>
-    <message>
-        <source>Enable the function or thread in the settings before running the program</source>
-        <translation>运行程序前先在设置中启用该功能或线程</translation>
-    </message>
-    <message>
-        <source>A conditional statement (such as IF, WHILE or its end) is incomplete or wrongly nested</source>
-        <translation>条件语句(如IF、WHILE或其结束语句)不完整或嵌套错误</translation>
-    </message>
-    <message>
-        <source>Check the conditional statements at the line where the program stopped and complete or re-nest them</source>
-        <translation>检查程序停止所在行的条件语句, 补全或重新嵌套</translation>
-    </message>
-    <message>
-        <source>The condition expression of a statement cannot be evaluated</source>
-        <translation>语句的条件表达式无法求值</translation>
-    </message>
-    <message>
-        <source>Check the condition expression at the line where the program stopped: operands, operators and variable types</source>
-        <translation>检查程序停止所在行的条件表达式: 操作数、运算符和变量类型</translation>
-    </message>
-    <message>
-        <source>An array index in the program is below 0 or beyond the array's dimension</source>
-        <translation>程序中的数组下标小于0或超出数组维度</translation>
-    </message>
-    <message>
-        <source>Check the array index at the line where the program stopped and the dimension of the array variable</source>
-        <translation>检查程序停止所在行的数组下标以及数组变量的维度</translation>
-    </message>
-    <message>
-        <source>The Call instruction calls a program or function outside the range that may be called</source>
-        <translation>Call指令调用的程序或函数超出可调用的范围</translation>
-    </message>
-    <message>
-        <source>Check the name or number of the program called by the Call instruction</source>
-        <translation>检查Call指令所调用程序的名称或编号</translation>
-    </message>
-    <message>
-        <source>The robot or axis could not be enabled, or an instruction needed the servos enabled</source>
-        <translation>机器人或轴无法使能, 或指令需要伺服处于使能状态</translation>
-    </message>
-    <message>
-        <source>Check the servo drives for alarms, clear them and enable again</source>
-        <translation>检查伺服驱动器是否有报警, 清除后重新使能</translation>
-    </message>
-    <message>
-        <source>The delay time given to the delay instruction is outside its allowed range</source>
-        <translation>给延时指令的延时时间超出允许范围</translation>
-    </message>
-    <message>
-        <source>Set the delay time of the instruction inside its allowed range</source>
-        <translation>将指令的延时时间设置在允许范围内</translation>
-    </message>
-    <message>
-        <source>The waiting time given to the wait instruction is outside its allowed range</source>
-        <translation>给等待指令的等待时间超出允许范围</translation>
-    </message>
-    <message>
-        <source>Set the waiting time of the instruction inside its allowed range</source>
-        <translation>将指令的等待时间设置在允许范围内</translation>
-    </message>
-    <message>
-        <source>A communication instruction of the program could not exchange data with its peer</source>
-        <translation>程序的通讯指令无法与对方交换数据</translation>
-    </message>
-    <message>
-        <source>Check the cable, the address and the settings of the communication peer, then run the program again</source>
-        <translation>检查通讯对方的线缆、地址和设置, 然后重新运行程序</translation>
-    </message>
-    <message>
-        <source>The goto instruction names a label that does not exist in the program</source>
-        <translation>goto指令指定的标签在程序中不存在</translation>
-    </message>
-    <message>
-        <source>Add the label to the program or correct the label name in the goto instruction</source>
-        <translation>在程序中添加该标签, 或修正goto指令中的标签名</translation>
-    </message>
-    <message>
-        <source>The program calls a subroutine that does not exist in the project</source>
-        <translation>程序调用了项目中不存在的子程序</translation>
-    </message>
-    <message>
-        <source>Create the subroutine or correct its name in the call, then compile and download again</source>
-        <translation>创建该子程序或修正调用中的名称, 然后重新编译下载</translation>
-    </message>
-    <message>
-        <source>The number of motion threads in the project is not the number the controller needs</source>
-        <translation>项目中的运动线程数量不是控制器所需的数量</translation>
-    </message>
-    <message>
-        <source>Check the thread settings of the project and set exactly the required motion threads</source>
-        <translation>检查项目的线程设置, 设置所需数量的运动线程</translation>
-    </message>
-    <message>
-        <source>The program could not be compiled because a condition for compiling is not met, such as a running program</source>
-        <translation>不满足编译条件(例如有程序正在运行), 程序无法编译</translation>
-    </message>
-    <message>
-        <source>Stop the running program and compile again</source>
-        <translation>停止正在运行的程序后重新编译</translation>
-    </message>
-    <message>
-        <source>A variable of the wrong data type was given to the instruction</source>
-        <translation>给指令的变量数据类型不对</translation>
-    </message>
-    <message>
-        <source>Check the variables of the instruction on the line where the program stopped and use variables of the type it needs</source>
-        <translation>检查程序停止所在行的指令变量, 使用指令所需类型的变量</translation>
-    </message>
-    <message>
-        <source>The pallet (plate) number used by the instruction is outside the allowed range</source>
-        <translation>指令使用的托盘号超出允许范围</translation>
-    </message>
-    <message>
-        <source>Use a pallet number inside the allowed range</source>
-        <translation>使用允许范围内的托盘号</translation>
-    </message>
-    <message>
-        <source>The pallet partition number used by the instruction is outside the allowed range</source>
-        <translation>指令使用的托盘分区号超出允许范围</translation>
-    </message>
-    <message>
-        <source>Use a partition number inside the range set up for the pallet</source>
-        <translation>使用托盘设置范围内的分区号</translation>
-    </message>
-    <message>
-        <source>The instruction uses a pallet that has not been set up</source>
-        <translation>指令使用了尚未设置的托盘</translation>
-    </message>
-    <message>
-        <source>Set up the pallet (points, rows and columns) before running the pallet instruction</source>
-        <translation>运行托盘指令前先设置托盘(点位、行数和列数)</translation>
-    </message>
-    <message>
-        <source>The stock position number of the material store is beyond the positions set up</source>
-        <translation>物料库的库位号超出已设置的库位</translation>
-    </message>
-    <message>
-        <source>Check the position number against the number of positions of the material store</source>
-        <translation>对照物料库的库位数量检查库位号</translation>
-    </message>
-    <message>
-        <source>The partition of the pallet is not set up correctly</source>
-        <translation>托盘的分区设置不正确</translation>
-    </message>
-    <message>
-        <source>Check the partition settings of the pallet and correct them</source>
-        <translation>检查托盘的分区设置并加以修正</translation>
-    </message>
-    <message>
-        <source>The pallet number or point number given to the instruction is not a whole number</source>
-        <translation>给指令的托盘号或点号不是整数</translation>
-    </message>
-    <message>
-        <source>Use whole-number values or Int variables for the pallet and point numbers</source>
-        <translation>托盘号和点号使用整数值或Int变量</translation>
-    </message>
-    <message>
-        <source>The program holds more Till instructions than allowed</source>
-        <translation>程序中的Till指令数量超过允许值</translation>
-    </message>
-    <message>
-        <source>Reduce the number of Till instructions in the program</source>
-        <translation>减少程序中的Till指令数量</translation>
-    </message>
-    <message>
-        <source>The controller could not interpret an instruction of the downloaded program</source>
-        <translation>控制器无法解析下载程序中的某条指令</translation>
-    </message>
-    <message>
-        <source>Compile and download the program again; check that the pendant and controller versions match</source>
-        <translation>重新编译并下载程序; 检查示教器与控制器版本是否匹配</translation>
-    </message>
-    <message>
-        <source>The welding speed in the weld data is above the allowed maximum</source>
-        <translation>焊接数据中的焊接速度超过允许的最大值</translation>
-    </message>
-    <message>
-        <source>Reduce the welding speed in the weld data</source>
-        <translation>降低焊接数据中的焊接速度</translation>
-    </message>
-    <message>
-        <source>The external axis system number of the welding instruction is outside the allowed range</source>
-        <translation>焊接指令中的外部轴系统编号超出允许范围</translation>
-    </message>
-    <message>
-        <source>Use the number of a configured external axis system in the instruction</source>
-        <translation>在指令中使用已配置外部轴系统的编号</translation>
-    </message>
-    <message>
-        <source>The arc did not strike at the start of the weld</source>
-        <translation>焊缝起点处未能起弧</translation>
-    </message>
-    <message>
-        <source>Check the wire stick-out and tip, the earth connection to the workpiece, the gas and the arc start parameters, then weld again</source>
-        <translation>检查焊丝干伸长和导电嘴、工件接地、保护气和起弧参数, 然后重新焊接</translation>
-    </message>
-    <message>
-        <source>The arc went out during welding</source>
-        <translation>焊接过程中断弧</translation>
-    </message>
-    <message>
-        <source>Check the wire feeding, the gas supply, the earth connection and the welding parameters, then restart the weld</source>
-        <translation>检查送丝、供气、接地和焊接参数, 然后重新开始焊接</translation>
-    </message>
-    <message>
-        <source>The welding machine did not report ready</source>
-        <translation>焊机未报告就绪</translation>
-    </message>
-    <message>
-        <source>Switch on the welding machine, clear its alarms and check the cable between it and the controller</source>
-        <translation>打开焊机电源, 清除焊机报警, 并检查焊机与控制器之间的线缆</translation>
-    </message>
-    <message>
-        <source>The welding machine reported a fault</source>
-        <translation>焊机报告了故障</translation>
-    </message>
-    <message>
-        <source>Read the fault shown on the welding machine and remove it following the welding machine's manual</source>
-        <translation>查看焊机上显示的故障, 按照焊机手册排除</translation>
-    </message>
-    <message>
-        <source>The communication between the welding machine and the wire feeder is disturbed</source>
-        <translation>焊机与送丝机之间的通讯受到干扰</translation>
-    </message>
-    <message>
-        <source>Check the cable and the connectors between the welding machine and the wire feeder</source>
-        <translation>检查焊机与送丝机之间的线缆和接头</translation>
-    </message>
-    <message>
-        <source>No shielding gas is detected</source>
-        <translation>未检测到保护气</translation>
-    </message>
-    <message>
-        <source>Check the gas cylinder, its valve and pressure, the flow setting and the gas hose</source>
-        <translation>检查气瓶、气阀和压力、流量设置以及气管</translation>
-    </message>
-    <message>
-        <source>A welding parameter of the instruction is missing or outside its range</source>
-        <translation>指令的焊接参数缺失或超出范围</translation>
-    </message>
-    <message>
-        <source>Check the seam, weld and weave data of the instruction and correct the values out of range</source>
-        <translation>检查指令的起收弧、焊接和摆动数据, 修正超出范围的值</translation>
-    </message>
-    <message>
-        <source>The wire feeder reported a fault</source>
-        <translation>送丝机报告了故障</translation>
-    </message>
-    <message>
-        <source>Check the wire feeder, the wire spool, the feed rollers and the liner for jams or faults</source>
-        <translation>检查送丝机、焊丝盘、送丝轮和送丝管是否卡丝或有故障</translation>
-    </message>
-    <message>
-        <source>A welding instruction was given a variable of the wrong data type</source>
-        <translation>焊接指令被给予了错误数据类型的变量</translation>
-    </message>
-    <message>
-        <source>Give the welding instruction variables of the data types it needs (seam, weld and weave data)</source>
-        <translation>为焊接指令使用其所需数据类型的变量(起收弧、焊接和摆动数据)</translation>
-    </message>
-    <message>
-        <source>The controller cannot communicate with the welding machine</source>
-        <translation>控制器无法与焊机通讯</translation>
-    </message>
-    <message>
-        <source>Check the communication cable and settings between the controller and the welding machine, and that the welding machine is on</source>
-        <translation>检查控制器与焊机之间的通讯线缆和设置, 以及焊机是否已开机</translation>
-    </message>
-    <message>
-        <source>The welding current dropped away during welding</source>
-        <translation>焊接过程中焊接电流消失</translation>
-    </message>
-    <message>
-        <source>Check the arc, the earth cable and its clamp, the wire feeding and the welding machine</source>
-        <translation>检查电弧、地线及地线夹、送丝和焊机</translation>
-    </message>
-    <message>
-        <source>No welding machine type is selected in the welding settings</source>
-        <translation>焊接设置中未选择焊机类型</translation>
-    </message>
-    <message>
-        <source>Select the type of the connected welding machine in the welding settings</source>
-        <translation>在焊接设置中选择所连接焊机的类型</translation>
-    </message>
-    <message>
-        <source>The register address used by the instruction is not an address the program may access</source>
-        <translation>指令使用的寄存器地址不是程序可以访问的地址</translation>
-    </message>
-    <message>
-        <source>Check the register address in the instruction and use an address of the permitted range</source>
-        <translation>检查指令中的寄存器地址, 使用允许范围内的地址</translation>
-    </message>
-    <message>
-        <source>The register range used by the instruction goes beyond the registers the program may access</source>
-        <translation>指令使用的寄存器范围超出程序可访问的寄存器</translation>
-    </message>
-    <message>
-        <source>Check the start address and the count of registers in the instruction</source>
-        <translation>检查指令中的起始地址和寄存器数量</translation>
-    </message>
-    <message>
-        <source>More delayed output inversion instructions are pending than allowed</source>
-        <translation>等待执行的延时取反指令超过允许数量</translation>
-    </message>
-    <message>
-        <source>Reduce the number of delayed inversion instructions running at the same time</source>
-        <translation>减少同时运行的延时取反指令数量</translation>
-    </message>
-    <message>
-        <source>The instruction waited longer than its timeout for its condition or reply</source>
-        <translation>指令等待条件或回复的时间超过了其超时时间</translation>
-    </message>
-    <message>
-        <source>Check why the awaited signal or reply did not come, or lengthen the timeout of the instruction</source>
-        <translation>检查所等待的信号或回复为何没有到来, 或延长指令的超时时间</translation>
-    </message>
-    <message>
-        <source>A value given to the running instruction is outside its allowed range</source>
-        <translation>给正在运行的指令的某个值超出了允许范围</translation>
-    </message>
-    <message>
-        <source>Check the values of the instruction on the line where the program stopped and set them inside their ranges</source>
-        <translation>检查程序停止所在行的指令数值, 将其设置在允许范围内</translation>
-    </message>
-    <message>
-        <source>More delay instructions are pending than allowed</source>
-        <translation>等待执行的延时指令超过允许数量</translation>
-    </message>
-    <message>
-        <source>Reduce the number of delay instructions running at the same time</source>
-        <translation>减少同时运行的延时指令数量</translation>
-    </message>
-    <message>
-        <source>The instructions of thread 1 take more lines than the thread's instruction capacity</source>
-        <translation>线程1的指令行数超出该线程的指令容量</translation>
-    </message>
-    <message>
-        <source>Shorten the program of thread 1 or move part of it into another thread or a subroutine</source>
-        <translation>缩短线程1的程序, 或将其中一部分移到其它线程或子程序中</translation>
-    </message>
-    <message>
-        <source>The instructions of thread 2 take more lines than the thread's instruction capacity</source>
-        <translation>线程2的指令行数超出该线程的指令容量</translation>
-    </message>
-    <message>
-        <source>Shorten the program of thread 2 or move part of it into another thread or a subroutine</source>
-        <translation>缩短线程2的程序, 或将其中一部分移到其它线程或子程序中</translation>
-    </message>
-    <message>
-        <source>The instructions of thread 3 take more lines than the thread's instruction capacity</source>
-        <translation>线程3的指令行数超出该线程的指令容量</translation>
-    </message>
-    <message>
-        <source>Shorten the program of thread 3 or move part of it into another thread or a subroutine</source>
-        <translation>缩短线程3的程序, 或将其中一部分移到其它线程或子程序中</translation>
-    </message>
-    <message>
-        <source>The instructions of thread 4 take more lines than the thread's instruction capacity</source>
-        <translation>线程4的指令行数超出该线程的指令容量</translation>
-    </message>
-    <message>
-        <source>Shorten the program of thread 4 or move part of it into another thread or a subroutine</source>
-        <translation>缩短线程4的程序, 或将其中一部分移到其它线程或子程序中</translation>
-    </message>
-    <message>
-        <source>The instructions of thread 5 take more lines than the thread's instruction capacity</source>
-        <translation>线程5的指令行数超出该线程的指令容量</translation>
-    </message>
-    <message>
-        <source>Shorten the program of thread 5 or move part of it into another thread or a subroutine</source>
-        <translation>缩短线程5的程序, 或将其中一部分移到其它线程或子程序中</translation>
-    </message>
-    <message>
-        <source>The instructions of thread 1 take more bytes than the thread's instruction capacity</source>
-        <translation>线程1的指令字节数超出该线程的指令容量</translation>
-    </message>
-    <message>
-        <source>The instructions of thread 2 take more bytes than the thread's instruction capacity</source>
-        <translation>线程2的指令字节数超出该线程的指令容量</translation>
-    </message>
-    <message>
-        <source>The instructions of thread 3 take more bytes than the thread's instruction capacity</source>
-        <translation>线程3的指令字节数超出该线程的指令容量</translation>
-    </message>
-    <message>
-        <source>The instructions of thread 4 take more bytes than the thread's instruction capacity</source>
-        <translation>线程4的指令字节数超出该线程的指令容量</translation>
-    </message>
-    <message>
-        <source>The instructions of thread 5 take more bytes than the thread's instruction capacity</source>
-        <translation>线程5的指令字节数超出该线程的指令容量</translation>
-    </message>
-    <message>
-        <source>The value used in the operation is of a type the operation does not accept</source>
-        <translation>运算中使用的值的类型不被该运算接受</translation>
-    </message>
-    <message>
-        <source>Check the operand types of the operation at the line where the program stopped</source>
-        <translation>检查程序停止所在行的运算的操作数类型</translation>
-    </message>
-    <message>
-        <source>The SignalGo (group output) variable used by the instruction is not set up correctly</source>
-        <translation>指令使用的SignalGo(组输出)变量设置不正确</translation>
-    </message>
-    <message>
-        <source>Check the bits of the SignalGo variable: each must name a valid output</source>
-        <translation>检查SignalGo变量的各个位: 每一位都必须对应有效的输出</translation>
-    </message>
-    <message>
-        <source>A calculation of the program gave a value too large for its variable</source>
-        <translation>程序中某个计算结果对其变量而言过大</translation>
-    </message>
-    <message>
-        <source>Check the calculation at the line where the program stopped and the range of the variable</source>
-        <translation>检查程序停止所在行的计算以及变量的范围</translation>
-    </message>
-    <message>
-        <source>The speed given to the instruction is not valid</source>
-        <translation>给指令的速度无效</translation>
-    </message>
-    <message>
-        <source>Check the speed data of the instruction and set values in their ranges</source>
-        <translation>检查指令的速度数据并设置在其范围内</translation>
-    </message>
-    <message>
-        <source>More stock points were set up than allowed</source>
-        <translation>设置的库位点数量超过允许值</translation>
-    </message>
-    <message>
-        <source>Reduce the number of stock points</source>
-        <translation>减少库位点数量</translation>
-    </message>
-    <message>
-        <source>The program or function could not be started</source>
-        <translation>程序或功能无法启动</translation>
-    </message>
-    <message>
-        <source>Check that the robot is enabled, in the right mode and without alarms, then start again</source>
-        <translation>检查机器人是否已使能、模式正确且无报警, 然后重新启动</translation>
-    </message>
-    <message>
-        <source>The program or function could not be stopped as requested</source>
-        <translation>程序或功能无法按要求停止</translation>
-    </message>
-    <message>
-        <source>Stop again; if it still runs, use the stop key or the emergency stop and contact service</source>
-        <translation>再次停止; 若仍在运行, 使用停止键或急停并联系售后服务</translation>
-    </message>
-    <message>
-        <source>The parameter type given to the Singular instruction is not supported</source>
-        <translation>给Singular指令的参数类型不被支持</translation>
-    </message>
-    <message>
-        <source>Use a supported parameter type in the Singular instruction</source>
-        <translation>在Singular指令中使用支持的参数类型</translation>
-    </message>
-    <message>
-        <source>A parameter of the Singular instruction is outside its allowed range</source>
-        <translation>Singular指令的参数超出允许范围</translation>
-    </message>
-    <message>
-        <source>Set the parameters of the Singular instruction inside their ranges</source>
-        <translation>将Singular指令的参数设置在其范围内</translation>
-    </message>
-    <message>
-        <source>The instruction uses a parameter that is not available in the current configuration or state</source>
-        <translation>指令使用了当前配置或状态下不可用的参数</translation>
-    </message>
-    <message>
-        <source>Check the instruction's parameters and the controller's configuration; leave out the parameter that is not available</source>
-        <translation>检查指令参数和控制器配置; 去掉不可用的参数</translation>
-    </message>
-    <message>
-        <source>The timer number used by the instruction is outside the allowed range</source>
-        <translation>指令使用的定时器编号超出允许范围</translation>
-    </message>
-    <message>
-        <source>Use a timer number inside the allowed range</source>
-        <translation>使用允许范围内的定时器编号</translation>
-    </message>
-    <message>
-        <source>The date or time given to the controller is not valid</source>
-        <translation>给控制器的日期或时间无效</translation>
-    </message>
-    <message>
-        <source>Enter a valid date and time and set them again</source>
-        <translation>输入有效的日期和时间后重新设置</translation>
-    </message>
-    <message>
-        <source>A text or character value given to the instruction is not valid for it</source>
-        <translation>给指令的文本或字符值对该指令无效</translation>
-    </message>
-    <message>
-        <source>Check the text values of the instruction (length and characters) and correct them</source>
-        <translation>检查指令的文本值(长度和字符)并加以修正</translation>
-    </message>
-    <message>
-        <source>The speed given to the instruction is outside its allowed range</source>
-        <translation>给指令的速度超出允许范围</translation>
-    </message>
-    <message>
-        <source>Set the speed of the instruction inside its allowed range</source>
-        <translation>将指令的速度设置在允许范围内</translation>
-    </message>
-    <message>
-        <source>A belt instruction was run while the belt function is not enabled</source>
-        <translation>传送带功能未使能时运行了传送带指令</translation>
-    </message>
-    <message>
-        <source>Enable the belt in the belt settings before running belt instructions</source>
-        <translation>运行传送带指令前先在传送带设置中使能传送带</translation>
-    </message>
-    <message>
-        <source>The line number of the program was changed in a state in which it must not change, such as while the program runs</source>
-        <translation>在不允许改变的状态下(例如程序运行时)修改了程序的行号</translation>
-    </message>
-    <message>
-        <source>Stop the program before changing its line, or leave the line number as it is</source>
-        <translation>修改行之前先停止程序, 或保持行号不变</translation>
-    </message>
-    <message>
-        <source>The program uses an IO variable that is not defined</source>
-        <translation>程序使用了未定义的IO变量</translation>
-    </message>
-    <message>
-        <source>Define the IO variable in the IO settings or correct its name in the program</source>
-        <translation>在IO设置中定义该IO变量, 或修正程序中的名称</translation>
-    </message>
-    <message>
-        <source>The program could not be started</source>
-        <translation>程序无法启动</translation>
-    </message>
-    <message>
-        <source>Check that a compiled program is downloaded, the robot is enabled and no alarm is active, then start again</source>
-        <translation>检查是否已下载编译好的程序、机器人已使能且无报警, 然后重新启动</translation>
-    </message>
-    <message>
-        <source>A socket communication instruction of the program failed: check the socket ID, the peer's address and port, the cable and that the peer is running, then run the instruction again</source>
-        <translation>程序的socket通讯指令失败: 检查socket ID、对方的地址和端口、线缆以及对方是否在运行, 然后重新运行该指令</translation>
+        <source>the controller is not powered on</source>
+        <translation>控制器未上电</translation>
     </message>
 </context>
 <context>

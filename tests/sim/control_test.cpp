@@ -77,7 +77,7 @@ public:
             ::dup2(out[1], STDOUT_FILENO);
             ::close(in[1]);
             ::close(out[0]);
-            ::execl(CONTROLLER_SIM, CONTROLLER_SIM, "--control", "--port", "0", "--quiet", nullptr);
+            ::execl(CONTROLLER_SIM_EXE, CONTROLLER_SIM_EXE, "--control", "--port", "0", "--quiet", nullptr);
             ::_exit(127);
         }
         ::close(in[0]);
