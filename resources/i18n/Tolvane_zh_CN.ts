@@ -15,5 +15,17 @@
         <source>factory</source>
         <translation>厂家</translation>
     </message>
+    <message>
+        <source>Init Project</source>
+        <translation>初始化工程</translation>
+    </message>
+    <message>
+        <source>Failed to initialize project config file.</source>
+        <translation>初始化工程配置文件失败。</translation>
+    </message>
+    <message>
+        <source>affirm</source>
+        <translation>确定</translation>
+    </message>
 </context>
 </TS>
