@@ -7,6 +7,22 @@ function(tolvane_add_dir dir)
   endif()
 endfunction()
 
+# The source folders whose texts go through translation, relative to the project root: every top
+# folder but the tests, benchmarks, resources and build helpers, and the libraries that never link
+# Qt. lupdate reads these for the translation files and for the check that none is left behind.
+function(tolvane_translated_dirs out)
+  file(GLOB tops LIST_DIRECTORIES true RELATIVE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/*)
+  set(not_translated BaseLib sdk sim tests bench resources cmake scripts)
+  set(dirs "")
+  foreach(top IN LISTS tops)
+    if(IS_DIRECTORY ${PROJECT_SOURCE_DIR}/${top} AND NOT top IN_LIST not_translated
+       AND NOT top MATCHES "^(build|\\.)")
+      list(APPEND dirs ${top})
+    endif()
+  endforeach()
+  set(${out} ${dirs} PARENT_SCOPE)
+endfunction()
+
 # tolvane_test(<name> SOURCES ... [LIBS ...] [TIMEOUT s] [QT])
 # One GoogleTest executable per module, registered with ctest under <name>.
 # QT runs it headless on the offscreen platform.

@@ -9,15 +9,23 @@ const std::vector<KeyPanel::Key>& KeyPanel::keys() {
     // Codes 1 to 21 are the single keys; 10005-10010 and 20005-20010 the combined jog keys,
     // which select an axis and jog it in one press.
     static const std::vector<Key> list = {
-        {1, "Start", "StartKey"}, {2, "Stop", "StopKey"}, {3, "Row up", ""},   {4, "Row down", ""},
-        {5, "Axis 1", ""},        {6, "Axis 2", ""},      {7, "Axis 3", ""},   {8, "Axis 4", ""},
-        {9, "Axis 5", ""},        {10, "Axis 6", ""},     {11, "Coord", ""},   {12, "Jog mode", ""},
-        {13, "F1", ""},           {14, "F2", ""},         {15, "F3", ""},      {16, "F4", ""},
-        {17, "Jog +", ""},        {18, "Jog -", ""},      {19, "Servo", ""},   {20, "Speed +", ""},
-        {21, "Speed -", ""},      {20005, "J1 -", ""},    {10005, "J1 +", ""}, {20006, "J2 -", ""},
-        {10006, "J2 +", ""},      {20007, "J3 -", ""},    {10007, "J3 +", ""}, {20008, "J4 -", ""},
-        {10008, "J4 +", ""},      {20009, "J5 -", ""},    {10009, "J5 +", ""}, {20010, "J6 -", ""},
-        {10010, "J6 +", ""},
+        {1, QT_TR_NOOP("Start"), "StartKey"}, {2, QT_TR_NOOP("Stop"), "StopKey"},
+        {3, QT_TR_NOOP("Row up"), ""},        {4, QT_TR_NOOP("Row down"), ""},
+        {5, QT_TR_NOOP("Axis 1"), ""},        {6, QT_TR_NOOP("Axis 2"), ""},
+        {7, QT_TR_NOOP("Axis 3"), ""},        {8, QT_TR_NOOP("Axis 4"), ""},
+        {9, QT_TR_NOOP("Axis 5"), ""},        {10, QT_TR_NOOP("Axis 6"), ""},
+        {11, QT_TR_NOOP("Coord"), ""},        {12, QT_TR_NOOP("Jog mode"), ""},
+        {13, QT_TR_NOOP("F1"), ""},           {14, QT_TR_NOOP("F2"), ""},
+        {15, QT_TR_NOOP("F3"), ""},           {16, QT_TR_NOOP("F4"), ""},
+        {17, QT_TR_NOOP("Jog +"), ""},        {18, QT_TR_NOOP("Jog -"), ""},
+        {19, QT_TR_NOOP("Servo"), ""},        {20, QT_TR_NOOP("Speed +"), ""},
+        {21, QT_TR_NOOP("Speed -"), ""},      {20005, QT_TR_NOOP("J1 -"), ""},
+        {10005, QT_TR_NOOP("J1 +"), ""},      {20006, QT_TR_NOOP("J2 -"), ""},
+        {10006, QT_TR_NOOP("J2 +"), ""},      {20007, QT_TR_NOOP("J3 -"), ""},
+        {10007, QT_TR_NOOP("J3 +"), ""},      {20008, QT_TR_NOOP("J4 -"), ""},
+        {10008, QT_TR_NOOP("J4 +"), ""},      {20009, QT_TR_NOOP("J5 -"), ""},
+        {10009, QT_TR_NOOP("J5 +"), ""},      {20010, QT_TR_NOOP("J6 -"), ""},
+        {10010, QT_TR_NOOP("J6 +"), ""},
     };
     return list;
 }

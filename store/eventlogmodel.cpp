@@ -18,9 +18,9 @@
 
 namespace {
 
-const char* const kEntire = "entire";
-const char* const kError = "error";
-const char* const kOperation = "operation";
+const char* const kEntire = QT_TRANSLATE_NOOP("QObject", "entire");
+const char* const kError = QT_TRANSLATE_NOOP("QObject", "error");
+const char* const kOperation = QT_TRANSLATE_NOOP("QObject", "operation");
 const int kMaxTimeShifts = 1000;
 
 QString moduleName(const char* source) {

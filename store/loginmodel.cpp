@@ -13,9 +13,9 @@
 
 namespace {
 
-const char* const kOperator = "operator";
-const char* const kEngineer = "engineer";
-const char* const kFactory = "factory";
+const char* const kOperator = QT_TRANSLATE_NOOP("QObject", "operator");
+const char* const kEngineer = QT_TRANSLATE_NOOP("QObject", "engineer");
+const char* const kFactory = QT_TRANSLATE_NOOP("QObject", "factory");
 
 bool isDigest(const std::string& text) {
     if (text.size() != 32) {

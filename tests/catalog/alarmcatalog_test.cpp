@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
+#include <QSet>
 
 #include "catalog/alarmcatalog.h"
 #include "fixture.h"
@@ -107,15 +108,65 @@ TEST_F(AlarmCatalog, MatchesTheReferenceTexts) {
     for (const AlarmText& alarm : alarmTable()) {
         const auto c = alarm.code;
         EXPECT_EQ(alarm.info, messages.value(c)) << c;
-        // Causes and remedies the reference does not give stay empty.
-        EXPECT_EQ(alarm.cause, causes.value(c).first) << c;
-        EXPECT_EQ(alarm.method, causes.value(c).second) << c;
+        if (causes.contains(c)) {
+            EXPECT_EQ(alarm.cause, causes.value(c).first) << c;
+            EXPECT_EQ(alarm.method, causes.value(c).second) << c;
+        } else if (c >= 50001) {
+            // The pendant's own result codes and the compiler's have message only.
+            EXPECT_TRUE(alarm.cause.isEmpty() && alarm.method.isEmpty()) << c;
+        } else {
+            EXPECT_FALSE(alarm.cause.trimmed().isEmpty()) << c;
+            EXPECT_FALSE(alarm.method.trimmed().isEmpty()) << c;
+        }
         if ((alarm.info + alarm.cause + alarm.method).contains(QStringLiteral("%1"))) {
             ++withPlaceholder;
         }
     }
     EXPECT_EQ(withPlaceholder, 33);
     EXPECT_EQ(alarmTable().value(1008).cause.right(4), QString::fromUtf8("\xef\xbc\x9b%1 "));
+}
+
+// Codes that share one message still tell their causes apart where the controller does; the broad
+// groups share one honest pair.
+TEST_F(AlarmCatalog, CausesOfSharedMessages) {
+    const AlarmText lines1 = alarmTable().value(10655);
+    const AlarmText bytes1 = alarmTable().value(10660);
+    QSet<QString> capacityCauses;
+    for (int thread = 1; thread <= 5; ++thread) {
+        const QString lines = alarmTable().value(10654 + thread).cause;
+        const QString bytes = alarmTable().value(10659 + thread).cause;
+        EXPECT_TRUE(lines.contains(QStringLiteral("thread %1 ").arg(thread))) << lines.toStdString();
+        EXPECT_TRUE(lines.contains(QStringLiteral("lines"))) << lines.toStdString();
+        EXPECT_TRUE(bytes.contains(QStringLiteral("thread %1 ").arg(thread))) << bytes.toStdString();
+        EXPECT_TRUE(bytes.contains(QStringLiteral("bytes"))) << bytes.toStdString();
+        capacityCauses << lines << bytes;
+    }
+    EXPECT_EQ(capacityCauses.size(), 10);
+    EXPECT_EQ(lines1.info, bytes1.info);
+
+    // The words of the causes of 2001 to 2013 are separated by no-break spaces only.
+    for (int c = 2001; c <= 2013; ++c) {
+        const QString cause = alarmTable().value(c).cause;
+        EXPECT_TRUE(cause.contains(QChar(0x00a0))) << c;
+        EXPECT_FALSE(cause.contains(QLatin1Char(' '))) << c;
+    }
+
+    QSet<QString> systemCauses;
+    QSet<QString> systemRemedies;
+    for (const AlarmText& alarm : alarmTable()) {
+        if (alarm.info == QLatin1String("Socket Communication Error")) {
+            EXPECT_EQ(alarm.cause, alarm.method) << alarm.code;
+        }
+        if (alarm.info == QLatin1String("System error") && alarm.code != 2100 && alarm.code != 2135 &&
+            alarm.code != 2298) {
+            systemCauses << alarm.cause;
+            systemRemedies << alarm.method;
+        }
+    }
+    ASSERT_EQ(systemCauses.size(), 1);
+    ASSERT_EQ(systemRemedies.size(), 1);
+    EXPECT_TRUE(systemCauses.values().first().contains(QStringLiteral("internal error")));
+    EXPECT_TRUE(systemRemedies.values().first().contains(QStringLiteral("restart the controller")));
 }
 
 TEST(FillAlarmArg, FillsEveryPlaceholder) {

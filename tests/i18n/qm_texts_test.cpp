@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPushButton>
+#include <QTranslator>
+
+#include "catalog/alarmcatalog.h"
+#include "catalog/datatypecatalog.h"
+#include "catalog/iconcatalog.h"
+#include "robotlink/resultcode.h"
+#include "shell/keypanel.h"
+#include "shell/topbar.h"
+#include "tsfile.h"
+
+namespace {
+
+// The built translation file of one language, installed for the test's duration, with the
+// catalogues rebuilt through it as the language load does.
+class BuiltTranslation : public ::testing::Test {
+protected:
+    void install(const char* language) {
+        const QString path = QStringLiteral(TOLVANE_PROGRAM_DIR "/Tolvane_%1.qm").arg(language);
+        ASSERT_TRUE(translator_.load(path)) << path.toStdString();
+        ASSERT_TRUE(QCoreApplication::installTranslator(&translator_));
+        buildIconTables();
+        buildAlarmTable();
+        buildDataTypeTable();
+    }
+    void TearDown() override {
+        QCoreApplication::removeTranslator(&translator_);
+        buildIconTables();
+        buildAlarmTable();
+        buildDataTypeTable();
+    }
+
+    QTranslator translator_;
+};
+
+QString label(const char* type, int index) {
+    return dataTypeFields(QString::fromLatin1(type)).value(index).label;
+}
+
+}  // namespace
+
+TEST_F(BuiltTranslation, ChineseFileGivesThePendantsTexts) {
+    install("zh_CN");
+    const AlarmText axis = alarmText(20001, QString(), QStringLiteral("3"), QStringLiteral("3"));
+    KeyPanel keys;
+    struct Case {
+        const char* what;
+        QString shown;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"alarm message", alarmMessage(2269), QStringLiteral("急停被触发")},
+        {"alarm cause with its axis", axis.cause, QStringLiteral("轴 3 超出最大软限位")},
+        {"alarm with a user name", alarmMessage(50400, QStringLiteral("admin")),
+         QStringLiteral("登录:用户 admin 登录成功")},
+        {"unknown code", alarmMessage(61000), QStringLiteral("未知消息.")},
+        {"data-type label", label("Welddata", 0), QStringLiteral("焊接速度")},
+        {"coordinate label stays", label("Points", 0), QStringLiteral("X/J1")},
+        {"page name", QCoreApplication::translate("QObject", "PowerSet"), QStringLiteral("权限设置")},
+        {"event module", QCoreApplication::translate("QObject", "operation"), QStringLiteral("操作")},
+        {"user name", QCoreApplication::translate("QObject", "engineer"), QStringLiteral("管理员")},
+        {"key caption", keys.button(19)->text(), QStringLiteral("伺服")},
+        {"jog key caption", keys.button(10005)->text(), QStringLiteral("J1 +")},
+        {"link state", TopBar::linkStateText(TCPState_Stop), QStringLiteral("控制器停止")},
+        {"splash text", QCoreApplication::translate("QObject", "Loading config files..."),
+         QStringLiteral("正在加载配置文件...")},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.shown, c.expected) << c.what;
+    }
+}
+
+// Every alarm text the catalogue holds in English is in the Chinese file, causes and remedies too.
+TEST_F(BuiltTranslation, ChineseFileHoldsEveryAlarmText) {
+    buildAlarmTable();  // the English source texts
+    const QMap<int, AlarmText> english = alarmTable();
+    ASSERT_EQ(english.size(), 611);
+    QTranslator chinese;
+    ASSERT_TRUE(chinese.load(QStringLiteral(TOLVANE_PROGRAM_DIR "/Tolvane_zh_CN.qm")));
+    int causes = 0;
+    for (const AlarmText& alarm : english) {
+        for (const QString& text : {alarm.info, alarm.cause, alarm.method}) {
+            if (!text.isEmpty()) {
+                EXPECT_FALSE(chinese.translate("QObject", text.toUtf8().constData()).isEmpty())
+                    << alarm.code << ": " << text.toStdString();
+            }
+        }
+        causes += alarm.cause.isEmpty() ? 0 : 1;
+    }
+    EXPECT_GE(causes, 517);  // every controller code has its cause
+
+    install("zh_CN");
+    const AlarmText door = alarmText(10612);
+    EXPECT_EQ(door.cause, QStringLiteral("安全门信号被触发"));
+    EXPECT_EQ(alarmText(10657).cause, QStringLiteral("线程3的指令行数超出该线程的指令容量"));
+}
+
+// The pages with pictures find them by their names in the Chinese menu file.
+TEST_F(BuiltTranslation, ChineseMenuPagesFindTheirIcons) {
+    install("zh_CN");
+    QFile file(QStringLiteral(":/config/menuChinese.json"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QJsonObject robot = QJsonDocument::fromJson(file.readAll()).object().value("robot").toObject();
+    int pages = 0;
+    for (const char* first : {"设置", "监控"}) {
+        const QJsonArray names = robot.value(QString::fromUtf8(first)).toArray();
+        ASSERT_FALSE(names.isEmpty()) << first;
+        for (const QJsonValue& name : names) {
+            QStringList icons;
+            EXPECT_EQ(menuIcons(name.toString(), icons), ResultCode::Success)
+                << name.toString().toStdString();
+            EXPECT_EQ(icons.size(), 2);
+            ++pages;
+        }
+    }
+    EXPECT_EQ(pages, 12);
+    QStringList icons;
+    for (const char* welding : {"锁定", "手动", "通讯"}) {
+        EXPECT_EQ(menuIcons(QString::fromUtf8(welding), icons), ResultCode::Success) << welding;
+    }
+}
+
+TEST_F(BuiltTranslation, EnglishFileMendsOnlyTheTextsThatAreNotEnglish) {
+    install("en_tr");
+    EXPECT_EQ(alarmText(1008, QString(), QStringLiteral("J2")).cause,
+              QStringLiteral("The given joint speed exceeds the maximum allowable value;J2 "));
+    EXPECT_EQ(alarmMessage(2), QStringLiteral("Servo error"));
+    EXPECT_EQ(label("Welddata", 0), QStringLiteral("WeldSpeed"));
+}
