@@ -353,7 +353,7 @@
     </message>
     <message>
         <source>affirm</source>
-        <translation>确定</translation>
+        <translation>确认</translation>
     </message>
     <message>
         <source>Loading boot screen files...</source>
