@@ -349,7 +349,7 @@
     </message>
     <message>
         <source>Failed to initialize project config file.</source>
-        <translation>初始化工程配置文件失败。</translation>
+        <translation>初始化工程配置文件失败.</translation>
     </message>
     <message>
         <source>affirm</source>
