@@ -1,7 +1,10 @@
 #include "params/rbparamodel.h"
 
+#include <QCoreApplication>
+
 #include "app/core/globalconfig.h"
 #include "app/core/log.h"
+#include "params/paramtable.h"
 #include "robotlink/axis.h"
 #include "robotlink/basehighinfo.h"
 #include "robotlink/controll.h"
@@ -26,6 +29,7 @@ constexpr std::uint32_t kStatusImageSize = 3096;
 RbParaModel::RbParaModel()
     : QObject(nullptr), pointerFollow_(QStringLiteral("RbParaModel::pointerFollow_"), true) {
     qRegisterMetaType<robotModelSt>("robotModelSt");
+    qRegisterMetaType<RobotPara>("RobotPara");
     qRegisterMetaType<QList<ExternIOData>>("QList<ExternIOData>");
 }
 
@@ -90,6 +94,51 @@ robotModelSt RbParaModel::robotTypeToRobotModel(int typeCode) {
     }
     LOG_ERROR("[RbParaModel::robotTypeToRobotModel] robotTypeToRobotModel faid;robotType = {};", typeCode);
     return model;
+}
+
+int RbParaModel::rowsOfGroup(const QString& group, QVector<RobotPara*>& rows) {
+    if (group.isEmpty()) {
+        return ResultCode::TableEmptyGroupName;
+    }
+    for (RobotPara& row : paramTable()) {
+        if (row.group == group) {
+            rows.append(&row);
+        }
+    }
+    // The common joint and position groups hold six rows; a model with fewer axes shows its own.
+    const int axes = robotModel_.value().axisCount;
+    if (axes < 6 && !rows.isEmpty() && rows.last()->id >= 397 && rows.last()->id <= 487) {
+        const QString& first = rows.first()->name;
+        if (first == QCoreApplication::translate("QObject", "J1") ||
+            first == QCoreApplication::translate("QObject", "X")) {
+            if (rows.size() > axes) {
+                rows.resize(axes);
+            }
+        } else if (first == QCoreApplication::translate("QObject", "X/Y/Z") && rows.size() >= 3) {
+            rows.resize(2);
+        }
+    }
+    return rows.isEmpty() ? ResultCode::TableKeyNotFound : ResultCode::Success;
+}
+
+int RbParaModel::findRow(const QString& group, const QString& name, RobotPara*& row) {
+    for (RobotPara& candidate : paramTable()) {
+        if (candidate.group == group && candidate.name == name) {
+            row = &candidate;
+            return ResultCode::Success;
+        }
+    }
+    return ResultCode::TableKeyNotFound;
+}
+
+int RbParaModel::copyRow(int id, RobotPara& row) {
+    for (const RobotPara& candidate : paramTable()) {
+        if (candidate.id == id) {
+            row = candidate;
+            return ResultCode::Success;
+        }
+    }
+    return ResultCode::TableKeyNotFound;
 }
 
 int RbParaModel::programRunControl(int request, QWidget* editorGroup) {
@@ -177,6 +226,9 @@ bool RbParaModel::changeRobotType(int typeCode, bool force) {
     const bool changed = force || typeCode != robotModel_.value().typeCode;
     const robotModelSt model = robotTypeToRobotModel(typeCode);
     robotModel_.set(model);
+    if (changed) {
+        buildParamTable(static_cast<qint16>(typeCode));
+    }
     emit changeCurRobotType(changed, model);
     GlobalConfig::getInstance()->setValue({"Robot", "curRobotType"}, model.typeCode);
     return true;

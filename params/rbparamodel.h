@@ -3,12 +3,14 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QVector>
 
 #include "app/core/baseobserver.h"
 #include "app/core/observerbool.h"
 #include "app/core/singleton.h"
 #include "params/externiodata.h"
 #include "params/robotmodelst.h"
+#include "params/robotpara.h"
 
 class MainWindow;
 class QWidget;
@@ -30,6 +32,13 @@ public:
     const robotModelSt& robotModel() const { return robotModel_.value(); }
 
     static robotModelSt robotTypeToRobotModel(int typeCode);
+
+    // Row lookups in the parameter table. rowsOfGroup appends references to the group's rows
+    // (common joint and position groups cut to the model's axis count); the references stay
+    // valid until the next rebuild of the table.
+    int rowsOfGroup(const QString& group, QVector<RobotPara*>& rows);
+    int findRow(const QString& group, const QString& name, RobotPara*& row);
+    int copyRow(int id, RobotPara& row);
 
     // 0 starts the program, 2 stops it, 1 moves the editor group's run pointer to main.
     int programRunControl(int request, QWidget* editorGroup);

@@ -1,7 +1,9 @@
 #include "app/main/startupprobe.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QFile>
+#include <QLabel>
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
@@ -46,6 +48,21 @@ long StartupProbe::residentKilobytes() {
     return -1;
 }
 
+void StartupProbe::printShownTexts(QWidget* window) {
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        QString text;
+        if (auto* label = qobject_cast<QLabel*>(w)) {
+            text = label->text();
+        } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+            text = button->text();
+        }
+        if (w->isVisibleTo(window) && !text.isEmpty()) {
+            std::printf("TOLVANE_TEXT %s\n",
+                        text.replace(QLatin1Char('\n'), QLatin1Char(' ')).toUtf8().constData());
+        }
+    }
+}
+
 void StartupProbe::watch(QWidget* window) {
     if (!active()) {
         return;
@@ -63,6 +80,7 @@ void StartupProbe::watch(QWidget* window) {
         const int link = MurakRobot::RobotLinkHolder::getInstance().getTcpState();
         if (!grabFile_.isEmpty()) {
             window->grab().save(grabFile_);
+            printShownTexts(window);
         }
         std::printf("TOLVANE_SHOWN elapsed_ms=%lld rss_kb=%ld link=%d\n", static_cast<long long>(shownAt),
                     residentKilobytes(), link);

@@ -12,6 +12,8 @@ class QWidget;
 //   --startup-probe         once the main window is up, print one line and quit
 //   --grab FILE             once the main window is up, save a picture of it and quit
 // The line reads "TOLVANE_SHOWN elapsed_ms=<ms since main> rss_kb=<resident memory> link=<state>".
+// With --grab, every text the picture shows (labels and buttons) comes before it, one
+// "TOLVANE_TEXT <text>" line each, so that a test can read what the operator sees.
 class StartupProbe : public QObject {
     Q_OBJECT
 public:
@@ -28,6 +30,7 @@ public:
 
 private:
     void finish(QWidget* window);
+    static void printShownTexts(QWidget* window);
 
     QElapsedTimer sinceStart_;
     QString address_;

@@ -187,19 +187,66 @@ TEST_F(StandIn, AMissingTranslationEndsTheSequenceBeforeTheLink) {
         << folder.log().toStdString();
 }
 
-TEST_F(StandIn, ScreenshotOfTheStartedPendant) {
+// The texts the started window shows, from the program's "TOLVANE_TEXT" lines.
+QStringList shownTexts(const QString& out) {
+    QStringList texts;
+    for (const QString& line : out.split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1String("TOLVANE_TEXT "))) {
+            texts << line.mid(13);
+        }
+    }
+    return texts;
+}
+
+// A picture of the started pendant in each language, for a person to look at; the Chinese window
+// shows no English word but the product's name.
+TEST_F(StandIn, ScreenshotsOfTheStartedPendantInBothLanguages) {
     controller->setRunState(true);
-    ProgramFolder folder;
-    const QString picture = TOLVANE_SCREENSHOT;
-    QFile::remove(picture);
-    const ProgramRun run = folder.run({"--controller", QString("127.0.0.1:%1").arg(port()), "--grab", picture});
-    EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(run.link, 2) << run.out.toStdString();
-    const QImage image(picture);
-    ASSERT_FALSE(image.isNull()) << picture.toStdString();
-    EXPECT_GE(image.width(), 800);
-    EXPECT_GE(image.height(), 600);
-    std::printf("pendant screenshot: %s\n", qPrintable(picture));
+    struct Case {
+        int language;
+        QString picture;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {1, TOLVANE_SCREENSHOT, {"控制器运行中", "操作员", "代码", "伺服", "示教器按键"}},
+        {2, TOLVANE_SCREENSHOT_EN, {"Controller running", "operator", "code", "Servo", "Pendant keys"}},
+    };
+    QFile defaults(":/config/config.json");
+    ASSERT_TRUE(defaults.open(QIODevice::ReadOnly));
+    const QJsonObject config = QJsonDocument::fromJson(defaults.readAll()).object();
+    for (const Case& c : cases) {
+        ProgramFolder folder;
+        QJsonObject global = config["global"].toObject();
+        global["language"] = c.language;
+        QJsonObject withLanguage = config;
+        withLanguage["global"] = global;
+        folder.writeConfig(withLanguage);
+        QFile::remove(c.picture);
+        const ProgramRun run =
+            folder.run({"--controller", QString("127.0.0.1:%1").arg(port()), "--grab", c.picture});
+        EXPECT_EQ(run.exitCode, 0) << c.language;
+        EXPECT_EQ(run.link, 2) << run.out.toStdString();
+        const QImage image(c.picture);
+        ASSERT_FALSE(image.isNull()) << c.picture.toStdString();
+        EXPECT_GE(image.width(), 800);
+        EXPECT_GE(image.height(), 600);
+
+        const QStringList texts = shownTexts(run.out);
+        for (const QString& text : c.expected) {
+            EXPECT_TRUE(texts.contains(text))
+                << c.language << ": " << text.toStdString() << " not in " << texts.join(" | ").toStdString();
+        }
+        if (c.language != 2) {
+            static const QRegularExpression word("[A-Za-z]{2,}");
+            for (const QString& text : texts) {
+                QString rest = text;
+                rest.remove(QStringLiteral("Tolvane"));
+                EXPECT_FALSE(rest.contains(word))
+                    << "English left in the Chinese window: " << text.toStdString();
+            }
+        }
+        std::printf("pendant screenshot: %s\n", qPrintable(c.picture));
+    }
 }
 
 }  // namespace

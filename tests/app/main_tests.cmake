@@ -4,9 +4,10 @@ tolvane_test(appmain_tests QT TIMEOUT 600
   SOURCES ${main_test_sources}
   LIBS appmain controller_sim tolvane_resources Qt5::Test)
 # The start-up tests run the real program in folders of their own; the screenshot lands in the
-# build folder for a person to look at.
+# build folder, in both languages, for a person to look at.
 add_dependencies(appmain_tests Tolvane tolvane_translations)
 target_compile_definitions(appmain_tests PRIVATE
   TOLVANE_EXE="$<TARGET_FILE:Tolvane>"
   TOLVANE_PROGRAM_DIR="${CMAKE_BINARY_DIR}/bin"
-  TOLVANE_SCREENSHOT="${CMAKE_BINARY_DIR}/pendant-startup.png")
+  TOLVANE_SCREENSHOT="${CMAKE_BINARY_DIR}/pendant-startup.png"
+  TOLVANE_SCREENSHOT_EN="${CMAKE_BINARY_DIR}/pendant-startup-en.png")

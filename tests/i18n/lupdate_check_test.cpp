@@ -67,6 +67,10 @@ TEST(TranslationFiles, EveryTextOfTheTreeHasItsChineseTranslation) {
             continue;  // gone from the sources: the refresh target drops it
         }
         ++current;
+        // Resource paths and picture or style-sheet files are never translation sources.
+        EXPECT_FALSE(m.source.startsWith(QLatin1String(":/")) || m.source.endsWith(QLatin1String(".svg")) ||
+                     m.source.endsWith(QLatin1String(".qss")))
+            << describe(m);
         EXPECT_TRUE(m.finished()) << "untranslated " << describe(m)
                                   << " (run the tolvane_lupdate target and translate it)";
     }

@@ -127,6 +127,24 @@ TEST_F(BuiltTranslation, ChineseMenuPagesFindTheirIcons) {
     }
 }
 
+// A language change at run time swaps the files and rebuilds: the catalogues answer in the new one.
+TEST_F(BuiltTranslation, LanguageChangeRebuildsTheCataloguesInTheNewLanguage) {
+    install("zh_CN");
+    QStringList icons;
+    EXPECT_EQ(menuIcons(QStringLiteral("权限设置"), icons), ResultCode::Success);
+    EXPECT_EQ(alarmMessage(2), QStringLiteral("伺服错误"));
+
+    QCoreApplication::removeTranslator(&translator_);
+    install("en_tr");
+    EXPECT_EQ(menuIcons(QStringLiteral("权限设置"), icons), ResultCode::TableKeyNotFound);
+    EXPECT_EQ(menuIcons(QStringLiteral("PowerSet"), icons), ResultCode::Success);
+    EXPECT_EQ(alarmMessage(2), QStringLiteral("Servo error"));
+    EXPECT_EQ(label("Welddata", 0), QStringLiteral("WeldSpeed"));
+    // The no-break spaces of a cause come back as plain blanks in English.
+    EXPECT_FALSE(alarmText(2005).cause.contains(QChar(0x00a0)));
+    EXPECT_TRUE(alarmText(2005).cause.contains(QLatin1Char(' ')));
+}
+
 TEST_F(BuiltTranslation, EnglishFileMendsOnlyTheTextsThatAreNotEnglish) {
     install("en_tr");
     EXPECT_EQ(alarmText(1008, QString(), QStringLiteral("J2")).cause,

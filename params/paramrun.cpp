@@ -1,0 +1,55 @@
+#include "params/paramrun.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+QString translated(const char* text) {
+    return QCoreApplication::translate("QObject", text);
+}
+
+// The text of row i of a run of n rows; a list of one text holds for every row.
+const char* textOf(RunTexts texts, std::size_t i) {
+    if (texts.size() == 0) {
+        return "";
+    }
+    return texts.size() == 1 ? *texts.begin() : texts.begin()[i];
+}
+
+}  // namespace
+
+std::vector<RobotPara> expandParamRuns(const ParamRun* runs, std::size_t count) {
+    std::vector<RobotPara> rows;
+    rows.reserve(count == 0 ? 0 : static_cast<std::size_t>(runs[count - 1].last + 1));
+    for (std::size_t r = 0; r < count; ++r) {
+        const ParamRun& run = runs[r];
+        QStringList options;
+        if (run.options.size() == 0) {
+            options.append(translated(""));
+        }
+        for (const char* option : run.options) {
+            options.append(translated(option));
+        }
+        const QString group = translated(run.group);
+        const QString key = QString::fromLatin1(run.key);
+        const std::size_t n = static_cast<std::size_t>(run.last - run.first + 1);
+        for (std::size_t i = 0; i < n; ++i) {
+            RobotPara row;
+            row.id = static_cast<qint16>(run.first + static_cast<int>(i));
+            row.group = group;
+            row.name = translated(textOf(run.names, i));
+            row.unit = translated(textOf(run.units, i));
+            row.type = QString::fromLatin1(textOf(run.types, i));
+            row.defaultValue = QString::fromLatin1(textOf(run.defaults, i));
+            row.options = options;
+            row.minValue = QString::fromLatin1(textOf(run.mins, i));
+            row.maxValue = QString::fromLatin1(textOf(run.maxes, i));
+            row.widgetType = static_cast<qint16>(run.widgetType);
+            row.key = key;
+            row.isArray = run.firstIndex != kScalar;
+            row.index = row.isArray ? static_cast<qint16>(run.firstIndex + static_cast<int>(i)) : 0;
+            rows.push_back(std::move(row));
+        }
+    }
+    return rows;
+}
