@@ -7,6 +7,7 @@
 #include <QJsonParseError>
 #include <QJsonValue>
 #include <QMutexLocker>
+#include <QSaveFile>
 
 #include "app/core/log.h"
 
@@ -70,13 +71,17 @@ bool GlobalConfig::save(const QString& path, const QJsonObject& object) {
         LOG_ERROR("[GlobalConfig::save] save File Error; Path:{};text.size:{}", path, text.size());
         return false;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    // Through a temporary file beside it and one rename: a power cut or a full disk leaves the
+    // old file or the new one, never a torn one. Unbuffered, so that a short write on a full
+    // disk shows in the count here (a buffered one would be lost silently in the commit).
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         return false;
     }
-    const bool written = file.write(text) == text.size();
-    file.close();
-    return written;
+    if (file.write(text) != text.size()) {
+        file.cancelWriting();
+    }
+    return file.commit();
 }
 
 bool GlobalConfig::saveFile() {

@@ -25,6 +25,8 @@ public:
 
     bool load(const QString& path);
     static QJsonObject loadJson(const QString& path);
+    // Writes the object as indented JSON through a temporary file and an atomic rename; on
+    // failure false, and the file at path stays as it was.
     static bool save(const QString& path, const QJsonObject& object);
     bool saveFile();
 

@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QJsonDocument>
+#include <QJsonParseError>
 
 #include "app/core/filewatcher.h"
 #include "app/core/globalconfig.h"
@@ -23,6 +25,7 @@
 #include "program/program.h"
 #include "program/programdatamodel.h"
 #include "robotlink/igeneralethernet.h"
+#include "robotlink/linklog.h"
 #include "robotlink/resultcode.h"
 #include "robotlink/robot.h"
 #include "robotlink/robotlinkholder.h"
@@ -33,6 +36,16 @@ namespace {
 constexpr QFileDevice::Permissions kCreatedFilePermissions =
     QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser |
     QFileDevice::ReadGroup | QFileDevice::WriteGroup;
+
+bool holdsJsonObject(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &error);
+    return error.error == QJsonParseError::NoError && doc.isObject();
+}
 }  // namespace
 
 GlobalMgr::GlobalMgr() : QWidget(nullptr), fileWatcher_(std::make_shared<FileWatcher>()) {}
@@ -75,6 +88,11 @@ bool GlobalMgr::global_initial(MyApplication* application) {
         return false;
     }
     LOG_INFO("[GlobalMgr::global_initial] System startup.....!");
+    routeLinkLog();
+    if (!brokenConfigNote_.isEmpty()) {
+        LOG_WARN("{}", brokenConfigNote_);
+        brokenConfigNote_.clear();
+    }
 
     loadStyleSheet();
     loadApplicationFont(GlobalConfig::getInstance()->getValue({"global", "font"}, QString()).toString());
@@ -103,6 +121,23 @@ bool GlobalMgr::global_initial(MyApplication* application) {
 bool GlobalMgr::loadConfiguration() {
     const QString path = programFolder() + QStringLiteral("/config/config.json");
     const QString defaults = QStringLiteral(":/config/config.json");
+    if (QFileInfo(path).isFile() && !holdsJsonObject(path)) {
+        // Started on as it is, it would leave the pendant without link, translation or log:
+        // kept aside for a look, and the default takes its place.
+        const QString aside = path + QStringLiteral(".broken");
+        QFile::remove(aside);
+        brokenConfigNote_ =
+            QFile::rename(path, aside)
+                ? QStringLiteral(
+                      "[GlobalMgr::loadConfiguration] %1 is no JSON object; moved to %2, the "
+                      "default configuration takes its place")
+                      .arg(path, aside)
+                : QStringLiteral(
+                      "[GlobalMgr::loadConfiguration] %1 is no JSON object and cannot be moved "
+                      "to %2")
+                      .arg(path, aside);
+        qDebug().noquote() << brokenConfigNote_;
+    }
     if (!QFileInfo(path).isFile()) {
         const QString folder = path.left(path.lastIndexOf(QLatin1Char('/')));
         if (!QDir(folder).exists()) {
@@ -113,13 +148,27 @@ bool GlobalMgr::loadConfiguration() {
             return false;
         }
     }
-    // An existing file is used as it is, whatever it holds.
+    // A file that holds a JSON object is used as it is.
     GlobalConfig::getInstance()->load(path);
     return true;
 }
 
 bool GlobalMgr::LOG_INIT() {
     return logInitFromConfig(programFolder());
+}
+
+void GlobalMgr::routeLinkLog() {
+    // Both are called on the link thread too; the facade's logger is thread-safe.
+    MurakRobot::LinkLog::setSink([](int level, const std::string& message) {
+        const int bounded = level < spdlog::level::trace      ? spdlog::level::trace
+                            : level > spdlog::level::critical ? spdlog::level::critical
+                                                              : level;
+        TOLVANE_LOG_AT(log, static_cast<spdlog::level::level_enum>(bounded), "{}", message);
+    });
+    if (MurakRobot::Robot* robot = MurakRobot::RobotLinkHolder::getInstance().getRobot()) {
+        // The robot's messages are the link's failures: connect, keep-alive.
+        robot->setLogHandler([](const std::string& message) { LOG_WARN("{}", message); });
+    }
 }
 
 void GlobalMgr::loadStyleSheet() {

@@ -30,6 +30,8 @@ public:
     bool loadMenuPath();
     // Logging from the configuration's "log" section.
     bool LOG_INIT();
+    // Routes the link library's messages and the pendant robot's into the program's log.
+    static void routeLinkLog();
 
     MyApplication* application() const { return application_; }
     // An endpoint given on the command line; it replaces the configured one for this run.
@@ -49,6 +51,8 @@ private:
     std::shared_ptr<FileWatcher> fileWatcher_;
     MyApplication* application_ = nullptr;
     QTranslator translator_;
+    // Set when a broken configuration was moved aside, logged once logging is up.
+    QString brokenConfigNote_;
     QString overrideAddress_;
     int overridePort_ = -1;
 };

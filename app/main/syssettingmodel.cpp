@@ -67,8 +67,13 @@ QString SyssettingModel::getVersion(const QString& key) {
 }
 
 QString SyssettingModel::getBuildDate(const QString& format) {
-    // __DATE__ writes a day below 10 with a leading blank ("Dec  5 2026").
-    QString text = QStringLiteral(__DATE__) + QStringLiteral(__TIME__);
+    return buildDateText(QStringLiteral(__DATE__), QStringLiteral(__TIME__), format);
+}
+
+QString SyssettingModel::buildDateText(const QString& compilerDate, const QString& compilerTime,
+                                       const QString& format) {
+    // The compiler writes a day below 10 with a leading blank ("Dec  5 2026").
+    QString text = compilerDate + compilerTime;
     text.replace(QStringLiteral("  "), QStringLiteral(" 0"));
     const QDateTime built = QLocale(QLocale::English).toDateTime(text, QStringLiteral("MMM dd yyyyhh:mm:ss"));
     return built.toString(format);
@@ -113,28 +118,64 @@ bool SyssettingModel::mountTableHas(const QByteArray& table, const QByteArray& m
     return false;
 }
 
+void SyssettingModel::setCommandRunner(CommandRunner runner) {
+    runner_ = std::move(runner);
+}
+
+void SyssettingModel::setMountTablePath(const QString& path) {
+    mountTablePath_ = path;
+}
+
 bool SyssettingModel::isUdiskMounted() {
     // The mount table is a kernel file: reading it never blocks the way a shell pipe could.
-    QFile mounts(QStringLiteral("/proc/self/mounts"));
+    QFile mounts(mountTablePath_.isEmpty() ? QString::fromLatin1(kMountTable) : mountTablePath_);
     if (!mounts.open(QIODevice::ReadOnly)) {
         return false;
     }
     return mountTableHas(mounts.readAll(), kUdiskPath);
 }
 
-bool SyssettingModel::umountUdisk() {
+SyssettingModel::CommandOutcome SyssettingModel::runProcess(const QString& program,
+                                                            const QStringList& arguments, int waitMs) {
     if (process_.state() != QProcess::NotRunning) {
         process_.kill();
         process_.waitForFinished(1000);
     }
-    // Unmount the mount point by argument vector: no shell, no fixed device name.
-    process_.start(QStringLiteral("umount"), {QString::fromLatin1(kUdiskPath)}, QIODevice::ReadWrite);
-    const bool finished = process_.waitForFinished(kShellWaitMs);
-    if (!finished && process_.state() != QProcess::NotRunning) {
+    CommandOutcome outcome;
+    process_.start(program, arguments, QIODevice::ReadWrite);
+    outcome.started = process_.waitForStarted(waitMs);
+    outcome.finished = outcome.started && process_.waitForFinished(waitMs);
+    if (outcome.finished && process_.exitStatus() == QProcess::NormalExit) {
+        outcome.exitCode = process_.exitCode();
+    }
+    if (process_.state() != QProcess::NotRunning) {
         process_.kill();
         process_.waitForFinished(1000);
     }
-    return finished;
+    return outcome;
+}
+
+bool SyssettingModel::umountUdisk() {
+    // Unmount the mount point by argument vector: no shell, no fixed device name.
+    const QString program = QStringLiteral("umount");
+    const QStringList arguments{QString::fromLatin1(kUdiskPath)};
+    const CommandOutcome outcome =
+        runner_ ? runner_(program, arguments, kShellWaitMs) : runProcess(program, arguments, kShellWaitMs);
+    if (!outcome.started) {
+        LOG_ERROR("[SyssettingModel::umountUdisk] umount {} could not be started", kUdiskPath);
+        return false;
+    }
+    if (!outcome.finished) {
+        LOG_ERROR("[SyssettingModel::umountUdisk] umount {} did not end within {} ms", kUdiskPath,
+                  kShellWaitMs);
+        return false;
+    }
+    if (outcome.exitCode != 0) {
+        LOG_ERROR("[SyssettingModel::umountUdisk] umount {} failed, exit code {}", kUdiskPath,
+                  outcome.exitCode);
+        return false;
+    }
+    return true;
 }
 
 int SyssettingModel::syncControllerTime(std::int64_t timestamp, bool write) {

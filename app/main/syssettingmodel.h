@@ -3,7 +3,9 @@
 #include <QObject>
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
+#include <functional>
 
 #include "app/core/singleton.h"
 
@@ -33,13 +35,35 @@ public:
                                          std::uint32_t buildWord);
     // Whether a mount table (as /proc/self/mounts reads) has a file system on the mount point.
     static bool mountTableHas(const QByteArray& table, const QByteArray& mountPoint);
+    // The program's build moment from the compiler's texts ("Jan  5 2026", "09:03:07") in format.
+    static QString buildDateText(const QString& compilerDate, const QString& compilerTime,
+                                 const QString& format);
+
+    // What became of one command run: whether it started, ended within the wait, and its exit
+    // code (-1 when it did not end normally).
+    struct CommandOutcome {
+        bool started = false;
+        bool finished = false;
+        int exitCode = -1;
+    };
+    using CommandRunner =
+        std::function<CommandOutcome(const QString& program, const QStringList& arguments, int waitMs)>;
+    // Runs the commands of the USB operations; an empty runner restores the real process.
+    void setCommandRunner(CommandRunner runner);
+    // The mount table that isUdiskMounted reads; an empty path restores /proc/self/mounts.
+    void setMountTablePath(const QString& path);
 
     static constexpr const char* kUdiskPath = "/mnt/udisk";
+    static constexpr const char* kMountTable = "/proc/self/mounts";
     static constexpr int kShellWaitMs = 30000;
 
 signals:
     void updateMenu();
 
 private:
+    CommandOutcome runProcess(const QString& program, const QStringList& arguments, int waitMs);
+
     QProcess process_;
+    CommandRunner runner_;
+    QString mountTablePath_;
 };

@@ -1,5 +1,11 @@
+#include <csignal>
 #include <cstdint>
+#include <functional>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -269,6 +275,94 @@ TEST(CoreRobotParaBaseJson, EmptyOrMissingFilesTakeTheDefault) {
     const QJsonObject saved = GlobalConfig::loadJson(path);
     EXPECT_EQ(GlobalConfig::getValueIn(saved, {"k", "w"}), "x");
     EXPECT_EQ(GlobalConfig::getValueIn(saved, {"k2", "a"}), 1.0);
+}
+
+// Files written past the limit fail as on a full disk (root included); restored on scope exit.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        ::getrlimit(RLIMIT_FSIZE, &previous_);
+        rlimit limited = previous_;
+        limited.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &previous_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+
+private:
+    rlimit previous_{};
+    void (*previousHandler_)(int) = SIG_DFL;
+};
+
+QByteArray bytesOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+
+TEST(CoreConfigSave, AFailedSaveLeavesThePreviousFileWhole) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("config.json");
+    QJsonObject large;
+    for (int i = 0; i < 200; ++i) {
+        large.insert(QString("key%1").arg(i), QString(40, QLatin1Char('x')));
+    }
+    struct Row {
+        const char* name;
+        std::function<bool()> save;
+    };
+    const Row rows[] = {
+        {"GlobalConfig::save", [&] { return GlobalConfig::save(path, large); }},
+        {"GlobalConfig::saveFile",
+         [&] {
+             GlobalConfig* config = GlobalConfig::getInstance();
+             config->load(path);
+             config->insertValue("large", large);
+             return config->saveFile();
+         }},
+        {"RobotParaBaseJson::setValue",
+         [&] {
+             RobotParaBaseJson data(path);
+             return data.setValue({"large"}, large.toVariantMap(), true);
+         }},
+        {"RobotParaBaseJson::setValues",
+         [&] {
+             RobotParaBaseJson data(path);
+             QVariantList values;
+             for (const QJsonValue& value : large) {
+                 values.append(value.toVariant());
+             }
+             return data.setValues({"large"}, large.keys(), values, true);
+         }},
+    };
+    for (const Row& row : rows) {
+        ASSERT_TRUE(GlobalConfig::save(path, parse(R"({"tcp":{"ipaddr":"10.0.0.7","port":502}})")));
+        const QByteArray before = bytesOf(path);
+        bool saved = true;
+        {
+            FileSizeLimit full(static_cast<rlim_t>(before.size() / 2));
+            saved = row.save();
+        }
+        EXPECT_FALSE(saved) << row.name;
+        EXPECT_EQ(bytesOf(path), before) << row.name;
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"config.json"})
+            << row.name << ": no temporary file is left";
+    }
+    GlobalConfig::destroyInstance();
+}
+
+TEST(CoreConfigSave, ASaveReplacesTheFileAndKeepsItsPermissions) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("config.json");
+    ASSERT_TRUE(GlobalConfig::save(path, parse(R"({"a":1})")));
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0660), 0);
+    ASSERT_TRUE(GlobalConfig::save(path, parse(R"({"b":2})")));
+    EXPECT_EQ(GlobalConfig::loadJson(path), parse(R"({"b":2})"));
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0660u);
 }
 
 }  // namespace

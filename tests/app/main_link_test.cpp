@@ -8,9 +8,11 @@
 
 #include "app/main/codedataupdatethread.h"
 #include "app/main/controller.h"
+#include "app/main/globalmgr.h"
 #include "app/main/myapplication.h"
 #include "main_fixture.h"
 #include "robotlink/igeneralethernet.h"
+#include "robotlink/programmgr.h"
 #include "robotlink/robot.h"
 #include "robotlink/robotlinkholder.h"
 #include "shell/mainwindow.h"
@@ -60,25 +62,29 @@ TEST_F(LinkWatch, ChangesAreAnnouncedAndRecordedOnce) {
     QSignalSpy changes(c, &Controller::update_network_status);
     QSignalSpy running(c, &Controller::update_network_statusRun);
 
+    // The record each state leaves: level, cause and remedy.
+    struct Record {
+        int level;
+        const char* cause;
+        const char* remedy;
+    };
+    const Record stopped{1, "the controller is not powered on", "Operation The controller is powered on"};
+    const Record runs{0, "successfully connect the controller", ""};
+    const Record down{2, "disconnected controller", "Checks the connection to the controller."};
     struct Step {
         const char* name;
         std::function<void()> action;
         int state;
-        bool announced;
-        const char* cause;
+        const Record* record;  // null: no change, nothing announced or recorded
     };
     const Step steps[] = {
-        {"linked, controller stopped", [] {}, TCPState_Stop, true, "the controller is not powered on"},
-        {"the same state again", [] {}, TCPState_Stop, false, nullptr},
-        {"the controller runs", [this] { controller->setRunState(true); }, TCPState_Run, true,
-         "successfully connect the controller"},
-        {"it stops", [this] { controller->setRunState(false); }, TCPState_Stop, true,
-         "the controller is not powered on"},
-        {"it runs again", [this] { controller->setRunState(true); }, TCPState_Run, true,
-         "successfully connect the controller"},
-        {"the connection drops", [this] { controller->dropConnections(); }, TCPState_NotConnect, true,
-         "disconnected controller"},
-        {"still down", [] {}, TCPState_NotConnect, false, nullptr},
+        {"linked, controller stopped", [] {}, TCPState_Stop, &stopped},
+        {"the same state again", [] {}, TCPState_Stop, nullptr},
+        {"the controller runs", [this] { controller->setRunState(true); }, TCPState_Run, &runs},
+        {"it stops", [this] { controller->setRunState(false); }, TCPState_Stop, &stopped},
+        {"it runs again", [this] { controller->setRunState(true); }, TCPState_Run, &runs},
+        {"the connection drops", [this] { controller->dropConnections(); }, TCPState_NotConnect, &down},
+        {"still down", [] {}, TCPState_NotConnect, nullptr},
     };
     if (c->tcpState() == TCPState_Stop) {
         // Start from a different state so that the first step is a change.
@@ -93,14 +99,19 @@ TEST_F(LinkWatch, ChangesAreAnnouncedAndRecordedOnce) {
         const std::size_t recordsBefore = records().size();
         step.action();
         c->update_network();
+        const bool announced = step.record != nullptr;
         EXPECT_EQ(c->tcpState(), step.state) << step.name;
-        EXPECT_EQ(changes.count(), before + (step.announced ? 1 : 0)) << step.name;
+        EXPECT_EQ(changes.count(), before + (announced ? 1 : 0)) << step.name;
         const std::vector<User_sysinfoevent> after = records();
-        ASSERT_EQ(after.size(), recordsBefore + (step.announced ? 1 : 0)) << step.name;
-        if (step.announced) {
+        ASSERT_EQ(after.size(), recordsBefore + (announced ? 1 : 0)) << step.name;
+        if (announced) {
             EXPECT_EQ(changes.last().at(0).value<TCPState>(), step.state) << step.name;
-            EXPECT_EQ(after.back().process_code, 100002) << step.name;
-            EXPECT_EQ(after.back().event_cause, step.cause) << step.name;
+            const User_sysinfoevent& r = after.back();
+            EXPECT_EQ(r.process_code, 100002) << step.name;
+            EXPECT_EQ(r.event_type, step.record->level) << step.name;
+            EXPECT_EQ(r.event_info, "The communication status changes. Procedure") << step.name;
+            EXPECT_EQ(r.event_cause, step.record->cause) << step.name;
+            EXPECT_EQ(r.event_method, step.record->remedy) << step.name;
         }
         // No main window is registered: the update thread stays paused even while running.
         EXPECT_TRUE(c->updateThread()->isPaused()) << step.name;
@@ -125,7 +136,9 @@ TEST_F(LinkWatch, UpdateThreadRunsWithAWindowAndDrainsTheLogInOrder) {
     for (const QString& text : texts) {
         c->addOperationLog(text);
     }
-    ASSERT_TRUE(waitFor([c] { return c->updateThread()->queuedCount() == 0; }, 20000));
+    // The queue empties when the last text is taken, a moment before it is written: wait for the records.
+    ASSERT_TRUE(waitFor([before] { return records().size() >= before + 3; }, 20000));
+    EXPECT_EQ(c->updateThread()->queuedCount(), 0);
     const std::vector<User_sysinfoevent> after = records();
     ASSERT_EQ(after.size(), before + 3);
     for (int i = 0; i < 3; ++i) {
@@ -144,6 +157,32 @@ TEST_F(LinkWatch, UpdateThreadRunsWithAWindowAndDrainsTheLogInOrder) {
     EXPECT_EQ(c->getMainWindow(), nullptr);
     // Drain the waiting text so that later tests start with an empty queue.
     c->updateThread()->writeOperationLog();
+}
+
+TEST_F(LinkWatch, LinkDiagnosticsReachThePendantsLog) {
+    GlobalMgr::routeLinkLog();
+    LogCapture log;
+    MurakRobot::Robot* robot = MurakRobot::RobotLinkHolder::getInstance().getRobot();
+    ASSERT_NE(robot, nullptr);
+    ASSERT_EQ(link->StartDaemon(), 50001);
+
+    // A reply longer than its mailbox is dropped by the mailbox cycle.
+    controller->setAutoReply(true);
+    controller->setAnnouncedReplyLength(4096);
+    controller->setFault(sim::Fault::CorruptReplyHeader, true);
+    ASSERT_EQ(robot->programMgr()->setRunSpeed(321), 50001);
+    EXPECT_TRUE(waitFor([&] { return log.contains("exceeds the reply mailbox; dropped"); }, 30000))
+        << log.text();
+    controller->setFault(sim::Fault::CorruptReplyHeader, false);
+    controller->setAutoReply(false);
+
+    // A refused keep-alive write.
+    controller->setFault(sim::Fault::ExceptionReply, true);
+    EXPECT_TRUE(waitFor(
+        [&] { return log.contains("[NetWorkWapper::OnKeepAlive] WriteRegister failed. ret:"); }, 30000))
+        << log.text();
+    controller->setFault(sim::Fault::ExceptionReply, false);
+    link->StopDaemon();
 }
 
 TEST(OperationLogPrefix, NamesTheWindowOnScreen) {

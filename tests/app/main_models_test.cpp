@@ -150,8 +150,82 @@ TEST(SyssettingModel, LanguageAndClock) {
     const QString build = model->getBuildDate("yyMMdd");
     EXPECT_EQ(build.size(), 6);
     EXPECT_EQ(GlobalMgr::softwareVersion(build), "TVL-V2.0.5." + build);
-    // This machine's mount table has no USB disk.
-    EXPECT_FALSE(model->isUdiskMounted());
+}
+
+TEST(SyssettingModel, BuildDateFromTheCompilersTexts) {
+    struct Case {
+        const char* date;
+        const char* time;
+        const char* format;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"Jan  5 2026", "09:03:07", "yyMMdd", "260105"},
+        {"Dec 31 2025", "23:59:59", "yyMMdd", "251231"},
+        {"Feb 29 2024", "00:00:00", "yyMMdd", "240229"},
+        {"Oct  1 2030", "12:34:56", "yyyy-MM-dd hh:mm:ss", "2030-10-01 12:34:56"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(SyssettingModel::buildDateText(c.date, c.time, c.format), c.text) << c.date;
+    }
+}
+
+TEST(SyssettingModel, UdiskMountedReadsTheMountTable) {
+    QTemporaryDir dir;
+    struct Case {
+        const char* name;
+        const char* table;  // null: no file
+        bool mounted;
+    };
+    const Case cases[] = {
+        {"mounted", "proc /proc proc rw 0 0\n/dev/sdb1 /mnt/udisk vfat rw 0 0\n", true},
+        {"elsewhere", "proc /proc proc rw 0 0\n/dev/sdb1 /media/usb vfat rw 0 0\n", false},
+        {"no table", nullptr, false},
+    };
+    SyssettingModel* model = SyssettingModel::getInstance();
+    for (const Case& c : cases) {
+        const QString path = dir.filePath(QString("mounts-%1").arg(c.name));
+        if (c.table != nullptr) {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(c.table);
+        }
+        model->setMountTablePath(path);
+        EXPECT_EQ(model->isUdiskMounted(), c.mounted) << c.name;
+    }
+    model->setMountTablePath(QString());
+}
+
+TEST(SyssettingModel, EjectIsTrueOnlyWhenUmountEndedWithZero) {
+    struct Case {
+        const char* name;
+        SyssettingModel::CommandOutcome outcome;
+        bool ejected;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"unmounted", {true, true, 0}, true, ""},
+        {"no disk", {true, true, 32}, false, "umount /mnt/udisk failed, exit code 32"},
+        {"busy", {true, true, 16}, false, "umount /mnt/udisk failed, exit code 16"},
+        {"hangs", {true, false, -1}, false, "umount /mnt/udisk did not end within 30000 ms"},
+        {"no umount program", {false, false, -1}, false, "umount /mnt/udisk could not be started"},
+    };
+    SyssettingModel* model = SyssettingModel::getInstance();
+    for (const Case& c : cases) {
+        QStringList calls;
+        model->setCommandRunner([&](const QString& program, const QStringList& arguments, int waitMs) {
+            calls << QString("%1 %2 %3").arg(program, arguments.join(' ')).arg(waitMs);
+            return c.outcome;
+        });
+        LogCapture log;
+        EXPECT_EQ(model->umountUdisk(), c.ejected) << c.name;
+        EXPECT_EQ(calls, QStringList{"umount /mnt/udisk 30000"}) << c.name;
+        EXPECT_NE(log.text().find(c.logged), std::string::npos) << c.name << ": " << log.text();
+        if (c.ejected) {
+            EXPECT_EQ(log.text().find("umountUdisk"), std::string::npos) << log.text();
+        }
+    }
+    model->setCommandRunner(nullptr);
 }
 
 TEST(GlobalMgr, LanguageSelectsFiles) {

@@ -128,6 +128,46 @@ TEST(Startup, FirstStartMakesItsFilesFromTheDefaults) {
     EXPECT_FALSE(log.contains("load language menupath fail"));
 }
 
+TEST(Startup, ABrokenConfigurationIsKeptAsideAndTheDefaultTakesItsPlace) {
+    struct Case {
+        const char* name;
+        QByteArray content;
+    };
+    const Case cases[] = {
+        {"empty", ""},
+        {"truncated", "{\n    \"global\": {\n        \"language\": 1,\n        \"sk"},
+        {"not an object", "[1, 2, 3]"},
+    };
+    for (const Case& c : cases) {
+        ProgramFolder folder;
+        ASSERT_TRUE(QDir().mkpath(folder.path("config")));
+        QFile broken(folder.path("config/config.json"));
+        ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+        broken.write(c.content);
+        broken.close();
+        QFile older(folder.path("config/config.json.broken"));
+        ASSERT_TRUE(older.open(QIODevice::WriteOnly));
+        older.write("an older broken file");
+        older.close();
+
+        const ProgramRun run = folder.run({"--startup-probe"});
+        EXPECT_EQ(run.exitCode, 0) << c.name;
+        EXPECT_EQ(run.link, 0) << c.name << ": " << run.out.toStdString();
+        const QJsonObject config = folder.config();
+        EXPECT_EQ(config.value("tcp").toObject().value("ipaddr").toString(), "0.0.0.0") << c.name;
+        EXPECT_EQ(config.value("log").toObject().value("type").toString(), "rotating") << c.name;
+        EXPECT_EQ(modeOf(folder.path("config/config.json")), 0660u) << c.name;
+        QFile aside(folder.path("config/config.json.broken"));
+        ASSERT_TRUE(aside.open(QIODevice::ReadOnly)) << c.name;
+        EXPECT_EQ(aside.readAll(), c.content) << c.name << ": the broken file replaces the older one";
+
+        const QString log = folder.log();
+        EXPECT_TRUE(log.contains("[GlobalMgr::global_initial] System startup.....!")) << c.name;
+        EXPECT_EQ(log.count("is no JSON object; moved to"), 1) << c.name << "\n" << log.toStdString();
+        EXPECT_FALSE(log.contains("load language menupath fail")) << c.name;
+    }
+}
+
 TEST_F(StandIn, AnExistingConfigurationIsUsedAsItIs) {
     ProgramFolder folder;
     folder.run({"--startup-probe"});
