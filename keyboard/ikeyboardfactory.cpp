@@ -3,74 +3,197 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+
+#include <algorithm>
 
 namespace Murak {
 
-IKeyboardFactory::IKeyboardFactory(QWidget* parent, int width, int height)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus) {
-    setAttribute(Qt::WA_ShowWithoutActivating);
+namespace {
+
+constexpr int kMinusKey = 45;
+constexpr int kPeriodKey = 46;
+
+}  // namespace
+
+IKeyboardFactory::IKeyboardFactory(QWidget* parent, bool toolWindow) : QWidget(parent) {
     setFocusPolicy(Qt::NoFocus);
-    setFixedSize(width, height);
+    if (toolWindow) {
+        // A top-level tool window that never takes the focus from the edited widget.
+        setWindowFlags(Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint |
+                       Qt::WindowDoesNotAcceptFocus | Qt::CustomizeWindowHint);
+        setAttribute(Qt::WA_ShowWithoutActivating);
+    }
+    // Lets the style sheet paint the keyboard's background.
+    setAttribute(Qt::WA_StyledBackground);
 }
 
 IKeyboardFactory::~IKeyboardFactory() = default;
 
 void IKeyboardFactory::setBoundWidget(QWidget* widget) {
-    bound_ = widget;
-    placeInBound();
+    boundWidget_ = widget;
 }
 
 void IKeyboardFactory::setTargetWidget(QWidget* widget) {
-    target_ = widget;
-    savedText_.clear();
     if (widget == nullptr) {
         return;
     }
     widget->setFocus(Qt::OtherFocusReason);
+    targetWidget_ = widget;
     if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
         savedText_ = edit->text();
     }
 }
 
-void IKeyboardFactory::typeText(const QString& text) {
-    if (target_ == nullptr || text.isEmpty()) {
+QRect IKeyboardFactory::globalRect(const QWidget* widget) {
+    return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+}
+
+void IKeyboardFactory::sendKey(QWidget* receiver, int key, const QString& value) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, value, false, 1);
+    QCoreApplication::sendEvent(receiver, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, value, false, 1);
+    QCoreApplication::sendEvent(receiver, &release);
+}
+
+bool IKeyboardFactory::onKeyPressed(const int& key, const QString& value) {
+    QWidget* focus = QApplication::focusWidget();
+    if (qobject_cast<QPlainTextEdit*>(focus) != nullptr) {
+        return deliverToPlainText(focus, key, value);
+    }
+    QWidget* widget = qobject_cast<QLineEdit*>(focus) != nullptr ? focus : targetWidget_.data();
+    if (widget == nullptr) {
+        return true;
+    }
+    if (qobject_cast<QLineEdit*>(widget) == nullptr) {
+        return false;
+    }
+    deliverToLineEdit(widget, key, value);
+    return true;
+}
+
+bool IKeyboardFactory::deliverToPlainText(QWidget* editor, int key, const QString& value) {
+    if (value == QLatin1String(".")) {
+        emit clickedPeriod(true);
+        if (key != kMinusKey) {
+            emit clickedMinus(false);
+        }
+        if (key != kPeriodKey) {
+            emit clickedPeriod(false);
+        }
+        sendKey(editor, key, value);
+    } else if (key == kMinusKey) {
+        emit clickedMinus(true);
+        emit clickedPeriod(false);
+        sendKey(editor, key, value);
+    } else if (key == Qt::Key_Enter) {
+        emit clickedApply();
+        hide();
+    } else if (key == Qt::Key_Escape) {
+        emit clickedCancel();
+        hide();
+    } else if (key == Qt::Key_Clear) {
+        emit clickedClear();
+    } else if (key == Qt::Key_Backspace) {
+        emit clickedDelete();
+    } else {
+        emit clickedMinus(false);
+        emit clickedPeriod(false);
+        sendKey(editor, key, value);
+    }
+    return true;
+}
+
+void IKeyboardFactory::deliverToLineEdit(QWidget* widget, int key, const QString& value) {
+    auto* edit = static_cast<QLineEdit*>(widget);
+    switch (key) {
+        case Qt::Key_Enter:
+            edit->clearFocus();
+            hide();
+            break;
+        case Qt::Key_Escape:
+            edit->setText(savedText_);
+            savedText_.clear();
+            edit->clearFocus();
+            hide();
+            break;
+        case Qt::Key_Clear:
+            edit->setText(QString());
+            break;
+        default:
+            sendKey(edit, key, value);
+            break;
+    }
+}
+
+void IKeyboardFactory::placeNearTarget() {
+    QWidget* target = targetWidget_;
+    if (target == nullptr && QApplication::focusWidget() != nullptr) {
+        target = QApplication::focusWidget()->focusWidget();
+    }
+    if (target == nullptr || boundWidget_ == nullptr) {
         return;
     }
-    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, text);
-    QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, text);
-    QApplication::sendEvent(target_, &press);
-    QApplication::sendEvent(target_, &release);
+    const QRect t = globalRect(target);
+    const QRect b = globalRect(boundWidget_);
+    const int w = width();
+    const int h = height();
+    const int maxX = b.x() + b.width() - w;
+    const int maxY = b.y() + b.height() - h;
+    int x = std::max(t.x(), b.x());
+    int y = std::max(t.y() + t.height() + 6, b.y());
+    if (x + w > maxX && x > t.width() + w) {
+        x -= t.width();
+    }
+    // Too close to the bottom: above the edited widget instead of under it.
+    if (y + h > maxY && y > 3 * t.height() + h) {
+        y -= 3 * t.height() + h;
+    }
+    move(x, y);
+    boundWidget_->update();
 }
 
-void IKeyboardFactory::typeKey(int key) {
-    if (target_ == nullptr) {
+void IKeyboardFactory::moveWithin(const QPoint& pos) {
+    if (boundWidget_ == nullptr) {
+        move(pos);
         return;
     }
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
-    QApplication::sendEvent(target_, &press);
-    QApplication::sendEvent(target_, &release);
+    const QRect b = globalRect(boundWidget_);
+    const int x = std::min(std::max(pos.x(), b.x() + 6), b.x() + b.width() - width());
+    const int y = std::min(std::max(pos.y(), b.y()), b.y() + b.height() - height() - 6);
+    move(x, y);
+    boundWidget_->update();
 }
 
-void IKeyboardFactory::clearTarget() {
-    if (auto* edit = qobject_cast<QLineEdit*>(target_.data())) {
-        edit->clear();
+void IKeyboardFactory::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    placeNearTarget();
+}
+
+void IKeyboardFactory::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    targetWidget_ = nullptr;
+}
+
+void IKeyboardFactory::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        pressPoint_ = event->pos();
     }
 }
 
-void IKeyboardFactory::restoreTarget() {
-    if (auto* edit = qobject_cast<QLineEdit*>(target_.data())) {
-        edit->setText(savedText_);
+void IKeyboardFactory::mouseMoveEvent(QMouseEvent* event) {
+    if (event->buttons() & Qt::LeftButton) {
+        moveWithin(pos() + event->pos() - pressPoint_);
     }
+    QWidget::mouseMoveEvent(event);
 }
 
-void IKeyboardFactory::placeInBound() {
-    if (bound_ == nullptr) {
-        return;
+void IKeyboardFactory::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        pressPoint_ = QPoint();
     }
-    // Bottom centre of the bound widget, in global coordinates since the keyboard is a window.
-    const QRect area(bound_->mapToGlobal(QPoint(0, 0)), bound_->size());
-    move(area.center().x() - width() / 2, area.bottom() - height());
+    QWidget::mouseReleaseEvent(event);
 }
 
 }  // namespace Murak

@@ -1,27 +1,31 @@
 #pragma once
 
+#include <QPoint>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
 
 namespace Murak {
 
-// Common part of the on-screen keyboards: where the keyboard sits (its bound widget) and which
-// widget it types into (its target). Keys reach the target as ordinary key events.
+// Common part of the on-screen keyboards: a small window that floats beside the widget being
+// edited (its target), stays inside its bound widget (the main window or the login page) while
+// dragged, and turns each key into key events for the edited widget or into the signals the
+// program editor's text panels listen to.
 class IKeyboardFactory : public QWidget {
     Q_OBJECT
 public:
-    IKeyboardFactory(QWidget* parent, int width, int height);
+    IKeyboardFactory(QWidget* parent, bool toolWindow);
     ~IKeyboardFactory() override;
 
-    // The keyboard is placed and moved inside this widget (the main window or the login page).
     void setBoundWidget(QWidget* widget);
-    QWidget* boundWidget() const { return bound_; }
+    QWidget* boundWidget() const { return boundWidget_; }
 
     // Focuses the widget the keys go to; a line edit's text is kept so that Escape restores it.
+    // A null widget is ignored.
     void setTargetWidget(QWidget* widget);
-    QWidget* targetWidget() const { return target_; }
+    QWidget* targetWidget() const { return targetWidget_; }
     QString savedText() const { return savedText_; }
+    QPoint pressPoint() const { return pressPoint_; }
 
 signals:
     void clickedClear();
@@ -31,18 +35,33 @@ signals:
     void clickedMinus(bool tag);
     void clickedPeriod(bool tag);
 
+public slots:
+    virtual void placeNearTarget();
+    virtual void moveWithin(const QPoint& pos);
+    // Delivers one key to the focused plain-text editor or line edit; false when the target
+    // can take no text.
+    bool onKeyPressed(const int& key, const QString& value);
+
 protected:
-    // Sends one character to the target as a key press and release.
-    void typeText(const QString& text);
-    void typeKey(int key);
-    void clearTarget();
-    void restoreTarget();
-    void placeInBound();
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+    // Global top-left corner and size of a widget.
+    static QRect globalRect(const QWidget* widget);
 
 private:
-    QPointer<QWidget> bound_;
-    QPointer<QWidget> target_;
+    void sendKey(QWidget* receiver, int key, const QString& value);
+    bool deliverToPlainText(QWidget* editor, int key, const QString& value);
+    void deliverToLineEdit(QWidget* edit, int key, const QString& value);
+
+    // Guarded: a widget deleted while bound or targeted leaves the pointer empty.
+    QPointer<QWidget> boundWidget_;
+    QPoint pressPoint_;
     QString savedText_;
+    QPointer<QWidget> targetWidget_;
 };
 
 }  // namespace Murak

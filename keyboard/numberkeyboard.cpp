@@ -1,54 +1,81 @@
 #include "keyboard/numberkeyboard.h"
 
-#include <QGridLayout>
-#include <QPushButton>
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include "keyboard/keybutton.h"
 
 namespace Murak {
 
-NumberKeyboard::NumberKeyboard(QWidget* parent, int width, int height)
-    : IKeyboardFactory(parent, width, height) {
-    setObjectName("NumberKeyboard");
-    auto* grid = new QGridLayout(this);
-    grid->setContentsMargins(2, 2, 2, 2);
-    grid->setSpacing(2);
-    auto add = [&](const QString& text, int row, int column, auto action) {
-        auto* button = new QPushButton(text, this);
-        button->setFocusPolicy(Qt::NoFocus);
-        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-        connect(button, &QPushButton::clicked, this, action);
-        grid->addWidget(button, row, column);
-    };
-    const char* digits = "789456123";
-    for (int i = 0; i < 9; ++i) {
-        const QString digit(QChar::fromLatin1(digits[i]));
-        add(digit, i / 3, i % 3, [this, digit] { typeText(digit); });
+namespace {
+
+constexpr int kMinusKey = Qt::Key_Minus;
+
+KeyMode digitMode(int key, const char* text) {
+    return KeyMode(key, QString::fromLatin1(text), 0, QVariant(QString()), 0, 0);
+}
+
+KeyMode functionMode(int key, const QString& text, const QString& icon, int stretch) {
+    return KeyMode(key, text, stretch, QVariant::fromValue(QIcon(icon)), 0, 1);
+}
+
+}  // namespace
+
+NumberKeyboard::NumberKeyboard(QWidget* parent, int width, int height) : IKeyboardFactory(parent, true) {
+    resize(width, height);
+    auto* row = new QHBoxLayout;
+    row->setSizeConstraint(QLayout::SetNoConstraint);
+    row->setSpacing(0);
+    row->setContentsMargins(5, 5, 5, 5);
+    addColumn({digitMode(Qt::Key_1, "1"), digitMode(Qt::Key_4, "4"), digitMode(Qt::Key_7, "7"),
+               digitMode(Qt::Key_Period, ".")},
+              row);
+    addColumn({digitMode(Qt::Key_2, "2"), digitMode(Qt::Key_5, "5"), digitMode(Qt::Key_8, "8"),
+               digitMode(Qt::Key_0, "0")},
+              row);
+    addColumn({digitMode(Qt::Key_3, "3"), digitMode(Qt::Key_6, "6"), digitMode(Qt::Key_9, "9"),
+               digitMode(Qt::Key_Minus, "+/-")},
+              row);
+    addColumn({functionMode(Qt::Key_Backspace, QStringLiteral("Backspace"),
+                            QStringLiteral(":/Image/backspace.png"), 1),
+               functionMode(Qt::Key_Clear, QStringLiteral(""), QStringLiteral(":/Image/clear.svg"), 1),
+               functionMode(Qt::Key_Enter, QStringLiteral("Enter"), QStringLiteral(":/Image/enter.svg"), 2)},
+              row);
+    setLayout(row);
+}
+
+void NumberKeyboard::addColumn(const QList<KeyMode>& keys, QHBoxLayout* row) {
+    auto* column = new QVBoxLayout;
+    column->setSizeConstraint(QLayout::SetNoConstraint);
+    for (const KeyMode& mode : keys) {
+        auto* key = new KeyButton({mode}, this);
+        key->connectPressed(this, QStringLiteral("1onButtonPressed(const int&, const QString&)"));
+        key->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+        column->addWidget(key, mode.stretch);
     }
-    add("-", 3, 0, [this] {
-        typeText("-");
-        emit clickedMinus(true);
-    });
-    add("0", 3, 1, [this] { typeText("0"); });
-    add(".", 3, 2, [this] {
-        typeText(".");
-        emit clickedPeriod(true);
-    });
-    add(tr("Del"), 0, 3, [this] {
-        typeKey(Qt::Key_Backspace);
-        emit clickedDelete();
-    });
-    add(tr("Clear"), 1, 3, [this] {
-        clearTarget();
-        emit clickedClear();
-    });
-    add(tr("Cancel"), 2, 3, [this] {
-        restoreTarget();
-        hide();
-        emit clickedCancel();
-    });
-    add(tr("OK"), 3, 3, [this] {
-        hide();
-        emit clickedApply();
-    });
+    row->addLayout(column, 0);
+}
+
+void NumberKeyboard::onButtonPressed(const int& code, const QString& text) {
+    if (code != kMinusKey) {
+        onKeyPressed(code, text);
+        return;
+    }
+    auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    if (edit == nullptr) {
+        onKeyPressed(kMinusKey, QStringLiteral("-"));
+        return;
+    }
+    // The sign toggle: only a leading minus counts, and every minus goes when it is taken away.
+    const QString value = edit->text();
+    if (value.isEmpty() || !value.startsWith(QLatin1Char('-'))) {
+        edit->setText(QLatin1Char('-') + value);
+    } else {
+        edit->setText(QString(value).remove(QLatin1Char('-')));
+    }
 }
 
 }  // namespace Murak

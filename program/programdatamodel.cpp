@@ -9,7 +9,7 @@
 #include "app/core/log.h"
 #include "app/core/projectwatcher.h"
 #include "catalog/datatypecatalog.h"
-#include "program/program.h"
+#include "program/image/program.h"
 #include "program/project/robotraskmodel.h"
 
 ProgramDataModel::ProgramDataModel()
@@ -55,7 +55,7 @@ bool ProgramDataModel::getBoolValue(const QString&) {
 }
 
 void ProgramDataModel::updateAutoSyncVar() {
-    Program::getInstance()->readVarImage();
+    MurakRobot::Program::getInstance()->readVarImage();
 }
 
 CustomizeKeyRecord ProgramDataModel::getCustomizeKeys(int n) {
@@ -88,7 +88,7 @@ QStringList ProgramDataModel::getVarTypeList() {
 
 void ProgramDataModel::update_network_status(TCPState new_status) {
     if (new_status == TCPState_Run || new_status == TCPState_Stop) {
-        Program::getInstance()->ensureVarsLoaded();
+        MurakRobot::Program::getInstance()->ensureVarsLoaded();
     }
 }
 

@@ -35,7 +35,8 @@ ControllerCore::ControllerCore(uint16_t robotType, const FaultSwitches& faults, 
     signals_.setNames(SignalKind::X, SignalTables::defaultNames(SignalKind::X));
     signals_.setNames(SignalKind::Y, SignalTables::defaultNames(SignalKind::Y));
     // A digest that matches no project, so that a pendant downloads its variables.
-    signalArea_.fillBytes(kVarDigestRegister, ' ', 32);
+    signalArea_.fillBytes(kVarDigestRegister, ' ', kDigestBytes);
+    signalArea_.fillBytes(kCodeDigestRegister, ' ', kDigestBytes);
 }
 
 RegisterBank* ControllerCore::bank(uint8_t area) {

@@ -36,6 +36,12 @@ public:
     // digest at 99984 and the code blocks of five thread slots from 100000 on.
     static constexpr uint32_t kSignalAreaRegisters = 200000;
     static constexpr uint32_t kVarDigestRegister = 21982;
+    static constexpr uint32_t kCodeDigestRegister = 99984;
+    static constexpr uint32_t kCodeBlockRegister = 100000;
+    static constexpr uint32_t kCodeBlockStride = 20000;  // registers per thread slot
+    static constexpr uint32_t kCodeBlockBytes = 40000;
+    static constexpr uint32_t kCodeSlots = 5;
+    static constexpr uint32_t kDigestBytes = 32;
     static constexpr uint32_t kRunStateBits = 16;
     static constexpr size_t kRecordLimit = 4096;  // records kept; the oldest go first
 

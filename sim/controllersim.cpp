@@ -127,10 +127,6 @@ struct ControllerSim::Impl {
 
         {
             std::lock_guard<std::mutex> lock(mutex);
-            requests.push_back(received);
-            if (requests.size() > kRequestLimit) {
-                requests.pop_front();
-            }
             modbus_context* context = channel.context();
             if (extended) {
                 const bool bits = function == MODBUS_FC_READ_BITS_EXT || function == MODBUS_FC_WRITE_BITS_EXT;
@@ -138,6 +134,12 @@ struct ControllerSim::Impl {
                 const bool served = bank != nullptr && (bits ? bank->bitCount() : bank->registerCount()) > 0;
                 if (!served) {
                     modbus_reply_exception(context, request, MODBUS_EXCEPTION_ILLEGAL_DATA_ADDRESS);
+                    received.refused = true;
+                } else if (!bits && takeRefusal(function == MODBUS_FC_WRITE_REGISTERS_EXT ? Access::Write
+                                                                                          : Access::Read,
+                                                received)) {
+                    modbus_reply_exception(context, request, MODBUS_EXCEPTION_SLAVE_OR_SERVER_FAILURE);
+                    received.refused = true;
                 } else {
                     modbus_reply(context, request, length, mappings[received.area].get());
                     if (!channel.refused()) {
@@ -154,8 +156,51 @@ struct ControllerSim::Impl {
             } else {
                 modbus_reply(context, request, length, emptyMapping.get());
             }
+            requests.push_back(received);
+            if (requests.size() > kRequestLimit) {
+                requests.pop_front();
+            }
         }
         changed();
+    }
+
+    // Whether a refusal hits the request; uses up one of its counted requests. Under the mutex.
+    bool takeRefusal(Access access, const ReceivedRequest& request) {
+        const uint64_t first = request.address;
+        const uint64_t last = first + (request.quantity > 0 ? request.quantity - 1 : 0);
+        for (auto it = refusals.begin(); it != refusals.end(); ++it) {
+            if (it->access != access || it->area != request.area || last < it->first || first > it->last) {
+                continue;
+            }
+            if (it->remaining > 0 && --it->remaining == 0) {
+                refusals.erase(it);
+            }
+            return true;
+        }
+        return false;
+    }
+
+    void addRefusal(Access access, uint8_t area, uint32_t first, uint32_t last, unsigned n) {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            refusals.push_back({access, area, first, last, n});
+        }
+        log(std::string(access == Access::Write ? "writes" : "reads") + " of area " + std::to_string(area) +
+            " registers " + std::to_string(first) + " to " + std::to_string(last) + " refused" +
+            (n == 0 ? std::string(" until cleared") : " for " + std::to_string(n) + " requests"));
+    }
+
+    // Raw bytes into area 136; false when they do not fit the area.
+    bool seed(uint32_t first, const std::vector<uint8_t>& bytes) {
+        bool ok = false;
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            ok = core.bank(ControllerCore::kSignalArea)->writeBytes(first, bytes.data(), bytes.size());
+        }
+        if (ok) {
+            changed();
+        }
+        return ok;
     }
 
     void tickLoop() {
@@ -198,6 +243,14 @@ struct ControllerSim::Impl {
     std::map<uint8_t, Mapping> mappings;
     Mapping emptyMapping;
     std::deque<ReceivedRequest> requests;
+    struct Refusal {
+        Access access;
+        uint8_t area;
+        uint32_t first;
+        uint32_t last;
+        unsigned remaining;  // 0: until cleared
+    };
+    std::vector<Refusal> refusals;
     size_t commandsBase = 0;
     size_t keepAlivesBase = 0;
 
@@ -581,6 +634,67 @@ std::optional<bool> ControllerSim::coil(uint8_t area, uint32_t address) const {
             return std::nullopt;
         }
         return bank->bit(address);
+    });
+}
+
+bool ControllerSim::seedVariableImage(const std::vector<uint8_t>& image, std::optional<uint32_t> sizeWord) {
+    const bool ok = impl_->locked([&] {
+        RegisterBank& bank = *impl_->core.bank(ControllerCore::kSignalArea);
+        if (!bank.holds(SignalTables::kImageRegister, image.size())) {
+            return false;
+        }
+        bank.writeBytes(SignalTables::kImageRegister, image.data(), image.size());
+        bank.setU32(SignalTables::kSizeRegister, sizeWord.value_or(static_cast<uint32_t>(image.size())));
+        return true;
+    });
+    if (ok) {
+        impl_->changed();
+    }
+    return ok;
+}
+
+bool ControllerSim::seedCodeBlock(int slot, const std::vector<uint8_t>& block) {
+    if (slot < 0 || static_cast<uint32_t>(slot) >= ControllerCore::kCodeSlots ||
+        block.size() > ControllerCore::kCodeBlockBytes) {
+        return false;
+    }
+    return impl_->seed(ControllerCore::kCodeBlockRegister + ControllerCore::kCodeBlockStride * slot, block);
+}
+
+bool ControllerSim::setProgramDigests(const std::string& variables, const std::string& code) {
+    if (variables.size() > ControllerCore::kDigestBytes || code.size() > ControllerCore::kDigestBytes) {
+        return false;
+    }
+    return impl_->seed(ControllerCore::kVarDigestRegister, {variables.begin(), variables.end()}) &&
+           impl_->seed(ControllerCore::kCodeDigestRegister, {code.begin(), code.end()});
+}
+
+std::string ControllerSim::variableDigest() const {
+    return impl_->locked([&] {
+        return impl_->core.bank(ControllerCore::kSignalArea)
+            ->readText(ControllerCore::kVarDigestRegister, ControllerCore::kDigestBytes);
+    });
+}
+
+std::string ControllerSim::codeDigest() const {
+    return impl_->locked([&] {
+        return impl_->core.bank(ControllerCore::kSignalArea)
+            ->readText(ControllerCore::kCodeDigestRegister, ControllerCore::kDigestBytes);
+    });
+}
+
+void ControllerSim::refuseWrites(uint8_t area, uint32_t first, uint32_t last, unsigned n) {
+    impl_->addRefusal(Access::Write, area, first, last, n);
+}
+
+void ControllerSim::refuseReads(uint8_t area, uint32_t first, uint32_t last, unsigned n) {
+    impl_->addRefusal(Access::Read, area, first, last, n);
+}
+
+void ControllerSim::clearRefusals() {
+    impl_->locked([&] {
+        impl_->refusals.clear();
+        return 0;
     });
 }
 

@@ -21,7 +21,11 @@ struct ReceivedRequest {
     uint8_t area = 0;      // top byte of the 32-bit address (codes 30 to 33), else 0
     uint32_t address = 0;  // the address within the area
     uint16_t quantity = 0;
+    bool refused = false;  // answered with an exception instead of being carried out
 };
+
+// Which register requests a refusal answers with exception 4.
+enum class Access { Read, Write };
 
 // The stand-in for the robot controller: a Modbus TCP server with the controller's
 // registers and a small robot behind them. Start it in-process on a free port, point a link
@@ -110,6 +114,25 @@ public:
     std::vector<uint16_t> registers(uint8_t area, uint32_t first, uint32_t count) const;
     bool setRegisters(uint8_t area, uint32_t first, const std::vector<uint16_t>& values);
     std::optional<bool> coil(uint8_t area, uint32_t address) const;
+
+    // The program area of area 136, seeded as raw bytes so that tests can lay out damaged images:
+    // the variable image at register 22000 with its size word at 21998 (the image's length
+    // unless sizeWord says otherwise), a code block of thread slot 0 to 4 at 100000 + 20000 slot
+    // (at most 40,000 bytes), and the variable and code digests at 21982 and 99984 (at most 32
+    // bytes each). False, changing nothing, for what does not fit.
+    bool seedVariableImage(const std::vector<uint8_t>& image,
+                           std::optional<uint32_t> sizeWord = std::nullopt);
+    bool seedCodeBlock(int slot, const std::vector<uint8_t>& block);
+    bool setProgramDigests(const std::string& variables, const std::string& code);
+    std::string variableDigest() const;
+    std::string codeDigest() const;
+
+    // Register requests of the given access that touch registers first to last of the area are
+    // answered with exception 4 and not carried out: the next n of them, or all until cleared
+    // when n is 0. Each refusal is kept in the request log (refused set).
+    void refuseWrites(uint8_t area, uint32_t first, uint32_t last, unsigned n);
+    void refuseReads(uint8_t area, uint32_t first, uint32_t last, unsigned n);
+    void clearRefusals();
 
     // Waits until the condition holds (checked after every change and every 10 ms).
     bool waitUntil(const std::function<bool()>& condition, Duration timeout = kWait) const;

@@ -2,7 +2,10 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <thread>
+#include <vector>
 
 #include "sim/controllersim.h"
 
@@ -28,6 +31,20 @@ int main(int argc, char** argv) {
     }
 
     sim::ControllerSim controller(options);
+    if (!options.programImage.empty()) {
+        std::ifstream file(options.programImage, std::ios::binary);
+        const std::vector<uint8_t> image((std::istreambuf_iterator<char>(file)),
+                                         std::istreambuf_iterator<char>());
+        if (!file.is_open() || file.bad()) {
+            std::fprintf(stderr, "controller-sim: cannot read %s\n", options.programImage.c_str());
+            return 2;
+        }
+        if (!controller.seedVariableImage(image)) {
+            std::fprintf(stderr, "controller-sim: %s does not fit the program area\n",
+                         options.programImage.c_str());
+            return 2;
+        }
+    }
     std::string error;
     if (!controller.start(&error)) {
         std::fprintf(stderr, "controller-sim: %s\n", error.c_str());

@@ -105,19 +105,19 @@ bool SignalTables::setNames(SignalKind kind, const std::vector<std::string>& nam
         const uint32_t recordSize = kHeaderBytes + elementSize;
         const size_t entry = static_cast<size_t>(k) * 12;
         putU32(image, entry, static_cast<uint32_t>(list.size()));
-        putU32(image, entry + 4, static_cast<uint32_t>(image.size()));
+        putU32(image, entry + 4, list.empty() ? 0 : static_cast<uint32_t>(image.size()));
         putU32(image, entry + 8, static_cast<uint32_t>(list.size() * recordSize));
         for (size_t i = 0; i < list.size(); ++i) {
             std::vector<uint8_t> record(recordSize, 0);
             std::copy(list[i].name.begin(), list[i].name.end(), record.begin());
+            // As a download writes a plain variable: attribute 1, no Dim values.
             putU32(record, 20, recordSize);
-            putU32(record, 28, 1);  // Dim[0]: a single element
+            putU16(record, 24, 1);
             putU32(record, 40, i == 0 ? 0 : recordSize);
             putU32(record, 44, i + 1 == list.size() ? 0 : recordSize);
             putU16(record, 48, static_cast<uint32_t>(k));
             putU16(record, 50, elementSize);
             putU16(record, 52, 1);
-            putU16(record, 54, 1);
             std::copy(list[i].element.begin(), list[i].element.end(), record.begin() + kHeaderBytes);
             image.insert(image.end(), record.begin(), record.end());
         }

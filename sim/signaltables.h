@@ -20,7 +20,8 @@ enum class SignalKind : uint32_t {
 //   register 22000: the type table, 23 entries of 12 bytes (record count, byte offset of
 //                   the first record from register 22000, bytes of all records of the type);
 //   register 22138 on: the records, by ascending type code; each a 56-byte header (name at
-//                   byte 0, zero padded; distance to the next record of the type at byte 44;
+//                   byte 0, zero padded; record size at 20; attribute 1 at 24; Dim 0, 0, 0;
+//                   distances to the previous and next record of the type at bytes 40 and 44;
 //                   type code at 48, element size at 50, element count at 52) and one element:
 //                   value word at element byte 0 (register + 28), remark at 2, function at
 //                   22 and, for DI, the simulation switch at 24 (register + 40).

@@ -42,6 +42,8 @@ std::string SimOptions::usage() {
            "  --fault NAME        start with a fault switched on (may be repeated):" +
            faults +
            "\n"
+           "  --program-image FILE  serve the bytes of FILE as the variable image from register\n"
+           "                      22000 of area 136, its length as the size word at 21998\n"
            "  --quiet             no log lines\n"
            "  --help              this text\n"
            "\n"
@@ -115,6 +117,10 @@ SimOptions::Parse SimOptions::parse(int argc, const char* const* argv, SimOption
                 return Parse::Error;
             }
             options.robotType = static_cast<uint16_t>(number);
+        } else if (arg == "--program-image") {
+            if (!value(options.programImage)) {
+                return Parse::Error;
+            }
         } else if (arg == "--fault") {
             if (!value(text)) {
                 return Parse::Error;

@@ -19,6 +19,7 @@ struct SimOptions {
     bool quiet = false;         // no log lines on stderr
     bool autoReply = false;     // answer every command in the reply mailbox
     std::vector<Fault> faults;  // switched on from the start
+    std::string programImage;   // file of a variable image to serve from register 22000
 
     enum class Parse { Run, Help, Error };
     // Reads the program's command line; message holds the help text or the error.

@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QMutexLocker>
 
-#include "program/program.h"
+#include "program/image/program.h"
 #include "store/eventlogmodel.h"
 
 CodeDataUpdateThread::CodeDataUpdateThread() : ThreadWrapper(nullptr, kPeriodMs) {}
@@ -40,7 +40,7 @@ bool CodeDataUpdateThread::writeOperationLog() {
 void CodeDataUpdateThread::process() {
     const std::uint32_t pass = passes_.load();
     if (static_cast<std::uint32_t>(static_cast<std::uint32_t>(kPeriodMs) * pass) % 600u == 0) {
-        Program::getInstance()->readVarImage();
+        MurakRobot::Program::getInstance()->readVarImage();
     }
     writeOperationLog();
     passes_.store(pass + 1);

@@ -8,7 +8,7 @@
 #include "app/main/syssettingmodel.h"
 #include "pages/operation/eventlogwidget.h"
 #include "params/rbparamodel.h"
-#include "program/program.h"
+#include "program/image/program.h"
 #include "program/programdatamodel.h"
 #include "program/project/robotraskmodel.h"
 #include "robotlink/robotlinkholder.h"
@@ -29,7 +29,7 @@ Controller::Controller()
       commuModel_(std::make_unique<CommuModel>()),
       curUserName_(QStringLiteral("Controller::curUserName_"), QString(), nullptr) {
     // The update thread uses these two; they are made here, on the GUI thread.
-    Program::getInstance();
+    MurakRobot::Program::getInstance();
     EventLogModel* eventLog = EventLogModel::getInstance();
     eventLog->setPageShownCheck([this] { return eventLogShown_.load(); });
     // The project store reports a failed start-up before any view exists.

@@ -22,7 +22,7 @@
 #include "catalog/iconcatalog.h"
 #include "catalog/ordermodel.h"
 #include "params/rbparamodel.h"
-#include "program/program.h"
+#include "program/image/program.h"
 #include "program/programdatamodel.h"
 #include "robotlink/igeneralethernet.h"
 #include "robotlink/linklog.h"
@@ -230,7 +230,7 @@ void GlobalMgr::startLink() {
     // connects from the communication page.
     if (link->Init() == ResultCode::Success && link->Connect() == ResultCode::Success) {
         link->StartDaemon();
-        Program::getInstance()->loadFromPLC();
+        MurakRobot::Program::getInstance()->loadFromPLC();
     }
 }
 

@@ -1,4 +1,5 @@
-// Build-time tool: renders the splash picture from its SVG source into a JPEG.
+// Build-time tool: renders an SVG source into a picture: the splash JPEG, or a PNG with a
+// transparent background (the keyboard's key images).
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -7,7 +8,7 @@
 
 int main(int argc, char* argv[]) {
     if (argc != 3) {
-        std::fprintf(stderr, "usage: makesplash <in.svg> <out.jpg>\n");
+        std::fprintf(stderr, "usage: makesplash <in.svg> <out.jpg|out.png>\n");
         return 2;
     }
     // No display is needed to render; fonts come from the system font database.
@@ -18,13 +19,15 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "makesplash: cannot read %s\n", argv[1]);
         return 1;
     }
-    QImage image(svg.defaultSize(), QImage::Format_RGB32);
-    image.fill(Qt::black);
+    const QString out = QString::fromLocal8Bit(argv[2]);
+    const bool png = out.endsWith(QLatin1String(".png"), Qt::CaseInsensitive);
+    QImage image(svg.defaultSize(), png ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    image.fill(png ? Qt::transparent : Qt::black);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     svg.render(&painter);
     painter.end();
-    if (!image.save(QString::fromLocal8Bit(argv[2]), "JPG", 92)) {
+    if (!(png ? image.save(out, "PNG") : image.save(out, "JPG", 92))) {
         std::fprintf(stderr, "makesplash: cannot write %s\n", argv[2]);
         return 1;
     }

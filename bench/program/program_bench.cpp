@@ -1,0 +1,92 @@
+// The program image's costs: laying out and building a 150 KB variable image, and reading a full
+// image back from the stand-in over loopback, which the update thread does every 600 ms.
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <string>
+
+#include "program/image/program.h"
+#include "robotlink/igeneralethernet.h"
+#include "robotlink/robot.h"
+#include "robotlink/robotlinkholder.h"
+#include "sim/controllersim.h"
+
+namespace {
+
+using MurakRobot::Program;
+
+// 1,500 Int variables of 11 elements: 150,000 bytes of records behind the type table.
+void fill(Program& program, int records = 1500) {
+    for (int i = 0; i < records; ++i) {
+        MurakRobot::VarHeader header;
+        header.name = "v" + QByteArray::number(i);
+        header.typeCode = 0;
+        header.elementSize = 4;
+        header.elementCount = 11;
+        header.recordSize = 56 + 44;
+        program.storeVar(header, QList<QByteArray>{QByteArray(44, '\1')});
+    }
+}
+
+void BM_RecalculateAndBuild150KB(benchmark::State& state) {
+    Program program;
+    fill(program);
+    for (auto _ : state) {
+        QByteArray image;
+        const bool fits = program.RecaculateVarOffset();
+        program.buildVarImage(image);
+        benchmark::DoNotOptimize(fits);
+        benchmark::DoNotOptimize(image.data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * program.varImageSize());
+}
+BENCHMARK(BM_RecalculateAndBuild150KB)->Unit(benchmark::kMicrosecond);
+
+void BM_ReadFullImageFromStandIn(benchmark::State& state) {
+    sim::SimOptions options;
+    options.quiet = true;
+    sim::ControllerSim controller(options);
+    std::string error;
+    if (!controller.start(&error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    Program source;
+    fill(source);
+    source.RecaculateVarOffset();
+    QByteArray image;
+    source.buildVarImage(image);
+    controller.seedVariableImage(std::vector<uint8_t>(image.begin(), image.end()));
+
+    MurakRobot::IGeneralEthernet* link = MurakRobot::RobotLinkHolder::getInstance().getRobot()->link();
+    link->SetNetworkAddress("127.0.0.1");
+    link->SetNetworkPort(controller.port());
+    if (link->Init() != 50001 || link->Connect() != 50001) {
+        state.SkipWithError("no link to the stand-in");
+        return;
+    }
+    Program program;
+    program.loadFromPLC();
+    program.setAutoSync(true);
+    for (auto _ : state) {
+        if (program.readVarImage() != 50001) {
+            state.SkipWithError("read failed");
+            break;
+        }
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * image.size());
+    state.counters["records"] = program.recordCount();
+    link->Release();
+    controller.stop();
+}
+BENCHMARK(BM_ReadFullImageFromStandIn)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

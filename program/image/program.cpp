@@ -1,0 +1,440 @@
+#include "program/image/program.h"
+
+#include <QCryptographicHash>
+#include <QMutexLocker>
+#include <string>
+
+#include "app/core/log.h"
+#include "program/image/programlink.h"
+#include "robotlink/igeneralethernet.h"
+#include "robotlink/resultcode.h"
+#include "robotlink/robot.h"
+#include "robotlink/robotlinkholder.h"
+
+namespace MurakRobot {
+
+namespace ProgramLink {
+namespace {
+IGeneralEthernet* link() {
+    Robot* robot = RobotLinkHolder::getInstance().getRobot();
+    return robot != nullptr ? robot->link() : nullptr;
+}
+}  // namespace
+
+int read(std::uint32_t reg, std::uint32_t count, QByteArray& out) {
+    out.clear();
+    IGeneralEthernet* l = link();
+    if (l == nullptr) {
+        return ResultCode::CmdNoLinkObject;
+    }
+    std::string bytes;
+    const int ret = l->ReadRegister(reg, count, bytes, ProgramArea::kArea);
+    if (ret == ResultCode::Success) {
+        out = QByteArray(bytes.data(), static_cast<int>(bytes.size()));
+    }
+    return ret;
+}
+
+int write(std::uint32_t reg, const QByteArray& bytes) {
+    IGeneralEthernet* l = link();
+    if (l == nullptr) {
+        return ResultCode::CmdNoLinkObject;
+    }
+    return l->WriteRegister(reg, std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+                            ProgramArea::kArea);
+}
+
+int writeWord(std::uint32_t reg, std::uint16_t value) {
+    QByteArray bytes(2, '\0');
+    LittleEndian::putU16(bytes.data(), value);
+    return write(reg, bytes);
+}
+}  // namespace ProgramLink
+
+namespace {
+const QString kBlankDigest(static_cast<int>(ProgramArea::kDigestBytes), QLatin1Char(' '));
+}  // namespace
+
+Program::Program() {
+    for (int code = 0; code < ProgramArea::kTypeCodes; ++code) {
+        typeTable_[code] = TypeEntry{};
+    }
+}
+
+Program::~Program() = default;
+
+int Program::storeRecord(const VarHeader& header, const QByteArray& image, bool hasElements) {
+    if (header.name.isEmpty() || !hasElements) {
+        return ResultCode::Failed;
+    }
+    // The header's name field keeps a zero byte: a longer name could not be found again.
+    if (header.name.size() >= ProgramArea::kNameBytes) {
+        LOG_ERROR("[Program::storeVar] name {} longer than {} bytes", header.name,
+                  ProgramArea::kNameBytes - 1);
+        return ResultCode::Failed;
+    }
+    QMutexLocker lock(&mutex_);
+    VarRecord& record = m_varTypeString[header.typeCode][header.name];
+    record.header = header;
+    record.image = image;
+    return ResultCode::Success;
+}
+
+int Program::storeVar(const VarHeader& header, const QList<QByteArray>& elements) {
+    QByteArray image;
+    for (const QByteArray& element : elements) {
+        image.append(element);
+    }
+    return storeRecord(header, image, !elements.isEmpty());
+}
+
+int Program::clearVarType(int type) {
+    QMutexLocker lock(&mutex_);
+    if (typeTable_.empty()) {
+        return ResultCode::Failed;
+    }
+    typeTable_.erase(type);
+    return m_varTypeString.erase(type) == 0 ? ResultCode::Failed : ResultCode::Success;
+}
+
+bool Program::removeVars(int type, const NameSet& names) {
+    QMutexLocker lock(&mutex_);
+    const auto found = m_varTypeString.find(type);
+    if (found == m_varTypeString.end()) {
+        return true;
+    }
+    // The type stays in the store when its last record goes, so that its entry counts 0.
+    for (const QByteArray& name : names) {
+        if (!name.isEmpty()) {
+            found->second.erase(name);
+        }
+    }
+    return true;
+}
+
+NameSet Program::getVarNames(int type) const {
+    QMutexLocker lock(&mutex_);
+    NameSet names;
+    const auto found = m_varTypeString.find(type);
+    if (found != m_varTypeString.end()) {
+        for (const auto& entry : found->second) {
+            names.insert(entry.first);
+        }
+    }
+    return names;
+}
+
+NameSet Program::diffVarNames(const NameSet& first, const NameSet& second) {
+    NameSet out;
+    for (const QByteArray& name : first) {
+        if (second.count(name) == 0) {
+            out.insert(name);
+        }
+    }
+    return out;
+}
+
+VarMap Program::getVarMap(int type) const {
+    QMutexLocker lock(&mutex_);
+    const auto found = m_varTypeString.find(type);
+    return found != m_varTypeString.end() ? found->second : VarMap();
+}
+
+int Program::getVar(int type, const QByteArray& name, const std::vector<int>& indices, VarHeader& header,
+                    QByteArray& image) const {
+    QMutexLocker lock(&mutex_);
+    const auto found = m_varTypeString.find(type);
+    if (found == m_varTypeString.end()) {
+        return ResultCode::Failed;
+    }
+    const auto record = found->second.find(name);
+    if (record == found->second.end()) {
+        return ResultCode::Failed;
+    }
+    header = record->second.header;
+    if (indices.empty()) {
+        image = record->second.image;
+        return ResultCode::Success;
+    }
+    if (indices.size() != 3) {
+        return ResultCode::Failed;
+    }
+    std::int64_t element = 0;
+    if (indices[0] != 0 && indices[1] != 0 && indices[2] != 0) {
+        element =
+            ((static_cast<std::int64_t>(indices[2]) - 1) * header.dim[1] + (indices[1] - 1)) * header.dim[2] +
+            (indices[0] - 1);
+    }
+    const std::int64_t size = header.elementSize;
+    // An index past the stored image is refused rather than read beyond it.
+    if (size == 0 || element < 0 || (element + 1) * size > record->second.image.size()) {
+        return ResultCode::Failed;
+    }
+    image = record->second.image.mid(static_cast<int>(element * size), static_cast<int>(size));
+    return ResultCode::Success;
+}
+
+bool Program::isVarSizeChanged(const VarHeader& header, int size) {
+    switch (header.typeCode) {
+        case 0:
+        case 1:
+        case 2:
+        case 11:
+        case 12:
+            return size != header.recordSize;
+        default:
+            return true;
+    }
+}
+
+int Program::setTypeEntry(int type, const TypeEntry& entry) {
+    QMutexLocker lock(&mutex_);
+    typeTable_[type] = entry;
+    return ResultCode::Success;
+}
+
+int Program::updateTypeEntry(int type, std::uint32_t count, std::uint32_t offset, std::uint32_t size) {
+    QMutexLocker lock(&mutex_);
+    const auto found = typeTable_.find(type);
+    if (found == typeTable_.end()) {
+        typeTable_[type] = TypeEntry{count, 0, size};
+    } else {
+        found->second = TypeEntry{count, offset, size};
+    }
+    return ResultCode::Success;
+}
+
+TypeEntry Program::typeEntry(int type) const {
+    QMutexLocker lock(&mutex_);
+    const auto found = typeTable_.find(type);
+    return found != typeTable_.end() ? found->second : TypeEntry{};
+}
+
+bool Program::RecaculateVarOffset() {
+    QMutexLocker lock(&mutex_);
+    for (const auto& type : m_varTypeString) {
+        std::uint64_t size = 0;
+        for (const auto& record : type.second) {
+            size += static_cast<std::uint64_t>(record.second.size());
+        }
+        TypeEntry& entry = typeTable_[type.first];
+        entry.count = static_cast<std::uint32_t>(type.second.size());
+        entry.size = static_cast<std::uint32_t>(size);
+    }
+    std::uint64_t offset = ProgramArea::kTypeTableBytes;
+    for (auto& type : m_varTypeString) {
+        VarRecord* previous = nullptr;
+        for (auto& named : type.second) {
+            VarRecord& record = named.second;
+            record.header.previousDistance = 0;
+            record.header.nextDistance = 0;
+            if (previous == nullptr) {
+                typeTable_[type.first].offset = static_cast<std::uint32_t>(offset);
+            } else {
+                previous->header.nextDistance = previous->size();
+                record.header.previousDistance = previous->size();
+            }
+            offset += static_cast<std::uint64_t>(record.size());
+            previous = &record;
+        }
+    }
+    if (offset > ProgramArea::kMaxImageBytes) {
+        LOG_ERROR("[Program::RecaculateVarOffset] sum_offset = {}", offset);
+        varImageSize_ = ProgramArea::kMaxImageBytes;
+        return false;
+    }
+    varImageSize_ = static_cast<std::uint32_t>(offset);
+    return true;
+}
+
+void Program::buildVarImage(QByteArray& out) const {
+    QMutexLocker lock(&mutex_);
+    const int start = out.size();
+    out.append(QByteArray(ProgramArea::kTypeTableBytes, '\0'));
+    for (const auto& entry : typeTable_) {
+        if (entry.first >= 0 && entry.first < ProgramArea::kTypeCodes) {
+            entry.second.write(out.data() + start + entry.first * TypeEntry::kBytes);
+        }
+    }
+    appendRecords(out);
+}
+
+void Program::buildVarRecords(QByteArray& out) const {
+    QMutexLocker lock(&mutex_);
+    appendRecords(out);
+}
+
+void Program::appendRecords(QByteArray& out) const {
+    for (const auto& type : m_varTypeString) {
+        for (const auto& record : type.second) {
+            out.append(record.second.header.toBytes());
+            out.append(record.second.image);
+        }
+    }
+}
+
+std::uint32_t Program::varImageSize() const {
+    QMutexLocker lock(&mutex_);
+    return varImageSize_;
+}
+
+int Program::syncVarToPLC() {
+    QByteArray image;
+    buildVarImage(image);
+    QByteArray size(4, '\0');
+    QByteArray digest;
+    {
+        QMutexLocker lock(&mutex_);
+        LittleEndian::putU32(size.data(), varImageSize_);
+        digest = md5Var_.toLatin1();
+    }
+    // The digest goes last: a failure before it leaves the controller's old digest.
+    int ret = ProgramLink::write(ProgramArea::kImageRegister, image);
+    if (ret == ResultCode::Success) {
+        ret = ProgramLink::write(ProgramArea::kSizeWordRegister, size);
+    }
+    if (ret == ResultCode::Success) {
+        ret = ProgramLink::write(ProgramArea::kVarDigestRegister, digest);
+    }
+    return ret;
+}
+
+int Program::getVarStartAddr(int type, const QByteArray& name, std::uint32_t& reg) const {
+    QMutexLocker lock(&mutex_);
+    const auto found = m_varTypeString.find(type);
+    if (found == m_varTypeString.end()) {
+        LOG_ERROR("[Program::GetIOValue] not find type = {} in m_varTypeString", type);
+        return ResultCode::Failed;
+    }
+    std::uint64_t before = 0;
+    for (const auto& record : found->second) {
+        if (record.first == name) {
+            const auto entry = typeTable_.find(type);
+            const std::uint64_t offset = entry != typeTable_.end() ? entry->second.offset : 0;
+            reg = static_cast<std::uint32_t>(ProgramArea::kImageRegister + (before + offset) / 2);
+            LOG_DEBUG("[Program::getVarStartAddr] type = {},name = {}; getVar StartAddr = {};", type, name,
+                      reg);
+            return ResultCode::Success;
+        }
+        before += static_cast<std::uint64_t>(record.second.size());
+    }
+    LOG_ERROR("[Program::GetIOValue] not find var={} in m_varTypeString", name);
+    return ResultCode::Failed;
+}
+
+int Program::writeVarToPLC(int type, const QByteArray& name, const QByteArray& image) {
+    std::uint32_t reg = 0;
+    int ret = getVarStartAddr(type, name, reg);
+    if (ret != ResultCode::Success) {
+        return ret;
+    }
+    QByteArray header;
+    ret = ProgramLink::read(reg, VarHeader::kBytes, header);
+    if (ret != ResultCode::Success) {
+        return ret;
+    }
+    if (fieldName(header.constData(), ProgramArea::kNameBytes) != name) {
+        LOG_ERROR("[Program::writeVarToPLC] controller record at {} is not {}", reg, name);
+        return ResultCode::Failed;
+    }
+    return ProgramLink::write(reg, header + image);
+}
+
+int Program::readVarFromPLC(int type, const QByteArray& name, VarHeader& header, QByteArray& image) {
+    std::uint32_t reg = 0;
+    int ret = getVarStartAddr(type, name, reg);
+    if (ret != ResultCode::Success) {
+        return ret;
+    }
+    QByteArray bytes;
+    ret = ProgramLink::read(reg, VarHeader::kBytes, bytes);
+    if (ret != ResultCode::Success) {
+        return ret;
+    }
+    header = VarHeader::fromBytes(bytes.constData());
+    if (header.name != name) {
+        LOG_ERROR("[Program::readVarFromPLC] controller record at {} is not {}", reg, name);
+        return ResultCode::Failed;
+    }
+    // The counts come from the controller: a value image reaching past the image area is refused.
+    const std::uint64_t valueBytes = static_cast<std::uint64_t>(header.elementCount) * header.elementSize;
+    const std::uint64_t valueRegister = reg + VarHeader::kBytes / 2;
+    if (valueRegister + (valueBytes + 1) / 2 > ProgramArea::kCodeDigestRegister) {
+        LOG_ERROR("[Program::readVarFromPLC] value image of {} bytes at {} leaves the image area", valueBytes,
+                  valueRegister);
+        return ResultCode::Failed;
+    }
+    ret = ProgramLink::read(static_cast<std::uint32_t>(valueRegister), static_cast<std::uint32_t>(valueBytes),
+                            image);
+    if (ret != ResultCode::Success) {
+        return ret;
+    }
+    QMutexLocker lock(&mutex_);
+    if (!autoSync_) {
+        const auto found = m_varTypeString.find(type);
+        if (found == m_varTypeString.end() || found->second.count(name) == 0) {
+            return ResultCode::Failed;
+        }
+        found->second[name].image = image;
+    }
+    return ResultCode::Success;
+}
+
+QString Program::md5Hex(const QByteArray& bytes) {
+    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex());
+}
+
+bool Program::checkMD5(std::uint32_t reg, const QString& expected) {
+    QByteArray read;
+    ProgramLink::read(reg, ProgramArea::kDigestBytes, read);
+    LOG_DEBUG("[Program::checkMD5] md5 = {}; t_md5Code = {}", expected, read);
+    return !read.isEmpty() && read == expected.toLatin1();
+}
+
+bool Program::syncVarMD5(const QByteArray& text, bool write) {
+    const QString digest = md5Hex(text);
+    {
+        QMutexLocker lock(&mutex_);
+        md5Var_ = digest;
+    }
+    const bool equal = checkMD5(ProgramArea::kVarDigestRegister, digest);
+    if (!equal && write) {
+        ProgramLink::write(ProgramArea::kVarDigestRegister, digest.toLatin1());
+    }
+    return equal;
+}
+
+void Program::chearMD5Var() {
+    {
+        QMutexLocker lock(&mutex_);
+        md5Var_ = kBlankDigest;
+    }
+    ProgramLink::write(ProgramArea::kVarDigestRegister, kBlankDigest.toLatin1());
+    LOG_INFO("[Program::chearMD5Var] md5Var_ = {}", kBlankDigest);
+}
+
+QString Program::varDigest() const {
+    QMutexLocker lock(&mutex_);
+    return md5Var_;
+}
+
+QString Program::codeDigest() const {
+    QMutexLocker lock(&mutex_);
+    return md5Code_;
+}
+
+int Program::typeCount() const {
+    QMutexLocker lock(&mutex_);
+    return static_cast<int>(typeTable_.size());
+}
+
+int Program::recordCount() const {
+    QMutexLocker lock(&mutex_);
+    int count = 0;
+    for (const auto& type : m_varTypeString) {
+        count += static_cast<int>(type.second.size());
+    }
+    return count;
+}
+
+}  // namespace MurakRobot

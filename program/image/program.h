@@ -1,0 +1,140 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QMutex>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "app/core/singleton.h"
+#include "program/image/programlayout.h"
+
+namespace MurakRobot {
+
+// The pendant's copy of the controller's program area: the variable store and its image, the
+// code blocks of the threads and the two digests, written to and read back from register area
+// 136. The GUI thread and the update thread's periodic re-read share the store: one lock
+// guards every access to it and is never held across a register exchange.
+class Program : public Singleton<Program> {
+public:
+    Program();
+    virtual ~Program();
+
+    // ---- Variable store and image ----
+
+    // One instance per element record size; the element images are joined in order.
+    template <std::size_t N>
+    int storeVar(const VarHeader& header, const std::vector<std::array<std::uint8_t, N>>& elements) {
+        static_assert(N == 2 || N == 4 || N == 8 || N == 12 || N == 16 || N == 22 || N == 24 || N == 26 ||
+                          N == 28 || N == 32 || N == 40 || N == 60 || N == 64,
+                      "no type code has elements of this size");
+        QByteArray image;
+        image.reserve(static_cast<int>(N * elements.size()));
+        for (const auto& element : elements) {
+            image.append(reinterpret_cast<const char*>(element.data()), static_cast<int>(N));
+        }
+        return storeRecord(header, image, !elements.empty());
+    }
+    // The same over element images as encodeValue builds them.
+    int storeVar(const VarHeader& header, const QList<QByteArray>& elements);
+    int clearVarType(int type);
+    bool removeVars(int type, const NameSet& names);
+    NameSet getVarNames(int type) const;
+    static NameSet diffVarNames(const NameSet& first, const NameSet& second);
+    VarMap getVarMap(int type) const;
+    int getVar(int type, const QByteArray& name, const std::vector<int>& indices, VarHeader& header,
+               QByteArray& image) const;
+    static bool isVarSizeChanged(const VarHeader& header, int size);
+    int setTypeEntry(int type, const TypeEntry& entry);
+    int updateTypeEntry(int type, std::uint32_t count, std::uint32_t offset, std::uint32_t size);
+    TypeEntry typeEntry(int type) const;
+    bool RecaculateVarOffset();
+    void buildVarImage(QByteArray& out) const;
+    void buildVarRecords(QByteArray& out) const;
+    std::uint32_t varImageSize() const;
+    int syncVarToPLC();
+    int getVarStartAddr(int type, const QByteArray& name, std::uint32_t& reg) const;
+    int writeVarToPLC(int type, const QByteArray& name, const QByteArray& image);
+    int readVarFromPLC(int type, const QByteArray& name, VarHeader& header, QByteArray& image);
+
+    // ---- Digests ----
+    static QString md5Hex(const QByteArray& bytes);
+    bool checkMD5(std::uint32_t reg, const QString& expected);
+    bool syncVarMD5(const QByteArray& text, bool write);
+    void chearMD5Var();
+    QString varDigest() const;
+    QString codeDigest() const;
+
+    // ---- Value images ----
+    static int encodeValue(int type, const QStringList& fields, QByteArray& out);
+    template <std::size_t N>
+    static void toBytes(const std::array<std::uint8_t, N>& record, QByteArray& out) {
+        static_assert(N == 2 || N == 8 || N == 12 || N == 16 || N == 22 || N == 24 || N == 26 || N == 28 ||
+                          N == 32 || N == 40 || N == 60 || N == 64 || N == 280,
+                      "not a record of the program area");
+        out = QByteArray(reinterpret_cast<const char*>(record.data()), static_cast<int>(N));
+    }
+    // Bytes of one element of the type code; 0 for a code above 22.
+    static int elementSize(int type);
+
+    // ---- I/O words ----
+    int GetIOValue(int type, const QByteArray& name, bool& on);
+    int SetIOValue(int type, const QByteArray& name, bool on);
+    int setIOFunc(int type, const QByteArray& name, std::uint16_t function);
+    int setIORemark(int type, const QByteArray& name, const QString& text);
+    int setDISim(int type, const QByteArray& name, bool on);
+
+    // ---- Code area ----
+    void clearCode();
+    int setCodeEntry(const QString& name, int slot, std::uint16_t type, std::uint16_t runTime,
+                     std::uint16_t enable, const std::vector<ModuleEntry>& modules, const QByteArray& text);
+    std::vector<QByteArray> buildCodeBlocks() const;
+    bool isCodeSynced();
+    int SyncCodeToPLC();
+    int chearMD5Code(const std::map<int, ThreadSyncInfo>& threads);
+    int loadCodeFromPLC();
+    bool getThreadNames(QStringList& names) const;
+    bool getThreadName(int slot, QString& name) const;
+    bool getThreadInfo(const QString& thread, std::uint16_t& type, std::uint16_t& runTime,
+                       std::uint16_t& enable) const;
+    bool getModuleNames(const QString& thread, QStringList& names) const;
+    bool findModule(const QString& thread, const QString& module, int& slot, int& firstLine,
+                    int& lastLine) const;
+    bool getModuleCode(const QString& thread, const QString& module, QByteArray& text) const;
+
+    // ---- Read-back ----
+    void setAutoSync(bool on);
+    bool isAutoSync() const;
+    int loadFromPLC();
+    int readTypeTable();
+    int readVarImage();
+    int parseVarImage(const QByteArray& bytes);
+    bool hasVarImage();
+    void ensureVarsLoaded();
+
+    int typeCount() const;
+    int recordCount() const;
+
+private:
+    int storeRecord(const VarHeader& header, const QByteArray& image, bool hasElements);
+    void appendRecords(QByteArray& out) const;  // with the lock held
+    int ioRegister(int type, const QByteArray& name, std::uint32_t offset, std::uint32_t& reg) const;
+    std::uint32_t readSizeWord();
+
+    mutable QMutex mutex_;  // guards every member below
+
+    std::map<int, TypeEntry> typeTable_;
+    std::map<int, VarMap> m_varTypeString;
+    std::uint32_t varImageSize_ = 0;
+    QString md5Code_;
+    QString md5Var_;
+    std::map<int, QByteArray> codeText_;
+    std::map<int, CodeBlockHeader> codeInfo_;
+    bool autoSync_ = false;
+};
+
+}  // namespace MurakRobot

@@ -1,0 +1,292 @@
+// The code area: one block per thread slot (header, code text, zero byte) and the code digest.
+#include <QMutexLocker>
+
+#include "app/core/log.h"
+#include "program/image/program.h"
+#include "program/image/programlink.h"
+#include "robotlink/resultcode.h"
+
+namespace MurakRobot {
+
+namespace {
+constexpr std::uint32_t kEnableWord = 16;
+constexpr std::uint32_t kTypeWord = 17;
+constexpr std::uint32_t kRunTimeWord = 18;
+
+std::uint32_t blockRegister(int slot) {
+    return ProgramArea::kCodeBlockRegister + ProgramArea::kCodeBlockStride * static_cast<std::uint32_t>(slot);
+}
+
+// Lines of a text: every newline ends one, and a last line may go without.
+int lineCount(const QByteArray& text) {
+    const int newlines = text.count('\n');
+    return newlines + (!text.isEmpty() && !text.endsWith('\n') ? 1 : 0);
+}
+}  // namespace
+
+void Program::clearCode() {
+    QMutexLocker lock(&mutex_);
+    codeText_.clear();
+    codeInfo_.clear();
+}
+
+int Program::setCodeEntry(const QString& name, int slot, std::uint16_t type, std::uint16_t runTime,
+                          std::uint16_t enable, const std::vector<ModuleEntry>& modules,
+                          const QByteArray& text) {
+    // A block that does not fit its registers would overwrite the next thread's block.
+    if (slot < 0 || slot >= ProgramArea::kCodeSlots) {
+        LOG_ERROR("[Program::setCodeEntry] thread {} slot {} is not 0 to {}", name, slot,
+                  ProgramArea::kCodeSlots - 1);
+        return ResultCode::Failed;
+    }
+    if (text.size() > ProgramArea::kMaxCodeTextBytes) {
+        LOG_ERROR("[Program::setCodeEntry] thread {} code text of {} bytes exceeds {}", name, text.size(),
+                  ProgramArea::kMaxCodeTextBytes);
+        return ResultCode::Failed;
+    }
+    if (modules.size() > static_cast<std::size_t>(ProgramArea::kMaxModules)) {
+        LOG_ERROR("[Program::setCodeEntry] thread {} has {} modules, more than {}", name, modules.size(),
+                  ProgramArea::kMaxModules);
+        return ResultCode::Failed;
+    }
+    CodeBlockHeader header;
+    header.name = name.toUtf8();
+    header.blockSize = ProgramArea::kCodeHeaderBytes + text.size();
+    header.enable = enable;
+    header.type = type;
+    header.runTime = runTime;
+    header.lineCount = static_cast<std::uint16_t>(text.count('\n'));
+    for (std::size_t i = 0; i < modules.size(); ++i) {
+        header.modules[i] = modules[i];
+    }
+    QMutexLocker lock(&mutex_);
+    codeText_[slot] = text;
+    codeInfo_[slot] = header;
+    return ResultCode::Success;
+}
+
+std::vector<QByteArray> Program::buildCodeBlocks() const {
+    QMutexLocker lock(&mutex_);
+    std::vector<QByteArray> blocks;
+    for (const auto& info : codeInfo_) {
+        const auto text = codeText_.find(info.first);
+        if (text == codeText_.end()) {
+            continue;
+        }
+        QByteArray block;
+        toBytes(info.second.toRecord(), block);
+        block.append(text->second);
+        block.append('\0');
+        blocks.push_back(block);
+    }
+    while (blocks.size() < static_cast<std::size_t>(ProgramArea::kCodeSlots)) {
+        blocks.emplace_back(ProgramArea::kCodeHeaderBytes, '\0');
+    }
+    return blocks;
+}
+
+bool Program::isCodeSynced() {
+    QByteArray joined;
+    {
+        QMutexLocker lock(&mutex_);
+        for (const auto& info : codeInfo_) {
+            const auto text = codeText_.find(info.first);
+            if (text != codeText_.end()) {
+                joined.append(text->second);
+            }
+        }
+        md5Code_ = md5Hex(joined);
+    }
+    return checkMD5(ProgramArea::kCodeDigestRegister, md5Hex(joined));
+}
+
+int Program::SyncCodeToPLC() {
+    const std::vector<QByteArray> blocks = buildCodeBlocks();
+    if (isCodeSynced()) {
+        return ResultCode::Success;
+    }
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+        const int ret = ProgramLink::write(blockRegister(static_cast<int>(i)), blocks[i]);
+        if (ret != ResultCode::Success) {
+            return ret;
+        }
+    }
+    const QString digest = codeDigest();
+    LOG_DEBUG("[Program::SyncCodeToPLC] md5Code_ = {};md5Code_,size = {}", digest, digest.size());
+    return ProgramLink::write(ProgramArea::kCodeDigestRegister, digest.toLatin1());
+}
+
+int Program::chearMD5Code(const std::map<int, ThreadSyncInfo>& threads) {
+    const QString blank(static_cast<int>(ProgramArea::kDigestBytes), QLatin1Char(' '));
+    {
+        QMutexLocker lock(&mutex_);
+        md5Code_ = blank;
+    }
+    ProgramLink::write(ProgramArea::kCodeDigestRegister, blank.toLatin1());
+    LOG_INFO("[Program::chearMD5Var] md5Code_ = {}", blank);
+    const std::pair<std::uint32_t, std::uint16_t ThreadSyncInfo::*> words[] = {
+        {kEnableWord, &ThreadSyncInfo::enable},
+        {kRunTimeWord, &ThreadSyncInfo::runTime},
+        {kTypeWord, &ThreadSyncInfo::type},
+    };
+    for (const auto& word : words) {
+        for (const auto& thread : threads) {
+            if (thread.first < 0 || thread.first >= ProgramArea::kCodeSlots) {
+                continue;
+            }
+            const int ret =
+                ProgramLink::writeWord(blockRegister(thread.first) + word.first, thread.second.*word.second);
+            if (ret != ResultCode::Success) {
+                return ret;
+            }
+        }
+    }
+    return ResultCode::Success;
+}
+
+int Program::loadCodeFromPLC() {
+    std::vector<QByteArray> blocks(ProgramArea::kCodeSlots);
+    for (int i = 0; i < ProgramArea::kCodeSlots; ++i) {
+        const int ret = ProgramLink::read(blockRegister(i), ProgramArea::kCodeBlockBytes,
+                                          blocks[static_cast<std::size_t>(i)]);
+        if (ret != ResultCode::Success) {
+            return ret;
+        }
+    }
+    std::map<int, QByteArray> texts;
+    std::map<int, CodeBlockHeader> headers;
+    for (int i = 0; i < ProgramArea::kCodeSlots; ++i) {
+        const QByteArray& block = blocks[static_cast<std::size_t>(i)];
+        if (block.size() < ProgramArea::kCodeBlockBytes) {
+            continue;
+        }
+        const CodeBlockHeader header = CodeBlockHeader::fromBytes(block.constData());
+        // The header comes from the controller: a block size outside the block or a line count the
+        // text cannot hold leaves the slot empty.
+        if (header.blockSize < ProgramArea::kCodeHeaderBytes ||
+            header.blockSize > ProgramArea::kCodeBlockBytes || header.lineCount == 0) {
+            continue;
+        }
+        const QByteArray text =
+            block.mid(ProgramArea::kCodeHeaderBytes, header.blockSize - ProgramArea::kCodeHeaderBytes);
+        if (text.count('\n') < header.lineCount) {
+            LOG_ERROR("[Program::loadCodeFromPLC] slot {} counts {} lines, its text holds {}", i,
+                      header.lineCount, text.count('\n'));
+            continue;
+        }
+        texts[i] = text;
+        headers[i] = header;
+    }
+    QMutexLocker lock(&mutex_);
+    codeText_ = std::move(texts);
+    codeInfo_ = std::move(headers);
+    return ResultCode::Success;
+}
+
+bool Program::getThreadNames(QStringList& names) const {
+    names.clear();
+    QMutexLocker lock(&mutex_);
+    for (const auto& info : codeInfo_) {
+        if (!info.second.name.isEmpty()) {
+            names.append(QString::fromUtf8(info.second.name));
+        }
+    }
+    return true;
+}
+
+bool Program::getThreadName(int slot, QString& name) const {
+    name.clear();
+    QMutexLocker lock(&mutex_);
+    const auto found = codeInfo_.find(slot);
+    if (found == codeInfo_.end()) {
+        return false;
+    }
+    name = QString::fromUtf8(found->second.name);
+    return true;
+}
+
+bool Program::getThreadInfo(const QString& thread, std::uint16_t& type, std::uint16_t& runTime,
+                            std::uint16_t& enable) const {
+    const QByteArray wanted = thread.toUtf8();
+    QMutexLocker lock(&mutex_);
+    for (const auto& info : codeInfo_) {
+        if (info.second.name == wanted) {
+            type = info.second.type;
+            runTime = info.second.runTime;
+            enable = info.second.enable;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Program::getModuleNames(const QString& thread, QStringList& names) const {
+    names.clear();
+    const QByteArray wanted = thread.toUtf8();
+    QMutexLocker lock(&mutex_);
+    for (const auto& info : codeInfo_) {
+        if (info.second.name == wanted) {
+            for (const ModuleEntry& entry : info.second.modules) {
+                if (!entry.name.isEmpty()) {
+                    names.append(entry.name);
+                }
+            }
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Program::findModule(const QString& thread, const QString& module, int& slot, int& firstLine,
+                         int& lastLine) const {
+    const QByteArray wanted = thread.toUtf8();
+    QMutexLocker lock(&mutex_);
+    for (const auto& info : codeInfo_) {
+        if (info.second.name != wanted) {
+            continue;
+        }
+        for (const ModuleEntry& entry : info.second.modules) {
+            if (entry.name == module) {
+                slot = info.first;
+                firstLine = entry.firstLine;
+                lastLine = entry.lastLine;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool Program::getModuleCode(const QString& thread, const QString& module, QByteArray& text) const {
+    int slot = 0;
+    int first = 0;
+    int last = 0;
+    if (!findModule(thread, module, slot, first, last)) {
+        return false;
+    }
+    QByteArray code;
+    {
+        QMutexLocker lock(&mutex_);
+        const auto found = codeText_.find(slot);
+        if (found != codeText_.end()) {
+            code = found->second;
+        }
+    }
+    // The entry may come from the controller: its lines must lie within the text.
+    if (first > last || last >= lineCount(code)) {
+        return false;
+    }
+    int begin = 0;
+    for (int line = 0; line < first; ++line) {
+        begin = code.indexOf('\n', begin) + 1;
+    }
+    int end = begin;
+    for (int line = first; line <= last && end < code.size(); ++line) {
+        const int newline = code.indexOf('\n', end);
+        end = newline < 0 ? code.size() : newline + 1;
+    }
+    text = code.mid(begin, end - begin);
+    return true;
+}
+
+}  // namespace MurakRobot

@@ -1,0 +1,123 @@
+// The I/O pages' words in the controller's variable image: value, remark, function number and
+// simulation switch of DO, DI, TPDI and Bool variables. The type code is checked before any
+// register access; then the record is located and exactly one register access follows.
+#include <QMutexLocker>
+
+#include "app/core/log.h"
+#include "program/image/program.h"
+#include "program/image/programlink.h"
+#include "robotlink/resultcode.h"
+
+namespace MurakRobot {
+
+namespace {
+constexpr int kBool = 2;
+constexpr int kDO = 11;
+constexpr int kDI = 12;
+constexpr int kTPDI = 14;
+
+// Registers after the record's first one.
+constexpr std::uint32_t kValueWord = 28;
+constexpr std::uint32_t kRemark = 29;
+constexpr std::uint32_t kFunctionWord = 39;
+constexpr std::uint32_t kSimulationWord = 40;
+constexpr int kRemarkBytes = 20;
+
+bool isValueType(int type) {
+    return type == kBool || type == kDO || type == kDI || type == kTPDI;
+}
+}  // namespace
+
+int Program::ioRegister(int type, const QByteArray& name, std::uint32_t offset, std::uint32_t& reg) const {
+    std::uint32_t first = 0;
+    const int ret = getVarStartAddr(type, name, first);
+    reg = first + offset;
+    return ret;
+}
+
+int Program::GetIOValue(int type, const QByteArray& name, bool& on) {
+    on = false;
+    if (!isValueType(type)) {
+        LOG_ERROR("[Program::GetIOValue] varType is not DI,DO,TPDI,BOOL; type = {}", type);
+        return ResultCode::Failed;
+    }
+    std::uint32_t reg = 0;
+    int ret = ioRegister(type, name, kValueWord, reg);
+    if (ret != ResultCode::Success) {
+        return ret;
+    }
+    QByteArray word;
+    ret = ProgramLink::read(reg, 2, word);
+    on = ret == ResultCode::Success && word.size() == 2 && LittleEndian::u16(word.constData()) == 1;
+    return ret;
+}
+
+int Program::SetIOValue(int type, const QByteArray& name, bool on) {
+    if (!isValueType(type)) {
+        LOG_ERROR("[Program::GetIOValue] varType is not DI,DO,TPDI,BOOL; type = {}", type);
+        return ResultCode::Failed;
+    }
+    {
+        QMutexLocker lock(&mutex_);
+        const auto found = m_varTypeString.find(type);
+        if (found == m_varTypeString.end()) {
+            LOG_ERROR("[Program::SetIOValue] not find type in m_varTypeString");
+            return ResultCode::Failed;
+        }
+        if (found->second.count(name) == 0) {
+            LOG_ERROR("[Program::SetIOValue] not find var={} in m_varTypeString", name);
+            return ResultCode::Failed;
+        }
+    }
+    std::uint32_t reg = 0;
+    const int ret = ioRegister(type, name, kValueWord, reg);
+    if (ret != ResultCode::Success) {
+        return ret;
+    }
+    return ProgramLink::writeWord(reg, on ? 1 : 0);
+}
+
+int Program::setIOFunc(int type, const QByteArray& name, std::uint16_t function) {
+    if (type != kDO && type != kDI) {
+        LOG_ERROR("[Program::GetIOValue] varType is not DI,DO; type = {}", type);
+        return ResultCode::Failed;
+    }
+    std::uint32_t reg = 0;
+    const int ret = ioRegister(type, name, kFunctionWord, reg);
+    if (ret != ResultCode::Success) {
+        return ret;
+    }
+    return ProgramLink::writeWord(reg, function);
+}
+
+int Program::setIORemark(int type, const QByteArray& name, const QString& text) {
+    if (type != kDO && type != kDI && type != kTPDI) {
+        LOG_ERROR("[Program::GetIOValue] varType is not DI,DO,TPDI; type = {}", type);
+        return ResultCode::Failed;
+    }
+    std::uint32_t reg = 0;
+    const int ret = ioRegister(type, name, kRemark, reg);
+    if (ret != ResultCode::Success) {
+        return ret;
+    }
+    QByteArray remark = cutUtf8(text.toUtf8(), kRemarkBytes);
+    if (remark.size() < kRemarkBytes) {
+        remark.append('\0');
+    }
+    return ProgramLink::write(reg, remark);
+}
+
+int Program::setDISim(int type, const QByteArray& name, bool on) {
+    if (type != kDI) {
+        LOG_ERROR("[Program::GetIOValue] varType is not DI; type = {}", type);
+        return ResultCode::Failed;
+    }
+    std::uint32_t reg = 0;
+    const int ret = ioRegister(type, name, kSimulationWord, reg);
+    if (ret != ResultCode::Success) {
+        return ret;
+    }
+    return ProgramLink::writeWord(reg, on ? 1 : 0);
+}
+
+}  // namespace MurakRobot

@@ -1,0 +1,146 @@
+// Rebuilding the variable store from the image the controller holds.
+#include <QMutexLocker>
+
+#include "app/core/log.h"
+#include "program/image/program.h"
+#include "program/image/programlink.h"
+#include "robotlink/resultcode.h"
+
+namespace MurakRobot {
+
+void Program::setAutoSync(bool on) {
+    QMutexLocker lock(&mutex_);
+    autoSync_ = on;
+}
+
+bool Program::isAutoSync() const {
+    QMutexLocker lock(&mutex_);
+    return autoSync_;
+}
+
+std::uint32_t Program::readSizeWord() {
+    QByteArray bytes;
+    ProgramLink::read(ProgramArea::kSizeWordRegister, 4, bytes);
+    return bytes.size() >= 4 ? LittleEndian::u32(bytes.constData()) : 0;
+}
+
+bool Program::hasVarImage() {
+    return readSizeWord() != 0;
+}
+
+int Program::loadFromPLC() {
+    const std::uint32_t size = readSizeWord();
+    bool wasAutoSync = false;
+    {
+        QMutexLocker lock(&mutex_);
+        // The size comes from the controller: one past the image area is never allocated.
+        if (size > ProgramArea::kMaxImageBytes) {
+            LOG_ERROR("[Program::loadFromPLC] image size {} exceeds {}", size, ProgramArea::kMaxImageBytes);
+            return ResultCode::Failed;
+        }
+        varImageSize_ = size;
+        if (size == 0) {
+            return ResultCode::Failed;
+        }
+        typeTable_.clear();
+        m_varTypeString.clear();
+        wasAutoSync = autoSync_;
+        autoSync_ = true;
+    }
+    int ret = readTypeTable();
+    if (ret == ResultCode::Success) {
+        ret = readVarImage();
+    }
+    if (!wasAutoSync) {
+        setAutoSync(false);
+    }
+    return ret;
+}
+
+int Program::readTypeTable() {
+    if (!isAutoSync()) {
+        return ResultCode::Success;
+    }
+    QByteArray bytes;
+    const int ret = ProgramLink::read(ProgramArea::kImageRegister, ProgramArea::kTypeTableBytes, bytes);
+    if (ret != ResultCode::Success) {
+        return ret;
+    }
+    QMutexLocker lock(&mutex_);
+    for (int code = 0; code < ProgramArea::kTypeCodes; ++code) {
+        typeTable_[code] = TypeEntry::read(bytes.constData() + code * TypeEntry::kBytes);
+    }
+    return ResultCode::Success;
+}
+
+int Program::readVarImage() {
+    std::uint32_t size = 0;
+    {
+        QMutexLocker lock(&mutex_);
+        if (!autoSync_) {
+            return ResultCode::Success;
+        }
+        size = varImageSize_;
+    }
+    if (size > ProgramArea::kMaxImageBytes) {
+        return ResultCode::Failed;
+    }
+    // The size counts the type table too: the records are what follows it.
+    const std::uint32_t records =
+        size > ProgramArea::kTypeTableBytes ? size - ProgramArea::kTypeTableBytes : 0;
+    QByteArray bytes;
+    const int ret = ProgramLink::read(ProgramArea::kRecordsRegister, records, bytes);
+    if (ret != ResultCode::Success) {
+        return ret;
+    }
+    return parseVarImage(bytes);
+}
+
+int Program::parseVarImage(const QByteArray& bytes) {
+    QMutexLocker lock(&mutex_);
+    const std::map<int, TypeEntry> table = typeTable_;
+    int pos = 0;
+    for (const auto& type : table) {
+        if (type.first < 0 || type.first >= ProgramArea::kTypeCodes) {
+            continue;
+        }
+        for (std::uint32_t i = 0; i < type.second.count; ++i) {
+            // The counts come from the controller: the walk ends where the bytes read end.
+            if (pos + VarHeader::kBytes > bytes.size()) {
+                return ResultCode::Success;
+            }
+            VarHeader header = VarHeader::fromBytes(bytes.constData() + pos);
+            if (header.typeCode >= ProgramArea::kTypeCodes) {
+                // How far such a record reaches is unknown: nothing after it is read.
+                return ResultCode::Success;
+            }
+            const int size = elementSize(header.typeCode);
+            const int valueBytes = header.elementCount * size;
+            if (pos + VarHeader::kBytes + valueBytes > bytes.size()) {
+                return ResultCode::Success;
+            }
+            header.elementSize = static_cast<std::uint16_t>(size);
+            if (!header.name.isEmpty() && header.elementCount > 0 &&
+                header.name.size() < ProgramArea::kNameBytes) {
+                VarRecord& record = m_varTypeString[header.typeCode][header.name];
+                record.header = header;
+                record.image = bytes.mid(pos + VarHeader::kBytes, valueBytes);
+            }
+            pos += VarHeader::kBytes + valueBytes;
+        }
+    }
+    return ResultCode::Success;
+}
+
+void Program::ensureVarsLoaded() {
+    bool empty = false;
+    {
+        QMutexLocker lock(&mutex_);
+        empty = varImageSize_ == 0 || m_varTypeString.empty();
+    }
+    if (empty) {
+        loadFromPLC();
+    }
+}
+
+}  // namespace MurakRobot

@@ -1,0 +1,90 @@
+#include "fixture.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QKeyEvent>
+#include <QTest>
+
+#include "keyboard/ikeyboardfactory.h"
+#include "keyboard/keybutton.h"
+
+namespace kbtest {
+
+Murak::KeyButton* keyByText(QWidget* keyboard, const QString& shown) {
+    for (Murak::KeyButton* key : keyboard->findChildren<Murak::KeyButton*>()) {
+        if (key->text() == shown) {
+            return key;
+        }
+    }
+    return nullptr;
+}
+
+Murak::KeyButton* keyByCode(QWidget* keyboard, int code) {
+    for (Murak::KeyButton* key : keyboard->findChildren<Murak::KeyButton*>()) {
+        if (key->current().key == code) {
+            return key;
+        }
+    }
+    return nullptr;
+}
+
+void tap(QWidget* key) {
+    Q_ASSERT(key != nullptr);
+    QTest::mouseClick(key, Qt::LeftButton);
+}
+
+void tapLetters(QWidget* keyboard, const QString& letters) {
+    for (QChar c : letters) {
+        Murak::KeyButton* key = keyByText(keyboard, QString(c));
+        Q_ASSERT(key != nullptr);
+        tap(key);
+    }
+}
+
+void activate(QWidget* window) {
+    window->show();
+    QApplication::setActiveWindow(window);
+    (void)QTest::qWaitForWindowActive(window);
+}
+
+SignalLog::SignalLog(Murak::IKeyboardFactory* keyboard) {
+    using K = Murak::IKeyboardFactory;
+    connect(keyboard, &K::clickedClear, this, [this] { entries << "clear"; });
+    connect(keyboard, &K::clickedCancel, this, [this] { entries << "cancel"; });
+    connect(keyboard, &K::clickedApply, this, [this] { entries << "apply"; });
+    connect(keyboard, &K::clickedDelete, this, [this] { entries << "delete"; });
+    connect(keyboard, &K::clickedMinus, this, [this](bool tag) { entries << QString("minus:%1").arg(tag); });
+    connect(keyboard, &K::clickedPeriod, this,
+            [this](bool tag) { entries << QString("period:%1").arg(tag); });
+}
+
+KeyEventCounter::KeyEventCounter(QWidget* watched) : QObject(watched) {
+    watched->installEventFilter(this);
+}
+
+bool KeyEventCounter::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        ++presses;
+        texts << static_cast<QKeyEvent*>(event)->text();
+    } else if (event->type() == QEvent::KeyRelease) {
+        ++releases;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+QString writeDictionary(const QString& dir, const QStringList& lines) {
+    const QString path = dir + "/dict.txt";
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return QString();
+    }
+    QByteArray bytes("\xFF\xFE", 2);
+    for (const QString& line : lines) {
+        const QString withEnd = line + '\n';
+        bytes.append(reinterpret_cast<const char*>(withEnd.utf16()), withEnd.size() * 2);
+    }
+    file.write(bytes);
+    return path;
+}
+
+}  // namespace kbtest

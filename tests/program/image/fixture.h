@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QByteArray>
+#include <QStringList>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "program/image/program.h"
+#include "robotlink/igeneralethernet.h"
+#include "sim/controllersim.h"
+
+namespace programtest {
+
+// "01 00 ff" as bytes.
+QByteArray hex(const char* text);
+QByteArray bytesOf(const std::vector<uint8_t>& bytes);
+std::vector<uint8_t> vectorOf(const QByteArray& bytes);
+
+// A header as the hand-over fills it (attribute 1, Dim 0, 0, 0), links left to the offsets.
+MurakRobot::VarHeader makeHeader(int type, const QByteArray& name, int elements);
+// Encodes each element's fields and stores the variable; fails the test on a refusal.
+void storeVariable(MurakRobot::Program& program, int type, const QByteArray& name,
+                   const std::vector<QStringList>& elements);
+
+// Log lines at every level, captured for the test.
+class LogCapture {
+public:
+    LogCapture();
+    ~LogCapture();
+    bool contains(const std::string& text) const { return stream_.str().find(text) != std::string::npos; }
+    void clear() { stream_.str(std::string()); }
+
+private:
+    std::ostringstream stream_;
+};
+
+// A stand-in started in-process and the pendant's own link connected to it; each test works on
+// a Program of its own.
+class LinkedTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // A refused request marks the link down, as a broken one would: connect again.
+    void reconnect();
+    // Register requests the controller received since the last clear.
+    std::vector<sim::ReceivedRequest> requests() const { return controller->requests(); }
+    std::vector<sim::ReceivedRequest> writes() const;
+    QByteArray area136(uint32_t reg, size_t bytes) const;
+
+    std::unique_ptr<sim::ControllerSim> controller;
+    MurakRobot::IGeneralEthernet* link = nullptr;
+    MurakRobot::Program program;
+    LogCapture log;
+};
+
+}  // namespace programtest

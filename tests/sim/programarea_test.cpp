@@ -1,0 +1,115 @@
+// The program area of the stand-in: seeded raw, read back as written, refusals by register
+// range, and its default image laid out as a download writes plain DI and DO variables.
+#include <gtest/gtest.h>
+
+#include "probe.h"
+#include "sim/controllersim.h"
+
+namespace sim {
+namespace {
+
+SimOptions quiet() {
+    SimOptions options;
+    options.quiet = true;
+    return options;
+}
+
+class ProgramAreaTest : public ::testing::Test {
+protected:
+    ProgramAreaTest() : sim_(quiet()) {}
+    void SetUp() override {
+        std::string error;
+        ASSERT_TRUE(sim_.start(&error)) << error;
+    }
+    ControllerSim sim_;
+};
+
+TEST_F(ProgramAreaTest, DefaultImageIsAPlainDownload) {
+    Probe probe(sim_.port());
+    ASSERT_TRUE(probe.connected());
+    EXPECT_EQ(sim_.variableDigest(), std::string(32, ' '));
+    EXPECT_EQ(sim_.codeDigest(), std::string(32, ' '));
+    const std::string first = probe.readBytes(136, 22138, 56);
+    ASSERT_EQ(first.size(), 56u);
+    EXPECT_EQ(first.substr(0, 3), std::string("Y0\0", 3));
+    EXPECT_EQ(first[24], 1) << "attribute 1";
+    EXPECT_EQ(first.substr(28, 12), std::string(12, '\0')) << "Dim 0, 0, 0";
+    EXPECT_EQ(first.substr(40, 4), std::string(4, '\0')) << "first record: no distance back";
+    EXPECT_EQ(static_cast<uint8_t>(first[44]), 80) << "distance to the next DO record";
+    EXPECT_EQ(first[54], 0) << "no Dim value of 1 or more";
+    // The types without records carry zero entries.
+    EXPECT_EQ(probe.readBytes(136, 22000, 12 * 11), std::string(12 * 11, '\0'));
+    EXPECT_EQ(sim_.signalNames(SignalKind::X).size(), 16u);
+}
+
+TEST_F(ProgramAreaTest, SeededBytesReadBackAsWritten) {
+    Probe probe(sim_.port());
+    ASSERT_TRUE(probe.connected());
+    const std::vector<uint8_t> image = {1, 2, 3, 4, 5};
+    ASSERT_TRUE(sim_.seedVariableImage(image));
+    EXPECT_EQ(probe.u32(136, 21998), 5u);
+    EXPECT_EQ(probe.readBytes(136, 22000, 5), std::string("\x01\x02\x03\x04\x05", 5));
+    ASSERT_TRUE(sim_.seedVariableImage(image, 0xFFFFFFFFu));
+    EXPECT_EQ(probe.u32(136, 21998), 0xFFFFFFFFu) << "a damaged size word as given";
+
+    ASSERT_TRUE(sim_.seedCodeBlock(4, {'a', 'b'}));
+    EXPECT_EQ(probe.readBytes(136, 180000, 2), "ab");
+    EXPECT_FALSE(sim_.seedCodeBlock(5, {'a'}));
+    EXPECT_FALSE(sim_.seedCodeBlock(0, std::vector<uint8_t>(40001, 0)));
+    ASSERT_TRUE(sim_.setProgramDigests(std::string(32, 'v'), std::string(32, 'c')));
+    EXPECT_EQ(probe.readBytes(136, 21982, 32), std::string(32, 'v'));
+    EXPECT_EQ(probe.readBytes(136, 99984, 32), std::string(32, 'c'));
+    EXPECT_FALSE(sim_.setProgramDigests(std::string(33, 'v'), ""));
+
+    // The last register of the area holds what a client wrote there.
+    ASSERT_TRUE(probe.write(136, 199999, {0xBEEF}));
+    EXPECT_EQ(probe.word(136, 199999), 0xBEEF);
+}
+
+TEST_F(ProgramAreaTest, RefusalsHitTheirRangeAndCount) {
+    Probe probe(sim_.port());
+    ASSERT_TRUE(probe.connected());
+    sim_.refuseWrites(136, 100000, 119999, 2);
+    sim_.clearRequests();
+    EXPECT_FALSE(probe.write(136, 99999, {1, 2})) << "touches the range by its last register";
+    EXPECT_EQ(probe.error(), MODBUS_ERR_SLAVE_OR_SERVER_FAILURE);
+    EXPECT_TRUE(probe.write(136, 99990, {7})) << "outside the range";
+    EXPECT_TRUE(probe.read(136, 100000, 1).size() == 1) << "reads are not refused";
+    EXPECT_FALSE(probe.write(136, 119999, {3}));
+    EXPECT_TRUE(probe.write(136, 100000, {4})) << "two refusals used up";
+    EXPECT_EQ(probe.word(136, 100000), 4);
+    EXPECT_EQ(probe.word(136, 99999), 0x2020) << "a refused write is not carried out";
+    EXPECT_EQ(probe.word(136, 119999), 0);
+
+    const std::vector<ReceivedRequest> log = sim_.requests();
+    ASSERT_GE(log.size(), 5u);
+    EXPECT_TRUE(log[0].refused);
+    EXPECT_FALSE(log[1].refused);
+    EXPECT_TRUE(log[3].refused);
+    EXPECT_FALSE(log[4].refused);
+
+    sim_.refuseReads(136, 21998, 21999, 0);
+    for (int i = 0; i < 3; ++i) {
+        std::vector<uint16_t> out;
+        EXPECT_FALSE(probe.read(136, 21998, 2, out)) << "until cleared, try " << i;
+    }
+    sim_.clearRefusals();
+    std::vector<uint16_t> out;
+    EXPECT_TRUE(probe.read(136, 21998, 2, out));
+}
+
+TEST(SimOptionsParse, ProgramImage) {
+    SimOptions options;
+    std::string message;
+    const char* withFile[] = {"controller-sim", "--program-image", "image.bin"};
+    ASSERT_EQ(SimOptions::parse(3, withFile, options, message), SimOptions::Parse::Run) << message;
+    EXPECT_EQ(options.programImage, "image.bin");
+    const char* missing[] = {"controller-sim", "--program-image"};
+    EXPECT_EQ(SimOptions::parse(2, missing, options, message), SimOptions::Parse::Error);
+    const char* help[] = {"controller-sim", "--help"};
+    SimOptions::parse(2, help, options, message);
+    EXPECT_NE(message.find("--program-image"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace sim
