@@ -5,21 +5,147 @@
 #include "app/core/globalconfig.h"
 #include "app/core/log.h"
 #include "params/paramtable.h"
+#include "params/valuetext.h"
 #include "robotlink/axis.h"
 #include "robotlink/basehighinfo.h"
 #include "robotlink/controll.h"
+#include "robotlink/igeneralethernet.h"
+#include "robotlink/linklayout.h"
 #include "robotlink/programmgr.h"
+#include "robotlink/registertable.h"
 #include "robotlink/resultcode.h"
 #include "robotlink/robot.h"
 #include "robotlink/robotlinkholder.h"
 #include "robotlink/statemgr.h"
 #include "shell/mainwindow.h"
 #include "store/eventlogmodel.h"
+#include "widgets/inputs/decimaltext.h"
 #include "widgets/tipwindow.h"
+
+#include <cstring>
+#include <map>
 
 namespace {
 MurakRobot::Robot* robot() {
     return MurakRobot::RobotLinkHolder::getInstance().getRobot();
+}
+
+using ValueMap = std::map<std::string, MurakRobot::Value>;
+
+// One element of a variable read live as text; the text is left as it was when the read fails.
+int readElement(const QString& name, qint16 index, QString& text) {
+    MurakRobot::Robot* r = robot();
+    if (r == nullptr) {
+        return ResultCode::CmdNoLinkObject;
+    }
+    std::string out = text.toStdString();
+    const int code = r->readValue(name.toStdString(), static_cast<std::uint16_t>(index), out);
+    text = QString::fromStdString(out);
+    return code;
+}
+
+template <typename T>
+MurakRobot::Value elementValue(const std::string& bytes, std::size_t at) {
+    T v{};
+    std::memcpy(&v, bytes.data() + at, sizeof v);
+    return MurakRobot::Value(v);
+}
+
+// Every element of an array variable from one live read of its registers.
+int readArrayLive(const MurakRobot::RegisterRow& row, MurakRobot::Value::Array& elements) {
+    using MurakRobot::ValueType;
+    MurakRobot::Robot* r = robot();
+    MurakRobot::IGeneralEthernet* net = r != nullptr ? r->link() : nullptr;
+    if (net == nullptr) {
+        return ResultCode::CmdNoLinkObject;
+    }
+    std::string bytes;
+    const int code =
+        net->ReadRegister(static_cast<std::uint32_t>(row.reg), static_cast<std::uint32_t>(row.size), bytes,
+                          MurakRobot::Layout::kArea);
+    if (code != ResultCode::Success) {
+        return code;
+    }
+    const std::size_t width = static_cast<std::size_t>(MurakRobot::elementWidth(row.type));
+    if (width == 0 || bytes.size() < width * static_cast<std::size_t>(row.elementCount())) {
+        return ResultCode::Failed;
+    }
+    elements.clear();
+    for (int i = 0; i < row.elementCount(); ++i) {
+        const std::size_t at = width * static_cast<std::size_t>(i);
+        switch (row.type) {
+            case ValueType::Int16:
+                elements.push_back(elementValue<std::int16_t>(bytes, at));
+                break;
+            case ValueType::UInt16:
+                elements.push_back(elementValue<std::uint16_t>(bytes, at));
+                break;
+            case ValueType::Int32:
+                elements.push_back(elementValue<std::int32_t>(bytes, at));
+                break;
+            case ValueType::UInt32:
+                elements.push_back(elementValue<std::uint32_t>(bytes, at));
+                break;
+            case ValueType::Int64:
+                elements.push_back(elementValue<std::int64_t>(bytes, at));
+                break;
+            case ValueType::UInt64:
+                elements.push_back(elementValue<std::uint64_t>(bytes, at));
+                break;
+            case ValueType::Float:
+                elements.push_back(elementValue<float>(bytes, at));
+                break;
+            default:
+                return ResultCode::Failed;
+        }
+    }
+    return ResultCode::Success;
+}
+
+// The packed records as typed values by name; 50002 when a text is no number of its type.
+int valueMapOf(const QVector<PackedWrite>& packed, ValueMap& values) {
+    for (const PackedWrite& record : packed) {
+        if (record.elements.isEmpty()) {
+            continue;
+        }
+        const NamedValue& first = record.elements.first();
+        MurakRobot::Value value;
+        if (first.isArray) {
+            MurakRobot::Value::Array elements;
+            bool known = true;
+            for (const NamedValue& element : record.elements) {
+                MurakRobot::Value converted;
+                const TextConversion how = valueFromText(element.value, first.type, converted);
+                if (how == TextConversion::UnknownType) {
+                    known = false;
+                    break;
+                }
+                if (how == TextConversion::NotANumber) {
+                    LOG_WARN(
+                        "[RbParaModel::setMultData] no number of type {}: name = {},index = {},value = {}",
+                        first.type, element.name, element.index, element.value);
+                    return ResultCode::Failed;
+                }
+                elements.push_back(converted);
+            }
+            if (!known) {
+                LOG_ERROR("[RbParaModel::setMultData] unkown data type ");
+                continue;
+            }
+            value = MurakRobot::Value::fromArray(std::move(elements));
+        } else {
+            const TextConversion how = valueFromText(first.value, first.type, value);
+            if (how == TextConversion::UnknownType) {
+                LOG_ERROR("[RbParaModel::setMultData] unkown data type{} ", first.type);
+            } else if (how == TextConversion::NotANumber) {
+                LOG_WARN("[RbParaModel::setMultData] no number of type {}: name = {},value = {}", first.type,
+                         first.name, first.value);
+                return ResultCode::Failed;
+            }
+        }
+        values[record.key.toStdString()] = value;
+    }
+    return ResultCode::Success;
 }
 
 // The status image's size on this side; the controller reports its own as keyBytesSize.
@@ -30,6 +156,7 @@ RbParaModel::RbParaModel()
     : QObject(nullptr), pointerFollow_(QStringLiteral("RbParaModel::pointerFollow_"), true) {
     qRegisterMetaType<robotModelSt>("robotModelSt");
     qRegisterMetaType<RobotPara>("RobotPara");
+    qRegisterMetaType<NamedValue>("NamedValue");
     qRegisterMetaType<QList<ExternIOData>>("QList<ExternIOData>");
 }
 
@@ -141,6 +268,240 @@ int RbParaModel::copyRow(int id, RobotPara& row) {
     return ResultCode::TableKeyNotFound;
 }
 
+int RbParaModel::getDataSub(const QString& group, QVector<RobotPara*>& rows, int decimals) {
+    if (!rows.isEmpty()) {
+        return readRows(rows, decimals);
+    }
+    // Loading only: the first refresh reads the values.
+    const int code = rowsOfGroup(group, rows);
+    if (code != ResultCode::Success) {
+        LOG_ERROR("[RBParaModel::getDataSub] data from view error, errcode is: {};type = {}", code, group);
+    }
+    return code;
+}
+
+int RbParaModel::readRows(QVector<RobotPara*>& rows, int decimals) {
+    if (rows.isEmpty()) {
+        return ResultCode::Failed;
+    }
+    for (RobotPara* row : rows) {
+        QString text = row->value;
+        const int code = readElement(row->key, row->index, text);
+        if (code != ResultCode::Success) {
+            return code;
+        }
+        if (text.contains(QLatin1Char('.'))) {
+            roundDecimalText(text, decimals);
+        }
+        row->value = text;
+    }
+    return ResultCode::Success;
+}
+
+int RbParaModel::getOneData(int id, QString& text, int decimals) {
+    RobotPara row;
+    int code = copyRow(id, row);
+    if (code != ResultCode::Success) {
+        LOG_ERROR("[RbParaModel::getOneData] check GetData Fail, ErrorCode={},id = {}", code, id);
+        return code;
+    }
+    // A failed read is passed on: an empty text would read as 0 in the status block.
+    code = getRowData(row, decimals);
+    if (code == ResultCode::Success) {
+        text = row.value;
+    }
+    return code;
+}
+
+int RbParaModel::getRowData(RobotPara& row, int decimals) {
+    if (row.key.isEmpty()) {
+        return ResultCode::Success;
+    }
+    NamedValue request(row.key, row.type, QString(), row.isArray, row.index);
+    const int code = getOneValue(request);
+    if (code != ResultCode::Success) {
+        return code;
+    }
+    row.value = request.value;
+    if (row.type == QLatin1String("float")) {
+        roundDecimalText(row.value, decimals != 0 ? decimals : 4);
+    }
+    return ResultCode::Success;
+}
+
+int RbParaModel::getOneValue(NamedValue& request) {
+    QVector<NamedValue> one{request};
+    const int code = getValues(one);
+    request.value = one.first().value;
+    return code;
+}
+
+int RbParaModel::getValues(QVector<NamedValue>& requests) {
+    if (requests.isEmpty()) {
+        return ResultCode::Failed;
+    }
+    for (NamedValue& request : requests) {
+        const int code = readElement(request.name, request.index, request.value);
+        if (code != ResultCode::Success) {
+            return code;
+        }
+    }
+    return ResultCode::Success;
+}
+
+int RbParaModel::setOneData(int rowId, const QString& text) {
+    RobotPara row;
+    const int code = copyRow(rowId, row);
+    if (code != ResultCode::Success) {
+        LOG_ERROR("[RbParaModel::setOneData] checkGetData Fail, ErrorCode={}", code);
+        return code;
+    }
+    row.value = text;
+    return setOneData(row);
+}
+
+int RbParaModel::setOneData(const RobotPara& row) {
+    if (row.key.isEmpty()) {
+        LOG_WARN("[RbParaModel::setOneData] not foud cmd key; name = {},index = {},value = {}", row.key,
+                 row.index, row.value);
+        return ResultCode::Success;
+    }
+    LOG_DEBUG("[RbParaModel::setOneData] name = {},index = {},value = {}", row.key, row.index, row.value);
+    if (row.isArray) {
+        return writeArrayElement(row);
+    }
+    MurakRobot::Value value;
+    const TextConversion how = valueFromText(row.value, row.type, value);
+    if (how == TextConversion::UnknownType) {
+        LOG_DEBUG("[RbParaModel::setOneData Unknow Type] type = {}", row.type);
+    } else if (how == TextConversion::NotANumber) {
+        LOG_WARN("[RbParaModel::setOneData] no number of type {}: name = {},value = {}", row.type, row.key,
+                 row.value);
+        return ResultCode::Failed;
+    }
+    MurakRobot::Robot* r = robot();
+    return r != nullptr ? r->setValues({{row.key.toStdString(), value}}) : ResultCode::CmdNoLinkObject;
+}
+
+// One element of an array: the variable is read live, the element replaced and the array
+// written whole, since a command names the whole variable.
+int RbParaModel::writeArrayElement(const RobotPara& row) {
+    if (row.key == QLatin1String("robMacPara")) {
+        return setValues({NamedValue(row.key, row.type, row.value, row.isArray, row.index)});
+    }
+    const int at = MurakRobot::findRegisterRow(row.key.toStdString());
+    if (at < 0 || row.index < 0 || row.index >= MurakRobot::kRegisterRows[at].elementCount()) {
+        return ResultCode::Failed;
+    }
+    MurakRobot::Value element;
+    const TextConversion how = valueFromText(row.value, row.type, element);
+    if (how == TextConversion::UnknownType) {
+        LOG_DEBUG("[RbParaModel::setOneData Unknow Type] type = {}", row.type);
+        return ResultCode::Failed;
+    }
+    if (how == TextConversion::NotANumber) {
+        LOG_WARN("[RbParaModel::setOneData] no number of type {}: name = {},index = {},value = {}", row.type,
+                 row.key, row.index, row.value);
+        return ResultCode::Failed;
+    }
+    MurakRobot::Value::Array elements;
+    const int code = readArrayLive(MurakRobot::kRegisterRows[at], elements);
+    if (code != ResultCode::Success) {
+        return code;
+    }
+    elements[static_cast<std::size_t>(row.index)] = element;
+    return robot()->setValues({{row.key.toStdString(), MurakRobot::Value::fromArray(std::move(elements))}});
+}
+
+int RbParaModel::setData(const QVector<RobotPara>& rows) {
+    QVector<NamedValue> requests;
+    requests.reserve(rows.size());
+    for (const RobotPara& row : rows) {
+        requests.append(NamedValue(row.key, row.type, row.value, row.isArray, row.index));
+    }
+    return setValues(requests);
+}
+
+int RbParaModel::setOneValue(const NamedValue& request) {
+    return setValues({request});
+}
+
+int RbParaModel::setValues(const QVector<NamedValue>& requests) {
+    if (requests.isEmpty()) {
+        return ResultCode::Failed;
+    }
+    // robMacPara is written whole; only the leading run of its requests goes that way.
+    int macCount = 0;
+    while (macCount < requests.size() && requests[macCount].name == QLatin1String("robMacPara")) {
+        ++macCount;
+    }
+    if (macCount == 0) {
+        QVector<PackedWrite> packed;
+        const int code = packArrayValues(requests, packed);
+        return code == ResultCode::Success ? setMultData(packed) : code;
+    }
+    ValueMap rest;
+    if (macCount < requests.size()) {
+        QVector<PackedWrite> packed;
+        int code = packArrayValues(requests.mid(macCount), packed);
+        if (code == ResultCode::Success) {
+            code = valueMapOf(packed, rest);
+        }
+        if (code != ResultCode::Success) {
+            return code;
+        }
+    }
+    const int code = writeRobMacPara(requests, macCount);
+    if (code != ResultCode::Success || rest.empty()) {
+        return code;
+    }
+    return robot()->setValues(rest);
+}
+
+int RbParaModel::writeRobMacPara(const QVector<NamedValue>& requests, int count) {
+    MurakRobot::Robot* r = robot();
+    if (r == nullptr) {
+        return ResultCode::CmdNoLinkObject;
+    }
+    std::vector<float> mac = r->controll()->getRobMacPara();
+    const int first = requests.first().index;
+    for (int i = 0; i < count && first >= 0 && first + i < static_cast<int>(mac.size()); ++i) {
+        MurakRobot::Value value;
+        if (valueFromText(requests[i].value, QStringLiteral("float"), value) != TextConversion::Converted) {
+            LOG_WARN("[RbParaModel::setValues] no number for robMacPara: index = {},value = {}", first + i,
+                     requests[i].value);
+            return ResultCode::Failed;
+        }
+        mac[static_cast<std::size_t>(first + i)] = value.getFloat();
+    }
+    return r->controll()->setRobMacPara(mac);
+}
+
+int RbParaModel::packArrayValues(const QVector<NamedValue>& requests, QVector<PackedWrite>& packed) {
+    packed.clear();
+    if (requests.isEmpty()) {
+        return ResultCode::Failed;
+    }
+    for (const NamedValue& request : requests) {
+        if (request.index == 0) {
+            packed.append(PackedWrite{request.name, {request}});
+        } else if (!packed.isEmpty() && packed.last().key == request.name) {
+            packed.last().elements.append(request);
+        }
+    }
+    return ResultCode::Success;
+}
+
+int RbParaModel::setMultData(const QVector<PackedWrite>& packed) {
+    ValueMap values;
+    const int code = valueMapOf(packed, values);
+    if (code != ResultCode::Success) {
+        return code;
+    }
+    MurakRobot::Robot* r = robot();
+    return r != nullptr ? r->setValues(values) : ResultCode::CmdNoLinkObject;
+}
+
 int RbParaModel::programRunControl(int request, QWidget* editorGroup) {
     MurakRobot::Robot* r = robot();
     switch (request) {
@@ -156,19 +517,6 @@ int RbParaModel::programRunControl(int request, QWidget* editorGroup) {
         default:
             return ResultCode::Failed;
     }
-}
-
-int RbParaModel::setOneData(int rowId, const QString& text) {
-    MurakRobot::Robot* r = robot();
-    if (r == nullptr) {
-        return ResultCode::LinkNoContext;
-    }
-    bool ok = false;
-    const uint value = text.toUInt(&ok);
-    if (rowId == kJogModeRow && ok) {
-        return r->axis()->setJogMode(static_cast<std::uint16_t>(value));
-    }
-    return ResultCode::TableKeyNotFound;
 }
 
 QString RbParaModel::checkCommuField() {

@@ -3,9 +3,15 @@
 
 #include <QCoreApplication>
 #include <QTranslator>
+#include <algorithm>
 
 #include "params/paramtable.h"
 #include "params/rbparamodel.h"
+#include "robotlink/igeneralethernet.h"
+#include "robotlink/resultcode.h"
+#include "robotlink/robot.h"
+#include "robotlink/robotlinkholder.h"
+#include "sim/controllersim.h"
 
 namespace {
 
@@ -54,6 +60,131 @@ void findRowSixAxis(benchmark::State& state) {
     }
 }
 BENCHMARK(findRowSixAxis)->Unit(benchmark::kMicrosecond);
+
+// A link that answers register reads from a status image in memory: the model's own cost.
+class ImageLink : public MurakRobot::IGeneralEthernet {
+public:
+    ImageLink() : image_(2 * 8192, '\0') {}
+    int SetNetworkAddress(const std::string&) override { return ResultCode::Success; }
+    std::string NetworkAddress() const override { return "memory"; }
+    int SetNetworkPort(std::uint16_t) override { return ResultCode::Success; }
+    std::uint16_t NetworkPort() const override { return 0; }
+    bool IsConnected() const override { return true; }
+    int Init() override { return ResultCode::Success; }
+    int Connect() override { return ResultCode::Success; }
+    int Disconnect() override { return ResultCode::Success; }
+    int Release() override { return ResultCode::Success; }
+    int StartDaemon() override { return ResultCode::Success; }
+    int StopDaemon() override { return ResultCode::Success; }
+    void ResetKeepAlive() override {}
+    int ReadCoil(std::uint32_t, std::uint32_t count, std::vector<std::uint8_t>& out, std::uint32_t) override {
+        out.assign(count, 0);
+        return ResultCode::Success;
+    }
+    int WriteCoil(std::uint32_t, const std::vector<std::uint8_t>&, std::uint32_t) override {
+        return ResultCode::Success;
+    }
+    int ReadRegister(std::uint32_t address, std::uint32_t count, std::string& out, std::uint32_t) override {
+        const std::size_t at = 2 * static_cast<std::size_t>(address);
+        if (at + count > image_.size()) {
+            return ResultCode::LinkReadFailed;
+        }
+        out.assign(image_, at, count);
+        return ResultCode::Success;
+    }
+    int WriteRegister(std::uint32_t, const std::string&, std::uint32_t) override {
+        return ResultCode::Success;
+    }
+
+private:
+    std::string image_;
+};
+
+// Every group of the six-axis table, loaded once, then read as text per iteration.
+struct SixAxisGroups {
+    RbParaModel model;
+    std::vector<QVector<RobotPara*>> groups;
+    int rows = 0;
+
+    SixAxisGroups() {
+        model.changeRobotType(6, true);
+        QStringList names;
+        for (const RobotPara& row : paramTable()) {
+            if (!row.key.isEmpty() && !names.contains(row.group)) {
+                names << row.group;
+            }
+        }
+        for (const QString& name : names) {
+            QVector<RobotPara*> list;
+            model.getDataSub(name, list, 2);
+            // Rows without a variable stop a list read; the pages read them nowhere either.
+            list.erase(
+                std::remove_if(list.begin(), list.end(), [](RobotPara* r) { return r->key.isEmpty(); }),
+                list.end());
+            rows += list.size();
+            groups.push_back(list);
+        }
+    }
+    int readAll() {
+        int code = ResultCode::Success;
+        for (QVector<RobotPara*>& list : groups) {
+            const int c = model.getDataSub(QString(), list, 2);
+            if (c != ResultCode::Success) {
+                code = c;
+            }
+        }
+        return code;
+    }
+};
+
+void readSixAxisFromMemory(benchmark::State& state) {
+    MurakRobot::Robot* robot = MurakRobot::RobotLinkHolder::getInstance().getRobot();
+    ImageLink image;
+    MurakRobot::IGeneralEthernet* real = robot->link();
+    robot->link() = &image;
+    SixAxisGroups six;
+    for (auto _ : state) {
+        if (six.readAll() != ResultCode::Success) {
+            state.SkipWithError("a read failed");
+            break;
+        }
+    }
+    state.counters["rows"] = six.rows;
+    state.counters["per_row"] = benchmark::Counter(static_cast<double>(state.iterations()) * six.rows,
+                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    robot->link() = real;
+}
+BENCHMARK(readSixAxisFromMemory)->Unit(benchmark::kMillisecond);
+
+void readSixAxisFromStandIn(benchmark::State& state) {
+    sim::SimOptions options;
+    options.quiet = true;
+    sim::ControllerSim controller(options);
+    if (!controller.start()) {
+        state.SkipWithError("controller-sim did not start");
+        return;
+    }
+    MurakRobot::IGeneralEthernet* link = MurakRobot::RobotLinkHolder::getInstance().getRobot()->link();
+    link->SetNetworkAddress("127.0.0.1");
+    link->SetNetworkPort(controller.port());
+    if (link->Init() != ResultCode::Success || link->Connect() != ResultCode::Success) {
+        state.SkipWithError("no link to controller-sim");
+        return;
+    }
+    SixAxisGroups six;
+    for (auto _ : state) {
+        if (six.readAll() != ResultCode::Success) {
+            state.SkipWithError("a read failed");
+            break;
+        }
+    }
+    state.counters["rows"] = six.rows;
+    state.counters["per_row"] = benchmark::Counter(static_cast<double>(state.iterations()) * six.rows,
+                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    link->Release();
+    controller.stop();
+}
+BENCHMARK(readSixAxisFromStandIn)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
