@@ -322,40 +322,38 @@ int Program::getVarStartAddr(int type, const QByteArray& name, std::uint32_t& re
     return ResultCode::Failed;
 }
 
-int Program::writeVarToPLC(int type, const QByteArray& name, const QByteArray& image) {
-    std::uint32_t reg = 0;
+int Program::readRecordHeader(int type, const QByteArray& name, std::uint32_t& reg, QByteArray& header,
+                              const char* caller) const {
     int ret = getVarStartAddr(type, name, reg);
     if (ret != ResultCode::Success) {
         return ret;
     }
-    QByteArray header;
     ret = ProgramLink::read(reg, VarHeader::kBytes, header);
     if (ret != ResultCode::Success) {
         return ret;
     }
     if (fieldName(header.constData(), ProgramArea::kNameBytes) != name) {
-        LOG_ERROR("[Program::writeVarToPLC] controller record at {} is not {}", reg, name);
+        LOG_ERROR("[Program::{}] controller record at {} is not {}", caller, reg, name);
         return ResultCode::Failed;
     }
-    return ProgramLink::write(reg, header + image);
+    return ResultCode::Success;
+}
+
+int Program::writeVarToPLC(int type, const QByteArray& name, const QByteArray& image) {
+    std::uint32_t reg = 0;
+    QByteArray header;
+    const int ret = readRecordHeader(type, name, reg, header, "writeVarToPLC");
+    return ret != ResultCode::Success ? ret : ProgramLink::write(reg, header + image);
 }
 
 int Program::readVarFromPLC(int type, const QByteArray& name, VarHeader& header, QByteArray& image) {
     std::uint32_t reg = 0;
-    int ret = getVarStartAddr(type, name, reg);
-    if (ret != ResultCode::Success) {
-        return ret;
-    }
     QByteArray bytes;
-    ret = ProgramLink::read(reg, VarHeader::kBytes, bytes);
+    int ret = readRecordHeader(type, name, reg, bytes, "readVarFromPLC");
     if (ret != ResultCode::Success) {
         return ret;
     }
     header = VarHeader::fromBytes(bytes.constData());
-    if (header.name != name) {
-        LOG_ERROR("[Program::readVarFromPLC] controller record at {} is not {}", reg, name);
-        return ResultCode::Failed;
-    }
     // The counts come from the controller: a value image reaching past the image area is refused.
     const std::uint64_t valueBytes = static_cast<std::uint64_t>(header.elementCount) * header.elementSize;
     const std::uint64_t valueRegister = reg + VarHeader::kBytes / 2;

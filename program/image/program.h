@@ -122,6 +122,9 @@ public:
 private:
     int storeRecord(const VarHeader& header, const QByteArray& image, bool hasElements);
     void appendRecords(QByteArray& out) const;  // with the lock held
+    // Locates the record and reads its header from the controller; 50002 when it names another.
+    int readRecordHeader(int type, const QByteArray& name, std::uint32_t& reg, QByteArray& header,
+                         const char* caller) const;
     int ioRegister(int type, const QByteArray& name, std::uint32_t offset, std::uint32_t& reg) const;
     std::uint32_t readSizeWord();
 
