@@ -1,14 +1,27 @@
 #include "widgets/middlewidgetbase.h"
 
-#include "app/main/controller.h"
+#include <QCoreApplication>
+#include <QStackedWidget>
 
-MiddleWidgetBase::MiddleWidgetBase(const QString& menuName, QWidget* parent)
-    : QWidget(parent), menuName_(menuName) {
-    Controller::getInstance()->setMiddleWidget(this);
+#include "app/core/globalconfig.h"
+#include "app/core/log.h"
+#include "app/main/controller.h"
+#include "catalog/iconcatalog.h"
+#include "robotlink/resultcode.h"
+#include "shell/interfacefactory.h"
+#include "widgets/buttongroup.h"
+#include "widgets/tipwindow.h"
+
+MiddleWidgetBase::MiddleWidgetBase(std::int32_t firstMenuID, QWidget* parent)
+    : QWidget(parent),
+      stack_(new QStackedWidget(this)),
+      group_(new ButtonGroup_V(this)),
+      interfaceID_(firstMenuID) {
+    setUp();
 }
 
-QString& MiddleWidgetBase::menuCacheKey() {
-    static QString key = QStringLiteral("robot");
+const QString& MiddleWidgetBase::menuCacheKey() {
+    static const QString key = QStringLiteral("robot");
     return key;
 }
 
@@ -21,11 +34,83 @@ void MiddleWidgetBase::clearMenuCache() {
     menuCache().clear();
 }
 
-void MiddleWidgetBase::loadMenu() {
-    if (menuCache().empty() || menuCacheKey() != menuName_) {
-        MenuList menu;
-        emit getMenuModel(menuName_, menu);
-        menuCacheKey() = menuName_;
-        menuCache() = std::move(menu);
+void MiddleWidgetBase::setUp() {
+    Controller::getInstance()->setMiddleWidget(this);
+    connect(group_, &ButtonGroup::buttonGroup, this, &MiddleWidgetBase::openwidget);
+    MenuList& cache = menuCache();
+    if (cache.empty()) {
+        emit getMenuModel(menuCacheKey(), cache);
     }
+    if (interfaceID_ >= 0 && interfaceID_ < static_cast<std::int32_t>(cache.size())) {
+        const auto& entry = cache[static_cast<std::size_t>(interfaceID_)];
+        interfaceName_ = entry.first;
+        secondList_ = entry.second;
+        LOG_DEBUG(
+            "[MiddleWidget::MiddleWidget] Create the central interface interfaceID_ = {},interfaceName_ = {}",
+            interfaceID_, interfaceName_);
+    } else {
+        LOG_ERROR("[MiddleWidget::MiddleWidget] Key not found interfaceID_ = {}", interfaceID_);
+    }
+    connect(this, &MiddleWidgetBase::closewidget, this, [this] {
+        LOG_DEBUG("[MiddleWidget::closewidget] closewidget;");
+        stack_->hide();
+    });
+    GlobalConfig::getInstance()->setMenuList(cache);
+}
+
+void MiddleWidgetBase::loadSecondWidgets() {
+    for (int i = 0; i < secondList_.size(); ++i) {
+        QWidget* page = InterfaceFactory::getInstance()->createInterface(interfaceID_, i, this);
+        if (page == nullptr) {
+            TipWindow::getInstance()->addDialogItem(
+                5, QCoreApplication::translate("QObject", "Loading secondary interface"),
+                QCoreApplication::translate("QObject", "The %2 of Level 1 interface %1 failed to load!")
+                    .arg(interfaceName_, QString::number(i)),
+                {}, QString(), QCoreApplication::translate("QObject", "affirm"));
+            LOG_ERROR("[MiddleWidget::] MiddleWidget nullptr;index = {}", i);
+            return;
+        }
+        QString normalIcon = QStringLiteral(":/image/svg/Settings_off.svg");
+        QString selectedIcon = QStringLiteral(":/image/svg/Settings_on.svg");
+        QStringList icons;
+        if (menuIcons(secondList_.at(i), icons) == ResultCode::Success && icons.size() >= 2) {
+            normalIcon = icons.at(0);
+            selectedIcon = icons.at(1);
+        }
+        addSecondWidget("MiddleWidget", normalIcon, selectedIcon, secondList_.at(i), page);
+        group_->clickButton(0);
+    }
+}
+
+bool MiddleWidgetBase::addSecondWidget(const QString& name, const QString& normalIcon,
+                                       const QString& selectedIcon, const QString& text, QWidget* page) {
+    if (group_ == nullptr || page == nullptr) {
+        return false;
+    }
+    group_->setButtonSize(168, 40);
+    group_->addUnderlineButton(name, normalIcon, selectedIcon, text);
+    stack_->addWidget(page);
+    auto* second = qobject_cast<BaseSecond*>(page);
+    if (second == nullptr || !isManaged(second)) {
+        widgets_.push_back(second);
+    }
+    return true;
+}
+
+void MiddleWidgetBase::openwidget(std::int32_t index) {
+    stack_->setCurrentIndex(index);
+    if (index >= 0 && index < managedCount()) {
+        current_ = widgets_[static_cast<std::size_t>(index)];
+    }
+    stack_->show();
+    LOG_DEBUG("[MiddleWidget::openwidget] openwidget interfaceID_ = {}; index = {};", interfaceID_, index);
+}
+
+QString MiddleWidgetBase::currentSecondName() const {
+    // Before the first page opened there is no current page and so no name.
+    if (current_ == nullptr) {
+        return QString();
+    }
+    const int position = managedIndex(current_);
+    return position >= 0 && position < secondList_.size() ? secondList_.at(position) : QString();
 }

@@ -3,29 +3,59 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
+#include "widgets/basesecond.h"
+#include "widgets/widgetmgr.h"
+
+class ButtonGroup_V;
+class QStackedWidget;
+
 using MenuList = std::vector<std::pair<QString, QStringList>>;
 
-// Base of the first-level pages: asks the menu model for its second-level names. All first-level
-// pages share one menu cache.
-class MiddleWidgetBase : public QWidget {
+// Base of the first-level pages: a column of second-level names and a stack of the
+// second-level pages, one per entry of its menu entry. The menu is read once into a cache
+// shared by every first-level page.
+class MiddleWidgetBase : public QWidget, public WidgetMgr<BaseSecond> {
     Q_OBJECT
 public:
-    explicit MiddleWidgetBase(const QString& menuName, QWidget* parent = nullptr);
+    // firstMenuID: the entry's position in the menu file's first-level order.
+    explicit MiddleWidgetBase(std::int32_t firstMenuID, QWidget* parent = nullptr);
 
-    // The shared cache: a first-level key and its (second-level key, names) pairs.
-    static QString& menuCacheKey();
+    // Builds every second-level page through the page factories and opens the first; stops at
+    // the first page that cannot be built.
+    virtual void loadSecondWidgets();
+    bool addSecondWidget(const QString& name, const QString& normalIcon, const QString& selectedIcon,
+                         const QString& text, QWidget* page);
+
+    QString menuName() const { return interfaceName_; }
+    // The name of the current page; "" while no page is current.
+    QString currentSecondName() const;
+    const QStringList& secondNames() const { return secondList_; }
+    std::int32_t interfaceID() const { return interfaceID_; }
+    QStackedWidget* pageStack() const { return stack_; }
+    ButtonGroup_V* buttonGroup() const { return group_; }
+
+    static const QString& menuCacheKey();
     static MenuList& menuCache();
+    // The next first-level page built reads the menu again.
     static void clearMenuCache();
 
-    // Fills the shared cache from the menu model.
-    void loadMenu();
+public slots:
+    void openwidget(std::int32_t index);
 
 signals:
     int getMenuModel(QString menuName, MenuList& cur_menu);
+    void closewidget();
 
 private:
-    QString menuName_;
+    void setUp();
+
+    QStackedWidget* stack_;
+    ButtonGroup_V* group_;
+    std::int32_t interfaceID_;
+    QString interfaceName_;
+    QStringList secondList_;
 };

@@ -1,23 +1,35 @@
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
-// Mixin of a class that manages a list of child objects: the list in insertion order (a child's
-// index is its position) and the current child. The owner class appends, finds and removes;
-// the mixin owns none of the objects.
+// The list of widgets a class manages, in order, and the current one. A widget's index is its
+// position in the list. The owner appends, finds and removes; the widgets belong to their Qt
+// parents, never to the list.
 template <typename T>
 class WidgetMgr {
 public:
-    WidgetMgr() = default;
-    WidgetMgr(const WidgetMgr&) = delete;
-    WidgetMgr& operator=(const WidgetMgr&) = delete;
-
     virtual ~WidgetMgr() {
-        curWidget_ = nullptr;
-        std::vector<T*>().swap(widgetList_);
+        widgets_.clear();
+        widgets_.shrink_to_fit();
+        current_ = nullptr;
     }
 
+    const std::vector<T*>& managedWidgets() const { return widgets_; }
+    int managedCount() const { return static_cast<int>(widgets_.size()); }
+    // No widget for an index outside the list.
+    T* managedAt(int index) const {
+        return index >= 0 && index < managedCount() ? widgets_[static_cast<std::size_t>(index)] : nullptr;
+    }
+    // -1 when the widget is not managed.
+    int managedIndex(const T* widget) const {
+        const auto it = std::find(widgets_.begin(), widgets_.end(), widget);
+        return it == widgets_.end() ? -1 : static_cast<int>(it - widgets_.begin());
+    }
+    bool isManaged(const T* widget) const { return managedIndex(widget) >= 0; }
+    T* currentWidget() const { return current_; }
+
 protected:
-    std::vector<T*> widgetList_;
-    T* curWidget_ = nullptr;
+    std::vector<T*> widgets_;
+    T* current_ = nullptr;
 };

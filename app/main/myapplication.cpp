@@ -11,7 +11,7 @@
 #include "app/main/keyboardmodel.h"
 #include "app/main/linuxmatrixkey.h"
 #include "app/main/pendantkeyactions.h"
-#include "widgets/basebutton.h"
+#include "widgets/buttons/basebutton.h"
 #include "widgets/dynamicpopup.h"
 #include "widgets/moverobotbutton.h"
 

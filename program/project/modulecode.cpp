@@ -11,7 +11,7 @@ ModuleCode::ModuleCode(const QString& projectName, const QString& threadName, co
 }
 
 ModuleCode::~ModuleCode() {
-    childlist::destroyAll(widgetList_, curWidget_);
+    childlist::destroyAll(widgets_, current_);
     nameSet(ModuleNames).remove(moduleName_);
     if (parent_ != nullptr) {
         static_cast<ThreadCode*>(parent_)->detachChild(this);
@@ -22,7 +22,7 @@ int ModuleCode::addComponent(const QString& name) {
     if (getFunctionNames().contains(name)) {
         return ResultCode::Failed;
     }
-    widgetList_.push_back(new FunctionCode(projectName_, threadName_, moduleName_, name, this));
+    widgets_.push_back(new FunctionCode(projectName_, threadName_, moduleName_, name, this));
     return ResultCode::Success;
 }
 
@@ -30,7 +30,7 @@ int ModuleCode::renameComponent(const QString& oldName, const QString& newName) 
     if (getFunctionNames().contains(newName)) {
         return ResultCode::Failed;
     }
-    for (FunctionCode* child : widgetList_) {
+    for (FunctionCode* child : widgets_) {
         if (child->name() == oldName) {
             child->setName(newName);
         }
@@ -39,16 +39,16 @@ int ModuleCode::renameComponent(const QString& oldName, const QString& newName) 
 }
 
 int ModuleCode::delComponent(const QString& name) {
-    return childlist::remove(widgetList_, curWidget_, name);
+    return childlist::remove(widgets_, current_, name);
 }
 
 BaseComponent* ModuleCode::getComponent(const QString& name) {
-    return childlist::find(widgetList_, name);
+    return childlist::find(widgets_, name);
 }
 
 BaseComponent* ModuleCode::findComponent(const QString& name, const CodeType& codeType) {
     if (codeType == CodeType_Function || codeType == CodeType_All) {
-        return childlist::find(widgetList_, name);
+        return childlist::find(widgets_, name);
     }
     return nullptr;
 }
@@ -68,7 +68,7 @@ void ModuleCode::setName(const QString& newName) {
 }
 
 void ModuleCode::passNamesToChildren() {
-    for (FunctionCode* child : widgetList_) {
+    for (FunctionCode* child : widgets_) {
         ComponentNames names = child->getNames();
         names.projectName = projectName_;
         names.threadName = threadName_;
@@ -78,7 +78,7 @@ void ModuleCode::passNamesToChildren() {
 }
 
 QStringList ModuleCode::getFunctionNames() const {
-    return childlist::names(widgetList_);
+    return childlist::names(widgets_);
 }
 
 QStringList ModuleCode::getModuleNames() const {
@@ -90,7 +90,7 @@ QStringList ModuleCode::getThreadNames() const {
 }
 
 void ModuleCode::detachChild(const FunctionCode* child) {
-    childlist::detach(widgetList_, curWidget_, child);
+    childlist::detach(widgets_, current_, child);
 }
 
 QSet<QString> ModuleCode::getNameSet() {

@@ -24,7 +24,7 @@ public:
     QStringList getModuleNames() const override;
     QStringList getThreadNames() const override;
 
-    const std::vector<FunctionCode*>& children() const { return widgetList_; }
+    const std::vector<FunctionCode*>& children() const { return widgets_; }
     // Writes this node's names into every node below it.
     void passNamesToChildren();
     // Called by a child destroyed on its own.

@@ -9,19 +9,19 @@ ProjectCode::ProjectCode(const QString& projectName, BaseComponent* parent)
 }
 
 ProjectCode::~ProjectCode() {
-    childlist::destroyAll(widgetList_, curWidget_);
+    childlist::destroyAll(widgets_, current_);
     nameSet(ProjectNames).remove(projectName_);
 }
 
 void ProjectCode::clearComponents() {
-    childlist::destroyAll(widgetList_, curWidget_);
+    childlist::destroyAll(widgets_, current_);
 }
 
 int ProjectCode::addComponent(const QString& name) {
     if (getThreadNames().contains(name)) {
         return ResultCode::Failed;
     }
-    widgetList_.push_back(new ThreadCode(projectName_, name, this));
+    widgets_.push_back(new ThreadCode(projectName_, name, this));
     return ResultCode::Success;
 }
 
@@ -29,23 +29,23 @@ int ProjectCode::renameComponent(const QString& oldName, const QString& newName)
     if (getThreadNames().contains(newName)) {
         return ResultCode::Failed;
     }
-    if (ThreadCode* thread = childlist::find(widgetList_, oldName)) {
+    if (ThreadCode* thread = childlist::find(widgets_, oldName)) {
         thread->setName(newName);
     }
     return ResultCode::Success;
 }
 
 int ProjectCode::delComponent(const QString& name) {
-    return childlist::remove(widgetList_, curWidget_, name);
+    return childlist::remove(widgets_, current_, name);
 }
 
 BaseComponent* ProjectCode::getComponent(const QString& name) {
-    return childlist::find(widgetList_, name);
+    return childlist::find(widgets_, name);
 }
 
 BaseComponent* ProjectCode::findComponent(const QString& name, const CodeType& codeType) {
     if (codeType == CodeType_Thread || codeType == CodeType_All) {
-        if (BaseComponent* thread = childlist::find(widgetList_, name)) {
+        if (BaseComponent* thread = childlist::find(widgets_, name)) {
             return thread;
         }
     }
@@ -54,7 +54,7 @@ BaseComponent* ProjectCode::findComponent(const QString& name, const CodeType& c
         if (codeType != level && codeType != CodeType_All) {
             continue;
         }
-        for (ThreadCode* thread : widgetList_) {
+        for (ThreadCode* thread : widgets_) {
             if (BaseComponent* found = thread->findComponent(name, level)) {
                 return found;
             }
@@ -78,7 +78,7 @@ void ProjectCode::setName(const QString& newName) {
 }
 
 void ProjectCode::passNamesToChildren() {
-    for (ThreadCode* child : widgetList_) {
+    for (ThreadCode* child : widgets_) {
         ComponentNames names = child->getNames();
         names.projectName = projectName_;
         child->setNames(names);
@@ -88,7 +88,7 @@ void ProjectCode::passNamesToChildren() {
 
 QStringList ProjectCode::getFunctionNames() const {
     QStringList result;
-    for (const ThreadCode* thread : widgetList_) {
+    for (const ThreadCode* thread : widgets_) {
         result << thread->getFunctionNames();
     }
     return result;
@@ -96,18 +96,18 @@ QStringList ProjectCode::getFunctionNames() const {
 
 QStringList ProjectCode::getModuleNames() const {
     QStringList result;
-    for (const ThreadCode* thread : widgetList_) {
+    for (const ThreadCode* thread : widgets_) {
         result << thread->getModuleNames();
     }
     return result;
 }
 
 QStringList ProjectCode::getThreadNames() const {
-    return childlist::names(widgetList_);
+    return childlist::names(widgets_);
 }
 
 void ProjectCode::detachChild(const ThreadCode* child) {
-    childlist::detach(widgetList_, curWidget_, child);
+    childlist::detach(widgets_, current_, child);
 }
 
 QSet<QString> ProjectCode::getNameSet() {

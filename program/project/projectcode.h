@@ -26,7 +26,7 @@ public:
     // Destroys every thread with its modules and routines.
     void clearComponents();
 
-    const std::vector<ThreadCode*>& children() const { return widgetList_; }
+    const std::vector<ThreadCode*>& children() const { return widgets_; }
     // Writes this node's names into every node below it.
     void passNamesToChildren();
     // Called by a child destroyed on its own.

@@ -10,7 +10,7 @@ ThreadCode::ThreadCode(const QString& projectName, const QString& threadName, Ba
 }
 
 ThreadCode::~ThreadCode() {
-    childlist::destroyAll(widgetList_, curWidget_);
+    childlist::destroyAll(widgets_, current_);
     nameSet(ThreadNames).remove(threadName_);
     if (parent_ != nullptr) {
         static_cast<ProjectCode*>(parent_)->detachChild(this);
@@ -21,7 +21,7 @@ int ThreadCode::addComponent(const QString& name) {
     if (getModuleNames().contains(name)) {
         return ResultCode::Failed;
     }
-    widgetList_.push_back(new ModuleCode(projectName_, threadName_, name, this));
+    widgets_.push_back(new ModuleCode(projectName_, threadName_, name, this));
     return ResultCode::Success;
 }
 
@@ -29,7 +29,7 @@ int ThreadCode::renameComponent(const QString& oldName, const QString& newName) 
     if (getModuleNames().contains(newName)) {
         return ResultCode::Failed;
     }
-    for (ModuleCode* child : widgetList_) {
+    for (ModuleCode* child : widgets_) {
         if (child->name() == oldName) {
             child->setName(newName);
         }
@@ -38,21 +38,21 @@ int ThreadCode::renameComponent(const QString& oldName, const QString& newName) 
 }
 
 int ThreadCode::delComponent(const QString& name) {
-    return childlist::remove(widgetList_, curWidget_, name);
+    return childlist::remove(widgets_, current_, name);
 }
 
 BaseComponent* ThreadCode::getComponent(const QString& name) {
-    return childlist::find(widgetList_, name);
+    return childlist::find(widgets_, name);
 }
 
 BaseComponent* ThreadCode::findComponent(const QString& name, const CodeType& codeType) {
     if (codeType == CodeType_Module || codeType == CodeType_All) {
-        if (BaseComponent* module = childlist::find(widgetList_, name)) {
+        if (BaseComponent* module = childlist::find(widgets_, name)) {
             return module;
         }
     }
     if (codeType == CodeType_Function || codeType == CodeType_All) {
-        for (ModuleCode* module : widgetList_) {
+        for (ModuleCode* module : widgets_) {
             if (BaseComponent* function = module->findComponent(name, CodeType_Function)) {
                 return function;
             }
@@ -76,7 +76,7 @@ void ThreadCode::setName(const QString& newName) {
 }
 
 void ThreadCode::passNamesToChildren() {
-    for (ModuleCode* child : widgetList_) {
+    for (ModuleCode* child : widgets_) {
         ComponentNames names = child->getNames();
         names.projectName = projectName_;
         names.threadName = threadName_;
@@ -87,14 +87,14 @@ void ThreadCode::passNamesToChildren() {
 
 QStringList ThreadCode::getFunctionNames() const {
     QStringList result;
-    for (const ModuleCode* module : widgetList_) {
+    for (const ModuleCode* module : widgets_) {
         result << module->getFunctionNames();
     }
     return result;
 }
 
 QStringList ThreadCode::getModuleNames() const {
-    return childlist::names(widgetList_);
+    return childlist::names(widgets_);
 }
 
 QStringList ThreadCode::getThreadNames() const {
@@ -102,7 +102,7 @@ QStringList ThreadCode::getThreadNames() const {
 }
 
 void ThreadCode::detachChild(const ModuleCode* child) {
-    childlist::detach(widgetList_, curWidget_, child);
+    childlist::detach(widgets_, current_, child);
 }
 
 QSet<QString> ThreadCode::getNameSet() {

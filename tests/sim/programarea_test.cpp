@@ -2,6 +2,13 @@
 // range, and its default image laid out as a download writes plain DI and DO variables.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+
 #include "probe.h"
 #include "sim/controllersim.h"
 
@@ -110,6 +117,56 @@ TEST(SimOptionsParse, ProgramImage) {
     SimOptions::parse(2, help, options, message);
     EXPECT_NE(message.find("--program-image"), std::string::npos);
 }
+
+#ifdef CONTROLLER_SIM_EXE
+// The program, started with --program-image, serves the file's bytes with their length.
+TEST(ControllerSimProgram, ServesTheProgramImageFile) {
+    const std::string path = ::testing::TempDir() + "program-image-test.bin";
+    {
+        std::ofstream file(path, std::ios::binary);
+        file << "IMAGE";
+    }
+    int out[2];
+    ASSERT_EQ(::pipe(out), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::dup2(out[1], STDOUT_FILENO);
+        ::close(out[0]);
+        ::close(out[1]);
+        ::execl(CONTROLLER_SIM_EXE, CONTROLLER_SIM_EXE, "--port", "0", "--quiet", "--program-image",
+                path.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::close(out[1]);
+    // The program prints the port it listens on once it serves.
+    FILE* stream = ::fdopen(out[0], "r");
+    unsigned port = 0;
+    const bool started = std::fscanf(stream, "%u", &port) == 1;
+    if (started) {
+        Probe probe(static_cast<uint16_t>(port));
+        EXPECT_TRUE(probe.connected());
+        EXPECT_EQ(probe.u32(136, 21998), 5u);
+        EXPECT_EQ(probe.readBytes(136, 22000, 5), "IMAGE");
+    }
+    ::kill(child, SIGTERM);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    std::fclose(stream);
+    ASSERT_TRUE(started);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+    const pid_t missing = ::fork();
+    ASSERT_GE(missing, 0);
+    if (missing == 0) {
+        ::execl(CONTROLLER_SIM_EXE, CONTROLLER_SIM_EXE, "--port", "0", "--quiet", "--program-image",
+                "/nonexistent/image.bin", static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::waitpid(missing, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << "an unreadable file ends the program";
+}
+#endif
 
 }  // namespace
 }  // namespace sim

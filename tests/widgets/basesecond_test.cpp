@@ -1,0 +1,234 @@
+// The second-level page base against the controller stand-in: enabled exactly while the
+// controller runs and the user holds the page's bit; contents built once; link changes
+// followed only while shown; rights bits by construction number; and the page-building
+// functions.
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+#include <memory>
+#include <vector>
+
+#include "app/core/globalconfig.h"
+#include "app/main/controller.h"
+#include "fixture.h"
+#include "robotlink/igeneralethernet.h"
+#include "robotlink/robot.h"
+#include "robotlink/robotlinkholder.h"
+#include "sim/controllersim.h"
+#include "widgets/basesecond.h"
+#include "widgets/labels/closelabel.h"
+
+namespace {
+
+class CountingPage : public BaseSecond {
+public:
+    using BaseSecond::BaseSecond;
+    void initLayout() override { ++builds; }
+    int builds = 0;
+};
+
+MurakRobot::IGeneralEthernet* pendantLink() {
+    MurakRobot::Robot* robot = MurakRobot::RobotLinkHolder::getInstance().getRobot();
+    return robot != nullptr ? robot->link() : nullptr;
+}
+
+// A stand-in controller the pendant's own link can be put in state 0, 1 or 2 against.
+class PageLinkTest : public WidgetTest {
+protected:
+    void SetUp() override {
+        WidgetTest::SetUp();
+        sim::SimOptions options;
+        options.quiet = true;
+        controller_ = std::make_unique<sim::ControllerSim>(options);
+        std::string error;
+        ASSERT_TRUE(controller_->start(&error)) << error;
+        link_ = pendantLink();
+        ASSERT_NE(link_, nullptr);
+        link_->SetNetworkAddress("127.0.0.1");
+        link_->SetNetworkPort(controller_->port());
+    }
+    void TearDown() override {
+        link_->Release();
+        controller_->stop();
+        WidgetTest::TearDown();
+    }
+
+    void setLinkState(int state) {
+        if (state == 0) {
+            link_->Release();
+        } else {
+            if (!link_->IsConnected()) {
+                ASSERT_EQ(link_->Init(), 50001);
+                ASSERT_EQ(link_->Connect(), 50001);
+            }
+            controller_->setRunState(state == 2);
+        }
+        ASSERT_EQ(MurakRobot::RobotLinkHolder::getInstance().getTcpState(), state);
+    }
+
+    std::unique_ptr<sim::ControllerSim> controller_;
+    MurakRobot::IGeneralEthernet* link_ = nullptr;
+};
+
+TEST_F(PageLinkTest, EnabledOnlyWhileRunningAndHoldingTheBit) {
+    window()->show();
+    auto* page = new CountingPage(2, 0, window());
+    const std::uint64_t own = page->curIndex();
+    const std::uint64_t other = own == 1 ? 2 : own >> 1;
+    struct Rights {
+        const char* name;
+        std::uint64_t value;
+    };
+    const Rights rights[] = {
+        {"none", 0}, {"own bit", own}, {"all bits", ~std::uint64_t{0}}, {"another bit", other}};
+    for (int state : {0, 1, 2}) {
+        setLinkState(state);
+        for (const Rights& r : rights) {
+            setRights(r.value);
+            page->hide();
+            page->show();
+            const bool expected = state == 2 && (r.value & own) != 0;
+            EXPECT_EQ(page->isEnabled(), expected) << "state " << state << ", rights " << r.name;
+        }
+    }
+}
+
+TEST_F(PageLinkTest, BuiltOnceAndLinkChangesFollowedOnlyWhileShown) {
+    window()->show();
+    auto* page = new CountingPage(2, 1, window());
+    page->hide();
+    EXPECT_EQ(page->builds, 0) << "nothing is built before the first show";
+    setRights(page->curIndex());
+    setLinkState(2);
+    Controller* c = Controller::getInstance();
+    c->update_network();
+
+    page->show();
+    page->hide();
+    page->show();
+    EXPECT_EQ(page->builds, 1);
+    EXPECT_TRUE(page->isEnabled());
+
+    // Shown: the announcement of a change applies at once.
+    setLinkState(1);
+    c->update_network();
+    EXPECT_FALSE(page->isEnabled());
+    setLinkState(2);
+    c->update_network();
+    EXPECT_TRUE(page->isEnabled());
+
+    // Hidden: the change passes it by; the next show catches up.
+    page->hide();
+    setLinkState(1);
+    c->update_network();
+    EXPECT_TRUE(page->isEnabled());
+    page->show();
+    EXPECT_FALSE(page->isEnabled());
+    EXPECT_EQ(page->builds, 1);
+}
+
+class PageBaseTest : public WidgetTest {};
+
+TEST_F(PageBaseTest, RightsBitsFollowTheConstructionNumber) {
+    ASSERT_EQ(BaseSecond::liveCount(), 0) << "an earlier test left pages alive";
+    std::vector<std::unique_ptr<CountingPage>> pages;
+    for (int n = 0; n < 27; ++n) {
+        pages.push_back(std::make_unique<CountingPage>(0, n, nullptr));
+        EXPECT_EQ(pages.back()->curIndex(), std::uint64_t{1} << n) << n;
+    }
+    // The count is not a free list: after a page in the middle goes, the next one repeats the
+    // newest page's number.
+    pages.erase(pages.begin() + 5);
+    CountingPage again(0, 99, nullptr);
+    EXPECT_EQ(again.curIndex(), std::uint64_t{1} << 26);
+}
+
+TEST_F(PageBaseTest, PagesBeyondSixtyFourHoldNoRight) {
+    ASSERT_EQ(BaseSecond::liveCount(), 0);
+    std::vector<std::unique_ptr<CountingPage>> pages;
+    for (int n = 0; n < 64; ++n) {
+        pages.push_back(std::make_unique<CountingPage>(1, n, nullptr));
+    }
+    EXPECT_EQ(pages.back()->curIndex(), std::uint64_t{1} << 63);
+    CountingPage extra(1, 64, nullptr);
+    EXPECT_EQ(extra.curIndex(), 0u);
+    EXPECT_EQ(
+        countLines("[BaseSecond::BaseSecond] No rights bit left for the page; firstID = 1; secondID = 64; "
+                   "number = 64"),
+        1);
+    setRights(~std::uint64_t{0});
+    EXPECT_FALSE(extra.isOperable());
+    EXPECT_EQ(BaseSecond::liveCount(), 65);
+}
+
+TEST_F(PageBaseTest, ButtonRowsHoldTheButtonsOfTheirActions) {
+    int affirmed = 0;
+    const PageAction affirm = [&affirmed] { ++affirmed; };
+    QHBoxLayout* some = createDynamicButtons(window(), {}, affirm, {});
+    ASSERT_NE(some, nullptr);
+    ASSERT_EQ(some->count(), 1);
+    auto* only = qobject_cast<QPushButton*>(some->itemAt(0)->widget());
+    ASSERT_NE(only, nullptr);
+    EXPECT_EQ(only->objectName(), "dynamicAffirm");
+    EXPECT_EQ(only->text(), "affirm change");
+
+    QHBoxLayout* bar = createDynamicButtonBar(window(), {}, affirm, {});
+    ASSERT_EQ(bar->count(), 3);
+    const char* names[] = {"dynamicCancel", "dynamicAffirm", "dynamicAffirm"};
+    const char* texts[] = {"cancel change", "affirm change", "restore default"};
+    for (int i = 0; i < 3; ++i) {
+        auto* button = qobject_cast<QPushButton*>(bar->itemAt(i)->widget());
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->objectName(), names[i]);
+        EXPECT_EQ(button->text(), texts[i]);
+        EXPECT_FALSE(button->icon().isNull());
+        EXPECT_EQ(bar->itemAt(i)->alignment(), Qt::AlignCenter);
+        button->click();
+    }
+    EXPECT_EQ(affirmed, 1) << "only the affirm button does something";
+    delete some;
+    delete bar;
+
+    EXPECT_EQ(createDynamicButtons(nullptr, affirm, affirm, affirm), nullptr);
+    EXPECT_EQ(createDynamicButtonBar(nullptr, affirm, affirm, affirm), nullptr);
+    EXPECT_EQ(createTitleLabel("t", nullptr), nullptr);
+    EXPECT_EQ(createIconButton(nullptr, "", "t", "x"), nullptr);
+    EXPECT_EQ(createCancelButton(nullptr, "", "t"), nullptr);
+
+    QLabel* title = createTitleLabel("Joints", window());
+    EXPECT_EQ(title->objectName(), "GridWidgetLabel");
+    QPushButton* icon = createIconButton(window(), ":/image/svg/Warn.svg", "warn", "SinkButton");
+    EXPECT_EQ(icon->objectName(), "SinkButton");
+    EXPECT_FALSE(icon->autoDefault());
+    EXPECT_EQ(createCancelButton(window(), ":/image/svg/reject.svg", "back")->objectName(), "dynamicCancel");
+}
+
+TEST_F(PageBaseTest, TitleBarClosesThroughItsButton) {
+    int closed = 0;
+    CloseLabel* bar = createTitleBar("Edit", "CloseLabel", window(), [&closed] { ++closed; });
+    EXPECT_EQ(bar->objectName(), "CloseLabel");
+    EXPECT_EQ(bar->parent(), window());
+    EXPECT_EQ(bar->layout()->contentsMargins(), QMargins(20, 0, 20, 0));
+    auto* label = bar->findChild<QLabel*>();
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), "Edit");
+    auto* close = bar->findChild<QToolButton*>();
+    ASSERT_NE(close, nullptr);
+    EXPECT_EQ(close->size(), QSize(44, 34));
+    EXPECT_TRUE(close->styleSheet().contains("reject_686868.svg"));
+    window()->show();
+    QTest::mouseClick(close, Qt::LeftButton);
+    EXPECT_EQ(closed, 1);
+
+    CloseLabel* noClose = createTitleBar("Plain", "CloseLabel", window(), {});
+    EXPECT_EQ(noClose->findChild<QToolButton*>(), nullptr);
+    std::unique_ptr<CloseLabel> orphan(
+        createTitleBar("Orphan", "CloseLabel", nullptr, [&closed] { ++closed; }));
+    orphan->findChild<QToolButton*>()->click();
+    EXPECT_EQ(closed, 1) << "without a parent the close button stays unconnected";
+}
+
+}  // namespace

@@ -1,0 +1,128 @@
+#include "fixture.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFont>
+#include <QPainter>
+#include <QTranslator>
+#include <algorithm>
+
+#include <spdlog/sinks/ostream_sink.h>
+
+#include "app/core/globalconfig.h"
+#include "app/core/logmanager.h"
+
+void WidgetTest::SetUp() {
+    LogManager* const logs = LogManager::getInstance();
+    logs->setLevel(0);
+    log_ = std::make_shared<std::ostringstream>();
+    auto sink = std::make_shared<spdlog::sinks::ostream_sink_mt>(*log_);
+    sink->set_pattern("%v");
+    logs->logger()->sinks().clear();
+    logs->logger()->sinks().push_back(sink);
+    window_ = std::make_unique<QWidget>();
+    window_->resize(800, 600);
+}
+
+void WidgetTest::TearDown() {
+    window_.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    LogManager::getInstance()->logger()->sinks().clear();
+}
+
+std::vector<std::string> WidgetTest::logLines() const {
+    std::vector<std::string> lines;
+    std::istringstream in(log_->str());
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+int WidgetTest::countLines(const std::string& text) const {
+    const std::vector<std::string> lines = logLines();
+    return static_cast<int>(
+        std::count_if(lines.begin(), lines.end(), [&](const std::string& line) { return line == text; }));
+}
+
+void WidgetTest::setRights(unsigned long long rights) {
+    GlobalConfig::getInstance()->setValue({"cur_user", "power"}, QString::number(rights));
+}
+
+GallerySheet::GallerySheet(const QString& title) : title_(title) {}
+
+void GallerySheet::add(const QString& caption, QWidget* widget) {
+    widget->show();
+    QCoreApplication::processEvents();
+    shots_.emplace_back(caption, widget->grab().toImage());
+}
+
+bool GallerySheet::save(const QString& name) const {
+    constexpr int kMargin = 16;
+    constexpr int kCaption = 22;
+    constexpr int kColumns = 2;
+    constexpr int kCell = 560;
+    std::vector<int> rowHeights((shots_.size() + kColumns - 1) / kColumns, 0);
+    for (std::size_t i = 0; i < shots_.size(); ++i) {
+        rowHeights[i / kColumns] = std::max(rowHeights[i / kColumns], shots_[i].second.height() + kCaption);
+    }
+    int height = kMargin * 2 + 30;
+    for (int h : rowHeights) {
+        height += h + kMargin;
+    }
+    QImage sheet(kMargin + kColumns * (kCell + kMargin), height, QImage::Format_ARGB32);
+    sheet.fill(QColor("#eef2f5"));
+    QPainter painter(&sheet);
+    QFont font = QApplication::font();
+    font.setPixelSize(18);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.drawText(kMargin, kMargin + 20, title_);
+    font.setPixelSize(13);
+    font.setBold(false);
+    painter.setFont(font);
+    int y = kMargin * 2 + 30;
+    for (std::size_t i = 0; i < shots_.size(); ++i) {
+        const int column = static_cast<int>(i % kColumns);
+        if (i > 0 && column == 0) {
+            y += rowHeights[i / kColumns - 1] + kMargin;
+        }
+        const int x = kMargin + column * (kCell + kMargin);
+        painter.setPen(Qt::black);
+        painter.drawText(x, y + 14, shots_[i].first);
+        const QImage& shot = shots_[i].second;
+        painter.drawImage(x, y + kCaption,
+                          shot.width() > kCell ? shot.scaledToWidth(kCell, Qt::SmoothTransformation) : shot);
+    }
+    painter.end();
+    QDir().mkpath(TOLVANE_GALLERY_DIR);
+    return sheet.save(QStringLiteral(TOLVANE_GALLERY_DIR "/%1.png").arg(name));
+}
+
+void applyProgramStyleSheet() {
+    QFile file(":/qss/demo.qss");
+    if (file.open(QIODevice::ReadOnly)) {
+        qApp->setStyleSheet(QString::fromUtf8(file.readAll()));
+    }
+}
+
+bool loadChinese(bool on) {
+    static QTranslator* translator = nullptr;
+    if (translator != nullptr) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+        translator = nullptr;
+    }
+    if (!on) {
+        return true;
+    }
+    translator = new QTranslator;
+    if (!translator->load(QStringLiteral(TOLVANE_PROGRAM_DIR "/Tolvane_zh_CN.qm"))) {
+        delete translator;
+        translator = nullptr;
+        return false;
+    }
+    QCoreApplication::installTranslator(translator);
+    return true;
+}

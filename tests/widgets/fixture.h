@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QString>
+#include <QThread>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+class MyApplication;
+
+// The application object of the test executable (the program's own).
+MyApplication* testApp();
+
+// Runs the event loop until the condition holds or the deadline passes; true when it held.
+inline bool waitFor(const std::function<bool()>& condition, int timeoutMs = 10000) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition()) {
+        if (clock.elapsed() > timeoutMs) {
+            return false;
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+    return true;
+}
+
+// Every test gets a fresh view of the log lines written during it and owns a top-level
+// window for its widgets, deleted afterwards.
+class WidgetTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The log lines written so far in this test (message text only).
+    std::vector<std::string> logLines() const;
+    int countLines(const std::string& text) const;
+
+    QWidget* window() const { return window_.get(); }
+    // Sets the current user's rights value.
+    static void setRights(unsigned long long rights);
+
+private:
+    std::shared_ptr<std::ostringstream> log_;
+    std::unique_ptr<QWidget> window_;
+};
+
+// Rendered control sheets: a grid of captioned widget shots.
+class GallerySheet {
+public:
+    explicit GallerySheet(const QString& title);
+    // Grabs the widget (shown offscreen first) under the caption.
+    void add(const QString& caption, QWidget* widget);
+    // Writes the sheet to <build>/gallery/<name>.png; true on success.
+    bool save(const QString& name) const;
+    int count() const { return static_cast<int>(shots_.size()); }
+
+private:
+    QString title_;
+    std::vector<std::pair<QString, QImage>> shots_;
+};
+
+// Applies the program's style sheet to the application (once).
+void applyProgramStyleSheet();
+// Loads or removes the Chinese translation of the program.
+bool loadChinese(bool on);
