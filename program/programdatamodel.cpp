@@ -9,6 +9,7 @@
 #include "app/core/log.h"
 #include "app/core/projectwatcher.h"
 #include "catalog/datatypecatalog.h"
+#include "program/checker/codeparser.h"
 #include "program/image/program.h"
 #include "program/project/robotraskmodel.h"
 
@@ -130,4 +131,25 @@ bool ProgramDataModel::getThreadRunPointer(const QString& threadName, QString& m
     moduleName = it->at(0);
     row = int(it->at(1).toUInt());
     return true;
+}
+
+QVector<int> ProgramDataModel::findFuncOrder(int row, const QString& orderName, const QString& codeText) {
+    // Only rows before `row` may open its routine; a count of 0 would search the whole text.
+    const QVector<int> funcRows =
+        row > 0 ? CodeParser::findTextRow(codeText, QStringLiteral("Func"), 0, row) : QVector<int>();
+    const int first = funcRows.isEmpty() ? 0 : funcRows.last();
+    const QVector<int> endRows = CodeParser::findTextRow(codeText, QStringLiteral("Endfunc"), row, 0);
+    const int end = endRows.isEmpty() ? row : endRows.first();
+    LOG_DEBUG("[ProgramDataModel::findFuncOrder] orderName ={};funclastElement = {}; endFunclastElement = {}",
+              orderName, first, end);
+    QVector<int> rows;
+    if (end <= first) {
+        return rows;
+    }
+    for (int r : CodeParser::findTextRow(codeText, orderName, first, end - first)) {
+        if (r >= first && r < end) {
+            rows.push_back(r);
+        }
+    }
+    return rows;
 }

@@ -70,6 +70,13 @@ public:
     static void sortNameList(QStringList& names, bool ascending);
     static void sortRowsByColumn(QList<QStringList>& rows, int column, bool ascending);
 
+    // The variable types an assignment target may have.
+    QStringList expressionTypes() const { return expressionTypes_; }
+
+    // Rows of the lines beginning with `orderName` inside the routine (Func to Endfunc) that holds
+    // `row` of `codeText`.
+    QVector<int> findFuncOrder(int row, const QString& orderName, const QString& codeText);
+
 signals:
     void updateProjectFile();
     void usedVarTypeChanged(QStringList usedList);
@@ -89,4 +96,6 @@ private:
     QMap<int, QVector<ModuleRowRange>> m_moduleRowRanges;
     QMap<QString, QStringList> m_runPointer;
     ProjectCode m_projectInfo;
+    QStringList expressionTypes_{"Bool",  "Int",  "Float",    "Points",    "Arch",  "Seamdata",
+                                 "Speed", "Zone", "Welddata", "Weavedata", "String"};
 };

@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="en">
 <context>
+    <name>CodeParser</name>
+    <message>
+        <source>line number:%1; location:%2; %3</source>
+        <translation>行号:%1; 位置:%2; %3</translation>
+    </message>
+    <message>
+        <source>line number:%1; %2</source>
+        <translation>行号:%1; %2</translation>
+    </message>
+    <message>
+        <source>The If syntax has no terminator;</source>
+        <translation>If 语句缺少结束符;</translation>
+    </message>
+    <message>
+        <source>The function has no terminator;</source>
+        <translation>函数缺少结束符;</translation>
+    </message>
+    <message>
+        <source>The For syntax has no terminator;</source>
+        <translation>For 语句缺少结束符;</translation>
+    </message>
+    <message>
+        <source>The While syntax has no terminator;</source>
+        <translation>While 语句缺少结束符;</translation>
+    </message>
+</context>
+<context>
     <name>Controller</name>
     <message>
         <source>OperationButton: %1 </source>

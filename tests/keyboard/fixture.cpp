@@ -3,7 +3,10 @@
 #include <QApplication>
 #include <QFile>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include "keyboard/ikeyboardfactory.h"
 #include "keyboard/keybutton.h"
@@ -45,6 +48,36 @@ void activate(QWidget* window) {
     window->show();
     QApplication::setActiveWindow(window);
     (void)QTest::qWaitForWindowActive(window);
+}
+
+void EditWindow::SetUp() {
+    window_.setGeometry(0, 0, 800, 600);
+    auto* layout = new QVBoxLayout(&window_);
+    edit_ = new QLineEdit(&window_);
+    plain_ = new QPlainTextEdit(&window_);
+    layout->addWidget(edit_);
+    layout->addWidget(plain_);
+    activate(&window_);
+}
+
+void EditWindow::showFor(Murak::IKeyboardFactory* keyboard, QWidget* widget) {
+    keyboard->setBoundWidget(&window_);
+    keyboard->setTargetWidget(widget);
+    keyboard->show();
+    // The offscreen platform activates the keyboard's window when it is shown.
+    activate(&window_);
+    widget->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), widget);
+}
+
+QPoint EditWindow::placedFor(Murak::IKeyboardFactory* keyboard, const QRect& field) {
+    QLineEdit line(&window_);
+    line.setGeometry(field);
+    line.show();
+    showFor(keyboard, &line);
+    const QPoint placed = keyboard->pos() - window_.mapToGlobal(QPoint(0, 0));
+    keyboard->hide();
+    return placed;
 }
 
 SignalLog::SignalLog(Murak::IKeyboardFactory* keyboard) {

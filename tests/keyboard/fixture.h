@@ -1,10 +1,16 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QObject>
+#include <QPoint>
+#include <QRect>
 #include <QString>
 #include <QStringList>
+#include <QWidget>
 
-class QWidget;
+class QLineEdit;
+class QPlainTextEdit;
 
 namespace Murak {
 class IKeyboardFactory;
@@ -23,6 +29,21 @@ void tapLetters(QWidget* keyboard, const QString& letters);
 
 // Shows the window and makes it the active one, so that its focus widget is the application's.
 void activate(QWidget* window);
+
+// An active 800 x 600 window with a line edit over a plain-text editor, the keyboard's bound widget.
+class EditWindow : public ::testing::Test {
+protected:
+    void SetUp() override;
+    // Makes the widget the keyboard's target and shows the keyboard, the window staying active.
+    void showFor(Murak::IKeyboardFactory* keyboard, QWidget* widget);
+    // Where the keyboard places itself for a line edit at this place in the window, counted from the
+    // window's top-left corner on the screen.
+    QPoint placedFor(Murak::IKeyboardFactory* keyboard, const QRect& field);
+
+    QWidget window_;
+    QLineEdit* edit_ = nullptr;
+    QPlainTextEdit* plain_ = nullptr;
+};
 
 // The six signals of a keyboard in the order they come, as "apply", "minus:1", "period:0", ...
 class SignalLog : public QObject {

@@ -17,33 +17,16 @@ namespace {
 
 using Murak::IKeyboardFactory;
 
-// A window with a line edit and a plain-text editor, and a bare keyboard base beside it.
-class Delivery : public ::testing::Test {
+// A bare keyboard base beside a window with a line edit and a plain-text editor.
+class Delivery : public kbtest::EditWindow {
 protected:
     void SetUp() override {
-        window_.setGeometry(0, 0, 800, 600);
-        auto* layout = new QVBoxLayout(&window_);
-        edit_ = new QLineEdit(&window_);
-        plain_ = new QPlainTextEdit(&window_);
-        layout->addWidget(edit_);
-        layout->addWidget(plain_);
+        EditWindow::SetUp();
         keyboard_.resize(190, 190);
         keyboard_.setBoundWidget(&window_);
-        kbtest::activate(&window_);
     }
+    void target(QWidget* widget) { showFor(&keyboard_, widget); }
 
-    // Makes the widget the target and shows the keyboard, keeping the edited window active.
-    void target(QWidget* widget) {
-        keyboard_.setTargetWidget(widget);
-        keyboard_.show();
-        kbtest::activate(&window_);
-        widget->setFocus();
-        ASSERT_EQ(QApplication::focusWidget(), widget);
-    }
-
-    QWidget window_;
-    QLineEdit* edit_ = nullptr;
-    QPlainTextEdit* plain_ = nullptr;
     IKeyboardFactory keyboard_{nullptr, true};
 };
 

@@ -30,7 +30,7 @@ QStringList candidates(Murak::ChineseWidget* list) {
 }
 
 // One full keyboard for the whole suite: it loads the shipped word list once.
-class FullKeyboard : public ::testing::Test {
+class FullKeyboard : public kbtest::EditWindow {
 protected:
     static void SetUpTestSuite() { keyboard_ = new Murak::Keyboard(nullptr, 600, 200); }
     static void TearDownTestSuite() {
@@ -38,16 +38,6 @@ protected:
         keyboard_ = nullptr;
     }
 
-    void SetUp() override {
-        window_.setGeometry(0, 0, 800, 600);
-        auto* layout = new QVBoxLayout(&window_);
-        edit_ = new QLineEdit(&window_);
-        plain_ = new QPlainTextEdit(&window_);
-        layout->addWidget(edit_);
-        layout->addWidget(plain_);
-        keyboard_->setBoundWidget(&window_);
-        kbtest::activate(&window_);
-    }
     void TearDown() override {
         keyboard_->hide();
         // Back to lower case, letters, direct input.
@@ -62,13 +52,7 @@ protected:
         }
     }
 
-    void edit(QWidget* widget) {
-        keyboard_->setTargetWidget(widget);
-        keyboard_->show();
-        kbtest::activate(&window_);
-        widget->setFocus();
-        ASSERT_EQ(QApplication::focusWidget(), widget);
-    }
+    void edit(QWidget* widget) { showFor(keyboard_, widget); }
     KeyButton* key(const QString& shown) {
         KeyButton* k = keyByText(keyboard_, shown);
         EXPECT_NE(k, nullptr) << shown.toStdString();
@@ -77,9 +61,6 @@ protected:
     KeyButton* functionKey(int code) { return keyByCode(keyboard_, code); }
 
     static Murak::Keyboard* keyboard_;
-    QWidget window_;
-    QLineEdit* edit_ = nullptr;
-    QPlainTextEdit* plain_ = nullptr;
 };
 
 Murak::Keyboard* FullKeyboard::keyboard_ = nullptr;
@@ -293,7 +274,7 @@ TEST_F(FullKeyboard, PlacedWithItsCentreOnTheFieldsLeftEdge) {
     struct Case {
         const char* name;
         QRect field;
-        QPoint expected;  // from the window's top-left corner on the screen
+        QPoint expected;
     };
     const Case cases[] = {
         {"room everywhere", {400, 100, 200, 30}, {100, 136}},
@@ -302,12 +283,7 @@ TEST_F(FullKeyboard, PlacedWithItsCentreOnTheFieldsLeftEdge) {
         {"bottom: above the field", {400, 500, 200, 30}, {100, 246}},
     };
     for (const Case& c : cases) {
-        QLineEdit field(&window_);
-        field.setGeometry(c.field);
-        field.show();
-        edit(&field);
-        EXPECT_EQ(keyboard_->pos(), window_.mapToGlobal(c.expected)) << c.name;
-        keyboard_->hide();
+        EXPECT_EQ(placedFor(keyboard_, c.field), c.expected) << c.name;
     }
 }
 

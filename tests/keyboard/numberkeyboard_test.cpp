@@ -18,29 +18,10 @@ using kbtest::keyByText;
 using kbtest::tap;
 using Murak::KeyButton;
 
-class Keypad : public ::testing::Test {
+class Keypad : public kbtest::EditWindow {
 protected:
-    void SetUp() override {
-        window_.setGeometry(0, 0, 800, 600);
-        auto* layout = new QVBoxLayout(&window_);
-        edit_ = new QLineEdit(&window_);
-        plain_ = new QPlainTextEdit(&window_);
-        layout->addWidget(edit_);
-        layout->addWidget(plain_);
-        keypad_.setBoundWidget(&window_);
-        kbtest::activate(&window_);
-    }
-    void edit(QWidget* widget) {
-        keypad_.setTargetWidget(widget);
-        keypad_.show();
-        kbtest::activate(&window_);
-        widget->setFocus();
-        ASSERT_EQ(QApplication::focusWidget(), widget);
-    }
+    void edit(QWidget* widget) { showFor(&keypad_, widget); }
 
-    QWidget window_;
-    QLineEdit* edit_ = nullptr;
-    QPlainTextEdit* plain_ = nullptr;
     Murak::NumberKeyboard keypad_{nullptr, 190, 190};
 };
 
@@ -149,19 +130,14 @@ TEST_F(Keypad, PlacedUnderTheFieldOrAbove) {
     struct Case {
         const char* name;
         QRect field;
-        QPoint expected;  // from the window's top-left corner on the screen
+        QPoint expected;
     };
     const Case cases[] = {
         {"under the field", {100, 100, 150, 30}, {100, 136}},
         {"at the bottom: above it", {100, 500, 150, 30}, {100, 256}},
     };
     for (const Case& c : cases) {
-        QLineEdit field(&window_);
-        field.setGeometry(c.field);
-        field.show();
-        edit(&field);
-        EXPECT_EQ(keypad_.pos(), window_.mapToGlobal(c.expected)) << c.name;
-        keypad_.hide();
+        EXPECT_EQ(placedFor(&keypad_, c.field), c.expected) << c.name;
     }
 }
 

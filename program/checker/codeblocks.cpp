@@ -1,0 +1,217 @@
+#include "catalog/alarmcatalog.h"
+#include "catalog/ordermodel.h"
+#include "program/checker/codeparser.h"
+
+namespace {
+
+constexpr int kSuccess = 50001;
+// The comment order: its tokens' bytes may make at most this much.
+constexpr int kCommentLimit = 300;
+
+QString withoutParentheses(QString text) {
+    return text.remove(QStringLiteral("()"));
+}
+
+}  // namespace
+
+void CodeParser::setLineCount() {
+    lineCount_ = codeText_.count(QLatin1Char('\n')) + 1;
+}
+
+QString CodeParser::statementError(int row, int location, int code) const {
+    return tr("line number:%1; location:%2; %3")
+        .arg(QString::number(row + 1), QString::number(location + 1), alarmMessage(code, QString(), true));
+}
+
+QString CodeParser::openBlockError(int row, const QString& text) const {
+    return tr("line number:%1; %2").arg(QString::number(row + 1), text);
+}
+
+QMap<int, QString> CodeParser::checkBlocks() {
+    const QVector<CodeToken> tokens = tokenize(codeText_, moduleName_);
+    setLineCount();
+    return checkModuleLines(tokens);
+}
+
+QMap<int, QString> CodeParser::checkModuleLines(const QVector<CodeToken>& tokens) {
+    QMap<int, QString> errors;
+    if (tokens.isEmpty()) {
+        return errors;
+    }
+    QVector<CodeLine> unconditionalCalls;
+    int next = 0;
+    for (int j = 0; j <= lineCount_ && next < tokens.size(); ++j) {
+        CodeLine line;
+        while (next < tokens.size() && tokens[next].row == j) {
+            line.push_back(tokens[next++]);
+        }
+        if (line.isEmpty()) {
+            continue;
+        }
+        bool hasCall = false;
+        bool unconditional = false;
+        for (const CodeToken& token : line) {
+            if (token.text == QLatin1String("Call")) {
+                hasCall = true;
+                unconditional = unconditional || token.row == token.blockRow;
+            }
+        }
+        if (hasCall) {
+            // Calls are checked by the compile once every routine of the thread is known.
+            callLines_.push_back(line);
+            if (unconditional) {
+                unconditionalCalls.push_back(line);
+            }
+            continue;
+        }
+        int location = 0;
+        const int code = line.first().funcRow < 0 ? 52024 : checkOrderLine(line, location);
+        if (code != kSuccess) {
+            errors[j] = statementError(j, location, code);
+        }
+    }
+
+    callRecords_.clear();
+    if (funcEndRows_.size() == funcStartRows_.size()) {
+        for (const CodeLine& line : unconditionalCalls) {
+            const int r = line.first().row;
+            for (auto it = funcStartRows_.cbegin(); it != funcStartRows_.cend(); ++it) {
+                const auto end = funcEndRows_.constFind(it.key());
+                if (end != funcEndRows_.cend() && it.value() < r && r < end.value()) {
+                    const QString called = line.size() > 1 ? withoutParentheses(line[1].text) : QString();
+                    callRecords_.insert(
+                        {moduleName_, QString::number(r), withoutParentheses(it.key()), called});
+                }
+            }
+        }
+    }
+
+    for (int row : openIfRows_) {
+        errors[row] = openBlockError(row, tr("The If syntax has no terminator;"));
+    }
+    for (int row : openFuncRows_) {
+        errors[row] = openBlockError(row, tr("The function has no terminator;"));
+    }
+    for (int row : openForRows_) {
+        errors[row] = openBlockError(row, tr("The For syntax has no terminator;"));
+    }
+    for (int row : openWhileRows_) {
+        errors[row] = openBlockError(row, tr("The While syntax has no terminator;"));
+    }
+    return errors;
+}
+
+int CodeParser::checkOrderLine(const CodeLine& line, int& location) {
+    if (line.isEmpty()) {
+        return 52005;
+    }
+    const CodeToken& first = line.first();
+    switch (OrderModel::orderType(first.text, true)) {
+        case 1101:  // Else
+            return openIfRows_.count(first.blockRow) != 0 ? kSuccess : 52000;
+        case 1000:
+        case 1002:
+        case 1003: {  // Endif, Endwhile, Endfor
+            location = 0;
+            const int type = OrderModel::orderType(first.text, true);
+            std::set<int>& open = type == 1000 ? openIfRows_ : type == 1002 ? openWhileRows_ : openForRows_;
+            if (open.erase(first.blockRow) == 0) {
+                return 52000;
+            }
+            return kSuccess;
+        }
+        case 200:
+            return checkFunc(line, location);
+        case 1001:
+            return checkEndfunc(line, location);
+        case 1102:  // Errorfunc
+            if (inErrorHandler_) {
+                return 52008;
+            }
+            inErrorHandler_ = true;
+            return line.size() == 1 ? kSuccess : 52008;
+        case 201:
+        case 202:  // Retry, TryNext
+            if (!inErrorHandler_) {
+                location = 0;
+                return 52059;
+            }
+            location = 1;
+            return line.size() == 2 && line[1].text == QLatin1String(";") ? kSuccess : 52000;
+        case 60: {  // comment
+            int bytes = 0;
+            for (const CodeToken& token : line) {
+                bytes += token.text.toUtf8().size() + 1;
+            }
+            return bytes - 2 <= kCommentLimit ? kSuccess : 50010;
+        }
+        default:
+            return 52005;
+    }
+}
+
+int CodeParser::checkNesting(const CodeToken& opener) {
+    const int r = opener.row;
+    const int p = opener.blockRow;
+    int depth = 0;
+    if (p == r) {
+        topBlockRows_.insert(p);
+        nestDepth_ = 1;
+        lastParentRow_ = p;
+        return kSuccess;
+    }
+    if (p == lastParentRow_) {
+        nestDepth_ = 2;
+        depth = 2;
+    } else {
+        depth = nestDepth_ + 1;
+        nestDepth_ = depth;
+    }
+    if (p < lastParentRow_ && topBlockRows_.count(p) != 0) {
+        nestDepth_ = 2;
+        depth = 2;
+    }
+    if (depth > maxNestDepth_) {
+        return 52017;
+    }
+    lastParentRow_ = p;
+    return kSuccess;
+}
+
+int CodeParser::checkFunc(const CodeLine& line, int& location) {
+    location = 0;
+    if (line.first().text != QLatin1String("Func")) {
+        return 52005;
+    }
+    location = 1;
+    if (line.size() < 2) {
+        return 52008;
+    }
+    const QString& header = line[1].text;
+    if (!header.endsWith(QLatin1String("()"))) {
+        return 52011;
+    }
+    const QString name = header.left(header.indexOf(QLatin1Char('(')));
+    openFuncRows_.insert(line.first().row);
+    funcStartRows_[name] = line.first().row;
+    return kSuccess;
+}
+
+int CodeParser::checkEndfunc(const CodeLine& line, int& location) {
+    location = 0;
+    inErrorHandler_ = false;
+    const CodeToken& first = line.first();
+    if (first.text != QLatin1String("Endfunc")) {
+        return 52005;
+    }
+    if (openFuncRows_.count(first.funcRow) == 0) {
+        return 52000;
+    }
+    for (auto it = funcStartRows_.cbegin(); it != funcStartRows_.cend(); ++it) {
+        if (it.value() == first.funcRow) {
+            funcEndRows_[it.key()] = first.row;
+        }
+    }
+    openFuncRows_.erase(first.funcRow);
+    return kSuccess;
+}

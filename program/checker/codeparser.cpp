@@ -1,0 +1,37 @@
+#include "program/checker/codeparser.h"
+
+#include "app/core/log.h"
+#include "program/programdatamodel.h"
+
+CodeParser::CodeParser(const QString& codeText, const QString& threadName, const QString& moduleName,
+                       QObject* parent)
+    : QObject(parent),
+      boolWords_{"true", "false"},
+      threadName_(threadName),
+      moduleName_(moduleName),
+      codeText_(codeText),
+      conditionTypes_{"Bool", "DI", "DO", "Int", "Float", "TPDI", "SignalGi"},
+      boolOperators_{"!=", "=="},
+      expressionTypes_(ProgramDataModel::getInstance()->expressionTypes()) {}
+
+QVector<int> CodeParser::findTextRow(const QString& text, const QString& findText, int startRow, int count) {
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    const int n = lines.size();
+    const int start = (startRow > 0 && startRow < n) ? startRow : 0;
+    const qint64 last = qint64(startRow) + count;
+    const int end = (count > 0 && last <= n) ? int(last) : n;
+    QVector<int> rows;
+    for (int r = start; r < end; ++r) {
+        const QString line = lines[r].trimmed();
+        if (line.startsWith(findText)) {
+            LOG_DEBUG("[CodeParser::findTextRow] row = {},endLine = {} ; linecode = {}; findcode = {}", r,
+                      end, line, findText);
+            rows.push_back(r);
+        }
+    }
+    return rows;
+}
+
+QVector<int> CodeParser::findRow(const QString& findText) const {
+    return findTextRow(codeText_, findText, searchStartRow_, 0);
+}

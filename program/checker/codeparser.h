@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QMap>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <set>
+
+#include "program/checker/codetoken.h"
+
+// The syntax checker of the robot language. One object checks one text (a module, a condition,
+// an expression or an operand) on the GUI thread and is thrown away afterwards; its findings are
+// an error map from row to message.
+class CodeParser : public QObject {
+    Q_OBJECT
+public:
+    CodeParser(const QString& codeText, const QString& threadName, const QString& moduleName,
+               QObject* parent = nullptr);
+
+    // The tokens of `text` in text order, each carrying `module`. Never fails; unknown characters
+    // are dropped.
+    static QVector<CodeToken> tokenize(const QString& text, const QString& module);
+
+    // Rows of the lines of `text` whose trimmed text begins with `findText`, searched from
+    // `startRow` for `count` rows (to the end when the count is not positive or runs past it).
+    static QVector<int> findTextRow(const QString& text, const QString& findText, int startRow, int count);
+    // findTextRow over the checked text from the search start row to its end.
+    QVector<int> findRow(const QString& findText) const;
+
+    QString codeText() const { return codeText_; }
+
+    // The module's errors: row to message, empty for a correct text.
+    QMap<int, QString> checkBlocks();
+
+    // Every unconditional call {module, row, calling routine, called routine} and every line
+    // holding a Call, left behind by checkBlocks.
+    std::set<QStringList> callRecords() const { return callRecords_; }
+    QVector<CodeLine> callLines() const { return callLines_; }
+
+private:
+    QMap<int, QString> checkModuleLines(const QVector<CodeToken>& tokens);
+    int checkOrderLine(const CodeLine& line, int& location);
+    int checkNesting(const CodeToken& opener);
+    int checkFunc(const CodeLine& line, int& location);
+    int checkEndfunc(const CodeLine& line, int& location);
+
+    void setLineCount();
+    // "line number:…; location:…; message" of a failed statement.
+    QString statementError(int row, int location, int code) const;
+    // "line number:…; text" of a block left open.
+    QString openBlockError(int row, const QString& text) const;
+
+    QStringList boolWords_;
+    int lineCount_ = 0;
+    int searchStartRow_ = 0;
+    QString threadName_;
+    QString moduleName_;
+    QString codeText_;
+    bool isMotionThread_ = false;
+    bool inErrorHandler_ = false;
+    std::set<int> openIfRows_;
+    std::set<int> openFuncRows_;
+    std::set<int> openWhileRows_;
+    std::set<int> openForRows_;
+    QStringList conditionTypes_;
+    QStringList boolOperators_;
+    QStringList expressionTypes_;
+    int nestDepth_ = 0;
+    int lastParentRow_ = -1;
+    std::set<int> topBlockRows_;
+    int maxNestDepth_ = 3;
+    QMap<QString, int> funcStartRows_;
+    QMap<QString, int> funcEndRows_;
+    std::set<QStringList> callRecords_;
+    QVector<CodeLine> callLines_;
+};

@@ -1,0 +1,4 @@
+Func main()
+Call sub() ;
+Endfunc
+Call sub() ;

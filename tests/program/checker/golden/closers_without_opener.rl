@@ -1,0 +1,7 @@
+Func main()
+Endif
+Endwhile
+Endfor
+Else
+Endfunc
+Endfunc

@@ -1,0 +1,5 @@
+Func
+Endfunc
+Func main
+Endfunc
+Func sub()

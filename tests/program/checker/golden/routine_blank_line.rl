@@ -1,0 +1,3 @@
+Func main()
+
+Endfunc
