@@ -77,6 +77,11 @@ public:
     // `row` of `codeText`.
     QVector<int> findFuncOrder(int row, const QString& orderName, const QString& codeText);
 
+    // Records one use of the variable in `text` (an array index dropped) by a module of a thread.
+    void addVarUse(const QString& text, const QString& moduleName, const QString& threadName);
+    // Every recorded use by variable name: {name, thread, module} in the order recorded.
+    QMap<QString, QVector<QStringList>> varUses() const { return varUses_; }
+
 signals:
     void updateProjectFile();
     void usedVarTypeChanged(QStringList usedList);
@@ -98,4 +103,5 @@ private:
     ProjectCode m_projectInfo;
     QStringList expressionTypes_{"Bool",  "Int",  "Float",    "Points",    "Arch",  "Seamdata",
                                  "Speed", "Zone", "Welddata", "Weavedata", "String"};
+    QMap<QString, QVector<QStringList>> varUses_;
 };
