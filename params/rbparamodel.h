@@ -75,6 +75,8 @@ public:
     static constexpr int kJogModeRow = 10;
 
 signals:
+    // A bound control took a new value for its row, confirmed by the controller or restored.
+    void changeRealValue(RobotPara row);
     void changeCurRobotType(bool changeControllerModel, robotModelSt robotModel);
     void changeExtendedIO(QList<ExternIOData> list, int bits);
 

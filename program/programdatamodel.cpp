@@ -124,3 +124,8 @@ QVector<int> ProgramDataModel::findFuncOrder(int row, const QString& orderName, 
     }
     return rows;
 }
+
+void ProgramDataModel::addVarUse(const QString& text, const QString& moduleName, const QString& threadName) {
+    const QString name = text.section(QLatin1Char('['), 0, 0);
+    varUses_[name].push_back({name, threadName, moduleName});
+}

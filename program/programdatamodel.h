@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMap>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -38,6 +39,11 @@ public:
     // `row` of `codeText`.
     QVector<int> findFuncOrder(int row, const QString& orderName, const QString& codeText);
 
+    // Records one use of the variable in `text` (an array index dropped) by a module of a thread.
+    void addVarUse(const QString& text, const QString& moduleName, const QString& threadName);
+    // Every recorded use by variable name: {name, thread, module} in the order recorded.
+    QMap<QString, QVector<QStringList>> varUses() const { return varUses_; }
+
 signals:
     void updateProjectFile();
     void usedVarTypeChanged(QStringList usedList);
@@ -53,4 +59,5 @@ private:
     QString projectPath_;
     QStringList expressionTypes_{"Bool",  "Int",  "Float",    "Points",    "Arch",  "Seamdata",
                                  "Speed", "Zone", "Welddata", "Weavedata", "String"};
+    QMap<QString, QVector<QStringList>> varUses_;
 };
