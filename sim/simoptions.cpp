@@ -42,6 +42,11 @@ std::string SimOptions::usage() {
            "  --fault NAME        start with a fault switched on (may be repeated):" +
            faults +
            "\n"
+           "  --control           read control lines on standard input while running, one per\n"
+           "                      line, each answered on standard output, e.g.\n"
+           "                        fault delay-reply on     fault exception-reply 3\n"
+           "                        fault drop-connection off    reply-delay 800    faults\n"
+           "                      (\"help\" lists them all)\n"
            "  --program-image FILE  serve the bytes of FILE as the variable image from register\n"
            "                      22000 of area 136, its length as the size word at 21998\n"
            "  --quiet             no log lines\n"
@@ -85,6 +90,8 @@ SimOptions::Parse SimOptions::parse(int argc, const char* const* argv, SimOption
             return Parse::Help;
         } else if (arg == "--quiet") {
             options.quiet = true;
+        } else if (arg == "--control") {
+            options.control = true;
         } else if (arg == "--reply") {
             options.autoReply = true;
         } else if (arg == "--port") {
