@@ -1,4 +1,5 @@
 // The shared library exports the C interface and nothing else, and the header reads as C++ too.
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -58,11 +59,17 @@ TEST(SdkExports, ExactlyTheCFunctions) {
 }
 
 TEST(SdkExports, HeaderDeclaresCLinkage) {
-    // Taking the addresses through the C++ view of the header checks the declarations compile here.
+    // The functions the header declares, seen from C++, are the library's symbols under their plain
+    // C names: a C++ (mangled) declaration would name other symbols.
+    void* library = dlopen(SDK_LIBRARY, RTLD_NOW | RTLD_NOLOAD);
+    ASSERT_NE(library, nullptr) << dlerror();
     int (*connect)(MurakLinkHandle*) = &ConnectToPLC;
     int (*multi)(MurakRobotHandle*, const char* const*, unsigned int, unsigned short*, int*) = &GetYMultiSignals;
-    EXPECT_NE(connect, nullptr);
-    EXPECT_NE(multi, nullptr);
+    MurakRobotHandle* (*create)(void) = &CreateRobotSDK;
+    EXPECT_EQ(dlsym(library, "ConnectToPLC"), reinterpret_cast<void*>(connect));
+    EXPECT_EQ(dlsym(library, "GetYMultiSignals"), reinterpret_cast<void*>(multi));
+    EXPECT_EQ(dlsym(library, "CreateRobotSDK"), reinterpret_cast<void*>(create));
+    dlclose(library);
 }
 
 }  // namespace
