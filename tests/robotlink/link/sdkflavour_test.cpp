@@ -128,7 +128,8 @@ protected:
             for (std::size_t k = 0; k < names[i].size(); k += 2) {
                 const auto low = static_cast<std::uint8_t>(names[i][k]);
                 const auto high = k + 1 < names[i].size() ? static_cast<std::uint8_t>(names[i][k + 1]) : 0;
-                fake_.setWord(reg + static_cast<std::uint32_t>(k / 2), static_cast<std::uint16_t>(low | (high << 8)));
+                fake_.setWord(reg + static_cast<std::uint32_t>(k / 2),
+                              static_cast<std::uint16_t>(low | (high << 8)));
             }
             fake_.setU32(reg + 22, i + 1 == names.size() ? 0 : kRecordBytes);
         }
