@@ -95,6 +95,41 @@ private:
     std::thread thread_;
 };
 
+// A plain blocking socket to the peer, or -1.
+int connectRaw(int port) {
+    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    setNoDelay(fd);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    addr.sin_port = htons(uint16_t(port));
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// The frame the client sends for a code-32 read of one register or a code-33 write of 64, and
+// the length of its answer.
+std::vector<uint8_t> rawRequest(bool write, size_t& answer) {
+    std::vector<uint8_t> req = {0,    0, 0,    0,    0, 0, 255, MODBUS_FC_READ_REGISTERS_EXT,
+                                0x80, 0, 0x0B, 0xB8, 0, 1};
+    answer = 11;
+    if (write) {
+        req[7] = MODBUS_FC_WRITE_REGISTERS_EXT;
+        req[13] = 64;
+        req.push_back(128);
+        for (int i = 0; i < 64; ++i) {
+            req.push_back(0);
+            req.push_back(uint8_t(i));
+        }
+        answer = 14;
+    }
+    req[5] = uint8_t(req.size() - 6);
+    return req;
+}
+
 void runClient(benchmark::State& state, bool write) {
     LoopbackPeer peer;
     modbus_context* ctx = modbus_new_tcp("127.0.0.1", peer.port());
@@ -124,31 +159,13 @@ void runClient(benchmark::State& state, bool write) {
 // The same bytes over a plain blocking socket: one send, then receive until the answer is whole.
 void runFloor(benchmark::State& state, bool write) {
     LoopbackPeer peer;
-    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    setNoDelay(fd);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    addr.sin_port = htons(uint16_t(peer.port()));
-    if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)) != 0) {
+    const int fd = connectRaw(peer.port());
+    if (fd == -1) {
         state.SkipWithError("connect failed");
-        ::close(fd);
         return;
     }
-    std::vector<uint8_t> req = {0,    0, 0,    0,    0, 0, 255, MODBUS_FC_READ_REGISTERS_EXT,
-                                0x80, 0, 0x0B, 0xB8, 0, 1};
-    size_t answer = 11;
-    if (write) {
-        req[7] = MODBUS_FC_WRITE_REGISTERS_EXT;
-        req[13] = 64;
-        req.push_back(128);
-        for (int i = 0; i < 64; ++i) {
-            req.push_back(0);
-            req.push_back(uint8_t(i));
-        }
-        answer = 14;
-    }
-    req[5] = uint8_t(req.size() - 6);
+    size_t answer = 0;
+    std::vector<uint8_t> req = rawRequest(write, answer);
     uint8_t rsp[MODBUS_MAX_ADU_LENGTH];
     uint16_t tid = 0;
     for (auto _ : state) {
@@ -172,36 +189,21 @@ void runPaired(benchmark::State& state, bool write) {
     LoopbackPeer clientPeer;
     LoopbackPeer floorPeer;
     modbus_context* ctx = modbus_new_tcp("127.0.0.1", clientPeer.port());
-    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    setNoDelay(fd);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    addr.sin_port = htons(uint16_t(floorPeer.port()));
-    if (modbus_connect(ctx) != 0 || ::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)) != 0) {
+    const int fd = connectRaw(floorPeer.port());
+    if (modbus_connect(ctx) != 0 || fd == -1) {
         state.SkipWithError("connect failed");
         modbus_free(ctx);
-        ::close(fd);
+        if (fd != -1) {
+            ::close(fd);
+        }
         return;
     }
     uint16_t regs[64];
     for (int i = 0; i < 64; ++i) {
         regs[i] = uint16_t(i);
     }
-    std::vector<uint8_t> req = {0,    0, 0,    0,    0, 0, 255, MODBUS_FC_READ_REGISTERS_EXT,
-                                0x80, 0, 0x0B, 0xB8, 0, 1};
-    size_t answer = 11;
-    if (write) {
-        req[7] = MODBUS_FC_WRITE_REGISTERS_EXT;
-        req[13] = 64;
-        req.push_back(128);
-        for (int i = 0; i < 64; ++i) {
-            req.push_back(0);
-            req.push_back(uint8_t(i));
-        }
-        answer = 14;
-    }
-    req[5] = uint8_t(req.size() - 6);
+    size_t answer = 0;
+    std::vector<uint8_t> req = rawRequest(write, answer);
     uint8_t rsp[MODBUS_MAX_ADU_LENGTH];
     const uint32_t address = (128u << 24) + 3000;
     constexpr int kBlock = 100;
@@ -264,8 +266,8 @@ void BM_Write64RegistersCode33_RawFloor(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_PairedCode32)->UseRealTime()->Iterations(200);
-BENCHMARK(BM_PairedCode33)->UseRealTime()->Iterations(200);
+BENCHMARK(BM_PairedCode32)->UseRealTime()->Iterations(100);
+BENCHMARK(BM_PairedCode33)->UseRealTime()->Iterations(100);
 BENCHMARK(BM_ReadOneRegisterCode32_Client)->UseRealTime();
 BENCHMARK(BM_ReadOneRegisterCode32_RawFloor)->UseRealTime();
 BENCHMARK(BM_Write64RegistersCode33_Client)->UseRealTime();
