@@ -11,6 +11,7 @@
 #include "catalog/datatypecatalog.h"
 #include "program/checker/codeparser.h"
 #include "program/image/program.h"
+#include "program/project/functioncode.h"
 #include "program/project/robotraskmodel.h"
 
 ProgramDataModel::ProgramDataModel()
@@ -157,4 +158,8 @@ QVector<int> ProgramDataModel::findFuncOrder(int row, const QString& orderName, 
 void ProgramDataModel::addVarUse(const QString& text, const QString& moduleName, const QString& threadName) {
     const QString name = text.section(QLatin1Char('['), 0, 0);
     varUses_[name].push_back({name, threadName, moduleName});
+}
+
+bool ProgramDataModel::isLabelDefined(const QString& name) const {
+    return FunctionCode::getLabelSet().contains(name);
 }

@@ -77,6 +77,9 @@ public:
     // `row` of `codeText`.
     QVector<int> findFuncOrder(int row, const QString& orderName, const QString& codeText);
 
+    // True when a routine of the code tree defines the label.
+    bool isLabelDefined(const QString& name) const;
+
     // Records one use of the variable in `text` (an array index dropped) by a module of a thread.
     void addVarUse(const QString& text, const QString& moduleName, const QString& threadName);
     // Every recorded use by variable name: {name, thread, module} in the order recorded.

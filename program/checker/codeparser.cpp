@@ -2,6 +2,7 @@
 
 #include "app/core/log.h"
 #include "program/programdatamodel.h"
+#include "program/project/robotraskmodel.h"
 
 CodeParser::CodeParser(const QString& codeText, const QString& threadName, const QString& moduleName,
                        QObject* parent)
@@ -12,7 +13,9 @@ CodeParser::CodeParser(const QString& codeText, const QString& threadName, const
       codeText_(codeText),
       conditionTypes_{"Bool", "DI", "DO", "Int", "Float", "TPDI", "SignalGi"},
       boolOperators_{"!=", "=="},
-      expressionTypes_(ProgramDataModel::getInstance()->expressionTypes()) {}
+      expressionTypes_(ProgramDataModel::getInstance()->expressionTypes()) {
+    isMotionThread_ = RobotRaskModel::getInstance()->isMotionThread(threadName_);
+}
 
 QVector<int> CodeParser::findTextRow(const QString& text, const QString& findText, int startRow, int count) {
     const QStringList lines = text.split(QLatin1Char('\n'));

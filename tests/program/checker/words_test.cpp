@@ -3,6 +3,7 @@
 #include "program/checker/codeparser.h"
 #include "program/checker/codewords.h"
 #include "program/programdatamodel.h"
+#include "program/project/functioncode.h"
 
 TEST(Words, NumberReadings) {
     struct Case {
@@ -67,4 +68,19 @@ TEST(VarUses, EveryUseIsRecordedUnderTheNameWithoutIndex) {
     EXPECT_EQ(uses[0], (QStringList{"arr", "T1", "m1"}));
     EXPECT_EQ(uses[2], (QStringList{"arr", "T2", "m2"}));
     EXPECT_FALSE(model->varUses().contains(QStringLiteral("arr[2]")));
+}
+
+// Labels are one name space over every routine of the code tree.
+TEST(Labels, DefinedInAnyRoutineOfTheTree) {
+    ProgramDataModel* model = ProgramDataModel::getInstance();
+    EXPECT_FALSE(model->isLabelDefined(QStringLiteral("LabelX1")));
+    {
+        FunctionCode routine(QStringLiteral("p"), QStringLiteral("t"), QStringLiteral("m"),
+                             QStringLiteral("main"), nullptr);
+        ASSERT_TRUE(routine.addLabel(QStringLiteral("LabelX1")));
+        EXPECT_TRUE(model->isLabelDefined(QStringLiteral("LabelX1")));
+        EXPECT_FALSE(model->isLabelDefined(QStringLiteral("labelx1")));
+        routine.delLabel(QStringLiteral("LabelX1"));
+    }
+    EXPECT_FALSE(model->isLabelDefined(QStringLiteral("LabelX1")));
 }
