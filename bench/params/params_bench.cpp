@@ -186,6 +186,51 @@ void readSixAxisFromStandIn(benchmark::State& state) {
 }
 BENCHMARK(readSixAxisFromStandIn)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The status refresh pass of the tool bar's grid (twelve rows) and one poll of an empty message
+// block, against controller-sim on loopback.
+void statusAndMessagePoll(benchmark::State& state) {
+    sim::SimOptions options;
+    options.quiet = true;
+    sim::ControllerSim controller(options);
+    if (!controller.start()) {
+        state.SkipWithError("controller-sim did not start");
+        return;
+    }
+    MurakRobot::IGeneralEthernet* link = MurakRobot::RobotLinkHolder::getInstance().getRobot()->link();
+    link->SetNetworkAddress("127.0.0.1");
+    link->SetNetworkPort(controller.port());
+    if (link->Init() != ResultCode::Success || link->Connect() != ResultCode::Success) {
+        state.SkipWithError("no link to controller-sim");
+        return;
+    }
+    RbParaModel model;
+    model.changeRobotType(6, true);
+    const bool message = state.range(0) != 0;
+    const int rows[] = {1, 2, 3, 4, 5, 6, 7, 8, 11, 13, 15, 17};
+    for (auto _ : state) {
+        if (message) {
+            quint16 kind = 0;
+            quint16 thread = 0;
+            benchmark::DoNotOptimize(model.readControllerMessage(kind, thread));
+        } else {
+            for (int id : rows) {
+                QString text;
+                if (model.getOneData(id, text, 6) == ResultCode::Success) {
+                    model.updateRobotStatus(id, text);
+                }
+            }
+        }
+    }
+    link->Release();
+    controller.stop();
+}
+BENCHMARK(statusAndMessagePoll)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("message")
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
+
 }  // namespace
 
 int main(int argc, char** argv) {
