@@ -198,7 +198,8 @@ int ConnectToPLC(MurakLinkHandle* handle) {
         }
         note("Connect success.");
         result = link->StartDaemon();
-        note(result == ResultCode::Success ? "StartDaemon success." : "StartDaemon failed: no task thread to start.");
+        note(result == ResultCode::Success ? "StartDaemon success."
+                                           : "StartDaemon failed: no task thread to start.");
         return result;
     });
 }
@@ -261,9 +262,15 @@ int GetAxisCode(MurakStatusHandle* s, unsigned short n, unsigned short* out) {
     return copyArray(s, n, out, &BaseHighInfo::getRobAxisCode);
 }
 
-int GetRobotParam1(MurakStatusHandle* s, short* out) { return copyScalar(s, out, &BaseHighInfo::getRobCf1); }
-int GetRobotParam4(MurakStatusHandle* s, short* out) { return copyScalar(s, out, &BaseHighInfo::getRobCf4); }
-int GetRobotParam6(MurakStatusHandle* s, short* out) { return copyScalar(s, out, &BaseHighInfo::getRobCf6); }
+int GetRobotParam1(MurakStatusHandle* s, short* out) {
+    return copyScalar(s, out, &BaseHighInfo::getRobCf1);
+}
+int GetRobotParam4(MurakStatusHandle* s, short* out) {
+    return copyScalar(s, out, &BaseHighInfo::getRobCf4);
+}
+int GetRobotParam6(MurakStatusHandle* s, short* out) {
+    return copyScalar(s, out, &BaseHighInfo::getRobCf6);
+}
 int GetCurrentToolNum(MurakStatusHandle* s, unsigned short* out) {
     return copyScalar(s, out, &BaseHighInfo::getRobCurrentToolNum);
 }
@@ -289,7 +296,8 @@ int GetRobotMoveFlag(MurakStatusHandle* s, unsigned short* out) {
     return copyScalar(s, out, &BaseHighInfo::getRobMoving);
 }
 
-int ReadCoil(MurakLinkHandle* handle, int area, unsigned int address, unsigned int count, unsigned char* out) {
+int ReadCoil(MurakLinkHandle* handle, int area, unsigned int address, unsigned int count,
+             unsigned char* out) {
     return guarded(int(ResultCode::Failed), [&] {
         IGeneralEthernet* link = toLink(handle);
         if (link == nullptr || (count > 0 && out == nullptr) || !inArea(area, address, count)) {
@@ -389,7 +397,8 @@ int GetYMultiSignals(MurakRobotHandle* handle, const char* const* names, unsigne
 }
 
 int SetXSignal(MurakRobotHandle* handle, const char* name, int value) {
-    return signalCall(handle, name, [value](Robot* robot, const char* n) { return robot->setXSignal(n, value); });
+    return signalCall(handle, name,
+                      [value](Robot* robot, const char* n) { return robot->setXSignal(n, value); });
 }
 
 int SetXSignalSimu(MurakRobotHandle* handle, const char* name, int value) {
@@ -398,7 +407,8 @@ int SetXSignalSimu(MurakRobotHandle* handle, const char* name, int value) {
 }
 
 int SetYSignal(MurakRobotHandle* handle, const char* name, int value) {
-    return signalCall(handle, name, [value](Robot* robot, const char* n) { return robot->setYSignal(n, value); });
+    return signalCall(handle, name,
+                      [value](Robot* robot, const char* n) { return robot->setYSignal(n, value); });
 }
 
 }  // extern "C"

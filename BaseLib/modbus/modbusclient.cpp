@@ -633,7 +633,7 @@ int modbus_receive_confirmation(modbus_context* ctx, uint8_t* rsp) {
         errno = EINVAL;
         return -1;
     }
-    const int rc = receiveMsg(ctx, rsp, MessageType::Confirmation,
-                              receiveDeadline(ctx, MessageType::Confirmation));
+    const int rc =
+        receiveMsg(ctx, rsp, MessageType::Confirmation, receiveDeadline(ctx, MessageType::Confirmation));
     return rc == FrameRefused ? -1 : rc;
 }

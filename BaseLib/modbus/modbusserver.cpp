@@ -459,7 +459,8 @@ int modbus_reply_exception(modbus_context* ctx, const uint8_t* req, unsigned int
         return -1;
     }
     uint8_t rsp[MODBUS_MAX_ADU_LENGTH];
-    int length = ctx->backend->buildResponseBasis(req, exceptionFunction(req[ctx->backend->headerLength]), rsp);
+    int length =
+        ctx->backend->buildResponseBasis(req, exceptionFunction(req[ctx->backend->headerLength]), rsp);
     rsp[length++] = uint8_t(exceptionCode);
     return sendMsg(ctx, rsp, length);
 }

@@ -91,7 +91,8 @@ int tcpSend(modbus_context* ctx, const uint8_t* req, int reqLength) {
 }
 
 int tcpReceive(modbus_context* ctx, uint8_t* req) {
-    const int rc = receiveMsg(ctx, req, MessageType::Indication, receiveDeadline(ctx, MessageType::Indication));
+    const int rc =
+        receiveMsg(ctx, req, MessageType::Indication, receiveDeadline(ctx, MessageType::Indication));
     // A request whose length field lies is refused unanswered; the bytes after it are the next one.
     return rc == FrameRefused ? 0 : rc;
 }
@@ -110,8 +111,8 @@ int tcpRecvWait(modbus_context* ctx, uint8_t* rsp, int rspLength, int64_t deadli
     // Whole milliseconds, never past the deadline; the socket keeps the value, so a run of
     // requests with one timeout sets it once. A receive that ends early is finished by select.
     const int64_t ms = left < 0 ? 0 : left / 1000;
-    if (ms != ctx->socketWaitMs && !(ms > 0 && ctx->socketWaitMs > 0 && ctx->socketWaitMs < ms &&
-                                     ms - ctx->socketWaitMs <= 2)) {
+    if (ms != ctx->socketWaitMs &&
+        !(ms > 0 && ctx->socketWaitMs > 0 && ctx->socketWaitMs < ms && ms - ctx->socketWaitMs <= 2)) {
         timeval tv{time_t(ms / 1000), suseconds_t((ms % 1000) * 1000)};
         if (::setsockopt(ctx->socket, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof(tv)) == -1) {
             errno = EAGAIN;
@@ -467,7 +468,8 @@ modbus_context* newTcpContext(const modbusinternal::Backend* backend, Endpoint*&
 }
 
 // Copies an endpoint text into its field; an empty or too long text frees the context and fails.
-bool copyEndpointText(modbus_context* ctx, char* field, const char* text, size_t maxLength, const char* what) {
+bool copyEndpointText(modbus_context* ctx, char* field, const char* text, size_t maxLength,
+                      const char* what) {
     const size_t length = text == nullptr ? 0 : std::strlen(text);
     const char* problem = length == 0 ? "is empty" : length > maxLength ? "has been truncated" : nullptr;
     if (problem != nullptr) {

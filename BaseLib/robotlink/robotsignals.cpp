@@ -39,7 +39,9 @@ std::uint32_t u32At(const std::string& bytes, std::size_t offset) {
     return value;
 }
 
-bool validName(const char* name, char letter) { return name != nullptr && name[0] == letter; }
+bool validName(const char* name, char letter) {
+    return name != nullptr && name[0] == letter;
+}
 
 }  // namespace
 
@@ -145,9 +147,13 @@ int Robot::writeSignal(std::uint32_t kind, char letter, const char* name, std::u
     return link()->WriteRegister(reg + wordOffset, uint16ToBytes(value), kSignalArea);
 }
 
-int Robot::getXSignal(const char* name, std::uint16_t& value) { return readSignal(kSignalKindX, 'X', name, value); }
+int Robot::getXSignal(const char* name, std::uint16_t& value) {
+    return readSignal(kSignalKindX, 'X', name, value);
+}
 
-int Robot::getYSignal(const char* name, std::uint16_t& value) { return readSignal(kSignalKindY, 'Y', name, value); }
+int Robot::getYSignal(const char* name, std::uint16_t& value) {
+    return readSignal(kSignalKindY, 'Y', name, value);
+}
 
 int Robot::setXSignal(const char* name, int value) {
     return writeSignal(kSignalKindX, 'X', name, 0, static_cast<std::uint16_t>(value & 0xFFFF));

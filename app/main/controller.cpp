@@ -20,7 +20,7 @@
 
 Controller::Controller()
     : QObject(nullptr),
-      updateThread_(std::make_unique<CodeDataUpdateThread>()),
+      updateThread_(ThreadWrapper::create<CodeDataUpdateThread>()),
       menuModel_(std::make_unique<MenuModel>()),
       tabBarModel_(std::make_unique<TabBarModel>()),
       loginModel_(std::make_unique<LoginModel>()),

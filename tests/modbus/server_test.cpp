@@ -459,8 +459,8 @@ TEST(ModbusServer, ExceptionsGoAtOnceAndTheNextRequestIsKept) {
     ContextPtr client = connectedClient(server.port());
     ASSERT_TRUE(client);
     const int fd = modbus_get_socket(client.get());
-    const Bytes refused = frame(7, 255, {3, 0, 0, 0, 126});   // exception 3
-    const Bytes unknown = frame(8, 255, {0x41});              // exception 1
+    const Bytes refused = frame(7, 255, {3, 0, 0, 0, 126});  // exception 3
+    const Bytes unknown = frame(8, 255, {0x41});             // exception 1
     const Bytes write = frame(9, 255, {6, 0, 2, 0xBE, 0xEF});
     const Bytes all = join(join(refused, unknown), write);
     ASSERT_EQ(::send(fd, all.data(), all.size(), MSG_NOSIGNAL), ssize_t(all.size()));

@@ -15,22 +15,22 @@
 
 static int failures = 0;
 
-#define CHECK(cond)                                                          \
-    do {                                                                     \
-        if (!(cond)) {                                                       \
+#define CHECK(cond)                                                            \
+    do {                                                                       \
+        if (!(cond)) {                                                         \
             fprintf(stderr, "check failed at line %d: %s\n", __LINE__, #cond); \
-            ++failures;                                                      \
-        }                                                                    \
+            ++failures;                                                        \
+        }                                                                      \
     } while (0)
 
-#define CHECK_CODE(expr, expected)                                                                 \
-    do {                                                                                           \
-        int code_ = (expr);                                                                        \
-        if (code_ != (expected)) {                                                                 \
+#define CHECK_CODE(expr, expected)                                                                   \
+    do {                                                                                             \
+        int code_ = (expr);                                                                          \
+        if (code_ != (expected)) {                                                                   \
             fprintf(stderr, "check failed at line %d: %s gave %d, not %d\n", __LINE__, #expr, code_, \
-                    (expected));                                                                   \
-            ++failures;                                                                            \
-        }                                                                                          \
+                    (expected));                                                                     \
+            ++failures;                                                                              \
+        }                                                                                            \
     } while (0)
 
 static void sleepMs(long ms) {

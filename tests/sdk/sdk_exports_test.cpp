@@ -27,15 +27,15 @@ std::string runCommand(const std::string& command) {
 
 TEST(SdkExports, ExactlyTheCFunctions) {
     const std::set<std::string> expected = {
-        "CreateRobotSDK",    "DestroyRobotSDK",   "GetAttrHandle",     "GetNetWork",
-        "ConnectToPLC",      "DisconnectToPLC",   "SetNetworkAddress", "SetNetworkPort",
-        "GetCurrentPos",     "GetCurrentAngel",   "GetTargetPos",      "GetTargetAngel",
-        "GetTargetSpeed",    "GetAxisSpeedDiff",  "GetAxisCode",       "GetRobotParam1",
-        "GetRobotParam4",    "GetRobotParam6",    "GetCurrentToolNum", "GetCurrentHandleType",
-        "GetCurrentCoordNum", "GetCurrentWorkNum", "GetErrorCode",     "GetErrorType",
-        "GetWarningType",    "GetRobotMoveFlag",  "ReadCoil",          "ReadRegister",
-        "WriteCoil",         "WriteRegister",     "GetXSignal",        "GetYSignal",
-        "GetYMultiSignals",  "SetXSignal",        "SetXSignalSimu",    "SetYSignal",
+        "CreateRobotSDK",     "DestroyRobotSDK",   "GetAttrHandle",     "GetNetWork",
+        "ConnectToPLC",       "DisconnectToPLC",   "SetNetworkAddress", "SetNetworkPort",
+        "GetCurrentPos",      "GetCurrentAngel",   "GetTargetPos",      "GetTargetAngel",
+        "GetTargetSpeed",     "GetAxisSpeedDiff",  "GetAxisCode",       "GetRobotParam1",
+        "GetRobotParam4",     "GetRobotParam6",    "GetCurrentToolNum", "GetCurrentHandleType",
+        "GetCurrentCoordNum", "GetCurrentWorkNum", "GetErrorCode",      "GetErrorType",
+        "GetWarningType",     "GetRobotMoveFlag",  "ReadCoil",          "ReadRegister",
+        "WriteCoil",          "WriteRegister",     "GetXSignal",        "GetYSignal",
+        "GetYMultiSignals",   "SetXSignal",        "SetXSignalSimu",    "SetYSignal",
     };
     ASSERT_EQ(expected.size(), 36u);
 
@@ -64,7 +64,8 @@ TEST(SdkExports, HeaderDeclaresCLinkage) {
     void* library = dlopen(SDK_LIBRARY, RTLD_NOW | RTLD_NOLOAD);
     ASSERT_NE(library, nullptr) << dlerror();
     int (*connect)(MurakLinkHandle*) = &ConnectToPLC;
-    int (*multi)(MurakRobotHandle*, const char* const*, unsigned int, unsigned short*, int*) = &GetYMultiSignals;
+    int (*multi)(MurakRobotHandle*, const char* const*, unsigned int, unsigned short*, int*) =
+        &GetYMultiSignals;
     MurakRobotHandle* (*create)(void) = &CreateRobotSDK;
     EXPECT_EQ(dlsym(library, "ConnectToPLC"), reinterpret_cast<void*>(connect));
     EXPECT_EQ(dlsym(library, "GetYMultiSignals"), reinterpret_cast<void*>(multi));

@@ -97,12 +97,9 @@ TEST_F(SdkSignals, EmptyTableAndNameChecks) {
         const char* name;
     };
     const Case refused[] = {
-        {"X setter given a Y name", SetXSignal, "Y1"},
-        {"X setter given lower case", SetXSignal, "x1"},
-        {"X setter given an empty name", SetXSignal, ""},
-        {"simulation given a Y name", SetXSignalSimu, "Y1"},
-        {"Y setter given an X name", SetYSignal, "X1"},
-        {"Y setter given a null name", SetYSignal, nullptr},
+        {"X setter given a Y name", SetXSignal, "Y1"},    {"X setter given lower case", SetXSignal, "x1"},
+        {"X setter given an empty name", SetXSignal, ""}, {"simulation given a Y name", SetXSignalSimu, "Y1"},
+        {"Y setter given an X name", SetYSignal, "X1"},   {"Y setter given a null name", SetYSignal, nullptr},
     };
     for (const Case& c : refused) {
         EXPECT_EQ(c.call(robot_, c.name, 1), MURAK_SDK_SIGNAL_NAME_INVALID) << c.label;

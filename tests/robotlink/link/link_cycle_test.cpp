@@ -269,10 +269,10 @@ TEST_F(MailboxCycle, BrokenSendIsRepeatedUnlessTheControllerHasTheCommand) {
 TEST_F(MailboxCycle, AHeldCommandObeysTheQueue) {
     struct Case {
         const char* name;
-        std::function<void()> post;        // its first packet's send breaks off
-        std::function<void()> postLater;   // while that packet is held
-        bool alwaysFails;                  // every send of the first packet breaks off
-        std::vector<std::string> taken;    // what the controller takes, in order
+        std::function<void()> post;       // its first packet's send breaks off
+        std::function<void()> postLater;  // while that packet is held
+        bool alwaysFails;                 // every send of the first packet breaks off
+        std::vector<std::string> taken;   // what the controller takes, in order
     };
     auto jog = [this](std::int16_t axis, std::int32_t pressed) {
         std::map<std::string, Value> values{{"axisNum", Value(std::int32_t{axis})},
@@ -283,20 +283,27 @@ TEST_F(MailboxCycle, AHeldCommandObeysTheQueue) {
     const Case cases[] = {
         {"servo on broken off, servo off posted",
          [&] { ASSERT_EQ(robot_->axis()->setEnableType(1), ResultCode::Success); },
-         [&] { ASSERT_EQ(robot_->axis()->setEnableType(0), ResultCode::Success); }, false,
+         [&] { ASSERT_EQ(robot_->axis()->setEnableType(0), ResultCode::Success); },
+         false,
          {"\"enableType\":0"}},
         {"jog key pressed (axis, then press) broken off, key released",
          [&] {
              ASSERT_EQ(robot_->axis()->setAxisNum(3), ResultCode::Success);
              jog(3, 1);
          },
-         [&] { jog(3, 0); }, false, {release}},
+         [&] { jog(3, 0); },
+         false,
+         {release}},
         {"a held command goes before later ones",
          [&] { queueSpeed(11); },
-         [&] { queueSpeed(22); }, false, {"\"runSpeed\":11", "\"runSpeed\":22"}},
+         [&] { queueSpeed(22); },
+         false,
+         {"\"runSpeed\":11", "\"runSpeed\":22"}},
         {"a packet that always breaks off is dropped after three attempts",
          [&] { queueSpeed(11); },
-         [&] { queueSpeed(22); }, true, {"\"runSpeed\":22"}},
+         [&] { queueSpeed(22); },
+         true,
+         {"\"runSpeed\":22"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -335,7 +335,8 @@ TEST_F(FaultRecovery, APacketRefusedThreeTimesIsDroppedAndTheNextApplied) {
     }
     EXPECT_TRUE(waitReading([&] { return arrivedSpeeds().size() >= 2; })) << "commands lost";
     letCyclesPass();
-    EXPECT_EQ(arrivedSpeeds(), (std::vector<std::string>{std::to_string(speed(2)), std::to_string(speed(3))}));
+    EXPECT_EQ(arrivedSpeeds(),
+              (std::vector<std::string>{std::to_string(speed(2)), std::to_string(speed(3))}));
     EXPECT_EQ(proxy.arms(), 3);
     EXPECT_TRUE(link().IsConnected());
     own.StopDaemon();

@@ -3,9 +3,12 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -64,6 +67,45 @@ TEST(SdkLink, FailedConnectIsLogged) {
                                                "[NetWorkWapper::Connect] modbus_connect failed. ret:-1"}));
     releaseTaskTimer();
     destroyRobot(robot);
+}
+
+// Without a task thread (its creation fails: a child process runs with a stack limit no thread
+// stack can be mapped under) StartDaemon fails and says why, instead of reporting success.
+TEST(SdkLink, StartDaemonFailsWithoutATaskThread) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the sanitizers' runtimes do not start under the stack limit";
+#else
+    if (std::getenv("TOLVANE_TASK_THREAD_CHILD") != nullptr) {
+        releaseTaskTimer();
+        Robot* robot = createRobot();
+        if (robot == nullptr || TaskTimer::getInstance() != nullptr) {
+            std::_Exit(3);  // the thread could be made after all: nothing to check here
+        }
+        std::vector<std::string> lines;
+        robot->setLogHandler([&lines](const std::string& line) { lines.push_back(line); });
+        const int rc = robot->link()->StartDaemon();
+        const bool said =
+            lines == std::vector<std::string>{"[NetWorkWapper::StartDaemon] no task thread to start"};
+        std::_Exit(rc == ResultCode::Failed && said ? 0 : 1);
+    }
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        rlimit huge{rlim_t{1} << 40, rlim_t{1} << 40};
+        setrlimit(RLIMIT_STACK, &huge);
+        setenv("TOLVANE_TASK_THREAD_CHILD", "1", 1);
+        execl("/proc/self/exe", "robotlink_link_sdk_tests",
+              "--gtest_filter=SdkLink.StartDaemonFailsWithoutATaskThread", nullptr);
+        std::_Exit(4);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 3) {
+        GTEST_SKIP() << "this machine maps thread stacks of any size";
+    }
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+#endif
 }
 
 // The SDK's queue expiry applies to the packet of a send that broke off: once it is older than
@@ -128,7 +170,8 @@ protected:
             for (std::size_t k = 0; k < names[i].size(); k += 2) {
                 const auto low = static_cast<std::uint8_t>(names[i][k]);
                 const auto high = k + 1 < names[i].size() ? static_cast<std::uint8_t>(names[i][k + 1]) : 0;
-                fake_.setWord(reg + static_cast<std::uint32_t>(k / 2), static_cast<std::uint16_t>(low | (high << 8)));
+                fake_.setWord(reg + static_cast<std::uint32_t>(k / 2),
+                              static_cast<std::uint16_t>(low | (high << 8)));
             }
             fake_.setU32(reg + 22, i + 1 == names.size() ? 0 : kRecordBytes);
         }

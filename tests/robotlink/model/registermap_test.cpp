@@ -157,8 +157,13 @@ TEST(RegisterTable, MatchesTheControllersVariableList) {
             cells.push_back(cell);
         }
         ASSERT_EQ(cells.size(), 6u) << line;
-        Listed l{cells[0], std::stoi(cells[1]), std::stoi(cells[2]), std::stoi(cells[3]), std::stoi(cells[4]),
-                 ValueType::None, 0};
+        Listed l{cells[0],
+                 std::stoi(cells[1]),
+                 std::stoi(cells[2]),
+                 std::stoi(cells[3]),
+                 std::stoi(cells[4]),
+                 ValueType::None,
+                 0};
         // "float[6]", "uint16", "string, 20 bytes of text"
         std::string type = cells[5];
         if (type.rfind("string, ", 0) == 0) {
