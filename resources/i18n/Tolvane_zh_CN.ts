@@ -325,6 +325,18 @@
         <translation>厂家</translation>
     </message>
     <message>
+        <source>Init Project</source>
+        <translation>初始化工程</translation>
+    </message>
+    <message>
+        <source>Failed to initialize project config file.</source>
+        <translation>初始化工程配置文件失败.</translation>
+    </message>
+    <message>
+        <source>affirm</source>
+        <translation>确认</translation>
+    </message>
+    <message>
         <source>Loading boot screen files...</source>
         <translation>正在加载启动画面文件...</translation>
     </message>
@@ -5635,10 +5647,6 @@ SFD3001+60*( %1 -1) 电机类型代码 :
     <message>
         <source>The %2 of Level 1 interface %1 failed to load!</source>
         <translation>一级界面%1的第%2个二级界面加载失败!</translation>
-    </message>
-    <message>
-        <source>affirm</source>
-        <translation>确认</translation>
     </message>
     <message>
         <source>disconnected controller</source>
