@@ -259,6 +259,40 @@ TEST_F(LineEditTest, VariantTextMode) {
     }
 }
 
+TEST_F(LineEditTest, AnEditEndsWithTheKeyboardHiddenThenTheCutThenTheCheck) {
+    window()->show();
+    VariantLineEdit field(window());
+    field.setNumberInput(false);
+    field.setRange({"0", "63", ""});
+    field.setDynamicValue("old");
+    field.show();
+    KeyboardModel::getInstance()->showKeyboard(1, field.lineEdit());
+    bool hiddenAtCheck = false;
+    QObject::connect(&field, &DynamicLineEdit::changeEditingDynamic,
+                     [&] { hiddenAtCheck = KeyboardModel::getInstance()->isKeyboardHidden(); });
+    field.lineEdit()->setText(QString(70, 'x'));
+    emit field.lineEdit()->editingFinished();
+    // Checked before the cut, 70 letters would have been refused.
+    EXPECT_EQ(field.getText(), QString(63, 'x'));
+    EXPECT_TRUE(hiddenAtCheck);
+}
+
+TEST_F(LineEditTest, LeavingALongFieldShowsItsBeginning) {
+    window()->show();
+    MyLineEdit edit(window());
+    edit.resize(60, 30);
+    edit.show();
+    edit.setText(QString(40, 'w'));
+    edit.setCursorPosition(40);
+    QApplication::setActiveWindow(window());
+    ASSERT_TRUE(waitFor([&] { return window()->isActiveWindow(); }));
+    edit.setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(waitFor([&] { return edit.isFocused(); }));
+    edit.clearFocus();
+    ASSERT_TRUE(waitFor([&] { return !edit.isFocused(); }));
+    EXPECT_EQ(edit.cursorPosition(), 0);
+}
+
 TEST_F(LineEditTest, ClearButtonShowsWhileTheTextFits) {
     window()->show();
     TemplateLineEdit<int> field(window());
