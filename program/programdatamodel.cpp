@@ -88,13 +88,14 @@ QStringList ProgramDataModel::getVarTypeList() {
 }
 
 void ProgramDataModel::update_network_status(TCPState new_status) {
-    if (new_status == TCPState_Run || new_status == TCPState_Stop) {
+    // Only a running controller's image is worth loading; the other states change nothing.
+    if (new_status == TCPState_Run) {
         MurakRobot::Program::getInstance()->ensureVarsLoaded();
     }
 }
 
 void ProgramDataModel::setWatcherPath(QString projectPath) {
-    LOG_DEBUG("[ProgramDataModel::setWatcherPath] projectPath = {}", projectPath);
+    LOG_DEBUG("[ProgramDataModel::setWatcherPath] Adds all projectName = {}", projectPath);
     watcher_->setWatcherPath(projectPath);
 }
 
@@ -104,7 +105,7 @@ void ProgramDataModel::setWatcherSwitch(bool tag) {
 }
 
 void ProgramDataModel::deleteWatcherAllPath() {
-    LOG_DEBUG("[ProgramDataModel::deleteWatcherAllPath]");
+    LOG_DEBUG("[ProgramDataModel::deleteWatcherAllPath] ");
     watcher_->clearWatcherPath(false);
 }
 
