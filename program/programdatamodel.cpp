@@ -15,7 +15,15 @@
 #include "program/project/robotraskmodel.h"
 
 ProgramDataModel::ProgramDataModel()
-    : QObject(nullptr), watcher_(new ProjectWatcher(this)), m_projectInfo(QString(), nullptr) {
+    : QObject(nullptr),
+      m_varUseTypeModel(this),
+      m_CodeChange(QStringLiteral("ProgramDataModel::m_CodeChange"), true, this),
+      m_codeSynch(QStringLiteral("ProgramDataModel::m_codeSynch"), false),
+      m_varIsSynced(QStringLiteral("ProgramDataModel::m_varIsSynced"), 0),
+      dataJson_(QString(), this),
+      ioDataJson_(QString(), this),
+      watcher_(new ProjectWatcher(this)),
+      m_projectInfo(QString(), nullptr) {
     qRegisterMetaType<CodeType>("CodeType");
     qRegisterMetaType<CodeOperation>("CodeOperation");
     // The configuration descends into a missing member named after a variable type.
@@ -29,6 +37,14 @@ ProgramDataModel::ProgramDataModel()
 ProgramDataModel::~ProgramDataModel() = default;
 
 void ProgramDataModel::init() {
+    initVarTypeTable();
+    initDefaultInitValues();
+    connect(&m_varUseTypeModel, &VarUseTypeModel::changeUsedVarType, this, [this](const QStringList& used) {
+        if (!m_isCompiling) {
+            emit usedVarTypeChanged(used);
+        }
+    });
+    connect(&m_codeSynch, &ObserverBool::changeData, this, &ProgramDataModel::changeCodeSynch);
     // The project store creates the projects root and the first project when they are missing.
     projectPath_ = RobotRaskModel::getInstance()->getCurProjectPath();
     LOG_INFO("[ProgramDataModel::init] current project = {}", projectPath_);
@@ -42,10 +58,6 @@ bool ProgramDataModel::setIOValue(const QString& name, bool value) {
     // open no name is a known variable, and nothing is written.
     LOG_DEBUG("[ProgramDataModel::setIOValue] no open project holds IOName={}, value={}", name, value);
     return false;
-}
-
-QStringList ProgramDataModel::getVarNames(const QString&, int) {
-    return QStringList();
 }
 
 QString ProgramDataModel::getVarValueText(const QString&) {
@@ -84,18 +96,15 @@ CustomizeKeyRecord ProgramDataModel::getCustomizeKeys(int n) {
     return r;
 }
 
-QStringList ProgramDataModel::getVarTypeList() {
-    return dataTypeNames();
-}
-
 void ProgramDataModel::update_network_status(TCPState new_status) {
-    if (new_status == TCPState_Run || new_status == TCPState_Stop) {
+    // Only a running controller's image is worth loading; the other states change nothing.
+    if (new_status == TCPState_Run) {
         MurakRobot::Program::getInstance()->ensureVarsLoaded();
     }
 }
 
 void ProgramDataModel::setWatcherPath(QString projectPath) {
-    LOG_DEBUG("[ProgramDataModel::setWatcherPath] projectPath = {}", projectPath);
+    LOG_DEBUG("[ProgramDataModel::setWatcherPath] Adds all projectName = {}", projectPath);
     watcher_->setWatcherPath(projectPath);
 }
 
@@ -105,7 +114,7 @@ void ProgramDataModel::setWatcherSwitch(bool tag) {
 }
 
 void ProgramDataModel::deleteWatcherAllPath() {
-    LOG_DEBUG("[ProgramDataModel::deleteWatcherAllPath]");
+    LOG_DEBUG("[ProgramDataModel::deleteWatcherAllPath] ");
     watcher_->clearWatcherPath(false);
 }
 
@@ -162,4 +171,26 @@ void ProgramDataModel::addVarUse(const QString& text, const QString& moduleName,
 
 bool ProgramDataModel::isLabelDefined(const QString& name) const {
     return FunctionCode::getLabelSet().contains(name);
+}
+
+void ProgramDataModel::setCodeChange(bool value) {
+    m_CodeChange.set(value);
+    if (value) {
+        m_codeSynch.set(false);
+    }
+}
+
+void ProgramDataModel::setVarIsSynced(int value) {
+    m_varIsSynced.set(value);
+    if ((value & 3) != 3) {
+        m_codeSynch.set(false);
+    }
+}
+
+void ProgramDataModel::setCodeSynch(bool value) {
+    m_codeSynch.set(value);
+    if (value) {
+        m_CodeChange.set(false);
+        m_varIsSynced.set(-1);
+    }
 }
