@@ -2,6 +2,7 @@
 # Installs what is missing, builds and runs every test.
 #   ./test.sh             the normal build in build/
 #   ./test.sh --sanitize  the libraries without widgets under AddressSanitizer + UBSan, in build-asan/
+#   ./test.sh --tsan      the worker-thread tests of the application core under ThreadSanitizer, in build-tsan/
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -13,9 +14,19 @@ jobs=${JOBS:-$(nproc)}
 generator="Unix Makefiles"
 dir=build
 [ "${1:-}" = "--sanitize" ] && dir=build-asan
+[ "${1:-}" = "--tsan" ] && dir=build-tsan
 if [ -f "$dir/CMakeCache.txt" ] && ! grep -qx "CMAKE_GENERATOR:INTERNAL=$generator" "$dir/CMakeCache.txt"; then
   echo "Removing $dir: it was made with another generator"
   rm -rf "$dir"
+fi
+if [ "$dir" = build-tsan ]; then
+  cmake -S . -B "$dir" -G "$generator" -DCMAKE_BUILD_TYPE=Debug -DTOLVANE_BENCH=OFF \
+        -DCMAKE_CXX_FLAGS="-fsanitize=thread -O1 -g1" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=thread"
+  cmake --build "$dir" -j"$jobs" --target appcore_tests
+  # Qt itself is not instrumented: the threads' own code is what is checked.
+  TSAN_OPTIONS="halt_on_error=1" QT_QPA_PLATFORM=offscreen \
+    "$dir/tests/app/appcore_tests" --gtest_filter='CoreThreadWrapper*:CoreThreadStack*'
+  exit 0
 fi
 if [ "$dir" = build-asan ]; then
   cmake -S . -B "$dir" -G "$generator" -DCMAKE_BUILD_TYPE=Debug -DTOLVANE_SANITIZE=ON -DTOLVANE_BENCH=OFF \

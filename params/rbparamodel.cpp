@@ -17,11 +17,15 @@
 #include "robotlink/robot.h"
 #include "robotlink/robotlinkholder.h"
 #include "robotlink/statemgr.h"
+#include "robotlink/tool.h"
+#include "robotlink/work.h"
 #include "shell/mainwindow.h"
 #include "store/eventlogmodel.h"
 #include "widgets/inputs/decimaltext.h"
 #include "widgets/tipwindow.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <map>
 
@@ -153,35 +157,113 @@ constexpr std::uint32_t kStatusImageSize = 3096;
 }  // namespace
 
 RbParaModel::RbParaModel()
-    : QObject(nullptr), pointerFollow_(QStringLiteral("RbParaModel::pointerFollow_"), true) {
+    : QObject(nullptr),
+      pointerFollow_(QStringLiteral("RbParaModel::pointerFollow_"), false),
+      readRunPointer_(QStringLiteral("RbParaModel::readRunPointer_"), 0),
+      programStepRunTag_(QStringLiteral("RbParaModel::programStepRunTag_"), false) {
     qRegisterMetaType<robotModelSt>("robotModelSt");
     qRegisterMetaType<RobotPara>("RobotPara");
     qRegisterMetaType<NamedValue>("NamedValue");
+    qRegisterMetaType<RobotMode>("RobotMode");
+    qRegisterMetaType<RobotStatus>("RobotStatus");
+    qRegisterMetaType<ThreadRunStates>("ThreadRunStates");
     qRegisterMetaType<QList<ExternIOData>>("QList<ExternIOData>");
 }
 
-void RbParaModel::loadPointerFollow() {
-    pointerFollow_.set(GlobalConfig::getInstance()->getValue({"Robot", "pointerFollow"}, true).toBool());
+void RbParaModel::init() {
+    status_ = RobotStatus();
+    connect(this, &RbParaModel::changeRealValue, this, &RbParaModel::updateRobotStatusRow,
+            Qt::UniqueConnection);
+    // The follow switch is saved at once on every real change.
+    connect(
+        &pointerFollow_, &ObserverBool::changeData, this,
+        [](bool on) {
+            GlobalConfig* config = GlobalConfig::getInstance();
+            config->setValue({"Robot", "pointerFollow"}, on);
+            config->saveFile();
+        },
+        Qt::UniqueConnection);
+    changeRobotType(0, true);
+    pointerFollow_.set(
+        GlobalConfig::getInstance()->getValue({"Robot", "pointerFollow"}, QVariant()).toBool());
 }
 
-int RbParaModel::robotMode() {
-    MurakRobot::Robot* r = robot();
-    return r != nullptr ? r->programMgr()->getOperateMode() : 0;
+void RbParaModel::updateRobotStatus(int rowId, const QString& valueText) {
+    const int v = valueText.toInt();  // 0 when it is no number
+    const bool flag = v == 1;
+    // Stored before the signal, so that a receiver reading the getter sees the new value.
+    auto changeInt = [](int& field, int value) {
+        if (field == value) {
+            return false;
+        }
+        field = value;
+        return true;
+    };
+    auto changeBool = [](bool& field, bool value) {
+        if (field == value) {
+            return false;
+        }
+        field = value;
+        return true;
+    };
+    switch (rowId) {
+        case 1:
+            if (changeInt(status_.operateMode, v)) {
+                emit changeRobotMode(static_cast<RobotMode>(v));
+            }
+            break;
+        case 2:
+            if (changeBool(status_.enableStatus, flag)) {
+                emit changeRobotMotorSate(flag);
+            }
+            break;
+        case 3:
+            status_.runSpeed = v;
+            break;
+        case 4:
+            if (changeInt(status_.runMode, v)) {
+                emit changeRobotOperation(v);
+            }
+            break;
+        case 5:
+            if (changeBool(status_.startStop, flag)) {
+                emit changeRobotMoveThread(flag);
+            }
+            break;
+        case 6:
+            if (changeInt(status_.robErrorCode, v)) {
+                emit changeRobotErrorCode(v);
+            }
+            break;
+        case 7:
+            if (changeBool(status_.robMoving, flag)) {
+                emit changeRobotMove(flag);
+            }
+            break;
+        case 8:
+            if (changeInt(status_.coord, v)) {
+                emit changeRobotCoordinate(v);
+            }
+            break;
+        case 11:
+        case 15:
+            emit changeToolNumer(v);
+            break;
+        case 13:
+            if (changeInt(status_.mechanicalUnit, v)) {
+                emit changeRobotMechanical(v);
+            }
+            break;
+        case 17:
+            status_.axisNum = v;
+            break;
+        default:
+            break;
+    }
 }
 
-bool RbParaModel::robotMotorState() {
-    MurakRobot::Robot* r = robot();
-    return r != nullptr && r->axis()->getEnableStatus() != 0;
-}
-
-bool RbParaModel::robotMoveThread() {
-    MurakRobot::Robot* r = robot();
-    return r != nullptr && r->programMgr()->getStartStop() != 0;
-}
-
-int RbParaModel::robotMechanical() {
-    MurakRobot::Robot* r = robot();
-    return r != nullptr ? r->axis()->getMechanicalUnit() : 0;
+void RbParaModel::updateRobotStatusRow(const RobotPara& row) {
+    updateRobotStatus(row.id, row.value);
 }
 
 robotModelSt RbParaModel::robotTypeToRobotModel(int typeCode) {
@@ -520,11 +602,9 @@ int RbParaModel::programRunControl(int request, QWidget* editorGroup) {
 }
 
 QString RbParaModel::checkCommuField() {
-    std::string text;
-    if (MurakRobot::Robot* r = robot()) {
-        r->readValue("keyBytesSize", 0, text);
-    }
-    const std::uint32_t controllerSize = static_cast<std::uint32_t>(QString::fromStdString(text).toULong());
+    NamedValue size(QStringLiteral("keyBytesSize"), QStringLiteral("uint32"));
+    getOneValue(size);
+    const std::uint32_t controllerSize = static_cast<std::uint32_t>(size.value.toULong());
     LOG_DEBUG("[RbParaModel::checkCommuField] ratioController = {}; localValue = {}", controllerSize,
               kStatusImageSize);
     if (controllerSize == kStatusImageSize) {
@@ -537,12 +617,35 @@ QString RbParaModel::checkCommuField() {
         .arg(kStatusImageSize);
 }
 
+namespace {
+
+// The main window as the compatibility check sees it.
+class MainWindowAlarmView : public VersionAlarmView {
+public:
+    explicit MainWindowAlarmView(MainWindow* window) : window_(window) {}
+    bool alarmViewHidden() const override { return window_ == nullptr || window_->isHidden(); }
+    void showVersionAlarm(int code, const QString& info, const QString& cause,
+                          const QString& remedy) override {
+        window_->showErrorInfo(code, info, cause, remedy);
+    }
+
+private:
+    MainWindow* window_;
+};
+
+}  // namespace
+
 void RbParaModel::checkVersion(MainWindow* window) {
+    MainWindowAlarmView view(window);
+    checkVersion(&view);
+}
+
+void RbParaModel::checkVersion(VersionAlarmView* view) {
     if (MurakRobot::RobotLinkHolder::getInstance().getTcpState() != 2) {
         return;
     }
     const QString mismatch = checkCommuField();
-    if (mismatch.isEmpty() || window == nullptr || window->isHidden()) {
+    if (mismatch.isEmpty() || view == nullptr || view->alarmViewHidden()) {
         return;
     }
     const QString info = tr("communication error");
@@ -550,7 +653,7 @@ void RbParaModel::checkVersion(MainWindow* window) {
         tr("The controller version is incompatible with the system screen version.") + mismatch;
     const QString remedy = tr("Update system screen program for controller compatibility.");
     EventLogModel::getInstance()->addOperationLog(LOGLEVEL_ERROR, 100002, info, cause, remedy);
-    window->showErrorInfo(100003, info, cause, remedy);
+    view->showVersionAlarm(100003, info, cause, remedy);
 }
 
 bool RbParaModel::checkRobotType() {
@@ -572,14 +675,71 @@ bool RbParaModel::changeRobotType(int typeCode, bool force) {
         }
     }
     const bool changed = force || typeCode != robotModel_.value().typeCode;
-    const robotModelSt model = robotTypeToRobotModel(typeCode);
-    robotModel_.set(model);
     if (changed) {
         buildParamTable(static_cast<qint16>(typeCode));
     }
+    const robotModelSt model = robotTypeToRobotModel(typeCode);
+    robotModel_.set(model);
     emit changeCurRobotType(changed, model);
+    // In memory only: the settings page saves the file before it switches.
     GlobalConfig::getInstance()->setValue({"Robot", "curRobotType"}, model.typeCode);
     return true;
+}
+
+QString RbParaModel::readControllerMessage(quint16& kind, quint16& thread) {
+    MurakRobot::Robot* r = robot();
+    MurakRobot::IGeneralEthernet* net = r != nullptr ? r->link() : nullptr;
+    if (net == nullptr) {
+        return QString();
+    }
+    constexpr std::uint32_t kBlockRegister = 5000;
+    constexpr std::uint32_t kTextRegister = 5006;
+    constexpr std::uint32_t kBlockBytes = 126;
+    constexpr int kTextOffset = 12;
+    std::string block;
+    if (net->ReadRegister(kBlockRegister, kBlockBytes, block, MurakRobot::Layout::kArea) !=
+            ResultCode::Success ||
+        block.size() < static_cast<std::size_t>(kTextOffset)) {
+        return QString();
+    }
+    auto word = [&block](int i) {
+        return static_cast<quint16>(static_cast<std::uint8_t>(block[2 * i]) |
+                                    (static_cast<std::uint8_t>(block[2 * i + 1]) << 8));
+    };
+    if (word(0) != 2) {
+        return QString();
+    }
+    thread = word(1);
+    const int length = word(3);
+    if (length == 0) {
+        return QString();
+    }
+    kind = word(2);
+    if (length <= static_cast<int>(kBlockBytes) - kTextOffset) {
+        const int available = static_cast<int>(block.size()) - kTextOffset;
+        return QString::fromUtf8(block.data() + kTextOffset, std::min(length, available));
+    }
+    // The length comes from the controller and sizes a blocking read on the GUI thread.
+    if (length > kMessageTextLimit) {
+        LOG_WARN("[RbParaModel::readControllerMessage] message length {} passes the limit {}; not read",
+                 length, kMessageTextLimit);
+        return QString();
+    }
+    std::string text;
+    if (net->ReadRegister(kTextRegister, static_cast<std::uint32_t>(length), text,
+                          MurakRobot::Layout::kArea) != ResultCode::Success) {
+        return QString();
+    }
+    return QString::fromUtf8(text.data(), static_cast<int>(std::min<std::size_t>(text.size(), length)));
+}
+
+int RbParaModel::acknowledgeControllerMessage() {
+    MurakRobot::Robot* r = robot();
+    MurakRobot::IGeneralEthernet* net = r != nullptr ? r->link() : nullptr;
+    if (net == nullptr) {
+        return ResultCode::CmdNoLinkObject;
+    }
+    return net->WriteRegister(5000, std::string(2, '\0'), MurakRobot::Layout::kArea);
 }
 
 QList<ExternIOData> RbParaModel::readExtendedIO() {
@@ -589,7 +749,7 @@ QList<ExternIOData> RbParaModel::readExtendedIO() {
         return list;
     }
     const std::vector<std::uint32_t> words = r->baseHighInfo()->getExternIO();
-    for (std::size_t i = 0; i < words.size() && words[i] != 0; ++i) {
+    for (std::size_t i = 0; i < words.size() && i < 16 && words[i] != 0; ++i) {
         ExternIOData item;
         item.module = static_cast<std::uint8_t>(i + 1);
         item.inputs = static_cast<std::uint8_t>((words[i] >> 8) & 0xFF);
@@ -607,4 +767,90 @@ bool RbParaModel::updateExtendedIO(int bits) {
     extendedIO_ = list;
     emit changeExtendedIO(list, bits);
     return true;
+}
+
+bool RbParaModel::extendedIOIndex(const int& kind, const int& address, int& index, int base) {
+    index = 0;
+    if (address == 0 || base <= 0) {
+        return false;
+    }
+    const int module = address / base;
+    const int rest = address % base;
+    // The point number is written in octal digits; a digit 8 or 9 makes it 0.
+    int point = 0;
+    const QString digits = QString::number(rest);
+    for (const QChar c : digits) {
+        const int d = c.digitValue();
+        if (d < 0 || d > 7) {
+            point = 0;
+            break;
+        }
+        point = point * 8 + d;
+    }
+    if (kind != 1 && kind != 2) {
+        return false;
+    }
+    const int m = std::min(module, static_cast<int>(extendedIO_.size()));
+    int sum = 0;
+    for (int i = 0; i < m - 1; ++i) {
+        sum += kind == 1 ? extendedIO_[i].inputs : extendedIO_[i].outputs;
+    }
+    index = sum + point;
+    return true;
+}
+
+int RbParaModel::getToolUserData(const QString& kind, const QString& frameName, QStringList& values) {
+    bool ok = false;
+    const int number = frameName.mid(kind.size()).toInt(&ok);
+    if (!ok || number < 0) {
+        return ResultCode::Failed;
+    }
+    values.clear();
+    const bool tool = kind == QLatin1String("Tool");
+    if (!tool && kind != QLatin1String("User")) {
+        return ResultCode::Failed;
+    }
+    if (number == 0) {
+        for (int i = 0; i < 6; ++i) {
+            values << QStringLiteral("0");
+        }
+        return ResultCode::Success;
+    }
+    if (number > (tool ? 19 : 17)) {
+        return ResultCode::Failed;
+    }
+    MurakRobot::Robot* r = robot();
+    if (r == nullptr) {
+        return ResultCode::CmdNoLinkObject;
+    }
+    std::vector<float> frames;
+    switch ((number - 1) / 5) {
+        case 0:
+            frames = tool ? r->tool()->getTcpCaliPara1st() : r->work()->getUserCaliPara1st();
+            break;
+        case 1:
+            frames = tool ? r->tool()->getTcpCaliPara2nd() : r->work()->getUserCaliPara2nd();
+            break;
+        case 2:
+            frames = tool ? r->tool()->getTcpCaliPara3rd() : r->work()->getUserCaliPara3rd();
+            break;
+        default:
+            frames = tool ? r->tool()->getTcpCaliPara4th() : r->work()->getUserCaliPara4th();
+            break;
+    }
+    return appendFloatTexts(frames, 6 * ((number - 1) % 5), values, 6);
+}
+
+int RbParaModel::appendFloatTexts(const std::vector<float>& values, int start, QStringList& out, int count) {
+    for (int i = 0; i < count; ++i) {
+        const std::size_t at = static_cast<std::size_t>(start) + static_cast<std::size_t>(i);
+        // Never past the elements the link handed over.
+        if (start < 0 || at >= values.size()) {
+            return ResultCode::Failed;
+        }
+        const float x = values[at];
+        out << (std::fabs(x) <= 0.01f ? QStringLiteral("0")
+                                      : QString::asprintf("%g", static_cast<double>(x)));
+    }
+    return ResultCode::Success;
 }

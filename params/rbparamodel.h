@@ -3,35 +3,58 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QVector>
+#include <vector>
 
 #include "app/core/baseobserver.h"
 #include "app/core/observerbool.h"
+#include "app/core/observerint.h"
 #include "app/core/singleton.h"
 #include "params/externiodata.h"
 #include "params/namedvalue.h"
 #include "params/robotmodelst.h"
 #include "params/robotpara.h"
+#include "params/robotstatus.h"
 
 class MainWindow;
 class QWidget;
 
-// The pendant's model of the controller's status and of the robot model, and the writer of
-// parameter rows.
+// What the compatibility check needs of the window that shows its alarm.
+class VersionAlarmView {
+public:
+    virtual ~VersionAlarmView() = default;
+    virtual bool alarmViewHidden() const = 0;
+    virtual void showVersionAlarm(int code, const QString& info, const QString& cause,
+                                  const QString& remedy) = 0;
+};
+
+// The pages' door to controller data: the parameter rows and their values as text, the robot's
+// status block and its change signals, the robot model, the controller's message block, the
+// extended I/O list and the frame values. GUI thread only.
 class RbParaModel : public QObject, public Singleton<RbParaModel> {
     Q_OBJECT
 public:
     RbParaModel();
 
-    void loadPointerFollow();
+    // Start-up: clears the status block, connects the status update and the follow switch's
+    // saver, switches to the robot model and reads the follow switch.
+    void init();
+
+    // The status block, filled by updateRobotStatus.
+    void updateRobotStatus(int rowId, const QString& valueText);
+    void updateRobotStatusRow(const RobotPara& row);
+    bool robotMotorState() const { return status_.enableStatus; }
+    bool robotMoveThread() const { return status_.startStop; }
+    int robotMode() const { return status_.operateMode; }
+    int robotMechanical() const { return status_.mechanicalUnit; }
+    int robotErrorCode() const { return status_.robErrorCode; }
+    int robotCoordinate() const { return status_.coord; }
+    RobotStatus robotStatus() const { return status_; }
     bool pointerFollow() const { return pointerFollow_.value(); }
+    void setPointerFollow(bool on) { pointerFollow_.set(on); }
 
-    int robotMode();         // operateMode: 0 Manual, 1 Fullspeed, 2 Auto
-    bool robotMotorState();  // enableStatus
-    bool robotMoveThread();  // startStop: a program runs
-    int robotMechanical();   // 0 robot, 1 external axis
     const robotModelSt& robotModel() const { return robotModel_.value(); }
-
     static robotModelSt robotTypeToRobotModel(int typeCode);
 
     // Row lookups in the parameter table. rowsOfGroup appends references to the group's rows
@@ -65,24 +88,57 @@ public:
     // 0 starts the program, 2 stops it, 1 moves the editor group's run pointer to main.
     int programRunControl(int request, QWidget* editorGroup);
 
-    void checkVersion(MainWindow* window);
-    QString checkCommuField();
-    bool checkRobotType();
+    // The robot model switch: rebuilds the table when forced or the code changed, announces
+    // every call. Code 0 takes the controller's robType, then the configured one.
     bool changeRobotType(int typeCode, bool force);
+    bool checkRobotType();
+    // Empty when the controller's register block has the size of our status image.
+    QString checkCommuField();
+    void checkVersion(MainWindow* window);
+    void checkVersion(VersionAlarmView* view);
+
+    // The controller's message block; an empty text when none waits or a read fails.
+    QString readControllerMessage(quint16& kind, quint16& thread);
+    int acknowledgeControllerMessage();
+
     QList<ExternIOData> readExtendedIO();
     bool updateExtendedIO(int bits);
+    bool extendedIOIndex(const int& kind, const int& address, int& index, int base);
+
+    // The six values of frame "Tool<n>" (0 to 19) or "User<n>" (0 to 17) as texts.
+    int getToolUserData(const QString& kind, const QString& frameName, QStringList& values);
+    static int appendFloatTexts(const std::vector<float>& values, int start, QStringList& out, int count);
 
     static constexpr int kJogModeRow = 10;
+    // The text of a message block may not pass this many bytes.
+    static constexpr int kMessageTextLimit = 4000;
 
 signals:
+    // A bound control took a new value for its row, confirmed by the controller or restored.
+    void changeRealValue(RobotPara paraData);
+    void changeToolNumer(int toolNumner);
+    void changeRobotMode(RobotMode robotMode);
+    void changeRobotMotorSate(bool state);
+    void changeRobotMove(bool rbMove);
+    void changeRobotMechanical(int value);
+    void changeRobotCoordinate(int value);
+    void changeRobotMoveThread(bool value);
+    void changeRobotErrorCode(int value);
+    void changeRobotOperation(int value);
+    void changeExtendedIO(QList<ExternIOData> externIOData, int bits);
     void changeCurRobotType(bool changeControllerModel, robotModelSt robotModel);
-    void changeExtendedIO(QList<ExternIOData> list, int bits);
+    void updatedRunPointerWhenStepRun();
+    void threadRunStateChanged(ThreadRunStates value);
 
 private:
     int writeArrayElement(const RobotPara& row);
     int writeRobMacPara(const QVector<NamedValue>& requests, int count);
 
-    ObserverBool pointerFollow_;
-    BaseObserver<robotModelSt> robotModel_;
+    RobotStatus status_;
     QList<ExternIOData> extendedIO_;
+    BaseObserver<robotModelSt> robotModel_;
+    ObserverBool pointerFollow_;
+    ObserverInt readRunPointer_;
+    ObserverBool programStepRunTag_;
+    ThreadRunStates threadRunStates_;
 };

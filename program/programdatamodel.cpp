@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QVariantMap>
+#include <algorithm>
 
 #include "app/core/globalconfig.h"
 #include "app/core/log.h"
@@ -10,8 +11,12 @@
 #include "catalog/datatypecatalog.h"
 #include "program/checker/codeparser.h"
 #include "program/image/program.h"
+#include "program/project/robotraskmodel.h"
 
-ProgramDataModel::ProgramDataModel() : QObject(nullptr), watcher_(new ProjectWatcher(this)) {
+ProgramDataModel::ProgramDataModel()
+    : QObject(nullptr), watcher_(new ProjectWatcher(this)), m_projectInfo(QString(), nullptr) {
+    qRegisterMetaType<CodeType>("CodeType");
+    qRegisterMetaType<CodeOperation>("CodeOperation");
     // The configuration descends into a missing member named after a variable type.
     GlobalConfig::setTypeNameSource([] { return dataTypeNames(); });
     connect(watcher_, &ProjectWatcher::fileChanged, this,
@@ -23,9 +28,8 @@ ProgramDataModel::ProgramDataModel() : QObject(nullptr), watcher_(new ProjectWat
 ProgramDataModel::~ProgramDataModel() = default;
 
 void ProgramDataModel::init() {
-    const QString project =
-        GlobalConfig::getInstance()->getValue({"global", "project"}, "project1").toString();
-    projectPath_ = QCoreApplication::applicationDirPath() + QStringLiteral("/project/") + project;
+    // The project store creates the projects root and the first project when they are missing.
+    projectPath_ = RobotRaskModel::getInstance()->getCurProjectPath();
     LOG_INFO("[ProgramDataModel::init] current project = {}", projectPath_);
     if (QDir(projectPath_).exists()) {
         setWatcherPath(projectPath_);
@@ -84,13 +88,14 @@ QStringList ProgramDataModel::getVarTypeList() {
 }
 
 void ProgramDataModel::update_network_status(TCPState new_status) {
-    if (new_status == TCPState_Run || new_status == TCPState_Stop) {
+    // Only a running controller's image is worth loading; the other states change nothing.
+    if (new_status == TCPState_Run) {
         MurakRobot::Program::getInstance()->ensureVarsLoaded();
     }
 }
 
 void ProgramDataModel::setWatcherPath(QString projectPath) {
-    LOG_DEBUG("[ProgramDataModel::setWatcherPath] projectPath = {}", projectPath);
+    LOG_DEBUG("[ProgramDataModel::setWatcherPath] Adds all projectName = {}", projectPath);
     watcher_->setWatcherPath(projectPath);
 }
 
@@ -100,8 +105,33 @@ void ProgramDataModel::setWatcherSwitch(bool tag) {
 }
 
 void ProgramDataModel::deleteWatcherAllPath() {
-    LOG_DEBUG("[ProgramDataModel::deleteWatcherAllPath]");
+    LOG_DEBUG("[ProgramDataModel::deleteWatcherAllPath] ");
     watcher_->clearWatcherPath(false);
+}
+
+void ProgramDataModel::addModuleRowRange(const int& threadIndex, const QString& threadName,
+                                         const QString& moduleName, const int& firstRow, const int& lastRow) {
+    if (threadIndex < 0) {
+        return;
+    }
+    m_moduleRowRanges[threadIndex].append(
+        ModuleRowRange{threadName, moduleName, std::max(firstRow, 0), std::max(lastRow, 0)});
+}
+
+void ProgramDataModel::setRunPointer(const QString& threadName, const QString& moduleName, const int& row) {
+    m_runPointer.insert(threadName, {moduleName, QString::number(row)});
+}
+
+bool ProgramDataModel::getThreadRunPointer(const QString& threadName, QString& moduleName, int& row) const {
+    moduleName.clear();
+    row = 0;
+    const auto it = m_runPointer.constFind(threadName);
+    if (it == m_runPointer.constEnd() || it->size() != 2) {
+        return false;
+    }
+    moduleName = it->at(0);
+    row = int(it->at(1).toUInt());
+    return true;
 }
 
 QVector<int> ProgramDataModel::findFuncOrder(int row, const QString& orderName, const QString& codeText) {
@@ -123,4 +153,9 @@ QVector<int> ProgramDataModel::findFuncOrder(int row, const QString& orderName, 
         }
     }
     return rows;
+}
+
+void ProgramDataModel::addVarUse(const QString& text, const QString& moduleName, const QString& threadName) {
+    const QString name = text.section(QLatin1Char('['), 0, 0);
+    varUses_[name].push_back({name, threadName, moduleName});
 }

@@ -3,10 +3,12 @@
 #include "MurakRobotSDK.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,14 +24,38 @@ using MurakRobot::BaseHighInfo;
 using MurakRobot::IGeneralEthernet;
 using MurakRobot::Robot;
 
-// The robot made by CreateRobotSDK, until DestroyRobotSDK. Only this one may be destroyed.
-Robot* rememberedRobot = nullptr;
+// The robot made by CreateRobotSDK, until DestroyRobotSDK. Only this one may be destroyed, and
+// only its handles are served: a handle of a destroyed robot is told apart and refused.
+std::atomic<Robot*> rememberedRobot{nullptr};
 
 const char* const kConnectLogName = "MurakRobotCAPI.txt";
 
-Robot* toRobot(MurakRobotHandle* handle) { return reinterpret_cast<Robot*>(handle); }
-BaseHighInfo* toStatus(MurakStatusHandle* handle) { return reinterpret_cast<BaseHighInfo*>(handle); }
-IGeneralEthernet* toLink(MurakLinkHandle* handle) { return reinterpret_cast<IGeneralEthernet*>(handle); }
+// Coils and registers of one area: the address below the area byte.
+constexpr std::uint64_t kAreaSpan = std::uint64_t{1} << 24;
+
+// The live robot when the handle is it, else null.
+Robot* toRobot(MurakRobotHandle* handle) {
+    Robot* robot = rememberedRobot.load(std::memory_order_acquire);
+    return robot != nullptr && reinterpret_cast<Robot*>(handle) == robot ? robot : nullptr;
+}
+// The live robot's status object when the handle is it, else null.
+BaseHighInfo* toStatus(MurakStatusHandle* handle) {
+    Robot* robot = rememberedRobot.load(std::memory_order_acquire);
+    BaseHighInfo* status = reinterpret_cast<BaseHighInfo*>(handle);
+    return robot != nullptr && status != nullptr && status == robot->baseHighInfo() ? status : nullptr;
+}
+// The live robot's link object when the handle is it, else null.
+IGeneralEthernet* toLink(MurakLinkHandle* handle) {
+    Robot* robot = rememberedRobot.load(std::memory_order_acquire);
+    IGeneralEthernet* link = reinterpret_cast<IGeneralEthernet*>(handle);
+    return robot != nullptr && link != nullptr && link == robot->link() ? link : nullptr;
+}
+
+// A raw transfer's area and span lie inside the address space: nothing is asked or allocated
+// for a count that cannot be served.
+bool inArea(int area, unsigned int address, std::uint64_t units) {
+    return area >= 0 && area <= 0xFF && std::uint64_t{address} + units <= kAreaSpan;
+}
 
 // Runs body, turning any exception into the given failure value.
 template <typename Result, typename Body>
@@ -51,12 +77,16 @@ int copyArray(MurakStatusHandle* handle, unsigned int count, Element* out, Gette
         if (count > 0 && out == nullptr) {
             return int(ResultCode::Failed);
         }
+        if (count == 0) {
+            return int(ResultCode::Success);
+        }
+        // One copy of the variable, taken under the image lock: the elements never mix two
+        // reloads of the image.
+        const auto values = (status->*getter)();
+        if (count > values.size()) {
+            return int(ResultCode::Failed);
+        }
         for (unsigned int index = 0; index < count; ++index) {
-            // Taken afresh for each element, as the status image may be reloaded in between.
-            const auto values = (status->*getter)();
-            if (index >= values.size()) {
-                return int(ResultCode::Failed);
-            }
             out[index] = static_cast<Element>(values[index]);
         }
         return int(ResultCode::Success);
@@ -97,24 +127,26 @@ extern "C" {
 MurakRobotHandle* CreateRobotSDK(void) {
     return guarded<MurakRobotHandle*>(nullptr, [&]() -> MurakRobotHandle* {
         // One robot per process: a second one would share the one task thread and orphan the first.
-        if (rememberedRobot != nullptr) {
+        if (rememberedRobot.load() != nullptr) {
             return nullptr;
         }
-        rememberedRobot = MurakRobot::createRobot();
-        return reinterpret_cast<MurakRobotHandle*>(rememberedRobot);
+        Robot* robot = MurakRobot::createRobot();
+        rememberedRobot.store(robot, std::memory_order_release);
+        return reinterpret_cast<MurakRobotHandle*>(robot);
     });
 }
 
 void DestroyRobotSDK(MurakRobotHandle* handle) {
     guarded(0, [&] {
         Robot* robot = toRobot(handle);
-        if (robot == nullptr || robot != rememberedRobot) {
+        if (robot == nullptr) {
             return 0;
         }
+        // Forgotten first, so that no handle of it is served from here on.
+        rememberedRobot.store(nullptr, std::memory_order_release);
         // The daemon task must stop before the link object it runs on goes away.
         MurakRobot::releaseTaskTimer();
         MurakRobot::destroyRobot(robot);
-        rememberedRobot = nullptr;
         return 0;
     });
 }
@@ -145,30 +177,29 @@ int ConnectToPLC(MurakLinkHandle* handle) {
         if (link == nullptr) {
             return int(ResultCode::Failed);
         }
-        // A log file that cannot be opened does not stop the connect.
-        FILE* log = std::fopen(kConnectLogName, "w");
-        auto note = [log](const char* line) {
+        // A log file that cannot be opened does not stop the connect. Closed on every way out,
+        // an exception's included.
+        const std::unique_ptr<FILE, int (*)(FILE*)> log(std::fopen(kConnectLogName, "w"), &std::fclose);
+        auto note = [&log](const char* line) {
             if (log != nullptr) {
-                std::fputs(line, log);
-                std::fputs("\n", log);
-                std::fflush(log);
+                std::fputs(line, log.get());
+                std::fputs("\n", log.get());
+                std::fflush(log.get());
             }
         };
         int result = link->Init();
-        if (result == ResultCode::Success) {
-            note("Init success.");
-            result = link->Connect();
+        if (result != ResultCode::Success) {
+            return result;
         }
-        if (result == ResultCode::Success) {
-            note("Connect success.");
-            result = link->StartDaemon();
+        note("Init success.");
+        result = link->Connect();
+        if (result != ResultCode::Success) {
+            return result;
         }
-        if (result == ResultCode::Success) {
-            note("StartDaemon success.");
-        }
-        if (log != nullptr) {
-            std::fclose(log);
-        }
+        note("Connect success.");
+        result = link->StartDaemon();
+        note(result == ResultCode::Success ? "StartDaemon success."
+                                           : "StartDaemon failed: no task thread to start.");
         return result;
     });
 }
@@ -231,9 +262,15 @@ int GetAxisCode(MurakStatusHandle* s, unsigned short n, unsigned short* out) {
     return copyArray(s, n, out, &BaseHighInfo::getRobAxisCode);
 }
 
-int GetRobotParam1(MurakStatusHandle* s, short* out) { return copyScalar(s, out, &BaseHighInfo::getRobCf1); }
-int GetRobotParam4(MurakStatusHandle* s, short* out) { return copyScalar(s, out, &BaseHighInfo::getRobCf4); }
-int GetRobotParam6(MurakStatusHandle* s, short* out) { return copyScalar(s, out, &BaseHighInfo::getRobCf6); }
+int GetRobotParam1(MurakStatusHandle* s, short* out) {
+    return copyScalar(s, out, &BaseHighInfo::getRobCf1);
+}
+int GetRobotParam4(MurakStatusHandle* s, short* out) {
+    return copyScalar(s, out, &BaseHighInfo::getRobCf4);
+}
+int GetRobotParam6(MurakStatusHandle* s, short* out) {
+    return copyScalar(s, out, &BaseHighInfo::getRobCf6);
+}
 int GetCurrentToolNum(MurakStatusHandle* s, unsigned short* out) {
     return copyScalar(s, out, &BaseHighInfo::getRobCurrentToolNum);
 }
@@ -259,19 +296,17 @@ int GetRobotMoveFlag(MurakStatusHandle* s, unsigned short* out) {
     return copyScalar(s, out, &BaseHighInfo::getRobMoving);
 }
 
-int ReadCoil(MurakLinkHandle* handle, int area, unsigned int address, unsigned int count, unsigned char* out) {
+int ReadCoil(MurakLinkHandle* handle, int area, unsigned int address, unsigned int count,
+             unsigned char* out) {
     return guarded(int(ResultCode::Failed), [&] {
         IGeneralEthernet* link = toLink(handle);
-        if (link == nullptr) {
+        if (link == nullptr || (count > 0 && out == nullptr) || !inArea(area, address, count)) {
             return int(ResultCode::Failed);
         }
         std::vector<std::uint8_t> bits;
         const int result = link->ReadCoil(address, count, bits, static_cast<uint32_t>(area));
         if (result != ResultCode::Success) {
             return result;
-        }
-        if (count > 0 && out == nullptr) {
-            return int(ResultCode::Failed);
         }
         std::memcpy(out, bits.data(), std::min<size_t>(count, bits.size()));
         return result;
@@ -282,16 +317,14 @@ int ReadRegister(MurakLinkHandle* handle, int area, unsigned int address, unsign
                  unsigned char* out) {
     return guarded(int(ResultCode::Failed), [&] {
         IGeneralEthernet* link = toLink(handle);
-        if (link == nullptr) {
+        if (link == nullptr || (byteCount > 0 && out == nullptr) ||
+            !inArea(area, address, (std::uint64_t{byteCount} + 1) / 2)) {
             return int(ResultCode::Failed);
         }
         std::string bytes;
         const int result = link->ReadRegister(address, byteCount, bytes, static_cast<uint32_t>(area));
         if (result != ResultCode::Success) {
             return result;
-        }
-        if (byteCount > 0 && out == nullptr) {
-            return int(ResultCode::Failed);
         }
         std::memcpy(out, bytes.data(), std::min<size_t>(byteCount, bytes.size()));
         return result;
@@ -302,7 +335,8 @@ int WriteCoil(MurakLinkHandle* handle, unsigned int area, unsigned int address, 
               unsigned int length) {
     return guarded(int(ResultCode::Failed), [&] {
         IGeneralEthernet* link = toLink(handle);
-        if (link == nullptr || data == nullptr || length == 0) {
+        if (link == nullptr || data == nullptr || length == 0 || area > 0xFF ||
+            !inArea(int(area), address, length)) {
             return int(ResultCode::Failed);
         }
         const std::vector<std::uint8_t> bits(data, data + length);
@@ -314,7 +348,8 @@ int WriteRegister(MurakLinkHandle* handle, unsigned int area, unsigned int addre
                   unsigned int length) {
     return guarded(int(ResultCode::Failed), [&] {
         IGeneralEthernet* link = toLink(handle);
-        if (link == nullptr || data == nullptr || length == 0) {
+        if (link == nullptr || data == nullptr || length == 0 || area > 0xFF ||
+            !inArea(int(area), address, (std::uint64_t{length} + 1) / 2)) {
             return int(ResultCode::Failed);
         }
         const std::string bytes(data, data + length);
@@ -362,7 +397,8 @@ int GetYMultiSignals(MurakRobotHandle* handle, const char* const* names, unsigne
 }
 
 int SetXSignal(MurakRobotHandle* handle, const char* name, int value) {
-    return signalCall(handle, name, [value](Robot* robot, const char* n) { return robot->setXSignal(n, value); });
+    return signalCall(handle, name,
+                      [value](Robot* robot, const char* n) { return robot->setXSignal(n, value); });
 }
 
 int SetXSignalSimu(MurakRobotHandle* handle, const char* name, int value) {
@@ -371,7 +407,8 @@ int SetXSignalSimu(MurakRobotHandle* handle, const char* name, int value) {
 }
 
 int SetYSignal(MurakRobotHandle* handle, const char* name, int value) {
-    return signalCall(handle, name, [value](Robot* robot, const char* n) { return robot->setYSignal(n, value); });
+    return signalCall(handle, name,
+                      [value](Robot* robot, const char* n) { return robot->setYSignal(n, value); });
 }
 
 }  // extern "C"

@@ -15,6 +15,7 @@
 #include "shell/keypanel.h"
 #include "shell/sysmenu.h"
 #include "shell/topbar.h"
+#include "widgets/gridwidget_tool.h"
 #include "widgets/tipwindow.h"
 
 MainWindow::MainWindow(MyApplication* application, QWidget* parent)
@@ -42,6 +43,8 @@ MainWindow::MainWindow(MyApplication* application, QWidget* parent)
     screenLayout->addWidget(middle_, 1);
 
     keyPanel_ = new KeyPanel(central);
+    // Fills the parameter model's status block while the window lives.
+    new GridWidget_Tool(screen);
     auto* row = new QHBoxLayout(central);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);

@@ -31,7 +31,12 @@ public:
     static constexpr uint8_t kSignalArea = 136;   // keep-alive word and signal tables
     static constexpr uint8_t kRunStateArea = 13;  // coil 0: the controller runs
     static constexpr uint32_t kKeepAliveRegister = 20997;
-    static constexpr uint32_t kCommandAreaRegisters = StatusImage::kLastRegister + 1;
+    // The message block: state, thread, kind, length, two unused words, then the text from
+    // register 5006, up to the 4000 bytes a pendant reads.
+    static constexpr uint32_t kMessageRegister = 5000;
+    static constexpr uint32_t kMessageTextRegister = 5006;
+    static constexpr uint32_t kMessageTextLimit = 4000;
+    static constexpr uint32_t kCommandAreaRegisters = kMessageTextRegister + kMessageTextLimit / 2;
     // The program area: variable digest, size and image below register 100000, the code
     // digest at 99984 and the code blocks of five thread slots from 100000 on.
     static constexpr uint32_t kSignalAreaRegisters = 200000;

@@ -610,6 +610,25 @@ std::vector<uint16_t> ControllerSim::registers(uint8_t area, uint32_t first, uin
     });
 }
 
+bool ControllerSim::postMessage(uint16_t thread, uint16_t kind, const std::string& text) {
+    if (text.size() > ControllerCore::kMessageTextLimit) {
+        return false;
+    }
+    std::vector<uint16_t> words{2, thread, kind, static_cast<uint16_t>(text.size()), 0, 0};
+    for (size_t i = 0; i < text.size(); i += 2) {
+        const auto low = static_cast<uint8_t>(text[i]);
+        const auto high = i + 1 < text.size() ? static_cast<uint8_t>(text[i + 1]) : uint8_t{0};
+        words.push_back(static_cast<uint16_t>(low | (high << 8)));
+    }
+    return setRegisters(ControllerCore::kCommandArea, ControllerCore::kMessageRegister, words);
+}
+
+bool ControllerSim::messageWaiting() const {
+    const std::vector<uint16_t> state =
+        registers(ControllerCore::kCommandArea, ControllerCore::kMessageRegister, 1);
+    return !state.empty() && state[0] == 2;
+}
+
 bool ControllerSim::setRegisters(uint8_t area, uint32_t first, const std::vector<uint16_t>& values) {
     const bool ok = impl_->locked([&] {
         RegisterBank* bank = impl_->core.bank(area);

@@ -112,6 +112,11 @@ public:
 
     // Raw registers and coils of a served area; empty or false outside it.
     std::vector<uint16_t> registers(uint8_t area, uint32_t first, uint32_t count) const;
+    // The controller's message block at register 5000 of area 128: a message waits (state 2)
+    // until the pendant writes 0 to its first word. The text goes in as UTF-8 bytes, two per
+    // register, the low byte first; false when it is longer than the block holds.
+    bool postMessage(uint16_t thread, uint16_t kind, const std::string& text);
+    bool messageWaiting() const;
     bool setRegisters(uint8_t area, uint32_t first, const std::vector<uint16_t>& values);
     std::optional<bool> coil(uint8_t area, uint32_t address) const;
 

@@ -1,13 +1,19 @@
 // controller-sim: runs the controller stand-in until interrupted.
+#include <poll.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <string>
 #include <thread>
 #include <vector>
 
 #include "sim/controllersim.h"
+#include "sim/controllines.h"
 
 namespace {
 volatile std::sig_atomic_t gStop = 0;
@@ -60,8 +66,39 @@ int main(int argc, char** argv) {
     action.sa_handler = onSignal;
     sigaction(SIGINT, &action, nullptr);
     sigaction(SIGTERM, &action, nullptr);
+    sim::ControlLines control(controller);
+    bool reading = options.control;
+    std::string pending;
     while (!gStop) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        if (!reading) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            continue;
+        }
+        pollfd in{STDIN_FILENO, POLLIN, 0};
+        if (::poll(&in, 1, 100) <= 0) {
+            continue;
+        }
+        char buffer[512];
+        const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            reading = false;  // input closed: the stand-in runs on with the faults as they are
+            continue;
+        }
+        pending.append(buffer, static_cast<size_t>(n));
+        for (size_t end; (end = pending.find('\n')) != std::string::npos;) {
+            const std::string answer = control.apply(pending.substr(0, end));
+            pending.erase(0, end + 1);
+            if (!answer.empty()) {
+                std::printf("%s\n", answer.c_str());
+                std::fflush(stdout);
+            }
+        }
+        if (pending.size() > 4096) {
+            pending.clear();  // no line is that long: drop what cannot be one
+        }
     }
     controller.stop();
     return 0;

@@ -42,6 +42,11 @@ std::string SimOptions::usage() {
            "  --fault NAME        start with a fault switched on (may be repeated):" +
            faults +
            "\n"
+           "  --control           read control lines on standard input while running, one per\n"
+           "                      line, each answered on standard output, e.g.\n"
+           "                        fault delay-reply on     fault exception-reply 3\n"
+           "                        fault drop-connection off    reply-delay 800    faults\n"
+           "                      (\"help\" lists them all)\n"
            "  --program-image FILE  serve the bytes of FILE as the variable image from register\n"
            "                      22000 of area 136, its length as the size word at 21998\n"
            "  --quiet             no log lines\n"
@@ -50,7 +55,8 @@ std::string SimOptions::usage() {
            "What it serves (the area is the top byte of the 32-bit address, codes 30 to 33):\n"
            "  area 128  command mailbox at register 0 (a packet is taken when its word reads 2,\n"
            "            applied, and the word set to 4), reply mailbox at register 2000, status\n"
-           "            block at 3000 and parameter block at 3278 with their change counters\n"
+           "            block at 3000 and parameter block at 3278 with their change counters,\n"
+           "            the message block at 5000 (state 2 while a message waits; text from 5006)\n"
            "  area 13   coil 0: 1 while the controller runs (follows startStop)\n"
            "  area 136  keep-alive word at register 20997; the program area: the variable image\n"
            "            from 22000 (its size at 21998) whose DI and DO records are the X and Y\n"
@@ -85,6 +91,8 @@ SimOptions::Parse SimOptions::parse(int argc, const char* const* argv, SimOption
             return Parse::Help;
         } else if (arg == "--quiet") {
             options.quiet = true;
+        } else if (arg == "--control") {
+            options.control = true;
         } else if (arg == "--reply") {
             options.autoReply = true;
         } else if (arg == "--port") {

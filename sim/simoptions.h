@@ -18,6 +18,7 @@ struct SimOptions {
     uint16_t robotType = 6;
     bool quiet = false;         // no log lines on stderr
     bool autoReply = false;     // answer every command in the reply mailbox
+    bool control = false;       // the program reads control lines on its standard input
     std::vector<Fault> faults;  // switched on from the start
     std::string programImage;   // file of a variable image to serve from register 22000
 

@@ -16,7 +16,8 @@
 namespace sim {
 
 namespace {
-constexpr int kBacklog = 16;
+// Many clients may connect at once (an SDK program's threads, test runs): none is refused.
+constexpr int kBacklog = 128;
 constexpr int kSendWaitMs = 2000;  // a client that reads nothing for this long is dropped
 
 std::string peerName(int fd) {
@@ -249,8 +250,8 @@ void SimServer::serve(int fd, std::string peer, Client* self) {
     } else {
         modbus_set_socket(rx, fd);
         modbus_set_socket(tx, capture[0]);
-        // The server pauses before some exceptions for the response timeout; a stand-in
-        // that serves several clients keeps that pause short.
+        // Exceptions go out at once (no error recovery is set on tx); should anyone set it,
+        // the pause before some exceptions stays short.
         modbus_set_response_timeout(tx, 0, 1000);
 
         uint8_t request[MODBUS_MAX_ADU_LENGTH];

@@ -37,6 +37,12 @@ public:
         return guarded(kGetAllPrefix, error, [&] { rows = storage.selectAll(); });
     }
 
+    // The number of rows of the table.
+    template <class S, class R>
+    int count(S storage, R, std::int64_t& rows, std::string& error) {
+        return guarded(kCountPrefix, error, [&] { rows = storage.count(); });
+    }
+
     // The rows whose text column equals value.
     template <class S, class R>
     int get(S storage, R, std::string R::*column, std::string value, std::vector<R>& rows,
@@ -75,6 +81,12 @@ public:
         return guarded(kRemovePrefix, error, [&] { storage.deleteBetween(column, low, high); });
     }
 
+    // Removes the oldest rows until at most keep are left, in one statement.
+    template <class S, class R>
+    int remove_oldest_beyond(S storage, R, std::int64_t keep, std::string& error) {
+        return guarded(kRemovePrefix, error, [&] { storage.deleteOldestBeyond(keep); });
+    }
+
     template <class S, class R>
     int remove_all(S storage, R, std::string& error) {
         return guarded(kRemoveAllPrefix, error, [&] { storage.deleteAll(); });
@@ -91,6 +103,7 @@ public:
 private:
     static constexpr const char* kGetPrefix = "[DBManager] get Fail, ErrorMsg: ";
     static constexpr const char* kGetAllPrefix = "[DBManager] get_all fail, ErrorMsg: ";
+    static constexpr const char* kCountPrefix = "[DBManager] count fail, ErrorMsg: ";
     static constexpr const char* kInsertPrefix = "[DBManager] insert fail, ErrorMsg: ";
     static constexpr const char* kRemovePrefix = "[DBManager] remove Fail, ErrorMsg: ";
     static constexpr const char* kRemoveAllPrefix = "[DBManager] remove_all fail, ErrorMsg: ";

@@ -15,6 +15,7 @@
 #include "store/dbmanager.h"
 #include "store/storages.h"
 #include "store/user_users.h"
+#include "store/userrules.h"
 
 namespace {
 
@@ -61,8 +62,8 @@ std::string exportInfo(const std::string& info) {
 }
 
 // A replacement database must be a readable SQLite file whose two tables carry their columns
-// and whose users table holds the three built-in users.
-int checkDatabase(const std::string& path, std::string& error) {
+// and whose users table keeps the rules of the users table next to the present factory user.
+int checkDatabase(const std::string& path, std::int64_t factoryRights, std::string& error) {
     try {
         SQLite::Database db(path, SQLite::OPEN_READONLY);
         const std::string verdict = db.execAndGet("PRAGMA quick_check").getString();
@@ -85,17 +86,7 @@ int checkDatabase(const std::string& path, std::string& error) {
     if (result != ResultCode::Success) {
         return result;
     }
-    for (const char* name : {"operator", "engineer", "factory"}) {
-        bool found = false;
-        for (const User_users& user : users) {
-            found = found || user.name == name;
-        }
-        if (!found) {
-            error = std::string("the built-in user ") + name + " is missing";
-            return ResultCode::Failed;
-        }
-    }
-    return ResultCode::Success;
+    return UserRules::checkUsers(users, factoryRights, error) ? ResultCode::Success : ResultCode::Failed;
 }
 
 }  // namespace
@@ -219,43 +210,16 @@ int EventLogModel::addSqliteLog(User_sysinfoevent record) {
 }
 
 int EventLogModel::cheackLogNumber() {
-    DBManager* const db = DBManager::getInstance();
-    std::vector<User_sysinfoevent> rows;
+    // One below the limit, so the record to come fits; the oldest go first, and a larger
+    // imported table loses its whole surplus in the same one delete.
     std::string error;
-    int result = db->get_all(makeEventStorage(), User_sysinfoevent(), rows, error);
+    const int result = DBManager::getInstance()->remove_oldest_beyond(makeEventStorage(), User_sysinfoevent(),
+                                                                      kMaxRecords - 1, error);
     if (result != ResultCode::Success) {
         LOG_ERROR("[EventLogModel::cheackLogNumber] Get All Log From SQL Fail, ErrorCode={}, ErrorMsg:{}",
                   result, error);
-        return result;
     }
-    while (rows.size() >= static_cast<std::size_t>(kMaxRecords)) {
-        // Oldest first, down to one below the limit, so the record to come fits.
-        const std::size_t surplus = rows.size() - kMaxRecords + 1;
-        for (std::size_t i = 0; i < surplus; ++i) {
-            result = db->remove(makeEventStorage(), User_sysinfoevent(), &User_sysinfoevent::event_time,
-                                rows[i].event_time, error);
-            if (result != ResultCode::Success) {
-                LOG_ERROR(
-                    "[EventLogModel::cheackLogNumber] Remove Log From SQL Fail, ErrorCode={}, ErrorMsg:{}",
-                    result, error);
-                return result;
-            }
-        }
-        const std::size_t before = rows.size();
-        result = db->get_all(makeEventStorage(), User_sysinfoevent(), rows, error);
-        if (result != ResultCode::Success) {
-            LOG_ERROR("[EventLogModel::cheackLogNumber] Get All Log From SQL Fail, ErrorCode={}, ErrorMsg:{}",
-                      result, error);
-            return result;
-        }
-        if (rows.size() >= before) {
-            // Nothing went: give up rather than remove the same rows for ever.
-            LOG_ERROR("[EventLogModel::cheackLogNumber] The oldest logs were not removed, {} left",
-                      rows.size());
-            return ResultCode::DbOperationFailed;
-        }
-    }
-    return ResultCode::Success;
+    return result;
 }
 
 void EventLogModel::loadFailure(int result, const std::string& error) {
@@ -271,7 +235,9 @@ int EventLogModel::getLogModule(std::string module, std::vector<User_sysinfoeven
     DBManager* const db = DBManager::getInstance();
     std::vector<User_sysinfoevent> rows;
     std::string error;
-    int result = db->get_all(makeEventStorage(), User_sysinfoevent(), rows, error);
+    // A count checks that the table can be read without reading every row first.
+    std::int64_t count = 0;
+    int result = db->count(makeEventStorage(), User_sysinfoevent(), count, error);
     if (result != ResultCode::Success) {
         loadFailure(result, error);
         return result;
@@ -363,37 +329,71 @@ void EventLogModel::importLog(QString logName) {
     emit changeImportLog(logName);
 }
 
-int EventLogModel::importDatabase(const QString& sourcePath) {
+bool EventLogModel::currentUserMayImport() const {
+    GlobalConfig* const config = GlobalConfig::getInstance();
+    const std::uint64_t mask = importRightMask_;
+    if (mask != 0) {
+        return config->hasPower(mask);
+    }
+    return config->getValue({"cur_user", "name"}, QString()).toString() == QLatin1String(UserRules::kFactory);
+}
+
+int EventLogModel::importDatabase(const QString& sourcePath, std::string* why) {
+    std::string reason;
+    const int result = replaceDatabase(sourcePath, reason);
+    if (result != ResultCode::Success) {
+        LOG_ERROR("[EventLogModel::importDatabase] {} not imported, ErrorCode={}, ErrorMsg:{}", sourcePath,
+                  result, reason);
+        if (why != nullptr) {
+            *why = reason;
+        }
+        return result;
+    }
+    LOG_INFO("[EventLogModel::importDatabase] {} imported", sourcePath);
+    importLog(QFileInfo(QString::fromStdString(SQLPath::getInstance()->getSQLPath())).fileName());
+    return ResultCode::Success;
+}
+
+int EventLogModel::replaceDatabase(const QString& sourcePath, std::string& error) {
+    if (!currentUserMayImport()) {
+        error = "the current user may not import a database";
+        return ResultCode::Failed;
+    }
     const QString target = QString::fromStdString(SQLPath::getInstance()->getSQLPath());
     if (target.isEmpty()) {
-        LOG_ERROR("[EventLogModel::importDatabase] No database path, {} not imported", sourcePath);
+        error = "no database path";
         return ResultCode::DbOperationFailed;
+    }
+    // The imported users are measured against the factory user of the present database.
+    std::vector<User_users> factory;
+    int result = DBManager::getInstance()->get(makeUserStorage(), User_users(), &User_users::name,
+                                               std::string(UserRules::kFactory), factory, error);
+    if (result != ResultCode::Success) {
+        return result;
+    }
+    if (factory.empty()) {
+        error = "the present database has no factory user";
+        return ResultCode::Failed;
     }
     const QFileInfo targetInfo(target);
     const QString temporary = targetInfo.absolutePath() + "/." + targetInfo.fileName() + ".import";
     QFile::remove(temporary);
     if (!QFile::copy(sourcePath, temporary)) {
-        LOG_ERROR("[EventLogModel::importDatabase] Copy {} Fail", sourcePath);
+        error = "the file cannot be copied";
         QFile::remove(temporary);
         return ResultCode::Failed;
     }
     QFile::setPermissions(temporary, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                          QFileDevice::ReadUser | QFileDevice::WriteUser |
                                          QFileDevice::ReadGroup | QFileDevice::WriteGroup);
-    std::string error;
-    int result = checkDatabase(temporary.toStdString(), error);
+    result = checkDatabase(temporary.toStdString(), factory.front().power, error);
     if (result == ResultCode::Success) {
         result = DBManager::getInstance()->replaceFile(temporary.toStdString(), target.toStdString(), error);
     }
     if (result != ResultCode::Success) {
-        LOG_ERROR("[EventLogModel::importDatabase] {} not imported, ErrorCode={}, ErrorMsg:{}", sourcePath,
-                  result, error);
         QFile::remove(temporary);
-        return result;
     }
-    LOG_INFO("[EventLogModel::importDatabase] {} imported", sourcePath);
-    importLog(targetInfo.fileName());
-    return ResultCode::Success;
+    return result;
 }
 
 void EventLogModel::formatEventText(const std::vector<User_sysinfoevent>& records, std::string& text) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -39,9 +40,16 @@ public:
     void formatEventText(const std::vector<User_sysinfoevent>& records, std::string& text);
 
     // Replaces the database by the file at sourcePath: the file is copied next to the database,
-    // checked there, and only then renamed over it, so a failed import changes nothing. On
-    // success the page is told through changeImportLog.
-    int importDatabase(const QString& sourcePath);
+    // checked there, and only then renamed over it, so a failed import changes nothing. Only a
+    // current user with the import right may, and the file's users must keep the rules of the
+    // users table (UserRules::checkUsers). On success the page is told through changeImportLog;
+    // on refusal why, when given, says what stood in the way.
+    int importDatabase(const QString& sourcePath, std::string* why = nullptr);
+
+    // The page bit of the page that imports: the current user's rights must share a bit with
+    // it. 0 (the start value): only the factory user may import.
+    void setImportRightMask(std::uint64_t mask) { importRightMask_ = mask; }
+    std::uint64_t importRightMask() const { return importRightMask_; }
 
     // Tells whether the event-log page is registered and shown; new records are only sent to
     // a shown page. Unset, no page is assumed.
@@ -80,6 +88,10 @@ private:
     void loadFailure(int result, const std::string& error);
     bool pageShown() const;
 
+    bool currentUserMayImport() const;
+    // The steps of importDatabase; error says why when the result is not success.
+    int replaceDatabase(const QString& sourcePath, std::string& error);
+
     std::map<QString, int> moduleCodes_;
     QStringList moduleNames_;
     std::atomic<int> curModule_{-1};
@@ -89,4 +101,5 @@ private:
     std::mutex recordMutex_;
     mutable std::mutex pageMutex_;
     std::function<bool()> pageShown_;
+    std::atomic<std::uint64_t> importRightMask_{0};
 };

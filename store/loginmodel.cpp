@@ -10,24 +10,13 @@
 #include "store/dbmanager.h"
 #include "store/eventlogmodel.h"
 #include "store/storages.h"
+#include "store/userrules.h"
 
 namespace {
 
 const char* const kOperator = QT_TRANSLATE_NOOP("QObject", "operator");
 const char* const kEngineer = QT_TRANSLATE_NOOP("QObject", "engineer");
 const char* const kFactory = QT_TRANSLATE_NOOP("QObject", "factory");
-
-bool isDigest(const std::string& text) {
-    if (text.size() != 32) {
-        return false;
-    }
-    for (const char c : text) {
-        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) {
-            return false;
-        }
-    }
-    return true;
-}
 
 std::string configText(const QStringList& keyPath) {
     return GlobalConfig::getInstance()->getValue(keyPath, QVariant()).toString().toStdString();
@@ -58,7 +47,7 @@ bool LoginModel::isFactoryResetPassword(const std::string& passwd, const std::st
     // The setting holds the digest, so the clear text is compared through it; a text with a NUL
     // byte is never the reset password, since the digest would only cover its first part.
     const std::string reset = configText({"users", "factory_reset_password"});
-    return isDigest(reset) && passwd.find('\0') == std::string::npos && digest == reset;
+    return UserRules::isPasswordDigest(reset) && passwd.find('\0') == std::string::npos && digest == reset;
 }
 
 void LoginModel::recordLogin(int level, const QString& cause, const QString& method) {
@@ -241,7 +230,7 @@ int LoginModel::resetPassword() {
             continue;
         }
         const std::string digest = defaultDigest(name);
-        if (!isDigest(digest)) {
+        if (!UserRules::isPasswordDigest(digest)) {
             // Without its setting the user keeps its password rather than getting an unusable one.
             LOG_WARN("[LoginModel::resetPassword] no default password setting for {}", name);
             continue;

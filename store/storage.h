@@ -51,6 +51,25 @@ public:
         return readRows(statement);
     }
 
+    std::int64_t count() const {
+        SQLite::Database db = open();
+        SQLite::Statement statement(db, "SELECT count(*) FROM " + quoted(table_));
+        statement.executeStep();
+        return statement.getColumn(0).getInt64();
+    }
+
+    // The oldest rows (the first written) go until at most keep are left: the count and the
+    // ordered delete in one statement.
+    void deleteOldestBeyond(std::int64_t keep) const {
+        SQLite::Database db = open();
+        const std::string table = quoted(table_);
+        SQLite::Statement statement(db, "DELETE FROM " + table + " WHERE rowid IN (SELECT rowid FROM " +
+                                            table + " ORDER BY rowid LIMIT max(0, (SELECT count(*) FROM " +
+                                            table + ") - ?))");
+        statement.bind(1, keep);
+        run(statement);
+    }
+
     // A row with the same key is deleted and the record written as a new row.
     void replace(const Record& record) const {
         std::string names;

@@ -21,3 +21,11 @@ void closeDynamicPopup() {
     }
     openEditor() = nullptr;
 }
+
+void setDynamicPopup(QWidget* editor) {
+    QWidget* open = openEditor().data();
+    if (open != nullptr && open != editor) {
+        open->deleteLater();
+    }
+    openEditor() = editor;
+}

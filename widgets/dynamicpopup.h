@@ -11,3 +11,5 @@ void setCurrent(QWidget* editor);
 
 // Schedules the open editor for deletion and forgets it.
 void closeDynamicPopup();
+// Schedules the open editor, if another, for deletion and makes the given one current.
+void setDynamicPopup(QWidget* editor);

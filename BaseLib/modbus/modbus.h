@@ -218,7 +218,8 @@ int modbus_tcp_accept(modbus_context* ctx, int* listenSocket);
 int modbus_tcp_pi_listen(modbus_context* ctx, int backlog);
 int modbus_tcp_pi_accept(modbus_context* ctx, int* listenSocket);
 
-// req: MODBUS_MAX_ADU_LENGTH bytes.
+// req: MODBUS_MAX_ADU_LENGTH bytes. 0 when a request was refused at framing (its MBAP length
+// disagrees with its function code): nothing to answer, the next request follows in step.
 int modbus_receive(modbus_context* ctx, uint8_t* req);
 int modbus_reply(modbus_context* ctx, const uint8_t* req, int reqLength, modbus_mapping* mapping);
 int modbus_reply_exception(modbus_context* ctx, const uint8_t* req, unsigned int exceptionCode);

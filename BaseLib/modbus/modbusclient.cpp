@@ -239,28 +239,24 @@ int checkConfirmation(modbus_context* ctx, const uint8_t* req, const uint8_t* rs
     return rspValue;
 }
 
-void rememberStale(modbus_context* ctx, const uint8_t* req) {
-    ctx->staleTids[ctx->staleNext] = uint16_t(word(req));
-    ctx->staleNext = (ctx->staleNext + 1) % StaleTidCount;
-    if (ctx->staleCount < StaleTidCount) {
-        ++ctx->staleCount;
+void rememberRequest(modbus_context* ctx, const uint8_t* req) {
+    ctx->recentTids[ctx->recentNext] = uint16_t(word(req));
+    ctx->recentNext = (ctx->recentNext + 1) % RecentTidCount;
+    if (ctx->recentCount < RecentTidCount) {
+        ++ctx->recentCount;
     }
 }
 
-bool takeStale(modbus_context* ctx, uint16_t tid) {
-    for (int i = 0; i < ctx->staleCount; ++i) {
-        int slot = (ctx->staleNext - 1 - i + StaleTidCount) % StaleTidCount;
-        if (ctx->staleTids[slot] == tid) {
-            ctx->staleTids[slot] =
-                ctx->staleTids[(ctx->staleNext - ctx->staleCount + StaleTidCount) % StaleTidCount];
-            --ctx->staleCount;
+bool isRecent(const modbus_context* ctx, uint16_t tid) {
+    for (int i = 0; i < ctx->recentCount; ++i) {
+        if (ctx->recentTids[(ctx->recentNext - 1 - i + RecentTidCount) % RecentTidCount] == tid) {
             return true;
         }
     }
     return false;
 }
 
-// Leftovers of a failed exchange (a late reply, the tail of a cut one) never reach the next request.
+// Leftovers of a failed exchange (the tail of a cut frame) never reach the next request.
 int sendRequest(modbus_context* ctx, uint8_t* req, int reqLength) {
     if (ctx->streamDirty && ctx->socket != -1) {
         int saved = errno;
@@ -274,7 +270,8 @@ int sendRequest(modbus_context* ctx, uint8_t* req, int reqLength) {
     return sendMsg(ctx, req, reqLength);
 }
 
-// One request and its confirmation; the checked response value, or -1.
+// One request and its confirmation; the checked response value, or -1. The response timeout,
+// counted from the send, bounds the whole call, frames skipped on the way included.
 int exchange(modbus_context* ctx, uint8_t* req, int reqLength, uint8_t* rsp) {
     int rc = sendRequest(ctx, req, reqLength);
     if (rc <= 0) {
@@ -283,28 +280,35 @@ int exchange(modbus_context* ctx, uint8_t* req, int reqLength, uint8_t* rsp) {
         }
         return rc;
     }
+    const int64_t deadline = receiveDeadline(ctx, MessageType::Confirmation);
+    const uint16_t tid = uint16_t(word(req));
     for (;;) {
-        rc = receiveMsg(ctx, rsp, MessageType::Confirmation);
-        if (rc == -1) {
-            ctx->streamDirty = true;
-            rememberStale(ctx, req);
+        rc = receiveMsg(ctx, rsp, MessageType::Confirmation, deadline);
+        if (rc == FrameRefused) {
+            // Consumed by its MBAP length: the stream is in step, this exchange fails.
+            errorPrint(ctx, nullptr);
+            protocolRecovery(ctx);
+            rememberRequest(ctx, req);
             return -1;
         }
-        const bool sameTid = rsp[0] == req[0] && rsp[1] == req[1];
-        if (!sameTid && rsp[2] == 0 && rsp[3] == 0 && takeStale(ctx, uint16_t(word(rsp)))) {
-            // The answer to an earlier request that gave up waiting: drop it and wait for ours.
+        if (rc == -1) {
+            ctx->streamDirty = true;
+            rememberRequest(ctx, req);
+            return -1;
+        }
+        const uint16_t rspTid = uint16_t(word(rsp));
+        if (rspTid != tid && rsp[2] == 0 && rsp[3] == 0 && isRecent(ctx, rspTid)) {
+            // A late answer to an earlier request, or a duplicate of one: skip it, wait for ours.
             if (ctx->debug) {
-                std::fprintf(stderr, "Late reply to transaction 0x%X dropped\n", word(rsp));
+                std::fprintf(stderr, "Reply to earlier transaction 0x%X skipped\n", rspTid);
             }
             continue;
         }
+        rememberRequest(ctx, req);
         rc = checkConfirmation(ctx, req, rsp, rc);
-        if (rc == -1) {
+        if (rc == -1 && rspTid != tid) {
             int saved = errno;
             ctx->streamDirty = true;
-            if (!sameTid) {
-                rememberStale(ctx, req);
-            }
             errno = saved;
         }
         return rc;
@@ -629,5 +633,7 @@ int modbus_receive_confirmation(modbus_context* ctx, uint8_t* rsp) {
         errno = EINVAL;
         return -1;
     }
-    return receiveMsg(ctx, rsp, MessageType::Confirmation);
+    const int rc =
+        receiveMsg(ctx, rsp, MessageType::Confirmation, receiveDeadline(ctx, MessageType::Confirmation));
+    return rc == FrameRefused ? -1 : rc;
 }

@@ -119,6 +119,12 @@ int dataLength(const uint8_t* pdu, MessageType type) {
     }
 }
 
+// The request codes whose length the indication framing knows.
+bool framedByCode(int function) {
+    return (function >= 1 && function <= 7) || (function >= 15 && function <= 17) ||
+           (function >= 20 && function <= 23) || (function >= 30 && function <= 33);
+}
+
 void printBytes(const char* format, const uint8_t* bytes, int count) {
     for (int i = 0; i < count; ++i) {
         std::printf(format, bytes[i]);
@@ -199,103 +205,197 @@ int sendMsg(modbus_context* ctx, uint8_t* msg, int msgLength) {
     return rc;
 }
 
-int receiveMsg(modbus_context* ctx, uint8_t* msg, MessageType type) {
+int64_t receiveDeadline(modbus_context* ctx, MessageType type) {
+    if (type == MessageType::Indication) {
+        return ctx->indicationTimeout.isZero() ? -1 : nowMicros() + ctx->indicationTimeout.totalMicros();
+    }
+    return nowMicros() + ctx->responseTimeout.totalMicros();
+}
+
+void dropReceived(modbus_context* ctx) {
+    ctx->rxStart = 0;
+    ctx->rxEnd = 0;
+}
+
+namespace {
+
+// The wait for more bytes of a message of which `have` bytes are in hand.
+int64_t waitDeadline(modbus_context* ctx, MessageType type, int64_t deadline, int have) {
+    if (have == 0 || ctx->byteTimeout.isZero()) {
+        return deadline;
+    }
+    const int64_t byteDeadline = nowMicros() + ctx->byteTimeout.totalMicros();
+    // The response timeout bounds the whole exchange; the byte timeout never stretches it.
+    if (type == MessageType::Confirmation && deadline >= 0 && deadline < byteDeadline) {
+        return deadline;
+    }
+    return byteDeadline;
+}
+
+// A receive that failed (0 bytes counts as a reset), with the link recovery the receive step describes.
+int failedRecv(modbus_context* ctx) {
+    errorPrint(ctx, "read");
+    const int saved = errno;
+    if ((ctx->errorRecovery & MODBUS_ERROR_RECOVERY_LINK) &&
+        (saved == ECONNRESET || saved == ECONNREFUSED || saved == EBADF)) {
+        ctx->backend->close(ctx);
+        ctx->backend->connect(ctx);
+    }
+    errno = saved;
+    return -1;
+}
+
+// Waits until the socket is readable and takes what it holds into the receive buffer. 0 when
+// bytes came, -1 on a failure (with the link recovery the receive step describes).
+int fill(modbus_context* ctx, int64_t deadline) {
     const Backend* backend = ctx->backend;
+    if (ctx->rxStart > 0) {
+        std::memmove(ctx->rx, ctx->rx + ctx->rxStart, size_t(ctx->rxEnd - ctx->rxStart));
+        ctx->rxEnd -= ctx->rxStart;
+        ctx->rxStart = 0;
+    }
+    int rc = backend->recvWait(ctx, ctx->rx + ctx->rxEnd, RxBufferSize - ctx->rxEnd, deadline);
+    if (rc > 0) {
+        ctx->rxEnd += rc;
+        return 0;
+    }
+    if (rc == -1 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) {
+        return failedRecv(ctx);
+    }
+    for (;;) {
+        if (rc == 0) {
+            break;
+        }
+        if (backend->select(ctx, deadline) == -1) {
+            errorPrint(ctx, "select");
+            if (ctx->errorRecovery & MODBUS_ERROR_RECOVERY_LINK) {
+                const int saved = errno;
+                if (saved == ETIMEDOUT) {
+                    sleepResponseTimeout(ctx);
+                    modbus_flush(ctx);
+                } else if (saved == EBADF) {
+                    backend->close(ctx);
+                    backend->connect(ctx);
+                }
+                errno = saved;
+            }
+            return -1;
+        }
+        rc = backend->recv(ctx, ctx->rx + ctx->rxEnd, RxBufferSize - ctx->rxEnd);
+        if (rc == -1 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            continue;  // readable but nothing to take (spurious wake-up): wait again
+        }
+        break;
+    }
+    if (rc == 0) {
+        errno = ECONNRESET;
+        rc = -1;
+    }
+    if (rc == -1) {
+        return failedRecv(ctx);
+    }
+    ctx->rxEnd += rc;
+    return 0;
+}
+
+}  // namespace
+
+namespace {
+
+enum class Framing { Incomplete, Complete, Refuse, Broken };
+
+// How far the bytes in hand frame one message. need gets the bytes the message takes so far
+// (framed by its function code), or for Refuse the frame's MBAP length to consume.
+Framing frameOf(modbus_context* ctx, const uint8_t* frame, int have, MessageType type, int& need) {
+    const Backend* backend = ctx->backend;
+    const int h = backend->headerLength;
+    need = h + 1;
+    if (have < need) {
+        return Framing::Incomplete;
+    }
+    const int mbapTotal = 6 + ((frame[4] << 8) | frame[5]);
+    if (type == MessageType::Indication && !framedByCode(frame[h])) {
+        // A code the server does not know has no framing of its own: its MBAP length frames it,
+        // so that its exception goes out at once and its body is never read as a request.
+        if (mbapTotal < h + 1 || mbapTotal > backend->maxAduLength) {
+            return Framing::Broken;
+        }
+        need = mbapTotal;
+        return have >= need ? Framing::Complete : Framing::Incomplete;
+    }
+    const int meta = h + 1 + metaLength(frame[h], type);
+    int total = -1;
+    if (have >= meta) {
+        total = meta + dataLength(frame + h, type);
+        if (total > backend->maxAduLength) {
+            if (ctx->debug) {
+                std::fprintf(stderr, "msg_length = %d, length_to_read = %d, max_adu_length = %d\r\n", meta,
+                             total - meta, backend->maxAduLength);
+            }
+            errno = MODBUS_ERR_INVALID_DATA;
+            errorPrint(ctx, "too many data");
+        }
+    }
+    const bool disagrees =
+        mbapTotal < meta || (total >= 0 && (total != mbapTotal || total > backend->maxAduLength));
+    if (!disagrees) {
+        need = total >= 0 ? total : meta;
+        return total >= 0 && have >= total ? Framing::Complete : Framing::Incomplete;
+    }
+    if (ctx->debug) {
+        std::fprintf(stderr, "MBAP length not corresponding to the message (%d != %d)\n", mbapTotal - 6,
+                     (total >= 0 ? total : meta) - 6);
+    }
+    if (mbapTotal < h + 1 || mbapTotal > backend->maxAduLength) {
+        return Framing::Broken;  // no length to get in step again by
+    }
+    need = mbapTotal;
+    return Framing::Refuse;
+}
+
+}  // namespace
+
+int receiveMsg(modbus_context* ctx, uint8_t* msg, MessageType type, int64_t deadline) {
     if (ctx->debug) {
         std::printf(type == MessageType::Indication ? "Waiting for an indication...\n"
                                                     : "Waiting for a confirmation...\n");
     }
-
-    enum class Step { Function, Meta, Data } step = Step::Function;
-    int lengthToRead = backend->headerLength + 1;
-    int msgLength = 0;
-
-    int64_t deadline;
-    if (type == MessageType::Indication) {
-        deadline = ctx->indicationTimeout.isZero() ? -1 : nowMicros() + ctx->indicationTimeout.totalMicros();
-    } else {
-        deadline = nowMicros() + ctx->responseTimeout.totalMicros();
-    }
-
-    bool waitFirst = true;  // the first part is never there yet; later parts usually are
-    while (lengthToRead != 0) {
-        int rc = -1;
-        if (!waitFirst) {
-            rc = backend->recv(ctx, msg + msgLength, lengthToRead);
-        }
-        if (waitFirst || (rc == -1 && (errno == EAGAIN || errno == EWOULDBLOCK))) {
-            if (backend->select(ctx, deadline) == -1) {
-                errorPrint(ctx, "select");
-                if (ctx->errorRecovery & MODBUS_ERROR_RECOVERY_LINK) {
-                    const int saved = errno;
-                    if (saved == ETIMEDOUT) {
-                        sleepResponseTimeout(ctx);
-                        backend->flush(ctx);
-                    } else if (saved == EBADF) {
-                        backend->close(ctx);
-                        backend->connect(ctx);
-                    }
-                    errno = saved;
-                }
-                return -1;
-            }
-            rc = backend->recv(ctx, msg + msgLength, lengthToRead);
-            waitFirst = false;
-        }
-        if (rc == 0) {
-            errno = ECONNRESET;
-            rc = -1;
-        }
-        if (rc == -1) {
-            if (errno == EAGAIN || errno == EWOULDBLOCK) {
-                // Readable but nothing to take (spurious wake-up): wait again.
-                waitFirst = true;
-                continue;
-            }
-            errorPrint(ctx, "read");
-            const int saved = errno;
-            if ((ctx->errorRecovery & MODBUS_ERROR_RECOVERY_LINK) &&
-                (saved == ECONNRESET || saved == ECONNREFUSED || saved == EBADF)) {
-                backend->close(ctx);
-                backend->connect(ctx);
-            }
-            errno = saved;
+    int refuseAt = 0;  // the MBAP length of a frame being consumed unread
+    for (;;) {
+        const uint8_t* frame = ctx->rx + ctx->rxStart;
+        const int have = ctx->rxEnd - ctx->rxStart;
+        int need = refuseAt;
+        Framing framing = refuseAt > 0 ? (have >= need ? Framing::Refuse : Framing::Incomplete)
+                                       : frameOf(ctx, frame, have, type, need);
+        if (framing == Framing::Broken) {
+            dropReceived(ctx);
+            errno = MODBUS_ERR_INVALID_DATA;
             return -1;
         }
-
-        if (ctx->debug) {
-            printBytes("<%.2X>", msg + msgLength, rc);
+        if (framing == Framing::Refuse && have < need) {
+            refuseAt = need;
+            framing = Framing::Incomplete;
         }
-        msgLength += rc;
-        lengthToRead -= rc;
-
-        if (lengthToRead == 0) {
-            if (step == Step::Function) {
-                lengthToRead = metaLength(msg[backend->headerLength], type);
-                step = Step::Meta;
+        if (framing != Framing::Incomplete) {
+            ctx->rxStart += need;
+            if (ctx->rxStart == ctx->rxEnd) {
+                dropReceived(ctx);
             }
-            if (lengthToRead == 0 && step == Step::Meta) {
-                lengthToRead = dataLength(msg + backend->headerLength, type);
-                if (msgLength + lengthToRead > backend->maxAduLength) {
-                    if (ctx->debug) {
-                        std::fprintf(stderr, "msg_length = %d, length_to_read = %d, max_adu_length = %d\r\n",
-                                     msgLength, lengthToRead, backend->maxAduLength);
-                    }
-                    errno = MODBUS_ERR_INVALID_DATA;
-                    errorPrint(ctx, "too many data");
-                    return -1;
-                }
-                step = Step::Data;
+            if (framing == Framing::Refuse) {
+                errno = MODBUS_ERR_INVALID_DATA;
+                return FrameRefused;
             }
+            std::memcpy(msg, frame, size_t(need));
+            if (ctx->debug) {
+                printBytes("<%.2X>", msg, need);
+                std::printf("\n");
+            }
+            return ctx->backend->checkIntegrity(ctx, msg, need);
         }
-        if (lengthToRead > 0 && !ctx->byteTimeout.isZero()) {
-            deadline = nowMicros() + ctx->byteTimeout.totalMicros();
+        if (fill(ctx, waitDeadline(ctx, type, deadline, have)) == -1) {
+            return -1;
         }
     }
-    if (ctx->debug) {
-        std::printf("\n");
-    }
-    return backend->checkIntegrity(ctx, msg, msgLength);
 }
 
 }  // namespace modbusinternal
@@ -345,6 +445,8 @@ int modbus_set_socket(modbus_context* ctx, int socket) {
         return -1;
     }
     ctx->socket = socket;
+    ctx->blockingSocket = false;
+    dropReceived(ctx);
     return 0;
 }
 

@@ -32,6 +32,9 @@ struct Backend {
     int (*send)(modbus_context* ctx, const uint8_t* req, int reqLength);
     int (*receive)(modbus_context* ctx, uint8_t* req);
     int (*recv)(modbus_context* ctx, uint8_t* rsp, int rspLength);
+    // Waits for bytes and takes them in one call where the socket allows it; -1 with EAGAIN
+    // when it cannot (the caller then waits with select and takes them with recv).
+    int (*recvWait)(modbus_context* ctx, uint8_t* rsp, int rspLength, int64_t deadlineMicros);
     int (*checkIntegrity)(modbus_context* ctx, uint8_t* msg, int msgLength);
     int (*preCheckConfirmation)(modbus_context* ctx, const uint8_t* req, const uint8_t* rsp, int rspLength);
     int (*connect)(modbus_context* ctx);
@@ -60,9 +63,17 @@ struct TcpPiEndpoint : TcpEndpointBase {
     char service[TcpServiceMaxLength + 1] = {};
 };
 
-// Requests that failed after they were sent may still be answered later; their transaction ids are
-// kept so that such a late reply is recognised and dropped instead of failing the next exchange.
-constexpr int StaleTidCount = 16;
+// The transaction ids of the last requests are kept, so that a frame answering one of them (a late
+// reply to a failed request, a duplicate of an answered one) is skipped instead of failing the next
+// exchange.
+constexpr int RecentTidCount = 16;
+
+// Bytes taken from the socket but not yet framed: one read takes what the socket holds.
+constexpr int RxBufferSize = 2 * MODBUS_MAX_ADU_LENGTH;
+
+// receiveMsg's result for a frame whose MBAP length disagrees with its framing: it was consumed by
+// its MBAP length, so the stream is in step again (errno is MODBUS_ERR_INVALID_DATA).
+constexpr int FrameRefused = -2;
 
 extern const Backend tcpBackend;
 extern const Backend tcpPiBackend;
@@ -73,7 +84,13 @@ int64_t nowMicros();
 void errorPrint(modbus_context* ctx, const char* context);
 void sleepResponseTimeout(modbus_context* ctx);
 int sendMsg(modbus_context* ctx, uint8_t* msg, int msgLength);
-int receiveMsg(modbus_context* ctx, uint8_t* msg, MessageType type);
+// One message into msg. deadline (nowMicros, -1 = none) bounds the first wait and, for a
+// confirmation, every wait; the byte timeout bounds the waits once part of the message is in hand.
+int receiveMsg(modbus_context* ctx, uint8_t* msg, MessageType type, int64_t deadline);
+// The deadline of a receive that starts now: the response timeout, or the indication timeout.
+int64_t receiveDeadline(modbus_context* ctx, MessageType type);
+// Forgets bytes taken but not framed (a new or closed connection, a flush).
+void dropReceived(modbus_context* ctx);
 
 }  // namespace modbusinternal
 
@@ -91,7 +108,16 @@ struct modbus_context {
 
     // Late-reply guard of the client side.
     bool streamDirty = false;  // an exchange failed after its request left: flush before the next one
-    uint16_t staleTids[modbusinternal::StaleTidCount] = {};
-    int staleCount = 0;
-    int staleNext = 0;
+    uint16_t recentTids[modbusinternal::RecentTidCount] = {};
+    int recentCount = 0;
+    int recentNext = 0;
+
+    // A socket this context connected is blocking, with a receive timeout of socketWaitMs: a
+    // wait for a reply is then the receive itself. Other sockets are waited on with select.
+    bool blockingSocket = false;
+    int64_t socketWaitMs = -1;
+
+    uint8_t rx[modbusinternal::RxBufferSize];
+    int rxStart = 0;
+    int rxEnd = 0;
 };

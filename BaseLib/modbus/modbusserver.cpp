@@ -35,6 +35,12 @@ int64_t tableOffset(uint32_t address, int start, int count, int nb) {
     return int64_t(offset);
 }
 
+// The function code of an exception response; a request code that has the top bit already keeps
+// it, so that the answer never reads as a normal reply of another code.
+int exceptionFunction(int function) {
+    return function | 0x80;
+}
+
 class Reply {
 public:
     Reply(modbus_context* ctx, const uint8_t* req) : ctx_(ctx), req_(req) {}
@@ -57,7 +63,9 @@ public:
         length_ = reqLength;
     }
 
-    // An exception response; codes 1 and 3 first let a malformed request drain.
+    // An exception response. Only a context with protocol error recovery first lets a malformed
+    // request drain before codes 1 and 3; by default the answer goes at once and the client's
+    // next request is never flushed away.
     __attribute__((format(printf, 4, 5))) void exception(int code, bool flush, const char* format, ...) {
         if (ctx_->debug) {
             va_list args;
@@ -65,12 +73,12 @@ public:
             std::vfprintf(stderr, format, args);
             va_end(args);
         }
-        if (flush &&
+        if (flush && (ctx_->errorRecovery & MODBUS_ERROR_RECOVERY_PROTOCOL) &&
             (code == MODBUS_EXCEPTION_ILLEGAL_FUNCTION || code == MODBUS_EXCEPTION_ILLEGAL_DATA_VALUE)) {
             sleepResponseTimeout(ctx_);
             modbus_flush(ctx_);
         }
-        begin(req_[ctx_->backend->headerLength] + 0x80);
+        begin(exceptionFunction(req_[ctx_->backend->headerLength]));
         put(uint8_t(code));
     }
 
@@ -337,7 +345,9 @@ int modbus_reply(modbus_context* ctx, const uint8_t* req, int reqLength, modbus_
             const int byteCount = req[q + 2];
             const int limit = ext ? MODBUS_MAX_WRITE_BITS_EXT : MODBUS_MAX_WRITE_BITS;
             const int64_t offset = tableOffset(address, mapping->bitsStart, mapping->bitsCount, nb);
-            if (nb < 1 || nb > mapping->bitsCount || nb > 8 * byteCount) {
+            // The byte count must be exactly what the quantity needs: more would leave bytes the
+            // request's framing and its data disagree on.
+            if (nb < 1 || nb > mapping->bitsCount || byteCount != (nb + 7) / 8) {
                 reply.exception(MODBUS_EXCEPTION_ILLEGAL_DATA_VALUE, true,
                                 "Illegal number of values %d in write_bits (max %d)\n", nb,
                                 minInt(mapping->bitsCount, limit));
@@ -449,7 +459,8 @@ int modbus_reply_exception(modbus_context* ctx, const uint8_t* req, unsigned int
         return -1;
     }
     uint8_t rsp[MODBUS_MAX_ADU_LENGTH];
-    int length = ctx->backend->buildResponseBasis(req, req[ctx->backend->headerLength] + 0x80, rsp);
+    int length =
+        ctx->backend->buildResponseBasis(req, exceptionFunction(req[ctx->backend->headerLength]), rsp);
     rsp[length++] = uint8_t(exceptionCode);
     return sendMsg(ctx, rsp, length);
 }

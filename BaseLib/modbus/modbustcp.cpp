@@ -86,16 +86,41 @@ int tcpSendMsgPre(uint8_t* req, int reqLength) {
 
 int tcpSend(modbus_context* ctx, const uint8_t* req, int reqLength) {
     // MSG_NOSIGNAL: a peer that reset the connection must not raise SIGPIPE in the process.
-    return int(::send(ctx->socket, req, size_t(reqLength), MSG_NOSIGNAL));
+    // MSG_DONTWAIT: a connected socket is blocking for its receives, never for a send.
+    return int(::send(ctx->socket, req, size_t(reqLength), MSG_NOSIGNAL | MSG_DONTWAIT));
 }
 
 int tcpReceive(modbus_context* ctx, uint8_t* req) {
-    return receiveMsg(ctx, req, MessageType::Indication);
+    const int rc =
+        receiveMsg(ctx, req, MessageType::Indication, receiveDeadline(ctx, MessageType::Indication));
+    // A request whose length field lies is refused unanswered; the bytes after it are the next one.
+    return rc == FrameRefused ? 0 : rc;
 }
 
 int tcpRecv(modbus_context* ctx, uint8_t* rsp, int rspLength) {
     // Never blocks, also on a socket handed in by modbus_set_socket: waiting is select's job.
     return int(::recv(ctx->socket, rsp, size_t(rspLength), MSG_DONTWAIT));
+}
+
+int tcpRecvWait(modbus_context* ctx, uint8_t* rsp, int rspLength, int64_t deadline) {
+    const int64_t left = deadline < 0 ? -1 : deadline - nowMicros();
+    if (!ctx->blockingSocket || (deadline >= 0 && left < 1000)) {
+        errno = EAGAIN;
+        return -1;
+    }
+    // Whole milliseconds, never past the deadline; the socket keeps the value, so a run of
+    // requests with one timeout sets it once. A receive that ends early is finished by select.
+    const int64_t ms = left < 0 ? 0 : left / 1000;
+    if (ms != ctx->socketWaitMs &&
+        !(ms > 0 && ctx->socketWaitMs > 0 && ctx->socketWaitMs < ms && ms - ctx->socketWaitMs <= 2)) {
+        timeval tv{time_t(ms / 1000), suseconds_t((ms % 1000) * 1000)};
+        if (::setsockopt(ctx->socket, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof(tv)) == -1) {
+            errno = EAGAIN;
+            return -1;
+        }
+        ctx->socketWaitMs = ms;
+    }
+    return int(::recv(ctx->socket, rsp, size_t(rspLength), 0));
 }
 
 int tcpCheckIntegrity(modbus_context*, uint8_t*, int msgLength) {
@@ -174,7 +199,16 @@ int connectWithTimeout(modbus_context* ctx, int fd, const sockaddr* addr, sockle
 // A new connection carries no reply of the old one.
 void forgetStaleReplies(modbus_context* ctx) {
     ctx->streamDirty = false;
-    ctx->staleCount = 0;
+    ctx->recentCount = 0;
+    dropReceived(ctx);
+}
+
+// After the connect (which needs the descriptor non-blocking for its timeout) receives may block:
+// every other call passes MSG_DONTWAIT.
+void makeBlocking(modbus_context* ctx) {
+    ctx->socketWaitMs = -1;
+    const int flags = ::fcntl(ctx->socket, F_GETFL, 0);
+    ctx->blockingSocket = flags != -1 && ::fcntl(ctx->socket, F_SETFL, flags & ~O_NONBLOCK) != -1;
 }
 
 void closeSocket(int fd) {
@@ -214,6 +248,7 @@ int tcpConnect(modbus_context* ctx) {
     }
     ctx->socket = fd;
     forgetStaleReplies(ctx);
+    makeBlocking(ctx);
     return 0;
 }
 
@@ -263,10 +298,13 @@ int tcpPiConnect(modbus_context* ctx) {
     }
     ctx->socket = fd;
     forgetStaleReplies(ctx);
+    makeBlocking(ctx);
     return 0;
 }
 
 void tcpClose(modbus_context* ctx) {
+    dropReceived(ctx);
+    ctx->blockingSocket = false;
     if (ctx->socket != -1) {
         int saved = errno;
         ::shutdown(ctx->socket, SHUT_RDWR);
@@ -277,7 +315,8 @@ void tcpClose(modbus_context* ctx) {
 }
 
 int tcpFlush(modbus_context* ctx) {
-    int total = 0;
+    int total = ctx->rxEnd - ctx->rxStart;
+    dropReceived(ctx);
     uint8_t devnull[MODBUS_MAX_ADU_LENGTH];
     for (;;) {
         pollfd pfd{ctx->socket, POLLIN, 0};
@@ -373,6 +412,7 @@ const Backend tcpBackend = {TcpBackendType,
                             tcpSend,
                             tcpReceive,
                             tcpRecv,
+                            tcpRecvWait,
                             tcpCheckIntegrity,
                             tcpPreCheckConfirmation,
                             tcpConnect,
@@ -393,6 +433,7 @@ const Backend tcpPiBackend = {TcpBackendType,
                               tcpSend,
                               tcpReceive,
                               tcpRecv,
+                              tcpRecvWait,
                               tcpCheckIntegrity,
                               tcpPreCheckConfirmation,
                               tcpPiConnect,
@@ -427,7 +468,8 @@ modbus_context* newTcpContext(const modbusinternal::Backend* backend, Endpoint*&
 }
 
 // Copies an endpoint text into its field; an empty or too long text frees the context and fails.
-bool copyEndpointText(modbus_context* ctx, char* field, const char* text, size_t maxLength, const char* what) {
+bool copyEndpointText(modbus_context* ctx, char* field, const char* text, size_t maxLength,
+                      const char* what) {
     const size_t length = text == nullptr ? 0 : std::strlen(text);
     const char* problem = length == 0 ? "is empty" : length > maxLength ? "has been truncated" : nullptr;
     if (problem != nullptr) {

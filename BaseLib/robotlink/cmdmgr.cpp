@@ -519,48 +519,47 @@ int CmdMgr::sendNext() {
         return ResultCode::Success;
     }
     const int status = wordOf(word);
-    std::string packet;
-    if (unsentStage_ != Unsent::None) {
-        // A packet of ours whose send broke off. Once the ready word went out, 2 or 4 say the
-        // controller has it; otherwise the mailbox still holds our half-written packet (1) or
-        // was reset (0, 4): it goes again, ahead of the queue.
-        if (unsentStage_ == Unsent::ReadyWord &&
-            (status == Layout::kMailboxReady || status == Layout::kMailboxTaken)) {
-            unsent_.clear();
-            unsentStage_ = Unsent::None;
-            return ResultCode::Success;
-        }
-        if (status != Layout::kMailboxFree && status != Layout::kMailboxTaken &&
-            status != Layout::kMailboxWriting) {
-            return ResultCode::Success;
-        }
-        packet = std::move(unsent_);
-        unsent_.clear();
-        unsentStage_ = Unsent::None;
-    } else {
-        if (status != Layout::kMailboxFree && status != Layout::kMailboxTaken) {
-            return ResultCode::Success;
-        }
-        if (!queue_->pop(packet)) {
-            return ResultCode::Success;
-        }
+    if (brokenOff_ == BrokenOff::ReadyWord &&
+        (status == Layout::kMailboxReady || status == Layout::kMailboxTaken)) {
+        // The ready word did arrive, only its answer was lost: the controller has the packet.
+        queue_->dropHeld();
+        brokenOff_ = BrokenOff::None;
+        return ResultCode::Success;
     }
-    if (!(net = link())) {
-        unsent_ = std::move(packet);
-        unsentStage_ = Unsent::Packet;
-        return ResultCode::CmdNoLinkObject;
+    // A 1 is written over only when it is the trace of this link's own send that broke off; a
+    // packet another client is writing is never overwritten.
+    const bool free = status == Layout::kMailboxFree || status == Layout::kMailboxTaken;
+    const bool ours = status == Layout::kMailboxWriting && brokenOff_ != BrokenOff::None;
+    if (!free && !ours) {
+        return ResultCode::Success;
     }
-    int ret = net->WriteRegister(Layout::kCommandRegister, packet, Layout::kArea);
+    // The head is the held packet, or whatever the queue's rules put in its place since.
+    stMsg msg;
+    if (!queue_->take(msg)) {
+        return ResultCode::Success;
+    }
+    int ret = net->WriteRegister(Layout::kCommandRegister, msg.data, Layout::kArea);
     if (ret != ResultCode::Success) {
-        unsent_ = std::move(packet);
-        unsentStage_ = Unsent::Packet;
-        return ret;
+        return holdBrokenOff(std::move(msg), BrokenOff::Packet, ret);
     }
     ret = net->WriteRegister(Layout::kCommandRegister, wordBytes(Layout::kMailboxReady), Layout::kArea);
     if (ret != ResultCode::Success) {
-        unsent_ = std::move(packet);
-        unsentStage_ = Unsent::ReadyWord;
+        return holdBrokenOff(std::move(msg), BrokenOff::ReadyWord, ret);
     }
+    brokenOff_ = BrokenOff::None;
+    return ret;
+}
+
+int CmdMgr::holdBrokenOff(stMsg&& msg, BrokenOff stage, int ret) {
+    brokenOff_ = stage;
+    if (++msg.attempts >= kSendAttempts) {
+        // A packet the controller keeps refusing must not block every later command.
+        LinkLog::write(LinkLog::Warn, "[CmdMgr::sendNext] command of group " + std::to_string(msg.id) +
+                                          " dropped after " + std::to_string(msg.attempts) +
+                                          " sends that broke off");
+        return ret;
+    }
+    queue_->hold(std::move(msg));
     return ret;
 }
 

@@ -77,6 +77,9 @@ public:
     // Image access, each under the image mutex.
     void readImage(int offset, int size, void* out) const;
     StatusImage statusImage() const;
+
+    // Attempts a packet gets at the command mailbox before it is dropped.
+    static constexpr int kSendAttempts = 3;
     void writeImage(int offset, const void* data, int size);
 
     const std::shared_ptr<MsgQueue>& queue() const { return queue_; }
@@ -90,8 +93,12 @@ private:
     IGeneralEthernet* link() const;
     int refreshBlock(int reg, int offset, int size);
 
-    // How far the send of the packet in unsent_ got before the link broke off.
-    enum class Unsent { None, Packet, ReadyWord };
+    // How far this link's last send got before it broke off: the packet (the mailbox word may
+    // read 1 from our own write) or the ready word (the packet is whole, the word may read 1).
+    enum class BrokenOff { None, Packet, ReadyWord };
+    // A send that broke off: the packet waits at the queue's head as the held packet, or is
+    // dropped after its last attempt.
+    int holdBrokenOff(stMsg&& msg, BrokenOff stage, int ret);
 
     StatusImage image_{};
     std::shared_ptr<MsgQueue> queue_;
@@ -100,8 +107,7 @@ private:
     // Jog commands are thinned so that a backlog of them cannot build up behind a slow link.
     bool thinJog_ = true;
     // Touched only by the mailbox cycle, on the link thread.
-    std::string unsent_;
-    Unsent unsentStage_ = Unsent::None;
+    BrokenOff brokenOff_ = BrokenOff::None;
 };
 
 }  // namespace MurakRobot

@@ -58,6 +58,15 @@ bool MsgQueue::pushFront(int id, const std::string& data) {
 }
 
 bool MsgQueue::pop(std::string& data) {
+    stMsg msg;
+    if (!take(msg)) {
+        return false;
+    }
+    data = std::move(msg.data);
+    return true;
+}
+
+bool MsgQueue::take(stMsg& msg) {
     std::lock_guard<std::mutex> lock(mutex_);
 #if MURAK_ROBOT_SDK
     const std::uint64_t now = clock_();
@@ -68,9 +77,24 @@ bool MsgQueue::pop(std::string& data) {
     if (messages_.empty()) {
         return false;
     }
-    data = std::move(messages_.front().data);
+    msg = std::move(messages_.front());
     messages_.pop_front();
     return true;
+}
+
+void MsgQueue::hold(stMsg msg) {
+    msg.held = true;
+    std::lock_guard<std::mutex> lock(mutex_);
+    // One held message at a time: an older one still queued is an ordinary message again.
+    for (stMsg& other : messages_) {
+        other.held = false;
+    }
+    messages_.push_front(std::move(msg));
+}
+
+void MsgQueue::dropHeld() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    messages_.remove_if([](const stMsg& msg) { return msg.held; });
 }
 
 bool MsgQueue::removeAllLocked(int id) {

@@ -16,6 +16,10 @@ struct stMsg {
     std::uint64_t timestamp = 0;  // monotonic milliseconds at the push
 #endif
     std::string data;
+    // Sends of this packet that broke off; the packet of a send that broke off waits at the head
+    // as the held packet, under the same rules as every other message.
+    int attempts = 0;
+    bool held = false;
 };
 
 // The commands waiting for the controller's command mailbox. Posted from any thread, taken on
@@ -29,6 +33,12 @@ public:
     // Moves the head's data out; false (output untouched) when nothing is left. In the SDK
     // build heads older than the expiry are discarded on the way.
     bool pop(std::string& data);
+    // As pop, but the whole message (group id, stamp, attempts) is moved out.
+    bool take(stMsg& msg);
+    // Puts a message whose send broke off back at the head as the held message, with its stamp.
+    void hold(stMsg msg);
+    // Removes the held message, when it is still queued (a newer one may have replaced it).
+    void dropHeld();
     // Whether any message with that id was removed.
     bool removeAll(int id);
     // With c messages of that id and c >= n, removes the oldest c - c % n of them.

@@ -1,6 +1,7 @@
 #include "robotlink/networkwapper.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 
 #include "modbus/modbus.h"
@@ -19,6 +20,12 @@ std::uint64_t monotonicMs() {
         duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
 
+// A clean exception reply: the controller answered and refused. The link stays up; anything
+// else (no answer, a broken or foreign frame) leaves the connection in doubt.
+bool refusedByPeer() {
+    return errno > MODBUS_ERRNO_BASE && errno < MODBUS_ERRNO_BASE + MODBUS_EXCEPTION_MAX;
+}
+
 // The 32-bit start address of a request: the area in the top byte, the address below it.
 std::uint32_t registerBase(std::uint32_t area, std::uint32_t address) {
     return area * (1u << 24) + address;
@@ -35,11 +42,7 @@ NetWorkWapper::NetWorkWapper(Robot* robot, const std::string& address, std::uint
 }
 
 NetWorkWapper::~NetWorkWapper() {
-    {
-        // Waits for a daemon pass in progress; later passes of a task left registered do nothing.
-        std::lock_guard<std::mutex> lock(guard_->mutex);
-        guard_->link = nullptr;
-    }
+    endDaemon();
     std::lock_guard<std::mutex> lock(mutex_);
     if (context_) {
         modbus_close(context_);
@@ -47,6 +50,11 @@ NetWorkWapper::~NetWorkWapper() {
         context_ = nullptr;
     }
     connected_ = false;
+}
+
+void NetWorkWapper::endDaemon() {
+    std::lock_guard<std::mutex> lock(guard_->mutex);
+    guard_->link = nullptr;
 }
 
 int NetWorkWapper::SetNetworkAddress(const std::string& address) {
@@ -136,7 +144,9 @@ int NetWorkWapper::Release() {
 int NetWorkWapper::StartDaemon() {
     TaskTimer* timer = TaskTimer::getInstance();
     if (!timer) {
-        return ResultCode::Success;
+        // Without a task thread nothing would ever pump the mailboxes: not a success.
+        log("[NetWorkWapper::StartDaemon] no task thread to start");
+        return ResultCode::Failed;
     }
     std::shared_ptr<DaemonGuard> guard = guard_;
     // Refused when a daemon is already registered: that one keeps running alone.
@@ -271,7 +281,9 @@ int NetWorkWapper::ReadRegister(std::uint32_t address, std::uint32_t count, std:
         const std::uint32_t words = std::min(kChunk, count - done) / 2;
         if (modbus_read_registers_ext(context_, base + done / 2, static_cast<int>(words), regs) !=
             static_cast<int>(words)) {
-            connected_ = false;
+            if (!refusedByPeer()) {
+                connected_ = false;
+            }
             return ResultCode::LinkReadFailed;
         }
         for (std::uint32_t k = 0; k < words; ++k) {
@@ -282,7 +294,9 @@ int NetWorkWapper::ReadRegister(std::uint32_t address, std::uint32_t count, std:
     }
     if (count % 2) {
         if (modbus_read_registers_ext(context_, base + count / 2, 1, regs) != 1) {
-            connected_ = false;
+            if (!refusedByPeer()) {
+                connected_ = false;
+            }
             return ResultCode::LinkReadFailed;
         }
         out[count - 1] = static_cast<char>(regs[0] & 0xFF);
@@ -309,7 +323,9 @@ int NetWorkWapper::WriteRegister(std::uint32_t address, const std::string& data,
         }
         if (modbus_write_registers_ext(context_, base + done / 2, static_cast<int>(words), regs) !=
             static_cast<int>(words)) {
-            connected_ = false;
+            if (!refusedByPeer()) {
+                connected_ = false;
+            }
             return ResultCode::LinkWriteFailed;
         }
         done += words * 2;
@@ -318,7 +334,9 @@ int NetWorkWapper::WriteRegister(std::uint32_t address, const std::string& data,
         // The last byte shares its register with whatever follows: keep that high byte.
         const std::uint32_t last = base + count / 2;
         if (modbus_read_registers_ext(context_, last, 1, regs) != 1) {
-            connected_ = false;
+            if (!refusedByPeer()) {
+                connected_ = false;
+            }
             return ResultCode::LinkReadFailed;
         }
         regs[0] = static_cast<std::uint16_t>((regs[0] & 0xFF00) | byteAt(count - 1));

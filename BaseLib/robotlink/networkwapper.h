@@ -57,6 +57,10 @@ public:
 
     virtual int SetConnected(bool connected);
 
+    // Ends this link's daemon for good: waits for a pass in progress, and later passes of a task
+    // left registered do nothing. The owner calls it before it lets go of anything a pass uses.
+    void endDaemon();
+
     // One pass of the daemon: reconnect when down, one mailbox cycle, keep-alive when due.
     void onDaemonTick();
     void OnKeepAlive();

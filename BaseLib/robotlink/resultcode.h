@@ -13,6 +13,16 @@ enum : int {
     LogFileOpenFailed = 50012,
     LogRotatingBadLimits = 50202,
 
+    // Project store
+    ProjectDefaultMissing = 50013,     // the embedded default thread table is missing
+    ThreadDeleteFailed = 50652,        // a module file or the folder of a thread could not be deleted
+    CountLimitReached = 50662,         // 10 projects, 5 threads in a project, 10 modules in a thread
+    FileOpenForWriteFailed = 50664,    // a module file or the thread table could not be written
+    TargetExists = 50665,              // a folder to create or a copy target exists already
+    FileDeleteFailed = 50666,          // a module file could not be deleted
+    FileMissing = 50667,               // missing, or could not be created, read or copied
+    ThreadDescriptionInvalid = 50668,  // too few items, a second motion thread, a motion thread at boot
+
     // Controller link
     LinkNoContext = 50100,
     LinkContextCreateFailed = 50101,
@@ -38,6 +48,9 @@ enum : int {
 
     // Compiler results: 52000 to 52071
     CompileFirst = 52000,
+    NameStartsWithMain = 52026,
+    NameNotIdentifier = 52027,
+    NameTaken = 52028,
     CompileLast = 52071,
 
     // Command building

@@ -46,7 +46,12 @@ Robot::Robot()
 }
 
 Robot::~Robot() {
-    // The link first: it closes the connection and its daemon no longer reaches the parts.
+    // The daemon first: a pass in progress ends before anything it reaches (the link pointer,
+    // the link object, the command manager) changes or goes; later passes do nothing.
+    if (auto* network = dynamic_cast<NetWorkWapper*>(linkOwner_.get())) {
+        network->endDaemon();
+    }
+    // Then the link: it closes the connection.
     link_ = nullptr;
     linkOwner_.reset();
     {

@@ -3,6 +3,7 @@
 // Nothing is cached: every call walks the table afresh.
 #ifdef MURAK_ROBOT_SDK
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -15,7 +16,13 @@ namespace MurakRobot {
 namespace {
 
 constexpr std::uint32_t kSignalArea = 136;
+// The variable image's size in bytes (u32), just below the image.
+constexpr std::uint32_t kImageSizeRegister = 21998;
 constexpr std::uint32_t kSignalTableRegister = 22000;
+// The program area ends here whatever the size word claims.
+constexpr std::uint32_t kProgramAreaEnd = 200000;
+// Records are read in blocks of this many bytes (four requests), several records at a time.
+constexpr std::uint32_t kBlockBytes = 512;
 constexpr std::uint32_t kSignalKindX = 12;
 constexpr std::uint32_t kSignalKindY = 11;
 constexpr std::uint32_t kEntryBytes = 56;
@@ -23,8 +30,6 @@ constexpr std::uint32_t kNextEntryOffset = 44;
 // The value word follows the 56 bytes of the entry; the simulation word is 12 registers further on.
 constexpr std::uint32_t kValueWordRegister = kEntryBytes / 2;
 constexpr std::uint32_t kSimuWordDistance = 12;
-// The table lies inside area 136 above register 22000; a walk never leaves the 16-bit register space.
-constexpr std::uint32_t kLastRegister = 0xFFFF;
 
 std::uint32_t u32At(const std::string& bytes, std::size_t offset) {
     std::uint32_t value = 0;
@@ -34,7 +39,9 @@ std::uint32_t u32At(const std::string& bytes, std::size_t offset) {
     return value;
 }
 
-bool validName(const char* name, char letter) { return name != nullptr && name[0] == letter; }
+bool validName(const char* name, char letter) {
+    return name != nullptr && name[0] == letter;
+}
 
 }  // namespace
 
@@ -65,24 +72,40 @@ int Robot::findSignalRegister(std::uint32_t kind, const std::string& name, std::
     if (name.empty() || name.size() > kEntryBytes) {
         return ResultCode::SignalNotInTable;
     }
-    std::uint32_t entry = kSignalTableRegister + u32At(header, 4) / 2;
-    // The count comes from the controller: the walk is bounded by the registers that exist.
+    // The count and the offsets come from the controller: the walk stays inside the image its
+    // size word gives (and inside the program area), and reads the records in blocks.
+    std::string sizeWord;
+    result = net->ReadRegister(kImageSizeRegister, 4, sizeWord, kSignalArea);
+    if (result != ResultCode::Success) {
+        return result;
+    }
+    const std::uint64_t imageEnd =
+        std::min<std::uint64_t>(kSignalTableRegister + u32At(sizeWord, 0) / 2, kProgramAreaEnd);
+    std::uint64_t entry = kSignalTableRegister + u32At(header, 4) / 2;
+    std::string block;
+    std::uint64_t blockStart = 0;
     for (std::uint32_t pass = 0; pass < count; ++pass) {
-        if (entry + kSimuWordDistance + kValueWordRegister > kLastRegister) {
+        // The record and the words beside it lie inside the image.
+        if (entry + kValueWordRegister + kSimuWordDistance >= imageEnd) {
             break;
         }
-        std::string bytes;
-        if (net->ReadRegister(entry, kEntryBytes, bytes, kSignalArea) != ResultCode::Success) {
-            bytes.clear();
+        if (block.empty() || entry < blockStart || entry + kEntryBytes / 2 > blockStart + block.size() / 2) {
+            blockStart = entry;
+            const std::uint64_t bytes = std::min<std::uint64_t>(kBlockBytes, 2 * (imageEnd - entry));
+            result = net->ReadRegister(static_cast<std::uint32_t>(entry), static_cast<std::uint32_t>(bytes),
+                                       block, kSignalArea);
+            if (result != ResultCode::Success) {
+                return result;
+            }
         }
-        bytes.resize(kEntryBytes, '\0');
+        const char* record = block.data() + 2 * (entry - blockStart);
         // The whole name must match: the byte after it ends the entry's name.
-        if (std::memcmp(bytes.data(), name.data(), name.size()) == 0 &&
-            (name.size() == kEntryBytes || bytes[name.size()] == '\0')) {
-            reg = entry + kValueWordRegister;
+        if (std::memcmp(record, name.data(), name.size()) == 0 &&
+            (name.size() == kEntryBytes || record[name.size()] == '\0')) {
+            reg = static_cast<std::uint32_t>(entry) + kValueWordRegister;
             return ResultCode::Success;
         }
-        const std::uint32_t step = u32At(bytes, kNextEntryOffset) / 2;
+        const std::uint32_t step = u32At(std::string(record, kEntryBytes), kNextEntryOffset) / 2;
         if (step == 0) {
             break;
         }
@@ -124,9 +147,13 @@ int Robot::writeSignal(std::uint32_t kind, char letter, const char* name, std::u
     return link()->WriteRegister(reg + wordOffset, uint16ToBytes(value), kSignalArea);
 }
 
-int Robot::getXSignal(const char* name, std::uint16_t& value) { return readSignal(kSignalKindX, 'X', name, value); }
+int Robot::getXSignal(const char* name, std::uint16_t& value) {
+    return readSignal(kSignalKindX, 'X', name, value);
+}
 
-int Robot::getYSignal(const char* name, std::uint16_t& value) { return readSignal(kSignalKindY, 'Y', name, value); }
+int Robot::getYSignal(const char* name, std::uint16_t& value) {
+    return readSignal(kSignalKindY, 'Y', name, value);
+}
 
 int Robot::setXSignal(const char* name, int value) {
     return writeSignal(kSignalKindX, 'X', name, 0, static_cast<std::uint16_t>(value & 0xFFFF));

@@ -23,6 +23,16 @@ std::unique_ptr<TaskTimer>& instance() {
     return timer;
 }
 
+std::mutex& hookMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::function<void()>& threadStartHook() {
+    static std::function<void()> hook;
+    return hook;
+}
+
 }  // namespace
 
 TaskTimer::TaskTimer(std::int64_t intervalMs) : interval_(intervalMs) {
@@ -99,7 +109,24 @@ void TaskTimer::runTasks() {
     }
 }
 
+void TaskTimer::setThreadStartHook(std::function<void()> hook) {
+    std::lock_guard<std::mutex> lock(hookMutex());
+    threadStartHook() = std::move(hook);
+}
+
 void TaskTimer::run() {
+    std::function<void()> hook;
+    {
+        std::lock_guard<std::mutex> lock(hookMutex());
+        hook = threadStartHook();
+    }
+    if (hook) {
+        try {
+            hook();
+        } catch (...) {
+            LinkLog::write(LinkLog::Error, "[TaskTimer::run] the thread start hook failed");
+        }
+    }
     while (running_) {
         {
             std::unique_lock<std::mutex> lock(stateMutex_);

@@ -37,6 +37,11 @@ public:
     // The process-wide timer with a 50 ms interval, made on first use; null when it cannot be.
     static TaskTimer* getInstance();
 
+    // Runs first on every worker thread a timer starts, before any task: the host program
+    // equips its threads there (the pendant gives each one its crash handler's signal stack).
+    // An empty hook runs nothing.
+    static void setThreadStartHook(std::function<void()> hook);
+
 private:
     void run();
     void stop();

@@ -129,6 +129,20 @@ struct CrashReporter::State {
 
 namespace {
 
+// The alternate signal stack of a thread that prepareThread equipped; switched off and freed
+// when the thread ends.
+struct ThreadAltStack {
+    std::unique_ptr<char[]> memory;
+    ~ThreadAltStack() {
+        if (memory) {
+            stack_t off{};
+            off.ss_flags = SS_DISABLE;
+            ::sigaltstack(&off, nullptr);
+        }
+    }
+};
+thread_local ThreadAltStack t_altStack;
+
 std::atomic<CrashReporter::State*> g_armed{nullptr};
 std::atomic<long> g_dumpingThread{0};
 // Filled by the terminate handler just before it aborts, so the report names the exception.
@@ -320,6 +334,18 @@ CrashReporter::~CrashReporter() {
         std::set_terminate(s.previousTerminate);
     }
     ::sigaltstack(&s.previousStack, nullptr);
+}
+
+void CrashReporter::prepareThread() {
+    stack_t current{};
+    if (::sigaltstack(nullptr, &current) == 0 && (current.ss_flags & SS_DISABLE) == 0) {
+        return;
+    }
+    t_altStack.memory = std::make_unique<char[]>(kAltStackSize);
+    stack_t stack{};
+    stack.ss_sp = t_altStack.memory.get();
+    stack.ss_size = kAltStackSize;
+    ::sigaltstack(&stack, nullptr);
 }
 
 const char* CrashReporter::folder() const {

@@ -18,6 +18,11 @@ public:
     CrashReporter(const CrashReporter&) = delete;
     CrashReporter& operator=(const CrashReporter&) = delete;
 
+    // Gives the calling thread an alternate signal stack of its own, so that a stack overflow
+    // there can still be reported; the stack goes with the thread. Threads do not inherit it:
+    // every thread the program starts calls this first. Does nothing when one is in place.
+    static void prepareThread();
+
     const char* folder() const;
     const char* dumpId() const;
     // The report file this reporter writes: <folder>/<id>.dmp.

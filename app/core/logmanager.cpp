@@ -8,10 +8,22 @@
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
+#include "app/core/crashreporter.h"
 #include "robotlink/resultcode.h"
 
 namespace {
 const char* const kConsoleName = "console";
+const char* const kThreadStackName = "thread-stack";
+
+// Logs nothing; its flush gives the flushing thread the crash handler's signal stack. The
+// logging library's own flush thread runs nothing of ours but flushes, so it is equipped there.
+class ThreadStackSink : public spdlog::sinks::sink {
+public:
+    void log(const spdlog::details::log_msg&) override {}
+    void flush() override { CrashReporter::prepareThread(); }
+    void set_pattern(const std::string&) override {}
+    void set_formatter(std::unique_ptr<spdlog::formatter>) override {}
+};
 const char* const kRotatingName = "rotating";
 const char* const kDailyName = "Rb_daily";
 }  // namespace
@@ -29,6 +41,14 @@ int LogManager::init(std::int64_t flushSeconds) {
     }
     logger_->flush_on(spdlog::level::err);
     if (flushSeconds > 0) {
+        if (!spdlog::get(kThreadStackName)) {
+            try {
+                spdlog::register_logger(
+                    std::make_shared<spdlog::logger>(kThreadStackName, std::make_shared<ThreadStackSink>()));
+            } catch (const spdlog::spdlog_ex&) {
+                // Registered meanwhile: the flush thread is equipped all the same.
+            }
+        }
         spdlog::flush_every(std::chrono::seconds(flushSeconds));
     }
     return ResultCode::Success;

@@ -1,7 +1,13 @@
 #include "app/core/threadwrapper.h"
 
-ThreadWrapper::ThreadWrapper(QObject* parent, int periodMs) : QThread(parent), period_(periodMs) {
-    start(QThread::InheritPriority);
+#include "app/core/crashreporter.h"
+
+ThreadWrapper::ThreadWrapper(QObject* parent, int periodMs) : QThread(parent), period_(periodMs) {}
+
+void ThreadWrapper::launch() {
+    if (!isRunning() && !isFinished()) {
+        start(QThread::InheritPriority);
+    }
 }
 
 ThreadWrapper::~ThreadWrapper() {
@@ -23,6 +29,7 @@ void ThreadWrapper::stopLoop() {
 }
 
 void ThreadWrapper::run() {
+    CrashReporter::prepareThread();
     while (!isInterruptionRequested()) {
         if (!paused_.load()) {
             process();

@@ -1,16 +1,27 @@
 #pragma once
 
 #include <atomic>
+#include <memory>
+#include <utility>
 
 #include <QThread>
 
-// A background thread that runs process() once per period while resumed. It starts paused,
-// running from construction on; pause and resume may be called from any thread.
+// A background thread that runs process() once per period while resumed. It starts paused;
+// pause and resume may be called from any thread. Made through create, which starts the thread
+// only once the object is whole, so the thread never meets a half-built object.
 class ThreadWrapper : public QThread {
     Q_OBJECT
 public:
     ThreadWrapper(QObject* parent, int periodMs);
     ~ThreadWrapper() override;
+
+    // A wrapper of type T, its thread running (paused) from the moment it is returned.
+    template <class T, class... Args>
+    static std::unique_ptr<T> create(Args&&... args) {
+        auto wrapper = std::make_unique<T>(std::forward<Args>(args)...);
+        static_cast<ThreadWrapper*>(wrapper.get())->launch();
+        return wrapper;
+    }
 
     void pause();
     void resume();
@@ -28,6 +39,9 @@ protected:
     void run() override;
 
 private:
+    // Starts the thread; the object must be whole. Once only.
+    void launch();
+
     std::atomic<bool> paused_{true};
     const int period_;
 };

@@ -10,6 +10,7 @@
 #include "params/rbparamodel.h"
 #include "program/image/program.h"
 #include "program/programdatamodel.h"
+#include "program/project/robotraskmodel.h"
 #include "robotlink/robotlinkholder.h"
 #include "shell/loginwidget.h"
 #include "shell/mainwindow.h"
@@ -20,7 +21,7 @@
 
 Controller::Controller()
     : QObject(nullptr),
-      updateThread_(std::make_unique<CodeDataUpdateThread>()),
+      updateThread_(ThreadWrapper::create<CodeDataUpdateThread>()),
       menuModel_(std::make_unique<MenuModel>()),
       tabBarModel_(std::make_unique<TabBarModel>()),
       loginModel_(std::make_unique<LoginModel>()),
@@ -31,6 +32,11 @@ Controller::Controller()
     MurakRobot::Program::getInstance();
     EventLogModel* eventLog = EventLogModel::getInstance();
     eventLog->setPageShownCheck([this] { return eventLogShown_.load(); });
+    // The project store reports a failed start-up before any view exists.
+    RobotRaskModel::setTipSink([](int kind, const QString& title, const QString& text,
+                                  const QString& cancelText, const QString& affirmText) {
+        TipWindow::getInstance()->addDialogItem(kind, title, text, {}, cancelText, affirmText);
+    });
     connect(eventLog, &EventLogModel::tipMessage, this,
             [](int kind, const QString& title, const QString& text, const QString& cancelText,
                const QString& affirmText) {

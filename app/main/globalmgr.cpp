@@ -109,7 +109,7 @@ bool GlobalMgr::global_initial(MyApplication* application) {
     }
     KeyboardModel::getInstance()->getKeyboard(0);
     ProgramDataModel::getInstance()->init();
-    RbParaModel::getInstance()->loadPointerFollow();
+    RbParaModel::getInstance()->init();
 
     GlobalConfig* config = GlobalConfig::getInstance();
     config->setValue({"version", "software_version"},

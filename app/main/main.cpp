@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "app/core/crashreporter.h"
 #include "app/core/globalconfig.h"
 #include "app/core/qbreakpadhandler.h"
 #include "app/main/controller.h"
@@ -15,6 +16,7 @@
 #include "app/main/splashscreen.h"
 #include "app/main/startupprobe.h"
 #include "app/main/tcpstate.h"
+#include "robotlink/tasktimer.h"
 #include "shell/mainwindow.h"
 #include "store/user_sysinfoevent.h"
 
@@ -25,6 +27,9 @@ int main(int argc, char* argv[]) {
         std::printf("initCrashFile fail... \r\n");
         return 1;
     }
+    // The link thread gets the crash handler's signal stack too; the update and log threads
+    // get theirs on their own.
+    MurakRobot::TaskTimer::setThreadStartHook(&CrashReporter::prepareThread);
     qRegisterMetaType<User_sysinfoevent>("User_sysinfoevent");
     qRegisterMetaType<std::function<void(int)>>("std::function<void(int)>");
     qRegisterMetaType<std::function<int(void)>>("std::function<int(void)>");

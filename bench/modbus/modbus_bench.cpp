@@ -8,6 +8,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <thread>
 #include <vector>
@@ -93,6 +95,41 @@ private:
     std::thread thread_;
 };
 
+// A plain blocking socket to the peer, or -1.
+int connectRaw(int port) {
+    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    setNoDelay(fd);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    addr.sin_port = htons(uint16_t(port));
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// The frame the client sends for a code-32 read of one register or a code-33 write of 64, and
+// the length of its answer.
+std::vector<uint8_t> rawRequest(bool write, size_t& answer) {
+    std::vector<uint8_t> req = {0,    0, 0,    0,    0, 0, 255, MODBUS_FC_READ_REGISTERS_EXT,
+                                0x80, 0, 0x0B, 0xB8, 0, 1};
+    answer = 11;
+    if (write) {
+        req[7] = MODBUS_FC_WRITE_REGISTERS_EXT;
+        req[13] = 64;
+        req.push_back(128);
+        for (int i = 0; i < 64; ++i) {
+            req.push_back(0);
+            req.push_back(uint8_t(i));
+        }
+        answer = 14;
+    }
+    req[5] = uint8_t(req.size() - 6);
+    return req;
+}
+
 void runClient(benchmark::State& state, bool write) {
     LoopbackPeer peer;
     modbus_context* ctx = modbus_new_tcp("127.0.0.1", peer.port());
@@ -122,31 +159,13 @@ void runClient(benchmark::State& state, bool write) {
 // The same bytes over a plain blocking socket: one send, then receive until the answer is whole.
 void runFloor(benchmark::State& state, bool write) {
     LoopbackPeer peer;
-    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    setNoDelay(fd);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    addr.sin_port = htons(uint16_t(peer.port()));
-    if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)) != 0) {
+    const int fd = connectRaw(peer.port());
+    if (fd == -1) {
         state.SkipWithError("connect failed");
-        ::close(fd);
         return;
     }
-    std::vector<uint8_t> req = {0,    0, 0,    0,    0, 0, 255, MODBUS_FC_READ_REGISTERS_EXT,
-                                0x80, 0, 0x0B, 0xB8, 0, 1};
-    size_t answer = 11;
-    if (write) {
-        req[7] = MODBUS_FC_WRITE_REGISTERS_EXT;
-        req[13] = 64;
-        req.push_back(128);
-        for (int i = 0; i < 64; ++i) {
-            req.push_back(0);
-            req.push_back(uint8_t(i));
-        }
-        answer = 14;
-    }
-    req[5] = uint8_t(req.size() - 6);
+    size_t answer = 0;
+    std::vector<uint8_t> req = rawRequest(write, answer);
     uint8_t rsp[MODBUS_MAX_ADU_LENGTH];
     uint16_t tid = 0;
     for (auto _ : state) {
@@ -161,6 +180,75 @@ void runFloor(benchmark::State& state, bool write) {
         benchmark::DoNotOptimize(rsp[0]);
     }
     ::close(fd);
+}
+
+// Client and floor side by side: blocks of exchanges of each, taken in turn on one peer each, so
+// that a change of load on a shared machine hits both alike. Reports the median over blocks of
+// client time / floor time as "client_over_floor".
+void runPaired(benchmark::State& state, bool write) {
+    LoopbackPeer clientPeer;
+    LoopbackPeer floorPeer;
+    modbus_context* ctx = modbus_new_tcp("127.0.0.1", clientPeer.port());
+    const int fd = connectRaw(floorPeer.port());
+    if (modbus_connect(ctx) != 0 || fd == -1) {
+        state.SkipWithError("connect failed");
+        modbus_free(ctx);
+        if (fd != -1) {
+            ::close(fd);
+        }
+        return;
+    }
+    uint16_t regs[64];
+    for (int i = 0; i < 64; ++i) {
+        regs[i] = uint16_t(i);
+    }
+    size_t answer = 0;
+    std::vector<uint8_t> req = rawRequest(write, answer);
+    uint8_t rsp[MODBUS_MAX_ADU_LENGTH];
+    const uint32_t address = (128u << 24) + 3000;
+    constexpr int kBlock = 100;
+    std::vector<double> ratios;
+    uint16_t tid = 0;
+    using Clock = std::chrono::steady_clock;
+    for (auto _ : state) {
+        const auto a = Clock::now();
+        for (int i = 0; i < kBlock; ++i) {
+            const int rc = write ? modbus_write_registers_ext(ctx, address, 64, regs)
+                                 : modbus_read_registers_ext(ctx, address, 1, regs);
+            if (rc == -1) {
+                state.SkipWithError(modbus_strerror(errno));
+                break;
+            }
+        }
+        const auto b = Clock::now();
+        for (int i = 0; i < kBlock; ++i) {
+            ++tid;
+            req[0] = uint8_t(tid >> 8);
+            req[1] = uint8_t(tid & 0xFF);
+            if (::send(fd, req.data(), req.size(), MSG_NOSIGNAL) != ssize_t(req.size()) ||
+                !readExact(fd, rsp, answer)) {
+                state.SkipWithError("raw exchange failed");
+                break;
+            }
+        }
+        const auto c = Clock::now();
+        ratios.push_back(std::chrono::duration<double>(b - a).count() /
+                         std::chrono::duration<double>(c - b).count());
+    }
+    if (!ratios.empty()) {
+        std::sort(ratios.begin(), ratios.end());
+        state.counters["client_over_floor"] = ratios[ratios.size() / 2];
+    }
+    modbus_close(ctx);
+    modbus_free(ctx);
+    ::close(fd);
+}
+
+void BM_PairedCode32(benchmark::State& state) {
+    runPaired(state, false);
+}
+void BM_PairedCode33(benchmark::State& state) {
+    runPaired(state, true);
 }
 
 void BM_ReadOneRegisterCode32_Client(benchmark::State& state) {
@@ -178,6 +266,8 @@ void BM_Write64RegistersCode33_RawFloor(benchmark::State& state) {
 
 }  // namespace
 
+BENCHMARK(BM_PairedCode32)->UseRealTime()->Iterations(100);
+BENCHMARK(BM_PairedCode33)->UseRealTime()->Iterations(100);
 BENCHMARK(BM_ReadOneRegisterCode32_Client)->UseRealTime();
 BENCHMARK(BM_ReadOneRegisterCode32_RawFloor)->UseRealTime();
 BENCHMARK(BM_Write64RegistersCode33_Client)->UseRealTime();

@@ -156,18 +156,38 @@ void readSixAxisFromMemory(benchmark::State& state) {
 }
 BENCHMARK(readSixAxisFromMemory)->Unit(benchmark::kMillisecond);
 
-void readSixAxisFromStandIn(benchmark::State& state) {
-    sim::SimOptions options;
-    options.quiet = true;
-    sim::ControllerSim controller(options);
-    if (!controller.start()) {
-        state.SkipWithError("controller-sim did not start");
-        return;
+// controller-sim on a free loopback port with the pendant's link connected to it.
+class StandIn {
+public:
+    StandIn()
+        : controller_(quietOptions()), link_(MurakRobot::RobotLinkHolder::getInstance().getRobot()->link()) {
+        if (!controller_.start()) {
+            return;
+        }
+        link_->SetNetworkAddress("127.0.0.1");
+        link_->SetNetworkPort(controller_.port());
+        linked_ = link_->Init() == ResultCode::Success && link_->Connect() == ResultCode::Success;
     }
-    MurakRobot::IGeneralEthernet* link = MurakRobot::RobotLinkHolder::getInstance().getRobot()->link();
-    link->SetNetworkAddress("127.0.0.1");
-    link->SetNetworkPort(controller.port());
-    if (link->Init() != ResultCode::Success || link->Connect() != ResultCode::Success) {
+    ~StandIn() {
+        link_->Release();
+        controller_.stop();
+    }
+    bool linked() const { return linked_; }
+
+private:
+    static sim::SimOptions quietOptions() {
+        sim::SimOptions options;
+        options.quiet = true;
+        return options;
+    }
+    sim::ControllerSim controller_;
+    MurakRobot::IGeneralEthernet* link_;
+    bool linked_ = false;
+};
+
+void readSixAxisFromStandIn(benchmark::State& state) {
+    StandIn standIn;
+    if (!standIn.linked()) {
         state.SkipWithError("no link to controller-sim");
         return;
     }
@@ -181,10 +201,42 @@ void readSixAxisFromStandIn(benchmark::State& state) {
     state.counters["rows"] = six.rows;
     state.counters["per_row"] = benchmark::Counter(static_cast<double>(state.iterations()) * six.rows,
                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    link->Release();
-    controller.stop();
 }
 BENCHMARK(readSixAxisFromStandIn)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The status refresh pass of the tool bar's grid (twelve rows) and one poll of an empty message
+// block, against controller-sim on loopback.
+void statusAndMessagePoll(benchmark::State& state) {
+    StandIn standIn;
+    if (!standIn.linked()) {
+        state.SkipWithError("no link to controller-sim");
+        return;
+    }
+    RbParaModel model;
+    model.changeRobotType(6, true);
+    const bool message = state.range(0) != 0;
+    const int rows[] = {1, 2, 3, 4, 5, 6, 7, 8, 11, 13, 15, 17};
+    for (auto _ : state) {
+        if (message) {
+            quint16 kind = 0;
+            quint16 thread = 0;
+            benchmark::DoNotOptimize(model.readControllerMessage(kind, thread));
+        } else {
+            for (int id : rows) {
+                QString text;
+                if (model.getOneData(id, text, 6) == ResultCode::Success) {
+                    model.updateRobotStatus(id, text);
+                }
+            }
+        }
+    }
+}
+BENCHMARK(statusAndMessagePoll)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("message")
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
 
 }  // namespace
 

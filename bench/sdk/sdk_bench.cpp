@@ -83,6 +83,11 @@ void BM_ChangeToGetter(benchmark::State& state) {
             GetCurrentPos(s.status, 1, pos);
             std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
+        if (pos[0] != value) {
+            // A run-out wait is a failure, never a latency sample.
+            state.SkipWithError("the getter never showed the change within 5 s");
+            break;
+        }
         const double us = std::chrono::duration<double, std::micro>(Clock::now() - start).count();
         micros.push_back(us);
         state.SetIterationTime(us / 1e6);

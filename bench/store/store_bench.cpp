@@ -1,14 +1,21 @@
 // The event log's cost with a fresh database connection per operation: recording 1,000 events
-// (into an empty table and into a full one, where each recording also trims) and loading one
-// module out of 3,000 records. STORE_BENCH_RECORDINGS sets another number of recordings; ctest
-// sets a small one, since there the benchmark only has to run.
+// (into an empty table and into a full one, where each recording also trims), one recording into
+// a full table, and loading one module out of 3,000 records. STORE_BENCH_RECORDINGS sets another
+// number of recordings; ctest sets a small one, since there the benchmark only has to run.
+//
+// The "where" argument places the database on this machine's disk (0), where every write also
+// waits for the disk's sync, or in memory under /dev/shm (1), which leaves the event log's own
+// cost; without /dev/shm the second runs on the disk too.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <cstdlib>
+#include <memory>
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <SQLiteCpp/Database.h>
@@ -21,7 +28,15 @@
 
 namespace {
 
+QTemporaryDir* g_disk = nullptr;
+QTemporaryDir* g_memory = nullptr;
 QTemporaryDir* g_dir = nullptr;
+
+// Points the event log at the database in the folder of `where`.
+void useFolder(std::int64_t where) {
+    g_dir = where == 1 && g_memory != nullptr && g_memory->isValid() ? g_memory : g_disk;
+    SQLPath::getInstance()->initSQLPathIn(g_dir->path(), "User.sqlite", ":/sqlite/User.sqlite");
+}
 
 int recordings() {
     const char* text = std::getenv("STORE_BENCH_RECORDINGS");
@@ -55,6 +70,7 @@ void prepare(int count) {
 }
 
 void BM_RecordEvents(benchmark::State& state) {
+    useFolder(0);
     EventLogModel* const model = EventLogModel::getInstance();
     const int count = recordings();
     for (auto _ : state) {
@@ -69,7 +85,19 @@ void BM_RecordEvents(benchmark::State& state) {
 }
 BENCHMARK(BM_RecordEvents)->ArgName("before")->Arg(0)->Arg(3000)->Unit(benchmark::kMillisecond);
 
+// Each recording finds the table full: it trims the oldest row and stores its own.
+void BM_RecordOneIntoAFullTable(benchmark::State& state) {
+    useFolder(state.range(0));
+    prepare(EventLogModel::kMaxRecords);
+    EventLogModel* const model = EventLogModel::getInstance();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(model->addOperationLog(LOGLEVEL_INFO, 100005, "button pressed"));
+    }
+}
+BENCHMARK(BM_RecordOneIntoAFullTable)->ArgName("where")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 void BM_QueryOneModuleOfThreeThousand(benchmark::State& state) {
+    useFolder(state.range(0));
     prepare(3000);
     EventLogModel* const model = EventLogModel::getInstance();
     std::vector<User_sysinfoevent> rows;
@@ -79,15 +107,20 @@ void BM_QueryOneModuleOfThreeThousand(benchmark::State& state) {
     }
     state.counters["rows"] = static_cast<double>(rows.size());
 }
-BENCHMARK(BM_QueryOneModuleOfThreeThousand)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QueryOneModuleOfThreeThousand)->ArgName("where")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
-    g_dir = &dir;
-    SQLPath::getInstance()->initSQLPathIn(dir.path(), "User.sqlite", ":/sqlite/User.sqlite");
+    g_disk = &dir;
+    std::unique_ptr<QTemporaryDir> memory;
+    if (QFileInfo("/dev/shm").isDir()) {
+        memory = std::make_unique<QTemporaryDir>("/dev/shm/store_bench-XXXXXX");
+        g_memory = memory.get();
+    }
+    useFolder(0);
     const QString config = dir.filePath("config.json");
     QFile::copy(":/config/config.json", config);
     GlobalConfig::getInstance()->load(config);

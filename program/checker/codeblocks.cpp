@@ -1,10 +1,12 @@
 #include "catalog/alarmcatalog.h"
 #include "catalog/ordermodel.h"
 #include "program/checker/codeparser.h"
+#include "program/checker/codewords.h"
+
+using namespace codewords;
 
 namespace {
 
-constexpr int kSuccess = 50001;
 // The comment order: its tokens' bytes may make at most this much.
 constexpr int kCommentLimit = 300;
 
@@ -39,15 +41,8 @@ QMap<int, QString> CodeParser::checkModuleLines(const QVector<CodeToken>& tokens
         return errors;
     }
     QVector<CodeLine> unconditionalCalls;
-    int next = 0;
-    for (int j = 0; j <= lineCount_ && next < tokens.size(); ++j) {
-        CodeLine line;
-        while (next < tokens.size() && tokens[next].row == j) {
-            line.push_back(tokens[next++]);
-        }
-        if (line.isEmpty()) {
-            continue;
-        }
+    for (const CodeLine& line : splitLines(tokens)) {
+        const int j = line.first().row;
         bool hasCall = false;
         bool unconditional = false;
         for (const CodeToken& token : line) {
@@ -145,9 +140,52 @@ int CodeParser::checkOrderLine(const CodeLine& line, int& location) {
             }
             return bytes - 2 <= kCommentLimit ? kSuccess : 50010;
         }
+        case 90:
+            return checkSetExtSys(line, location);
         default:
             return 52005;
     }
+}
+
+QVector<CodeLine> CodeParser::splitLines(const QVector<CodeToken>& tokens) const {
+    QVector<CodeLine> lines;
+    int next = 0;
+    for (int j = 0; j <= lineCount_ && next < tokens.size(); ++j) {
+        CodeLine line;
+        while (next < tokens.size() && tokens[next].row == j) {
+            line.push_back(tokens[next++]);
+        }
+        if (!line.isEmpty()) {
+            lines.push_back(line);
+        }
+    }
+    return lines;
+}
+
+bool CodeParser::isOutOfRange(const QString& text, qint64 minimum, qint64 maximum) {
+    qint64 value = 0;
+    return readWholeNumber(text, value) && (value < minimum || value > maximum);
+}
+
+int CodeParser::checkSetExtSys(const CodeLine& line, int& location) {
+    location = 0;
+    if (line.size() != 5) {
+        return 52010;
+    }
+    location = 1;
+    if (!isWord(line, 1, "1") && !isWord(line, 1, "2")) {
+        return 52025;
+    }
+    location = 2;
+    if (!isWord(line, 2, ",")) {
+        return 52008;
+    }
+    location = 3;
+    if (!isWord(line, 3, "false") && !isWord(line, 3, "true")) {
+        return 52007;
+    }
+    location = 4;
+    return isWord(line, 4, ";") ? kSuccess : 52000;
 }
 
 int CodeParser::checkNesting(const CodeToken& opener) {

@@ -38,12 +38,19 @@ public:
     std::set<QStringList> callRecords() const { return callRecords_; }
     QVector<CodeLine> callLines() const { return callLines_; }
 
+    // True when the text reads as a whole decimal number outside minimum..maximum.
+    static bool isOutOfRange(const QString& text, qint64 minimum, qint64 maximum);
+
 private:
     QMap<int, QString> checkModuleLines(const QVector<CodeToken>& tokens);
     int checkOrderLine(const CodeLine& line, int& location);
     int checkNesting(const CodeToken& opener);
     int checkFunc(const CodeLine& line, int& location);
     int checkEndfunc(const CodeLine& line, int& location);
+    int checkSetExtSys(const CodeLine& line, int& location);
+
+    // The token lines of a text, row by row; rows without tokens are left out.
+    QVector<CodeLine> splitLines(const QVector<CodeToken>& tokens) const;
 
     void setLineCount();
     // "line number:…; location:…; message" of a failed statement.

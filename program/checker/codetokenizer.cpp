@@ -4,60 +4,14 @@
 
 #include "catalog/ordermodel.h"
 #include "program/checker/codeparser.h"
+#include "program/checker/codewords.h"
+
+using namespace codewords;
 
 namespace {
 
-bool isAsciiLetter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
 bool isWordStart(char c) {
     return isAsciiLetter(c) || isDigit(c) || c == '_';
-}
-
-bool isIdentChar(char c) {
-    return isWordStart(c);
-}
-
-// A decimal number as a word can hold it: digits, an optional fraction, an optional exponent.
-// Hexadecimal forms, "inf" and "nan" are names here.
-bool isNumberWord(const QByteArray& w) {
-    int i = 0;
-    const int n = w.size();
-    int digits = 0;
-    while (i < n && isDigit(w[i])) {
-        ++i;
-        ++digits;
-    }
-    if (i < n && w[i] == '.') {
-        ++i;
-        while (i < n && isDigit(w[i])) {
-            ++i;
-            ++digits;
-        }
-    }
-    if (digits == 0) {
-        return false;
-    }
-    if (i < n && (w[i] == 'e' || w[i] == 'E')) {
-        ++i;
-        if (i < n && w[i] == '-') {
-            ++i;
-        }
-        int exponent = 0;
-        while (i < n && isDigit(w[i])) {
-            ++i;
-            ++exponent;
-        }
-        if (exponent == 0) {
-            return false;
-        }
-    }
-    return i == n;
 }
 
 // The catalogue's words as a set; order words are never translated, so the set is built once.
@@ -162,7 +116,7 @@ QVector<CodeToken> CodeParser::tokenize(const QString& text, const QString& modu
             i = (end < n && bytes[end] == '"') ? end + 1 : end;
         } else if (c == '<') {
             int end = i + 1;
-            while (end < n && isIdentChar(bytes[end])) {
+            while (end < n && isWordStart(bytes[end])) {
                 ++end;
             }
             if (end < n && (bytes[end] == '>' || bytes[end] == '=')) {
@@ -197,7 +151,7 @@ QVector<CodeToken> CodeParser::tokenize(const QString& text, const QString& modu
             ++i;
             while (i < n) {
                 const char w = bytes[i];
-                const bool take = isIdentChar(w) || w == '.' || w == '[' || w == ']' || w == '(' ||
+                const bool take = isWordStart(w) || w == '.' || w == '[' || w == ']' || w == '(' ||
                                   w == ')' || w == '<' || w == '>' ||
                                   (w == ',' && (bracketOpen || pointFunction)) || (w == '-' && pointFunction);
                 if (!take) {
@@ -222,7 +176,8 @@ QVector<CodeToken> CodeParser::tokenize(const QString& text, const QString& modu
                 }
             }
             const QString wordText = QString::fromLatin1(word);
-            if (isNumberWord(word)) {
+            double number = 0;
+            if (isDigit(word[0]) && readNumber(wordText, number)) {
                 emitToken(Number, wordText);
             } else if (wordText == QLatin1String("Func")) {
                 funcRow = row;

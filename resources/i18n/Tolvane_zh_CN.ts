@@ -293,52 +293,6 @@
     </message>
 </context>
 <context>
-    <name>Murak::Keyboard</name>
-    <message>
-        <source>Shift</source>
-        <translation>切换</translation>
-    </message>
-    <message>
-        <source>Space</source>
-        <translation>空格</translation>
-    </message>
-    <message>
-        <source>Del</source>
-        <translation>删除</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>清空</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>确定</translation>
-    </message>
-</context>
-<context>
-    <name>Murak::NumberKeyboard</name>
-    <message>
-        <source>Del</source>
-        <translation>删除</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>清空</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>确定</translation>
-    </message>
-</context>
-<context>
     <name>MyApplication</name>
     <message>
         <source>last</source>
@@ -369,6 +323,18 @@
     <message>
         <source>factory</source>
         <translation>厂家</translation>
+    </message>
+    <message>
+        <source>Init Project</source>
+        <translation>初始化工程</translation>
+    </message>
+    <message>
+        <source>Failed to initialize project config file.</source>
+        <translation>初始化工程配置文件失败.</translation>
+    </message>
+    <message>
+        <source>affirm</source>
+        <translation>确认</translation>
     </message>
     <message>
         <source>Loading boot screen files...</source>
@@ -1947,8 +1913,8 @@ SFD3001+60*( %1 -1) 电机类型代码 :
         <translation>代码编译: 常量无效;</translation>
     </message>
     <message>
-        <source>Code compilation: name %1 can not start with 'main';</source>
-        <translation>代码编译: 名称 %1 不能以'main'开头;</translation>
+        <source>Code compilation: name %1 can not start with &apos;main&apos;;</source>
+        <translation>代码编译: 名称 %1 不能以&apos;main&apos;开头;</translation>
     </message>
     <message>
         <source>Code compilation: name %1 format invalid;</source>
@@ -1975,31 +1941,31 @@ SFD3001+60*( %1 -1) 电机类型代码 :
         <translation>读取变量信息失败;</translation>
     </message>
     <message>
-        <source>not find variable's Dim in file;</source>
+        <source>not find variable&apos;s Dim in file;</source>
         <translation>文件中未找到变量的维度;</translation>
     </message>
     <message>
-        <source>data's Dim is not equal with file's Dim;</source>
+        <source>data&apos;s Dim is not equal with file&apos;s Dim;</source>
         <translation>数据维度与文件维度不一致;</translation>
     </message>
     <message>
-        <source>data's Dim &gt; file's Dim;</source>
+        <source>data&apos;s Dim &gt; file&apos;s Dim;</source>
         <translation>数据维度 &gt; 文件维度;</translation>
     </message>
     <message>
-        <source>data's Dim3 is invalid;</source>
+        <source>data&apos;s Dim3 is invalid;</source>
         <translation>数据的第3维无效;</translation>
     </message>
     <message>
-        <source>data's Dim2 is invalid;</source>
+        <source>data&apos;s Dim2 is invalid;</source>
         <translation>数据的第2维无效;</translation>
     </message>
     <message>
-        <source>data's Dim1 is invalid;</source>
+        <source>data&apos;s Dim1 is invalid;</source>
         <translation>数据的第1维无效;</translation>
     </message>
     <message>
-        <source>variable's array-index is invalid;</source>
+        <source>variable&apos;s array-index is invalid;</source>
         <translation>变量的数组下标无效;</translation>
     </message>
     <message>
@@ -2671,11 +2637,11 @@ SFD3001+60*( %1 -1) 电机类型代码 :
         <translation>检查传送带设置中的编码器脉冲当量, 设置为该传送带的实测值</translation>
     </message>
     <message>
-        <source>The stop distance or the lower bound of the trigger range in the belt settings does not fit the belt's working range</source>
+        <source>The stop distance or the lower bound of the trigger range in the belt settings does not fit the belt&apos;s working range</source>
         <translation>传送带设置中的停止距离或触发范围下限与传送带工作范围不符</translation>
     </message>
     <message>
-        <source>Check the stop distance and the trigger lower bound in the belt settings and set values inside the belt's working range</source>
+        <source>Check the stop distance and the trigger lower bound in the belt settings and set values inside the belt&apos;s working range</source>
         <translation>检查传送带设置中的停止距离和触发下限, 设置在传送带工作范围内的值</translation>
     </message>
     <message>
@@ -2695,11 +2661,11 @@ SFD3001+60*( %1 -1) 电机类型代码 :
         <translation>检查程序中的工件编号是否已绑定到已配置的传送带</translation>
     </message>
     <message>
-        <source>The robot's end is close to the edge of the space its arm can reach</source>
+        <source>The robot&apos;s end is close to the edge of the space its arm can reach</source>
         <translation>机器人末端接近手臂可达空间的边缘</translation>
     </message>
     <message>
-        <source>Move the target points further inside the workspace or change the robot's position relative to the work</source>
+        <source>Move the target points further inside the workspace or change the robot&apos;s position relative to the work</source>
         <translation>将目标点移到工作空间内侧, 或调整机器人与工件的相对位置</translation>
     </message>
     <message>
@@ -2715,7 +2681,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
         <translation>腕部中心接近关节1的轴线(肩部奇异)</translation>
     </message>
     <message>
-        <source>Change the path or the robot's position so that the wrist centre stays away from the axis of joint 1, or use a joint move there</source>
+        <source>Change the path or the robot&apos;s position so that the wrist centre stays away from the axis of joint 1, or use a joint move there</source>
         <translation>修改路径或机器人位置, 使腕部中心远离关节1轴线, 或在该处改用关节运动</translation>
     </message>
     <message>
@@ -2735,7 +2701,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
         <translation>修改路径上的工具姿态, 使关节5远离0度, 或在该处改用关节运动</translation>
     </message>
     <message>
-        <source>Following the path needs a joint speed above the joint's maximum speed</source>
+        <source>Following the path needs a joint speed above the joint&apos;s maximum speed</source>
         <translation>跟随路径需要的关节速度超过了该关节的最大速度</translation>
     </message>
     <message>
@@ -2751,7 +2717,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
         <translation>检查rcPath指令中的奇异规避类型, 设置为支持的类型</translation>
     </message>
     <message>
-        <source>The address flag bit of the JSON command sent by the host is not set as the command exchange expects</source>
+        <source>The&#xa0;address&#xa0;flag&#xa0;bit&#xa0;of&#xa0;the&#xa0;JSON&#xa0;command&#xa0;sent&#xa0;by&#xa0;the&#xa0;host&#xa0;is&#xa0;not&#xa0;set&#xa0;as&#xa0;the&#xa0;command&#xa0;exchange&#xa0;expects</source>
         <translation>上位机发送的JSON指令的地址标志位不符合指令交换的要求</translation>
     </message>
     <message>
@@ -2759,7 +2725,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
         <translation>重新发送指令; 若报警再次出现, 检查示教器或上位机软件与控制器版本是否匹配</translation>
     </message>
     <message>
-        <source>The controller could not read the address of the JSON command from the command area</source>
+        <source>The&#xa0;controller&#xa0;could&#xa0;not&#xa0;read&#xa0;the&#xa0;address&#xa0;of&#xa0;the&#xa0;JSON&#xa0;command&#xa0;from&#xa0;the&#xa0;command&#xa0;area</source>
         <translation>控制器无法从指令区读取JSON指令的地址</translation>
     </message>
     <message>
@@ -2767,7 +2733,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
         <translation>重新发送指令; 若报警再次出现, 检查与控制器的连接并重启控制器</translation>
     </message>
     <message>
-        <source>The JSON command the controller read from the command area holds no data</source>
+        <source>The&#xa0;JSON&#xa0;command&#xa0;the&#xa0;controller&#xa0;read&#xa0;from&#xa0;the&#xa0;command&#xa0;area&#xa0;holds&#xa0;no&#xa0;data</source>
         <translation>控制器从指令区读到的JSON指令没有数据</translation>
     </message>
     <message>
@@ -2775,7 +2741,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
         <translation>重新发送指令; 若报警再次出现, 检查上位机是否先写指令数据再写标志</translation>
     </message>
     <message>
-        <source>The JSON command could not be taken apart into its fields, so its content is not as the controller expects</source>
+        <source>The&#xa0;JSON&#xa0;command&#xa0;could&#xa0;not&#xa0;be&#xa0;taken&#xa0;apart&#xa0;into&#xa0;its&#xa0;fields,&#xa0;so&#xa0;its&#xa0;content&#xa0;is&#xa0;not&#xa0;as&#xa0;the&#xa0;controller&#xa0;expects</source>
         <translation>JSON指令无法拆解成各字段, 其内容不符合控制器的要求</translation>
     </message>
     <message>
@@ -2783,7 +2749,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
         <translation>检查上位机发送的指令格式是否符合控制器版本, 然后重新发送</translation>
     </message>
     <message>
-        <source>More JSON commands arrived than the controller's command queue holds</source>
+        <source>More&#xa0;JSON&#xa0;commands&#xa0;arrived&#xa0;than&#xa0;the&#xa0;controller&apos;s&#xa0;command&#xa0;queue&#xa0;holds</source>
         <translation>到达的JSON指令超过了控制器指令队列的容量</translation>
     </message>
     <message>
@@ -2791,7 +2757,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
         <translation>放慢发送指令的速度, 或等待回复后再发送下一条</translation>
     </message>
     <message>
-        <source>The controller could not allocate memory while handling the JSON command</source>
+        <source>The&#xa0;controller&#xa0;could&#xa0;not&#xa0;allocate&#xa0;memory&#xa0;while&#xa0;handling&#xa0;the&#xa0;JSON&#xa0;command</source>
         <translation>控制器处理JSON指令时无法分配内存</translation>
     </message>
     <message>
@@ -2799,7 +2765,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
         <translation>重启控制器; 若报警再次出现, 记下代码和事件日志并联系售后服务</translation>
     </message>
     <message>
-        <source>More functions were registered with the command exchange than the controller allows</source>
+        <source>More&#xa0;functions&#xa0;were&#xa0;registered&#xa0;with&#xa0;the&#xa0;command&#xa0;exchange&#xa0;than&#xa0;the&#xa0;controller&#xa0;allows</source>
         <translation>向指令交换注册的函数超过控制器允许的数量</translation>
     </message>
     <message>
@@ -2807,7 +2773,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
         <translation>重启控制器; 若报警再次出现, 检查控制器版本并联系售后服务</translation>
     </message>
     <message>
-        <source>The controller could not create the JSON text of its reply</source>
+        <source>The&#xa0;controller&#xa0;could&#xa0;not&#xa0;create&#xa0;the&#xa0;JSON&#xa0;text&#xa0;of&#xa0;its&#xa0;reply</source>
         <translation>控制器无法创建回复消息的JSON文本</translation>
     </message>
     <message>
@@ -2815,7 +2781,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
         <translation>重新发送指令; 若报警再次出现, 请重启控制器</translation>
     </message>
     <message>
-        <source>The controller could not put the command into its queue</source>
+        <source>The&#xa0;controller&#xa0;could&#xa0;not&#xa0;put&#xa0;the&#xa0;command&#xa0;into&#xa0;its&#xa0;queue</source>
         <translation>控制器无法将指令放入队列</translation>
     </message>
     <message>
@@ -2823,7 +2789,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
         <translation>等待正在执行的指令完成后重新发送</translation>
     </message>
     <message>
-        <source>The controller could not write the data of the command</source>
+        <source>The&#xa0;controller&#xa0;could&#xa0;not&#xa0;write&#xa0;the&#xa0;data&#xa0;of&#xa0;the&#xa0;command</source>
         <translation>控制器无法写入指令的数据</translation>
     </message>
     <message>
@@ -2831,7 +2797,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
         <translation>检查指令的数值后重新发送; 若报警再次出现请重启控制器</translation>
     </message>
     <message>
-        <source>The command sets a parameter at the end of the data write address range</source>
+        <source>The&#xa0;command&#xa0;sets&#xa0;a&#xa0;parameter&#xa0;at&#xa0;the&#xa0;end&#xa0;of&#xa0;the&#xa0;data&#xa0;write&#xa0;address&#xa0;range</source>
         <translation>指令在写数据地址范围的末尾设置了参数</translation>
     </message>
     <message>
@@ -2839,11 +2805,11 @@ SFD3001+60*( %1 -1) 电机类型代码 :
         <translation>检查要写入数据的地址和长度, 使其保持在可写范围内</translation>
     </message>
     <message>
-        <source>The controller could not create the JSON data of the command</source>
+        <source>The&#xa0;controller&#xa0;could&#xa0;not&#xa0;create&#xa0;the&#xa0;JSON&#xa0;data&#xa0;of&#xa0;the&#xa0;command</source>
         <translation>控制器无法创建指令的JSON数据</translation>
     </message>
     <message>
-        <source>The command asks to write data but its content is empty</source>
+        <source>The&#xa0;command&#xa0;asks&#xa0;to&#xa0;write&#xa0;data&#xa0;but&#xa0;its&#xa0;content&#xa0;is&#xa0;empty</source>
         <translation>指令要求写入数据但其内容为空</translation>
     </message>
     <message>
@@ -2891,7 +2857,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
         <translation>用关节运动到达目标, 或增加绕开奇异点的中间点</translation>
     </message>
     <message>
-        <source>A motion instruction was started while the controller's error flag SM3004 was still set</source>
+        <source>A motion instruction was started while the controller&apos;s error flag SM3004 was still set</source>
         <translation>控制器错误标志SM3004仍置位时启动了运动指令</translation>
     </message>
     <message>
@@ -2903,7 +2869,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
         <translation>机器人仍在运动时(SM3001为ON)启动了运动指令</translation>
     </message>
     <message>
-        <source>Wait until the robot has stopped before the next motion instruction, or check the program's wait conditions</source>
+        <source>Wait until the robot has stopped before the next motion instruction, or check the program&apos;s wait conditions</source>
         <translation>等待机器人停止后再执行下一条运动指令, 或检查程序的等待条件</translation>
     </message>
     <message>
@@ -2971,7 +2937,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
         <translation>在指令中使用该机器人支持的姿态模式</translation>
     </message>
     <message>
-        <source>The controller's bus communication cycle to the drives was not kept</source>
+        <source>The controller&apos;s bus communication cycle to the drives was not kept</source>
         <translation>控制器与驱动器之间的总线通讯周期未能保持</translation>
     </message>
     <message>
@@ -3139,7 +3105,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
         <translation>等待RC指令完成后再启动下一条运动指令</translation>
     </message>
     <message>
-        <source>Trajectory planning of the path's processing points failed (planning step 10109)</source>
+        <source>Trajectory planning of the path&apos;s processing points failed (planning step 10109)</source>
         <translation>路径加工点的轨迹规划失败(规划步骤10109)</translation>
     </message>
     <message>
@@ -3147,7 +3113,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
         <translation>检查路径的加工点、速度和姿态变化, 重新示教可疑的点</translation>
     </message>
     <message>
-        <source>Trajectory planning of the path's processing points failed (planning step 10110)</source>
+        <source>Trajectory planning of the path&apos;s processing points failed (planning step 10110)</source>
         <translation>路径加工点的轨迹规划失败(规划步骤10110)</translation>
     </message>
     <message>
@@ -3159,11 +3125,11 @@ SFD3001+60*( %1 -1) 电机类型代码 :
         <translation>降低路径的速度或加速度, 或加长很短的线段</translation>
     </message>
     <message>
-        <source>Trajectory planning of the path's processing points failed (planning step 10112)</source>
+        <source>Trajectory planning of the path&apos;s processing points failed (planning step 10112)</source>
         <translation>路径加工点的轨迹规划失败(规划步骤10112)</translation>
     </message>
     <message>
-        <source>Trajectory planning of the path's processing points failed (planning step 10113)</source>
+        <source>Trajectory planning of the path&apos;s processing points failed (planning step 10113)</source>
         <translation>路径加工点的轨迹规划失败(规划步骤10113)</translation>
     </message>
     <message>
@@ -3247,11 +3213,11 @@ SFD3001+60*( %1 -1) 电机类型代码 :
         <translation>检查融合过渡的角度限制并设置合理的值</translation>
     </message>
     <message>
-        <source>The hand configuration of the input data differs from that of the robot's current position</source>
+        <source>The hand configuration of the input data differs from that of the robot&apos;s current position</source>
         <translation>输入数据的手系与机器人当前位置的手系不同</translation>
     </message>
     <message>
-        <source>Teach the points with the robot's current hand configuration, or move the robot to that configuration first</source>
+        <source>Teach the points with the robot&apos;s current hand configuration, or move the robot to that configuration first</source>
         <translation>以机器人当前的手系示教点位, 或先将机器人移到该手系</translation>
     </message>
     <message>
@@ -3779,7 +3745,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
         <translation>检查传送带速度、触发位置和跟随范围, 使机器人在可达范围内完成动作</translation>
     </message>
     <message>
-        <source>The robot's end is leaving, or has left, the configured work area</source>
+        <source>The robot&apos;s end is leaving, or has left, the configured work area</source>
         <translation>机器人末端即将离开或已离开设定的工作区域</translation>
     </message>
     <message>
@@ -3787,7 +3753,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
         <translation>将机器人点动回工作区域, 并检查程序点位和工作区域设置</translation>
     </message>
     <message>
-        <source>The robot's end is entering, or has entered, a configured forbidden area</source>
+        <source>The robot&apos;s end is entering, or has entered, a configured forbidden area</source>
         <translation>机器人末端即将进入或已进入设定的禁止区域</translation>
     </message>
     <message>
@@ -3815,7 +3781,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
         <translation>需要运动线程的指令在非运动线程中运行</translation>
     </message>
     <message>
-        <source>Move the instruction into a motion thread or change the thread's type in the thread settings</source>
+        <source>Move the instruction into a motion thread or change the thread&apos;s type in the thread settings</source>
         <translation>将该指令移到运动线程中, 或在线程设置中修改线程类型</translation>
     </message>
     <message>
@@ -3843,7 +3809,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
         <translation>检查程序停止所在行的条件表达式: 操作数、运算符和变量类型</translation>
     </message>
     <message>
-        <source>An array index in the program is below 0 or beyond the array's dimension</source>
+        <source>An array index in the program is below 0 or beyond the array&apos;s dimension</source>
         <translation>程序中的数组下标小于0或超出数组维度</translation>
     </message>
     <message>
@@ -4039,7 +4005,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
         <translation>焊机报告了故障</translation>
     </message>
     <message>
-        <source>Read the fault shown on the welding machine and remove it following the welding machine's manual</source>
+        <source>Read the fault shown on the welding machine and remove it following the welding machine&apos;s manual</source>
         <translation>查看焊机上显示的故障, 按照焊机手册排除</translation>
     </message>
     <message>
@@ -4155,7 +4121,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
         <translation>减少同时运行的延时指令数量</translation>
     </message>
     <message>
-        <source>The instructions of thread 1 take more lines than the thread's instruction capacity</source>
+        <source>The instructions of thread 1 take more lines than the thread&apos;s instruction capacity</source>
         <translation>线程1的指令行数超出该线程的指令容量</translation>
     </message>
     <message>
@@ -4163,7 +4129,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
         <translation>缩短线程1的程序, 或将其中一部分移到其它线程或子程序中</translation>
     </message>
     <message>
-        <source>The instructions of thread 2 take more lines than the thread's instruction capacity</source>
+        <source>The instructions of thread 2 take more lines than the thread&apos;s instruction capacity</source>
         <translation>线程2的指令行数超出该线程的指令容量</translation>
     </message>
     <message>
@@ -4171,7 +4137,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
         <translation>缩短线程2的程序, 或将其中一部分移到其它线程或子程序中</translation>
     </message>
     <message>
-        <source>The instructions of thread 3 take more lines than the thread's instruction capacity</source>
+        <source>The instructions of thread 3 take more lines than the thread&apos;s instruction capacity</source>
         <translation>线程3的指令行数超出该线程的指令容量</translation>
     </message>
     <message>
@@ -4179,7 +4145,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
         <translation>缩短线程3的程序, 或将其中一部分移到其它线程或子程序中</translation>
     </message>
     <message>
-        <source>The instructions of thread 4 take more lines than the thread's instruction capacity</source>
+        <source>The instructions of thread 4 take more lines than the thread&apos;s instruction capacity</source>
         <translation>线程4的指令行数超出该线程的指令容量</translation>
     </message>
     <message>
@@ -4187,7 +4153,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
         <translation>缩短线程4的程序, 或将其中一部分移到其它线程或子程序中</translation>
     </message>
     <message>
-        <source>The instructions of thread 5 take more lines than the thread's instruction capacity</source>
+        <source>The instructions of thread 5 take more lines than the thread&apos;s instruction capacity</source>
         <translation>线程5的指令行数超出该线程的指令容量</translation>
     </message>
     <message>
@@ -4195,23 +4161,23 @@ SFD3001+60*( %1 -1) 电机类型代码 :
         <translation>缩短线程5的程序, 或将其中一部分移到其它线程或子程序中</translation>
     </message>
     <message>
-        <source>The instructions of thread 1 take more bytes than the thread's instruction capacity</source>
+        <source>The instructions of thread 1 take more bytes than the thread&apos;s instruction capacity</source>
         <translation>线程1的指令字节数超出该线程的指令容量</translation>
     </message>
     <message>
-        <source>The instructions of thread 2 take more bytes than the thread's instruction capacity</source>
+        <source>The instructions of thread 2 take more bytes than the thread&apos;s instruction capacity</source>
         <translation>线程2的指令字节数超出该线程的指令容量</translation>
     </message>
     <message>
-        <source>The instructions of thread 3 take more bytes than the thread's instruction capacity</source>
+        <source>The instructions of thread 3 take more bytes than the thread&apos;s instruction capacity</source>
         <translation>线程3的指令字节数超出该线程的指令容量</translation>
     </message>
     <message>
-        <source>The instructions of thread 4 take more bytes than the thread's instruction capacity</source>
+        <source>The instructions of thread 4 take more bytes than the thread&apos;s instruction capacity</source>
         <translation>线程4的指令字节数超出该线程的指令容量</translation>
     </message>
     <message>
-        <source>The instructions of thread 5 take more bytes than the thread's instruction capacity</source>
+        <source>The instructions of thread 5 take more bytes than the thread&apos;s instruction capacity</source>
         <translation>线程5的指令字节数超出该线程的指令容量</translation>
     </message>
     <message>
@@ -4291,7 +4257,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
         <translation>指令使用了当前配置或状态下不可用的参数</translation>
     </message>
     <message>
-        <source>Check the instruction's parameters and the controller's configuration; leave out the parameter that is not available</source>
+        <source>Check the instruction&apos;s parameters and the controller&apos;s configuration; leave out the parameter that is not available</source>
         <translation>检查指令参数和控制器配置; 去掉不可用的参数</translation>
     </message>
     <message>
@@ -4359,7 +4325,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
         <translation>检查是否已下载编译好的程序、机器人已使能且无报警, 然后重新启动</translation>
     </message>
     <message>
-        <source>A socket communication instruction of the program failed: check the socket ID, the peer's address and port, the cable and that the peer is running, then run the instruction again</source>
+        <source>A socket communication instruction of the program failed: check the socket ID, the peer&apos;s address and port, the cable and that the peer is running, then run the instruction again</source>
         <translation>程序的socket通讯指令失败: 检查socket ID、对方的地址和端口、线缆以及对方是否在运行, 然后重新运行该指令</translation>
     </message>
     <message>
@@ -5681,10 +5647,6 @@ SFD3001+60*( %1 -1) 电机类型代码 :
     <message>
         <source>The %2 of Level 1 interface %1 failed to load!</source>
         <translation>一级界面%1的第%2个二级界面加载失败!</translation>
-    </message>
-    <message>
-        <source>affirm</source>
-        <translation>确认</translation>
     </message>
     <message>
         <source>disconnected controller</source>

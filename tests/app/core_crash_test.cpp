@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -22,6 +23,9 @@ TEST(CoreCrashDump, EachFatalErrorLeavesOneReadableReport) {
         {"abort", "signal: 6 (SIGABRT)", "crasher_abort", "sent by process: "},
         {"exception", "signal: 6 (SIGABRT)", "crasher_uncaught_exception",
          "uncaught exception: std::runtime_error: nobody catches this\n"},
+        // A stack overflow in a child thread: reported from that thread's own signal stack.
+        {"overflow-worker", "signal: 11 (SIGSEGV)", "crasher_recurse", "fault address: "},
+        {"overflow-thread", "signal: 11 (SIGSEGV)", "crasher_recurse", "fault address: "},
     };
     for (const Row& row : rows) {
         // A copy of the program in a folder of its own: "crashes" is made beside it.
@@ -46,6 +50,12 @@ TEST(CoreCrashDump, EachFatalErrorLeavesOneReadableReport) {
         EXPECT_TRUE(report.contains(row.frame)) << row.mode << "\n" << report.toStdString();
         EXPECT_TRUE(report.contains("\nmemory map:\n")) << row.mode;
         EXPECT_TRUE(report.contains(row.detail)) << row.mode << "\n" << report.toStdString();
+
+        const QRegularExpressionMatch ids =
+            QRegularExpression("\nprocess: (\\d+)\nthread: (\\d+)\n").match(report);
+        ASSERT_TRUE(ids.hasMatch()) << row.mode;
+        EXPECT_EQ(ids.captured(1) != ids.captured(2), QString(row.mode).startsWith("overflow"))
+            << row.mode << ": reported from the thread that failed";
 
         const QString id = dumps.first().chopped(4);
         EXPECT_TRUE(report.contains("id: " + id + "\n")) << row.mode;

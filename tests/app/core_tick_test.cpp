@@ -118,7 +118,7 @@ bool waitFor(const std::function<bool()>& condition) {
 }
 
 TEST(CoreThreadWrapper, RunsOnlyWhileResumed) {
-    auto thread = std::make_unique<CountingThread>();
+    auto thread = ThreadWrapper::create<CountingThread>();
     EXPECT_TRUE(thread->isRunning()) << "the loop runs from construction on";
     EXPECT_TRUE(thread->isPaused());
     std::this_thread::sleep_for(std::chrono::milliseconds(30));

@@ -1,11 +1,14 @@
 // The Controller's watch of the controller link against the stand-in: every change of the link
 // state is announced and recorded once, the update thread follows it, and the operation log
 // drains one text per pass in the order queued.
+#include <signal.h>
 #include <QSignalSpy>
+#include <atomic>
 #include <memory>
 
 #include <gtest/gtest.h>
 
+#include "app/core/crashreporter.h"
 #include "app/main/codedataupdatethread.h"
 #include "app/main/controller.h"
 #include "app/main/globalmgr.h"
@@ -15,6 +18,7 @@
 #include "robotlink/programmgr.h"
 #include "robotlink/robot.h"
 #include "robotlink/robotlinkholder.h"
+#include "robotlink/tasktimer.h"
 #include "shell/mainwindow.h"
 #include "sim/controllersim.h"
 #include "store/eventlogmodel.h"
@@ -183,6 +187,22 @@ TEST_F(LinkWatch, LinkDiagnosticsReachThePendantsLog) {
         << log.text();
     controller->setFault(sim::Fault::ExceptionReply, false);
     link->StopDaemon();
+}
+
+TEST(LinkThread, GetsTheCrashHandlersSignalStackBeforeItsFirstTask) {
+    MurakRobot::TaskTimer::setThreadStartHook(&CrashReporter::prepareThread);
+    std::atomic<int> sawStack{-1};
+    {
+        MurakRobot::TaskTimer timer(5);
+        ASSERT_TRUE(timer.addTask([&] {
+            stack_t current{};
+            sawStack = ::sigaltstack(nullptr, &current) == 0 && (current.ss_flags & SS_DISABLE) == 0 ? 1 : 0;
+        }));
+        ASSERT_TRUE(timer.setEnabled(true));
+        EXPECT_TRUE(waitFor([&] { return sawStack.load() >= 0; }));
+    }
+    EXPECT_EQ(sawStack.load(), 1);
+    MurakRobot::TaskTimer::setThreadStartHook(nullptr);
 }
 
 TEST(OperationLogPrefix, NamesTheWindowOnScreen) {

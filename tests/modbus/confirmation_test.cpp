@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <functional>
 #include <string>
+#include <thread>
 
 #include "modbustestsupport.h"
 
@@ -279,4 +281,58 @@ TEST(ModbusConfirmation, LateRepliesAreDroppedNotTakenForTheNextAnswer) {
         EXPECT_EQ(modbus_read_registers_ext(ctx.get(), 1, 1, &value), 1) << modbus_strerror(errno);
         EXPECT_EQ(value, 0x1000 + i);
     }
+}
+
+// A frame that does not belong to the current request is skipped by its MBAP length: a duplicate
+// of an answered reply before the next one, and the byte a reply carries past its PDU (its MBAP
+// length counts it) fails that exchange only, never the next.
+TEST(ModbusConfirmation, FramesOfOtherExchangesNeverShiftTheNext) {
+    ScriptedPeer peer([&](PeerConnection& c, int) {
+        Bytes a = c.readFrame();
+        c.send(responseTo(a, {32, 2, 0xAA, 0xAA}));
+        c.send(responseTo(a, {32, 2, 0xAA, 0xAB}));  // the duplicate
+        Bytes b = c.readFrame();
+        c.send(responseTo(b, {32, 2, 0xBB, 0xBB}));
+        Bytes d = c.readFrame();
+        c.send(responseTo(d, {32, 2, 0xDD, 0xDD, 0x99}));  // one byte past its PDU
+        Bytes e = c.readFrame();
+        c.send(responseTo(e, {32, 2, 0xEE, 0xEE}));
+        c.readFrame(std::chrono::seconds(2));
+    });
+    ContextPtr ctx = connectedClient(peer.port(), 5000000);
+    uint16_t value = 0;
+    EXPECT_EQ(modbus_read_registers_ext(ctx.get(), 1, 1, &value), 1) << modbus_strerror(errno);
+    EXPECT_EQ(value, 0xAAAA);
+    EXPECT_EQ(modbus_read_registers_ext(ctx.get(), 1, 1, &value), 1) << modbus_strerror(errno);
+    EXPECT_EQ(value, 0xBBBB);
+    EXPECT_EQ(modbus_read_registers_ext(ctx.get(), 1, 1, &value), -1);
+    EXPECT_EQ(errno, MODBUS_ERR_INVALID_DATA);
+    EXPECT_EQ(modbus_read_registers_ext(ctx.get(), 1, 1, &value), 1) << modbus_strerror(errno);
+    EXPECT_EQ(value, 0xEEEE);
+}
+
+// The response timeout bounds the whole call: late replies to earlier requests that keep coming
+// while a request waits are skipped without starting the wait afresh. The peer sends them for
+// far longer than the timeout, so a call that restarted its wait on each would outlast the bound.
+TEST(ModbusConfirmation, SkippedFramesDoNotStretchTheTimeout) {
+    std::atomic<bool> done{false};
+    ScriptedPeer peer([&](PeerConnection& c, int) {
+        Bytes a = c.readFrame();
+        c.send(responseTo(a, {32, 2, 0xAA, 0xAA}));
+        Bytes b = c.readFrame();
+        for (int i = 0; i < 250 && !done; ++i) {
+            c.send(responseTo(a, {32, 2, 0xAA, 0xAA}));
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    });
+    ContextPtr ctx = connectedClient(peer.port(), 200000);
+    uint16_t value = 0;
+    ASSERT_EQ(modbus_read_registers_ext(ctx.get(), 1, 1, &value), 1) << modbus_strerror(errno);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(modbus_read_registers_ext(ctx.get(), 1, 1, &value), -1);
+    EXPECT_EQ(errno, ETIMEDOUT);
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+    done = true;
+    // The peer goes on for 5 s; a wait restarted by each frame would end only with it.
+    EXPECT_LT(elapsed, std::chrono::milliseconds(2500));
 }

@@ -5,8 +5,12 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "modbustestsupport.h"
 
@@ -109,28 +113,31 @@ TEST(ModbusContext, NullContextIsInvalidEverywhere) {
     uint16_t regs[1];
     uint8_t bits[1];
     uint32_t s, u;
-    const int results[] = {
-        modbus_set_slave(nullptr, 1),
-        modbus_get_slave(nullptr),
-        modbus_set_error_recovery(nullptr, 2),
-        modbus_set_reconnect_max(nullptr, 3),
-        modbus_set_socket(nullptr, 3),
-        modbus_get_socket(nullptr),
-        modbus_get_response_timeout(nullptr, &s, &u),
-        modbus_set_byte_timeout(nullptr, 0, 0),
-        modbus_get_header_length(nullptr),
-        modbus_connect(nullptr),
-        modbus_flush(nullptr),
-        modbus_set_debug(nullptr, 1),
-        modbus_read_registers_ext(nullptr, 0, 1, regs),
-        modbus_write_bits_ext(nullptr, 0, 1, bits),
-        modbus_send_raw_request(nullptr, bits, 2),
-        modbus_receive_confirmation(nullptr, bits),
-        modbus_receive(nullptr, bits),
-        modbus_tcp_listen(nullptr, 1),
+    // Each call runs with errno cleared: it must fail with -1 and set EINVAL itself.
+    const std::vector<std::pair<const char*, std::function<int()>>> calls = {
+        {"set_slave", [] { return modbus_set_slave(nullptr, 1); }},
+        {"get_slave", [] { return modbus_get_slave(nullptr); }},
+        {"set_error_recovery", [] { return modbus_set_error_recovery(nullptr, 2); }},
+        {"set_reconnect_max", [] { return modbus_set_reconnect_max(nullptr, 3); }},
+        {"set_socket", [] { return modbus_set_socket(nullptr, 3); }},
+        {"get_socket", [] { return modbus_get_socket(nullptr); }},
+        {"get_response_timeout", [&] { return modbus_get_response_timeout(nullptr, &s, &u); }},
+        {"set_byte_timeout", [] { return modbus_set_byte_timeout(nullptr, 0, 0); }},
+        {"get_header_length", [] { return modbus_get_header_length(nullptr); }},
+        {"connect", [] { return modbus_connect(nullptr); }},
+        {"flush", [] { return modbus_flush(nullptr); }},
+        {"set_debug", [] { return modbus_set_debug(nullptr, 1); }},
+        {"read_registers_ext", [&] { return modbus_read_registers_ext(nullptr, 0, 1, regs); }},
+        {"write_bits_ext", [&] { return modbus_write_bits_ext(nullptr, 0, 1, bits); }},
+        {"send_raw_request", [&] { return modbus_send_raw_request(nullptr, bits, 2); }},
+        {"receive_confirmation", [&] { return modbus_receive_confirmation(nullptr, bits); }},
+        {"receive", [&] { return modbus_receive(nullptr, bits); }},
+        {"tcp_listen", [] { return modbus_tcp_listen(nullptr, 1); }},
     };
-    for (size_t i = 0; i < sizeof(results) / sizeof(results[0]); ++i) {
-        EXPECT_EQ(results[i], -1) << "call " << i;
+    for (const auto& [name, call] : calls) {
+        errno = 0;
+        EXPECT_EQ(call(), -1) << name;
+        EXPECT_EQ(errno, EINVAL) << name;
     }
     modbus_close(nullptr);
     modbus_free(nullptr);

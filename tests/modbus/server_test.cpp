@@ -47,6 +47,7 @@ public:
         return client_->readFrame(std::chrono::milliseconds(lastResult == -1 ? 0 : 5000));
     }
     Bytes readResponse() { return client_->readFrame(); }
+    PeerConnection& client() { return *client_; }
 
     int lastResult = 0;
     int lastErrno = 0;
@@ -141,6 +142,11 @@ std::vector<ServeCase> serveCases() {
          {0x8F, 3},
          "Illegal number of values 10 in write_bits (max 1968)\n",
          nullptr},
+        {"write_bits_byte_count_larger_than_needed",
+         {15, 0, 8, 0, 10, 3, 0xFF, 0x02, 0x00},
+         {0x8F, 3},
+         "Illegal number of values 10 in write_bits (max 1968)\n",
+         [](modbus_mapping* m) { EXPECT_EQ(m->bits[8], 0); }},
         {"write_bits",
          {15, 0, 8, 0, 10, 2, 0xFF, 0x02},
          {15, 0, 8, 0, 10},
@@ -199,6 +205,12 @@ std::vector<ServeCase> serveCases() {
          nullptr},
         {"read_exception_status_not_served", {7}, {}, "FIXME Not implemented\n", nullptr},
         {"unknown_function", {0x41}, {0xC1, 1}, "Unknown Modbus function code: 0x41\n", nullptr},
+        // The top bit stays set: 0x03 would read as a normal reply to a register read.
+        {"function_with_top_bit",
+         {0x83, 0, 0, 0, 1},
+         {0x83, 1},
+         "Unknown Modbus function code: 0x83\n",
+         nullptr},
     };
 }
 
@@ -390,4 +402,71 @@ TEST(ModbusServer, FileRoundTripThroughOurClient) {
     // Past the end of the file.
     EXPECT_EQ(modbus_read_file_record(ctx.get(), 2, 3, 2, back), -1);
     EXPECT_EQ(errno, MODBUS_ERR_ILLEGAL_DATA_VALUE);
+}
+
+// A request whose MBAP length disagrees with its function code is refused unanswered and the
+// stream is taken up again where its length field says it ends, so the request after it is
+// answered and no byte of the lying one is read as a request. A length that frames nothing (0, 1)
+// leaves nothing to get in step by: the receive fails and the server closes the connection.
+TEST(ModbusServer, ALyingLengthIsRefusedAndTheNextRequestAnswered) {
+    MappingPtr mapping(modbus_mapping_new(0, 0, 4, 0));
+    mapping->registers[1] = 0x1234;
+    const Bytes valid = request({3, 0, 1, 0, 1});
+    struct Lying {
+        std::string name;
+        Bytes bytes;
+    };
+    auto withLength = [](Bytes frame, int length) {
+        frame[4] = uint8_t(length >> 8);
+        frame[5] = uint8_t(length & 0xFF);
+        return frame;
+    };
+    const std::vector<Lying> refused = {
+        // Longer than its PDU: the two bytes after it belong to it.
+        {"longer", join(withLength(request({6, 0, 0, 0x0B, 0xAD}), 8), {0x06, 0x00})},
+        // Shorter: the frame ends after the function code and one byte.
+        {"shorter_3", withLength(request({6, 0}), 3)},
+        {"shorter_than_the_meta_part", withLength(request({6, 0, 0}), 4)},
+        {"longer_write_data", join(withLength(request({16, 0, 0, 0, 1, 2, 0x0B, 0xAD}), 11), {0, 0})},
+    };
+    for (const Lying& l : refused) {
+        PairServer server;
+        uint8_t req[MODBUS_MAX_ADU_LENGTH];
+        server.client().send(join(l.bytes, valid));
+        errno = 0;
+        EXPECT_EQ(modbus_receive(server.context(), req), 0) << l.name;
+        const int length = modbus_receive(server.context(), req);
+        ASSERT_EQ(length, int(valid.size())) << l.name;
+        EXPECT_EQ(Bytes(req, req + length), valid) << l.name;
+        ASSERT_EQ(modbus_reply(server.context(), req, length, mapping.get()), 11) << l.name;
+        EXPECT_EQ(server.readResponse(), request({3, 2, 0x12, 0x34})) << l.name;
+        EXPECT_EQ(mapping->registers[0], 0) << l.name << ": the lying write was applied";
+    }
+    for (int length : {0, 1}) {
+        PairServer server;
+        uint8_t req[MODBUS_MAX_ADU_LENGTH];
+        server.client().send(join(withLength(request({6, 0, 0, 0x0B, 0xAD}), length), valid));
+        EXPECT_EQ(modbus_receive(server.context(), req), -1) << length;
+        EXPECT_EQ(errno, MODBUS_ERR_INVALID_DATA) << length;
+    }
+}
+
+// Over a real socket at default settings: an exception is answered at once, and a write that the
+// client sent right behind the refused request (in the same segment) is answered too, not flushed.
+TEST(ModbusServer, ExceptionsGoAtOnceAndTheNextRequestIsKept) {
+    MappingPtr mapping(modbus_mapping_new(0, 0, 4, 0));
+    TestServer server(mapping.get());
+    ContextPtr client = connectedClient(server.port());
+    ASSERT_TRUE(client);
+    const int fd = modbus_get_socket(client.get());
+    const Bytes refused = frame(7, 255, {3, 0, 0, 0, 126});  // exception 3
+    const Bytes unknown = frame(8, 255, {0x41});             // exception 1
+    const Bytes write = frame(9, 255, {6, 0, 2, 0xBE, 0xEF});
+    const Bytes all = join(join(refused, unknown), write);
+    ASSERT_EQ(::send(fd, all.data(), all.size(), MSG_NOSIGNAL), ssize_t(all.size()));
+    PeerConnection reader(::dup(fd));
+    EXPECT_EQ(reader.readFrame(), frame(7, 255, {0x83, 3}));
+    EXPECT_EQ(reader.readFrame(), frame(8, 255, {0xC1, 1}));
+    EXPECT_EQ(reader.readFrame(), write);
+    EXPECT_EQ(mapping->registers[2], 0xBEEF);
 }

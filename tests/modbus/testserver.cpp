@@ -50,7 +50,9 @@ void TestServer::run() {
                 }
                 break;
             }
-            modbus_reply(ctx_, req, rc, mapping_);
+            if (rc > 0) {
+                modbus_reply(ctx_, req, rc, mapping_);
+            }
         }
         modbus_close(ctx_);
     }

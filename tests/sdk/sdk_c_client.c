@@ -15,22 +15,22 @@
 
 static int failures = 0;
 
-#define CHECK(cond)                                                          \
-    do {                                                                     \
-        if (!(cond)) {                                                       \
+#define CHECK(cond)                                                            \
+    do {                                                                       \
+        if (!(cond)) {                                                         \
             fprintf(stderr, "check failed at line %d: %s\n", __LINE__, #cond); \
-            ++failures;                                                      \
-        }                                                                    \
+            ++failures;                                                        \
+        }                                                                      \
     } while (0)
 
-#define CHECK_CODE(expr, expected)                                                                 \
-    do {                                                                                           \
-        int code_ = (expr);                                                                        \
-        if (code_ != (expected)) {                                                                 \
+#define CHECK_CODE(expr, expected)                                                                   \
+    do {                                                                                             \
+        int code_ = (expr);                                                                          \
+        if (code_ != (expected)) {                                                                   \
             fprintf(stderr, "check failed at line %d: %s gave %d, not %d\n", __LINE__, #expr, code_, \
-                    (expected));                                                                   \
-            ++failures;                                                                            \
-        }                                                                                          \
+                    (expected));                                                                     \
+            ++failures;                                                                              \
+        }                                                                                            \
     } while (0)
 
 static void sleepMs(long ms) {
@@ -65,7 +65,11 @@ static void printFloats(const char* key, const float* values, int count) {
 static int offline(int port) {
     MurakRobotHandle* robot = CreateRobotSDK();
     MurakLinkHandle* link;
+    MurakStatusHandle* status;
     unsigned char coils[4] = {7, 7, 7, 7};
+    float pos[6];
+    unsigned short word = 0;
+    const char* names[1] = {"Y1"};
     const char* log;
 
     CHECK(robot != NULL);
@@ -87,6 +91,35 @@ static int offline(int port) {
     CHECK(coils[0] == 7 && coils[3] == 7);
     CHECK_CODE(GetXSignal(robot, "X1", (unsigned short*)coils), MURAK_SDK_NOT_CONNECTED);
 
+    /* Counts and outputs are checked before the link is asked or anything is allocated: these
+     * give 50002, not the link's "not connected". */
+    CHECK_CODE(ReadCoil(link, 13, 0, 0x40000000u, coils), MURAK_SDK_FAILED);
+    CHECK_CODE(ReadCoil(link, 13, 0, 4, NULL), MURAK_SDK_FAILED);
+    CHECK_CODE(ReadCoil(link, -1, 0, 4, coils), MURAK_SDK_FAILED);
+    CHECK_CODE(ReadRegister(link, 136, 0, 0xFFFFFFFFu, coils), MURAK_SDK_FAILED);
+    CHECK_CODE(ReadRegister(link, 136, 0xFFFFFFu, 4, coils), MURAK_SDK_FAILED);
+    CHECK_CODE(ReadRegister(link, 256, 0, 2, coils), MURAK_SDK_FAILED);
+    CHECK_CODE(ReadRegister(link, 136, 20997, 2, NULL), MURAK_SDK_FAILED);
+    CHECK_CODE(WriteCoil(link, 13, 0xFFFFFFu, coils, 2), MURAK_SDK_FAILED);
+    CHECK_CODE(ReadRegister(link, 136, 0xFFFFFFu, 2, coils), MURAK_SDK_NOT_CONNECTED);
+    CHECK(coils[0] == 7 && coils[3] == 7);
+
+    status = GetAttrHandle(robot);
+    CHECK(status != NULL);
+    DestroyRobotSDK(robot);
+
+    /* Handles of a destroyed robot are refused, never followed. */
+    CHECK(GetAttrHandle(robot) == NULL);
+    CHECK(GetNetWork(robot) == NULL);
+    CHECK_CODE(GetCurrentPos(status, 6, pos), MURAK_SDK_FAILED);
+    CHECK_CODE(GetErrorCode(status, &word), MURAK_SDK_FAILED);
+    CHECK_CODE(ConnectToPLC(link), MURAK_SDK_FAILED);
+    CHECK_CODE(ReadCoil(link, 13, 0, 4, coils), MURAK_SDK_FAILED);
+    CHECK_CODE(WriteRegister(link, 136, 20997, coils, 2), MURAK_SDK_FAILED);
+    CHECK(!SetNetworkPort(link, 1502));
+    CHECK_CODE(GetXSignal(robot, "X1", &word), MURAK_SDK_FAILED);
+    CHECK_CODE(SetYSignal(robot, "Y1", 1), MURAK_SDK_FAILED);
+    CHECK_CODE(GetYMultiSignals(robot, names, 1, &word, NULL), MURAK_SDK_FAILED);
     DestroyRobotSDK(robot);
     return failures;
 }

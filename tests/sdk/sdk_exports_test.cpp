@@ -1,4 +1,5 @@
 // The shared library exports the C interface and nothing else, and the header reads as C++ too.
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -26,15 +27,15 @@ std::string runCommand(const std::string& command) {
 
 TEST(SdkExports, ExactlyTheCFunctions) {
     const std::set<std::string> expected = {
-        "CreateRobotSDK",    "DestroyRobotSDK",   "GetAttrHandle",     "GetNetWork",
-        "ConnectToPLC",      "DisconnectToPLC",   "SetNetworkAddress", "SetNetworkPort",
-        "GetCurrentPos",     "GetCurrentAngel",   "GetTargetPos",      "GetTargetAngel",
-        "GetTargetSpeed",    "GetAxisSpeedDiff",  "GetAxisCode",       "GetRobotParam1",
-        "GetRobotParam4",    "GetRobotParam6",    "GetCurrentToolNum", "GetCurrentHandleType",
-        "GetCurrentCoordNum", "GetCurrentWorkNum", "GetErrorCode",     "GetErrorType",
-        "GetWarningType",    "GetRobotMoveFlag",  "ReadCoil",          "ReadRegister",
-        "WriteCoil",         "WriteRegister",     "GetXSignal",        "GetYSignal",
-        "GetYMultiSignals",  "SetXSignal",        "SetXSignalSimu",    "SetYSignal",
+        "CreateRobotSDK",     "DestroyRobotSDK",   "GetAttrHandle",     "GetNetWork",
+        "ConnectToPLC",       "DisconnectToPLC",   "SetNetworkAddress", "SetNetworkPort",
+        "GetCurrentPos",      "GetCurrentAngel",   "GetTargetPos",      "GetTargetAngel",
+        "GetTargetSpeed",     "GetAxisSpeedDiff",  "GetAxisCode",       "GetRobotParam1",
+        "GetRobotParam4",     "GetRobotParam6",    "GetCurrentToolNum", "GetCurrentHandleType",
+        "GetCurrentCoordNum", "GetCurrentWorkNum", "GetErrorCode",      "GetErrorType",
+        "GetWarningType",     "GetRobotMoveFlag",  "ReadCoil",          "ReadRegister",
+        "WriteCoil",          "WriteRegister",     "GetXSignal",        "GetYSignal",
+        "GetYMultiSignals",   "SetXSignal",        "SetXSignalSimu",    "SetYSignal",
     };
     ASSERT_EQ(expected.size(), 36u);
 
@@ -58,11 +59,18 @@ TEST(SdkExports, ExactlyTheCFunctions) {
 }
 
 TEST(SdkExports, HeaderDeclaresCLinkage) {
-    // Taking the addresses through the C++ view of the header checks the declarations compile here.
+    // The functions the header declares, seen from C++, are the library's symbols under their plain
+    // C names: a C++ (mangled) declaration would name other symbols.
+    void* library = dlopen(SDK_LIBRARY, RTLD_NOW | RTLD_NOLOAD);
+    ASSERT_NE(library, nullptr) << dlerror();
     int (*connect)(MurakLinkHandle*) = &ConnectToPLC;
-    int (*multi)(MurakRobotHandle*, const char* const*, unsigned int, unsigned short*, int*) = &GetYMultiSignals;
-    EXPECT_NE(connect, nullptr);
-    EXPECT_NE(multi, nullptr);
+    int (*multi)(MurakRobotHandle*, const char* const*, unsigned int, unsigned short*, int*) =
+        &GetYMultiSignals;
+    MurakRobotHandle* (*create)(void) = &CreateRobotSDK;
+    EXPECT_EQ(dlsym(library, "ConnectToPLC"), reinterpret_cast<void*>(connect));
+    EXPECT_EQ(dlsym(library, "GetYMultiSignals"), reinterpret_cast<void*>(multi));
+    EXPECT_EQ(dlsym(library, "CreateRobotSDK"), reinterpret_cast<void*>(create));
+    dlclose(library);
 }
 
 }  // namespace

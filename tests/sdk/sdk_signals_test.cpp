@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -96,12 +97,9 @@ TEST_F(SdkSignals, EmptyTableAndNameChecks) {
         const char* name;
     };
     const Case refused[] = {
-        {"X setter given a Y name", SetXSignal, "Y1"},
-        {"X setter given lower case", SetXSignal, "x1"},
-        {"X setter given an empty name", SetXSignal, ""},
-        {"simulation given a Y name", SetXSignalSimu, "Y1"},
-        {"Y setter given an X name", SetYSignal, "X1"},
-        {"Y setter given a null name", SetYSignal, nullptr},
+        {"X setter given a Y name", SetXSignal, "Y1"},    {"X setter given lower case", SetXSignal, "x1"},
+        {"X setter given an empty name", SetXSignal, ""}, {"simulation given a Y name", SetXSignalSimu, "Y1"},
+        {"Y setter given an X name", SetYSignal, "X1"},   {"Y setter given a null name", SetYSignal, nullptr},
     };
     for (const Case& c : refused) {
         EXPECT_EQ(c.call(robot_, c.name, 1), MURAK_SDK_SIGNAL_NAME_INVALID) << c.label;
@@ -133,6 +131,44 @@ TEST_F(SdkSignals, OneRobotAtATime) {
     robot_ = CreateRobotSDK();
     EXPECT_NE(robot_, nullptr);
     link_ = GetNetWork(robot_);
+}
+
+// An array getter copies its elements from one copy of the image: while the stand-in keeps
+// changing all six position values together, a read never shows values of two reloads.
+TEST_F(SdkSignals, ArrayGettersNeverMixTwoReloads) {
+    connect();
+    MurakStatusHandle* status = GetAttrHandle(robot_);
+    ASSERT_NE(status, nullptr);
+    std::atomic<bool> done{false};
+    std::thread writer([&] {
+        for (int v = 1; !done; ++v) {
+            std::string json = "[";
+            for (int i = 0; i < 6; ++i) {
+                json += (i ? "," : "") + std::to_string(v);
+            }
+            sim_->setVariable("robCurrentPos", json + "]");
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    });
+    int reloads = 0;
+    int mixed = 0;
+    float last = 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (reloads < 20 && std::chrono::steady_clock::now() < deadline) {
+        float pos[6] = {0};
+        ASSERT_EQ(GetCurrentPos(status, 6, pos), MURAK_SDK_SUCCESS);
+        for (int i = 1; i < 6; ++i) {
+            mixed += pos[i] != pos[0] ? 1 : 0;
+        }
+        if (pos[0] != last) {
+            last = pos[0];
+            ++reloads;
+        }
+    }
+    done = true;
+    writer.join();
+    EXPECT_GE(reloads, 20);
+    EXPECT_EQ(mixed, 0);
 }
 
 }  // namespace

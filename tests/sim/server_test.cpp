@@ -78,7 +78,9 @@ TEST_F(ServerTest, AreasByTheTopByteOfTheAddress) {
     const Case cases[] = {
         {"status block", 32, 128, 3000, 64, 0},
         {"last register of the image", 32, 128, 4547, 1, 0},
-        {"past the image", 32, 128, 4547, 2, MODBUS_ERR_ILLEGAL_DATA_ADDRESS},
+        {"message block", 32, 128, 5000, 63, 0},
+        {"last register of the message text", 32, 128, 7005, 1, 0},
+        {"past the message text", 32, 128, 7005, 2, MODBUS_ERR_ILLEGAL_DATA_ADDRESS},
         {"keep-alive word", 33, 136, 20997, 1, 0},
         {"signal table headers", 32, 136, 22066, 12, 0},
         {"run-state coil", 30, 13, 0, 1, 0},

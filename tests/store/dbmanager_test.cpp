@@ -115,9 +115,24 @@ TEST_F(DBManagerTest, WritesReplaceUpdateAndDeleteByValue) {
         db->remove(makeEventStorage(), User_sysinfoevent(), &User_sysinfoevent::event_time, "t1", error),
         ResultCode::Success);
     EXPECT_EQ(codes(allEvents()), (std::vector<int>{200000}));
+
+    // Counting, and keeping only the newest rows, oldest first whatever their keys say.
+    fillEvents({event("t9", 1), event("t0", 2), event("t5", 3)});
+    std::int64_t count = -1;
+    ASSERT_EQ(db->count(makeEventStorage(), User_sysinfoevent(), count, error), ResultCode::Success);
+    EXPECT_EQ(count, 4);
+    ASSERT_EQ(db->remove_oldest_beyond(makeEventStorage(), User_sysinfoevent(), 5, error),
+              ResultCode::Success);
+    EXPECT_EQ(codes(allEvents()), (std::vector<int>{200000, 1, 2, 3})) << "fewer rows than kept";
+    ASSERT_EQ(db->remove_oldest_beyond(makeEventStorage(), User_sysinfoevent(), 2, error),
+              ResultCode::Success);
+    EXPECT_EQ(codes(allEvents()), (std::vector<int>{2, 3}));
+
     ASSERT_EQ(db->remove_all(makeEventStorage(), User_sysinfoevent(), error), ResultCode::Success);
     ASSERT_EQ(db->remove_all(makeEventStorage(), User_sysinfoevent(), error), ResultCode::Success)
         << "an empty table";
+    ASSERT_EQ(db->count(makeEventStorage(), User_sysinfoevent(), count, error), ResultCode::Success);
+    EXPECT_EQ(count, 0);
     EXPECT_TRUE(allEvents().empty());
     EXPECT_EQ(error, "untouched") << "success leaves the error text alone";
 }
@@ -195,6 +210,16 @@ const std::vector<Operation>& operations() {
          [](const std::string& p, Rows&, std::string& e) {
              return DBManager::getInstance()->remove(makeEventStorage(p), User_sysinfoevent(),
                                                      &User_sysinfoevent::process_code, 0, 99999, e);
+         }},
+        {"count", "[DBManager] count fail, ErrorMsg: ", false,
+         [](const std::string& p, Rows&, std::string& e) {
+             std::int64_t count = 0;
+             return DBManager::getInstance()->count(makeEventStorage(p), User_sysinfoevent(), count, e);
+         }},
+        {"remove oldest", "[DBManager] remove Fail, ErrorMsg: ", true,
+         [](const std::string& p, Rows&, std::string& e) {
+             return DBManager::getInstance()->remove_oldest_beyond(makeEventStorage(p), User_sysinfoevent(),
+                                                                   0, e);
          }},
         {"remove_all", "[DBManager] remove_all fail, ErrorMsg: ", true,
          [](const std::string& p, Rows&, std::string& e) {

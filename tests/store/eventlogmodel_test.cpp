@@ -14,6 +14,7 @@
 #include "app/core/sqlpath.h"
 #include "robotlink/resultcode.h"
 #include "store/eventlogmodel.h"
+#include "store/loginmodel.h"
 #include "tests/store/fixture.h"
 
 namespace {
@@ -224,7 +225,7 @@ TEST_F(EventLogModelTest, FailuresReachTheCallerAndTheOperator) {
     const std::string log = logText();
     EXPECT_NE(
         log.find("[EventLogModel::cheackLogNumber] Get All Log From SQL Fail, ErrorCode=50300, ErrorMsg:"
-                 "[DBManager] get_all fail, ErrorMsg: no such table: sysinfoevent: SQL logic error"),
+                 "[DBManager] remove Fail, ErrorMsg: no such table: sysinfoevent: SQL logic error"),
         std::string::npos);
 }
 
@@ -329,6 +330,7 @@ TEST_F(EventLogModelTest, ExportWritesTheGoldenText) {
 }
 
 TEST_F(EventLogModelTest, ImportReplacesOnlyWithACheckedDatabase) {
+    GlobalConfig::getInstance()->setValue({"cur_user", "name"}, "factory");
     fillEvents({event(timeAt(0), 1, "ours")});
     const QString good = folder() + "/good.sqlite";
     ASSERT_TRUE(QFile::copy(":/sqlite/User.sqlite", good));
@@ -377,6 +379,77 @@ TEST_F(EventLogModelTest, ImportReplacesOnlyWithACheckedDatabase) {
     EXPECT_TRUE(QFile::exists(good)) << "the source stays";
     const QStringList left = QDir(folder()).entryList(QDir::Files | QDir::Hidden);
     EXPECT_FALSE(left.join(",").contains(".import")) << left.join(",").toStdString();
+}
+
+TEST_F(EventLogModelTest, ImportChecksWhoAsksAndTheUsersTheFileBrings) {
+    // Seed copies with one change to their users table each.
+    struct File {
+        const char* name;
+        const char* change;
+        const char* why;  // null: a valid file
+    };
+    const File files[] = {
+        {"operator with every right", "UPDATE users SET power = -1 WHERE name = 'operator'",
+         "user 'operator': rights -1 are wider than the factory user's"},
+        {"clear-text password", "UPDATE users SET password = '123456' WHERE name = 'engineer'",
+         "user 'engineer': the password is no digest"},
+        {"a fourth user", "INSERT INTO users VALUES ('intruder', '0123456789abcdef0123456789abcdef', -1, 1)",
+         "user 'intruder' is no built-in user"},
+        {"level out of range", "UPDATE users SET level = 3 WHERE name = 'engineer'",
+         "user 'engineer': level 3 is out of range"},
+        {"a user missing", "DELETE FROM users WHERE name = 'engineer'",
+         "the built-in user engineer is missing"},
+        {"valid", "UPDATE users SET power = 5 WHERE name = 'operator'", nullptr},
+    };
+    struct Asker {
+        const char* user;
+        std::uint64_t mask;  // the import right; 0: the factory user's
+        bool may;
+    };
+    const Asker askers[] = {
+        {"operator", 0, false},
+        {"factory", 0, true},
+        {"engineer", 1, true},  // the engineer's rights hold bit 0, the operator's do not
+        {"operator", 1, false},
+    };
+    QSignalSpy imported(model(), &EventLogModel::changeImportLog);
+    for (const Asker& asker : askers) {
+        model()->setImportRightMask(asker.mask);
+        resetDatabase();  // the rights of the seed users, not those of an earlier import
+        LoginModel login;
+        ASSERT_EQ(login.userLoginDirect(asker.user), ResultCode::Success);
+        for (const File& file : files) {
+            SCOPED_TRACE(std::string(asker.user) + " / " + file.name);
+            resetDatabase();
+            fillEvents({event(timeAt(0), 1, "ours")});
+            const QString source = folder() + "/import.sqlite";
+            QFile::remove(source);
+            ASSERT_TRUE(QFile::copy(":/sqlite/User.sqlite", source));
+            QFile::setPermissions(source, QFile::ReadOwner | QFile::WriteOwner);
+            {
+                SQLite::Database db(source.toStdString(), SQLite::OPEN_READWRITE);
+                db.exec(file.change);
+                db.exec("INSERT INTO sysinfoevent VALUES ('t', 'u', 0, 2, 'theirs', '', '')");
+            }
+            clearLog();
+            imported.clear();
+            std::string why;
+            const bool valid = asker.may && file.why == nullptr;
+            EXPECT_EQ(model()->importDatabase(source, &why),
+                      valid ? ResultCode::Success : ResultCode::Failed);
+            if (!asker.may) {
+                EXPECT_EQ(why, "the current user may not import a database");
+            } else if (file.why != nullptr) {
+                EXPECT_EQ(why, file.why);
+            }
+            const auto rows = allEvents();
+            ASSERT_EQ(rows.size(), 1u);
+            EXPECT_EQ(rows[0].event_info, valid ? "theirs" : "ours");
+            EXPECT_EQ(imported.count(), valid ? 1 : 0);
+            EXPECT_EQ(logText().find("123456"), std::string::npos) << "a password is never logged";
+        }
+    }
+    model()->setImportRightMask(0);
 }
 
 }  // namespace

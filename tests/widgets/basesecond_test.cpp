@@ -14,10 +14,6 @@
 #include "app/core/globalconfig.h"
 #include "app/main/controller.h"
 #include "fixture.h"
-#include "robotlink/igeneralethernet.h"
-#include "robotlink/robot.h"
-#include "robotlink/robotlinkholder.h"
-#include "sim/controllersim.h"
 #include "widgets/basesecond.h"
 #include "widgets/labels/closelabel.h"
 
@@ -30,48 +26,7 @@ public:
     int builds = 0;
 };
 
-MurakRobot::IGeneralEthernet* pendantLink() {
-    MurakRobot::Robot* robot = MurakRobot::RobotLinkHolder::getInstance().getRobot();
-    return robot != nullptr ? robot->link() : nullptr;
-}
-
-// A stand-in controller the pendant's own link can be put in state 0, 1 or 2 against.
-class PageLinkTest : public WidgetTest {
-protected:
-    void SetUp() override {
-        WidgetTest::SetUp();
-        sim::SimOptions options;
-        options.quiet = true;
-        controller_ = std::make_unique<sim::ControllerSim>(options);
-        std::string error;
-        ASSERT_TRUE(controller_->start(&error)) << error;
-        link_ = pendantLink();
-        ASSERT_NE(link_, nullptr);
-        link_->SetNetworkAddress("127.0.0.1");
-        link_->SetNetworkPort(controller_->port());
-    }
-    void TearDown() override {
-        link_->Release();
-        controller_->stop();
-        WidgetTest::TearDown();
-    }
-
-    void setLinkState(int state) {
-        if (state == 0) {
-            link_->Release();
-        } else {
-            if (!link_->IsConnected()) {
-                ASSERT_EQ(link_->Init(), 50001);
-                ASSERT_EQ(link_->Connect(), 50001);
-            }
-            controller_->setRunState(state == 2);
-        }
-        ASSERT_EQ(MurakRobot::RobotLinkHolder::getInstance().getTcpState(), state);
-    }
-
-    std::unique_ptr<sim::ControllerSim> controller_;
-    MurakRobot::IGeneralEthernet* link_ = nullptr;
-};
+using PageLinkTest = LinkedTest;
 
 TEST_F(PageLinkTest, EnabledOnlyWhileRunningAndHoldingTheBit) {
     window()->show();

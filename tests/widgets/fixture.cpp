@@ -12,6 +12,11 @@
 
 #include "app/core/globalconfig.h"
 #include "app/core/logmanager.h"
+#include "robotlink/cmdmgr.h"
+#include "robotlink/igeneralethernet.h"
+#include "robotlink/robot.h"
+#include "robotlink/robotlinkholder.h"
+#include "sim/controllersim.h"
 
 void WidgetTest::SetUp() {
     LogManager* const logs = LogManager::getInstance();
@@ -48,6 +53,59 @@ int WidgetTest::countLines(const std::string& text) const {
 
 void WidgetTest::setRights(unsigned long long rights) {
     GlobalConfig::getInstance()->setValue({"cur_user", "power"}, QString::number(rights));
+}
+
+void LinkedTest::SetUp() {
+    WidgetTest::SetUp();
+    sim::SimOptions options;
+    options.quiet = true;
+    sim_ = std::make_unique<sim::ControllerSim>(options);
+    std::string error;
+    ASSERT_TRUE(sim_->start(&error)) << error;
+    robot_ = MurakRobot::RobotLinkHolder::getInstance().getRobot();
+    ASSERT_NE(robot_, nullptr);
+    link_ = robot_->link();
+    ASSERT_NE(link_, nullptr);
+    link_->SetNetworkAddress("127.0.0.1");
+    link_->SetNetworkPort(sim_->port());
+    setLinkState(1);
+    robot_->cmdMgr()->pump();
+    sim_->clearCommands();
+}
+
+void LinkedTest::TearDown() {
+    link_->Release();
+    sim_->stop();
+    WidgetTest::TearDown();
+}
+
+void LinkedTest::setLinkState(int state) {
+    if (state == 0) {
+        link_->Release();
+    } else {
+        if (!link_->IsConnected()) {
+            ASSERT_EQ(link_->Init(), 50001);
+            ASSERT_EQ(link_->Connect(), 50001);
+        }
+        sim_->setRunState(state == 2);
+    }
+    ASSERT_EQ(MurakRobot::RobotLinkHolder::getInstance().getTcpState(), state);
+}
+
+bool LinkedTest::deliver(std::size_t count) {
+    for (int i = 0; i < 20 && sim_->commands().size() < count; ++i) {
+        if (robot_->cmdMgr()->pump() != 50001) {
+            return false;
+        }
+    }
+    return sim_->commands().size() >= count;
+}
+
+std::size_t LinkedTest::commandsAfterIdleCycles() {
+    for (int i = 0; i < 3; ++i) {
+        robot_->cmdMgr()->pump();
+    }
+    return sim_->commands().size();
 }
 
 GallerySheet::GallerySheet(const QString& title) : title_(title) {}
@@ -100,11 +158,31 @@ bool GallerySheet::save(const QString& name) const {
     return sheet.save(QStringLiteral(TOLVANE_GALLERY_DIR "/%1.png").arg(name));
 }
 
-void applyProgramStyleSheet() {
-    QFile file(":/qss/demo.qss");
-    if (file.open(QIODevice::ReadOnly)) {
-        qApp->setStyleSheet(QString::fromUtf8(file.readAll()));
+namespace {
+bool g_styleSheetRefused = false;
+QtMessageHandler g_previousHandler = nullptr;
+
+void watchStyleSheet(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message.contains(QLatin1String("Could not parse"))) {
+        g_styleSheetRefused = true;
     }
+    g_previousHandler(type, context, message);
+}
+}  // namespace
+
+bool applyProgramStyleSheet() {
+    QFile file(":/qss/demo.qss");
+    if (!file.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    g_styleSheetRefused = false;
+    g_previousHandler = qInstallMessageHandler(watchStyleSheet);
+    qApp->setStyleSheet(QString::fromUtf8(file.readAll()));
+    // Qt parses the sheet when it first styles a widget.
+    QWidget probe;
+    probe.ensurePolished();
+    qInstallMessageHandler(g_previousHandler);
+    return !g_styleSheetRefused;
 }
 
 bool loadChinese(bool on) {

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include "sim/controllersim.h"
+
 class MyApplication;
 
 // The application object of the test executable (the program's own).
@@ -53,6 +55,30 @@ private:
     std::unique_ptr<QWidget> window_;
 };
 
+namespace MurakRobot {
+class IGeneralEthernet;
+class Robot;
+}  // namespace MurakRobot
+
+// The pendant's own robot link against controller-sim on a free port. No link thread runs:
+// deliver() pumps mailbox cycles, so a test decides when commands reach the stand-in.
+class LinkedTest : public WidgetTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // 0 not connected, 1 connected with the controller stopped, 2 running.
+    void setLinkState(int state);
+    // Pumps until the stand-in has taken `count` commands since the last clear.
+    bool deliver(std::size_t count);
+    // The commands taken after a few idle cycles.
+    std::size_t commandsAfterIdleCycles();
+
+    std::unique_ptr<sim::ControllerSim> sim_;
+    MurakRobot::Robot* robot_ = nullptr;
+    MurakRobot::IGeneralEthernet* link_ = nullptr;
+};
+
 // Rendered control sheets: a grid of captioned widget shots.
 class GallerySheet {
 public:
@@ -68,7 +94,7 @@ private:
     std::vector<std::pair<QString, QImage>> shots_;
 };
 
-// Applies the program's style sheet to the application (once).
-void applyProgramStyleSheet();
+// Applies the program's style sheet to the application; false when Qt cannot parse it.
+bool applyProgramStyleSheet();
 // Loads or removes the Chinese translation of the program.
 bool loadChinese(bool on);

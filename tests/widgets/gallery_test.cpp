@@ -151,7 +151,7 @@ void renderSheet(QWidget* window, const QString& title, const QString& file) {
 class GalleryTest : public WidgetTest {};
 
 TEST_F(GalleryTest, WidgetFoundationSheetsInBothLanguages) {
-    applyProgramStyleSheet();
+    ASSERT_TRUE(applyProgramStyleSheet()) << "the program's style sheet does not parse";
     {
         std::unique_ptr<QWidget> host(new QWidget);
         host->resize(1000, 800);

@@ -101,12 +101,17 @@ struct Bench {
         destroyRobot(robot);
         controller->stop();
     }
+    // Whether the condition came true within 10 s.
     template <typename F>
-    static void waitFor(F condition) {
+    static bool waitFor(F condition) {
         const auto end = Clock::now() + std::chrono::seconds(10);
-        while (!condition() && Clock::now() < end) {
+        while (!condition()) {
+            if (Clock::now() >= end) {
+                return false;
+            }
             std::this_thread::sleep_for(std::chrono::microseconds(50));
         }
+        return true;
     }
 
     std::unique_ptr<sim::ControllerSim> controller;
@@ -146,7 +151,11 @@ void BM_SetterUntilControllerApplied(benchmark::State& state) {
         bench.controller->clearCommands();
         const auto start = Clock::now();
         bench.robot->programMgr()->setRunSpeed(speed++);
-        bench.controller->waitForCommands(1);
+        // A wait that runs out is a failure, never a latency sample.
+        if (!bench.controller->waitForCommands(1)) {
+            state.SkipWithError("the controller never applied the setter");
+            break;
+        }
         ms.push_back(msSince(start));
     }
     report(state, ms);
@@ -166,7 +175,10 @@ void BM_ControllerChangeUntilGetterSees(benchmark::State& state) {
         const float expected = static_cast<float>(position);
         const auto start = Clock::now();
         bench.controller->setNumber("robCurrentPos", position, 0);
-        Bench::waitFor([&] { return bench.robot->baseHighInfo()->getRobCurrentPos()[0] == expected; });
+        if (!Bench::waitFor([&] { return bench.robot->baseHighInfo()->getRobCurrentPos()[0] == expected; })) {
+            state.SkipWithError("the getter never showed the change");
+            break;
+        }
         ms.push_back(msSince(start));
     }
     report(state, ms);

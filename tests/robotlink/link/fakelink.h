@@ -27,7 +27,9 @@ public:
 
     static constexpr std::uint32_t kArea = 128;
 
-    FakeLink() : memory_(2 * 5000, 0) {}
+    // The registers 0 to registers - 1 of one area.
+    explicit FakeLink(std::uint32_t area = kArea, std::size_t registers = 5000)
+        : area_(area), memory_(2 * registers, 0) {}
 
     int SetNetworkAddress(const std::string&) override { return ResultCode::Success; }
     std::string NetworkAddress() const override { return "fake"; }
@@ -53,7 +55,7 @@ public:
         std::lock_guard<std::mutex> lock(mutex_);
         const Call call{'R', address, count};
         calls_.push_back(call);
-        if (area != kArea || 2 * address + count > memory_.size()) {
+        if (area != area_ || 2 * std::uint64_t{address} + count > memory_.size()) {
             return ResultCode::LinkReadFailed;
         }
         if (hook_) {
@@ -73,7 +75,7 @@ public:
         std::lock_guard<std::mutex> lock(mutex_);
         const Call call{'W', address, static_cast<std::uint32_t>(data.size())};
         calls_.push_back(call);
-        if (area != kArea || 2 * address + data.size() > memory_.size()) {
+        if (area != area_ || 2 * std::uint64_t{address} + data.size() > memory_.size()) {
             return ResultCode::LinkWriteFailed;
         }
         if (hook_) {
@@ -120,6 +122,7 @@ public:
     }
 
 private:
+    const std::uint32_t area_;
     mutable std::mutex mutex_;
     std::vector<std::uint8_t> memory_;
     std::vector<Call> calls_;

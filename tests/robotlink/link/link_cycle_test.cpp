@@ -3,6 +3,8 @@
 
 #include <atomic>
 #include <cstring>
+#include <functional>
+#include <map>
 #include <string>
 #include <thread>
 #include <vector>
@@ -259,6 +261,102 @@ TEST_F(MailboxCycle, BrokenSendIsRepeatedUnlessTheControllerHasTheCommand) {
     }
 }
 
+// The packet of a send that broke off is held at the queue's head under the queue's rules: a
+// newer servo command replaces it and is the one written over the half-written mailbox, a jog
+// key's commands are thinned with it, and a packet whose sends keep breaking off is dropped after
+// its third attempt so that the next command goes. The fake controller takes whatever the
+// mailbox holds when its word reads 2.
+TEST_F(MailboxCycle, AHeldCommandObeysTheQueue) {
+    struct Case {
+        const char* name;
+        std::function<void()> post;       // its first packet's send breaks off
+        std::function<void()> postLater;  // while that packet is held
+        bool alwaysFails;                 // every send of the first packet breaks off
+        std::vector<std::string> taken;   // what the controller takes, in order
+    };
+    auto jog = [this](std::int16_t axis, std::int32_t pressed) {
+        std::map<std::string, Value> values{{"axisNum", Value(std::int32_t{axis})},
+                                            {"pressFlag", Value(pressed)}};
+        ASSERT_EQ(robot_->setValues(values), ResultCode::Success);
+    };
+    const std::string release = "\"axisNum\":3,\"pressFlag\":0";
+    const Case cases[] = {
+        {"servo on broken off, servo off posted",
+         [&] { ASSERT_EQ(robot_->axis()->setEnableType(1), ResultCode::Success); },
+         [&] { ASSERT_EQ(robot_->axis()->setEnableType(0), ResultCode::Success); },
+         false,
+         {"\"enableType\":0"}},
+        {"jog key pressed (axis, then press) broken off, key released",
+         [&] {
+             ASSERT_EQ(robot_->axis()->setAxisNum(3), ResultCode::Success);
+             jog(3, 1);
+         },
+         [&] { jog(3, 0); },
+         false,
+         {release}},
+        {"a held command goes before later ones",
+         [&] { queueSpeed(11); },
+         [&] { queueSpeed(22); },
+         false,
+         {"\"runSpeed\":11", "\"runSpeed\":22"}},
+        {"a packet that always breaks off is dropped after three attempts",
+         [&] { queueSpeed(11); },
+         [&] { queueSpeed(22); },
+         true,
+         {"\"runSpeed\":22"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fake_.setWord(0, 0);
+        c.post();
+        // The first packet's sends break off: once, or as often as the link tries it.
+        const int failures = c.alwaysFails ? CmdMgr::kSendAttempts : 1;
+        int attempts = 0;
+        fake_.setHook([&](const FakeLink::Call& call) {
+            if (call.op == 'W' && call.address == 0 && call.bytes > 2 && attempts < failures) {
+                ++attempts;
+                return static_cast<int>(ResultCode::LinkWriteFailed);
+            }
+            return static_cast<int>(ResultCode::Success);
+        });
+        EXPECT_EQ(pump(), ResultCode::LinkWriteFailed);
+        fake_.setWord(0, 1);  // the half-written packet of our own send
+        c.postLater();
+        std::vector<std::string> taken;
+        for (int i = 0; i < 12; ++i) {
+            pump();
+            if (fake_.word(0) == 2) {
+                const std::string header = fake_.bytes(0, 12);
+                std::uint32_t length = 0;
+                std::memcpy(&length, header.data() + 8, 4);
+                taken.push_back(fake_.bytes(0, 12 + length).substr(12));
+                fake_.setWord(0, 4);
+            }
+        }
+        fake_.setHook(nullptr);
+        ASSERT_EQ(taken.size(), c.taken.size());
+        for (std::size_t i = 0; i < taken.size(); ++i) {
+            EXPECT_NE(taken[i].find(c.taken[i]), std::string::npos) << taken[i];
+        }
+        EXPECT_EQ(attempts, failures);
+        EXPECT_EQ(queued(), 0u);
+    }
+}
+
+// A 1 in the mailbox word that this link did not leave is another client's packet being
+// written: nothing is written over it.
+TEST_F(MailboxCycle, AnotherClientsHalfWrittenPacketIsNeverOverwritten) {
+    fake_.setWord(0, 1);
+    queueSpeed(11);
+    fake_.takeCalls();
+    EXPECT_EQ(pump(), ResultCode::Success);
+    EXPECT_EQ(describe(fake_.takeCalls()), kIdle);
+    EXPECT_EQ(queued(), 1u);
+    fake_.setWord(0, 4);
+    EXPECT_EQ(pump(), ResultCode::Success);
+    EXPECT_EQ(mailboxText(speedText(11).size()), speedText(11));
+}
+
 TEST_F(MailboxCycle, GettersReadZerosUntilTheFirstReload) {
     fake_.setU32(3000 + 4, 0x11111111);  // robCurrentPos, counter unchanged
     EXPECT_EQ(pump(), ResultCode::Success);
@@ -296,9 +394,13 @@ TEST_F(MailboxCycle, ReaderNeverSeesAHalfReplacedBlock) {
         }
         return true;
     };
+    // The pumps start only once both readers are reading, so that the readers meet the reloads
+    // however the two busy cores schedule the threads.
+    std::atomic<int> reading{0};
     std::vector<std::thread> readers;
     for (int t = 0; t < 2; ++t) {
         readers.emplace_back([&] {
+            bool first = true;
             while (!done) {
                 const auto image = robot_->baseHighInfo()->statusImage();
                 if (!uniform(image.data(), 4, 556) || image[4] != image[0] ||
@@ -310,8 +412,15 @@ TEST_F(MailboxCycle, ReaderNeverSeesAHalfReplacedBlock) {
                     ++torn;
                 }
                 ++reads;
+                if (first) {
+                    first = false;
+                    ++reading;
+                }
             }
         });
+    }
+    while (reading.load() < 2) {
+        std::this_thread::yield();
     }
     for (int i = 0; i < 1500; ++i) {
         ASSERT_EQ(pump(), ResultCode::Success);

@@ -100,6 +100,8 @@ struct FaultCase {
     const char* name;
     std::function<void(sim::ControllerSim&)> on;
     std::function<void(sim::ControllerSim&)> off;
+    // A refusal is an answer: the link stays up through it.
+    bool keepsLink = false;
 };
 
 const FaultCase kBreakingFaults[] = {
@@ -123,19 +125,28 @@ const FaultCase kBreakingFaults[] = {
     {"wrong transaction id", [](sim::ControllerSim& s) { s.setFault(sim::Fault::WrongTransactionId, true); },
      [](sim::ControllerSim& s) { s.setFault(sim::Fault::WrongTransactionId, false); }},
     {"exception replies", [](sim::ControllerSim& s) { s.setFault(sim::Fault::ExceptionReply, true); },
-     [](sim::ControllerSim& s) { s.setFault(sim::Fault::ExceptionReply, false); }},
+     [](sim::ControllerSim& s) { s.setFault(sim::Fault::ExceptionReply, false); }, true},
 };
 
-// Faults that break every exchange: the link goes down, keeps trying, and comes back.
+// Faults that break every exchange: the link goes down (or, refused, stays up), keeps trying,
+// and comes back.
 TEST_F(FaultRecovery, LinkComesBackAfterFaultsThatBreakEveryExchange) {
     for (const FaultCase& c : kBreakingFaults) {
         SCOPED_TRACE(c.name);
         sim_->clearCommands();
+        const int before = keepAliveFailures_;
         c.on(*sim_);
-        ASSERT_TRUE(waitReading([&] { return !link().IsConnected(); })) << "the fault never hit";
+        if (c.keepsLink) {
+            ASSERT_TRUE(waitReading([&] { return keepAliveFailures_ > before; })) << "the fault never hit";
+        } else {
+            ASSERT_TRUE(waitReading([&] { return !link().IsConnected(); })) << "the fault never hit";
+        }
         queueCommands();
         const int failures = keepAliveFailures_;
         ASSERT_TRUE(waitReading([&] { return keepAliveFailures_ >= failures + 2; })) << "the daemon stopped";
+        if (c.keepsLink) {
+            EXPECT_TRUE(link().IsConnected());
+        }
         c.off(*sim_);
         expectRecovered();
     }
@@ -227,8 +238,8 @@ TEST_F(FaultRecovery, ControllerLayoutSizeShowsAsItIs) {
 class ArmingLink : public IGeneralEthernet {
 public:
     ArmingLink(IGeneralEthernet& real, std::function<bool(const std::string&)> chosen,
-               std::function<void()> arm)
-        : real_(real), chosen_(std::move(chosen)), arm_(std::move(arm)) {}
+               std::function<void()> arm, int times = 1)
+        : real_(real), chosen_(std::move(chosen)), arm_(std::move(arm)), times_(times) {}
 
     int SetNetworkAddress(const std::string& a) override { return real_.SetNetworkAddress(a); }
     std::string NetworkAddress() const override { return real_.NetworkAddress(); }
@@ -253,19 +264,21 @@ public:
         return real_.ReadRegister(a, n, out, area);
     }
     int WriteRegister(std::uint32_t a, const std::string& data, std::uint32_t area) override {
-        if (a == 0 && area == 128 && !armed_ && chosen_(data)) {
-            armed_ = true;
+        if (a == 0 && area == 128 && arms_ < times_ && chosen_(data)) {
+            ++arms_;
             arm_();
         }
         return real_.WriteRegister(a, data, area);
     }
-    bool armed() const { return armed_; }
+    bool armed() const { return arms_ >= times_; }
+    int arms() const { return arms_; }
 
 private:
     IGeneralEthernet& real_;
     std::function<bool(const std::string&)> chosen_;
     std::function<void()> arm_;
-    std::atomic<bool> armed_{false};
+    const int times_;
+    std::atomic<int> arms_{0};
 };
 
 // A send that breaks off in the middle is finished later, so the command arrives exactly once
@@ -302,6 +315,33 @@ TEST_F(FaultRecovery, CommandWhoseSendBreaksOffArrivesExactlyOnce) {
         robot_->link() = &own;
         own.StartDaemon();
     }
+}
+
+// A packet the controller refuses at every attempt is dropped after the third, with the link
+// kept up (a refusal is an answer, not a broken link), and the commands behind it are applied.
+TEST_F(FaultRecovery, APacketRefusedThreeTimesIsDroppedAndTheNextApplied) {
+    IGeneralEthernet& own = link();
+    ++round_;
+    const std::string refused = "\"runSpeed\":" + std::to_string(speed(1)) + "}";
+    ArmingLink proxy(
+        own, [&](const std::string& data) { return data.find(refused) != std::string::npos; },
+        [&] { sim_->armFault(sim::Fault::ExceptionReply, 1); }, 3);
+    sim_->clearCommands();
+    own.StopDaemon();
+    robot_->link() = &proxy;
+    own.StartDaemon();
+    for (int i = 1; i <= 3; ++i) {
+        ASSERT_EQ(robot_->programMgr()->setRunSpeed(speed(i)), ResultCode::Success);
+    }
+    EXPECT_TRUE(waitReading([&] { return arrivedSpeeds().size() >= 2; })) << "commands lost";
+    letCyclesPass();
+    EXPECT_EQ(arrivedSpeeds(),
+              (std::vector<std::string>{std::to_string(speed(2)), std::to_string(speed(3))}));
+    EXPECT_EQ(proxy.arms(), 3);
+    EXPECT_TRUE(link().IsConnected());
+    own.StopDaemon();
+    robot_->link() = &own;
+    own.StartDaemon();
 }
 
 }  // namespace

@@ -101,37 +101,49 @@ TEST_F(LinkTransfers, RegisterTransfersAreCutIntoRequestsOfAtMost64Registers) {
     EXPECT_EQ(sim_->registers(128, 1100, 2), (std::vector<std::uint16_t>{'x' + 256 * 'y', 0xCD00 + 'z'}));
 }
 
+// A transport failure of a register transfer takes the link down; a clean exception reply (the
+// controller answered and refused) and any coil failure leave it up.
 TEST_F(LinkTransfers, RegisterFailuresTakeTheLinkDownCoilFailuresDoNot) {
     struct Case {
         const char* name;
+        sim::Fault fault;
         std::function<int(IGeneralEthernet&)> run;
         int result;
         bool connectedAfter;
     };
+    const auto readRegister = [](IGeneralEthernet& l) {
+        std::string out;
+        return l.ReadRegister(3000, 4, out, 128);
+    };
+    const auto writeRegister = [](IGeneralEthernet& l) { return l.WriteRegister(1100, "ab", 128); };
+    const auto oddWrite = [](IGeneralEthernet& l) { return l.WriteRegister(1100, "abc", 128); };
     const Case cases[] = {
-        {"register read",
-         [](IGeneralEthernet& l) {
-             std::string out;
-             return l.ReadRegister(3000, 4, out, 128);
-         },
+        {"register read refused", sim::Fault::ExceptionReply, readRegister, ResultCode::LinkReadFailed, true},
+        {"register write refused", sim::Fault::ExceptionReply, writeRegister, ResultCode::LinkWriteFailed,
+         true},
+        {"odd register write refused", sim::Fault::ExceptionReply, oddWrite, ResultCode::LinkWriteFailed,
+         true},
+        {"register read, connection dropped", sim::Fault::DropConnection, readRegister,
          ResultCode::LinkReadFailed, false},
-        {"register write", [](IGeneralEthernet& l) { return l.WriteRegister(1100, "ab", 128); },
+        {"register write, connection dropped", sim::Fault::DropConnection, writeRegister,
          ResultCode::LinkWriteFailed, false},
-        {"coil read",
+        {"register read, foreign answer", sim::Fault::WrongTransactionId, readRegister,
+         ResultCode::LinkReadFailed, false},
+        {"coil read refused", sim::Fault::ExceptionReply,
          [](IGeneralEthernet& l) {
              std::vector<std::uint8_t> out;
              return l.ReadCoil(0, 1, out, 13);
          },
          ResultCode::LinkReadFailed, true},
-        {"coil write", [](IGeneralEthernet& l) { return l.WriteCoil(1, {1}, 13); },
-         ResultCode::LinkWriteFailed, true},
+        {"coil write refused", sim::Fault::ExceptionReply,
+         [](IGeneralEthernet& l) { return l.WriteCoil(1, {1}, 13); }, ResultCode::LinkWriteFailed, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         if (!link().IsConnected()) {
             ASSERT_EQ(link().Connect(), ResultCode::Success);
         }
-        sim_->armFault(sim::Fault::ExceptionReply, 1);
+        sim_->armFault(c.fault, 1);
         EXPECT_EQ(c.run(link()), c.result);
         EXPECT_EQ(link().IsConnected(), c.connectedAfter);
         // A dropped link comes back with the next connect; a kept one works on.
@@ -141,6 +153,20 @@ TEST_F(LinkTransfers, RegisterFailuresTakeTheLinkDownCoilFailuresDoNot) {
         std::string out;
         EXPECT_EQ(link().ReadRegister(3000, 4, out, 128), ResultCode::Success);
     }
+}
+
+// Refused reads of an area the controller does not serve keep the one connection: no reconnect,
+// and the other callers' transfers go on.
+TEST_F(LinkTransfers, RefusedReadsKeepTheConnection) {
+    ASSERT_TRUE(waitFor([&] { return sim_->clientCount() == 1; }));
+    for (int i = 0; i < 20; ++i) {
+        std::string out;
+        EXPECT_EQ(link().ReadRegister(0, 2, out, 99), ResultCode::LinkReadFailed);
+        ASSERT_TRUE(link().IsConnected()) << i;
+    }
+    std::string out;
+    EXPECT_EQ(link().ReadRegister(3000, 4, out, 128), ResultCode::Success);
+    EXPECT_EQ(sim_->clientCount(), 1u);
 }
 
 TEST_F(LinkTransfers, CoilsReadAndWriteOneBytePerCoil) {
@@ -226,11 +252,19 @@ TEST_F(LinkTransfers, StoppedDaemonLeavesTheLinkAlone) {
     EXPECT_EQ(sim_->requests().size(), 1u);
 }
 
+// The robot ends its daemon before it lets go of the link: a pass in the middle of an exchange
+// (the stand-in holds its replies back) is waited for, and later passes of the task left behind
+// find the link gone. Run under ThreadSanitizer, this shows no pass touches a freed link.
 TEST_F(LinkTransfers, DestroyingTheRobotWithItsDaemonRegisteredIsSafe) {
     ASSERT_EQ(link().StartDaemon(), ResultCode::Success);
     ASSERT_TRUE(sim_->waitForKeepAlives(1));
+    sim_->setReplyDelay(100ms);
+    sim_->setFault(sim::Fault::DelayReply, true);
+    sim_->clearRequests();
+    ASSERT_TRUE(waitFor([&] { return !sim_->requests().empty(); })) << "no pass under way";
     // The owner forgot to stop the task thread: the task left behind finds its link gone.
     destroyRobot(robot_);
+    sim_->setFault(sim::Fault::DelayReply, false);
     robot_ = createRobot();
     std::this_thread::sleep_for(150ms);
     ASSERT_NE(robot_, nullptr);

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <map>
 #include <set>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "robotlink/linklayout.h"
 
@@ -124,4 +128,67 @@ TEST(RegisterMap, Lookups) {
     EXPECT_EQ(kRegisterRows[findRegisterRow("handWheelStep")].reg, 4542);
     EXPECT_EQ(kRegisterRows[findRegisterRow("movePointName")].reg, 3785);
     static_assert(findRegisterRow("robSetJump ") >= 0 && findRegisterRow("robSetJump") < 0);
+}
+
+// The table against a fixture copied from the controller's variable list, row by row: an oracle
+// of its own, so that a slip in the table cannot be hidden by a check derived from the table.
+TEST(RegisterTable, MatchesTheControllersVariableList) {
+    struct Listed {
+        std::string name;
+        int offset, size, reg, group;
+        ValueType type;
+        int count;
+    };
+    const std::map<std::string, ValueType> types = {
+        {"int16", ValueType::Int16},   {"uint16", ValueType::UInt16}, {"int32", ValueType::Int32},
+        {"uint32", ValueType::UInt32}, {"int64", ValueType::Int64},   {"uint64", ValueType::UInt64},
+        {"float", ValueType::Float},   {"string", ValueType::String},
+    };
+    std::ifstream in(REGISTER_ROWS);
+    ASSERT_TRUE(in) << REGISTER_ROWS;
+    std::vector<Listed> listed;
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] == '#') {
+            continue;
+        }
+        std::vector<std::string> cells;
+        std::stringstream row(line);
+        for (std::string cell; std::getline(row, cell, '|');) {
+            cells.push_back(cell);
+        }
+        ASSERT_EQ(cells.size(), 6u) << line;
+        Listed l{cells[0],
+                 std::stoi(cells[1]),
+                 std::stoi(cells[2]),
+                 std::stoi(cells[3]),
+                 std::stoi(cells[4]),
+                 ValueType::None,
+                 0};
+        // "float[6]", "uint16", "string, 20 bytes of text"
+        std::string type = cells[5];
+        if (type.rfind("string, ", 0) == 0) {
+            l.count = std::stoi(type.substr(8));
+            type = "string";
+        } else if (const auto bracket = type.find('['); bracket != std::string::npos) {
+            l.count = std::stoi(type.substr(bracket + 1));
+            type = type.substr(0, bracket);
+        }
+        ASSERT_EQ(types.count(type), 1u) << line;
+        l.type = types.at(type);
+        listed.push_back(l);
+    }
+    ASSERT_EQ(listed.size(), 220u);
+    ASSERT_EQ(kRegisterRowCount, listed.size());
+    for (std::size_t i = 0; i < listed.size(); ++i) {
+        const RegisterRow& r = kRegisterRows[i];
+        const Listed& l = listed[i];
+        SCOPED_TRACE(l.name);
+        EXPECT_EQ(std::string(r.name), l.name);
+        EXPECT_EQ(r.offset, l.offset);
+        EXPECT_EQ(r.size, l.size);
+        EXPECT_EQ(r.reg, l.reg);
+        EXPECT_EQ(r.group, l.group);
+        EXPECT_EQ(r.type, l.type);
+        EXPECT_EQ(r.count, l.count);
+    }
 }

@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include "program/checker/codeparser.h"
+#include "program/checker/codewords.h"
+#include "program/programdatamodel.h"
+
+TEST(Words, NumberReadings) {
+    struct Case {
+        const char* text;
+        bool whole;
+        qint64 wholeValue;
+        bool number;
+        qint64 leading;
+    };
+    const Case cases[] = {
+        {"12", true, 12, true, 12},
+        {"-5", true, -5, true, -5},
+        {"+7", true, 7, true, 7},
+        {"1.5", false, 0, true, 1},
+        {"-0.5", false, 0, true, 0},
+        {"1e5", false, 0, true, 1},
+        {"1e", false, 0, false, 1},
+        {"inf", false, 0, false, 0},
+        {"0x1A", false, 0, false, 0},
+        {"abc", false, 0, false, 0},
+        {"", false, 0, false, 0},
+        {"12abc", false, 0, false, 12},
+        {"-", false, 0, false, 0},
+        {".5", false, 0, true, 0},
+        {"99999999999999999999999", true, 0, true, 0},
+    };
+    for (const Case& c : cases) {
+        const QString text = QString::fromLatin1(c.text);
+        qint64 whole = 0;
+        double number = 0;
+        EXPECT_EQ(codewords::readWholeNumber(text, whole), c.whole) << c.text;
+        if (c.whole && c.wholeValue != 0) {
+            EXPECT_EQ(whole, c.wholeValue) << c.text;
+        }
+        EXPECT_EQ(codewords::readNumber(text, number), c.number) << c.text;
+        if (c.leading != 0 || text.size() < 10) {
+            EXPECT_EQ(codewords::leadingWholeValue(text), c.leading) << c.text;
+        }
+    }
+}
+
+TEST(Words, OutOfRange) {
+    struct Case {
+        const char* text;
+        bool out;
+    };
+    // Against 0..19.
+    const Case cases[] = {{"0", false},   {"19", false}, {"20", true}, {"-1", true},
+                          {"1.5", false}, {"n", false},  {"", false},  {"99999999999999999999999", true}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(CodeParser::isOutOfRange(QString::fromLatin1(c.text), 0, 19), c.out) << c.text;
+    }
+}
+
+TEST(VarUses, EveryUseIsRecordedUnderTheNameWithoutIndex) {
+    ProgramDataModel* model = ProgramDataModel::getInstance();
+    model->addVarUse(QStringLiteral("arr[2]"), QStringLiteral("m1"), QStringLiteral("T1"));
+    model->addVarUse(QStringLiteral("arr"), QStringLiteral("m2"), QStringLiteral("T2"));
+    model->addVarUse(QStringLiteral("arr"), QStringLiteral("m2"), QStringLiteral("T2"));
+    const QVector<QStringList> uses = model->varUses().value(QStringLiteral("arr"));
+    ASSERT_EQ(uses.size(), 3);
+    EXPECT_EQ(uses[0], (QStringList{"arr", "T1", "m1"}));
+    EXPECT_EQ(uses[2], (QStringList{"arr", "T2", "m2"}));
+    EXPECT_FALSE(model->varUses().contains(QStringLiteral("arr[2]")));
+}
