@@ -14,7 +14,15 @@
 #include "program/project/robotraskmodel.h"
 
 ProgramDataModel::ProgramDataModel()
-    : QObject(nullptr), watcher_(new ProjectWatcher(this)), m_projectInfo(QString(), nullptr) {
+    : QObject(nullptr),
+      m_varUseTypeModel(this),
+      m_CodeChange(QStringLiteral("ProgramDataModel::m_CodeChange"), true, this),
+      m_codeSynch(QStringLiteral("ProgramDataModel::m_codeSynch"), false),
+      m_varIsSynced(QStringLiteral("ProgramDataModel::m_varIsSynced"), 0),
+      dataJson_(QString(), this),
+      ioDataJson_(QString(), this),
+      watcher_(new ProjectWatcher(this)),
+      m_projectInfo(QString(), nullptr) {
     qRegisterMetaType<CodeType>("CodeType");
     qRegisterMetaType<CodeOperation>("CodeOperation");
     // The configuration descends into a missing member named after a variable type.
@@ -28,6 +36,14 @@ ProgramDataModel::ProgramDataModel()
 ProgramDataModel::~ProgramDataModel() = default;
 
 void ProgramDataModel::init() {
+    initVarTypeTable();
+    initDefaultInitValues();
+    connect(&m_varUseTypeModel, &VarUseTypeModel::changeUsedVarType, this, [this](const QStringList& used) {
+        if (!m_isCompiling) {
+            emit usedVarTypeChanged(used);
+        }
+    });
+    connect(&m_codeSynch, &ObserverBool::changeData, this, &ProgramDataModel::changeCodeSynch);
     // The project store creates the projects root and the first project when they are missing.
     projectPath_ = RobotRaskModel::getInstance()->getCurProjectPath();
     LOG_INFO("[ProgramDataModel::init] current project = {}", projectPath_);
@@ -41,10 +57,6 @@ bool ProgramDataModel::setIOValue(const QString& name, bool value) {
     // open no name is a known variable, and nothing is written.
     LOG_DEBUG("[ProgramDataModel::setIOValue] no open project holds IOName={}, value={}", name, value);
     return false;
-}
-
-QStringList ProgramDataModel::getVarNames(const QString&, int) {
-    return QStringList();
 }
 
 QString ProgramDataModel::getVarValueText(const QString&) {
@@ -81,10 +93,6 @@ CustomizeKeyRecord ProgramDataModel::getCustomizeKeys(int n) {
         r.type = CustomizeKeyRecord::None;
     }
     return r;
-}
-
-QStringList ProgramDataModel::getVarTypeList() {
-    return dataTypeNames();
 }
 
 void ProgramDataModel::update_network_status(TCPState new_status) {
@@ -158,4 +166,26 @@ QVector<int> ProgramDataModel::findFuncOrder(int row, const QString& orderName, 
 void ProgramDataModel::addVarUse(const QString& text, const QString& moduleName, const QString& threadName) {
     const QString name = text.section(QLatin1Char('['), 0, 0);
     varUses_[name].push_back({name, threadName, moduleName});
+}
+
+void ProgramDataModel::setCodeChange(bool value) {
+    m_CodeChange.set(value);
+    if (value) {
+        m_codeSynch.set(false);
+    }
+}
+
+void ProgramDataModel::setVarIsSynced(int value) {
+    m_varIsSynced.set(value);
+    if ((value & 3) != 3) {
+        m_codeSynch.set(false);
+    }
+}
+
+void ProgramDataModel::setCodeSynch(bool value) {
+    m_codeSynch.set(value);
+    if (value) {
+        m_CodeChange.set(false);
+        m_varIsSynced.set(-1);
+    }
 }

@@ -3,16 +3,24 @@
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <QVector>
+#include <atomic>
 
+#include "app/core/observerbool.h"
+#include "app/core/observerint.h"
+#include "app/core/robotparabasejson.h"
 #include "app/core/singleton.h"
 #include "app/main/tcpstate.h"
 #include "program/customizekeyrecord.h"
 #include "program/modulerowrange.h"
 #include "program/project/codetype.h"
 #include "program/project/projectcode.h"
+#include "program/variables/varinfo.h"
+#include "program/variables/varusetypemodel.h"
 
 class ProjectWatcher;
 
@@ -29,12 +37,61 @@ public:
     QString projectPath() const { return projectPath_; }
 
     bool setIOValue(const QString& name, bool value);
+
+    // Flags of getVarNames, combined as bits.
+    enum VarNamesFlag {
+        VarNamesScalars = 1,        // no arrays; for Bool without "false" and "true"
+        VarNamesFromFile = 2,       // the names of the type's file instead of the model's tables
+        VarNamesOptions = 4,        // the fixed option lists of order parameters
+        VarNamesSystem = 8,         // with the reserved system names of the type
+        VarNamesNoPredefined = 16,  // without the controller's predefined names
+    };
     QStringList getVarNames(const QString& typeName, int flags = 0);
     QString getVarValueText(const QString& name);
     bool getBoolValue(const QString& name);
     void updateAutoSyncVar();
     CustomizeKeyRecord getCustomizeKeys(int n);
     QStringList getVarTypeList();
+    bool isVarType(const QString& text) const;
+    // Whether the name, cut at its first "[", is a variable of the type (of any type when empty).
+    bool isVarOfType(const QString& name, const QString& type);
+    QStringList getUsedVarTypeList(const QString& type) const;
+    // The default initial value of the type; "0" for a type without one.
+    QVariant getDefaultInitValue(const QString& type) const;
+    QStringList getLabelNames(const QString& routine);
+    QStringList getVarDim(const QString& name, const QString& type);
+
+    // The type table, the reserved names and the default values; filled once at start-up.
+    void initVarTypeTable();
+    void initDefaultInitValues();
+    QVariant typeDefaultInitValue(const QString& type) const;
+    // Code and file of a type; an unknown type reads as code 0 in Data.json.
+    VarTypeEntry varTypeEntry(const QString& type) const;
+
+    // Opens Data.json of the current project and the IOData.json of all projects, each made
+    // from its embedded default when missing; true when both are open.
+    bool loadVarFiles();
+    // File 0 is Data.json, 1 IOData.json; every write is saved at once.
+    bool setValues(const QStringList& keys, const QStringList& names, const QVariantList& values, int file);
+    QVariant getJsonValue(const QStringList& keys, int file);
+    QVariant getVarsOfType(const QString& type);
+
+    // Names that exist for a type without a declaration ("Here" for "Points").
+    bool addSystemVarNames(const QString& type, const QStringList& names);
+    QString findSystemVarType(const QString& name, const QStringList& types) const;
+    QStringList allSystemVarNames() const;
+    QStringList systemVarNamesOf(const QString& type) const;
+
+    VarUseTypeModel& varUseTypeModel() { return m_varUseTypeModel; }
+
+    // The synchronisation state with the controller. Anything that marks code or variables as
+    // changed clears m_codeSynch; only setCodeSynch(true) sets it.
+    void setCodeChange(bool value);
+    void setVarIsSynced(int value);
+    void setCodeSynch(bool value);
+    bool getCodeChange() const { return m_CodeChange.value(); }
+    bool getProjectSynch() const { return m_codeSynch.value(); }
+    int getVarIsSynced() const { return m_varIsSynced.value(); }
 
     // The code tree of the open project.
     ProjectCode* getProjectCode() { return &m_projectInfo; }
@@ -88,6 +145,7 @@ signals:
     void changeComponent(CodeType codeType, CodeOperation operation, QString operationName,
                          QString changeName);
     void changeComponent(CodeType codeType, CodeOperation operation, QString operationName);
+    void changeCodeSynch(bool tag);
 
 public slots:
     void update_network_status(TCPState new_status);
@@ -96,6 +154,22 @@ public slots:
     void deleteWatcherAllPath();
 
 private:
+    RobotParaBaseJson* varFile(int file);
+    static QStringList optionList(const QString& type);
+
+    QSet<QString> globalNames_;
+    VarUseTypeModel m_varUseTypeModel;
+    std::atomic<bool> m_isCompiling{false};
+    ObserverBool m_CodeChange;
+    ObserverBool m_codeSynch;
+    ObserverInt m_varIsSynced;
+    QMap<QString, QVariant> defaultInitValues_;
+    QMap<QString, QSet<QString>> typeVarNames_;
+    QMap<QString, VarInfo> varInfos_;
+    QMap<QString, QSet<QString>> systemVarNames_;
+    QMap<QString, VarTypeEntry> varTypeTable_;
+    RobotParaBaseJson dataJson_;
+    RobotParaBaseJson ioDataJson_;
     ProjectWatcher* watcher_;
     QString projectPath_;
     QMap<int, QVector<ModuleRowRange>> m_moduleRowRanges;

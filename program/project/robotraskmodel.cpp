@@ -79,13 +79,23 @@ int writeThreadTable(const QString& path, const QJsonObject& table) {
     }
     return ResultCode::Success;
 }
+QString& defaultProgramFolder() {
+    static QString folder;
+    return folder;
+}
 }  // namespace
 
 void RobotRaskModel::setTipSink(TipSink sink) {
     tipSink() = std::move(sink);
 }
 
-RobotRaskModel::RobotRaskModel() : RobotRaskModel(QCoreApplication::applicationDirPath()) {}
+void RobotRaskModel::setDefaultProgramFolder(const QString& folder) {
+    defaultProgramFolder() = folder;
+}
+
+RobotRaskModel::RobotRaskModel()
+    : RobotRaskModel(defaultProgramFolder().isEmpty() ? QCoreApplication::applicationDirPath()
+                                                      : defaultProgramFolder()) {}
 
 RobotRaskModel::RobotRaskModel(const QString& programFolder, QObject* parent)
     : QObject(parent), programFolder_(programFolder) {

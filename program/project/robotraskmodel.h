@@ -25,7 +25,11 @@ public:
 
     static constexpr int Pro_MAX_NUMBER = 10;
 
-    // The store beside the running program.
+    // The program folder the process-wide store opens; the running program's own folder unless
+    // set before the store's first use.
+    static void setDefaultProgramFolder(const QString& folder);
+
+    // The store in the default program folder.
     RobotRaskModel();
     // The store in `programFolder`/project.
     explicit RobotRaskModel(const QString& programFolder, QObject* parent = nullptr);

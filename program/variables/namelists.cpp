@@ -1,9 +1,12 @@
 // ProgramDataModel: the natural order every listing is shown in.
 
 #include <QCollator>
+#include <QCoreApplication>
 #include <algorithm>
 
+#include "catalog/datatypecatalog.h"
 #include "program/programdatamodel.h"
+#include "program/project/functioncode.h"
 
 namespace {
 QCollator naturalCollator() {
@@ -43,4 +46,112 @@ void ProgramDataModel::sortNameList(QStringList& names, bool ascending) {
 void ProgramDataModel::sortRowsByColumn(QList<QStringList>& rows, int column, bool ascending) {
     naturalSort(
         rows, [column](const QStringList& row) { return row.value(column); }, ascending);
+}
+
+QStringList ProgramDataModel::getVarTypeList() {
+    QStringList types = dataTypeNames();
+    sortNameList(types, true);
+    return types;
+}
+
+bool ProgramDataModel::isVarType(const QString& text) const {
+    return dataTypeNames().contains(text);
+}
+
+bool ProgramDataModel::isVarOfType(const QString& name, const QString& type) {
+    if (name.isEmpty()) {
+        return false;
+    }
+    const QString base = name.left(name.indexOf(QLatin1Char('[')));
+    if (!type.isEmpty()) {
+        return getVarNames(type, 0).contains(base);
+    }
+    const QStringList types = getVarTypeList();
+    return std::any_of(types.begin(), types.end(), [&](const QString& t) { return isVarOfType(base, t); });
+}
+
+QStringList ProgramDataModel::getUsedVarTypeList(const QString& type) const {
+    QStringList names = m_varUseTypeModel.getPredefVarNames(type);
+    sortNameList(names, true);
+    return names;
+}
+
+QStringList ProgramDataModel::optionList(const QString& type) {
+    if (type == QLatin1String("Logic")) {
+        return {QStringLiteral("and"), QStringLiteral("or")};
+    }
+    const auto is = [&](const char* source) {
+        return type == QCoreApplication::translate("QObject", source);
+    };
+    if (is(QT_TRANSLATE_NOOP("QObject", "DataType"))) {
+        return {QStringLiteral("Int"), QStringLiteral("Float"), QStringLiteral("Bool")};
+    }
+    if (is(QT_TRANSLATE_NOOP("QObject", "Mode"))) {
+        return {QStringLiteral("AsServer"), QStringLiteral("AsClient")};
+    }
+    if (is(QT_TRANSLATE_NOOP("QObject", "RegisterType"))) {
+        return {QStringLiteral("HD"), QStringLiteral("M")};
+    }
+    if (is(QT_TRANSLATE_NOOP("QObject", "ExtSysName"))) {
+        return {QStringLiteral("1"), QStringLiteral("2")};
+    }
+    return {};
+}
+
+QStringList ProgramDataModel::getVarNames(const QString& type, int flags) {
+    if (flags & VarNamesOptions) {
+        const QStringList options = optionList(type);
+        if (!options.isEmpty()) {
+            return options;
+        }
+        flags &= ~VarNamesOptions;
+    }
+    QStringList names;
+    if (flags & VarNamesFromFile) {
+        if (!varTypeTable_.contains(type)) {
+            return {};
+        }
+        names = getJsonValue({type}, varTypeTable_.value(type).file).toMap().keys();
+    } else {
+        const auto it = typeVarNames_.constFind(type);
+        if (it == typeVarNames_.constEnd()) {
+            return {};
+        }
+        names = it->values();
+    }
+    if (flags & VarNamesScalars) {
+        if (type == QLatin1String("Bool")) {
+            names.removeAll(QStringLiteral("false"));
+            names.removeAll(QStringLiteral("true"));
+        }
+        const QStringList scalar = {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")};
+        names.erase(std::remove_if(names.begin(), names.end(),
+                                   [&](const QString& name) { return getVarDim(name, type) != scalar; }),
+                    names.end());
+    }
+    if (flags & VarNamesSystem) {
+        names << systemVarNames_.value(type).values();
+    }
+    if (flags & VarNamesNoPredefined) {
+        for (const QString& predefined : m_varUseTypeModel.getPredefVarNames(type)) {
+            names.removeAll(predefined);
+        }
+    }
+    sortNameList(names, true);
+    return names;
+}
+
+QVariant ProgramDataModel::getDefaultInitValue(const QString& type) const {
+    return defaultInitValues_.value(type, QVariant(QStringLiteral("0")));
+}
+
+QStringList ProgramDataModel::getLabelNames(const QString& routine) {
+    const auto* function =
+        static_cast<FunctionCode*>(m_projectInfo.findComponent(routine, CodeType_Function));
+    if (function == nullptr) {
+        return {};
+    }
+    QStringList labels = function->getLabels();
+    sortNameList(labels, true);
+    return labels;
 }

@@ -313,6 +313,22 @@
 <context>
     <name>QObject</name>
     <message>
+        <source>DataType</source>
+        <translation>数据类型</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>模式</translation>
+    </message>
+    <message>
+        <source>RegisterType</source>
+        <translation>寄存器类型</translation>
+    </message>
+    <message>
+        <source>ExtSysName</source>
+        <translation>外部轴系统</translation>
+    </message>
+    <message>
         <source>operator</source>
         <translation>操作员</translation>
     </message>

@@ -12,6 +12,8 @@
 
 #include "app/core/globalconfig.h"
 #include "app/core/logmanager.h"
+#include "keyboard/keyboard.h"
+#include "keyboard/numberkeyboard.h"
 #include "robotlink/cmdmgr.h"
 #include "robotlink/igeneralethernet.h"
 #include "robotlink/robot.h"
@@ -203,4 +205,29 @@ bool loadChinese(bool on) {
     }
     QCoreApplication::installTranslator(translator);
     return true;
+}
+
+bool keyboardShown(bool numeric) {
+    for (QWidget* widget : QApplication::allWidgets()) {
+        const bool kind = numeric ? qobject_cast<Murak::NumberKeyboard*>(widget) != nullptr
+                                  : qobject_cast<Murak::Keyboard*>(widget) != nullptr;
+        if (kind && widget->isVisible()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void renderInBothLanguages(const std::function<void(QWidget* host, const QString& suffix)>& render) {
+    ASSERT_TRUE(applyProgramStyleSheet()) << "the program's style sheet does not parse";
+    for (const bool chinese : {false, true}) {
+        ASSERT_TRUE(loadChinese(chinese));
+        std::unique_ptr<QWidget> host(new QWidget);
+        host->resize(1000, 800);
+        host->show();
+        render(host.get(), chinese ? QStringLiteral("-zh_CN") : QString());
+    }
+    loadChinese(false);
+    qApp->setStyleSheet(QString());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -94,6 +94,13 @@ private:
     std::vector<std::pair<QString, QImage>> shots_;
 };
 
+// Whether the numeric keypad (or else the full keyboard) is on screen.
+bool keyboardShown(bool numeric);
+
+// Renders a gallery once in English and once with the Chinese translation, each on a shown host
+// window with the program's style sheet; render gets the host and the name suffix ("" or "-zh_CN").
+void renderInBothLanguages(const std::function<void(QWidget* host, const QString& suffix)>& render);
+
 // Applies the program's style sheet to the application; false when Qt cannot parse it.
 bool applyProgramStyleSheet();
 // Loads or removes the Chinese translation of the program.

@@ -151,22 +151,10 @@ void renderSheet(QWidget* window, const QString& title, const QString& file) {
 class GalleryTest : public WidgetTest {};
 
 TEST_F(GalleryTest, WidgetFoundationSheetsInBothLanguages) {
-    ASSERT_TRUE(applyProgramStyleSheet()) << "the program's style sheet does not parse";
-    {
-        std::unique_ptr<QWidget> host(new QWidget);
-        host->resize(1000, 800);
-        host->show();
-        renderSheet(host.get(), "Widget foundation", "widget-foundation");
-    }
-    ASSERT_TRUE(loadChinese(true));
-    {
-        std::unique_ptr<QWidget> host(new QWidget);
-        host->resize(1000, 800);
-        host->show();
-        renderSheet(host.get(), "Widget foundation (zh_CN)", "widget-foundation-zh_CN");
-    }
-    loadChinese(false);
-    qApp->setStyleSheet(QString());
+    renderInBothLanguages([](QWidget* host, const QString& suffix) {
+        renderSheet(host, QStringLiteral("Widget foundation") + (suffix.isEmpty() ? QString() : " (zh_CN)"),
+                    QStringLiteral("widget-foundation") + suffix);
+    });
     MiddleWidgetBase::clearMenuCache();
 }
 

@@ -8,8 +8,6 @@
 
 #include "app/main/keyboardmodel.h"
 #include "fixture.h"
-#include "keyboard/keyboard.h"
-#include "keyboard/numberkeyboard.h"
 #include "widgets/inputs/decimaltext.h"
 #include "widgets/inputs/dynamiclineedit.h"
 #include "widgets/inputs/mylineedit.h"
@@ -312,17 +310,6 @@ TEST_F(LineEditTest, ClearButtonShowsWhileTheTextFits) {
     EXPECT_FALSE(field.isEnabled());
 }
 
-bool shownKeyboard(bool numeric) {
-    for (QWidget* widget : QApplication::allWidgets()) {
-        const bool kind = numeric ? qobject_cast<Murak::NumberKeyboard*>(widget) != nullptr
-                                  : qobject_cast<Murak::Keyboard*>(widget) != nullptr;
-        if (kind && widget->isVisible()) {
-            return true;
-        }
-    }
-    return false;
-}
-
 TEST_F(LineEditTest, ATapOpensTheKeyboardOfTheFieldAndSelectsAll) {
     window()->show();
     auto* number = new TemplateLineEdit<int>(window());
@@ -340,8 +327,8 @@ TEST_F(LineEditTest, ATapOpensTheKeyboardOfTheFieldAndSelectsAll) {
 
     QTest::mouseClick(number->lineEdit(), Qt::LeftButton);
     ASSERT_TRUE(waitFor([&] { return number->lineEdit()->isFocused(); }));
-    EXPECT_TRUE(shownKeyboard(true));
-    EXPECT_FALSE(shownKeyboard(false));
+    EXPECT_TRUE(keyboardShown(true));
+    EXPECT_FALSE(keyboardShown(false));
     EXPECT_TRUE(number->lineEdit()->selectedText().isEmpty()) << "selected only after a moment";
     EXPECT_TRUE(waitFor([&] { return number->lineEdit()->selectedText() == "42"; }));
 
@@ -350,7 +337,7 @@ TEST_F(LineEditTest, ATapOpensTheKeyboardOfTheFieldAndSelectsAll) {
     ASSERT_TRUE(waitFor([&] { return window()->isActiveWindow(); }));
     QTest::mouseClick(text->lineEdit(), Qt::LeftButton);
     ASSERT_TRUE(waitFor([&] { return text->lineEdit()->isFocused(); }));
-    EXPECT_TRUE(shownKeyboard(false));
+    EXPECT_TRUE(keyboardShown(false));
     EXPECT_TRUE(waitFor([&] { return text->lineEdit()->selectedText() == "abc"; }));
 
     // The end of an edit hides the keyboard.

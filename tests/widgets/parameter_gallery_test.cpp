@@ -86,23 +86,10 @@ void renderSheet(QWidget* host, const QString& title, const QString& file) {
 class ParameterGalleryTest : public WidgetTest {};
 
 TEST_F(ParameterGalleryTest, ParameterControlSheetsInBothLanguages) {
-    ASSERT_TRUE(applyProgramStyleSheet());
-    {
-        std::unique_ptr<QWidget> host(new QWidget);
-        host->resize(1000, 800);
-        host->show();
-        renderSheet(host.get(), "Parameter controls", "parameter-control");
-    }
-    ASSERT_TRUE(loadChinese(true));
-    {
-        std::unique_ptr<QWidget> host(new QWidget);
-        host->resize(1000, 800);
-        host->show();
-        renderSheet(host.get(), "Parameter controls (zh_CN)", "parameter-control-zh_CN");
-    }
-    loadChinese(false);
-    qApp->setStyleSheet(QString());
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    renderInBothLanguages([](QWidget* host, const QString& suffix) {
+        renderSheet(host, QStringLiteral("Parameter controls") + (suffix.isEmpty() ? QString() : " (zh_CN)"),
+                    QStringLiteral("parameter-control") + suffix);
+    });
 }
 
 }  // namespace

@@ -13,7 +13,6 @@
 #include "app/main/keyboardmodel.h"
 #include "app/main/myapplication.h"
 #include "fixture.h"
-#include "keyboard/numberkeyboard.h"
 #include "params/paramtable.h"
 #include "params/rbparamodel.h"
 #include "shell/mainwindow.h"
@@ -46,15 +45,6 @@ const std::string* member(const sim::AppliedCommand& command, const std::string&
     return nullptr;
 }
 
-bool numberKeypadShown() {
-    for (QWidget* widget : QApplication::allWidgets()) {
-        if (qobject_cast<Murak::NumberKeyboard*>(widget) != nullptr && widget->isVisible()) {
-            return true;
-        }
-    }
-    return false;
-}
-
 class ParameterRoadTest : public LinkedTest {};
 
 TEST_F(ParameterRoadTest, ATypedValueReachesTheStandIn) {
@@ -72,7 +62,7 @@ TEST_F(ParameterRoadTest, ATypedValueReachesTheStandIn) {
 
     QTest::mouseClick(field->lineEdit(), Qt::LeftButton);
     ASSERT_TRUE(waitFor([&] { return field->lineEdit()->isFocused(); }));
-    EXPECT_TRUE(numberKeypadShown());
+    EXPECT_TRUE(keyboardShown(true));
     QTest::qWait(150);
     EXPECT_EQ(field->lineEdit()->selectedText(), "0");
 
