@@ -640,10 +640,6 @@ QString translated(const char* source) {
     return source ? QCoreApplication::translate("QObject", source) : QString();
 }
 
-QString unknownMessage() {
-    return QCoreApplication::translate("QObject", "Unknown message.");
-}
-
 }  // namespace
 
 void buildAlarmTable() {
@@ -679,28 +675,6 @@ QString fillAlarmArg(const QString& text, const QString& argument) {
         result.append(text.at(i));
     }
     return result;
-}
-
-AlarmText alarmText(int code, const QString& infoArg, const QString& causeArg, const QString& methodArg) {
-    const auto it = table().constFind(code);
-    if (it == table().constEnd()) {
-        return {code, unknownMessage(), QString(), QString()};
-    }
-    return {code, fillAlarmArg(it->info, infoArg), fillAlarmArg(it->cause, causeArg),
-            fillAlarmArg(it->method, methodArg)};
-}
-
-QString alarmMessage(int code, const QString& argument, bool check) {
-    QMap<int, AlarmText>& alarms = table();
-    auto it = alarms.find(code);
-    if (it == alarms.end()) {
-        if (check) {
-            return unknownMessage();
-        }
-        // An unchecked look-up keeps the code in the table, with empty texts.
-        it = alarms.insert(code, {code, QString(), QString(), QString()});
-    }
-    return fillAlarmArg(it->info, argument);
 }
 
 const QMap<int, AlarmText>& alarmTable() {

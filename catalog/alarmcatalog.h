@@ -15,14 +15,5 @@ void buildAlarmTable();
 // a blank pair it leaves behind closes to one blank; a text without "%1" comes back unchanged.
 QString fillAlarmArg(const QString& text, const QString& argument);
 
-// All three texts of `code`, each with its own argument filled in; for a code without an entry
-// the message is "Unknown message." and cause and remedy are empty.
-AlarmText alarmText(int code, const QString& infoArg = QString(), const QString& causeArg = QString(),
-                    const QString& methodArg = QString());
-
-// The message of `code` with its argument filled in. For a code without an entry: with `check`
-// set, "Unknown message."; otherwise the code gets an entry with empty texts and the result is empty.
-QString alarmMessage(int code, const QString& argument = QString(), bool check = true);
-
 // The catalogue as it stands, ordered by code.
 const QMap<int, AlarmText>& alarmTable();

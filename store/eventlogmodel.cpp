@@ -11,6 +11,7 @@
 #include "app/core/log.h"
 #include "app/core/sqlpath.h"
 #include "catalog/alarmcatalog.h"
+#include "catalog/orders/alarmlookup.h"
 #include "robotlink/resultcode.h"
 #include "store/dbmanager.h"
 #include "store/storages.h"

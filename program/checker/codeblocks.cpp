@@ -1,4 +1,5 @@
 #include "catalog/alarmcatalog.h"
+#include "catalog/orders/alarmlookup.h"
 #include "catalog/ordermodel.h"
 #include "program/checker/codeparser.h"
 #include "program/checker/codewords.h"

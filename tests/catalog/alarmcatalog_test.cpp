@@ -4,6 +4,7 @@
 #include <QSet>
 
 #include "catalog/alarmcatalog.h"
+#include "catalog/orders/alarmlookup.h"
 #include "fixture.h"
 
 namespace {
@@ -239,11 +240,9 @@ TEST_F(AlarmCatalog, LookupsFillTheirArgumentsOrReportUnknownCodes) {
     EXPECT_EQ(alarmTable().size(), 611);
 }
 
-TEST_F(AlarmCatalog, AnUncheckedMessageOfAnUnknownCodeAddsAnEmptyEntryUntilTheNextBuild) {
+TEST_F(AlarmCatalog, AnUncheckedMessageOfAnUnknownCodeIsEmptyAndLeavesTheTableAlone) {
     EXPECT_EQ(alarmMessage(70000, QStringLiteral("a"), false), QString());
-    ASSERT_TRUE(alarmTable().contains(70000));
-    EXPECT_EQ(alarmTable().size(), 612);
-    EXPECT_EQ(alarmMessage(70000, QString(), true), QString());
-    buildAlarmTable();
+    EXPECT_FALSE(alarmTable().contains(70000));
     EXPECT_EQ(alarmTable().size(), 611);
+    EXPECT_EQ(alarmMessage(70000, QString(), true), QStringLiteral("Unknown message."));
 }

@@ -5,6 +5,7 @@
 #include <QTranslator>
 
 #include "catalog/alarmcatalog.h"
+#include "catalog/orders/alarmlookup.h"
 #include "catalog/datatypecatalog.h"
 #include "catalog/iconcatalog.h"
 #include "fixture.h"
