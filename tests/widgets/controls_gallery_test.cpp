@@ -1,0 +1,117 @@
+// Renders the stand-alone controls in their states with the program's style sheet, in English
+// and in Chinese, into <build>/gallery/bound-controls*.png for a person to look at.
+#include <QApplication>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+#include <memory>
+
+#include "fixture.h"
+#include "widgets/buttons/basebutton.h"
+#include "widgets/buttons/baseradiobutton.h"
+#include "widgets/buttons/switchbutton.h"
+#include "widgets/inputs/basecalendarwidget.h"
+#include "widgets/inputs/mysliser.h"
+
+namespace {
+
+QWidget* whiteHolder(QWidget* parent, int width, int height) {
+    auto* widget = new QWidget(parent);
+    widget->setObjectName("backgroundFFF");
+    widget->setAttribute(Qt::WA_StyledBackground);
+    widget->setStyleSheet("QWidget#backgroundFFF { background: #FFF; }");
+    widget->resize(width, height);
+    return widget;
+}
+
+void renderControls(QWidget* window, const QString& title, const QString& file) {
+    GallerySheet sheet(title);
+
+    auto* switches = whiteHolder(window, 300, 60);
+    auto* switchRow = new QHBoxLayout(switches);
+    auto* on = new SwitchButton(switches);
+    auto* off = new SwitchButton(switches);
+    auto* disabled = new SwitchButton(switches);
+    for (SwitchButton* button : {on, off, disabled}) {
+        button->setAnimationPeriod(20);
+        switchRow->addWidget(button);
+    }
+    switches->show();
+    on->setSwitch(true);
+    disabled->setEnabled(false);
+    EXPECT_TRUE(waitFor([&] { return on->knobRect().topLeft() == on->onPosition(); }));
+    sheet.add("SwitchButton on / off / disabled", switches);
+
+    auto* radios = whiteHolder(window, 540, 60);
+    auto* radioRow = new QHBoxLayout(radios);
+    const char* modes[] = {"manual", "fullspeed", "auto"};
+    for (int i = 0; i < 3; ++i) {
+        auto* radio =
+            new BaseRadioButton("DynamicRadio", QCoreApplication::translate("QObject", modes[i]), radios);
+        radio->setIcons(QString(":/image/svg/controlpanel/%1_on.svg").arg(modes[i]),
+                        QString(":/image/svg/controlpanel/%1_off.svg").arg(modes[i]));
+        radio->setSelected(i == 1);
+        radioRow->addWidget(radio);
+    }
+    sheet.add("BaseRadioButton with pictures, second on", radios);
+
+    auto* slider = whiteHolder(window, 300, 70);
+    auto* sliderColumn = new QVBoxLayout(slider);
+    auto* buttons = new QHBoxLayout;
+    auto* sub = new BaseButton("SliserButton", ":/image/svg/controlpanel/sliser_sub_008cd6.svg",
+                               ":/image/svg/controlpanel/sliser_sub_047cbc.svg", "", slider);
+    auto* add = new BaseButton("SliserButton", ":/image/svg/controlpanel/sliser_add_008cd6.svg",
+                               ":/image/svg/controlpanel/sliser_add_047cbc.svg", "", slider);
+    add->setSelected(true);
+    buttons->addWidget(sub);
+    buttons->addStretch();
+    buttons->addWidget(add);
+    sliderColumn->addLayout(buttons);
+    auto* bar = new MySliser(slider);
+    bar->setValue(40);
+    sliderColumn->addWidget(bar);
+    sheet.add("MySliser at 40, + held", slider);
+
+    auto* weld = whiteHolder(window, 540, 70);
+    auto* weldRow = new QHBoxLayout(weld);
+    const char* pictures[] = {"forward", "backward", "extend", "ProtectiveGas"};
+    for (int i = 0; i < 4; ++i) {
+        auto* button = new BaseButton("transparency10_off_on",
+                                      QString(":/image/svg/weldModule/%1_off.svg").arg(pictures[i]),
+                                      QString(":/image/svg/weldModule/%1_on.svg").arg(pictures[i]),
+                                      QCoreApplication::translate("QObject", pictures[i]), weld);
+        button->setSelected(i % 2 == 1);
+        weldRow->addWidget(button);
+    }
+    sheet.add("weld buttons off / on", weld);
+
+    auto* calendar = new BaseCalendarWidget(window);
+    calendar->resize(400, 260);
+    sheet.add("BaseCalendarWidget", calendar);
+
+    ASSERT_TRUE(sheet.save(file));
+    EXPECT_TRUE(QFileInfo(QStringLiteral(TOLVANE_GALLERY_DIR "/%1.png").arg(file)).size() > 0);
+}
+
+class ControlsGalleryTest : public WidgetTest {};
+
+TEST_F(ControlsGalleryTest, BoundControlsSheetsInBothLanguages) {
+    applyProgramStyleSheet();
+    {
+        std::unique_ptr<QWidget> host(new QWidget);
+        host->resize(1000, 800);
+        host->show();
+        renderControls(host.get(), "Bound controls", "bound-controls");
+    }
+    ASSERT_TRUE(loadChinese(true));
+    {
+        std::unique_ptr<QWidget> host(new QWidget);
+        host->resize(1000, 800);
+        host->show();
+        renderControls(host.get(), "Bound controls (zh_CN)", "bound-controls-zh_CN");
+    }
+    loadChinese(false);
+    qApp->setStyleSheet(QString());
+}
+
+}  // namespace
