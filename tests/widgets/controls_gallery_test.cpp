@@ -15,15 +15,6 @@
 
 namespace {
 
-QWidget* whiteHolder(QWidget* parent, int width, int height) {
-    auto* widget = new QWidget(parent);
-    widget->setObjectName("backgroundFFF");
-    widget->setAttribute(Qt::WA_StyledBackground);
-    widget->setStyleSheet("QWidget#backgroundFFF { background: #FFF; }");
-    widget->resize(width, height);
-    return widget;
-}
-
 void renderControls(QWidget* window, const QString& title, const QString& file) {
     GallerySheet sheet(title);
 

@@ -231,3 +231,12 @@ void renderInBothLanguages(const std::function<void(QWidget* host, const QString
     qApp->setStyleSheet(QString());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
+
+QWidget* whiteHolder(QWidget* parent, int width, int height) {
+    auto* widget = new QWidget(parent);
+    widget->setObjectName("backgroundFFF");
+    widget->setAttribute(Qt::WA_StyledBackground);
+    widget->setStyleSheet("QWidget#backgroundFFF { background: #FFF; }");
+    widget->resize(width, height);
+    return widget;
+}

@@ -101,6 +101,9 @@ bool keyboardShown(bool numeric);
 // window with the program's style sheet; render gets the host and the name suffix ("" or "-zh_CN").
 void renderInBothLanguages(const std::function<void(QWidget* host, const QString& suffix)>& render);
 
+// A white panel of the given size under parent, for a gallery shot of several controls.
+QWidget* whiteHolder(QWidget* parent, int width, int height);
+
 // Applies the program's style sheet to the application; false when Qt cannot parse it.
 bool applyProgramStyleSheet();
 // Loads or removes the Chinese translation of the program.

@@ -48,19 +48,10 @@ public:
     }
 };
 
-QWidget* holder(QWidget* parent, int width, int height) {
-    auto* widget = new QWidget(parent);
-    widget->setObjectName("backgroundFFF");
-    widget->setAttribute(Qt::WA_StyledBackground);
-    widget->setStyleSheet("QWidget#backgroundFFF { background: #FFF; }");
-    widget->resize(width, height);
-    return widget;
-}
-
 void renderSheet(QWidget* window, const QString& title, const QString& file) {
     GallerySheet sheet(title);
 
-    auto* buttons = holder(window, 540, 60);
+    auto* buttons = whiteHolder(window, 540, 60);
     auto* buttonRow = new QHBoxLayout(buttons);
     auto* normal = new BaseButton("MiddleWidget", ":/image/svg/Settings_off.svg",
                                   ":/image/svg/Settings_on.svg", "robot", buttons);
@@ -71,7 +62,7 @@ void renderSheet(QWidget* window, const QString& title, const QString& file) {
     buttonRow->addWidget(selected);
     sheet.add("BaseButton normal / selected", buttons);
 
-    auto* underline = holder(window, 200, 60);
+    auto* underline = whiteHolder(window, 200, 60);
     auto* underlineRow = new QVBoxLayout(underline);
     underlineRow->addWidget(new UnderlineButton("MiddleWidget", "", "", "inching Para", underline));
     sheet.add("UnderlineButton", underline);
@@ -94,7 +85,7 @@ void renderSheet(QWidget* window, const QString& title, const QString& file) {
     column->clickButton(0);
     sheet.add("ButtonGroup_V", column);
 
-    auto* bars = holder(window, 540, 120);
+    auto* bars = whiteHolder(window, 540, 120);
     auto* barsLayout = new QVBoxLayout(bars);
     barsLayout->addLayout(createDynamicButtonBar(
         bars, [] {}, [] {}, [] {}));
@@ -105,7 +96,7 @@ void renderSheet(QWidget* window, const QString& title, const QString& file) {
     bar->resize(540, 60);
     sheet.add("createTitleBar (CloseLabel)", bar);
 
-    auto* labels = holder(window, 540, 170);
+    auto* labels = whiteHolder(window, 540, 170);
     auto* labelsLayout = new QVBoxLayout(labels);
     labelsLayout->addWidget(new AnnotationLabel("J1 and J2 may be chosen together; the others one at a time.",
                                                 labels, "MyCommonLabelF16"));
@@ -115,7 +106,7 @@ void renderSheet(QWidget* window, const QString& title, const QString& file) {
     labelsLayout->addWidget(version);
     sheet.add("AnnotationLabel, DottedLineLabel, BackdropLabel, VersionLabel", labels);
 
-    auto* banners = holder(window, 540, 70);
+    auto* banners = whiteHolder(window, 540, 70);
     auto* bannerLayout = new QVBoxLayout(banners);
     auto* down = new IconWidget(":/image/svg/Warn.svg", "", banners);
     auto* stopped = new IconWidget(":/image/svg/Warn.svg", "", banners);
