@@ -8,6 +8,7 @@
 #include "robotlink/resultcode.h"
 #include "robotlink/robot.h"
 #include "robotlink/robotlinkholder.h"
+#include "widgets/buttons/basecheckbox.h"
 #include "widgets/dynamicbase.h"
 #include "widgets/inputs/dynamiclineedit.h"
 #include "widgets/inputs/templatelineedit.h"
@@ -107,6 +108,10 @@ void DynamicWidget::createControl() {
     MadeControl made;
     if (row_.widgetType == 0 || row_.widgetType == 10) {
         made = makeLineEdit(row_.type, this);
+    }
+    if (row_.widgetType == 5000) {
+        auto* box = new BaseCheckBox(QString(), this);  // the bound form: it reports to this row
+        made = {box, box};
     }
     // The other widget types get their controls with their own classes; until then no control.
     controlWidget_ = made.widget;
