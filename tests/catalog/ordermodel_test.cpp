@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "catalog/ordermodel.h"
+#include "catalog/orders/ordermodel.h"
 
 TEST(OrderModel, OrderTypes) {
     struct Case {

@@ -1,4 +1,4 @@
-#include "catalog/ordermodel.h"
+#include "catalog/orders/ordermodel.h"
 
 namespace {
 
