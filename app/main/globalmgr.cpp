@@ -20,7 +20,7 @@
 #include "catalog/alarmcatalog.h"
 #include "catalog/datatypecatalog.h"
 #include "catalog/iconcatalog.h"
-#include "catalog/ordermodel.h"
+#include "catalog/orders/ordermodel.h"
 #include "params/rbparamodel.h"
 #include "program/image/program.h"
 #include "program/model/programdatamodel.h"
