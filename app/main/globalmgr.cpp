@@ -23,7 +23,7 @@
 #include "catalog/orders/ordermodel.h"
 #include "params/rbparamodel.h"
 #include "program/image/program.h"
-#include "program/programdatamodel.h"
+#include "program/model/programdatamodel.h"
 #include "robotlink/igeneralethernet.h"
 #include "robotlink/linklog.h"
 #include "robotlink/resultcode.h"
