@@ -58,11 +58,11 @@ MainWindow::MainWindow(MyApplication* application, QWidget* parent)
     keyPanel_ = new KeyPanel(central);
     // The status strip: while shown it fills the parameter model's status block.
     statusStrip_ = new GridWidget_Tool(QString(), screen);
+    statusStrip_->build(false);
     for (const auto& [group, name] : kStatusStripRows) {
         statusStrip_->addDynamicWidget(QCoreApplication::translate("QObject", group),
                                        QCoreApplication::translate("QObject", name));
     }
-    statusStrip_->build(false);
     screenLayout->insertWidget(1, statusStrip_);
     auto* row = new QHBoxLayout(central);
     row->setContentsMargins(0, 0, 0, 0);

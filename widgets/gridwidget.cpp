@@ -70,24 +70,8 @@ void GridWidget::build(bool stretch) {
     }
 }
 
-void GridWidget::advanceCell() {
-    ++nextColumn_;
-    if (nextColumn_ >= std::max(1, columns_)) {
-        nextColumn_ = 0;
-        ++nextRow_;
-    }
-}
-
 bool GridWidget::addToGrid(QWidget* widget) {
-    if (widget == nullptr) {
-        return false;
-    }
-    while (gridLayout_->itemAtPosition(nextRow_, nextColumn_) != nullptr) {
-        advanceCell();
-    }
-    gridLayout_->addWidget(widget, nextRow_, nextColumn_);
-    advanceCell();
-    return true;
+    return cursor_.place(gridLayout_, widget, columns_);
 }
 
 DynamicWidget* GridWidget::dynamicWidgetById(int id) const {
@@ -309,9 +293,10 @@ QWidget* GridWidget_H::createDynamicWidget(RobotPara* row) {
 
 void GridWidget_H::paintEvent(QPaintEvent* event) {
     GridWidget::paintEvent(event);
+    // A label squeezed by the layout counts with the width its text needs.
     int widest = 0;
     for (DynamicWidget* widget : widgets_) {
-        widest = std::max(widest, widget->labelWidth());
+        widest = std::max({widest, widget->labelWidth(), widget->titleLabel()->sizeHint().width()});
     }
     for (DynamicWidget* widget : widgets_) {
         if (widget->labelWidth() != widest) {

@@ -8,6 +8,7 @@
 #include "params/robotpara.h"
 #include "widgets/basedynamicgroup.h"
 #include "widgets/dynamicwidget.h"
+#include "widgets/gridcursor.h"
 #include "widgets/widgetmgr.h"
 
 class QGridLayout;
@@ -83,11 +84,7 @@ protected:
     ScrollAreaWidget* scrollArea_ = nullptr;
     QGridLayout* gridLayout_;
     int columns_ = 1;
-    int nextColumn_ = 0;
-    int nextRow_ = 0;
-
-private:
-    void advanceCell();
+    GridCursor cursor_;
 };
 
 // The grid of the settings pages: titles beside the controls, all labels as wide as the widest.

@@ -5673,6 +5673,14 @@ SFD3001+60*( %1 -1) 电机类型代码 :
         <translation>恢复默认</translation>
     </message>
     <message>
+        <source>secondDefault</source>
+        <translation>恢复默认值</translation>
+    </message>
+    <message>
+        <source>The data was restored to the default value?</source>
+        <translation>是否将数据恢复为默认值？</translation>
+    </message>
+    <message>
         <source>Loading secondary interface</source>
         <translation>加载二级界面</translation>
     </message>
