@@ -313,6 +313,14 @@
 <context>
     <name>QObject</name>
     <message>
+        <source>关</source>
+        <translation>关</translation>
+    </message>
+    <message>
+        <source>开</source>
+        <translation>开</translation>
+    </message>
+    <message>
         <source>DataType</source>
         <translation>数据类型</translation>
     </message>
