@@ -10,6 +10,7 @@
 #include "robotlink/robotlinkholder.h"
 #include "widgets/dynamicbase.h"
 #include "widgets/inputs/dynamiclineedit.h"
+#include "widgets/inputs/generallineedit.h"
 #include "widgets/inputs/templatelineedit.h"
 
 namespace {
@@ -27,7 +28,7 @@ MadeControl make(QWidget* parent) {
     return {control, control};
 }
 
-// The line edit of a row edited as text, by its element type; none for a type without one yet.
+// The line edit of a row edited as text, by its element type.
 MadeControl makeLineEdit(const QString& type, QWidget* parent) {
     if (type == QLatin1String("uint16")) {
         return make<TemplateLineEdit<quint16>>(parent);
@@ -53,7 +54,9 @@ MadeControl makeLineEdit(const QString& type, QWidget* parent) {
     if (type == QLatin1String("float") || type == QLatin1String("string")) {
         return make<VariantLineEdit>(parent);
     }
-    return {};
+    // Every other element type is edited as a name.
+    auto* name = new GeneralLineEdit(parent, false);
+    return {name, name};
 }
 
 bool isTableCode(qint16 code) {

@@ -20,6 +20,7 @@
 #include "widgets/dynamicpopup.h"
 #include "widgets/dynamicwidgetlayouts.h"
 #include "widgets/inputs/dynamiclineedit.h"
+#include "widgets/inputs/generallineedit.h"
 #include "widgets/inputs/mylineedit.h"
 #include "widgets/inputs/templatelineedit.h"
 
@@ -176,12 +177,13 @@ TEST_F(ParameterRowTest, FactoryByWidgetTypeAndElementType) {
     const auto u64 = [](DynamicBase* c) { return dynamic_cast<TemplateLineEdit<quint64>*>(c) != nullptr; };
     const auto i64 = [](DynamicBase* c) { return dynamic_cast<TemplateLineEdit<qint64>*>(c) != nullptr; };
     const auto flag = [](DynamicBase* c) { return dynamic_cast<TemplateLineEdit<bool>*>(c) != nullptr; };
+    const auto name = [](DynamicBase* c) { return dynamic_cast<GeneralLineEdit*>(c) != nullptr; };
     const Case cases[] = {
         {"uint16", 0, "uint16", 0, u16, 0},       {"int16", 10, "int16", 10, i16, 0},
         {"uint32", 0, "uint32", 0, u32, 0},       {"int32", 0, "int32", 0, i32, 0},
         {"uint64", 0, "uint64", 0, u64, 0},       {"int64", 10, "int64", 10, i64, 0},
         {"bool", 0, "bool", 0, flag, 0},          {"float", 0, "float", 0, variant, 0},
-        {"string", 10, "string", 10, variant, 0}, {"other type", 0, "double", 0, none, 0},
+        {"string", 10, "string", 10, variant, 0}, {"other type", 0, "double", 0, name, 0},
         {"1101", 1101, "uint16", 1000, none, 1},  {"2050", 2050, "uint16", 2000, none, 1},
         {"12", 12, "int32", 0, i32, 1},           {"-500", -500, "uint16", 0, u16, 1},
         {"7000", 7000, "uint16", 7000, none, 1},  {"-1000", -1000, "uint16", -1000, none, 1},
