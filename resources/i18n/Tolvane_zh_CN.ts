@@ -313,20 +313,12 @@
 <context>
     <name>QObject</name>
     <message>
-        <source>cancel</source>
-        <translation>取消</translation>
+        <source>关</source>
+        <translation>关</translation>
     </message>
     <message>
-        <source>use</source>
-        <translation>使用</translation>
-    </message>
-    <message>
-        <source>Confirm</source>
-        <translation>确定</translation>
-    </message>
-    <message>
-        <source>find</source>
-        <translation>查找</translation>
+        <source>开</source>
+        <translation>开</translation>
     </message>
     <message>
         <source>DataType</source>
@@ -5935,6 +5927,22 @@ SFD3001+60*( %1 -1) 电机类型代码 :
     <message>
         <source>ClockNumber</source>
         <translation>计时器号</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>use</source>
+        <translation>使用</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>find</source>
+        <translation>查找</translation>
     </message>
 </context>
 <context>
