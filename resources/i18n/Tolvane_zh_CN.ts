@@ -5678,7 +5678,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
     </message>
     <message>
         <source>The data was restored to the default value?</source>
-        <translation>是否将数据恢复为默认值？</translation>
+        <translation>是否将数据恢复为默认值?</translation>
     </message>
     <message>
         <source>Loading secondary interface</source>

@@ -16,18 +16,14 @@
 
 namespace {
 
-QString tr(const char* source) {
-    return QCoreApplication::translate("QObject", source);
-}
-
 // Values to show: the grids read nothing without a controller.
 void fillValues() {
     int n = 0;
     for (RobotPara& row : paramTable()) {
-        if (row.group == tr("DHCompenPara")) {
+        if (row.group == qobjectTr("DHCompenPara")) {
             row.value = QString::number(0.25 * ++n);
-        } else if (row.group == tr("ControlPanel") || row.group == tr("Clicksetting") ||
-                   row.group == tr("CoordinateAxis")) {
+        } else if (row.group == qobjectTr("ControlPanel") || row.group == qobjectTr("Clicksetting") ||
+                   row.group == qobjectTr("CoordinateAxis")) {
             row.value = row.id == 3 ? QStringLiteral("50") : QStringLiteral("1");
         }
     }
@@ -41,7 +37,7 @@ void renderSheet(QWidget* host, const QString& title, const QString& file) {
     GallerySheet sheet(title);
 
     auto* hHolder = whiteHolder(host, 540, 300);
-    auto* h = new GridWidget_H(tr("DHCompenPara"), hHolder);
+    auto* h = new GridWidget_H(qobjectTr("DHCompenPara"), hHolder);
     h->build();
     h->resize(540, 300);
     // The labels take their common width in the first paint; the shot shows the second.
@@ -52,36 +48,32 @@ void renderSheet(QWidget* host, const QString& title, const QString& file) {
     sheet.add("GridWidget_H", hHolder);
 
     auto* vHolder = whiteHolder(host, 540, 300);
-    auto* v = new GridWidget_V(tr("DHCompenPara"), vHolder);
+    auto* v = new GridWidget_V(qobjectTr("DHCompenPara"), vHolder);
     v->setColumns(3);
     v->build();
     v->resize(540, 300);
     sheet.add("GridWidget_V, three columns", vHolder);
 
-    model->updateRobotStatus(2, "1");
-    auto* jogOn = whiteHolder(host, 400, 420);
-    auto* on = new GridWidget_Axis(tr("NodeMovement"), jogOn);
-    on->build();
-    on->resize(400, 420);
-    sheet.add("GridWidget_Axis, jogging allowed", jogOn);
-    model->updateRobotStatus(2, "0");
-    auto* jogOff = whiteHolder(host, 400, 420);
-    auto* off = new GridWidget_Axis(tr("NodeMovement"), jogOff);
-    off->build();
-    off->resize(400, 420);
-    sheet.add("GridWidget_Axis, motor off", jogOff);
+    for (const bool motor : {true, false}) {
+        model->updateRobotStatus(2, motor ? "1" : "0");
+        auto* holder = whiteHolder(host, 400, 420);
+        auto* jog = new GridWidget_Axis(qobjectTr("NodeMovement"), holder);
+        jog->build();
+        jog->resize(400, 420);
+        sheet.add(motor ? "GridWidget_Axis, jogging allowed" : "GridWidget_Axis, motor off", holder);
+    }
 
     auto* strip = new GridWidget_Tool(QString(), host);
     strip->build();
     for (const auto& [group, name] : {std::pair{"ControlPanel", "operation"}, {"ControlPanel", "pattern"},
                                       {"ControlPanel", "speed"}, {"ControlPanel", "motor"},
                                       {"Clicksetting", "Mechanical"}, {"CoordinateAxis", "CoordinateAxis"}}) {
-        strip->addDynamicWidget(tr(group), tr(name));
+        strip->addDynamicWidget(qobjectTr(group), qobjectTr(name));
     }
     strip->resize(540, 48);
     sheet.add("GridWidget_Tool, the status strip", strip);
 
-    auto* page = new SecondWidget({tr("DHCompenPara"), tr("CoordinatePara")}, 3, 1, host);
+    auto* page = new SecondWidget({qobjectTr("DHCompenPara"), qobjectTr("CoordinatePara")}, 3, 1, host);
     page->resize(540, 420);
     sheet.add("SecondWidget with its bar", page);
 

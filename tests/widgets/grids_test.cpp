@@ -25,19 +25,6 @@
 
 namespace {
 
-QString tr(const char* source) {
-    return QCoreApplication::translate("QObject", source);
-}
-
-const std::string* member(const sim::AppliedCommand& command, const std::string& name) {
-    for (const auto& m : command.members) {
-        if (m.first == name) {
-            return &m.second;
-        }
-    }
-    return nullptr;
-}
-
 DynamicLineEdit* fieldOf(GridWidget& grid, int position) {
     DynamicWidget* widget = grid.dynamicWidgetAt(position);
     return widget != nullptr ? dynamic_cast<DynamicLineEdit*>(widget->control()) : nullptr;
@@ -96,8 +83,8 @@ TEST_F(GroupBaseTest, RateCodesChooseTheTick) {
 
 TEST_F(GroupBaseTest, EmptyKeysAreDroppedAndTheReloadUsesTheRest) {
     RbParaModel::getInstance()->changeRobotType(6, true);
-    CountingGroup group({tr("ControlPanel"), QString()});
-    EXPECT_EQ(group.keys(), QStringList{tr("ControlPanel")});
+    CountingGroup group({qobjectTr("ControlPanel"), QString()});
+    EXPECT_EQ(group.keys(), QStringList{qobjectTr("ControlPanel")});
     ASSERT_EQ(group.rows().size(), 4);
     EXPECT_EQ(group.rows().first()->id, 1);
     EXPECT_EQ(countLines("[RBParaModel::getDataSub] data from view error, errcode is: 50700;type = "), 1);
@@ -120,7 +107,7 @@ class GridTest : public QuietTickTest {};
 
 TEST_F(GridTest, AffirmWritesTheGroupOnceAndSkipsTwoReads) {
     window()->show();
-    auto* grid = new GridWidget_H(tr("DHCompenPara"), window());
+    auto* grid = new GridWidget_H(qobjectTr("DHCompenPara"), window());
     grid->build();
     grid->resize(600, 500);
     grid->show();
@@ -138,8 +125,8 @@ TEST_F(GridTest, AffirmWritesTheGroupOnceAndSkipsTwoReads) {
     EXPECT_EQ(commandsAfterIdleCycles(), 1u) << "one command for the whole group";
     const sim::AppliedCommand command = sim_->commands().front();
     EXPECT_TRUE(command.accepted) << command.reason;
-    ASSERT_NE(member(command, "robDHMacPara"), nullptr);
-    EXPECT_EQ(member(command, "robDHMacPara")->substr(0, 6), "[12.5,");
+    ASSERT_NE(commandMember(command, "robDHMacPara"), nullptr);
+    EXPECT_EQ(commandMember(command, "robDHMacPara")->substr(0, 6), "[12.5,");
     ASSERT_EQ(updates.count(), 1);
     EXPECT_EQ(updates.first().at(0).toInt(), 1);
     EXPECT_EQ(grid->dynamicWidgetAt(0)->dynamicValue(), "12.5");
@@ -202,7 +189,7 @@ TEST_F(GridTest, ARefusedWriteRevertsEveryRow) {
 
 TEST_F(GridTest, TheLinkReturningToRunDropsAnEdit) {
     window()->show();
-    auto* grid = new GridWidget_V(tr("DHCompenPara"), window());
+    auto* grid = new GridWidget_V(qobjectTr("DHCompenPara"), window());
     grid->build();
     grid->show();
     Controller* controller = Controller::getInstance();
@@ -224,7 +211,7 @@ TEST_F(GridTest, TheLinkReturningToRunDropsAnEdit) {
 TEST_F(GridTest, RestoredDefaultsComeBackWithTheNextRead) {
     window()->show();
     ASSERT_TRUE(sim_->setNumber("robDHMacPara", 9, 3));
-    auto* grid = new GridWidget_H(tr("DHCompenPara"), window());
+    auto* grid = new GridWidget_H(qobjectTr("DHCompenPara"), window());
     grid->build();
     grid->show();
     ASSERT_EQ(fieldOf(*grid, 3)->getText(), "9");
@@ -242,7 +229,7 @@ TEST_F(GridTest, RestoredDefaultsComeBackWithTheNextRead) {
 }
 
 TEST_F(GridTest, RowsFillTheColumnsAroundTakenCells) {
-    auto* grid = new GridWidget_V(tr("DHCompenPara"), window());
+    auto* grid = new GridWidget_V(qobjectTr("DHCompenPara"), window());
     grid->setColumns(2);
     auto* taken = new QLabel("page's own", grid);
     grid->gridLayout()->addWidget(taken, 0, 1);
@@ -267,12 +254,12 @@ TEST_F(GridTest, WithoutATitleTheMarginsAreZeroAndTheTitleStillGoesOut) {
         int margin;
     };
     for (const Case& c : {Case{true, 9}, Case{false, 0}}) {
-        GridWidget_H grid(tr("DHCompenPara"), window());
+        GridWidget_H grid(qobjectTr("DHCompenPara"), window());
         grid.isTitleShow().set(c.title);
         QSignalSpy titles(&grid, &GridWidget::setText);
         grid.build();
         ASSERT_EQ(titles.count(), 1);
-        EXPECT_EQ(titles.first().at(0).toString(), tr("DHCompenPara"));
+        EXPECT_EQ(titles.first().at(0).toString(), qobjectTr("DHCompenPara"));
         EXPECT_EQ(grid.findChildren<QLabel*>("GridWidgetLabel").size(), c.title ? 1 : 0);
         EXPECT_EQ(grid.layout()->contentsMargins(), QMargins(c.margin, c.margin, c.margin, c.margin));
         if (!c.title) {
@@ -283,7 +270,7 @@ TEST_F(GridTest, WithoutATitleTheMarginsAreZeroAndTheTitleStillGoesOut) {
 
 TEST_F(GridTest, LabelsOfTheHorizontalGridShareOneWidth) {
     window()->show();
-    auto* grid = new GridWidget_H(tr("CoordinatePara"), window());
+    auto* grid = new GridWidget_H(qobjectTr("CoordinatePara"), window());
     grid->build();
     grid->resize(600, 300);
     grid->show();
@@ -297,7 +284,7 @@ TEST_F(GridTest, LabelsOfTheHorizontalGridShareOneWidth) {
 
 TEST_F(GridTest, AModelChangeWhileHiddenWaitsForTheShow) {
     window()->show();
-    auto* grid = new GridWidget_H(tr("NodeMovement"), window());
+    auto* grid = new GridWidget_H(qobjectTr("NodeMovement"), window());
     grid->build();
     ASSERT_EQ(grid->managedCount(), 12);
     RbParaModel* model = RbParaModel::getInstance();

@@ -19,10 +19,6 @@
 
 namespace {
 
-QString tr(const char* source) {
-    return QCoreApplication::translate("QObject", source);
-}
-
 std::pair<int, int> cellOf(QGridLayout* layout, QWidget* widget) {
     int row = -1, column = -1, rs = 0, cs = 0;
     const int at = layout->indexOf(widget);
@@ -34,7 +30,7 @@ std::pair<int, int> cellOf(QGridLayout* layout, QWidget* widget) {
 
 QPushButton* barButton(QWidget* page, const char* source) {
     for (QPushButton* button : page->findChildren<QPushButton*>()) {
-        if (button->text() == tr(source)) {
+        if (button->text() == qobjectTr(source)) {
             return button;
         }
     }
@@ -56,8 +52,8 @@ protected:
 };
 
 TEST_F(GroupPageTest, FiveGroupsFillThreeColumnsAroundTakenCells) {
-    const std::vector<QString> groups{tr("ControlPanel"), tr("Clicksetting"), tr("CoordinatePara"),
-                                      tr("DHCompenPara"), tr("CoordinateAxis")};
+    const std::vector<QString> groups{qobjectTr("ControlPanel"), qobjectTr("Clicksetting"), qobjectTr("CoordinatePara"),
+                                      qobjectTr("DHCompenPara"), qobjectTr("CoordinateAxis")};
     MyMultiInterface multi(groups, window());
     EXPECT_EQ(multi.size(), QSize(600, 480));
     EXPECT_TRUE(multi.createGridWidgets());
@@ -80,11 +76,11 @@ TEST_F(GroupPageTest, FiveGroupsFillThreeColumnsAroundTakenCells) {
 
 TEST_F(GroupPageTest, RestoreDefaultOnlyAfterTheQuestionAndTheActionsReachNestedGrids) {
     window()->show();
-    auto* page = new SecondWidget({tr("DHCompenPara")}, 3, 1, window());
+    auto* page = new SecondWidget({qobjectTr("DHCompenPara")}, 3, 1, window());
     EXPECT_FALSE(page->isBuilt());
     // A grid nested deeper than the group grid.
     auto* holder = new QWidget(page);
-    auto* nested = new GridWidget_H(tr("CoordinatePara"), holder);
+    auto* nested = new GridWidget_H(qobjectTr("CoordinatePara"), holder);
     nested->build();
     page->resize(800, 500);
     page->show();
@@ -134,7 +130,7 @@ TEST_F(GroupPageTest, InsertedTabsGoAfterTheCurrentAndArePagesBuiltOnce) {
     tabs->insertTab(new QLabel("second"), "second", -1);
     tabs->insertTab(new QLabel("third"), "third", -1);
     tabs->setCurrentIndex(2);
-    auto* page = new SecondWidget({tr("CoordinatePara")}, 3, 2);
+    auto* page = new SecondWidget({qobjectTr("CoordinatePara")}, 3, 2);
     EXPECT_EQ(tabs->insertTab(page, "page", -1), 3);
     EXPECT_TRUE(page->isBuilt()) << "built as it is inserted";
     EXPECT_EQ(page->findChildren<QWidget*>("SecondWidgetMain").size(), 1);

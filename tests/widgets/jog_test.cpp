@@ -14,19 +14,6 @@
 
 namespace {
 
-QString tr(const char* source) {
-    return QCoreApplication::translate("QObject", source);
-}
-
-const std::string* member(const sim::AppliedCommand& command, const std::string& name) {
-    for (const auto& m : command.members) {
-        if (m.first == name) {
-            return &m.second;
-        }
-    }
-    return nullptr;
-}
-
 // The robot as the jog needs it: Manual, motor on, no program.
 void allowJogging(bool motor = true, int mode = 0, bool running = false) {
     RbParaModel* model = RbParaModel::getInstance();
@@ -51,7 +38,7 @@ protected:
 
     GridWidget_Axis* shownGrid() {
         window()->show();
-        auto* grid = new GridWidget_Axis(tr("NodeMovement"), window());
+        auto* grid = new GridWidget_Axis(qobjectTr("NodeMovement"), window());
         grid->build();
         grid->resize(400, 500);
         grid->show();
@@ -78,19 +65,21 @@ TEST_F(JogTest, PressAndReleaseJogAndStop) {
     ASSERT_TRUE(deliver(1));
     EXPECT_EQ(commandsAfterIdleCycles(), 1u) << "both values in one command";
     const sim::AppliedCommand press = sim_->commands().front();
-    ASSERT_NE(member(press, "axisNum"), nullptr);
-    EXPECT_EQ(*member(press, "axisNum"), "-3");
-    ASSERT_NE(member(press, "pressFlag"), nullptr);
-    EXPECT_EQ(*member(press, "pressFlag"), "1");
+    ASSERT_NE(commandMember(press, "axisNum"), nullptr);
+    EXPECT_EQ(*commandMember(press, "axisNum"), "-3");
+    ASSERT_NE(commandMember(press, "pressFlag"), nullptr);
+    EXPECT_EQ(*commandMember(press, "pressFlag"), "1");
+    testApp()->matrixKeyPress(19);
+    EXPECT_EQ(MyApplication::matrixKeyIndex_, 0) << "a membrane key is refused while the jog button is held";
 
     sim_->clearCommands();
     QTest::mouseRelease(button, Qt::LeftButton);
     EXPECT_FALSE(MoveRobotButton::isMoving());
     ASSERT_TRUE(deliver(1));
     const sim::AppliedCommand release = sim_->commands().front();
-    EXPECT_EQ(member(release, "axisNum"), nullptr) << "the axis is not written again";
-    ASSERT_NE(member(release, "pressFlag"), nullptr);
-    EXPECT_EQ(*member(release, "pressFlag"), "0");
+    EXPECT_EQ(commandMember(release, "axisNum"), nullptr) << "the axis is not written again";
+    ASSERT_NE(commandMember(release, "pressFlag"), nullptr);
+    EXPECT_EQ(*commandMember(release, "pressFlag"), "0");
     EXPECT_EQ(sim_->integer("pressFlag"), 0);
 }
 
@@ -110,8 +99,8 @@ TEST_F(JogTest, AHeldMembraneKeyRefusesThePress) {
     MyApplication::matrixKeyIndex_ = 0;
     button.RobotStop();
     const sim::AppliedCommand stop = nextCommand();
-    ASSERT_NE(member(stop, "pressFlag"), nullptr);
-    EXPECT_EQ(*member(stop, "pressFlag"), "0");
+    ASSERT_NE(commandMember(stop, "pressFlag"), nullptr);
+    EXPECT_EQ(*commandMember(stop, "pressFlag"), "0");
 }
 
 TEST_F(JogTest, AHeldJogWhoseReleaseIsLostStops) {
@@ -125,7 +114,7 @@ TEST_F(JogTest, AHeldJogWhoseReleaseIsLostStops) {
         QTest::mousePress(button, Qt::LeftButton);
         ASSERT_TRUE(button->isJogging());
         const sim::AppliedCommand press = nextCommand();
-        ASSERT_NE(member(press, "pressFlag"), nullptr);
+        ASSERT_NE(commandMember(press, "pressFlag"), nullptr);
         switch (loss) {
             case Loss::Hidden:
                 button->hide();
@@ -145,8 +134,8 @@ TEST_F(JogTest, AHeldJogWhoseReleaseIsLostStops) {
         }
         EXPECT_FALSE(MoveRobotButton::isMoving());
         const sim::AppliedCommand stop = nextCommand();
-        ASSERT_NE(member(stop, "pressFlag"), nullptr);
-        EXPECT_EQ(*member(stop, "pressFlag"), "0");
+        ASSERT_NE(commandMember(stop, "pressFlag"), nullptr);
+        EXPECT_EQ(*commandMember(stop, "pressFlag"), "0");
         if (button) {
             EXPECT_FALSE(button->isJogging());
             delete button;

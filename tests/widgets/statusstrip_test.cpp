@@ -23,10 +23,6 @@
 
 namespace {
 
-QString tr(const char* source) {
-    return QCoreApplication::translate("QObject", source);
-}
-
 RobotPara tableRow(int id) {
     RobotPara row;
     EXPECT_EQ(RbParaModel::getInstance()->copyRow(id, row), 50001) << id;
@@ -47,7 +43,7 @@ const std::pair<const char*, const char*> kStripRows[] = {
 void fillStrip(GridWidget_Tool& strip) {
     strip.build();
     for (const auto& [group, name] : kStripRows) {
-        EXPECT_TRUE(strip.addDynamicWidget(tr(group), tr(name))) << name;
+        EXPECT_TRUE(strip.addDynamicWidget(qobjectTr(group), qobjectTr(name))) << name;
     }
 }
 
@@ -90,7 +86,7 @@ TEST_F(StatusButtonTest, TheJogAxisShowsByMechanicalUnitAndCoordinateSystem) {
     for (const Case& c : cases) {
         setStatus(c.mechanical, c.coordinate);
         EXPECT_EQ(button.setDynamicValue(c.value), 50001) << c.value;
-        EXPECT_EQ(button.text(), tr(c.shown)) << c.mechanical << " " << c.coordinate << " " << c.value;
+        EXPECT_EQ(button.text(), qobjectTr(c.shown)) << c.mechanical << " " << c.coordinate << " " << c.value;
         EXPECT_FALSE(button.icon().isNull());
     }
     EXPECT_EQ(button.coordIndex().value(2), 0) << "an unknown coordinate system is kept as the first";
@@ -114,25 +110,25 @@ TEST_F(StatusButtonTest, TheJogAxisShowsByMechanicalUnitAndCoordinateSystem) {
 TEST_F(StatusButtonTest, ChoicesPicturesTheSpeedTextAndTheRowNames) {
     ToolWidgetButton speed(tableRow(3), window());
     EXPECT_EQ(speed.setDynamicValue("50"), 50001);
-    EXPECT_EQ(speed.text(), tr("speed") + "50%");
+    EXPECT_EQ(speed.text(), qobjectTr("speed") + "50%");
     EXPECT_FALSE(speed.icon().isNull()) << "the row's one empty choice gives one pair, so the picture shows";
 
     ToolWidgetButton operation(tableRow(4), window());
     EXPECT_EQ(operation.objectName(), "ToolWidgetline");
     EXPECT_EQ(operation.setDynamicValue("1"), 50001);
-    EXPECT_EQ(operation.text(), tr("cycle"));
+    EXPECT_EQ(operation.text(), qobjectTr("cycle"));
     EXPECT_EQ(operation.setDynamicValue("3"), ToolWidgetButton::kOutOfChoices);
-    EXPECT_EQ(operation.text(), tr("cycle"));
+    EXPECT_EQ(operation.text(), qobjectTr("cycle"));
 
     ToolWidgetButton mechanical(tableRow(13), window());
     EXPECT_EQ(mechanical.objectName(), "ToolWidgetline");
     ToolWidgetButton pattern(tableRow(1), window());
     EXPECT_EQ(pattern.setDynamicValue("abc"), 50001) << "no number reads as the first choice";
-    EXPECT_EQ(pattern.text(), tr("Manual"));
+    EXPECT_EQ(pattern.text(), qobjectTr("Manual"));
 
     // Fewer pictures than choices: only as many pairs as pictures.
     RobotPara shortRow = tableRow(2);
-    shortRow.options = QStringList{tr("Motor off"), tr("Motor on"), QStringLiteral("third")};
+    shortRow.options = QStringList{qobjectTr("Motor off"), qobjectTr("Motor on"), QStringLiteral("third")};
     ToolWidgetButton motor(shortRow, window());
     EXPECT_EQ(motor.items().size(), 2);
     EXPECT_EQ(motor.setDynamicValue("2"), ToolWidgetButton::kOutOfChoices);
@@ -162,9 +158,9 @@ TEST_F(StatusStripTest, AddedRowsOnlyAndEightColumns) {
     GridWidget_Tool strip(QString(), window());
     EXPECT_TRUE(strip.rows().isEmpty()) << "the empty group has no rows of its own";
     EXPECT_EQ(strip.updateRate().value(), 2);
-    EXPECT_FALSE(strip.addDynamicWidget(QString(), tr("motor")));
-    EXPECT_FALSE(strip.addDynamicWidget(tr("ControlPanel"), QString()));
-    EXPECT_FALSE(strip.addDynamicWidget(tr("ControlPanel"), QStringLiteral("no such row")));
+    EXPECT_FALSE(strip.addDynamicWidget(QString(), qobjectTr("motor")));
+    EXPECT_FALSE(strip.addDynamicWidget(qobjectTr("ControlPanel"), QString()));
+    EXPECT_FALSE(strip.addDynamicWidget(qobjectTr("ControlPanel"), QStringLiteral("no such row")));
     fillStrip(strip);
     EXPECT_EQ(strip.columns(), 8);
     EXPECT_EQ(strip.layout(), static_cast<QLayout*>(strip.gridLayout()));
@@ -203,7 +199,7 @@ TEST_F(StatusStripTest, ThePollFillsTheBlockAndANewErrorCodeOpensItsAlarm) {
     EXPECT_EQ(countLines("[MainWindow::showErrorCode] code = 5"), 2);
     EXPECT_EQ(countLines("[MainWindow::showErrorCode] code = 7"), 1);
     EXPECT_TRUE(model->robotMotorState());
-    EXPECT_EQ(buttonOf(strip, 2)->text(), tr("Motor on"));
+    EXPECT_EQ(buttonOf(strip, 2)->text(), qobjectTr("Motor on"));
     EXPECT_EQ(threads.count(), 1) << "the same states later are not announced again";
     const ThreadRunStates expected{{0, 1}, {1, 0}, {2, 1}, {3, 0}, {4, 0}};
     EXPECT_EQ(model->threadRunStates(), expected);
@@ -229,11 +225,11 @@ TEST_F(StatusStripTest, TapsOpenTheFloatingEditorAndASecondTapClosesIt) {
     auto* motor = dynamic_cast<DynamicWidgetHBoxLayout*>(DynamicPopup::current());
     ASSERT_NE(motor, nullptr);
     EXPECT_EQ(motor->robotPara().widgetType, 1000) << "a combo box of the choices, not a switch";
-    EXPECT_EQ(motor->robotPara().options, QStringList({tr("Motor off"), tr("Motor on")}));
+    EXPECT_EQ(motor->robotPara().options, QStringList({qobjectTr("Motor off"), qobjectTr("Motor on")}));
     if (auto* combo = qobject_cast<QComboBox*>(motor->controlWidget())) {
         ASSERT_EQ(combo->count(), 2);
-        EXPECT_EQ(combo->itemText(0), tr("Motor off"));
-        EXPECT_EQ(combo->itemText(1), tr("Motor on"));
+        EXPECT_EQ(combo->itemText(0), qobjectTr("Motor off"));
+        EXPECT_EQ(combo->itemText(1), qobjectTr("Motor on"));
     }
     EXPECT_TRUE(motor->isVisible());
     QPointer<QWidget> opened = motor;
@@ -252,7 +248,7 @@ TEST_F(StatusStripTest, TapsOpenTheFloatingEditorAndASecondTapClosesIt) {
     QTest::mouseClick(buttonOf(*strip, 17), Qt::LeftButton);
     auto* axis = dynamic_cast<GridWidget_H*>(DynamicPopup::current());
     ASSERT_NE(axis, nullptr);
-    EXPECT_EQ(axis->keys(), QStringList{tr("CoordinatePara")});
+    EXPECT_EQ(axis->keys(), QStringList{qobjectTr("CoordinatePara")});
     EXPECT_EQ(axis->managedCount(), 3);
     EXPECT_TRUE(axis->windowFlags() & Qt::SplashScreen);
     closeDynamicPopup();
