@@ -19,6 +19,7 @@
 #include "widgets/inputs/dynamiccombobox.h"
 #include "widgets/inputs/dynamiclineedit.h"
 #include "widgets/inputs/dynamicsliser.h"
+#include "widgets/inputs/generallineedit.h"
 #include "widgets/inputs/templatelineedit.h"
 
 namespace {
@@ -54,7 +55,7 @@ QPair<QString, QString> switchCaptions(const QStringList& options) {
     return {QCoreApplication::translate("QObject", "关"), QCoreApplication::translate("QObject", "开")};
 }
 
-// The line edit of a row edited as text, by its element type; none for a type without one yet.
+// The line edit of a row edited as text, by its element type.
 MadeControl makeLineEdit(const QString& type, QWidget* parent) {
     if (type == QLatin1String("uint16")) {
         return make<TemplateLineEdit<quint16>>(parent);
@@ -80,7 +81,8 @@ MadeControl makeLineEdit(const QString& type, QWidget* parent) {
     if (type == QLatin1String("float") || type == QLatin1String("string")) {
         return make<VariantLineEdit>(parent);
     }
-    return {};
+    // Every other element type is edited as a name.
+    return controlOf(new GeneralLineEdit(parent, false));
 }
 
 bool isTableCode(qint16 code) {

@@ -26,6 +26,7 @@
 #include "widgets/inputs/dynamiccombobox.h"
 #include "widgets/inputs/dynamiclineedit.h"
 #include "widgets/inputs/dynamicsliser.h"
+#include "widgets/inputs/generallineedit.h"
 #include "widgets/inputs/mylineedit.h"
 #include "widgets/inputs/templatelineedit.h"
 
@@ -203,6 +204,7 @@ TEST_F(ParameterRowTest, FactoryByWidgetTypeAndElementType) {
     const auto radio = [](DynamicBase* c) { return dynamic_cast<DynamicRadioButton*>(c) != nullptr; };
     const auto slider = [](DynamicBase* c) { return dynamic_cast<DynamicSliser*>(c) != nullptr; };
     const auto button = [](DynamicBase* c) { return dynamic_cast<DynamicButton*>(c) != nullptr; };
+    const auto name = [](DynamicBase* c) { return dynamic_cast<GeneralLineEdit*>(c) != nullptr; };
     const Case cases[] = {
         {"uint16", 0, "uint16", 0, u16, 0},
         {"int16", 10, "int16", 10, i16, 0},
@@ -213,7 +215,7 @@ TEST_F(ParameterRowTest, FactoryByWidgetTypeAndElementType) {
         {"bool", 0, "bool", 0, flag, 0},
         {"float", 0, "float", 0, variant, 0},
         {"string", 10, "string", 10, variant, 0},
-        {"other type", 0, "double", 0, none, 0},
+        {"other type", 0, "double", 0, name, 0},
         {"1000", 1000, "uint16", 1000, combo, 0},
         {"1100", 1100, "uint16", 1100, coordinates, 0},
         {"1102", 1102, "uint16", 1102, models, 0},
