@@ -313,6 +313,10 @@
 <context>
     <name>QObject</name>
     <message>
+        <source>Setting Time</source>
+        <translation>设置时间</translation>
+    </message>
+    <message>
         <source>关</source>
         <translation>关</translation>
     </message>
