@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "app/core/log.h"
-#include "program/programdatamodel.h"
+#include "program/model/programdatamodel.h"
 #include "widgets/buttongroup.h"
 
 DynamicScrollAreaWidget::DynamicScrollAreaWidget(int pageSize, int step, QWidget* parent,

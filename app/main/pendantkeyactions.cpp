@@ -5,7 +5,7 @@
 
 #include "app/main/controller.h"
 #include "params/rbparamodel.h"
-#include "program/programdatamodel.h"
+#include "program/model/programdatamodel.h"
 #include "robotlink/axis.h"
 #include "robotlink/basehighinfo.h"
 #include "robotlink/controll.h"
@@ -143,6 +143,6 @@ void PendantKeyActions::updateAutoSyncVar() {
     ProgramDataModel::getInstance()->updateAutoSyncVar();
 }
 
-CustomizeKeyRecord PendantKeyActions::customizeKey(int n) {
+CustomizeKeyInfo PendantKeyActions::customizeKey(int n) {
     return ProgramDataModel::getInstance()->getCustomizeKeys(n);
 }

@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 #include "params/rbparamodel.h"
-#include "program/programdatamodel.h"
+#include "program/model/programdatamodel.h"
 #include "widgets/buttons/switchbutton.h"
 
 namespace {
