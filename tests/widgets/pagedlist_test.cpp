@@ -76,17 +76,17 @@ TEST_F(PagedListTest, LoadsAPageThenAStepAtTheBottomAndOpensOnTheFirstPage) {
 TEST_F(PagedListTest, SearchShowsTheMatchesAndClearingItShowsTheFirstPage) {
     BaseButtoScrollAreaWidget* list = shownList(300);
     DynamicScrollAreaWidget::Rows rows = buttonRows(50);
-    rows[7][0] = "special-a";
-    rows[20][0] = "Special-b";
-    rows[41][0] = "xSPECIALx";
+    rows[7][0] = "marked-a";
+    rows[20][0] = "Marked-b";
+    rows[41][0] = "xMARKEDx";
     list->setItems(rows);
     const int page = list->pageSize();
 
-    list->setSearchText("special");
+    list->setSearchText("marked");
     EXPECT_EQ(items(list), 3);
     EXPECT_EQ(list->shownCount(), 3);
     EXPECT_EQ(list->filteredCount(), 3);
-    EXPECT_EQ(itemTexts(list), QStringList({"special-a", "Special-b", "xSPECIALx"}));
+    EXPECT_EQ(itemTexts(list), QStringList({"marked-a", "Marked-b", "xMARKEDx"}));
 
     list->setSearchText("");
     EXPECT_EQ(items(list), page);
