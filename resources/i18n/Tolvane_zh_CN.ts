@@ -313,12 +313,24 @@
 <context>
     <name>QObject</name>
     <message>
-        <source>关</source>
-        <translation>关</translation>
+        <source>Compile</source>
+        <translation>编译</translation>
     </message>
     <message>
-        <source>开</source>
-        <translation>开</translation>
+        <source>Remove</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>记录</translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation>运动</translation>
     </message>
     <message>
         <source>DataType</source>
@@ -5679,6 +5691,14 @@ SFD3001+60*( %1 -1) 电机类型代码 :
     <message>
         <source>the controller is not powered on</source>
         <translation>控制器未上电</translation>
+    </message>
+    <message>
+        <source>关</source>
+        <translation>关</translation>
+    </message>
+    <message>
+        <source>开</source>
+        <translation>开</translation>
     </message>
     <message>
         <source>Till</source>
