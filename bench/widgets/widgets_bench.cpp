@@ -1,66 +1,78 @@
-// A settings grid of 60 float rows: building it (row widgets and their line edits) and one
-// refresh in which every value changed, the cost behind the grids' 100 ms refreshes.
+// The paged list in the event log's case: setting 3000 rows and one change of the search text
+// (goal: the cost follows the shown page, not the row count; item widgets made are counted).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 
-#include "params/paramtable.h"
-#include "params/rbparamodel.h"
-#include "widgets/gridwidget.h"
+#include "widgets/buttongroup.h"
+#include "widgets/logscrollareawidget.h"
 
 namespace {
 
-constexpr int kRows = 60;
-const char* const kGroup = "BenchRows";
-
-// Sixty float rows of one group at the end of the table.
-void addRows() {
-    static bool added = false;
-    if (added) {
-        return;
+DynamicScrollAreaWidget::Rows logRows(int count) {
+    DynamicScrollAreaWidget::Rows rows;
+    rows.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        rows.append({QString::number(i % 3 + 1), QString::number(20000 + i % 611),
+                     QString("Event %1 of the log").arg(i),
+                     QString("2026-12-%1 %2:%3:00")
+                         .arg(1 + i % 28, 2, 10, QChar('0'))
+                         .arg(i % 24, 2, 10, QChar('0'))
+                         .arg(i % 60, 2, 10, QChar('0')),
+                     "admin"});
     }
-    added = true;
-    RbParaModel::getInstance()->changeRobotType(6, true);
-    for (int i = 0; i < kRows; ++i) {
-        RobotPara row(QStringLiteral("robDHMacPara"), QStringLiteral("float"), QStringLiteral("0"), true,
-                      static_cast<qint16>(i % 11));
-        row.id = static_cast<qint16>(20000 + i);
-        row.group = QString::fromLatin1(kGroup);
-        row.name = QStringLiteral("Value%1").arg(i);
-        row.unit = QStringLiteral("mm");
-        row.widgetType = 10;
-        row.minValue = QStringLiteral("-1000");
-        row.maxValue = QStringLiteral("1000");
-        paramTable().push_back(row);
-    }
+    return rows;
 }
 
-void BM_BuildGridOf60Rows(benchmark::State& state) {
-    addRows();
+// Counts the item widgets a list makes.
+class CountingLog : public LogScrollAreaWidget {
+public:
+    using LogScrollAreaWidget::LogScrollAreaWidget;
+    void createItemWidget(const QStringList& row, int index) override {
+        ++made;
+        LogScrollAreaWidget::createItemWidget(row, index);
+    }
+    long made = 0;
+};
+
+void BM_SetItems3000(benchmark::State& state) {
+    const DynamicScrollAreaWidget::Rows rows = logRows(3000);
+    CountingLog list(16, 4);
+    list.resize(800, 600);
+    long rounds = 0;
     for (auto _ : state) {
-        GridWidget_H grid(QString::fromLatin1(kGroup), nullptr);
-        grid.build();
-        benchmark::DoNotOptimize(grid.managedCount());
+        list.clearItems();
+        list.setItems(rows);
+        ++rounds;
+        benchmark::DoNotOptimize(list.shownCount());
     }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    state.counters["items_made_per_set"] = static_cast<double>(list.made) / static_cast<double>(rounds);
+    state.counters["shown"] = list.shownCount();
 }
-BENCHMARK(BM_BuildGridOf60Rows)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SetItems3000)->Unit(benchmark::kMicrosecond);
 
-void BM_RefreshGridOf60RowsAllChanged(benchmark::State& state) {
-    addRows();
-    GridWidget_H grid(QString::fromLatin1(kGroup), nullptr);
-    grid.build();
-    int pass = 0;
+// One search change over 3000 rows (the level column, a third of the rows match): the filter
+// walks every row, the shown items are re-used.
+void BM_SearchChange3000(benchmark::State& state) {
+    CountingLog list(16, 4);
+    list.resize(800, 600);
+    list.setItems(logRows(3000));
+    const long before = list.made;
+    long rounds = 0;
+    bool odd = false;
     for (auto _ : state) {
-        state.PauseTiming();
-        ++pass;
-        for (RobotPara* row : grid.rows()) {
-            row->value = QString::number(pass % 2 == 0 ? 1.5 : 2.25);
-        }
-        state.ResumeTiming();
-        benchmark::DoNotOptimize(grid.refresh());
+        list.setSearchText(odd ? "1" : "2");
+        odd = !odd;
+        ++rounds;
+        benchmark::DoNotOptimize(list.filteredCount());
     }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    state.counters["items_made_per_change"] =
+        static_cast<double>(list.made - before) / static_cast<double>(rounds);
+    state.counters["matches"] = list.filteredCount();
 }
-BENCHMARK(BM_RefreshGridOf60RowsAllChanged)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SearchChange3000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
