@@ -22,7 +22,6 @@
 #include "shell/mainwindow.h"
 #include "store/eventlogmodel.h"
 #include "widgets/inputs/decimaltext.h"
-#include "widgets/tipwindow.h"
 
 #include <algorithm>
 #include <cmath>
@@ -740,6 +739,11 @@ int RbParaModel::acknowledgeControllerMessage() {
         return ResultCode::CmdNoLinkObject;
     }
     return net->WriteRegister(5000, std::string(2, '\0'), MurakRobot::Layout::kArea);
+}
+
+int RbParaModel::writeRunRowNum(bool on) {
+    return setOneValue(NamedValue(QStringLiteral("runRowNum"), QStringLiteral("uint16"),
+                                  on ? QStringLiteral("1") : QStringLiteral("0")));
 }
 
 QList<ExternIOData> RbParaModel::readExtendedIO() {

@@ -313,6 +313,14 @@
 <context>
     <name>QObject</name>
     <message>
+        <source>关</source>
+        <translation>关</translation>
+    </message>
+    <message>
+        <source>开</source>
+        <translation>开</translation>
+    </message>
+    <message>
         <source>DataType</source>
         <translation>数据类型</translation>
     </message>
@@ -5920,6 +5928,22 @@ SFD3001+60*( %1 -1) 电机类型代码 :
         <source>ClockNumber</source>
         <translation>计时器号</translation>
     </message>
+    <message>
+        <source>cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>use</source>
+        <translation>使用</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>find</source>
+        <translation>查找</translation>
+    </message>
 </context>
 <context>
     <name>RbParaModel</name>
@@ -5946,13 +5970,6 @@ SFD3001+60*( %1 -1) 电机类型代码 :
     <message>
         <source>Update system screen program for controller compatibility.</source>
         <translation>请更新系统界面程序以兼容控制器.</translation>
-    </message>
-</context>
-<context>
-    <name>TipWindow</name>
-    <message>
-        <source>affirm</source>
-        <translation>确认</translation>
     </message>
 </context>
 <context>
