@@ -11,6 +11,7 @@
 #include "app/core/log.h"
 #include "app/core/projectwatcher.h"
 #include "catalog/datatypecatalog.h"
+#include "catalog/orders/ordermodel.h"
 #include "program/checker/codeparser.h"
 #include "program/image/program.h"
 #include "program/project/functioncode.h"
@@ -40,7 +41,11 @@ ProgramDataModel::ProgramDataModel()
     GlobalConfig::setTypeNameSource([] { return dataTypeNames(); });
 }
 
-ProgramDataModel::~ProgramDataModel() = default;
+ProgramDataModel::~ProgramDataModel() {
+    if (OrderModel::hasInstance() && OrderModel::getInstance()->operandTyping() == this) {
+        OrderModel::getInstance()->setOperandTyping(nullptr);
+    }
+}
 
 void ProgramDataModel::init() {
     initVarTypeTable();
@@ -48,6 +53,7 @@ void ProgramDataModel::init() {
             &ProgramDataModel::directoryChangedReaction);
     connect(m_projectWatcher, &ProjectWatcher::fileChanged, this, &ProgramDataModel::fileChangedReaction);
     initDefaultInitValues();
+    OrderModel::getInstance()->setOperandTyping(this);
     connect(&m_varUseTypeModel, &VarUseTypeModel::changeUsedVarType, this, [this](const QStringList& used) {
         if (!m_isCompiling) {
             emit usedVarTypeChanged(used);
