@@ -21,6 +21,7 @@
 #include "widgets/inputs/dynamicsliser.h"
 #include "widgets/inputs/generallineedit.h"
 #include "widgets/inputs/templatelineedit.h"
+#include "widgets/inputs/timelineedit.h"
 
 namespace {
 // The motor on/off row of the control panel: written through the link's servo enable.
@@ -141,6 +142,9 @@ void DynamicWidget::createControl() {
         case 0:
         case 10:
             made = makeLineEdit(row_.type, this);
+            break;
+        case 11:
+            made = controlOf(new TimeLineEdit(this));
             break;
         case 1000:
             made = controlOf(new DynamicComboBox(row_.options, this, true));

@@ -313,24 +313,16 @@
 <context>
     <name>QObject</name>
     <message>
-        <source>Compile</source>
-        <translation>编译</translation>
+        <source>Setting Time</source>
+        <translation>设置时间</translation>
     </message>
     <message>
-        <source>Remove</source>
-        <translation>删除</translation>
+        <source>关</source>
+        <translation>关</translation>
     </message>
     <message>
-        <source>Copy</source>
-        <translation>复制</translation>
-    </message>
-    <message>
-        <source>Record</source>
-        <translation>记录</translation>
-    </message>
-    <message>
-        <source>Motion</source>
-        <translation>运动</translation>
+        <source>开</source>
+        <translation>开</translation>
     </message>
     <message>
         <source>DataType</source>
@@ -5693,14 +5685,6 @@ SFD3001+60*( %1 -1) 电机类型代码 :
         <translation>控制器未上电</translation>
     </message>
     <message>
-        <source>关</source>
-        <translation>关</translation>
-    </message>
-    <message>
-        <source>开</source>
-        <translation>开</translation>
-    </message>
-    <message>
         <source>Till</source>
         <translation>直到</translation>
     </message>
@@ -5963,6 +5947,26 @@ SFD3001+60*( %1 -1) 电机类型代码 :
     <message>
         <source>find</source>
         <translation>查找</translation>
+    </message>
+    <message>
+        <source>Compile</source>
+        <translation>编译</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>记录</translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation>运动</translation>
     </message>
 </context>
 <context>

@@ -14,10 +14,13 @@
 #include "widgets/buttons/dynamicradiobutton.h"
 #include "widgets/buttons/dynamicswitch.h"
 #include "widgets/buttons/switchbutton.h"
+#include "widgets/dialogs/createdialogs.h"
 #include "widgets/dynamicwidgetlayouts.h"
+#include "widgets/fullscreendialog.h"
 #include "widgets/inputs/basecalendarwidget.h"
 #include "widgets/inputs/dynamiccombobox.h"
 #include "widgets/inputs/mysliser.h"
+#include "widgets/inputs/timelineedit.h"
 
 namespace {
 
@@ -157,6 +160,19 @@ void renderControls(QWidget* window, const QString& title, const QString& file) 
     auto* calendar = new BaseCalendarWidget(window);
     calendar->resize(400, 260);
     sheet.add("BaseCalendarWidget", calendar);
+
+    auto* time = whiteHolder(window, 300, 50);
+    auto* timeRow = new QHBoxLayout(time);
+    auto* field = new TimeLineEdit(time);
+    field->setDateTime(QDateTime(QDate(2026, 3, 14), QTime(9, 26)));
+    timeRow->addWidget(field);
+    timeRow->addStretch();
+    sheet.add("TimeLineEdit", time);
+    field->showCalendar();
+    ASSERT_NE(field->dialog(), nullptr);
+    sheet.add("its \"Setting Time\" dialog", field->dialog());
+    field->dialog()->closeDialog();
+    FullscreenDialog::getInstance()->release();
 
     ASSERT_TRUE(sheet.save(file));
     EXPECT_TRUE(QFileInfo(QStringLiteral(TOLVANE_GALLERY_DIR "/%1.png").arg(file)).size() > 0);

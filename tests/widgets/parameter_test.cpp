@@ -283,7 +283,7 @@ TEST_F(ParameterRowTest, LineEditRowsTakeTheRowsRangeAndUnit) {
     row.widgetType = 11;
     DynamicWidgetHBoxLayout time(row, window(), false);
     EXPECT_EQ(time.titleLabel()->text(), "Speed:") << "no unit at construction outside the line edits";
-    EXPECT_EQ(time.displayValue(), "");
+    EXPECT_EQ(time.displayValue(), "12") << "the time field shows the value text as it stands";
     time.setRobotPara(row);
     EXPECT_EQ(time.titleLabel()->text(), "Speed(mm/s):");
     row.widgetType = 1000;
