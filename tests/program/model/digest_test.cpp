@@ -5,10 +5,7 @@
 #include "modelfixture.h"
 #include "modelprobe.h"
 #include "program/image/program.h"
-#include "robotlink/igeneralethernet.h"
-#include "robotlink/robot.h"
-#include "robotlink/robotlinkholder.h"
-#include "sim/controllersim.h"
+#include "simlink.h"
 
 namespace {
 
@@ -59,16 +56,9 @@ TEST_F(VarDigest, TheTextTakesNamesTypesDimsAndTheValuesOfRecordTypesInNameOrder
 }
 
 TEST_F(VarDigest, OnlyAChangeThatTheDigestCoversBreaksTheMatch) {
-    sim::SimOptions options;
-    options.quiet = true;
-    sim::ControllerSim controller(options);
-    std::string error;
-    ASSERT_TRUE(controller.start(&error)) << error;
-    MurakRobot::IGeneralEthernet* link = MurakRobot::RobotLinkHolder::getInstance().getRobot()->link();
-    link->SetNetworkAddress("127.0.0.1");
-    link->SetNetworkPort(controller.port());
-    ASSERT_EQ(link->Init(), 50001);
-    ASSERT_EQ(link->Connect(), 50001);
+    SimLink sim;
+    ASSERT_TRUE(sim.connected);
+    sim::ControllerSim& controller = sim.controller;
 
     EXPECT_FALSE(model_->syncVarDigest(0)) << "the controller starts with a blank digest";
     EXPECT_EQ(controller.variableDigest(), std::string(32, ' ')) << "nothing written without being asked";
@@ -83,9 +73,6 @@ TEST_F(VarDigest, OnlyAChangeThatTheDigestCoversBreaksTheMatch) {
     vars["P1"].value =
         QVariantList{QStringList{"1", "2", "4", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"}};
     EXPECT_FALSE(model_->syncVarDigest(0)) << "a new Points value changes it";
-
-    link->Release();
-    controller.stop();
 }
 
 }  // namespace
