@@ -177,6 +177,7 @@ void ProgramDataModel::updateAutoSyncVar() {
 }
 
 void ProgramDataModel::update_network_status(TCPState new_status) {
+    linkState_ = new_status;
     // Only a running controller's image is worth loading; the other states change nothing.
     if (new_status == TCPState_Run) {
         MurakRobot::Program::getInstance()->ensureVarsLoaded();

@@ -300,6 +300,8 @@ private:
     QMap<QString, QVariant> defaultInitValues_;
     int m_motionRow = -1;
     QMap<int, bool> m_keyStates;
+    // The link state last reported by the Controller; stale extended I/O is deleted only while it runs.
+    TCPState linkState_ = TCPState_NotConnect;
     QMap<QString, QVector<QStringList>> varUses_;
     QMap<QString, QSet<QString>> typeVarNames_;
     QMap<QString, VarInfo> varInfos_;
