@@ -101,6 +101,10 @@ public:
     QString readControllerMessage(quint16& kind, quint16& thread);
     int acknowledgeControllerMessage();
 
+    // The run state of each controller thread (index 0 to 4, 1 running), refreshed from the
+    // controller's threadRunning bits; the last states when the read fails.
+    ThreadRunStates threadRunStates();
+
     QList<ExternIOData> readExtendedIO();
     bool updateExtendedIO(int bits);
     bool extendedIOIndex(const int& kind, const int& address, int& index, int base);
