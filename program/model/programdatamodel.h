@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QJsonObject>
 #include <QList>
 #include <QMap>
 #include <QObject>
@@ -9,6 +11,7 @@
 #include <QVariant>
 #include <QVector>
 #include <atomic>
+#include <vector>
 
 #include "app/core/observerbool.h"
 #include "app/core/observerint.h"
@@ -16,6 +19,7 @@
 #include "app/core/singleton.h"
 #include "app/main/tcpstate.h"
 #include "program/customizekeyrecord.h"
+#include "program/image/programlayout.h"
 #include "program/modulerowrange.h"
 #include "program/project/codetype.h"
 #include "program/project/projectcode.h"
@@ -23,6 +27,9 @@
 #include "program/variables/varusetypemodel.h"
 
 class ProjectWatcher;
+namespace MurakRobot {
+class Program;
+}
 
 // The program-data model: the open project's variables and I/O values and their exchange with
 // the controller's program area.
@@ -75,6 +82,33 @@ public:
     bool setValues(const QStringList& keys, const QStringList& names, const QVariantList& values, int file);
     QVariant getJsonValue(const QStringList& keys, int file);
     QVariant getVarsOfType(const QString& type);
+
+    // ---- Variable operations ----
+    // 50001 when the value passes the checks of its type; 0 (after an operator message where
+    // the check has one) when refused.
+    int checkVarValue(const QString& type, const QString& name, const QVariant& value, bool isNew);
+    // Writes {Attribute, Dim, Value} into the file and, on success, into the tables.
+    bool jsonFileInsertVariable(const QString& type, const QString& name, int attribute, const QStringList& dims,
+                                const QVariant& value, int file);
+    int delGlobalName(const QString& name);
+    // The 0-based element of 1-based indices, the first index slowest; every index must lie in
+    // 1..its dimension (52034, 52035, 52038 for the first, 52039 for the others).
+    static int flatArrayIndex(int& out, const std::vector<int>& indices, const std::vector<int>& dims);
+    // Whether a controller thread that uses the variable runs now; its thread and module.
+    bool checkVarInRunningThread(const QString& name, QString& threadName, QString& moduleName);
+    static QString makeFuncHeader(const QString& name);
+
+    // ---- Hand-over to and from the program image ----
+    int SaveVarType(const QJsonObject& vars, int code);
+    int SetOneVarInfo(const QJsonObject& var, const QString& name, int code);
+    static std::vector<QStringList> decodeVarImage(const MurakRobot::VarHeader& header, const QByteArray& image);
+    static VarInfo makeVarInfo(const QString& type, const MurakRobot::VarHeader& header, const QByteArray& image);
+    // The stored record's elements: all, or the one element that the files address under three
+    // 1-based index texts (the indices of the declared dimensions are used).
+    std::vector<QStringList> getVarRecord(const QString& name, const QStringList& indexTexts, const QString& type);
+    VarInfo getPlcVarInfo(const QString& name, const QString& type);
+    void updateIOVarInfos();
+    int loadJsonData(int file, MurakRobot::Program& program);
 
     // Names that exist for a type without a declaration ("Here" for "Points").
     bool addSystemVarNames(const QString& type, const QStringList& names);

@@ -365,6 +365,22 @@
         <translation>初始化工程配置文件失败.</translation>
     </message>
     <message>
+        <source>PendulumParameters</source>
+        <translation>摆动参数</translation>
+    </message>
+    <message>
+        <source>Arc swing parameter detection failed!</source>
+        <translation>电弧摆动参数检测失败!</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>修改</translation>
+    </message>
+    <message>
+        <source>Fail</source>
+        <translation>失败</translation>
+    </message>
+    <message>
         <source>affirm</source>
         <translation>确认</translation>
     </message>
