@@ -1,6 +1,9 @@
 #include "widgets/dynamicwidget.h"
 
+#include <QCoreApplication>
 #include <QLabel>
+#include <QMap>
+#include <QPair>
 
 #include "app/core/log.h"
 #include "params/rbparamodel.h"
@@ -8,7 +11,9 @@
 #include "robotlink/resultcode.h"
 #include "robotlink/robot.h"
 #include "robotlink/robotlinkholder.h"
+#include "widgets/buttons/dynamicswitch.h"
 #include "widgets/dynamicbase.h"
+#include "widgets/inputs/dynamiccombobox.h"
 #include "widgets/inputs/dynamiclineedit.h"
 #include "widgets/inputs/templatelineedit.h"
 
@@ -22,9 +27,27 @@ struct MadeControl {
 };
 
 template <typename Control>
-MadeControl make(QWidget* parent) {
-    auto* control = new Control(parent);
+MadeControl controlOf(Control* control) {
     return {control, control};
+}
+
+template <typename Control>
+MadeControl make(QWidget* parent) {
+    return controlOf(new Control(parent));
+}
+
+// Option index to controller value of the coordinate boxes.
+const QMap<int, int> kCoordinateValues{{2, 4}, {3, 5}, {4, 6}};
+// Option index to robot model code of the model box (ten entries for its nine options).
+const QMap<int, int> kRobotTypeCodes{{0, 1}, {1, 2},  {2, 2},  {3, 4},  {4, 5},
+                                     {5, 6}, {6, 10}, {7, 13}, {8, 14}, {9, 15}};
+
+// The off and on captions of a switch row: its first two choices, or the plain words.
+QPair<QString, QString> switchCaptions(const QStringList& options) {
+    if (options.size() >= 2) {
+        return {options.at(0), options.at(1)};
+    }
+    return {QCoreApplication::translate("QObject", "关"), QCoreApplication::translate("QObject", "开")};
 }
 
 // The line edit of a row edited as text, by its element type; none for a type without one yet.
@@ -105,10 +128,40 @@ void DynamicWidget::createControl() {
         row_.widgetType = reduced;
     }
     MadeControl made;
-    if (row_.widgetType == 0 || row_.widgetType == 10) {
-        made = makeLineEdit(row_.type, this);
+    switch (row_.widgetType) {
+        case 0:
+        case 10:
+            made = makeLineEdit(row_.type, this);
+            break;
+        case 1000:
+            made = controlOf(new DynamicComboBox(row_.options, this, true));
+            break;
+        case 1100:
+            made = controlOf(new DynamicComboBoxMap(row_.options, kCoordinateValues, true, this));
+            break;
+        case 1102: {
+            auto* box = new DynamicComboBoxRobotMap(row_.options, kRobotTypeCodes, false, this);
+            // The page that listens commits the model choice; the raw option index goes out.
+            connect(box, &QComboBox::currentTextChanged, this,
+                    [this, box] { emit changeDynamicValue(QString::number(box->currentIndex())); });
+            made = controlOf(box);
+            break;
+        }
+        case 3000:
+        case 3010: {
+            const auto captions = switchCaptions(row_.options);
+            made = controlOf(new DynamicSwitch(this, row_.name, captions.first, captions.second, true));
+            break;
+        }
+        case 3011: {
+            const auto captions = switchCaptions(row_.options);
+            made = controlOf(new RobotEnableDynamicSwitch(this, row_.name, captions.first, captions.second));
+            break;
+        }
+        default:
+            // The other widget types get their controls with their own classes; until then none.
+            break;
     }
-    // The other widget types get their controls with their own classes; until then no control.
     controlWidget_ = made.widget;
     control_ = made.base;
     if (row_.widgetType == 0 || row_.widgetType == 10) {

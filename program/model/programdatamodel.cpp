@@ -72,30 +72,6 @@ void ProgramDataModel::updateAutoSyncVar() {
     MurakRobot::Program::getInstance()->readVarImage();
 }
 
-CustomizeKeyRecord ProgramDataModel::getCustomizeKeys(int n) {
-    GlobalConfig* config = GlobalConfig::getInstance();
-    const QString key = QStringLiteral("btn_%1").arg(n);
-    if (!config->getValue({"CustomizeKey", key}, QVariant()).isValid()) {
-        config->setValues({"CustomizeKey", key}, {}, {});
-    }
-    const QVariantMap stored = config->getValue({"CustomizeKey", key}, QVariantMap()).toMap();
-    CustomizeKeyRecord r;
-    r.name = tr("MatrixKey%1").arg(n);
-    r.index = n;
-    r.type = stored.value("type", 0).toInt();
-    r.mode = stored.value("mode", 0).toInt();
-    r.func = stored.value("func", 0).toInt();
-    r.note = stored.value("note").toString();
-    r.object = stored.value("object").toString();
-    if (r.type > 3 || r.type < 0) {
-        r.type = CustomizeKeyRecord::None;
-    }
-    if (r.mode >= 2 || r.func > 3) {
-        r.type = CustomizeKeyRecord::None;
-    }
-    return r;
-}
-
 void ProgramDataModel::update_network_status(TCPState new_status) {
     // Only a running controller's image is worth loading; the other states change nothing.
     if (new_status == TCPState_Run) {

@@ -18,8 +18,12 @@
 #include "app/core/robotparabasejson.h"
 #include "app/core/singleton.h"
 #include "app/main/tcpstate.h"
+<<<<<<< HEAD
 #include "program/customizekeyrecord.h"
 #include "program/image/programlayout.h"
+=======
+#include "program/variables/customizekeyinfo.h"
+>>>>>>> main
 #include "program/modulerowrange.h"
 #include "program/project/codetype.h"
 #include "program/project/projectcode.h"
@@ -57,7 +61,21 @@ public:
     QString getVarValueText(const QString& name);
     bool getBoolValue(const QString& name);
     void updateAutoSyncVar();
-    CustomizeKeyRecord getCustomizeKeys(int n);
+    // The assignment of user key 1 to 4; an entry never stored, or out of range, reads as no function.
+    CustomizeKeyInfo getCustomizeKeys(int index);
+    // Stores one key's six values and saves the configuration; true when the values were set.
+    bool saveCustomizeKey(const CustomizeKeyInfo& info);
+
+    // Signal numbers of SignalGi (inputs, kind 0) and SignalGo (outputs, kind 1) values:
+    // module * 10000 + the point's octal digits read as decimal; 0 stands for "<EXP>".
+    static bool numberToExtIOName(quint16 kind, quint32 number, QString& text);
+    static bool extIONameToNumber(const QString& text, quint32& number);
+    // "[1_Y1,2_Y2]" for the numbers of the text; "" for an empty text.
+    static QString getSignalDisplayText(const QString& type, const QString& text);
+    static QVariantList getSignalDisplayValue(const QString& type, const QVariant& value);
+    // Every run of decimal digits as a number; a run too large for 32 bits gives 0.
+    static QList<quint32> extractNumbers(const QString& text);
+
     QStringList getVarTypeList();
     bool isVarType(const QString& text) const;
     // Whether the name, cut at its first "[", is a variable of the type (of any type when empty).

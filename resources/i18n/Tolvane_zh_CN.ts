@@ -5952,6 +5952,14 @@ SFD3001+60*( %1 -1) 电机类型代码 :
         <source>ClockNumber</source>
         <translation>计时器号</translation>
     </message>
+    <message>
+        <source>关</source>
+        <translation>关</translation>
+    </message>
+    <message>
+        <source>开</source>
+        <translation>开</translation>
+    </message>
 </context>
 <context>
     <name>RbParaModel</name>

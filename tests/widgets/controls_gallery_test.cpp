@@ -6,11 +6,15 @@
 #include <QVBoxLayout>
 #include <memory>
 
+#include "catalog/iconcatalog.h"
 #include "fixture.h"
 #include "widgets/buttons/basebutton.h"
 #include "widgets/buttons/baseradiobutton.h"
+#include "widgets/buttons/dynamicswitch.h"
 #include "widgets/buttons/switchbutton.h"
+#include "widgets/dynamicwidgetlayouts.h"
 #include "widgets/inputs/basecalendarwidget.h"
+#include "widgets/inputs/dynamiccombobox.h"
 #include "widgets/inputs/mysliser.h"
 
 namespace {
@@ -75,6 +79,38 @@ void renderControls(QWidget* window, const QString& title, const QString& file) 
         weldRow->addWidget(button);
     }
     sheet.add("weld buttons off / on", weld);
+
+    buildIconTables();
+    auto* rows = whiteHolder(window, 540, 150);
+    auto* rowColumn = new QVBoxLayout(rows);
+    const QString motor = QCoreApplication::translate("QObject", "motor");
+    const QStringList motorCaptions{QCoreApplication::translate("QObject", "Motor off"),
+                                    QCoreApplication::translate("QObject", "Motor on")};
+    RobotPara motorRow(motor, 3000, "uint16", "", motorCaptions, "");
+    motorRow.value = "1";
+    rowColumn->addWidget(new DynamicWidgetHBoxLayout(motorRow, rows, false));
+    RobotPara plainRow(QCoreApplication::translate("QObject", "WeldingStart"), 3000, "uint16", "", {""}, "");
+    rowColumn->addWidget(new DynamicWidgetHBoxLayout(plainRow, rows, false));
+    auto* locked = new DynamicWidgetHBoxLayout(plainRow, rows, false);
+    locked->setDynamicValue("1", false);
+    locked->setDynamicEnabled(false);
+    rowColumn->addWidget(locked);
+    sheet.add("DynamicSwitch rows: motor on / plain off / disabled on", rows);
+
+    auto* boxes = whiteHolder(window, 540, 90);
+    auto* boxColumn = new QVBoxLayout(boxes);
+    QStringList coordinates;
+    for (const char* option : {"base coordinates", "World coordinates", "tool", "joint", "workpiece"}) {
+        coordinates << QCoreApplication::translate("QObject", option);
+    }
+    auto* mapped = new DynamicComboBoxMap(coordinates, {{2, 4}, {3, 5}, {4, 6}}, false, boxes);
+    mapped->setDynamicValue("5");
+    boxColumn->addWidget(mapped);
+    auto* entry = new DynamicComboBox(coordinates, boxes);
+    entry->setComboText("J1 + 10", false);
+    entry->setOpenEdit(true);
+    boxColumn->addWidget(entry);
+    sheet.add("DynamicComboBoxMap at joint; a box in keyboard entry", boxes);
 
     auto* calendar = new BaseCalendarWidget(window);
     calendar->resize(400, 260);
