@@ -18,12 +18,8 @@
 #include "app/core/robotparabasejson.h"
 #include "app/core/singleton.h"
 #include "app/main/tcpstate.h"
-<<<<<<< HEAD
-#include "program/customizekeyrecord.h"
 #include "program/image/programlayout.h"
-=======
 #include "program/variables/customizekeyinfo.h"
->>>>>>> main
 #include "program/modulerowrange.h"
 #include "program/project/codetype.h"
 #include "program/project/projectcode.h"
