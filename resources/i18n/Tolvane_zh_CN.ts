@@ -5960,6 +5960,30 @@ SFD3001+60*( %1 -1) 电机类型代码 :
         <source>开</source>
         <translation>开</translation>
     </message>
+    <message>
+        <source>Setting Time</source>
+        <translation>设置时间</translation>
+    </message>
+    <message>
+        <source>Compile</source>
+        <translation>编译</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>记录</translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation>运动</translation>
+    </message>
 </context>
 <context>
     <name>RbParaModel</name>
