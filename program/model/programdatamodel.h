@@ -19,6 +19,7 @@
 #include "app/core/singleton.h"
 #include "app/main/tcpstate.h"
 #include "catalog/orders/operandtyping.h"
+#include "params/namedvalue.h"
 #include "program/image/programlayout.h"
 #include "program/variables/customizekeyinfo.h"
 #include "program/modulerowrange.h"
@@ -162,6 +163,12 @@ public:
     void updateIOVarInfos();
     int loadJsonData(int file, MurakRobot::Program& program);
 
+    // ---- Position recording ----
+    // The 18 field texts of a Points element from the robot's current position, or the six
+    // joint angles; 52031 (and no texts) when the controller values cannot be read.
+    int updatePointPos(QStringList& texts);
+    int updateJointPos(QStringList& texts);
+
     // Names that exist for a type without a declaration ("Here" for "Points").
     bool addSystemVarNames(const QString& type, const QStringList& names);
     QString findSystemVarType(const QString& name, const QStringList& types) const;
@@ -243,6 +250,7 @@ public slots:
     void deleteWatcherAllPath();
 
 private:
+    int readPosTexts(QVector<NamedValue> requests, QStringList& texts, const char* failure);
     RobotParaBaseJson* varFile(int file);
     static QStringList optionList(const QString& type);
 

@@ -193,11 +193,7 @@ std::vector<QStringList> ProgramDataModel::getVarRecord(const QString& name, con
 }
 
 VarInfo ProgramDataModel::getPlcVarInfo(const QString& name, const QString& type) {
-    const QString varType = type;
-    if (varType.isEmpty()) {
-        LOG_ERROR("[ProgramDataModel::getPlcVarInfo] Var={}'s VarType Is Empty", name);
-        return VarInfo();
-    }
+    const QString varType = type.isEmpty() ? getVarType(name, false, false) : type;
     VarHeader header;
     QByteArray image;
     if (Program::getInstance()->readVarFromPLC(varTypeEntry(varType).code, name.toUtf8(), header, image) !=
@@ -211,8 +207,7 @@ void ProgramDataModel::updateIOVarInfos() {
     for (const QString& type : {QStringLiteral("DI"), QStringLiteral("DO")}) {
         const QSet<QString> names = typeVarNames_.value(type);
         for (const QString& name : names) {
-            // The type is known here; the name's operand typing would give the same.
-            const VarInfo info = getPlcVarInfo(name, type);
+            const VarInfo info = getPlcVarInfo(name, QString());
             const auto found = varInfos_.find(name);
             if (found != varInfos_.end() && info.name == name) {
                 found.value() = info;

@@ -319,6 +319,16 @@ TEST_F(HandOverLinkedTest, OneVariableIsReadLiveFromTheController) {
     ASSERT_EQ(info.value.toList().size(), 1);
     EXPECT_EQ(info.value.toList().first().toStringList().value(0), "1");
     EXPECT_TRUE(model_->getPlcVarInfo("X99", "DI").name.isEmpty()) << "not in the image";
+
+    // The DI and DO entries of the model follow the controller; names it does not hold stay out.
+    ASSERT_TRUE(model_->jsonFileInsertVariable("DI", "X3", 1, {"0", "0", "0"}, elements({{"0", "X3", "0", "0"}}), 1));
+    ASSERT_TRUE(model_->jsonFileInsertVariable("DO", "Y2", 1, {"0", "0", "0"}, elements({{"0", "Y2", "0"}}), 1));
+    ASSERT_TRUE(controller_->setSignalValue(sim::SignalKind::Y, "Y2", 1));
+    EXPECT_EQ(model_->getPlcVarInfo("X3", "").type, "DI") << "the type of the name";
+    model_->updateIOVarInfos();
+    EXPECT_EQ(model_->getVarInitValue("X3", "DI").toList().value(0).toStringList().value(0), "1");
+    EXPECT_EQ(model_->getVarInitValue("Y2", "DO").toList().value(0).toStringList().value(0), "1");
+    EXPECT_FALSE(model_->getVarInitValue("X4", "DI").isValid());
     controller_->stop();
     EXPECT_TRUE(model_->getPlcVarInfo("X3", "DI").name.isEmpty()) << "the controller does not answer";
 }
