@@ -14,6 +14,7 @@
 
 #include "fixture.h"
 #include "params/rbparamodel.h"
+#include "program/model/programdatamodel.h"
 #include "widgets/buttongroup.h"
 #include "widgets/buttons/alarmsinkbutton.h"
 #include "widgets/buttons/languagebutton.h"
@@ -336,6 +337,19 @@ TEST_F(ListButtonTest, VariableItemDescriptionsFramesAndElision) {
 
     TaskModuleButton module({"M1", longText}, "language", window());
     EXPECT_EQ(module.describeLabel()->text(), longText) << "thread and module items are never cut";
+
+    // Through the real models: names the program-data model knows without a declaration.
+    ProgramDataModel* model = ProgramDataModel::getInstance();
+    model->addSystemVarNames("Points", {"pItemTest"});
+    model->addSystemVarNames("Tool", {"Tool0"});
+    auto* points = new TaskModuleButton({"pItemTest", "[1,2,3]"}, "language", true, window());
+    TaskModuleButton frame({"Tool0", "ignored"}, "language", true, window());
+    EXPECT_EQ(frame.describeLabel()->text(), "[0,0,0,0,0,0]") << "frame 0 of the tools is all zeros";
+    points->setGeometry(0, 0, 780, 60);
+    window()->show();
+    points->show();
+    EXPECT_TRUE(points->canRecord());
+    EXPECT_TRUE(points->managedAt(3)->isVisible());
 
     // Without the models knowing the name: the plain description, no recording.
     TaskModuleButton unknown({"nosuchvar", "text", "", "", "info"}, "language", true, window());

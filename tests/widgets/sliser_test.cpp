@@ -2,6 +2,7 @@
 #include <QLabel>
 #include <QTest>
 
+#include <QMouseEvent>
 #include <QSignalSpy>
 
 #include "fixture.h"
@@ -104,10 +105,17 @@ TEST_F(SliserTest, TheSpeedFieldShowsTheValueAndLimitsItsButtons) {
     QTest::mouseClick(field->subButton(), Qt::LeftButton);
     EXPECT_EQ(handed.last().at(1).toString(), "50");
 
+    // Dragged to the left end and let go: the field commits 1, never 0.
     handed.clear();
-    field->slider()->setSliderDown(true);
-    field->slider()->setValue(0);
-    field->slider()->setSliderDown(false);
+    MySliser* slider = field->slider();
+    const QPoint handle(slider->width() / 2, slider->height() / 2);
+    QTest::mousePress(slider, Qt::LeftButton, {}, handle);
+    EXPECT_EQ(handed.count(), 0) << "a press commits nothing";
+    QMouseEvent drag(QEvent::MouseMove, QPointF(-50, handle.y()), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(slider, &drag);
+    EXPECT_EQ(slider->value(), 0);
+    EXPECT_EQ(handed.count(), 0) << "dragging commits nothing";
+    QTest::mouseRelease(slider, Qt::LeftButton, {}, QPoint(0, handle.y()));
     ASSERT_EQ(handed.count(), 1) << "a release commits";
     EXPECT_EQ(handed.last().at(1).toString(), "1") << "never 0";
     EXPECT_EQ(field->slider()->value(), 1);

@@ -43,7 +43,7 @@ void MenuButton::clearMenuActions() {
 }
 
 bool MenuButton::showAction(QAction* action) {
-    if (action == nullptr || !menu_->actions().contains(action)) {
+    if (!hasAction(action)) {
         LOG_ERROR("[MenuButton::showAction] Action Not Exist");
         return false;
     }
@@ -52,12 +52,16 @@ bool MenuButton::showAction(QAction* action) {
 }
 
 bool MenuButton::hideAction(QAction* action) {
-    if (action == nullptr || !menu_->actions().contains(action)) {
+    if (!hasAction(action)) {
         LOG_ERROR("[MenuButton::hideAction] Action Not Exist");
         return false;
     }
     action->setVisible(false);
     return true;
+}
+
+bool MenuButton::hasAction(QAction* action) const {
+    return action != nullptr && menu_->actions().contains(action);
 }
 
 void MenuButton::showMenu() {

@@ -30,5 +30,7 @@ public slots:
     void showMenu();
 
 private:
+    bool hasAction(QAction* action) const;
+
     QMenu* menu_;
 };

@@ -8,6 +8,7 @@
 
 #include "params/rbparamodel.h"
 #include "program/model/programdatamodel.h"
+#include "robotlink/resultcode.h"
 #include "widgets/buttons/switchbutton.h"
 
 namespace {
@@ -206,18 +207,12 @@ void TaskModuleButton::showEvent(QShowEvent* event) {
 }
 
 QString TaskModuleButton::variableType(const QString& name) {
-    // Only the frame types change what an item shows.
-    ProgramDataModel* model = ProgramDataModel::getInstance();
-    for (const char* type : {"Tool", "User"}) {
-        if (model->isVarOfType(name, QLatin1String(type))) {
-            return QLatin1String(type);
-        }
-    }
-    return {};
+    return ProgramDataModel::getInstance()->getVarType(name, false, false);
 }
 
 bool TaskModuleButton::isPointsVariable(const QString& name) {
-    return ProgramDataModel::getInstance()->isVarOfType(name, QStringLiteral("Points"));
+    return ProgramDataModel::getInstance()->checkVarReference(name, QStringLiteral("Points"), false, false) ==
+           ResultCode::Success;
 }
 
 int TaskModuleButton::frameValues(const QString& kind, const QString& frame, QStringList& values) {
