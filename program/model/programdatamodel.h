@@ -151,6 +151,21 @@ public:
     QVariant getVarsOfType(const QString& type);
 
     // ---- Variable operations ----
+    // Creates (isNew) or changes a variable: value check, name registry, file, tables, used
+    // types, then ProgramVariableOperation (2 added, 0 changed).
+    bool insertVariable(const QString& type, const QString& name, int attribute, const QStringList& dims,
+                        const QVariant& value, bool isNew);
+    // Always true; announces 1, or 3 with the notice flag clear.
+    bool delVariable(const QString& type, const QString& name, bool notice);
+    // The initial value of a variable or of one element (name[i] or name[i,j]), in its type's file.
+    int setVarInitValue(const QString& name, const QString& type, const QStringList& texts);
+    // A free name from the proposal: its stem (no trailing digits, at most 18 characters, "_"
+    // when empty) and a counter from 1; never longer than 19 characters.
+    QString getAutoName(const QString& proposal);
+    QString automaticNaming(const QString& candidate);
+    // A new Points variable, named automatically when `name` is empty, from the robot's position
+    // when `fromRobot` is set.
+    int addPointVar(QString& name, bool fromRobot);
     // 50001 when the value passes the checks of its type; 0 (after an operator message where
     // the check has one) when refused.
     int checkVarValue(const QString& type, const QString& name, const QVariant& value, bool isNew);
@@ -182,6 +197,8 @@ public:
     // joint angles; 52031 (and no texts) when the controller values cannot be read.
     int updatePointPos(QStringList& texts);
     int updateJointPos(QStringList& texts);
+    // Stores the position as the initial value of a Points variable or of one of its elements.
+    int recordPointPos(const QString& name);
 
     // Names that exist for a type without a declaration ("Here" for "Points").
     bool addSystemVarNames(const QString& type, const QStringList& names);

@@ -71,3 +71,16 @@ int ProgramDataModel::updatePointPos(QStringList& texts) {
 int ProgramDataModel::updateJointPos(QStringList& texts) {
     return readPosTexts(requestsOf(kJointRequests), texts, "read robCurrentAngel");
 }
+
+int ProgramDataModel::recordPointPos(const QString& name) {
+    const QString base = name.left(name.indexOf(QLatin1Char('[')));
+    if (getVarType(base, false, false) != QLatin1String("Points")) {
+        return ResultCode::VarsInvalid;
+    }
+    QStringList texts;
+    const int ret = updatePointPos(texts);
+    if (ret != ResultCode::Success) {
+        return ret;
+    }
+    return setVarInitValue(name, QStringLiteral("Points"), texts);
+}

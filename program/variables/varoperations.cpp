@@ -212,6 +212,200 @@ bool ProgramDataModel::checkVarInRunningThread(const QString& name, QString& thr
     return false;
 }
 
+bool ProgramDataModel::insertVariable(const QString& type, const QString& name, int attribute,
+                                      const QStringList& dims, const QVariant& value, bool isNew) {
+    if (checkVarValue(type, name, value, isNew) != ResultCode::Success) {
+        return false;
+    }
+    int ret = ResultCode::Success;
+    if (isNew) {
+        ret = addGlobalName(name, true);
+    } else {
+        ret = checkName(name, true) == ResultCode::NameTaken ? ResultCode::Success : ResultCode::Failed;
+    }
+    if (ret != ResultCode::Success) {
+        LOG_ERROR("[ProgramDataModel::insertVariable] Add VarName Into UsedNames Fail, Name={}, ret={}", name,
+                  ret);
+        return false;
+    }
+    if (!varTypeTable_.contains(type)) {
+        return false;
+    }
+    if (!jsonFileInsertVariable(type, name, attribute, dims, value, varTypeTable_.value(type).file)) {
+        LOG_ERROR("[ProgramDataModel::insertVariable] Write Attribute Into Json Fail, VarName={}", name);
+        return false;
+    }
+    if (!m_varUseTypeModel.untrackedTypes().contains(type)) {
+        addUsedVarType(type);
+    }
+    emit ProgramVariableOperation(isNew ? ProgramVariable_Add : ProgramVariable_Change, type, name);
+    LOG_DEBUG("[ProgramDataModel::insertVariable] Add/Change Var-> Type = {}; Var-> Name = {}", type, name);
+    return true;
+}
+
+bool ProgramDataModel::delVariable(const QString& type, const QString& name, bool notice) {
+    const int file = varTypeEntry(type).file;
+    QVariantMap vars = getJsonValue({type}, file).toMap();
+    vars.remove(name);
+    if (RobotParaBaseJson* json = varFile(file)) {
+        json->setValue({type}, vars, true);
+    }
+    LOG_DEBUG("[ProgramDataModel::delVariable] Delete variable success, type={}, name={}.", type, name);
+    delGlobalName(name);
+    varInfos_.remove(name);
+    const auto names = typeVarNames_.find(type);
+    if (names != typeVarNames_.end()) {
+        names->remove(name);
+    }
+    ObserverStringList& used = m_varUseTypeModel.usedVarType();
+    if (getVar(type, 0).isEmpty() && used.value().contains(type)) {
+        QStringList list = used.value();
+        list.removeAll(type);
+        used.set(list);
+        LOG_DEBUG("[ProgramDataModel::delUsedVarType] Del varType={}", type);
+    }
+    emit ProgramVariableOperation(notice ? ProgramVariable_Delete : ProgramVariable_DeleteQuiet, type, name);
+    return true;
+}
+
+int ProgramDataModel::setVarInitValue(const QString& name, const QString& type, const QStringList& texts) {
+    const bool indexed = name.contains(QLatin1Char('['));
+    const QString base = name.left(name.indexOf(QLatin1Char('[')));
+    std::vector<int> indices;
+    if (indexed) {
+        static const QRegularExpression kIndex(QStringLiteral("\\[(.*?)\\]"));
+        const QRegularExpressionMatch match = kIndex.match(name);
+        if (match.hasMatch()) {
+            const QStringList parts = match.captured(1).split(QLatin1Char(','), Qt::KeepEmptyParts);
+            for (int i = 0; i < parts.size() && i < 3; ++i) {
+                indices.push_back(parts.at(i).toInt());  // 0 when it is no number
+            }
+        }
+    }
+    QVariantMap var = getVarValue(base, type).toMap();
+    if (var.isEmpty()) {
+        LOG_ERROR("[ProgramDataModel::setVarInitValue] varName={} not find in Data.json.", name);
+        return ResultCode::VarReadFailed;
+    }
+    if (!var.contains(QStringLiteral("Dim"))) {
+        LOG_ERROR("[ProgramDataModel::setVarInitValue] varName={} not find Dim in Data.json.", name);
+        return ResultCode::VarDimMissing;
+    }
+    std::vector<int> dims;
+    const QVariantList dimList = var.value(QStringLiteral("Dim")).toList();
+    for (int i = 0; i < dimList.size() && i < 3; ++i) {
+        const int dim = dimList.at(i).toString().toInt();
+        if (dim > 0) {
+            dims.push_back(dim);
+        }
+    }
+    int flat = 0;
+    const int ret = flatArrayIndex(flat, indices, dims);
+    if (ret != ResultCode::Success) {
+        LOG_ERROR("[ProgramDataModel::setVarInitValue] varName={} get dim index fail, ret={}.", name, ret);
+        return ret;
+    }
+    LOG_DEBUG("[ProgramDataModel::setVarInitValue] varName={}'s array index={}", name, flat);
+    if (var.contains(QStringLiteral("Value"))) {
+        QVariantList values = var.value(QStringLiteral("Value")).toList();
+        const QVariant element(texts);
+        if (indexed) {
+            if (flat < 0 || flat >= values.size()) {
+                LOG_ERROR("[ProgramDataModel::setVarInitValue] array index invalid.");
+                return ResultCode::VarIndexInvalid;
+            }
+            values[flat] = element;
+        } else if (m_varUseTypeModel.getTypeList().contains(type)) {
+            if (flat < values.size()) {
+                values[flat] = element;
+            }
+        } else {
+            values.clear();
+            for (const QString& text : texts) {
+                values << QVariant(text);
+            }
+        }
+        var.insert(QStringLiteral("Value"), values);
+        // The variable lives in the file of its type (the I/O types in IOData.json).
+        if (RobotParaBaseJson* json = varFile(varTypeEntry(type).file)) {
+            json->setValue({type, base}, var, true);
+        }
+        VarInfo& info = varInfos_[base];
+        if (info.name.isEmpty()) {
+            info.type = type;
+            info.name = base;
+        }
+        info.value = values;
+    }
+    emit ProgramVariableOperation(ProgramVariable_Change, type, name);
+    return ResultCode::Success;
+}
+
+QString ProgramDataModel::getAutoName(const QString& proposal) {
+    autoNameIndex_ = 1;
+    automaticName_ = proposal;
+    automaticName_.remove(QRegularExpression(QStringLiteral("\\d+$")));
+    if (automaticName_.size() >= 19) {
+        automaticName_ = automaticName_.left(18);
+    }
+    if (automaticName_.isEmpty()) {
+        automaticName_ = QStringLiteral("_");
+    }
+    return automaticNaming(automaticName_ + QString::number(autoNameIndex_));
+}
+
+QString ProgramDataModel::automaticNaming(const QString& candidate) {
+    QString next = candidate;
+    // Bounded: a name space without a free name ends the search with an empty name.
+    for (int attempt = 0; attempt < kMaxNamingAttempts; ++attempt) {
+        QString identifier;
+        extractIdentifier(next, identifier);
+        if (checkName(identifier, false) == ResultCode::Success) {
+            LOG_DEBUG("[ProgramDataModel::automaticNaming] Automatic naming cannot be set with the same "
+                      "name,newName = {}",
+                      identifier);
+            return identifier;
+        }
+        if (identifier.size() >= 19) {
+            const QString counter = identifier.mid(automaticName_.size());
+            if (QString::number(counter.toLongLong() + 1).size() > counter.size() && !automaticName_.isEmpty()) {
+                automaticName_.chop(1);
+                LOG_DEBUG("[ProgramDataModel::automaticNaming] The variable deletes one byte,automaticName_ = {}",
+                          automaticName_);
+            }
+        }
+        ++autoNameIndex_;
+        next = automaticName_ + QString::number(autoNameIndex_);
+    }
+    LOG_ERROR("[ProgramDataModel::automaticNaming] no free name after {} candidates from {}", kMaxNamingAttempts,
+              candidate);
+    return QString();
+}
+
+int ProgramDataModel::addPointVar(QString& name, bool fromRobot) {
+    if (name.isEmpty()) {
+        name = getAutoName(m_varUseTypeModel.getNamePrefix(QStringLiteral("Points")));
+    }
+    int ret = checkName(name, true);
+    if (ret != ResultCode::Success) {
+        return ret;
+    }
+    QStringList texts;
+    for (int i = 0; i < 18; ++i) {
+        texts << QStringLiteral("0");
+    }
+    if (fromRobot) {
+        ret = updatePointPos(texts);
+        if (ret != ResultCode::Success) {
+            return ret;
+        }
+    }
+    const bool inserted = insertVariable(QStringLiteral("Points"), name, 1,
+                                         {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")},
+                                         QVariantList{QVariant(texts)}, true);
+    return inserted ? ResultCode::Success : ResultCode::Failed;
+}
+
 QString ProgramDataModel::makeFuncHeader(const QString& name) {
     return QStringLiteral("Func %1()").arg(name);
 }

@@ -59,4 +59,38 @@ TEST_F(PointRecordTest, TheEighteenFieldsOfThePosition) {
     EXPECT_TRUE(texts.isEmpty());
 }
 
+TEST_F(PointRecordTest, RecordingWritesTheNamedElementOnly) {
+    const QStringList zeros = {"0", "0", "0", "0", "0", "0", "0", "0", "0",
+                               "0", "0", "0", "0", "0", "0", "0", "0", "0"};
+    ASSERT_TRUE(model_->insertVariable("Points", "P1", 1, {"3", "0", "0"}, elements({zeros, zeros, zeros}), true));
+    ASSERT_TRUE(model_->insertVariable("Float", "F1", 1, {"0", "0", "0"}, elements({{"1"}}), true));
+    ASSERT_EQ(model_->recordPointPos("P1[2]"), 50001);
+    const QVariantList value = model_->getJsonValue({"Points", "P1", "Value"}, 0).toList();
+    ASSERT_EQ(value.size(), 3);
+    EXPECT_EQ(value[0].toStringList(), zeros);
+    EXPECT_EQ(value[1].toStringList(), recorded_);
+    EXPECT_EQ(value[2].toStringList(), zeros);
+
+    const QByteArray before = readFile(dataJson());
+    EXPECT_EQ(model_->recordPointPos("F1"), 52006);
+    EXPECT_EQ(model_->recordPointPos("nobody"), 52006);
+    controller_->stop();
+    QStringList texts;
+    EXPECT_EQ(model_->updatePointPos(texts), 52031);
+    EXPECT_TRUE(texts.isEmpty());
+    EXPECT_EQ(model_->updateJointPos(texts), 52031);
+    EXPECT_EQ(model_->recordPointPos("P1[3]"), 52031);
+    EXPECT_EQ(readFile(dataJson()), before) << "nothing stored";
+}
+
+TEST_F(PointRecordTest, ANewPointFromTheRobot) {
+    QString name;
+    ASSERT_EQ(model_->addPointVar(name, true), 50001);
+    EXPECT_EQ(model_->getJsonValue({"Points", name, "Value"}, 0).toList().value(0).toStringList(), recorded_);
+    controller_->stop();
+    name = "P7";
+    EXPECT_EQ(model_->addPointVar(name, true), 52031);
+    EXPECT_FALSE(model_->getJsonValue({"Points", "P7"}, 0).isValid());
+}
+
 }  // namespace
