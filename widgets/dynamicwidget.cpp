@@ -11,12 +11,17 @@
 #include "robotlink/resultcode.h"
 #include "robotlink/robot.h"
 #include "robotlink/robotlinkholder.h"
+#include "widgets/buttons/dynamicbutton.h"
+#include "widgets/buttons/dynamicbuttongroup.h"
+#include "widgets/buttons/dynamicradiobutton.h"
 #include "widgets/buttons/dynamicswitch.h"
 #include "widgets/dynamicbase.h"
 #include "widgets/inputs/dynamiccombobox.h"
 #include "widgets/inputs/dynamiclineedit.h"
+#include "widgets/inputs/dynamicsliser.h"
 #include "widgets/inputs/generallineedit.h"
 #include "widgets/inputs/templatelineedit.h"
+#include "widgets/inputs/timelineedit.h"
 
 namespace {
 // The motor on/off row of the control panel: written through the link's servo enable.
@@ -116,7 +121,10 @@ DynamicWidget::DynamicWidget(const RobotPara& row, QWidget* parent)
     connect(this, &DynamicWidget::threadSignals, this, &DynamicWidget::onResult);
 }
 
-DynamicWidget::~DynamicWidget() = default;
+DynamicWidget::~DynamicWidget() {
+    // The control goes while the row is whole, so a held button can still hand its release.
+    delete controlWidget_;
+}
 
 void DynamicWidget::createControl() {
     while (!isTableCode(row_.widgetType)) {
@@ -135,6 +143,9 @@ void DynamicWidget::createControl() {
         case 10:
             made = makeLineEdit(row_.type, this);
             break;
+        case 11:
+            made = controlOf(new TimeLineEdit(this));
+            break;
         case 1000:
             made = controlOf(new DynamicComboBox(row_.options, this, true));
             break;
@@ -149,6 +160,15 @@ void DynamicWidget::createControl() {
             made = controlOf(box);
             break;
         }
+        case 2000:
+        case 2010:
+            made = controlOf(
+                new DynamicButtonGroup(row_.unit, row_.name, row_.options, this, row_.widgetType == 2010));
+            break;
+        case 2100:
+        case 2110:
+            made = controlOf(new DynamicRadioButton(row_.name, row_.options, this));
+            break;
         case 3000:
         case 3010: {
             const auto captions = switchCaptions(row_.options);
@@ -160,12 +180,29 @@ void DynamicWidget::createControl() {
             made = controlOf(new RobotEnableDynamicSwitch(this, row_.name, captions.first, captions.second));
             break;
         }
+        case 4000:
+        case 4010:
+            made = controlOf(new DynamicSliser(row_.name, this));
+            break;
+        case 6000:
+        case 6001:
+        case 6002:
+            made = controlOf(new DynamicButton(row_, this));
+            // The button shows the row's name itself.
+            titleLabel_->hide();
+            break;
         default:
             // The other widget types get their controls with their own classes; until then none.
             break;
     }
     controlWidget_ = made.widget;
     control_ = made.base;
+    if (controlWidget_ != nullptr) {
+        connect(controlWidget_, &QObject::destroyed, this, [this] {
+            controlWidget_ = nullptr;
+            control_ = nullptr;
+        });
+    }
     if (row_.widgetType == 0 || row_.widgetType == 10) {
         if (!row_.unit.isEmpty()) {
             titleLabel_->setText(row_.name + QStringLiteral("(%1)").arg(row_.unit));

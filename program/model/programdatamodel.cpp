@@ -9,6 +9,7 @@
 #include "app/core/log.h"
 #include "app/core/projectwatcher.h"
 #include "catalog/datatypecatalog.h"
+#include "catalog/orders/ordermodel.h"
 #include "program/checker/codeparser.h"
 #include "program/image/program.h"
 #include "program/project/functioncode.h"
@@ -34,11 +35,16 @@ ProgramDataModel::ProgramDataModel()
             [this](const QString&) { emit updateProjectFile(); });
 }
 
-ProgramDataModel::~ProgramDataModel() = default;
+ProgramDataModel::~ProgramDataModel() {
+    if (OrderModel::hasInstance() && OrderModel::getInstance()->operandTyping() == this) {
+        OrderModel::getInstance()->setOperandTyping(nullptr);
+    }
+}
 
 void ProgramDataModel::init() {
     initVarTypeTable();
     initDefaultInitValues();
+    OrderModel::getInstance()->setOperandTyping(this);
     connect(&m_varUseTypeModel, &VarUseTypeModel::changeUsedVarType, this, [this](const QStringList& used) {
         if (!m_isCompiling) {
             emit usedVarTypeChanged(used);

@@ -313,6 +313,10 @@
 <context>
     <name>QObject</name>
     <message>
+        <source>Setting Time</source>
+        <translation>设置时间</translation>
+    </message>
+    <message>
         <source>关</source>
         <translation>关</translation>
     </message>
@@ -5943,6 +5947,26 @@ SFD3001+60*( %1 -1) 电机类型代码 :
     <message>
         <source>find</source>
         <translation>查找</translation>
+    </message>
+    <message>
+        <source>Compile</source>
+        <translation>编译</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>记录</translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation>运动</translation>
     </message>
 </context>
 <context>

@@ -17,11 +17,15 @@
 #include "params/rbparamodel.h"
 #include "shell/mainwindow.h"
 #include "sim/controllersim.h"
+#include "widgets/buttons/dynamicbutton.h"
+#include "widgets/buttons/dynamicbuttongroup.h"
+#include "widgets/buttons/dynamicradiobutton.h"
 #include "widgets/buttons/dynamicswitch.h"
 #include "widgets/dynamicpopup.h"
 #include "widgets/dynamicwidgetlayouts.h"
 #include "widgets/inputs/dynamiccombobox.h"
 #include "widgets/inputs/dynamiclineedit.h"
+#include "widgets/inputs/dynamicsliser.h"
 #include "widgets/inputs/generallineedit.h"
 #include "widgets/inputs/mylineedit.h"
 #include "widgets/inputs/templatelineedit.h"
@@ -189,6 +193,17 @@ TEST_F(ParameterRowTest, FactoryByWidgetTypeAndElementType) {
                dynamic_cast<RobotEnableDynamicSwitch*>(c) == nullptr;
     };
     const auto motor = [](DynamicBase* c) { return dynamic_cast<RobotEnableDynamicSwitch*>(c) != nullptr; };
+    const auto immediate = [](DynamicBase* c) {
+        auto* group = dynamic_cast<DynamicButtonGroup*>(c);
+        return group != nullptr && !group->deferredCommit();
+    };
+    const auto deferred = [](DynamicBase* c) {
+        auto* group = dynamic_cast<DynamicButtonGroup*>(c);
+        return group != nullptr && group->deferredCommit();
+    };
+    const auto radio = [](DynamicBase* c) { return dynamic_cast<DynamicRadioButton*>(c) != nullptr; };
+    const auto slider = [](DynamicBase* c) { return dynamic_cast<DynamicSliser*>(c) != nullptr; };
+    const auto button = [](DynamicBase* c) { return dynamic_cast<DynamicButton*>(c) != nullptr; };
     const auto name = [](DynamicBase* c) { return dynamic_cast<GeneralLineEdit*>(c) != nullptr; };
     const Case cases[] = {
         {"uint16", 0, "uint16", 0, u16, 0},
@@ -208,7 +223,16 @@ TEST_F(ParameterRowTest, FactoryByWidgetTypeAndElementType) {
         {"3010", 3010, "uint16", 3010, toggle, 0},
         {"3011", 3011, "uint16", 3011, motor, 0},
         {"1101", 1101, "uint16", 1000, combo, 1},
-        {"2050", 2050, "uint16", 2000, none, 1},
+        {"2050", 2050, "uint16", 2000, immediate, 1},
+        {"2000", 2000, "uint16", 2000, immediate, 0},
+        {"2010", 2010, "uint16", 2010, deferred, 0},
+        {"2100", 2100, "uint16", 2100, radio, 0},
+        {"2110", 2110, "uint16", 2110, radio, 0},
+        {"4000", 4000, "uint16", 4000, slider, 0},
+        {"4010", 4010, "uint16", 4010, slider, 0},
+        {"6000", 6000, "uint16", 6000, button, 0},
+        {"6001", 6001, "uint16", 6001, button, 0},
+        {"6002", 6002, "uint16", 6002, button, 0},
         {"12", 12, "int32", 0, i32, 1},
         {"-500", -500, "uint16", 0, u16, 1},
         {"7000", 7000, "uint16", 7000, none, 1},
@@ -259,7 +283,7 @@ TEST_F(ParameterRowTest, LineEditRowsTakeTheRowsRangeAndUnit) {
     row.widgetType = 11;
     DynamicWidgetHBoxLayout time(row, window(), false);
     EXPECT_EQ(time.titleLabel()->text(), "Speed:") << "no unit at construction outside the line edits";
-    EXPECT_EQ(time.displayValue(), "");
+    EXPECT_EQ(time.displayValue(), "12") << "the time field shows the value text as it stands";
     time.setRobotPara(row);
     EXPECT_EQ(time.titleLabel()->text(), "Speed(mm/s):");
     row.widgetType = 1000;
