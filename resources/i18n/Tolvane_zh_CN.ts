@@ -313,16 +313,20 @@
 <context>
     <name>QObject</name>
     <message>
-        <source>Setting Time</source>
-        <translation>设置时间</translation>
+        <source>cancel</source>
+        <translation>取消</translation>
     </message>
     <message>
-        <source>关</source>
-        <translation>关</translation>
+        <source>use</source>
+        <translation>使用</translation>
     </message>
     <message>
-        <source>开</source>
-        <translation>开</translation>
+        <source>Confirm</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>find</source>
+        <translation>查找</translation>
     </message>
     <message>
         <source>DataType</source>
@@ -5669,6 +5673,14 @@ SFD3001+60*( %1 -1) 电机类型代码 :
         <translation>恢复默认</translation>
     </message>
     <message>
+        <source>secondDefault</source>
+        <translation>恢复默认值</translation>
+    </message>
+    <message>
+        <source>The data was restored to the default value?</source>
+        <translation>是否将数据恢复为默认值?</translation>
+    </message>
+    <message>
         <source>Loading secondary interface</source>
         <translation>加载二级界面</translation>
     </message>
@@ -5933,20 +5945,16 @@ SFD3001+60*( %1 -1) 电机类型代码 :
         <translation>计时器号</translation>
     </message>
     <message>
-        <source>cancel</source>
-        <translation>取消</translation>
+        <source>关</source>
+        <translation>关</translation>
     </message>
     <message>
-        <source>use</source>
-        <translation>使用</translation>
+        <source>开</source>
+        <translation>开</translation>
     </message>
     <message>
-        <source>Confirm</source>
-        <translation>确定</translation>
-    </message>
-    <message>
-        <source>find</source>
-        <translation>查找</translation>
+        <source>Setting Time</source>
+        <translation>设置时间</translation>
     </message>
     <message>
         <source>Compile</source>
