@@ -5984,6 +5984,14 @@ SFD3001+60*( %1 -1) 电机类型代码 :
         <source>Motion</source>
         <translation>运动</translation>
     </message>
+    <message>
+        <source>secondDefault</source>
+        <translation>恢复默认值</translation>
+    </message>
+    <message>
+        <source>The data was restored to the default value?</source>
+        <translation>是否将数据恢复为默认值?</translation>
+    </message>
 </context>
 <context>
     <name>RbParaModel</name>
