@@ -38,6 +38,10 @@ private:
     std::ostringstream stream_;
 };
 
+// A quiet stand-in started in-process with the pendant's own link connected to it; null (the
+// test failed) when either does not come up.
+std::unique_ptr<sim::ControllerSim> startLinkedStandIn(MurakRobot::IGeneralEthernet*& link);
+
 // A stand-in started in-process and the pendant's own link connected to it; each test works on
 // a Program of its own.
 class LinkedTest : public ::testing::Test {
