@@ -22,7 +22,6 @@
 #include "shell/mainwindow.h"
 #include "store/eventlogmodel.h"
 #include "widgets/inputs/decimaltext.h"
-#include "widgets/tipwindow.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,88 +1,220 @@
 #include "widgets/tipwindow.h"
 
+#include <QCoreApplication>
+#include <QGridLayout>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
+#include <QTextEdit>
 #include <QVBoxLayout>
-#include <QVariant>
+
+#include "app/core/log.h"
+
+namespace {
+struct TypeLook {
+    int type;
+    const char* picture;
+    QColor color;
+};
+
+// Picture and top-rule colour per message type; types not listed look like type 1.
+const TypeLook kTypeLooks[] = {
+    {1, "", QColor(0, 0, 0)},
+    {2, "", QColor(0, 0, 0)},
+    {3, ":/image/svg/info.svg", QColor(51, 102, 255)},
+    {4, ":/image/svg/warning.svg", QColor(255, 115, 0)},
+    {5, ":/image/svg/error.svg", QColor(240, 48, 64)},
+};
+
+const TypeLook& lookOf(int type) {
+    for (const TypeLook& look : kTypeLooks) {
+        if (look.type == type) {
+            return look;
+        }
+    }
+    return kTypeLooks[0];
+}
+
+constexpr int kSuccess = 50001;
+constexpr int kFailed = 50002;
+}  // namespace
 
 TipWindow::TipWindow()
-    : QWidget(nullptr, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-      title_(new QLabel(this)),
-      text_(new QLabel(this)),
-      cancel_(new QPushButton(this)),
-      affirm_(new QPushButton(this)) {
-    setObjectName("TipWindow");
-    setWindowModality(Qt::ApplicationModal);
-    setFixedSize(420, 220);
-    title_->setObjectName("TipTitle");
-    text_->setObjectName("TipText");
-    text_->setWordWrap(true);
+    : BaseDialog(nullptr, true),
+      mainLayout_(new QVBoxLayout(this)),
+      pictureButton_(new QPushButton(this)),
+      titleLabel_(new QLabel(this)),
+      textView_(new QTextEdit(this)),
+      cancelButton_(new QPushButton(QCoreApplication::translate("QObject", "cancel"), this)),
+      affirmButton_(new QPushButton(QCoreApplication::translate("QObject", "affirm"), this)),
+      grid_(new QGridLayout) {
+    QDialog::setFixedSize(480, 244);
+    setWindowFlags(Qt::SplashScreen);
+    pictureButton_->setObjectName("TransparentNone");
+    pictureButton_->setFlat(true);
+    pictureButton_->setFixedSize(32, 32);
+    pictureButton_->setIconSize(QSize(32, 32));
+    titleLabel_->setObjectName("MyCommonLabelF18Bold");
+    textView_->setObjectName("MyCommonLabelF16");
+    textView_->setReadOnly(true);
+    textView_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    textView_->setTextInteractionFlags(Qt::NoTextInteraction);
+    cancelButton_->setObjectName("AffirmButtonOFF");
+    cancelButton_->setFixedSize(125, 40);
+    affirmButton_->setObjectName("AffirmButton");
+    affirmButton_->setFixedSize(125, 40);
+
+    grid_->setContentsMargins(20, 20, 20, 20);
+    grid_->setSpacing(20);
+    grid_->addWidget(pictureButton_, 0, 0);
+    grid_->addWidget(titleLabel_, 0, 1);
+    grid_->addWidget(textView_, 1, 1);
     auto* buttons = new QHBoxLayout;
+    buttons->setContentsMargins(20, 0, 20, 20);
+    buttons->setSpacing(20);
     buttons->addStretch();
-    buttons->addWidget(cancel_);
-    buttons->addWidget(affirm_);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(title_);
-    layout->addWidget(text_, 1);
-    layout->addLayout(buttons);
-    connect(affirm_, &QPushButton::clicked, this, &TipWindow::affirmCurrent);
-    connect(cancel_, &QPushButton::clicked, this, &TipWindow::cancelCurrent);
+    buttons->addWidget(cancelButton_, 0, Qt::AlignRight);
+    buttons->addWidget(affirmButton_, 0, Qt::AlignRight);
+    mainLayout_->addLayout(grid_);
+    mainLayout_->addStretch();
+    mainLayout_->addLayout(buttons);
+
+    connect(this, &TipWindow::tipWidgetChange, this, &TipWindow::updateView, Qt::DirectConnection);
+    connect(
+        cancelButton_, &QPushButton::clicked, this, [this] { answer(false); }, Qt::DirectConnection);
+    connect(
+        affirmButton_, &QPushButton::clicked, this, [this] { answer(true); }, Qt::DirectConnection);
 }
 
-int TipWindow::addDialogItem(int kind, const QString& title, const QString& text,
-                             std::function<void()> affirm, const QString& cancelText,
+TipWindow::~TipWindow() {
+    clearDialogItems();
+}
+
+int TipWindow::addDialogItem(int type, const QString& title, const QString& text,
+                             std::function<void()> affirmFunc, const QString& cancelText,
                              const QString& affirmText) {
-    items_.push_back(Item{kind, title, text, std::move(affirm), cancelText, affirmText});
-    showTop();
-    return 50001;
+    return addDialogItem(type, title, text, {}, std::move(affirmFunc), cancelText, affirmText);
 }
 
-QString TipWindow::currentTitle() const {
-    return items_.empty() ? QString() : items_.back().title;
+int TipWindow::addDialogItem(int type, const QString& title, const QString& text,
+                             std::function<void()> cancelFunc, std::function<void()> affirmFunc,
+                             const QString& cancelText, const QString& affirmText) {
+    vecDialog_.push_back(TipDialogItem{type, title, text, cancelText, affirmText, std::move(cancelFunc),
+                                       std::move(affirmFunc)});
+    const int code = showDialogItem(vecDialog_.back());
+    if (isHidden()) {
+        showDialog();
+    }
+    return code;
 }
 
-QString TipWindow::currentText() const {
-    return items_.empty() ? QString() : items_.back().text;
+int TipWindow::showDialogItem(const TipDialogItem& item) {
+    LOG_DEBUG("[TipWindow::removeDialogItem] vecDialog_.size = {}; type = {},title = {}", vecDialog_.size(),
+              item.type, item.title);
+    const TipDialogItem shown = item;
+    emit tipWidgetChange(shown);
+    return kSuccess;
 }
 
-void TipWindow::affirmCurrent() {
-    if (items_.empty()) {
+int TipWindow::removeDialogItem() {
+    if (vecDialog_.empty()) {
+        LOG_WARN("[TipWindow::removeDialogItem] vecDialog_.empty; warning");
+        hideBox();
+        return kFailed;
+    }
+    vecDialog_.pop_back();
+    if (vecDialog_.empty()) {
+        hideBox();
+        LOG_INFO("[TipWindow::removeDialogItem] vecDialog_.empty,The popover closes completely;");
+        return kSuccess;
+    }
+    LOG_DEBUG("[TipWindow::removeDialogItem] Currently there are popovers that have not been processed;");
+    return showDialogItem(TipDialogItem(vecDialog_.back()));
+}
+
+int TipWindow::closeDialog(int index) {
+    if (index < 0 || index >= dialogCount()) {
+        return kFailed;
+    }
+    vecDialog_.erase(vecDialog_.begin() + index);
+    if (vecDialog_.empty()) {
+        hideBox();
+        LOG_INFO("[TipWindow::closeDialog] vecDialog_ is empty, hide dialog;");
+        return kSuccess;
+    }
+    LOG_DEBUG("[TipWindow::closeDialog] Currently there are popovers that have not been processed;");
+    return showDialogItem(TipDialogItem(vecDialog_.back()));
+}
+
+void TipWindow::clearDialogItems() {
+    // Copies: a cancel action may push or remove messages while the others wait their turn.
+    std::vector<std::function<void()>> cancels;
+    for (const TipDialogItem& item : vecDialog_) {
+        cancels.push_back(item.cancelFunc);
+    }
+    for (const std::function<void()>& cancel : cancels) {
+        if (cancel) {
+            cancel();
+        }
+    }
+    vecDialog_.clear();
+    hideBox();
+}
+
+void TipWindow::hideBox() {
+    if (isVisible()) {
+        hideDialog();
+    } else {
+        hide();
+    }
+}
+
+void TipWindow::answer(bool affirm) {
+    if (vecDialog_.empty()) {
         return;
     }
-    // The action may push a new message, so the answered one leaves the stack first.
-    std::function<void()> action = std::move(items_.back().affirm);
-    popTop();
+    const std::function<void()> action = affirm ? vecDialog_.back().affirmFunc : vecDialog_.back().cancelFunc;
+    removeDialogItem();
     if (action) {
         action();
     }
 }
 
-void TipWindow::cancelCurrent() {
-    if (!items_.empty()) {
-        popTop();
+void TipWindow::updateView(const TipDialogItem& item) {
+    cancelButton_->setText(item.cancelText);
+    cancelButton_->setVisible(!item.cancelText.isEmpty());
+    affirmButton_->setText(item.affirmText);
+    affirmButton_->setVisible(!item.affirmText.isEmpty());
+    const TypeLook& look = lookOf(item.type);
+    if (look.color != color) {
+        color = look.color;
+        update();
     }
-}
-
-void TipWindow::showTop() {
-    const Item& item = items_.back();
-    setProperty("kind", item.kind);
-    title_->setText(item.title);
-    text_->setText(item.text);
-    cancel_->setText(item.cancelText);
-    cancel_->setVisible(!item.cancelText.isEmpty());
-    affirm_->setText(item.affirmText.isEmpty() ? tr("affirm") : item.affirmText);
-    if (isHidden()) {
-        show();
-    }
-    raise();
-}
-
-void TipWindow::popTop() {
-    items_.pop_back();
-    if (items_.empty()) {
-        hide();
+    grid_->removeWidget(pictureButton_);
+    grid_->removeWidget(titleLabel_);
+    grid_->removeWidget(textView_);
+    if (look.picture[0] != '\0') {
+        pictureButton_->setIcon(QIcon(QString::fromLatin1(look.picture)));
+        pictureButton_->show();
+        grid_->addWidget(pictureButton_, 0, 0);
+        grid_->addWidget(titleLabel_, 0, 1);
+        grid_->addWidget(textView_, 1, 1);
     } else {
-        showTop();
+        pictureButton_->hide();
+        grid_->addWidget(pictureButton_, 0, 1);
+        grid_->addWidget(titleLabel_, 0, 0);
+        grid_->addWidget(textView_, 1, 0);
     }
+    titleLabel_->setText(item.title);
+    textView_->setText(item.text);
+}
+
+void TipWindow::paintEvent(QPaintEvent* event) {
+    BaseDialog::paintEvent(event);
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(color, 3, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    painter.drawLine(0, 2, width(), 2);
 }

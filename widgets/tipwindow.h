@@ -1,52 +1,76 @@
 #pragma once
 
+#include <QColor>
 #include <QString>
-#include <QWidget>
 #include <functional>
 #include <vector>
 
 #include "app/core/singleton.h"
+#include "widgets/dialogs/basedialog.h"
 
+class QGridLayout;
 class QLabel;
 class QPushButton;
+class QTextEdit;
+class QVBoxLayout;
+
+// One pending message of the box. An empty button text hides that button; the cancel action
+// also runs when the message is cleared.
+struct TipDialogItem {
+    int type = 1;
+    QString title;
+    QString text;
+    QString cancelText;
+    QString affirmText;
+    std::function<void()> cancelFunc;
+    std::function<void()> affirmFunc;
+};
 
 // The one pop-up message box. Messages wait on a stack; the newest is shown, and answering it
-// shows the one below until none is left.
-class TipWindow : public QWidget, public Singleton<TipWindow> {
+// (either button) takes it away, shows the one below or hides the box, and then runs the pressed
+// button's action. A drop of the link or a change of the robot's state clears the box.
+class TipWindow : public BaseDialog, public Singleton<TipWindow> {
     Q_OBJECT
 public:
-    enum Kind { Question = 1, Warning = 2, Information = 3, Success = 4, Error = 5 };
+    // Types pick the picture and the colour of the top rule; any other value behaves like Notice.
+    enum Type { Notice = 1, Question = 2, Information = 3, Warning = 4, Error = 5 };
 
     TipWindow();
+    ~TipWindow() override;
 
-    // Pushes one message and shows it. An empty cancel text leaves only the affirm button.
-    int addDialogItem(int kind, const QString& title, const QString& text, std::function<void()> affirm,
+    int addDialogItem(int type, const QString& title, const QString& text, std::function<void()> affirmFunc,
                       const QString& cancelText, const QString& affirmText);
+    int addDialogItem(int type, const QString& title, const QString& text, std::function<void()> cancelFunc,
+                      std::function<void()> affirmFunc, const QString& cancelText, const QString& affirmText);
+    // Drops the newest message; 50002 when none is pending.
+    int removeDialogItem();
+    // Drops the message at index counted from the oldest, running no action; 50002 outside.
+    int closeDialog(int index);
+    using BaseDialog::closeDialog;
+    // Runs the cancel action of every message pending now, oldest first, drops all, hides.
+    void clearDialogItems();
+    int dialogCount() const { return static_cast<int>(vecDialog_.size()); }
+    int showDialogItem(const TipDialogItem& item);
 
-    int pendingCount() const { return static_cast<int>(items_.size()); }
-    QString currentTitle() const;
-    QString currentText() const;
+signals:
+    void tipWidgetChange(const TipDialogItem& item);
 
-    // Answers the shown message as its buttons do.
-    void affirmCurrent();
-    void cancelCurrent();
+protected:
+    void paintEvent(QPaintEvent* event) override;
 
 private:
-    struct Item {
-        int kind;
-        QString title;
-        QString text;
-        std::function<void()> affirm;
-        QString cancelText;
-        QString affirmText;
-    };
+    void updateView(const TipDialogItem& item);
+    void answer(bool affirm);
+    // Hides the box; the veil only when the box was on screen, so it is hidden once per showing.
+    void hideBox();
 
-    void showTop();
-    void popTop();
-
-    std::vector<Item> items_;
-    QLabel* title_;
-    QLabel* text_;
-    QPushButton* cancel_;
-    QPushButton* affirm_;
+    QVBoxLayout* mainLayout_;
+    QColor color{0, 0, 0};
+    std::vector<TipDialogItem> vecDialog_;
+    QPushButton* pictureButton_;
+    QLabel* titleLabel_;
+    QTextEdit* textView_;
+    QPushButton* cancelButton_;
+    QPushButton* affirmButton_;
+    QGridLayout* grid_;
 };

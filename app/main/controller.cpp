@@ -9,7 +9,7 @@
 #include "pages/operation/eventlogwidget.h"
 #include "params/rbparamodel.h"
 #include "program/image/program.h"
-#include "program/programdatamodel.h"
+#include "program/model/programdatamodel.h"
 #include "program/project/robotraskmodel.h"
 #include "robotlink/robotlinkholder.h"
 #include "shell/loginwidget.h"

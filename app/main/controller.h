@@ -121,7 +121,7 @@ private:
 #include "app/main/commumodel.h"
 #include "app/main/menumodel.h"
 #include "app/main/powermodel.h"
-#include "program/programdatamodel.h"
+#include "program/model/programdatamodel.h"
 #include "shell/tabbarmodel.h"
 #include "store/loginmodel.h"
 

@@ -5,7 +5,7 @@
 
 #include "app/main/controller.h"
 #include "params/rbparamodel.h"
-#include "program/programdatamodel.h"
+#include "program/model/programdatamodel.h"
 #include "robotlink/axis.h"
 #include "robotlink/basehighinfo.h"
 #include "robotlink/controll.h"

@@ -1,6 +1,6 @@
 #include "catalog/alarmcatalog.h"
 #include "catalog/orders/alarmlookup.h"
-#include "catalog/ordermodel.h"
+#include "catalog/orders/ordermodel.h"
 #include "program/checker/codeparser.h"
 #include "program/checker/codewords.h"
 

@@ -1,7 +1,7 @@
 #include "program/checker/codeparser.h"
 
 #include "app/core/log.h"
-#include "program/programdatamodel.h"
+#include "program/model/programdatamodel.h"
 #include "program/project/robotraskmodel.h"
 
 CodeParser::CodeParser(const QString& codeText, const QString& threadName, const QString& moduleName,

@@ -2,7 +2,7 @@
 #include <QDebug>
 #include <QSet>
 
-#include "catalog/ordermodel.h"
+#include "catalog/orders/ordermodel.h"
 #include "program/checker/codeparser.h"
 #include "program/checker/codewords.h"
 

@@ -1,6 +1,6 @@
 // ProgramDataModel: the identifier rule of names in the robot language.
 
-#include "program/programdatamodel.h"
+#include "program/model/programdatamodel.h"
 
 namespace {
 constexpr int kMaxIdentifier = 19;

@@ -1,6 +1,6 @@
 // ProgramDataModel: keeping the code tree in step with the project folder.
 
-#include "program/programdatamodel.h"
+#include "program/model/programdatamodel.h"
 #include "robotlink/resultcode.h"
 
 void ProgramDataModel::announceComponent(CodeType codeType, CodeOperation operation,

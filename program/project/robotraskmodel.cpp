@@ -14,7 +14,7 @@
 
 #include "app/core/globalconfig.h"
 #include "app/core/log.h"
-#include "program/programdatamodel.h"
+#include "program/model/programdatamodel.h"
 #include "program/project/basecomponent.h"
 #include "robotlink/resultcode.h"
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "catalog/datatypecatalog.h"
-#include "program/programdatamodel.h"
+#include "program/model/programdatamodel.h"
 #include "program/project/functioncode.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "app/core/log.h"
 #include "catalog/datatypecatalog.h"
-#include "program/programdatamodel.h"
+#include "program/model/programdatamodel.h"
 #include "program/project/robotraskmodel.h"
 
 namespace {

@@ -1,8 +1,10 @@
 // The first-level page frame on the program's English menu: second-level pages built through
 // the page factory with their buttons, the shared menu cache, a page that fails to build.
+#include <QLabel>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
+#include <QTextEdit>
 #include <set>
 
 #include "app/core/globalconfig.h"
@@ -48,10 +50,7 @@ protected:
     }
     void TearDown() override {
         InterfaceFactory::getInstance()->registerFactory(2, nullptr);
-        TipWindow* tips = TipWindow::getInstance();
-        while (tips->pendingCount() > 0) {
-            tips->cancelCurrent();
-        }
+        TipWindow::getInstance()->clearDialogItems();
         WidgetTest::TearDown();
     }
 
@@ -112,9 +111,10 @@ TEST_F(FirstLevelTest, AFailingPageStopsTheLoadWithAnErrorBox) {
     EXPECT_EQ(page->pageStack()->count(), 2);
     EXPECT_EQ(factory_.calls, 4) << "the first-level page, two pages and the failing one; none after";
     TipWindow* tips = TipWindow::getInstance();
-    ASSERT_EQ(tips->pendingCount(), 1);
-    EXPECT_EQ(tips->currentTitle(), "Loading secondary interface");
-    EXPECT_EQ(tips->currentText(), "The 2 of Level 1 interface set failed to load!");
+    ASSERT_EQ(tips->dialogCount(), 1);
+    EXPECT_EQ(tips->findChild<QLabel*>("MyCommonLabelF18Bold")->text(), "Loading secondary interface");
+    EXPECT_EQ(tips->findChild<QTextEdit*>("MyCommonLabelF16")->toPlainText(),
+              "The 2 of Level 1 interface set failed to load!");
     EXPECT_EQ(countLines("[MiddleWidget::] MiddleWidget nullptr;index = 2"), 1);
 }
 

@@ -3,7 +3,7 @@
 #include <QStringList>
 
 #include "program/checker/codeparser.h"
-#include "program/programdatamodel.h"
+#include "program/model/programdatamodel.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "program/checker/codeparser.h"
 #include "program/checker/codewords.h"
-#include "program/programdatamodel.h"
+#include "program/model/programdatamodel.h"
 #include "program/project/functioncode.h"
 
 TEST(Words, NumberReadings) {

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "program/image/program.h"
-#include "program/programdatamodel.h"
+#include "program/model/programdatamodel.h"
 #include "robotlink/igeneralethernet.h"
 #include "robotlink/robot.h"
 #include "robotlink/robotlinkholder.h"

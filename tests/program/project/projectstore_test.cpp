@@ -8,7 +8,7 @@
 #include <QSignalSpy>
 
 #include "app/core/globalconfig.h"
-#include "program/programdatamodel.h"
+#include "program/model/programdatamodel.h"
 #include "robotlink/resultcode.h"
 #include "storefixture.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "program/programdatamodel.h"
+#include "program/model/programdatamodel.h"
 #include "storefixture.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <QSignalSpy>
 
-#include "program/programdatamodel.h"
+#include "program/model/programdatamodel.h"
 #include "storefixture.h"
 
 namespace {

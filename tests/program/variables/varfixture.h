@@ -8,7 +8,7 @@
 #include <ostream>
 
 #include "app/core/globalconfig.h"
-#include "program/programdatamodel.h"
+#include "program/model/programdatamodel.h"
 #include "program/project/robotraskmodel.h"
 
 inline void PrintTo(const QString& text, std::ostream* os) {

@@ -3,7 +3,7 @@
 #include <QSignalSpy>
 #include <algorithm>
 
-#include "program/programdatamodel.h"
+#include "program/model/programdatamodel.h"
 #include "program/variables/varusetypemodel.h"
 
 namespace {

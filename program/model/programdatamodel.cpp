@@ -1,4 +1,4 @@
-#include "program/programdatamodel.h"
+#include "program/model/programdatamodel.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,0 +1,420 @@
+// The pop-up message box, the dialog base and the full-screen veil behind open dialogs.
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextEdit>
+#include <string>
+#include <vector>
+
+#include "app/main/controller.h"
+#include "fixture.h"
+#include "params/rbparamodel.h"
+#include "robotlink/robotlinkholder.h"
+#include "shell/loginwidget.h"
+#include "widgets/dialogs/basedialog.h"
+#include "widgets/fullscreendialog.h"
+#include "widgets/tipwindow.h"
+
+namespace {
+TipWindow* tips() {
+    return TipWindow::getInstance();
+}
+
+FullscreenDialog* veil() {
+    return FullscreenDialog::getInstance();
+}
+
+QString shownTitle() {
+    return tips()->findChild<QLabel*>("MyCommonLabelF18Bold")->text();
+}
+
+QString shownText() {
+    return tips()->findChild<QTextEdit*>("MyCommonLabelF16")->toPlainText();
+}
+
+QPushButton* button(const char* name) {
+    return tips()->findChild<QPushButton*>(name);
+}
+
+void press(const char* name) {
+    QPushButton* b = button(name);
+    ASSERT_TRUE(b->isVisible()) << name;
+    QTest::mouseClick(b, Qt::LeftButton);
+}
+
+// Leaves the box empty and the veil unused, whatever a test did.
+void resetDialogs() {
+    tips()->clearDialogItems();
+    tips()->hide();
+    veil()->release();
+}
+
+// Counts how often the veil is shown.
+class ShowCounter : public QObject {
+public:
+    explicit ShowCounter(QWidget* watched) { watched->installEventFilter(this); }
+    int shows = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            ++shows;
+        }
+        return false;
+    }
+};
+}  // namespace
+
+class TipWindowTest : public WidgetTest {
+protected:
+    void SetUp() override {
+        WidgetTest::SetUp();
+        resetDialogs();
+    }
+    void TearDown() override {
+        resetDialogs();
+        WidgetTest::TearDown();
+    }
+
+    std::vector<std::string> ran_;
+
+    std::function<void()> record(const std::string& what) {
+        return [this, what] { ran_.push_back(what); };
+    }
+    void pushQuestion(const QString& title) {
+        const std::string name = title.toStdString();
+        tips()->addDialogItem(TipWindow::Question, title, title + " text", record(name + " cancel"),
+                              record(name + " affirm"), "cancel", "affirm");
+    }
+};
+
+TEST_F(TipWindowTest, AnsweringShowsTheMessageBeneathThenHidesTheBox) {
+    pushQuestion("first");
+    pushQuestion("second");
+    EXPECT_EQ(tips()->dialogCount(), 2);
+    EXPECT_TRUE(tips()->isVisible());
+    EXPECT_EQ(shownTitle(), "second");
+    EXPECT_EQ(shownText(), "second text");
+    EXPECT_EQ(veil()->openCount(), 1) << "the veil opens once per showing of the box, not per message";
+
+    press("AffirmButton");
+    EXPECT_EQ(ran_, (std::vector<std::string>{"second affirm"}));
+    EXPECT_EQ(shownTitle(), "first");
+    EXPECT_TRUE(tips()->isVisible());
+
+    press("AffirmButtonOFF");
+    EXPECT_EQ(ran_, (std::vector<std::string>{"second affirm", "first cancel"}));
+    EXPECT_EQ(tips()->dialogCount(), 0);
+    EXPECT_FALSE(tips()->isVisible());
+    EXPECT_TRUE(veil()->isHidden());
+    EXPECT_EQ(veil()->openCount(), 0);
+}
+
+TEST_F(TipWindowTest, AnActionRunsAfterItsMessageIsGoneAndWhatItPushesGoesOnTop) {
+    pushQuestion("beneath");
+    QString shownWhenRun;
+    tips()->addDialogItem(
+        TipWindow::Information, "asks", "text",
+        [&] {
+            shownWhenRun = shownTitle();
+            tips()->addDialogItem(TipWindow::Notice, "pushed", "text", {}, QString(), "affirm");
+        },
+        "cancel", "affirm");
+    press("AffirmButton");
+    EXPECT_EQ(shownWhenRun, "beneath");
+    EXPECT_EQ(tips()->dialogCount(), 2);
+    EXPECT_EQ(shownTitle(), "pushed");
+    EXPECT_FALSE(button("AffirmButtonOFF")->isVisible()) << "a notice has no cancel button";
+    press("AffirmButton");
+    EXPECT_EQ(shownTitle(), "beneath");
+}
+
+TEST_F(TipWindowTest, ClosingByPositionTakesOutOneMessageAndRunsNoAction) {
+    pushQuestion("oldest");
+    pushQuestion("middle");
+    pushQuestion("newest");
+    int announced = 0;
+    QString announcedTitle;
+    QObject::connect(tips(), &TipWindow::tipWidgetChange, window(), [&](const TipDialogItem& item) {
+        ++announced;
+        announcedTitle = item.title;
+    });
+    EXPECT_EQ(tips()->closeDialog(0), 50001);
+    EXPECT_EQ(tips()->dialogCount(), 2);
+    EXPECT_EQ(announced, 1);
+    EXPECT_EQ(announcedTitle, "newest");
+    EXPECT_EQ(shownTitle(), "newest");
+
+    for (int index : {-1, 2, 5}) {
+        EXPECT_EQ(tips()->closeDialog(index), 50002) << index;
+    }
+    EXPECT_EQ(tips()->dialogCount(), 2);
+    EXPECT_EQ(announced, 1);
+
+    press("AffirmButtonOFF");
+    EXPECT_EQ(shownTitle(), "middle") << "the oldest is gone";
+    EXPECT_EQ(tips()->closeDialog(0), 50001);
+    EXPECT_EQ(tips()->dialogCount(), 0);
+    EXPECT_FALSE(tips()->isVisible());
+    EXPECT_EQ(ran_, (std::vector<std::string>{"newest cancel"}));
+    EXPECT_EQ(countLines("[TipWindow::closeDialog] vecDialog_ is empty, hide dialog;"), 1);
+}
+
+TEST_F(TipWindowTest, RemovingFromAnEmptyBoxFailsWithAWarning) {
+    EXPECT_EQ(tips()->removeDialogItem(), 50002);
+    EXPECT_EQ(countLines("[TipWindow::removeDialogItem] vecDialog_.empty; warning"), 1);
+    EXPECT_FALSE(tips()->isVisible());
+    // A press with nothing pending removes and runs nothing.
+    tips()->show();
+    QTest::mouseClick(button("AffirmButton"), Qt::LeftButton);
+    EXPECT_EQ(countLines("[TipWindow::removeDialogItem] vecDialog_.empty; warning"), 1);
+}
+
+TEST_F(TipWindowTest, ClearingRunsEveryCancelOldestFirstAndDropsWhatTheyPush) {
+    pushQuestion("a");
+    tips()->addDialogItem(
+        TipWindow::Warning, "b", "text",
+        [this] {
+            ran_.push_back("b cancel");
+            tips()->addDialogItem(TipWindow::Error, "pushed meanwhile", "text", {}, QString(), "affirm");
+        },
+        {}, "cancel", "affirm");
+    tips()->addDialogItem(TipWindow::Notice, "no cancel action", "text", {}, QString(), "affirm");
+    pushQuestion("c");
+    tips()->clearDialogItems();
+    EXPECT_EQ(ran_, (std::vector<std::string>{"a cancel", "b cancel", "c cancel"}));
+    EXPECT_EQ(tips()->dialogCount(), 0);
+    EXPECT_FALSE(tips()->isVisible());
+    EXPECT_TRUE(veil()->isHidden());
+}
+
+TEST_F(TipWindowTest, TheTypePicksThePictureAndWhereTitleAndTextSit) {
+    struct Case {
+        int type;
+        bool picture;
+    };
+    const Case cases[] = {{1, false}, {2, false}, {3, true}, {4, true}, {5, true}, {9, false}};
+    auto* grid = tips()->findChild<QGridLayout*>();
+    ASSERT_NE(grid, nullptr);
+    auto at = [grid](QWidget* widget) {
+        int row = -1, column = -1, rows = 0, columns = 0;
+        grid->getItemPosition(grid->indexOf(widget), &row, &column, &rows, &columns);
+        return std::make_pair(row, column);
+    };
+    QPushButton* picture = tips()->findChild<QPushButton*>("TransparentNone");
+    QLabel* title = tips()->findChild<QLabel*>("MyCommonLabelF18Bold");
+    QTextEdit* text = tips()->findChild<QTextEdit*>("MyCommonLabelF16");
+    for (const Case& c : cases) {
+        tips()->addDialogItem(c.type, "title", "text", {}, c.type == 1 ? QString() : "cancel", "affirm");
+        const int column = c.picture ? 1 : 0;
+        EXPECT_EQ(picture->isVisible(), c.picture) << c.type;
+        EXPECT_EQ(at(picture), std::make_pair(0, c.picture ? 0 : 1)) << c.type;
+        EXPECT_EQ(at(title), std::make_pair(0, column)) << c.type;
+        EXPECT_EQ(at(text), std::make_pair(1, column)) << c.type;
+        EXPECT_EQ(button("AffirmButtonOFF")->isVisible(), c.type != 1) << c.type;
+        EXPECT_TRUE(button("AffirmButton")->isVisible()) << c.type;
+    }
+    EXPECT_EQ(tips()->size(), QSize(480, 244));
+}
+
+TEST_F(TipWindowTest, TheTopRuleTakesTheColourOfTheType) {
+    auto ruleAt = [] {
+        const QImage shot = tips()->grab().toImage();
+        return QColor(shot.pixel(shot.width() / 2, 2));
+    };
+    tips()->addDialogItem(TipWindow::Notice, "plain", "text", {}, QString(), "affirm");
+    EXPECT_EQ(ruleAt(), QColor(0, 0, 0));
+    tips()->addDialogItem(TipWindow::Information, "info", "text", {}, QString(), "affirm");
+    EXPECT_EQ(ruleAt(), QColor(51, 102, 255));
+    tips()->addDialogItem(TipWindow::Error, "error", "text", {}, QString(), "affirm");
+    EXPECT_EQ(ruleAt(), QColor(240, 48, 64));
+}
+
+TEST_F(TipWindowTest, ARobotStateChangeClearsTheBoxRunningTheCancels) {
+    RbParaModel* model = RbParaModel::getInstance();
+    const std::vector<std::function<void()>> changes{
+        [model] { emit model->changeRobotMode(RobotModeAuto); },
+        [model] { emit model->changeRobotMotorSate(true); },
+        [model] { emit model->changeRobotMoveThread(false); },
+    };
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        ran_.clear();
+        pushQuestion("older");
+        pushQuestion("newer");
+        changes[i]();
+        EXPECT_EQ(ran_, (std::vector<std::string>{"older cancel", "newer cancel"})) << i;
+        EXPECT_FALSE(tips()->isVisible()) << i;
+        EXPECT_EQ(veil()->openCount(), 0) << i;
+    }
+}
+
+class TipWindowLinkTest : public LinkedTest {
+protected:
+    void TearDown() override {
+        resetDialogs();
+        LinkedTest::TearDown();
+    }
+};
+
+TEST_F(TipWindowLinkTest, ALinkDropClearsTheBoxRunningTheCancels) {
+    setLinkState(2);
+    Controller* controller = Controller::getInstance();
+    controller->update_network();
+    ASSERT_EQ(controller->tcpState(), 2);
+    std::vector<std::string> ran;
+    tips()->addDialogItem(
+        TipWindow::Question, "older", "text", [&] { ran.push_back("older"); }, {}, "cancel", "affirm");
+    tips()->addDialogItem(
+        TipWindow::Question, "newer", "text", [&] { ran.push_back("newer"); }, {}, "cancel", "affirm");
+    sim_->stop();
+    ASSERT_TRUE(waitFor([&] {
+        controller->update_network();
+        return controller->tcpState() != 2;
+    }));
+    EXPECT_EQ(ran, (std::vector<std::string>{"older", "newer"}));
+    EXPECT_EQ(tips()->dialogCount(), 0);
+    EXPECT_FALSE(tips()->isVisible());
+}
+
+class BaseDialogTest : public WidgetTest {
+protected:
+    void SetUp() override {
+        WidgetTest::SetUp();
+        resetDialogs();
+    }
+    void TearDown() override {
+        resetDialogs();
+        Controller::getInstance()->closeLoginWidget();
+        WidgetTest::TearDown();
+    }
+    // A login page for the veil to cover.
+    LoginWidget* registerLoginPage() {
+        auto* page = new LoginWidget;
+        page->resize(1024, 700);
+        Controller::getInstance()->setLoginWidget(page);
+        return page;
+    }
+};
+
+TEST_F(BaseDialogTest, TheVeilShowsOnceForTwoDialogsAndStaysUntilBothAreClosed) {
+    LoginWidget* page = registerLoginPage();
+    page->show();
+    ShowCounter counter(veil());
+    BaseDialog first(nullptr, false);
+    BaseDialog second(nullptr, false);
+    first.showDialog();
+    second.showDialog();
+    EXPECT_EQ(veil()->parentWidget(), page);
+    EXPECT_EQ(veil()->size(), page->size());
+    EXPECT_EQ(veil()->pos(), QPoint(0, 0));
+    EXPECT_EQ(veil()->openCount(), 2);
+    EXPECT_EQ(counter.shows, 1);
+    EXPECT_TRUE(first.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    first.closeDialog();
+    EXPECT_FALSE(first.isVisible());
+    EXPECT_TRUE(veil()->isVisible());
+    second.closeDialog();
+    EXPECT_TRUE(veil()->isHidden());
+    EXPECT_EQ(veil()->openCount(), 0);
+    // A further close of a closed dialog finds the veil hidden and leaves the count alone.
+    second.closeDialog();
+    EXPECT_EQ(veil()->openCount(), 0);
+    EXPECT_EQ(
+        countLines("[FullscreenDialog::setFixedSize] Failed to set the transparency control parent object;"),
+        0);
+}
+
+TEST_F(BaseDialogTest, ClosingTheShownMessageBoxHidesTheVeilOnceOnly) {
+    registerLoginPage()->show();
+    BaseDialog form(nullptr, false);
+    form.showDialog();
+    std::vector<std::string> ran;
+    tips()->addDialogItem(
+        TipWindow::Question, "one", "text", [&] { ran.push_back("one"); }, {}, "cancel", "affirm");
+    tips()->addDialogItem(
+        TipWindow::Question, "two", "text", [&] { ran.push_back("two"); }, {}, "cancel", "affirm");
+    EXPECT_EQ(veil()->openCount(), 2);
+    tips()->closeDialog();
+    EXPECT_EQ(ran, (std::vector<std::string>{"one", "two"}));
+    EXPECT_FALSE(tips()->isVisible());
+    EXPECT_TRUE(veil()->isVisible()) << "the form still open keeps its veil";
+    EXPECT_EQ(veil()->openCount(), 1);
+    // Closing the hidden box, or emptying it again, touches the veil no more.
+    tips()->closeDialog();
+    tips()->clearDialogItems();
+    EXPECT_EQ(tips()->removeDialogItem(), 50002);
+    EXPECT_EQ(veil()->openCount(), 1);
+    form.closeDialog();
+    EXPECT_TRUE(veil()->isHidden());
+}
+
+TEST_F(BaseDialogTest, WithoutAWindowTheVeilCannotBePlacedButTheDialogShows) {
+    BaseDialog dialog(nullptr, false);
+    dialog.showDialog();
+    EXPECT_EQ(
+        countLines("[FullscreenDialog::setFixedSize] Failed to set the transparency control parent object;"),
+        2);
+    EXPECT_TRUE(dialog.isVisible());
+    dialog.closeDialog();
+    EXPECT_FALSE(dialog.isVisible());
+}
+
+TEST_F(BaseDialogTest, EscapeAndReturnAreSwallowed) {
+    BaseDialog dialog(nullptr, false);
+    auto* button = new QPushButton("default", &dialog);
+    button->setDefault(true);
+    QSignalSpy clicked(button, &QPushButton::clicked);
+    QSignalSpy finished(&dialog, &QDialog::finished);
+    dialog.showDialog();
+    for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter}) {
+        QTest::keyClick(&dialog, key);
+        EXPECT_TRUE(dialog.isVisible()) << key;
+    }
+    EXPECT_EQ(clicked.count(), 0);
+    EXPECT_EQ(finished.count(), 0);
+    dialog.closeDialog();
+}
+
+TEST_F(BaseDialogTest, AutomaticClosingFollowsTheLinkAndTheRobotState) {
+    Controller* controller = Controller::getInstance();
+    RbParaModel* model = RbParaModel::getInstance();
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        bool closes;
+    };
+    const Case cases[] = {
+        {"link not connected", [controller] { emit controller->update_network_status(TCPState_NotConnect); },
+         true},
+        {"link stopped", [controller] { emit controller->update_network_status(TCPState_Stop); }, true},
+        {"link running", [controller] { emit controller->update_network_status(TCPState_Run); }, false},
+        {"manual mode", [model] { emit model->changeRobotMode(RobotModeManual); }, true},
+        {"full speed", [model] { emit model->changeRobotMode(RobotModeFullspeed); }, true},
+        {"automatic", [model] { emit model->changeRobotMode(RobotModeAuto); }, true},
+        {"motor", [model] { emit model->changeRobotMotorSate(false); }, true},
+        {"move thread", [model] { emit model->changeRobotMoveThread(true); }, true},
+    };
+    for (const Case& c : cases) {
+        BaseDialog watching(nullptr, true);
+        BaseDialog deaf(nullptr, false);
+        watching.showDialog();
+        deaf.showDialog();
+        c.change();
+        EXPECT_EQ(watching.isVisible(), !c.closes) << c.name;
+        EXPECT_TRUE(deaf.isVisible()) << c.name;
+        watching.closeDialog();
+        deaf.closeDialog();
+    }
+    EXPECT_EQ(veil()->openCount(), 0);
+}
+
+TEST_F(BaseDialogTest, TheDestructorAnnouncesTheDialog) {
+    auto* dialog = new BaseDialog(nullptr, true);
+    std::vector<const void*> gone;
+    QObject::connect(dialog, &BaseDialog::baseDialogDel, window(),
+                     [&](BaseDialog* announced) { gone.push_back(announced); });
+    delete dialog;
+    EXPECT_EQ(gone, (std::vector<const void*>{dialog}));
+}
