@@ -1,8 +1,8 @@
 #include "catalog/alarmcatalog.h"
-#include "catalog/ordermodel.h"
+#include "catalog/orders/ordermodel.h"
 #include "program/checker/codeparser.h"
 #include "program/checker/codewords.h"
-#include "program/programdatamodel.h"
+#include "program/model/programdatamodel.h"
 
 using namespace codewords;
 

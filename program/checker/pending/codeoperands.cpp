@@ -1,6 +1,6 @@
 #include "program/checker/codeparser.h"
 #include "program/checker/codewords.h"
-#include "program/programdatamodel.h"
+#include "program/model/programdatamodel.h"
 
 using namespace codewords;
 

@@ -1,7 +1,7 @@
 #include "app/core/log.h"
 #include "program/checker/codeparser.h"
 #include "program/checker/codewords.h"
-#include "program/programdatamodel.h"
+#include "program/model/programdatamodel.h"
 
 using namespace codewords;
 
