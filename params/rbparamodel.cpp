@@ -741,6 +741,11 @@ int RbParaModel::acknowledgeControllerMessage() {
     return net->WriteRegister(5000, std::string(2, '\0'), MurakRobot::Layout::kArea);
 }
 
+int RbParaModel::writeRunRowNum(bool on) {
+    return setOneValue(NamedValue(QStringLiteral("runRowNum"), QStringLiteral("uint16"),
+                                  on ? QStringLiteral("1") : QStringLiteral("0")));
+}
+
 QList<ExternIOData> RbParaModel::readExtendedIO() {
     QList<ExternIOData> list;
     MurakRobot::Robot* r = robot();

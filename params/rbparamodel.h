@@ -101,6 +101,10 @@ public:
     QString readControllerMessage(quint16& kind, quint16& thread);
     int acknowledgeControllerMessage();
 
+    // The controller's runRowNum as 1 or 0; the program-data model sets it before switching on the
+    // automatic refresh of the variable image.
+    int writeRunRowNum(bool on);
+
     QList<ExternIOData> readExtendedIO();
     bool updateExtendedIO(int bits);
     bool extendedIOIndex(const int& kind, const int& address, int& index, int base);

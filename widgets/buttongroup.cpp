@@ -10,6 +10,12 @@
 #include "app/core/log.h"
 #include "app/main/controller.h"
 #include "app/main/myapplication.h"
+#include "pages/editor/codevariablebutton.h"
+#include "pages/operation/eventlogitem.h"
+#include "widgets/buttons/languagebutton.h"
+#include "widgets/buttons/orderstructbutton.h"
+#include "widgets/buttons/tabbarbutton.h"
+#include "widgets/buttons/taskmodulebutton.h"
 
 namespace {
 void emptyLayout(QLayout* layout) {
@@ -249,6 +255,55 @@ BaseButton* ButtonGroup::addVarTypeButton(const QStringList& texts, const QStrin
     return button;
 }
 
+BaseButton* ButtonGroup::addLanguageButton(const QString& name, const QString& picturePath,
+                                           const QString& caption, const QString& secondLine, int height) {
+    auto* button = new LanguageButton(name, picturePath, caption, secondLine, this);
+    addBaseButton(button);
+    button->setFixedHeight(height);
+    return button;
+}
+
+BaseButton* ButtonGroup::addTabBarButton(const QString& name, const QString& title) {
+    auto* button = new TabBarButton(name, title, this);
+    addBaseButton(button);
+    return button;
+}
+
+TaskModuleButton* ButtonGroup::addTaskModuleButton(const QStringList& texts, const QString& name, int index) {
+    auto* button = new TaskModuleButton(texts, name, this);
+    placeButton(button, index);
+    button->setFixedHeight(80);
+    return button;
+}
+
+TaskModuleButton* ButtonGroup::addVarTypeTaskButton(const QStringList& texts, const QString& name,
+                                                    int index) {
+    auto* button = new TaskModuleButton(texts, name, true, this);
+    placeButton(button, index);
+    button->setFixedHeight(60);
+    return button;
+}
+
+BaseButton* ButtonGroup::addCodeVariableButton(const QString& name, const QString& type,
+                                               const QString& variableName, const QString& valueText,
+                                               int index) {
+    auto* button = new CodeVariableButton(name, type, variableName, valueText, this);
+    placeButton(button, index);
+    return button;
+}
+
+BaseButton* ButtonGroup::addEventLogItem(const QString& name, int level, int code, const QString& info,
+                                         const QString& time, bool atTop, int height) {
+    auto* button = new EventLogItem(name, level, QString::number(code), info, time, this);
+    if (atTop) {
+        insertBaseButton(button, 0);
+    } else {
+        addBaseButton(button);
+    }
+    button->setFixedHeight(height);
+    return button;
+}
+
 ButtonGroup_H::ButtonGroup_H(QWidget* parent) : ButtonGroup(parent), layout_(new QHBoxLayout(this)) {
     layout_->setContentsMargins(0, 0, 0, 0);
     layout_->setSpacing(0);
@@ -371,4 +426,15 @@ void ButtonGroupVInOrder::insertButtonInOrder(BaseButton* button, int index) {
         relayout(order_[position]);
     }
     order_ = std::move(reordered);
+}
+
+BaseButton* ButtonGroupVInOrder::addOrderStructButton(const QString& name, const QString& text, int index) {
+    auto* button = new OrderStructButton(text, name, this);
+    if (index == -1) {
+        addBaseButton(button);
+    } else {
+        insertButtonInOrder(button, index);
+    }
+    button->setFixedHeight(50);
+    return button;
 }

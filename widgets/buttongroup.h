@@ -12,6 +12,7 @@ class QBoxLayout;
 class QHBoxLayout;
 class QLayout;
 class QVBoxLayout;
+class TaskModuleButton;
 
 // A row or column of buttons with one current button. A managed button's index is its position
 // in the group; its click, press, release and inner-button signals come out of the group with
@@ -55,6 +56,19 @@ public:
     BaseButton* addUnderlineButton(const QString& name, const QString& normalIcon, const QString& text);
     // An underline button 60 high captioned with the list's first text; none for an empty list.
     BaseButton* addVarTypeButton(const QStringList& texts, const QString& name);
+    BaseButton* addLanguageButton(const QString& name, const QString& picturePath, const QString& caption,
+                                  const QString& secondLine, int height);
+    BaseButton* addTabBarButton(const QString& name, const QString& title);
+    // A negative index appends, any other inserts there. A thread or module item is 80 high, a
+    // variable item 60.
+    TaskModuleButton* addTaskModuleButton(const QStringList& texts, const QString& name, int index);
+    TaskModuleButton* addVarTypeTaskButton(const QStringList& texts, const QString& name, int index);
+    // The four texts of the variable button; a negative index appends.
+    BaseButton* addCodeVariableButton(const QString& name, const QString& type, const QString& variableName,
+                                      const QString& valueText, int index);
+    // On top when `atTop`, else appended.
+    BaseButton* addEventLogItem(const QString& name, int level, int code, const QString& info,
+                                const QString& time, bool atTop, int height);
 
 signals:
     void buttonGroup(int index);
@@ -119,6 +133,8 @@ public:
     bool deleteButtonInOrder(BaseButton* button);
     void clearOrder();
     void insertButtonInOrder(BaseButton* button, int index);
+    // Appends for index -1, else puts the button at that place of the order; 50 high.
+    BaseButton* addOrderStructButton(const QString& name, const QString& text, int index);
     const std::vector<BaseButton*>& order() const { return order_; }
 
 private:

@@ -1,6 +1,9 @@
 #include "widgets/dynamicwidget.h"
 
+#include <QCoreApplication>
 #include <QLabel>
+#include <QMap>
+#include <QPair>
 
 #include "app/core/log.h"
 #include "params/rbparamodel.h"
@@ -8,9 +11,17 @@
 #include "robotlink/resultcode.h"
 #include "robotlink/robot.h"
 #include "robotlink/robotlinkholder.h"
+#include "widgets/buttons/dynamicbutton.h"
+#include "widgets/buttons/dynamicbuttongroup.h"
+#include "widgets/buttons/dynamicradiobutton.h"
+#include "widgets/buttons/dynamicswitch.h"
 #include "widgets/dynamicbase.h"
+#include "widgets/inputs/dynamiccombobox.h"
 #include "widgets/inputs/dynamiclineedit.h"
+#include "widgets/inputs/dynamicsliser.h"
+#include "widgets/inputs/generallineedit.h"
 #include "widgets/inputs/templatelineedit.h"
+#include "widgets/inputs/timelineedit.h"
 
 namespace {
 // The motor on/off row of the control panel: written through the link's servo enable.
@@ -22,12 +33,30 @@ struct MadeControl {
 };
 
 template <typename Control>
-MadeControl make(QWidget* parent) {
-    auto* control = new Control(parent);
+MadeControl controlOf(Control* control) {
     return {control, control};
 }
 
-// The line edit of a row edited as text, by its element type; none for a type without one yet.
+template <typename Control>
+MadeControl make(QWidget* parent) {
+    return controlOf(new Control(parent));
+}
+
+// Option index to controller value of the coordinate boxes.
+const QMap<int, int> kCoordinateValues{{2, 4}, {3, 5}, {4, 6}};
+// Option index to robot model code of the model box (ten entries for its nine options).
+const QMap<int, int> kRobotTypeCodes{{0, 1}, {1, 2},  {2, 2},  {3, 4},  {4, 5},
+                                     {5, 6}, {6, 10}, {7, 13}, {8, 14}, {9, 15}};
+
+// The off and on captions of a switch row: its first two choices, or the plain words.
+QPair<QString, QString> switchCaptions(const QStringList& options) {
+    if (options.size() >= 2) {
+        return {options.at(0), options.at(1)};
+    }
+    return {QCoreApplication::translate("QObject", "关"), QCoreApplication::translate("QObject", "开")};
+}
+
+// The line edit of a row edited as text, by its element type.
 MadeControl makeLineEdit(const QString& type, QWidget* parent) {
     if (type == QLatin1String("uint16")) {
         return make<TemplateLineEdit<quint16>>(parent);
@@ -53,7 +82,8 @@ MadeControl makeLineEdit(const QString& type, QWidget* parent) {
     if (type == QLatin1String("float") || type == QLatin1String("string")) {
         return make<VariantLineEdit>(parent);
     }
-    return {};
+    // Every other element type is edited as a name.
+    return controlOf(new GeneralLineEdit(parent, false));
 }
 
 bool isTableCode(qint16 code) {
@@ -91,7 +121,10 @@ DynamicWidget::DynamicWidget(const RobotPara& row, QWidget* parent)
     connect(this, &DynamicWidget::threadSignals, this, &DynamicWidget::onResult);
 }
 
-DynamicWidget::~DynamicWidget() = default;
+DynamicWidget::~DynamicWidget() {
+    // The control goes while the row is whole, so a held button can still hand its release.
+    delete controlWidget_;
+}
 
 void DynamicWidget::createControl() {
     while (!isTableCode(row_.widgetType)) {
@@ -105,12 +138,71 @@ void DynamicWidget::createControl() {
         row_.widgetType = reduced;
     }
     MadeControl made;
-    if (row_.widgetType == 0 || row_.widgetType == 10) {
-        made = makeLineEdit(row_.type, this);
+    switch (row_.widgetType) {
+        case 0:
+        case 10:
+            made = makeLineEdit(row_.type, this);
+            break;
+        case 11:
+            made = controlOf(new TimeLineEdit(this));
+            break;
+        case 1000:
+            made = controlOf(new DynamicComboBox(row_.options, this, true));
+            break;
+        case 1100:
+            made = controlOf(new DynamicComboBoxMap(row_.options, kCoordinateValues, true, this));
+            break;
+        case 1102: {
+            auto* box = new DynamicComboBoxRobotMap(row_.options, kRobotTypeCodes, false, this);
+            // The page that listens commits the model choice; the raw option index goes out.
+            connect(box, &QComboBox::currentTextChanged, this,
+                    [this, box] { emit changeDynamicValue(QString::number(box->currentIndex())); });
+            made = controlOf(box);
+            break;
+        }
+        case 2000:
+        case 2010:
+            made = controlOf(
+                new DynamicButtonGroup(row_.unit, row_.name, row_.options, this, row_.widgetType == 2010));
+            break;
+        case 2100:
+        case 2110:
+            made = controlOf(new DynamicRadioButton(row_.name, row_.options, this));
+            break;
+        case 3000:
+        case 3010: {
+            const auto captions = switchCaptions(row_.options);
+            made = controlOf(new DynamicSwitch(this, row_.name, captions.first, captions.second, true));
+            break;
+        }
+        case 3011: {
+            const auto captions = switchCaptions(row_.options);
+            made = controlOf(new RobotEnableDynamicSwitch(this, row_.name, captions.first, captions.second));
+            break;
+        }
+        case 4000:
+        case 4010:
+            made = controlOf(new DynamicSliser(row_.name, this));
+            break;
+        case 6000:
+        case 6001:
+        case 6002:
+            made = controlOf(new DynamicButton(row_, this));
+            // The button shows the row's name itself.
+            titleLabel_->hide();
+            break;
+        default:
+            // The other widget types get their controls with their own classes; until then none.
+            break;
     }
-    // The other widget types get their controls with their own classes; until then no control.
     controlWidget_ = made.widget;
     control_ = made.base;
+    if (controlWidget_ != nullptr) {
+        connect(controlWidget_, &QObject::destroyed, this, [this] {
+            controlWidget_ = nullptr;
+            control_ = nullptr;
+        });
+    }
     if (row_.widgetType == 0 || row_.widgetType == 10) {
         if (!row_.unit.isEmpty()) {
             titleLabel_->setText(row_.name + QStringLiteral("(%1)").arg(row_.unit));

@@ -1,23 +1,36 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 
-// Base of the pages that know whether they are on screen: shown from the end of a show event
-// until the next hide event.
+class QLayout;
+
+// A page that is created empty and filled on its first show: loadWidgetComplete announces that
+// show once, before the page is first drawn, so the owner (or a subclass) builds the content in
+// its handler. The hidden mark tells the owner whether the page is on screen.
 class MurakBackLoadWidget : public QWidget {
     Q_OBJECT
 public:
-    explicit MurakBackLoadWidget(QWidget* parent = nullptr);
+    // Either function may be empty; the layout factory runs on the first show only, the show hook
+    // after every show.
+    explicit MurakBackLoadWidget(QWidget* parent = nullptr, std::function<QLayout*()> layoutFactory = {},
+                                 std::function<void()> showHook = {});
+    ~MurakBackLoadWidget() override;
 
-    bool isShownPage() const { return shown_; }
+    // True from construction and from every hide until the end of the next show.
+    bool isPageHidden() const { return hidden_; }
+    bool isLoaded() const { return loaded_; }
 
 signals:
-    void shownChanged(bool shown);
+    void loadWidgetComplete(QWidget* widget);
 
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
 private:
-    bool shown_ = false;
+    bool loaded_ = false;
+    bool hidden_ = true;
+    std::function<QLayout*()> layoutFactory_;
+    std::function<void()> showHook_;
 };

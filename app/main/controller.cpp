@@ -1,6 +1,7 @@
 #include "app/main/controller.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 
 #include "app/core/globaltimermodel.h"
 #include "app/core/log.h"
@@ -113,18 +114,14 @@ void Controller::setLoginWidget(LoginWidget* page) {
 
 void Controller::setEventLogWidget(EventLogWidget* page) {
     if (EventLogWidget* old = eventLogWidget_.data()) {
-        disconnect(old, &EventLogWidget::shownChanged, this, nullptr);
+        old->removeEventFilter(this);
     }
     eventLogWidget_ = page;
-    eventLogShown_ = page != nullptr && page->isShownPage();
+    eventLogShown_ = page != nullptr && !page->isPageHidden();
     if (page == nullptr) {
         return;
     }
-    connect(page, &EventLogWidget::shownChanged, this, [this, page](bool shown) {
-        if (eventLogWidget_ == page) {
-            eventLogShown_ = shown;
-        }
-    });
+    page->installEventFilter(this);
     EventLogModel* log = EventLogModel::getInstance();
     connect(page, &EventLogWidget::getLogItem, log, &EventLogModel::getLogItem);
     connect(page, &EventLogWidget::getLogModule, log, &EventLogModel::getLogModule);
@@ -132,6 +129,18 @@ void Controller::setEventLogWidget(EventLogWidget* page) {
     connect(page, &EventLogWidget::deleteEventLog, log, &EventLogModel::deleteEventLog);
     connect(log, &EventLogModel::addLogItem, page, &EventLogWidget::insertLogWidget, Qt::QueuedConnection);
     connect(log, &EventLogModel::changeImportLog, page, &EventLogWidget::changeImportLog);
+}
+
+bool Controller::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != nullptr && watched == eventLogWidget_.data()) {
+        // Seen before the page's own handler marks itself, so the event type is what counts.
+        if (event->type() == QEvent::Show) {
+            eventLogShown_ = true;
+        } else if (event->type() == QEvent::Hide) {
+            eventLogShown_ = false;
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void Controller::setMiddleWidget(MiddleWidgetBase* page) {

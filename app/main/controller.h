@@ -97,6 +97,10 @@ signals:
     void update_network_statusRun();
     void update_user_login(QString userName);
 
+protected:
+    // Follows the registered event-log page's show and hide.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     // Takes the main window out of the Controller: backdrop, tab bar and login check undone.
     void unwireMainWindow(MainWindow* window);

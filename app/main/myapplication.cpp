@@ -207,31 +207,31 @@ void MyApplication::setJogKeyState(bool positive, bool pressed, int axis) {
 
 void MyApplication::customizeKeyFunc(int n, bool pressed) {
     PendantKeyTarget& t = keyTarget();
-    const CustomizeKeyRecord r = t.customizeKey(n);
+    const CustomizeKeyInfo r = t.customizeKey(n);
     const bool allowedNow = r.mode == 1 || t.robotMode() != 2;
     switch (r.type) {
-        case CustomizeKeyRecord::BoolVar: {
+        case CustomizeKeyInfo::BoolVar: {
             if (!allowedNow || !t.varNames("Bool").contains(r.object)) {
                 return;
             }
             switch (r.func) {
-                case CustomizeKeyRecord::SetOnPress:
+                case CustomizeKeyInfo::SetOnPress:
                     if (pressed) {
                         t.setIOValue(r.object, true);
                     }
                     break;
-                case CustomizeKeyRecord::ResetOnPress:
+                case CustomizeKeyInfo::ResetOnPress:
                     if (pressed) {
                         t.setIOValue(r.object, false);
                     }
                     break;
-                case CustomizeKeyRecord::ToggleOnPress:
+                case CustomizeKeyInfo::ToggleOnPress:
                     if (pressed) {
                         t.updateAutoSyncVar();
                         t.setIOValue(r.object, !t.boolValue(r.object));
                     }
                     break;
-                case CustomizeKeyRecord::FollowKey:
+                case CustomizeKeyInfo::FollowKey:
                     t.setIOValue(r.object, pressed);
                     break;
                 default:
@@ -239,12 +239,12 @@ void MyApplication::customizeKeyFunc(int n, bool pressed) {
             }
             break;
         }
-        case CustomizeKeyRecord::DigitalOutput:
+        case CustomizeKeyInfo::DigitalOutput:
             if (allowedNow) {
                 applyKeyToOutput(r.func, r.object, pressed);
             }
             break;
-        case CustomizeKeyRecord::PointerToMain:
+        case CustomizeKeyInfo::PointerToMain:
             if (pressed && allowedNow) {
                 t.movePointerToMain();
             }
@@ -261,23 +261,23 @@ bool MyApplication::applyKeyToOutput(int func, const QString& name, bool pressed
         return false;
     }
     switch (func) {
-        case CustomizeKeyRecord::SetOnPress:
+        case CustomizeKeyInfo::SetOnPress:
             if (pressed) {
                 t.setIOValue(name, true);
             }
             break;
-        case CustomizeKeyRecord::ResetOnPress:
+        case CustomizeKeyInfo::ResetOnPress:
             if (pressed) {
                 t.setIOValue(name, false);
             }
             break;
-        case CustomizeKeyRecord::ToggleOnPress:
+        case CustomizeKeyInfo::ToggleOnPress:
             if (pressed) {
                 t.updateAutoSyncVar();
                 t.setIOValue(name, t.varValueText(name) != QLatin1String("1"));
             }
             break;
-        case CustomizeKeyRecord::FollowKey:
+        case CustomizeKeyInfo::FollowKey:
             t.setIOValue(name, pressed);
             break;
         default:

@@ -143,6 +143,6 @@ void PendantKeyActions::updateAutoSyncVar() {
     ProgramDataModel::getInstance()->updateAutoSyncVar();
 }
 
-CustomizeKeyRecord PendantKeyActions::customizeKey(int n) {
+CustomizeKeyInfo PendantKeyActions::customizeKey(int n) {
     return ProgramDataModel::getInstance()->getCustomizeKeys(n);
 }

@@ -35,5 +35,5 @@ public:
     QString varValueText(const QString& name) override;
     bool boolValue(const QString& name) override;
     void updateAutoSyncVar() override;
-    CustomizeKeyRecord customizeKey(int n) override;
+    CustomizeKeyInfo customizeKey(int n) override;
 };

@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <cstdint>
 
-#include "program/customizekeyrecord.h"
+#include "program/variables/customizekeyinfo.h"
 
 // Everything the pendant keys read and write outside the application object: the robot's
 // status and jog variables, the parameter model, the program data and the Controller. The
@@ -48,5 +48,5 @@ public:
     virtual QString varValueText(const QString& name) = 0;
     virtual bool boolValue(const QString& name) = 0;
     virtual void updateAutoSyncVar() = 0;
-    virtual CustomizeKeyRecord customizeKey(int n) = 0;
+    virtual CustomizeKeyInfo customizeKey(int n) = 0;
 };

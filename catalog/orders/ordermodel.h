@@ -69,6 +69,7 @@ public:
     bool isPointMoveLine(const QString& line, QString& orderName, QString& pointName, bool keepIndex) const;
     // The typing service isPointMoveLine asks; not owned. Without one no point name is found.
     void setOperandTyping(OperandTyping* typing) { typing_ = typing; }
+    OperandTyping* operandTyping() const { return typing_; }
 
 signals:
     // The favourite mark of the order `orderName` is now `collection`.

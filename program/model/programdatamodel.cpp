@@ -9,6 +9,7 @@
 #include "app/core/log.h"
 #include "app/core/projectwatcher.h"
 #include "catalog/datatypecatalog.h"
+#include "catalog/orders/ordermodel.h"
 #include "program/checker/codeparser.h"
 #include "program/image/program.h"
 #include "program/project/functioncode.h"
@@ -34,11 +35,16 @@ ProgramDataModel::ProgramDataModel()
             [this](const QString&) { emit updateProjectFile(); });
 }
 
-ProgramDataModel::~ProgramDataModel() = default;
+ProgramDataModel::~ProgramDataModel() {
+    if (OrderModel::hasInstance() && OrderModel::getInstance()->operandTyping() == this) {
+        OrderModel::getInstance()->setOperandTyping(nullptr);
+    }
+}
 
 void ProgramDataModel::init() {
     initVarTypeTable();
     initDefaultInitValues();
+    OrderModel::getInstance()->setOperandTyping(this);
     connect(&m_varUseTypeModel, &VarUseTypeModel::changeUsedVarType, this, [this](const QStringList& used) {
         if (!m_isCompiling) {
             emit usedVarTypeChanged(used);
@@ -70,30 +76,6 @@ bool ProgramDataModel::getBoolValue(const QString&) {
 
 void ProgramDataModel::updateAutoSyncVar() {
     MurakRobot::Program::getInstance()->readVarImage();
-}
-
-CustomizeKeyRecord ProgramDataModel::getCustomizeKeys(int n) {
-    GlobalConfig* config = GlobalConfig::getInstance();
-    const QString key = QStringLiteral("btn_%1").arg(n);
-    if (!config->getValue({"CustomizeKey", key}, QVariant()).isValid()) {
-        config->setValues({"CustomizeKey", key}, {}, {});
-    }
-    const QVariantMap stored = config->getValue({"CustomizeKey", key}, QVariantMap()).toMap();
-    CustomizeKeyRecord r;
-    r.name = tr("MatrixKey%1").arg(n);
-    r.index = n;
-    r.type = stored.value("type", 0).toInt();
-    r.mode = stored.value("mode", 0).toInt();
-    r.func = stored.value("func", 0).toInt();
-    r.note = stored.value("note").toString();
-    r.object = stored.value("object").toString();
-    if (r.type > 3 || r.type < 0) {
-        r.type = CustomizeKeyRecord::None;
-    }
-    if (r.mode >= 2 || r.func > 3) {
-        r.type = CustomizeKeyRecord::None;
-    }
-    return r;
 }
 
 void ProgramDataModel::update_network_status(TCPState new_status) {

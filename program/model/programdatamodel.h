@@ -15,7 +15,8 @@
 #include "app/core/robotparabasejson.h"
 #include "app/core/singleton.h"
 #include "app/main/tcpstate.h"
-#include "program/customizekeyrecord.h"
+#include "catalog/orders/operandtyping.h"
+#include "program/variables/customizekeyinfo.h"
 #include "program/modulerowrange.h"
 #include "program/project/codetype.h"
 #include "program/project/projectcode.h"
@@ -26,13 +27,14 @@ class ProjectWatcher;
 
 // The program-data model: the open project's variables and I/O values and their exchange with
 // the controller's program area.
-class ProgramDataModel : public QObject, public Singleton<ProgramDataModel> {
+class ProgramDataModel : public QObject, public Singleton<ProgramDataModel>, public OperandTyping {
     Q_OBJECT
 public:
     ProgramDataModel();
     ~ProgramDataModel() override;
 
-    // Start-up: connects the project watcher and opens the current project.
+    // Start-up: connects the project watcher, answers the order catalogue's operand typing and
+    // opens the current project.
     void init();
     QString projectPath() const { return projectPath_; }
 
@@ -50,7 +52,21 @@ public:
     QString getVarValueText(const QString& name);
     bool getBoolValue(const QString& name);
     void updateAutoSyncVar();
-    CustomizeKeyRecord getCustomizeKeys(int n);
+    // The assignment of user key 1 to 4; an entry never stored, or out of range, reads as no function.
+    CustomizeKeyInfo getCustomizeKeys(int index);
+    // Stores one key's six values and saves the configuration; true when the values were set.
+    bool saveCustomizeKey(const CustomizeKeyInfo& info);
+
+    // Signal numbers of SignalGi (inputs, kind 0) and SignalGo (outputs, kind 1) values:
+    // module * 10000 + the point's octal digits read as decimal; 0 stands for "<EXP>".
+    static bool numberToExtIOName(quint16 kind, quint32 number, QString& text);
+    static bool extIONameToNumber(const QString& text, quint32& number);
+    // "[1_Y1,2_Y2]" for the numbers of the text; "" for an empty text.
+    static QString getSignalDisplayText(const QString& type, const QString& text);
+    static QVariantList getSignalDisplayValue(const QString& type, const QVariant& value);
+    // Every run of decimal digits as a number; a run too large for 32 bits gives 0.
+    static QList<quint32> extractNumbers(const QString& text);
+
     QStringList getVarTypeList();
     bool isVarType(const QString& text) const;
     // Whether the name, cut at its first "[", is a variable of the type (of any type when empty).
@@ -59,7 +75,43 @@ public:
     // The default initial value of the type; "0" for a type without one.
     QVariant getDefaultInitValue(const QString& type) const;
     QStringList getLabelNames(const QString& routine);
+    // The three Dim texts of the variable in its type's file; the type of the name when empty.
     QStringList getVarDim(const QString& name, const QString& type);
+
+    // The data type of an operand text: a variable (with index or field), a point function or,
+    // with allowConst, a constant; empty when it cannot be told.
+    QString getVarType(const QString& text, bool allowMember, bool allowConst) const;
+    // The type of the variable behind a point operand, whose name (index kept on request) goes
+    // into baseName.
+    QString getBasePointName(const QString& text, QString& baseName, bool keepIndex) override;
+    // 50001 when the text is a valid reference of the type (any declared variable when empty),
+    // else the compiler's code of the fault.
+    int checkVarReference(const QString& text, const QString& wantedType, bool allowConst, bool isLValue) const;
+    // 50001 when one of the types fits (also for no types), else the code of the last one.
+    int checkVarReferenceAny(const QString& text, const QStringList& types, bool allowConst,
+                             bool isLValue) const;
+    // 1 a predefined controller variable, 2 an extra name, 0 any other; of the type when given.
+    int getVarNameKind(const QString& type, const QString& name) const;
+
+    // The entry of the name, an index part ignored; the outputs stay untouched when missing.
+    bool varExists(const QString& name, int& attribute, QStringList& dims, QVariant& value);
+    // The variable's object in its type's file: "Attribute", "Dim" and "Value".
+    QVariant getVarValue(const QString& name, const QString& type);
+    // The value held by the model; the type, found from the name when empty, only has to exist.
+    QVariant getVarInitValue(const QString& name, const QString& type);
+    // The display text of the value; "Array" for more than one element.
+    QString getVarInitText(const QString& name, const QString& type);
+    // Every field text of every element, in order.
+    QStringList getVarInitValueList(const QString& name, const QString& type);
+    // Use flag 0: the type's variables with the predefined and extra names; 1: the predefined
+    // names alone; any other: the variables alone.
+    QStringList getVar(const QString& type, int useFlag);
+    // The display text of one element; null for a Points element without its 18 texts.
+    QString getValueTextFromQVariant(const QString& type, const QVariant& value);
+    // One display text per element of the value.
+    QStringList getValueTexts(const QString& type, const QVariant& value);
+    // Numeric texts keep at most two decimals; String, SignalGo and SignalGi texts stay as they are.
+    static void formatValueText(const QString& type, QString& text);
 
     // The type table, the reserved names and the default values; filled once at start-up.
     void initVarTypeTable();

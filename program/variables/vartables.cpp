@@ -95,13 +95,12 @@ QVariant ProgramDataModel::getVarsOfType(const QString& type) {
 }
 
 QStringList ProgramDataModel::getVarDim(const QString& name, const QString& type) {
-    // Typing an operand without its type comes with the operand typing; until then a name
-    // alone has no type.
-    if (type.isEmpty()) {
+    const QString varType = type.isEmpty() ? getVarType(name, false, false) : type;
+    if (varType.isEmpty()) {
         LOG_ERROR("[ProgramDataModel::getVarDim] Var={}'s VarType Is Empty", name);
         return {};
     }
-    const QVariant dims = getJsonValue({type, name, QStringLiteral("Dim")}, varTypeEntry(type).file);
+    const QVariant dims = getJsonValue({varType, name, QStringLiteral("Dim")}, varTypeEntry(varType).file);
     const QVariantList list = dims.toList();
     if (dims.type() != QVariant::List || list.size() != 3) {
         return {};

@@ -32,6 +32,7 @@ public:
     ObserverStringList& usedVarType() { return m_usedVarType; }
     QMap<QString, QString>& predefVars() { return m_predefVars; }
     const QMap<QString, QString>& predefVars() const { return m_predefVars; }
+    const QMap<QString, QString>& extraVars() const { return m_extraVars; }
     const QStringList& untrackedTypes() const { return m_untrackedTypes; }
     const QStringList& operators() const { return m_operators; }
 

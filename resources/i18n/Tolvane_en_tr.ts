@@ -4,6 +4,14 @@
 <context>
     <name>QObject</name>
     <message>
+        <source>关</source>
+        <translation>off</translation>
+    </message>
+    <message>
+        <source>开</source>
+        <translation>on</translation>
+    </message>
+    <message>
         <source>The given joint speed exceeds the maximum allowable value；%1 </source>
         <translation>The given joint speed exceeds the maximum allowable value;%1 </translation>
     </message>

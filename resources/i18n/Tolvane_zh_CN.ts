@@ -313,20 +313,16 @@
 <context>
     <name>QObject</name>
     <message>
-        <source>cancel</source>
-        <translation>取消</translation>
+        <source>Setting Time</source>
+        <translation>设置时间</translation>
     </message>
     <message>
-        <source>use</source>
-        <translation>使用</translation>
+        <source>关</source>
+        <translation>关</translation>
     </message>
     <message>
-        <source>Confirm</source>
-        <translation>确定</translation>
-    </message>
-    <message>
-        <source>find</source>
-        <translation>查找</translation>
+        <source>开</source>
+        <translation>开</translation>
     </message>
     <message>
         <source>DataType</source>
@@ -5935,6 +5931,42 @@ SFD3001+60*( %1 -1) 电机类型代码 :
     <message>
         <source>ClockNumber</source>
         <translation>计时器号</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>use</source>
+        <translation>使用</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>find</source>
+        <translation>查找</translation>
+    </message>
+    <message>
+        <source>Compile</source>
+        <translation>编译</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>记录</translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation>运动</translation>
     </message>
 </context>
 <context>

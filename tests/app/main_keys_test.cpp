@@ -31,7 +31,7 @@ public:
     QStringList outputs;
     QString outputValue;
     bool boolState = false;
-    CustomizeKeyRecord userKey;
+    CustomizeKeyInfo userKey;
     QStringList writes;
     QStringList io;
     QStringList operationLog;
@@ -67,8 +67,8 @@ public:
     QString varValueText(const QString&) override { return outputValue; }
     bool boolValue(const QString&) override { return boolState; }
     void updateAutoSyncVar() override { writes << "sync"; }
-    CustomizeKeyRecord customizeKey(int n) override {
-        CustomizeKeyRecord r = userKey;
+    CustomizeKeyInfo customizeKey(int n) override {
+        CustomizeKeyInfo r = userKey;
         r.index = n;
         return r;
     }
@@ -231,24 +231,24 @@ TEST_F(PendantKeys, OperationLogNamesSingleKeysOnly) {
 TEST_F(PendantKeys, UserKeys) {
     struct Case {
         const char* name;
-        CustomizeKeyRecord::Type type;
+        CustomizeKeyInfo::Type type;
         int mode;
         int func;
         int robotMode;
         QStringList writes;
     };
     const Case cases[] = {
-        {"bool set on press", CustomizeKeyRecord::BoolVar, 0, 0, 0, {"flag=1"}},
-        {"bool reset on press", CustomizeKeyRecord::BoolVar, 0, 1, 0, {"flag=0"}},
-        {"bool toggle reads first", CustomizeKeyRecord::BoolVar, 0, 2, 0, {"sync", "flag=1"}},
-        {"bool follows the key", CustomizeKeyRecord::BoolVar, 0, 3, 0, {"flag=1", "flag=0"}},
-        {"bool of mode 0 waits in Auto", CustomizeKeyRecord::BoolVar, 0, 0, 2, {}},
-        {"bool of mode 1 works in Auto", CustomizeKeyRecord::BoolVar, 1, 0, 2, {"flag=1"}},
-        {"output toggles on when not 1", CustomizeKeyRecord::DigitalOutput, 0, 2, 0, {"sync", "DO3=1"}},
-        {"output follows the key", CustomizeKeyRecord::DigitalOutput, 0, 3, 1, {"DO3=1", "DO3=0"}},
-        {"output of mode 0 waits in Auto", CustomizeKeyRecord::DigitalOutput, 0, 0, 2, {}},
-        {"pointer to main on press", CustomizeKeyRecord::PointerToMain, 0, 0, 0, {"pointer main"}},
-        {"no type does nothing", CustomizeKeyRecord::None, 1, 0, 0, {}},
+        {"bool set on press", CustomizeKeyInfo::BoolVar, 0, 0, 0, {"flag=1"}},
+        {"bool reset on press", CustomizeKeyInfo::BoolVar, 0, 1, 0, {"flag=0"}},
+        {"bool toggle reads first", CustomizeKeyInfo::BoolVar, 0, 2, 0, {"sync", "flag=1"}},
+        {"bool follows the key", CustomizeKeyInfo::BoolVar, 0, 3, 0, {"flag=1", "flag=0"}},
+        {"bool of mode 0 waits in Auto", CustomizeKeyInfo::BoolVar, 0, 0, 2, {}},
+        {"bool of mode 1 works in Auto", CustomizeKeyInfo::BoolVar, 1, 0, 2, {"flag=1"}},
+        {"output toggles on when not 1", CustomizeKeyInfo::DigitalOutput, 0, 2, 0, {"sync", "DO3=1"}},
+        {"output follows the key", CustomizeKeyInfo::DigitalOutput, 0, 3, 1, {"DO3=1", "DO3=0"}},
+        {"output of mode 0 waits in Auto", CustomizeKeyInfo::DigitalOutput, 0, 0, 2, {}},
+        {"pointer to main on press", CustomizeKeyInfo::PointerToMain, 0, 0, 0, {"pointer main"}},
+        {"no type does nothing", CustomizeKeyInfo::None, 1, 0, 0, {}},
     };
     for (const Case& c : cases) {
         SetUp();
@@ -258,18 +258,18 @@ TEST_F(PendantKeys, UserKeys) {
         target->userKey.type = c.type;
         target->userKey.mode = c.mode;
         target->userKey.func = c.func;
-        target->userKey.object = c.type == CustomizeKeyRecord::BoolVar ? "flag" : "DO3";
+        target->userKey.object = c.type == CustomizeKeyInfo::BoolVar ? "flag" : "DO3";
         tap(14);
         EXPECT_EQ(target->writes, c.writes) << c.name;
     }
 }
 
 TEST_F(PendantKeys, UserKeyOnAnUnknownVariableWritesNothing) {
-    target->userKey.type = CustomizeKeyRecord::BoolVar;
+    target->userKey.type = CustomizeKeyInfo::BoolVar;
     target->userKey.mode = 1;
     target->userKey.object = "missing";
     tap(13);
-    target->userKey.type = CustomizeKeyRecord::DigitalOutput;
+    target->userKey.type = CustomizeKeyInfo::DigitalOutput;
     tap(13);
     EXPECT_TRUE(target->writes.isEmpty());
     EXPECT_FALSE(testApp()->applyKeyToOutput(0, "missing", true));

@@ -14,6 +14,7 @@
 #include "pages/operation/eventlogwidget.h"
 #include "shell/loginwidget.h"
 #include "shell/mainwindow.h"
+#include "store/eventlogmodel.h"
 
 namespace {
 
@@ -64,6 +65,26 @@ TEST(ControllerViews, EventLogPageRegistersAndIsForgotten) {
     c->setEventLogWidget(page.get());
     page.reset();
     EXPECT_EQ(c->getEventLogWidget(), nullptr);
+}
+
+TEST(ControllerViews, EventLogRowsReachThePageOnlyWhileItIsShown) {
+    auto page = std::make_unique<EventLogWidget>();
+    EventLogModel* log = EventLogModel::getInstance();
+    const int before = page->rowCount();
+    ASSERT_EQ(log->addLog(LOGLEVEL_ERROR, 7001), 50001);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(page->rowCount(), before) << "a page never shown gets no row";
+
+    page->show();
+    EXPECT_FALSE(page->isPageHidden());
+    ASSERT_EQ(log->addLog(LOGLEVEL_ERROR, 7002), 50001);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(page->rowCount(), before + 1);
+
+    page->hide();
+    ASSERT_EQ(log->addLog(LOGLEVEL_ERROR, 7003), 50001);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(page->rowCount(), before + 1) << "nor does a hidden one";
 }
 
 TEST(ApplicationClicks, OutsideTheKeyboardHidesIt) {

@@ -405,6 +405,15 @@ TEST_F(ParamValues, ScalarWritesAsTheStandInReceivesThem) {
     EXPECT_EQ(commandsAfterIdleCycles(), 3u);
 }
 
+TEST_F(ParamValues, RunRowNumIsWrittenAsOneOrZero) {
+    ASSERT_EQ(model_.writeRunRowNum(true), ResultCode::Success);
+    ASSERT_TRUE(deliver(1));
+    EXPECT_EQ(sim_->integer("runRowNum"), 1);
+    ASSERT_EQ(model_.writeRunRowNum(false), ResultCode::Success);
+    ASSERT_TRUE(deliver(2));
+    EXPECT_EQ(sim_->integer("runRowNum"), 0);
+}
+
 TEST_F(ParamValues, ASingleEditOfAnArrayRowChangesThatElementOnly) {
     for (int i = 0; i < 6; ++i) {
         ASSERT_TRUE(sim_->setNumber("robRedRation", 10 + i, i));

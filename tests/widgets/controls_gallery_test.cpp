@@ -6,12 +6,21 @@
 #include <QVBoxLayout>
 #include <memory>
 
+#include "catalog/iconcatalog.h"
 #include "fixture.h"
 #include "widgets/buttons/basebutton.h"
 #include "widgets/buttons/baseradiobutton.h"
+#include "widgets/buttons/dynamicbuttongroup.h"
+#include "widgets/buttons/dynamicradiobutton.h"
+#include "widgets/buttons/dynamicswitch.h"
 #include "widgets/buttons/switchbutton.h"
+#include "widgets/dialogs/createdialogs.h"
+#include "widgets/dynamicwidgetlayouts.h"
+#include "widgets/fullscreendialog.h"
 #include "widgets/inputs/basecalendarwidget.h"
+#include "widgets/inputs/dynamiccombobox.h"
 #include "widgets/inputs/mysliser.h"
+#include "widgets/inputs/timelineedit.h"
 
 namespace {
 
@@ -76,9 +85,94 @@ void renderControls(QWidget* window, const QString& title, const QString& file) 
     }
     sheet.add("weld buttons off / on", weld);
 
+    buildIconTables();
+    auto* rows = whiteHolder(window, 540, 150);
+    auto* rowColumn = new QVBoxLayout(rows);
+    const QString motor = QCoreApplication::translate("QObject", "motor");
+    const QStringList motorCaptions{QCoreApplication::translate("QObject", "Motor off"),
+                                    QCoreApplication::translate("QObject", "Motor on")};
+    RobotPara motorRow(motor, 3000, "uint16", "", motorCaptions, "");
+    motorRow.value = "1";
+    rowColumn->addWidget(new DynamicWidgetHBoxLayout(motorRow, rows, false));
+    RobotPara plainRow(QCoreApplication::translate("QObject", "WeldingStart"), 3000, "uint16", "", {""}, "");
+    rowColumn->addWidget(new DynamicWidgetHBoxLayout(plainRow, rows, false));
+    auto* locked = new DynamicWidgetHBoxLayout(plainRow, rows, false);
+    locked->setDynamicValue("1", false);
+    locked->setDynamicEnabled(false);
+    rowColumn->addWidget(locked);
+    sheet.add("DynamicSwitch rows: motor on / plain off / disabled on", rows);
+
+    auto* boxes = whiteHolder(window, 540, 90);
+    auto* boxColumn = new QVBoxLayout(boxes);
+    QStringList coordinates;
+    for (const char* option : {"base coordinates", "World coordinates", "tool", "joint", "workpiece"}) {
+        coordinates << QCoreApplication::translate("QObject", option);
+    }
+    auto* mapped = new DynamicComboBoxMap(coordinates, {{2, 4}, {3, 5}, {4, 6}}, false, boxes);
+    mapped->setDynamicValue("5");
+    boxColumn->addWidget(mapped);
+    auto* entry = new DynamicComboBox(coordinates, boxes);
+    entry->setComboText("J1 + 10", false);
+    entry->setOpenEdit(true);
+    boxColumn->addWidget(entry);
+    sheet.add("DynamicComboBoxMap at joint; a box in keyboard entry", boxes);
+
+    auto* groups = whiteHolder(window, 540, 120);
+    auto* groupColumn = new QVBoxLayout(groups);
+    const auto tr = [](const char* text) { return QCoreApplication::translate("QObject", text); };
+    RobotPara mechanical(tr("Mechanical"), 2000, "uint16", "", {tr("Robot"), tr("extAxis")},
+                         "SwitchoverButton");
+    mechanical.value = "1";
+    groupColumn->addWidget(new DynamicWidgetHBoxLayout(mechanical, groups, false));
+    RobotPara direction(tr("J1"), 2010, "uint16", "", {""}, "DynamicButton");
+    direction.value = "0";
+    auto* directionRow = new DynamicWidgetHBoxLayout(direction, groups, false);
+    dynamic_cast<DynamicButtonGroup*>(directionRow->control())->buttonclicked(1);
+    groupColumn->addWidget(directionRow);
+    sheet.add("DynamicButtonGroup: immediate; deferred with a temporary choice", groups);
+
+    auto* pattern = whiteHolder(window, 540, 60);
+    auto* patternColumn = new QVBoxLayout(pattern);
+    RobotPara mode(tr("pattern"), 2110, "uint16", "", {tr("Manual"), tr("Fullspeed"), tr("Auto")}, "");
+    mode.value = "1";
+    patternColumn->addWidget(new DynamicWidgetHBoxLayout(mode, pattern, false));
+    sheet.add("DynamicRadioButton with the control-panel pictures", pattern);
+
+    auto* speed = whiteHolder(window, 400, 110);
+    auto* speedColumn = new QVBoxLayout(speed);
+    RobotPara runSpeed(tr("speed"), 4000, "uint16", "", {""}, "");
+    runSpeed.value = "40";
+    speedColumn->addWidget(new DynamicWidgetVBoxLayout(runSpeed, speed));
+    sheet.add("DynamicSliser at 40%", speed);
+
+    auto* weldRows = whiteHolder(window, 540, 70);
+    auto* weldRowLayout = new QHBoxLayout(weldRows);
+    for (const char* name : {"forward", "extend"}) {
+        RobotPara feed(tr(name), 6001, "uint16", "",
+                       {"transparency10_off_on", QString(":/image/svg/weldModule/%1_off.svg").arg(name),
+                        QString(":/image/svg/weldModule/%1_on.svg").arg(name)},
+                       "");
+        feed.value = QString(name) == "extend" ? "1" : "0";
+        weldRowLayout->addWidget(new DynamicWidgetHBoxLayout(feed, weldRows, false));
+    }
+    sheet.add("DynamicButton rows off / on", weldRows);
+
     auto* calendar = new BaseCalendarWidget(window);
     calendar->resize(400, 260);
     sheet.add("BaseCalendarWidget", calendar);
+
+    auto* time = whiteHolder(window, 300, 50);
+    auto* timeRow = new QHBoxLayout(time);
+    auto* field = new TimeLineEdit(time);
+    field->setDateTime(QDateTime(QDate(2026, 3, 14), QTime(9, 26)));
+    timeRow->addWidget(field);
+    timeRow->addStretch();
+    sheet.add("TimeLineEdit", time);
+    field->showCalendar();
+    ASSERT_NE(field->dialog(), nullptr);
+    sheet.add("its \"Setting Time\" dialog", field->dialog());
+    field->dialog()->closeDialog();
+    FullscreenDialog::getInstance()->release();
 
     ASSERT_TRUE(sheet.save(file));
     EXPECT_TRUE(QFileInfo(QStringLiteral(TOLVANE_GALLERY_DIR "/%1.png").arg(file)).size() > 0);

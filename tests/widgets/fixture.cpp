@@ -14,6 +14,8 @@
 #include "app/core/logmanager.h"
 #include "keyboard/keyboard.h"
 #include "keyboard/numberkeyboard.h"
+#include "params/paramtable.h"
+#include "params/rbparamodel.h"
 #include "robotlink/cmdmgr.h"
 #include "robotlink/igeneralethernet.h"
 #include "robotlink/robot.h"
@@ -108,6 +110,24 @@ std::size_t LinkedTest::commandsAfterIdleCycles() {
         robot_->cmdMgr()->pump();
     }
     return sim_->commands().size();
+}
+
+RobotPara paramRow(int id) {
+    if (paramTable().empty()) {
+        buildParamTable(6);
+    }
+    RobotPara row;
+    EXPECT_EQ(RbParaModel::getInstance()->copyRow(id, row), 50001) << id;
+    return row;
+}
+
+const std::string* commandMember(const sim::AppliedCommand& command, const std::string& name) {
+    for (const auto& m : command.members) {
+        if (m.first == name) {
+            return &m.second;
+        }
+    }
+    return nullptr;
 }
 
 GallerySheet::GallerySheet(const QString& title) : title_(title) {}

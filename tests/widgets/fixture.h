@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include "params/robotpara.h"
 #include "sim/controllersim.h"
 
 class MyApplication;
@@ -78,6 +79,11 @@ protected:
     MurakRobot::Robot* robot_ = nullptr;
     MurakRobot::IGeneralEthernet* link_ = nullptr;
 };
+
+// A row of the parameter table as it stands (the table is built for six axes on first use).
+RobotPara paramRow(int id);
+// The value of one member of a command the stand-in took; null when it has none.
+const std::string* commandMember(const sim::AppliedCommand& command, const std::string& name);
 
 // Rendered control sheets: a grid of captioned widget shots.
 class GallerySheet {

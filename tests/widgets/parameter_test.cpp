@@ -17,9 +17,16 @@
 #include "params/rbparamodel.h"
 #include "shell/mainwindow.h"
 #include "sim/controllersim.h"
+#include "widgets/buttons/dynamicbutton.h"
+#include "widgets/buttons/dynamicbuttongroup.h"
+#include "widgets/buttons/dynamicradiobutton.h"
+#include "widgets/buttons/dynamicswitch.h"
 #include "widgets/dynamicpopup.h"
 #include "widgets/dynamicwidgetlayouts.h"
+#include "widgets/inputs/dynamiccombobox.h"
 #include "widgets/inputs/dynamiclineedit.h"
+#include "widgets/inputs/dynamicsliser.h"
+#include "widgets/inputs/generallineedit.h"
 #include "widgets/inputs/mylineedit.h"
 #include "widgets/inputs/templatelineedit.h"
 
@@ -27,22 +34,13 @@ namespace {
 
 // A table row made a line-edit row (its own control comes with its own class).
 RobotPara tableRow(int id) {
-    if (paramTable().empty()) {
-        buildParamTable(6);
-    }
-    RobotPara row;
-    EXPECT_EQ(RbParaModel::getInstance()->copyRow(id, row), 50001) << id;
+    RobotPara row = paramRow(id);
     row.widgetType = 0;
     return row;
 }
 
 const std::string* member(const sim::AppliedCommand& command, const std::string& name) {
-    for (const auto& m : command.members) {
-        if (m.first == name) {
-            return &m.second;
-        }
-    }
-    return nullptr;
+    return commandMember(command, name);
 }
 
 class ParameterRoadTest : public LinkedTest {};
@@ -176,15 +174,69 @@ TEST_F(ParameterRowTest, FactoryByWidgetTypeAndElementType) {
     const auto u64 = [](DynamicBase* c) { return dynamic_cast<TemplateLineEdit<quint64>*>(c) != nullptr; };
     const auto i64 = [](DynamicBase* c) { return dynamic_cast<TemplateLineEdit<qint64>*>(c) != nullptr; };
     const auto flag = [](DynamicBase* c) { return dynamic_cast<TemplateLineEdit<bool>*>(c) != nullptr; };
+    const auto combo = [](DynamicBase* c) {
+        return dynamic_cast<DynamicComboBox*>(c) != nullptr &&
+               dynamic_cast<DynamicComboBoxMap*>(c) == nullptr;
+    };
+    const auto coordinates = [](DynamicBase* c) {
+        auto* box = dynamic_cast<DynamicComboBoxMap*>(c);
+        return box != nullptr && dynamic_cast<DynamicComboBoxRobotMap*>(c) == nullptr &&
+               box->valueOfIndex(2) == 4 && box->valueOfIndex(4) == 6 && box->valueOfIndex(1) == 1;
+    };
+    const auto models = [](DynamicBase* c) {
+        auto* box = dynamic_cast<DynamicComboBoxRobotMap*>(c);
+        return box != nullptr && box->valueOfIndex(0) == 1 && box->valueOfIndex(6) == 10 &&
+               box->valueOfIndex(9) == 15;
+    };
+    const auto toggle = [](DynamicBase* c) {
+        return dynamic_cast<DynamicSwitch*>(c) != nullptr &&
+               dynamic_cast<RobotEnableDynamicSwitch*>(c) == nullptr;
+    };
+    const auto motor = [](DynamicBase* c) { return dynamic_cast<RobotEnableDynamicSwitch*>(c) != nullptr; };
+    const auto immediate = [](DynamicBase* c) {
+        auto* group = dynamic_cast<DynamicButtonGroup*>(c);
+        return group != nullptr && !group->deferredCommit();
+    };
+    const auto deferred = [](DynamicBase* c) {
+        auto* group = dynamic_cast<DynamicButtonGroup*>(c);
+        return group != nullptr && group->deferredCommit();
+    };
+    const auto radio = [](DynamicBase* c) { return dynamic_cast<DynamicRadioButton*>(c) != nullptr; };
+    const auto slider = [](DynamicBase* c) { return dynamic_cast<DynamicSliser*>(c) != nullptr; };
+    const auto button = [](DynamicBase* c) { return dynamic_cast<DynamicButton*>(c) != nullptr; };
+    const auto name = [](DynamicBase* c) { return dynamic_cast<GeneralLineEdit*>(c) != nullptr; };
     const Case cases[] = {
-        {"uint16", 0, "uint16", 0, u16, 0},       {"int16", 10, "int16", 10, i16, 0},
-        {"uint32", 0, "uint32", 0, u32, 0},       {"int32", 0, "int32", 0, i32, 0},
-        {"uint64", 0, "uint64", 0, u64, 0},       {"int64", 10, "int64", 10, i64, 0},
-        {"bool", 0, "bool", 0, flag, 0},          {"float", 0, "float", 0, variant, 0},
-        {"string", 10, "string", 10, variant, 0}, {"other type", 0, "double", 0, none, 0},
-        {"1101", 1101, "uint16", 1000, none, 1},  {"2050", 2050, "uint16", 2000, none, 1},
-        {"12", 12, "int32", 0, i32, 1},           {"-500", -500, "uint16", 0, u16, 1},
-        {"7000", 7000, "uint16", 7000, none, 1},  {"-1000", -1000, "uint16", -1000, none, 1},
+        {"uint16", 0, "uint16", 0, u16, 0},
+        {"int16", 10, "int16", 10, i16, 0},
+        {"uint32", 0, "uint32", 0, u32, 0},
+        {"int32", 0, "int32", 0, i32, 0},
+        {"uint64", 0, "uint64", 0, u64, 0},
+        {"int64", 10, "int64", 10, i64, 0},
+        {"bool", 0, "bool", 0, flag, 0},
+        {"float", 0, "float", 0, variant, 0},
+        {"string", 10, "string", 10, variant, 0},
+        {"other type", 0, "double", 0, name, 0},
+        {"1000", 1000, "uint16", 1000, combo, 0},
+        {"1100", 1100, "uint16", 1100, coordinates, 0},
+        {"1102", 1102, "uint16", 1102, models, 0},
+        {"3000", 3000, "uint16", 3000, toggle, 0},
+        {"3010", 3010, "uint16", 3010, toggle, 0},
+        {"3011", 3011, "uint16", 3011, motor, 0},
+        {"1101", 1101, "uint16", 1000, combo, 1},
+        {"2050", 2050, "uint16", 2000, immediate, 1},
+        {"2000", 2000, "uint16", 2000, immediate, 0},
+        {"2010", 2010, "uint16", 2010, deferred, 0},
+        {"2100", 2100, "uint16", 2100, radio, 0},
+        {"2110", 2110, "uint16", 2110, radio, 0},
+        {"4000", 4000, "uint16", 4000, slider, 0},
+        {"4010", 4010, "uint16", 4010, slider, 0},
+        {"6000", 6000, "uint16", 6000, button, 0},
+        {"6001", 6001, "uint16", 6001, button, 0},
+        {"6002", 6002, "uint16", 6002, button, 0},
+        {"12", 12, "int32", 0, i32, 1},
+        {"-500", -500, "uint16", 0, u16, 1},
+        {"7000", 7000, "uint16", 7000, none, 1},
+        {"-1000", -1000, "uint16", -1000, none, 1},
     };
     for (const Case& c : cases) {
         RobotPara row;
@@ -231,7 +283,7 @@ TEST_F(ParameterRowTest, LineEditRowsTakeTheRowsRangeAndUnit) {
     row.widgetType = 11;
     DynamicWidgetHBoxLayout time(row, window(), false);
     EXPECT_EQ(time.titleLabel()->text(), "Speed:") << "no unit at construction outside the line edits";
-    EXPECT_EQ(time.displayValue(), "");
+    EXPECT_EQ(time.displayValue(), "12") << "the time field shows the value text as it stands";
     time.setRobotPara(row);
     EXPECT_EQ(time.titleLabel()->text(), "Speed(mm/s):");
     row.widgetType = 1000;

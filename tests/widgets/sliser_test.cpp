@@ -2,9 +2,14 @@
 #include <QLabel>
 #include <QTest>
 
+#include <QMouseEvent>
+#include <QSignalSpy>
+
 #include "fixture.h"
 #include "widgets/buttons/basebutton.h"
 #include "widgets/buttons/connectpressselect.h"
+#include "widgets/dynamicwidgetlayouts.h"
+#include "widgets/inputs/dynamicsliser.h"
 #include "widgets/inputs/mysliser.h"
 
 namespace {
@@ -60,6 +65,78 @@ TEST_F(SliserTest, PressSelectShowsTheSelectedLookWhileHeld) {
     EXPECT_EQ(button->property("SliserButton"), QVariant(true));
     QTest::mouseRelease(button, Qt::LeftButton);
     EXPECT_FALSE(button->isSelected());
+}
+
+TEST_F(SliserTest, TheSpeedFieldShowsTheValueAndLimitsItsButtons) {
+    window()->show();
+    RobotPara speed("speed", 4000, "uint16", "", {""}, "");
+    DynamicWidget_General row(0, speed, window(), false);
+    row.show();
+    auto* field = dynamic_cast<DynamicSliser*>(row.control());
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->addButton()->autoRepeatDelay(), 1000);
+    EXPECT_EQ(field->addButton()->autoRepeatInterval(), 500);
+    EXPECT_TRUE(field->subButton()->autoRepeat());
+    struct Case {
+        const char* text;
+        int slider;
+        const char* label;
+        bool add;
+        bool sub;
+    };
+    const Case cases[] = {{"50", 50, "50%", true, true}, {"100", 100, "100%", false, true},
+                          {"1", 1, "1%", true, false},   {"2", 2, "2%", true, true},
+                          {"ab", 0, "0%", true, false},  {"150", 100, "150%", false, true}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(field->setDynamicValue(c.text), 50001);
+        EXPECT_EQ(field->slider()->value(), c.slider) << c.text;
+        EXPECT_EQ(field->valueLabel()->text(), c.label);
+        EXPECT_EQ(field->addButton()->isEnabled(), c.add) << c.text;
+        EXPECT_EQ(field->subButton()->isEnabled(), c.sub) << c.text;
+        EXPECT_EQ(field->getCurrentValue(), c.text);
+    }
+
+    field->setDynamicValue("50");
+    QSignalSpy handed(&row, &DynamicWidget_General::setValue);
+    QTest::mouseClick(field->addButton(), Qt::LeftButton);
+    ASSERT_EQ(handed.count(), 1);
+    EXPECT_EQ(handed.last().at(1).toString(), "51");
+    // The dialog row shows what it collected; the field steps from there.
+    QTest::mouseClick(field->subButton(), Qt::LeftButton);
+    EXPECT_EQ(handed.last().at(1).toString(), "50");
+
+    // Dragged to the left end and let go: the field commits 1, never 0.
+    handed.clear();
+    MySliser* slider = field->slider();
+    const QPoint handle(slider->width() / 2, slider->height() / 2);
+    QTest::mousePress(slider, Qt::LeftButton, {}, handle);
+    EXPECT_EQ(handed.count(), 0) << "a press commits nothing";
+    QMouseEvent drag(QEvent::MouseMove, QPointF(-50, handle.y()), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(slider, &drag);
+    EXPECT_EQ(slider->value(), 0);
+    EXPECT_EQ(handed.count(), 0) << "dragging commits nothing";
+    QTest::mouseRelease(slider, Qt::LeftButton, {}, QPoint(0, handle.y()));
+    ASSERT_EQ(handed.count(), 1) << "a release commits";
+    EXPECT_EQ(handed.last().at(1).toString(), "1") << "never 0";
+    EXPECT_EQ(field->slider()->value(), 1);
+}
+
+class BoundSliserRowTest : public LinkedTest {};
+
+TEST_F(BoundSliserRowTest, PlusWritesTheNextStep) {
+    window()->show();
+    RobotPara row = paramRow(3);  // program speed
+    ASSERT_EQ(row.widgetType, 4000);
+    row.value = "50";
+    DynamicWidgetHBoxLayout widget(row, window(), false);
+    widget.show();
+    auto* field = dynamic_cast<DynamicSliser*>(widget.control());
+    ASSERT_NE(field, nullptr);
+    QTest::mouseClick(field->addButton(), Qt::LeftButton);
+    ASSERT_TRUE(deliver(1));
+    EXPECT_EQ(sim_->integer(row.key.toStdString()), 51);
+    EXPECT_EQ(field->slider()->value(), 51);
+    EXPECT_EQ(field->valueLabel()->text(), "51%");
 }
 
 }  // namespace

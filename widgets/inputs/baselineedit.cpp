@@ -1,6 +1,7 @@
 #include "widgets/inputs/baselineedit.h"
 
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QToolButton>
 
 #include "widgets/inputs/mylineedit.h"
@@ -29,6 +30,14 @@ void BaseLineEdit::initWidget(const QString& objectName) {
     layout_->setSpacing(0);
     layout_->addWidget(lineEdit_, 0);
     setLayout(layout_);
+}
+
+void BaseLineEdit::initDynamicStyle() {
+    initWidget("DynamicLineEdit");
+    clearButton_->setObjectName("DynamicLineEditButton");
+    clearButton_->setIcon(QIcon(":/image/svg/reject_686868.svg"));
+    clearButton_->hide();
+    lineEdit_->setObjectName("DynamicLineEditEdit");
 }
 
 void BaseLineEdit::updateClearButton(const QString&) {

@@ -38,6 +38,9 @@ signals:
 
 protected:
     void initWidget(const QString& objectName);
+    // The dressing of the parameter line edits: row, hidden clear button and inner edit named
+    // for the style sheet.
+    void initDynamicStyle();
     void resizeEvent(QResizeEvent* event) override;
 
     bool editEnabled_ = true;

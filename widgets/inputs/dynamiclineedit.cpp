@@ -16,11 +16,7 @@ DynamicLineEdit::DynamicLineEdit(QWidget* parent) : BaseLineEdit(parent) {
 }
 
 void DynamicLineEdit::initStyle() {
-    initWidget("DynamicLineEdit");
-    clearButton_->setObjectName("DynamicLineEditButton");
-    clearButton_->setIcon(QIcon(":/image/svg/reject_686868.svg"));
-    clearButton_->hide();
-    lineEdit_->setObjectName("DynamicLineEditEdit");
+    initDynamicStyle();
 }
 
 void DynamicLineEdit::setNumberInput(bool on) {

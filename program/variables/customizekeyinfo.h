@@ -2,8 +2,9 @@
 
 #include <QString>
 
-// One user-assignable pendant key as the configuration holds it ("CustomizeKey"/"btn_%1").
-struct CustomizeKeyRecord {
+// The assignment of one user key (index 1 to 4, the pendant keys TPDI13 to TPDI16), as the
+// configuration holds it under "CustomizeKey"/"btn_%1". Passed by value.
+struct CustomizeKeyInfo {
     enum Type { None = 0, BoolVar = 1, DigitalOutput = 2, PointerToMain = 3 };
     enum Func { SetOnPress = 0, ResetOnPress = 1, ToggleOnPress = 2, FollowKey = 3 };
 

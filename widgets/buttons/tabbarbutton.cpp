@@ -1,0 +1,44 @@
+#include "widgets/buttons/tabbarbutton.h"
+
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QStyle>
+#include <QVariant>
+
+TabBarButton::TabBarButton(const QString& name, const QString& title, QWidget* parent)
+    : BaseButton(name, QString(), parent) {
+    auto* layout = new QHBoxLayout(this);
+    closeButton_ = new QPushButton(this);
+    titleLabel_ = new QLabel(title, this);
+    titleLabel_->setAlignment(Qt::AlignCenter);
+    layout->setContentsMargins(5, 5, 5, 5);
+    layout->addWidget(titleLabel_);
+    layout->addWidget(closeButton_);
+    closeButton_->setObjectName("TabBarCloseButton");
+    closeButton_->setFocusPolicy(Qt::NoFocus);
+    titleLabel_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    connect(closeButton_, &QPushButton::clicked, this, [this] { emit buttonSubGroup(0); });
+    // The base built the tab deselected before the close button existed.
+    setSelected(false);
+}
+
+QString TabBarButton::getText() {
+    return titleLabel_ != nullptr ? titleLabel_->text() : QString();
+}
+
+void TabBarButton::setSelected(bool selected) {
+    BaseButton::setSelected(selected);
+    if (closeButton_ == nullptr) {
+        return;
+    }
+    const QString& icon = selected ? closeIconSelected_ : closeIcon_;
+    if (!icon.isEmpty()) {
+        closeButton_->setIcon(QIcon(icon));
+        closeIconShown_ = icon;
+    }
+    titleLabel_->setProperty("MainTabBarLabel", selected);
+    titleLabel_->style()->unpolish(titleLabel_);
+    titleLabel_->style()->polish(titleLabel_);
+    titleLabel_->update();
+}

@@ -1,0 +1,273 @@
+#include "widgets/inputs/dynamiccombobox.h"
+
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QListView>
+#include <QSignalBlocker>
+#include <QStyle>
+#include <QWheelEvent>
+
+#include "app/core/globalconfig.h"
+#include "widgets/dynamicwidget.h"
+
+namespace {
+// The integer of a value text; a text that is no integer reads as 0.
+int integerOf(const QString& text) {
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    return ok ? value : 0;
+}
+}  // namespace
+
+DynamicComboBox::DynamicComboBox(const QStringList& options, QWidget* parent, bool notifyParent)
+    : QComboBox(parent) {
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setFocusPolicy(Qt::NoFocus);
+    setView(new QListView(this));
+    addItems(options);
+    setOpenEdit(false);
+    if (notifyParent) {
+        connect(this, &QComboBox::currentTextChanged, this, [this] {
+            if (auto* owner = qobject_cast<DynamicWidget*>(QObject::parent())) {
+                owner->valueChange(QString::number(getCurrentIndex()));
+            }
+        });
+    }
+}
+
+DynamicComboBox::DynamicComboBox(const QStringList& options, QWidget* parent)
+    : DynamicComboBox(options, parent, false) {}
+
+int DynamicComboBox::getCurrentIndex() {
+    return currentIndex();
+}
+
+void DynamicComboBox::selectSilently(int index) {
+    const QSignalBlocker blocker(this);
+    setCurrentIndex(index);
+}
+
+void DynamicComboBox::setIndex(int index, bool withSignals) {
+    if (!dynamicEnabled_) {
+        return;
+    }
+    if (withSignals) {
+        setCurrentIndex(index);
+    } else {
+        selectSilently(index);
+    }
+}
+
+void DynamicComboBox::setCurrentTextSilently(const QString& text) {
+    if (!dynamicEnabled_) {
+        return;
+    }
+    const QSignalBlocker blocker(this);
+    setCurrentText(text);
+}
+
+void DynamicComboBox::setComboText(const QString& text, bool isItem) {
+    if (isItem) {
+        const QSignalBlocker blocker(this);
+        setCurrentText(text);
+        return;
+    }
+    makeEditable();
+    setEditText(text);
+}
+
+void DynamicComboBox::setItems(const QStringList& list, const QString& text) {
+    const QSignalBlocker blocker(this);
+    clear();
+    addItems(list);
+    if (!text.isEmpty() && list.contains(text)) {
+        setCurrentIndex(list.indexOf(text));
+    }
+}
+
+void DynamicComboBox::setOnlyItem(const QString& text) {
+    clear();
+    addItem(text);
+}
+
+void DynamicComboBox::resetItems(const QStringList& list) {
+    const QSignalBlocker blocker(this);
+    const QString current = currentText();
+    clear();
+    addItems(list);
+    const int index = findText(current, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index >= 0) {
+        setCurrentIndex(index);
+    }
+}
+
+void DynamicComboBox::makeEditable() {
+    if (lineEdit() != nullptr) {
+        return;
+    }
+    setEditable(true);
+    lineEdit()->setObjectName("DynamicLineEditEdit");
+    lineEdit()->installEventFilter(this);
+    lineEdit()->setReadOnly(!openEdit_);
+}
+
+void DynamicComboBox::repolish() {
+    style()->unpolish(this);
+    style()->polish(this);
+}
+
+void DynamicComboBox::setOpenEdit(bool on) {
+    openEdit_ = on;
+    QLineEdit* edit = lineEdit();
+    if (edit == nullptr) {
+        return;
+    }
+    setProperty("openEdite", on);
+    repolish();
+    if (on) {
+        savedEditText_ = edit->text();
+    } else {
+        const int index = findText(edit->text(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (index >= 0) {
+            setCurrentIndex(index);
+        } else {
+            setEditText(savedEditText_);
+        }
+        savedEditText_.clear();
+    }
+    edit->setReadOnly(!openEdit_);
+}
+
+bool DynamicComboBox::textFits() const {
+    return fontMetrics().horizontalAdvance(currentText()) <= width();
+}
+
+void DynamicComboBox::showPopup() {
+    if (openEdit_) {
+        if (lineEdit() != nullptr) {
+            lineEdit()->clear();
+        }
+        return;
+    }
+    emit showPopupDynamicComboBox();
+    QComboBox::showPopup();
+}
+
+void DynamicComboBox::wheelEvent(QWheelEvent* event) {
+    emit showPopupDynamicComboBox();
+    QComboBox::wheelEvent(event);
+}
+
+void DynamicComboBox::focusOutEvent(QFocusEvent* event) {
+    QComboBox::focusOutEvent(event);
+    // A long entry shows its beginning once the operator leaves the field.
+    if (openEdit_ && !textFits() && lineEdit() != nullptr) {
+        lineEdit()->setCursorPosition(0);
+    }
+}
+
+int DynamicComboBox::setDynamicValue(const QString& text) {
+    if (dynamicEnabled_) {
+        selectSilently(integerOf(text));
+    }
+    return DynamicBase::setDynamicValue(text);
+}
+
+QString DynamicComboBox::getShowText() {
+    return currentText();
+}
+
+void DynamicComboBox::setShowText(const QString& text) {
+    const QSignalBlocker blocker(this);
+    setCurrentText(text);
+    showText_ = text;
+}
+
+void DynamicComboBox::setDynamicEnabled(bool enabled, const QString& tip) {
+    dynamicEnabled_ = enabled;
+    if (enabled) {
+        setCurrentIndex(integerOf(getDynamicValue()));
+    }
+    if (!tip.isEmpty()) {
+        setCurrentText(tip);
+    }
+    update();
+    setEnabled(enabled);
+}
+
+QString DynamicComboBox::getCurrentValue() {
+    return QString::number(currentIndex());
+}
+
+DynamicComboBoxMap::DynamicComboBoxMap(const QStringList& options, const QMap<int, int>& indexToValue,
+                                       bool notifyParent, QWidget* parent)
+    : DynamicComboBox(options, parent, notifyParent), options_(options), indexToValue_(indexToValue) {}
+
+int DynamicComboBoxMap::valueOfIndex(int index) const {
+    return indexToValue_.value(index, index);
+}
+
+int DynamicComboBoxMap::indexOfValue(int value) const {
+    // QMap walks its keys in ascending order, so the first hit is the smallest index.
+    for (auto it = indexToValue_.cbegin(); it != indexToValue_.cend(); ++it) {
+        if (it.value() == value) {
+            return it.key();
+        }
+    }
+    return value;
+}
+
+int DynamicComboBoxMap::getCurrentIndex() {
+    return valueOfIndex(currentIndex());
+}
+
+int DynamicComboBoxMap::setDynamicValue(const QString& text) {
+    if (dynamicEnabled_) {
+        selectSilently(indexOfValue(integerOf(text)));
+    }
+    return DynamicBase::setDynamicValue(text);
+}
+
+void DynamicComboBoxMap::setDynamicEnabled(bool enabled, const QString& tip) {
+    dynamicEnabled_ = enabled;
+    setEnabled(enabled);
+    if (enabled) {
+        setEditable(false);
+        selectSilently(indexOfValue(integerOf(getDynamicValue())));
+        return;
+    }
+    if (!tip.isEmpty()) {
+        setComboText(tip, false);
+    }
+    repolish();
+    update();
+    if (lineEdit() != nullptr) {
+        lineEdit()->setEnabled(false);
+    }
+}
+
+QString DynamicComboBoxMap::getCurrentValue() {
+    return QString::number(valueOfIndex(currentIndex()));
+}
+
+DynamicComboBoxRobotMap::DynamicComboBoxRobotMap(const QStringList& options,
+                                                 const QMap<int, int>& indexToValue, bool notifyParent,
+                                                 QWidget* parent)
+    : DynamicComboBoxMap(options, indexToValue, notifyParent, parent) {}
+
+int DynamicComboBoxRobotMap::setDynamicValue(const QString& text) {
+    constexpr int kScaraCode = 2;
+    if (integerOf(text) != kScaraCode) {
+        return DynamicComboBoxMap::setDynamicValue(text);
+    }
+    if (dynamicEnabled_) {
+        const bool column = GlobalConfig::getInstance()->getValue({"Robot", "scaraExtend"}, 0).toInt() == 1;
+        // Options 1 and 2 are "scara" and "ColumnScara".
+        selectSilently(column ? 2 : 1);
+    }
+    return DynamicBase::setDynamicValue(text);
+}
+
+void DynamicComboBoxRobotMap::showPopup() {
+    QComboBox::showPopup();
+}
