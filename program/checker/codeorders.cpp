@@ -11,10 +11,6 @@ bool hasToken(const CodeLine& line, int index) {
     return index >= 0 && index < line.size();
 }
 
-QString textAt(const CodeLine& line, int index) {
-    return hasToken(line, index) ? line[index].text : QString();
-}
-
 // An IPv4 address as four dot-separated whole numbers: 50001, 52049 for another form, 52050 for a
 // part above 254.
 int checkAddress(const QString& text) {
@@ -103,39 +99,6 @@ int CodeParser::checkFor(const CodeLine& line, int& location) {
     return isWord(line, 8, "Do") ? kSuccess : 52000;
 }
 
-int CodeParser::checkLabel(const CodeLine& line, int& location) {
-    ProgramDataModel* model = ProgramDataModel::getInstance();
-    location = 0;
-    if (!isWord(line, 0, "Label")) {
-        return 52005;
-    }
-    location = 1;
-    if (line.size() <= 1) {
-        return 52006;
-    }
-    const QString& label = line[1].text;
-    if (!model->isIdentifier(label)) {
-        return 52006;
-    }
-    if (model->isLabelDefined(label)) {
-        return 52023;
-    }
-    const QStringList routines = model->getModuleFuncNames(moduleName_);
-    if (routines.isEmpty()) {
-        return 52024;
-    }
-    QString routine = routines.last();
-    if (routine.contains(QLatin1String("()"))) {
-        routine = routine.left(routine.indexOf(QLatin1String("()")));
-    }
-    const int code = model->addLabel(label, routine);
-    if (code != kSuccess) {
-        return code;
-    }
-    location = 2;
-    return isWord(line, 2, ";") ? kSuccess : 52000;
-}
-
 int CodeParser::checkGoto(const CodeLine& line, int& location) {
     location = 0;
     if (!isWord(line, 0, "Goto")) {
@@ -144,7 +107,7 @@ int CodeParser::checkGoto(const CodeLine& line, int& location) {
     location = 1;
     const QVector<int> rows =
         ProgramDataModel::getInstance()->findFuncOrder(line.first().row, QStringLiteral("Label"), codeText_);
-    const QStringList lines = codeText_.split(QLatin1Char('\n'));
+    const QStringList& lines = codeLines();
     QStringList labels;
     for (int r : rows) {
         if (r < 1 || r > lines.size() - 1) {
@@ -161,27 +124,6 @@ int CodeParser::checkGoto(const CodeLine& line, int& location) {
         return isWord(line, 2, ";") ? kSuccess : 52000;
     }
     return 52006;
-}
-
-int CodeParser::checkCall(const QString& threadName, const CodeLine& line, int& location) {
-    location = 0;
-    if (!isWord(line, 0, "Call")) {
-        return 52005;
-    }
-    location = 1;
-    if (line.size() < 2) {
-        return 52008;
-    }
-    const QString& called = line[1].text;
-    if (!called.endsWith(QLatin1String("()"))) {
-        return 52011;
-    }
-    const QString name = called.left(called.indexOf(QLatin1Char('(')));
-    if (!ProgramDataModel::getInstance()->getThreadFuncNames(threadName).contains(name)) {
-        return 52008;
-    }
-    location = 2;
-    return isWord(line, 2, ";") ? kSuccess : 52000;
 }
 
 int CodeParser::checkWaitTime(const CodeLine& line, int& location) {
@@ -447,9 +389,6 @@ int CodeParser::checkSetDO(const CodeLine& line, int& location) {
         return code;
     }
     location = 2;
-    if (model->getIOFunction(line[1].text) != 0) {
-        return 52051;
-    }
     if (!hasToken(line, 2)) {
         return 52006;
     }
