@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QJsonObject>
 #include <QList>
 #include <QMap>
 #include <QObject>
@@ -9,6 +11,7 @@
 #include <QVariant>
 #include <QVector>
 #include <atomic>
+#include <vector>
 
 #include "app/core/observerbool.h"
 #include "app/core/observerint.h"
@@ -16,18 +19,30 @@
 #include "app/core/singleton.h"
 #include "app/main/tcpstate.h"
 #include "catalog/orders/operandtyping.h"
-#include "program/variables/customizekeyinfo.h"
+#include "params/externiodata.h"
+#include "params/namedvalue.h"
+#include "program/image/programlayout.h"
 #include "program/modulerowrange.h"
 #include "program/project/codetype.h"
 #include "program/project/projectcode.h"
+#include "program/variables/customizekeyinfo.h"
+#include "program/variables/programvariable.h"
 #include "program/variables/varinfo.h"
 #include "program/variables/varusetypemodel.h"
 
 class ProjectWatcher;
+namespace MurakRobot {
+class Program;
+}
+class QEventLoop;
+class QTimer;
 
-// The program-data model: the open project's variables and I/O values and their exchange with
-// the controller's program area.
-class ProgramDataModel : public QObject, public Singleton<ProgramDataModel>, public OperandTyping {
+// The program-data model: the open project's code tree, variables and I/O values, the
+// synchronisation state with the controller's program area, and the wiring that keeps them
+// current when project files change on disk. GUI thread only.
+class ProgramDataModel : public QObject,
+                         public Singleton<ProgramDataModel, SingletonFactory<ProgramDataModel>>,
+                         public OperandTyping {
     Q_OBJECT
 public:
     ProgramDataModel();
@@ -36,7 +51,14 @@ public:
     // Start-up: connects the project watcher, answers the order catalogue's operand typing and
     // opens the current project.
     void init();
-    QString projectPath() const { return projectPath_; }
+    // Adds the thread and module nodes of the project folder to the code tree; removes nothing.
+    void buildCodeTree(const QString& projectPath);
+    // Whether the controller's variable digest matches the project's variables; with `write` not
+    // 0 a differing digest is written to the controller.
+    bool syncVarDigest(const int& write);
+    // The text whose digest stands for the variables: names, types, dimensions and the values of
+    // every type but Int, Float, Bool, DO and DI, in name order.
+    QString varDigestText() const;
 
     bool setIOValue(const QString& name, bool value);
 
@@ -128,6 +150,56 @@ public:
     QVariant getJsonValue(const QStringList& keys, int file);
     QVariant getVarsOfType(const QString& type);
 
+    // ---- Variable operations ----
+    // Creates (isNew) or changes a variable: value check, name registry, file, tables, used
+    // types, then ProgramVariableOperation (2 added, 0 changed).
+    bool insertVariable(const QString& type, const QString& name, int attribute, const QStringList& dims,
+                        const QVariant& value, bool isNew);
+    // Always true; announces 1, or 3 with the notice flag clear.
+    bool delVariable(const QString& type, const QString& name, bool notice);
+    // The initial value of a variable or of one element (name[i] or name[i,j]), in its type's file.
+    int setVarInitValue(const QString& name, const QString& type, const QStringList& texts);
+    // A free name from the proposal: its stem (no trailing digits, at most 18 characters, "_"
+    // when empty) and a counter from 1; never longer than 19 characters.
+    QString getAutoName(const QString& proposal);
+    QString automaticNaming(const QString& candidate);
+    // A new Points variable, named automatically when `name` is empty, from the robot's position
+    // when `fromRobot` is set.
+    int addPointVar(QString& name, bool fromRobot);
+    // 50001 when the value passes the checks of its type; 0 (after an operator message where
+    // the check has one) when refused.
+    int checkVarValue(const QString& type, const QString& name, const QVariant& value, bool isNew);
+    // Writes {Attribute, Dim, Value} into the file and, on success, into the tables.
+    bool jsonFileInsertVariable(const QString& type, const QString& name, int attribute, const QStringList& dims,
+                                const QVariant& value, int file);
+    int delGlobalName(const QString& name);
+    // The 0-based element of 1-based indices, the first index slowest; every index must lie in
+    // 1..its dimension (52034, 52035, 52038 for the first, 52039 for the others).
+    static int flatArrayIndex(int& out, const std::vector<int>& indices, const std::vector<int>& dims);
+    // Whether a controller thread that uses the variable runs now; its thread and module.
+    bool checkVarInRunningThread(const QString& name, QString& threadName, QString& moduleName);
+    static QString makeFuncHeader(const QString& name);
+
+    // ---- Hand-over to and from the program image ----
+    int SaveVarType(const QJsonObject& vars, int code);
+    int SetOneVarInfo(const QJsonObject& var, const QString& name, int code);
+    static std::vector<QStringList> decodeVarImage(const MurakRobot::VarHeader& header, const QByteArray& image);
+    static VarInfo makeVarInfo(const QString& type, const MurakRobot::VarHeader& header, const QByteArray& image);
+    // The stored record's elements: all, or the one element that the files address under three
+    // 1-based index texts (the indices of the declared dimensions are used).
+    std::vector<QStringList> getVarRecord(const QString& name, const QStringList& indexTexts, const QString& type);
+    VarInfo getPlcVarInfo(const QString& name, const QString& type);
+    void updateIOVarInfos();
+    int loadJsonData(int file, MurakRobot::Program& program);
+
+    // ---- Position recording ----
+    // The 18 field texts of a Points element from the robot's current position, or the six
+    // joint angles; 52031 (and no texts) when the controller values cannot be read.
+    int updatePointPos(QStringList& texts);
+    int updateJointPos(QStringList& texts);
+    // Stores the position as the initial value of a Points variable or of one of its elements.
+    int recordPointPos(const QString& name);
+
     // Names that exist for a type without a declaration ("Here" for "Points").
     bool addSystemVarNames(const QString& type, const QStringList& names);
     QString findSystemVarType(const QString& name, const QStringList& types) const;
@@ -174,6 +246,30 @@ public:
     static bool isIdentifier(const QString& text);
     static bool extractIdentifier(const QString& text, QString& identifier);
 
+    // The one name space of the program: 50001 when the name is free, 52026 (begins with "main"
+    // while `mainTest` is set), 52027 (no identifier) or 52028 (taken).
+    int checkName(const QString& name, const bool& mainTest);
+    int addGlobalName(const QString& name, const bool& mainTest);
+    bool isCodeTreeName(const QString& name) const;
+    // Flag bits of addFunction.
+    enum AddFunctionFlag {
+        AddFunctionCheck = 1,   // add only when the name check passes
+        AddFunctionNoMain = 2,  // the name check refuses names beginning with "main"
+        AddFunctionAlways = 4,  // add even when the check fails
+    };
+    // An empty module name stands for the module the program editor has open.
+    int addFunction(const QString& name, const QString& moduleName, int flags);
+    int addLabel(const QString& label, const QString& routine);
+    bool changeFuncName(const QString& oldName, const QString& newName, const QString& moduleName);
+    bool delFunction(const QString& name, const QString& moduleName);
+    bool delLabel(const QString& label);
+    QStringList getModuleFuncNames(const QString& moduleName);
+    // An empty thread name stands for the thread of the editor's module.
+    QStringList getThreadFuncNames(const QString& threadName);
+    void registerExtendedIONames();
+    void addUsedVarType(const QString& type);
+    QSet<QString> globalNames() const { return globalNames_; }
+
     // Natural order: digits by value, letters without regard to case, punctuation kept; an I/O
     // list that starts with X0 or Y0 keeps the extended names (with "_") behind the others.
     static void sortNameList(QStringList& names, bool ascending);
@@ -195,42 +291,82 @@ public:
     QMap<QString, QVector<QStringList>> varUses() const { return varUses_; }
 
 signals:
-    void updateProjectFile();
-    void usedVarTypeChanged(QStringList usedList);
+    void ProgramVariableOperation(ProgramVariable Operation, QString type, QString name);
     void changeComponent(CodeType codeType, CodeOperation operation, QString operationName,
                          QString changeName);
     void changeComponent(CodeType codeType, CodeOperation operation, QString operationName);
+    void usedVarTypeChanged(QStringList usedList);
+    void forceUpdateIO();
     void changeCodeSynch(bool tag);
+    void updateProjectFile();
+    void compileDone();
+    void changedMotionPointer();
+    void projectDown(int tag);
+    void projectLoad(int tag);
 
 public slots:
+    // The thread of the module the program editor has open; empty when none.
+    QString getCurOpenThreadName();
     void update_network_status(TCPState new_status);
+    void deleteWatcherAllPath();
     void setWatcherPath(QString projectPath);
     void setWatcherSwitch(bool tag);
-    void deleteWatcherAllPath();
+
+public:
+    // Reactions to the project watcher, the extended-I/O list and the controller's run state.
+    void directoryChangedReaction(const QString& path);
+    void fileChangedReaction(const QString& path);
+    void extendedIOReaction(const QList<ExternIOData>& externIOData, int bits);
+    void runStateReaction(bool running);
+    // The pendant keys: pressed state by key code; a key never pressed has no entry.
+    void setKeyState(int key, bool pressed);
+    QMap<int, bool> keyStates() const { return m_keyStates; }
+    int motionRow() const { return m_motionRow; }
+    ProjectWatcher* projectWatcher() const { return m_projectWatcher; }
+    int expandRounds() const { return m_expandRounds; }
 
 private:
+    // Tests reach the tables through a class of this name defined on their side.
+    friend class ProgramDataModelProbe;
+
+    int readPosTexts(QVector<NamedValue> requests, QStringList& texts, const char* failure);
     RobotParaBaseJson* varFile(int file);
     static QStringList optionList(const QString& type);
+    // The module the program editor has open (global/compileFile) when `moduleName` is empty.
+    static QString moduleOrOpen(const QString& moduleName);
 
     QSet<QString> globalNames_;
+    QString automaticName_;
+    int autoNameIndex_ = 0;
     VarUseTypeModel m_varUseTypeModel;
+    ProjectWatcher* m_projectWatcher;
+    int m_expandRounds = 3;
+    QString m_runThreadName;
+    QString m_runModuleName;
+    QString m_runModulePath;
+    QMap<int, QVector<ModuleRowRange>> m_moduleRowRanges;
     std::atomic<bool> m_isCompiling{false};
     ObserverBool m_CodeChange;
     ObserverBool m_codeSynch;
     ObserverInt m_varIsSynced;
+    int m_syncTimerNum = 0;
+    QEventLoop* m_syncLoop;
+    QTimer* m_syncTimer;
+    QTimer* m_delayTimer;
+    bool m_syncTag = false;
+    QMap<QString, QStringList> m_runPointer;
+    QMap<QString, QStringList> m_syncedRunPointer;
     QMap<QString, QVariant> defaultInitValues_;
+    int m_motionRow = -1;
+    QMap<int, bool> m_keyStates;
+    QMap<QString, QVector<QStringList>> varUses_;
     QMap<QString, QSet<QString>> typeVarNames_;
     QMap<QString, VarInfo> varInfos_;
     QMap<QString, QSet<QString>> systemVarNames_;
     QMap<QString, VarTypeEntry> varTypeTable_;
+    ProjectCode m_projectInfo;
     RobotParaBaseJson dataJson_;
     RobotParaBaseJson ioDataJson_;
-    ProjectWatcher* watcher_;
-    QString projectPath_;
-    QMap<int, QVector<ModuleRowRange>> m_moduleRowRanges;
-    QMap<QString, QStringList> m_runPointer;
-    ProjectCode m_projectInfo;
     QStringList expressionTypes_{"Bool",  "Int",  "Float",    "Points",    "Arch",  "Seamdata",
                                  "Speed", "Zone", "Welddata", "Weavedata", "String"};
-    QMap<QString, QVector<QStringList>> varUses_;
 };

@@ -313,16 +313,20 @@
 <context>
     <name>QObject</name>
     <message>
-        <source>Setting Time</source>
-        <translation>设置时间</translation>
+        <source>cancel</source>
+        <translation>取消</translation>
     </message>
     <message>
-        <source>关</source>
-        <translation>关</translation>
+        <source>use</source>
+        <translation>使用</translation>
     </message>
     <message>
-        <source>开</source>
-        <translation>开</translation>
+        <source>Confirm</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>find</source>
+        <translation>查找</translation>
     </message>
     <message>
         <source>DataType</source>
@@ -359,6 +363,22 @@
     <message>
         <source>Failed to initialize project config file.</source>
         <translation>初始化工程配置文件失败.</translation>
+    </message>
+    <message>
+        <source>PendulumParameters</source>
+        <translation>摆动参数</translation>
+    </message>
+    <message>
+        <source>Arc swing parameter detection failed!</source>
+        <translation>电弧摆动参数检测失败!</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>修改</translation>
+    </message>
+    <message>
+        <source>Fail</source>
+        <translation>失败</translation>
     </message>
     <message>
         <source>affirm</source>
@@ -5933,20 +5953,16 @@ SFD3001+60*( %1 -1) 电机类型代码 :
         <translation>计时器号</translation>
     </message>
     <message>
-        <source>cancel</source>
-        <translation>取消</translation>
+        <source>关</source>
+        <translation>关</translation>
     </message>
     <message>
-        <source>use</source>
-        <translation>使用</translation>
+        <source>开</source>
+        <translation>开</translation>
     </message>
     <message>
-        <source>Confirm</source>
-        <translation>确定</translation>
-    </message>
-    <message>
-        <source>find</source>
-        <translation>查找</translation>
+        <source>Setting Time</source>
+        <translation>设置时间</translation>
     </message>
     <message>
         <source>Compile</source>
@@ -5967,6 +5983,14 @@ SFD3001+60*( %1 -1) 电机类型代码 :
     <message>
         <source>Motion</source>
         <translation>运动</translation>
+    </message>
+    <message>
+        <source>secondDefault</source>
+        <translation>恢复默认值</translation>
+    </message>
+    <message>
+        <source>The data was restored to the default value?</source>
+        <translation>是否将数据恢复为默认值?</translation>
     </message>
 </context>
 <context>

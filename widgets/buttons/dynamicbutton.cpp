@@ -9,12 +9,6 @@ constexpr qint16 kToggle = 6000;
 constexpr qint16 kHoldToRun = 6001;
 constexpr qint16 kStart = 6002;
 
-// The integer of a value text; a text that is no integer reads as 0.
-int integerOf(const QString& text) {
-    bool ok = false;
-    const int value = text.toInt(&ok);
-    return ok ? value : 0;
-}
 }  // namespace
 
 DynamicButton::DynamicButton(const RobotPara& row, QWidget* owner)
@@ -23,7 +17,7 @@ DynamicButton::DynamicButton(const RobotPara& row, QWidget* owner)
     switch (row.widgetType) {
         case kToggle:
             connect(this, &QPushButton::clicked, this, [this] {
-                hand(integerOf(getDynamicValue()) == 1 ? QStringLiteral("0") : QStringLiteral("1"));
+                hand(getDynamicValue().toInt() == 1 ? QStringLiteral("0") : QStringLiteral("1"));
             });
             connect(this, &QPushButton::pressed, this, [this] { setSelected(true); });
             connect(this, &QPushButton::released, this, [this] { setSelected(false); });
@@ -34,7 +28,7 @@ DynamicButton::DynamicButton(const RobotPara& row, QWidget* owner)
             break;
         case kStart:
             connect(this, &QPushButton::clicked, this, [this] {
-                if (owner_ != nullptr && integerOf(getDynamicValue()) == 0) {
+                if (owner_ != nullptr && getDynamicValue().toInt() == 0) {
                     hand(QStringLiteral("1"));
                     setDynamicValue(QStringLiteral("1"));
                 }
@@ -91,7 +85,7 @@ void DynamicButton::changeEvent(QEvent* event) {
 }
 
 int DynamicButton::setDynamicValue(const QString& text) {
-    setSelected(integerOf(text) == 1);
+    setSelected(text.toInt() == 1);
     return DynamicBase::setDynamicValue(text);
 }
 

@@ -51,11 +51,8 @@ void DynamicButtonGroup::buttonclicked(int index) {
 }
 
 int DynamicButtonGroup::setDynamicValue(const QString& text) {
-    bool ok = false;
-    int index = text.toInt(&ok);
-    if (!ok) {
-        index = 0;
-    }
+    // A text that is no integer reads as 0.
+    const int index = text.toInt();
     if (index < 0 || index >= managedCount()) {
         return ResultCode::Failed;
     }

@@ -42,11 +42,8 @@ void DynamicRadioButton::onClicked(BaseRadioButton* button) {
 }
 
 int DynamicRadioButton::setDynamicValue(const QString& text) {
-    bool ok = false;
-    uint index = text.toUInt(&ok);
-    if (!ok) {
-        index = 0;
-    }
+    // A text that is no unsigned integer ("-1", "", letters) reads as 0.
+    const uint index = text.toUInt();
     if (index >= static_cast<uint>(managedCount())) {
         LOG_WARN("[DynamicRadioButton::setDynamicValue] Data error, or repeated Settings; index = {}", index);
         return kNoSuchChoice;

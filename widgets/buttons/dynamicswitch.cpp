@@ -90,8 +90,7 @@ void DynamicSwitch::showState(bool on) {
 }
 
 int DynamicSwitch::setDynamicValue(const QString& text) {
-    bool ok = false;
-    const bool on = text.toInt(&ok) == 1 && ok;
+    const bool on = text.toInt() == 1;
     showState(on);
     switchButton_->setSwitch(on);
     return DynamicBase::setDynamicValue(text);

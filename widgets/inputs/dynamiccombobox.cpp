@@ -10,15 +10,6 @@
 #include "app/core/globalconfig.h"
 #include "widgets/dynamicwidget.h"
 
-namespace {
-// The integer of a value text; a text that is no integer reads as 0.
-int integerOf(const QString& text) {
-    bool ok = false;
-    const int value = text.toInt(&ok);
-    return ok ? value : 0;
-}
-}  // namespace
-
 DynamicComboBox::DynamicComboBox(const QStringList& options, QWidget* parent, bool notifyParent)
     : QComboBox(parent) {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -168,7 +159,7 @@ void DynamicComboBox::focusOutEvent(QFocusEvent* event) {
 
 int DynamicComboBox::setDynamicValue(const QString& text) {
     if (dynamicEnabled_) {
-        selectSilently(integerOf(text));
+        selectSilently(text.toInt());
     }
     return DynamicBase::setDynamicValue(text);
 }
@@ -186,7 +177,7 @@ void DynamicComboBox::setShowText(const QString& text) {
 void DynamicComboBox::setDynamicEnabled(bool enabled, const QString& tip) {
     dynamicEnabled_ = enabled;
     if (enabled) {
-        setCurrentIndex(integerOf(getDynamicValue()));
+        setCurrentIndex(getDynamicValue().toInt());
     }
     if (!tip.isEmpty()) {
         setCurrentText(tip);
@@ -223,7 +214,7 @@ int DynamicComboBoxMap::getCurrentIndex() {
 
 int DynamicComboBoxMap::setDynamicValue(const QString& text) {
     if (dynamicEnabled_) {
-        selectSilently(indexOfValue(integerOf(text)));
+        selectSilently(indexOfValue(text.toInt()));
     }
     return DynamicBase::setDynamicValue(text);
 }
@@ -233,7 +224,7 @@ void DynamicComboBoxMap::setDynamicEnabled(bool enabled, const QString& tip) {
     setEnabled(enabled);
     if (enabled) {
         setEditable(false);
-        selectSilently(indexOfValue(integerOf(getDynamicValue())));
+        selectSilently(indexOfValue(getDynamicValue().toInt()));
         return;
     }
     if (!tip.isEmpty()) {
@@ -257,7 +248,7 @@ DynamicComboBoxRobotMap::DynamicComboBoxRobotMap(const QStringList& options,
 
 int DynamicComboBoxRobotMap::setDynamicValue(const QString& text) {
     constexpr int kScaraCode = 2;
-    if (integerOf(text) != kScaraCode) {
+    if (text.toInt() != kScaraCode) {
         return DynamicComboBoxMap::setDynamicValue(text);
     }
     if (dynamicEnabled_) {

@@ -70,11 +70,8 @@ void DynamicSliser::onSliderReleased() {
 }
 
 int DynamicSliser::setDynamicValue(const QString& text) {
-    bool ok = false;
-    int value = text.toInt(&ok);
-    if (!ok) {
-        value = 0;
-    }
+    // A text that is no integer reads as 0.
+    const int value = text.toInt();
     slider_->setValue(value);
     slider_->updateDisplayLabel();
     valueLabel_->setText(QString::number(value) + QStringLiteral("%"));
