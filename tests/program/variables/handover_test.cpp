@@ -252,16 +252,10 @@ class HandOverLinkedTest : public HandOverTest {
 protected:
     void SetUp() override {
         HandOverTest::SetUp();
-        controller_ = programtest::startLinkedStandIn(link_);
-        ASSERT_NE(controller_, nullptr);
+        ASSERT_TRUE(standIn_.start());
     }
     void TearDown() override {
-        if (link_ != nullptr) {
-            link_->Release();
-        }
-        if (controller_ != nullptr) {
-            controller_->stop();
-        }
+        standIn_.stop();
         HandOverTest::TearDown();
     }
     // Seeds the stand-in with the image of the records and reads it back into the program image.
@@ -271,12 +265,11 @@ protected:
         ASSERT_TRUE(source.RecaculateVarOffset());
         QByteArray bytes;
         source.buildVarImage(bytes);
-        ASSERT_TRUE(controller_->seedVariableImage(programtest::vectorOf(bytes)));
+        ASSERT_TRUE(standIn_->seedVariableImage(programtest::vectorOf(bytes)));
         ASSERT_EQ(image().loadFromPLC(), 50001);
     }
 
-    std::unique_ptr<sim::ControllerSim> controller_;
-    MurakRobot::IGeneralEthernet* link_ = nullptr;
+    programtest::LinkedStandIn standIn_;
 };
 
 TEST_F(HandOverLinkedTest, DataJsonIsRewrittenFromTheControllersRecords) {
@@ -312,7 +305,7 @@ TEST_F(HandOverLinkedTest, DataJsonIsRewrittenFromTheControllersRecords) {
 
 TEST_F(HandOverLinkedTest, OneVariableIsReadLiveFromTheController) {
     ASSERT_EQ(image().loadFromPLC(), 50001);  // the stand-in's own X and Y records
-    ASSERT_TRUE(controller_->setSignalValue(sim::SignalKind::X, "X3", 1));
+    ASSERT_TRUE(standIn_->setSignalValue(sim::SignalKind::X, "X3", 1));
     const VarInfo info = model_->getPlcVarInfo("X3", "DI");
     EXPECT_EQ(info.name, "X3");
     EXPECT_EQ(info.type, "DI");
@@ -323,13 +316,13 @@ TEST_F(HandOverLinkedTest, OneVariableIsReadLiveFromTheController) {
     // The DI and DO entries of the model follow the controller; names it does not hold stay out.
     ASSERT_TRUE(model_->jsonFileInsertVariable("DI", "X3", 1, {"0", "0", "0"}, elements({{"0", "X3", "0", "0"}}), 1));
     ASSERT_TRUE(model_->jsonFileInsertVariable("DO", "Y2", 1, {"0", "0", "0"}, elements({{"0", "Y2", "0"}}), 1));
-    ASSERT_TRUE(controller_->setSignalValue(sim::SignalKind::Y, "Y2", 1));
+    ASSERT_TRUE(standIn_->setSignalValue(sim::SignalKind::Y, "Y2", 1));
     EXPECT_EQ(model_->getPlcVarInfo("X3", "").type, "DI") << "the type of the name";
     model_->updateIOVarInfos();
     EXPECT_EQ(model_->getVarInitValue("X3", "DI").toList().value(0).toStringList().value(0), "1");
     EXPECT_EQ(model_->getVarInitValue("Y2", "DO").toList().value(0).toStringList().value(0), "1");
     EXPECT_FALSE(model_->getVarInitValue("X4", "DI").isValid());
-    controller_->stop();
+    standIn_->stop();
     EXPECT_TRUE(model_->getPlcVarInfo("X3", "DI").name.isEmpty()) << "the controller does not answer";
 }
 

@@ -10,8 +10,7 @@ class PointRecordTest : public FreshModelFixture {
 protected:
     void SetUp() override {
         FreshModelFixture::SetUp();
-        controller_ = programtest::startLinkedStandIn(link_);
-        ASSERT_NE(controller_, nullptr);
+        ASSERT_TRUE(standIn_.start());
         const std::pair<const char*, const char*> values[] = {
             {"robCurrentPos", "[12.3456, -0.004, 100, 1.5, 2, 3]"},
             {"robCf1", "-1"},
@@ -26,23 +25,17 @@ protected:
         };
         for (const auto& v : values) {
             std::string why;
-            ASSERT_TRUE(controller_->setVariable(v.first, v.second, &why)) << v.first << ": " << why;
+            ASSERT_TRUE(standIn_->setVariable(v.first, v.second, &why)) << v.first << ": " << why;
         }
     }
     void TearDown() override {
-        if (link_ != nullptr) {
-            link_->Release();
-        }
-        if (controller_ != nullptr) {
-            controller_->stop();
-        }
+        standIn_.stop();
         FreshModelFixture::TearDown();
     }
 
     const QStringList recorded_ = {"12.35", "0", "100", "1.5", "2", "3",     "-1", "0", "1",
                                    "1",     "2", "3",   "4",   "10", "20", "30.13", "0", "-7"};
-    std::unique_ptr<sim::ControllerSim> controller_;
-    MurakRobot::IGeneralEthernet* link_ = nullptr;
+    programtest::LinkedStandIn standIn_;
 };
 
 TEST_F(PointRecordTest, TheEighteenFieldsOfThePosition) {
@@ -51,7 +44,7 @@ TEST_F(PointRecordTest, TheEighteenFieldsOfThePosition) {
     EXPECT_EQ(texts, recorded_);
     ASSERT_EQ(model_->updateJointPos(texts), 50001);
     EXPECT_EQ(texts, QStringList({"1", "2", "3", "4", "5", "6.79"}));
-    controller_->stop();
+    standIn_->stop();
     EXPECT_EQ(model_->updatePointPos(texts), 52031);
     EXPECT_TRUE(texts.isEmpty());
     texts = QStringList{"stale"};
@@ -74,7 +67,7 @@ TEST_F(PointRecordTest, RecordingWritesTheNamedElementOnly) {
     const QByteArray before = readFile(dataJson());
     EXPECT_EQ(model_->recordPointPos("F1"), 52006);
     EXPECT_EQ(model_->recordPointPos("nobody"), 52006);
-    controller_->stop();
+    standIn_->stop();
     QStringList texts;
     EXPECT_EQ(model_->updatePointPos(texts), 52031);
     EXPECT_TRUE(texts.isEmpty());
@@ -87,7 +80,7 @@ TEST_F(PointRecordTest, ANewPointFromTheRobot) {
     QString name;
     ASSERT_EQ(model_->addPointVar(name, true), 50001);
     EXPECT_EQ(model_->getJsonValue({"Points", name, "Value"}, 0).toList().value(0).toStringList(), recorded_);
-    controller_->stop();
+    standIn_->stop();
     name = "P7";
     EXPECT_EQ(model_->addPointVar(name, true), 52031);
     EXPECT_FALSE(model_->getJsonValue({"Points", "P7"}, 0).isValid());

@@ -137,20 +137,13 @@ class RunningThreadTest : public VarOperationsTest {
 protected:
     void SetUp() override {
         VarOperationsTest::SetUp();
-        controller_ = programtest::startLinkedStandIn(link_);
-        ASSERT_NE(controller_, nullptr);
+        ASSERT_TRUE(standIn_.start());
     }
     void TearDown() override {
-        if (link_ != nullptr) {
-            link_->Release();
-        }
-        if (controller_ != nullptr) {
-            controller_->stop();
-        }
+        standIn_.stop();
         VarOperationsTest::TearDown();
     }
-    std::unique_ptr<sim::ControllerSim> controller_;
-    MurakRobot::IGeneralEthernet* link_ = nullptr;
+    programtest::LinkedStandIn standIn_;
 };
 
 TEST_F(RunningThreadTest, AUseInARunningThreadIsFound) {
@@ -173,7 +166,7 @@ TEST_F(RunningThreadTest, AUseInARunningThreadIsFound) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.running) + " " + c.var);
-        ASSERT_TRUE(controller_->setVariable("threadRunning", c.running));
+        ASSERT_TRUE(standIn_->setVariable("threadRunning", c.running));
         QString thread = "old";
         QString module = "old";
         EXPECT_EQ(model_->checkVarInRunningThread(c.var, thread, module), c.used);
