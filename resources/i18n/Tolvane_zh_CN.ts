@@ -6011,4 +6011,67 @@ SFD3001+60*( %1 -1) 电机类型代码 :
         <translation>控制器未连接</translation>
     </message>
 </context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Meg</source>
+        <translation>消息</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>对话框</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>隐藏</translation>
+    </message>
+    <message>
+        <source>Optional Para</source>
+        <translation>可选参数</translation>
+    </message>
+    <message>
+        <source>Create Var</source>
+        <translation>新建变量</translation>
+    </message>
+    <message>
+        <source>Edit Expr</source>
+        <translation>编辑表达式</translation>
+    </message>
+    <message>
+        <source>Add Logic</source>
+        <translation>添加逻辑</translation>
+    </message>
+    <message>
+        <source>Delete Condition</source>
+        <translation>删除条件</translation>
+    </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>键盘</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>输入</translation>
+    </message>
+    <message>
+        <source>Colse</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Array</source>
+        <translation>数组</translation>
+    </message>
+    <message>
+        <source>Condition1</source>
+        <translation>条件1</translation>
+    </message>
+    <message>
+        <source>If Condition1</source>
+        <translation>判断条件1</translation>
+    </message>
+</context>
 </TS>
