@@ -583,6 +583,44 @@ int RbParaModel::setMultData(const QVector<PackedWrite>& packed) {
     return r != nullptr ? r->setValues(values) : ResultCode::CmdNoLinkObject;
 }
 
+int RbParaModel::readThreadRunning(ThreadRunStates& states) {
+    states.clear();
+    NamedValue running(QStringLiteral("threadRunning"), QStringLiteral("uint16"));
+    const int code = getOneValue(running);
+    if (code != ResultCode::Success) {
+        return code;
+    }
+    const unsigned bits = running.value.toUInt(nullptr, 10);
+    for (std::uint16_t thread = 0; thread < 5; ++thread) {
+        states[thread] = static_cast<std::uint16_t>((bits >> thread) & 1U);
+    }
+    return ResultCode::Success;
+}
+
+void RbParaModel::updateThreadRunState() {
+    ThreadRunStates fresh;
+    if (readThreadRunning(fresh) != ResultCode::Success) {
+        threadRunStates_.clear();
+        return;
+    }
+    if (fresh != threadRunStates_) {
+        threadRunStates_ = fresh;
+        emit threadRunStateChanged(threadRunStates_);
+    }
+}
+
+void RbParaModel::updateRunPointer() {
+    if (status_.startStop) {
+        programStepRunTag_.set(true);
+        return;
+    }
+    // Following the run rows of a stopped program needs the program model's run thread; until
+    // it has one, only the tag's falling edge after a run is kept.
+    if (programStepRunTag_.value()) {
+        programStepRunTag_.set(false);
+    }
+}
+
 int RbParaModel::programRunControl(int request, QWidget* editorGroup) {
     MurakRobot::Robot* r = robot();
     switch (request) {

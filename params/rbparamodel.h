@@ -85,6 +85,16 @@ public:
     static int packArrayValues(const QVector<NamedValue>& requests, QVector<PackedWrite>& packed);
     int setMultData(const QVector<PackedWrite>& packed);
 
+    // The threads' run states (bit i of threadRunning for threads 0 to 4); a failed read leaves
+    // the map empty.
+    int readThreadRunning(ThreadRunStates& states);
+    // Stores the states read now and announces them when they differ from the stored ones.
+    void updateThreadRunState();
+    ThreadRunStates threadRunStates() const { return threadRunStates_; }
+    // The run-pointer step of each status poll: the step-run tag is raised while a program runs
+    // and lowered on the first pass after it stopped.
+    void updateRunPointer();
+
     // 0 starts the program, 2 stops it, 1 moves the editor group's run pointer to main.
     int programRunControl(int request, QWidget* editorGroup);
 

@@ -1,22 +1,34 @@
 #include "shell/mainwindow.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QMoveEvent>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
 #include "app/core/globaltimermodel.h"
+#include "app/core/log.h"
 #include "app/main/controller.h"
 #include "app/main/keyboardmodel.h"
 #include "app/main/linuxmatrixkey.h"
 #include "app/main/myapplication.h"
 #include "app/main/splashscreen.h"
+#include "catalog/alarmcatalog.h"
 #include "shell/keypanel.h"
 #include "shell/sysmenu.h"
 #include "shell/topbar.h"
 #include "widgets/gridwidget_tool.h"
 #include "widgets/tipwindow.h"
+
+namespace {
+// The rows of the status strip, in order: run mode, operating mode, speed, motor, mechanical
+// unit, jog axis.
+const std::pair<const char*, const char*> kStatusStripRows[] = {
+    {"ControlPanel", "operation"},   {"ControlPanel", "pattern"},         {"ControlPanel", "speed"},
+    {"ControlPanel", "motor"},       {"Clicksetting", "Mechanical"},      {"CoordinateAxis", "CoordinateAxis"},
+};
+}  // namespace
 
 MainWindow::MainWindow(MyApplication* application, QWidget* parent)
     : QMainWindow(parent),
@@ -24,6 +36,7 @@ MainWindow::MainWindow(MyApplication* application, QWidget* parent)
       middle_(nullptr),
       sysMenu_(nullptr),
       keyPanel_(nullptr),
+      statusStrip_(nullptr),
       buttonGroup_(new QButtonGroup(this)) {
     setObjectName("MainWindow");
     setWindowTitle(QStringLiteral("Tolvane"));
@@ -43,8 +56,14 @@ MainWindow::MainWindow(MyApplication* application, QWidget* parent)
     screenLayout->addWidget(middle_, 1);
 
     keyPanel_ = new KeyPanel(central);
-    // Fills the parameter model's status block while the window lives.
-    new GridWidget_Tool(screen);
+    // The status strip: while shown it fills the parameter model's status block.
+    statusStrip_ = new GridWidget_Tool(QString(), screen);
+    statusStrip_->build(false);
+    for (const auto& [group, name] : kStatusStripRows) {
+        statusStrip_->addDynamicWidget(QCoreApplication::translate("QObject", group),
+                                       QCoreApplication::translate("QObject", name));
+    }
+    screenLayout->insertWidget(1, statusStrip_);
     auto* row = new QHBoxLayout(central);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
@@ -98,6 +117,15 @@ void MainWindow::addMiddleWidgets(const QList<QWidget*>& pages) {
 void MainWindow::showErrorInfo(int code, const QString& info, const QString& cause, const QString& remedy) {
     TipWindow::getInstance()->addDialogItem(TipWindow::Error, QStringLiteral("%1: %2").arg(code).arg(info),
                                             cause + QLatin1Char('\n') + remedy, {}, QString(), tr("affirm"));
+}
+
+void MainWindow::showErrorCode(int code) {
+    if (code == 0) {
+        return;
+    }
+    const AlarmText entry = alarmTable().value(code);
+    LOG_INFO("[MainWindow::showErrorCode] code = {}", code);
+    showErrorInfo(code, entry.info, entry.cause, entry.method);
 }
 
 void MainWindow::showEvent(QShowEvent* event) {

@@ -5,6 +5,7 @@
 
 #include "shell/robmeuninfo.h"
 
+class GridWidget_Tool;
 class KeyPanel;
 class MyApplication;
 class QButtonGroup;
@@ -25,10 +26,13 @@ public:
     void addMiddleWidgets(const QList<QWidget*>& pages);
     // Shows one alarm entry to the operator.
     void showErrorInfo(int code, const QString& info, const QString& cause, const QString& remedy);
+    // A new robot error code: its alarm entry is shown; 0 shows nothing.
+    void showErrorCode(int code);
 
     TopBar* topBar() const { return topBar_; }
     KeyPanel* keyPanel() const { return keyPanel_; }
     SysMenu* sysMenu() const { return sysMenu_; }
+    GridWidget_Tool* statusStrip() const { return statusStrip_; }
 
     static constexpr int kScreenWidth = 800;
     static constexpr int kScreenHeight = 600;
@@ -45,5 +49,6 @@ private:
     QStackedWidget* middle_;
     SysMenu* sysMenu_;
     KeyPanel* keyPanel_;
+    GridWidget_Tool* statusStrip_;
     QButtonGroup* buttonGroup_;
 };

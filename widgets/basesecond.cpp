@@ -99,15 +99,21 @@ void BaseSecond::updateEnabled() {
 
 void BaseSecond::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (!built_) {
-        built_ = true;
-        initLayout();
-    }
+    buildContents();
     if (!linkConnection_) {
         linkConnection_ = connect(Controller::getInstance(), &Controller::update_network_status, this,
                                   &BaseSecond::updateEnabled);
     }
     updateEnabled();
+}
+
+bool BaseSecond::buildContents() {
+    if (built_) {
+        return false;
+    }
+    built_ = true;
+    initLayout();
+    return true;
 }
 
 void BaseSecond::hideEvent(QHideEvent* event) {

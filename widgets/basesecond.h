@@ -33,6 +33,8 @@ public:
     // The page's right mask; 0 (never operable) for a page beyond the 64 rights bits.
     std::uint64_t curIndex() const { return curIndex_; }
     bool isBuilt() const { return built_; }
+    // Builds the contents now unless they are built; true when it built them.
+    bool buildContents();
 
     static std::int32_t liveCount() { return liveCount_; }
 

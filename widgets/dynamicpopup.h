@@ -13,3 +13,6 @@ void setCurrent(QWidget* editor);
 void closeDynamicPopup();
 // Schedules the open editor, if another, for deletion and makes the given one current.
 void setDynamicPopup(QWidget* editor);
+// A floating editor over the main window moves left so that it ends at the window's right edge,
+// and keeps the size it has now. Nothing for a widget that is no child of the main window.
+void keepInsideMainWindow(QWidget* editor);

@@ -11,6 +11,7 @@
 #include "robotlink/resultcode.h"
 #include "robotlink/robot.h"
 #include "robotlink/robotlinkholder.h"
+#include "widgets/buttons/basecheckbox.h"
 #include "widgets/buttons/dynamicbutton.h"
 #include "widgets/buttons/dynamicbuttongroup.h"
 #include "widgets/buttons/dynamicradiobutton.h"
@@ -183,6 +184,10 @@ void DynamicWidget::createControl() {
         case 4000:
         case 4010:
             made = controlOf(new DynamicSliser(row_.name, this));
+            break;
+        case 5000:
+            // The bound form: it reports to this row.
+            made = controlOf(new BaseCheckBox(QString(), this));
             break;
         case 6000:
         case 6001:

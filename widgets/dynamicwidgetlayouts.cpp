@@ -72,18 +72,7 @@ void DynamicWidgetHBoxLayout::refreshFromController() {
 
 void DynamicWidgetHBoxLayout::showEvent(QShowEvent* event) {
     DynamicWidget::showEvent(event);
-    QWidget* window = Controller::getInstance()->getMainWindow();
-    if (window == nullptr || parentWidget() != window) {
-        return;
-    }
-    const int mx = window->mapToGlobal(QPoint(0, 0)).x();
-    const int mw = window->width();
-    const QPoint here = mapToGlobal(QPoint(0, 0));
-    const int w = width();
-    if (mx + mw < here.x() + w) {
-        move(pos().x() + (mx + mw - w - here.x()), pos().y());
-    }
-    setFixedSize(width(), height());
+    keepInsideMainWindow(this);
 }
 
 DynamicWidget_General::DynamicWidget_General(int index, const RobotPara& row, QWidget* parent,

@@ -1,28 +1,104 @@
 #include "widgets/moverobotbutton.h"
 
-int MoveRobotButton::held_ = 0;
+#include <QEvent>
+#include <map>
+#include <string>
 
-MoveRobotButton::MoveRobotButton(const QString& text, QWidget* parent) : QPushButton(text, parent) {
-    connect(this, &QPushButton::pressed, this, [this] {
-        if (!holding_) {
-            holding_ = true;
-            ++held_;
-        }
-    });
-    connect(this, &QPushButton::released, this, [this] {
-        if (holding_) {
-            holding_ = false;
-            --held_;
-        }
-    });
+#include "app/core/log.h"
+#include "app/main/myapplication.h"
+#include "robotlink/axis.h"
+#include "robotlink/resultcode.h"
+#include "robotlink/robot.h"
+#include "robotlink/robotlinkholder.h"
+#include "robotlink/value.h"
+
+namespace {
+MurakRobot::Robot* robot() {
+    return MurakRobot::RobotLinkHolder::getInstance().getRobot();
+}
+
+void writePressFlagZero() {
+    if (MurakRobot::Robot* r = robot()) {
+        r->axis()->setPressFlag(0);
+    }
+}
+}  // namespace
+
+bool MoveRobotButton::moving_ = false;
+
+MoveRobotButton::MoveRobotButton(const QString& text, QWidget* parent)
+    : BaseButton(QStringLiteral("MoveRobotButton"), text, parent) {
+    connect(this, &QPushButton::pressed, this, &MoveRobotButton::RobotMove);
+    connect(this, &QPushButton::released, this, &MoveRobotButton::RobotStop);
 }
 
 MoveRobotButton::~MoveRobotButton() {
-    if (holding_) {
-        --held_;
+    moving_ = false;
+    // Destroyed while held: no release will come.
+    if (jogging_) {
+        jogging_ = false;
+        writePressFlagZero();
     }
 }
 
+int MoveRobotButton::setDynamicValue(const QString& text) {
+    return DynamicBase::setDynamicValue(text);
+}
+
+void MoveRobotButton::setDynamicEnabled(bool enabled, const QString&) {
+    setEnabled(enabled);
+}
+
+int MoveRobotButton::RobotMove() {
+    if (MyApplication::matrixKeyIndex_ != 0) {
+        LOG_WARN("[MoveRobotButton::RobotMove] MyApplication::matrixKeyIndex_ = {}", MyApplication::matrixKeyIndex_);
+        return ResultCode::Failed;
+    }
+    moving_ = true;
+    MurakRobot::Robot* r = robot();
+    if (r == nullptr) {
+        return ResultCode::Failed;
+    }
+    jogging_ = true;
+    const std::map<std::string, MurakRobot::Value> values{
+        {"axisNum", MurakRobot::Value(static_cast<std::int32_t>(getIndex()))},
+        {"pressFlag", MurakRobot::Value(static_cast<std::int32_t>(1))}};
+    return r->setValues(values);
+}
+
+void MoveRobotButton::RobotStop() {
+    if (MyApplication::matrixKeyIndex_ != 0) {
+        LOG_WARN("[MoveRobotButton::RobotStop] MyApplication::matrixKeyIndex_ = {}", MyApplication::matrixKeyIndex_);
+        return;
+    }
+    moving_ = false;
+    jogging_ = false;
+    writePressFlagZero();
+}
+
 bool MoveRobotButton::isMoving() {
-    return held_ > 0;
+    return moving_;
+}
+
+void MoveRobotButton::stopLostJog() {
+    if (!jogging_) {
+        return;
+    }
+    LOG_WARN("[MoveRobotButton::stopLostJog] the held jog of axis {} is stopped", getIndex());
+    jogging_ = false;
+    moving_ = false;
+    setDown(false);
+    writePressFlagZero();
+}
+
+void MoveRobotButton::hideEvent(QHideEvent* event) {
+    stopLostJog();
+    BaseButton::hideEvent(event);
+}
+
+void MoveRobotButton::changeEvent(QEvent* event) {
+    BaseButton::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange && !isEnabled()) {
+        stopLostJog();
+    }
 }

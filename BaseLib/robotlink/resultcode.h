@@ -48,6 +48,7 @@ enum : int {
 
     // Compiler results: 52000 to 52071
     CompileFirst = 52000,
+    FunctionInvalid = 52008,  // a routine's module is missing from the code tree
     NameStartsWithMain = 52026,
     NameNotIdentifier = 52027,
     NameTaken = 52028,

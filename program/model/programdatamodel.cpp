@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
+#include <QTimer>
 #include <QVariantMap>
 #include <algorithm>
 
@@ -18,21 +20,25 @@
 ProgramDataModel::ProgramDataModel()
     : QObject(nullptr),
       m_varUseTypeModel(this),
+      m_projectWatcher(new ProjectWatcher(this)),
       m_CodeChange(QStringLiteral("ProgramDataModel::m_CodeChange"), true, this),
       m_codeSynch(QStringLiteral("ProgramDataModel::m_codeSynch"), false),
       m_varIsSynced(QStringLiteral("ProgramDataModel::m_varIsSynced"), 0),
+      m_syncLoop(new QEventLoop(this)),
+      m_syncTimer(new QTimer(this)),
+      m_delayTimer(new QTimer(this)),
+      m_projectInfo(QString(), nullptr),
       dataJson_(QString(), this),
-      ioDataJson_(QString(), this),
-      watcher_(new ProjectWatcher(this)),
-      m_projectInfo(QString(), nullptr) {
+      ioDataJson_(QString(), this) {
     qRegisterMetaType<CodeType>("CodeType");
     qRegisterMetaType<CodeOperation>("CodeOperation");
+    qRegisterMetaType<ProgramVariable>("ProgramVariable");
+    qRegisterMetaType<TCPState>("TCPState");
+    m_syncTimer->setInterval(100);
+    m_delayTimer->setInterval(20);
+    m_delayTimer->setSingleShot(true);
     // The configuration descends into a missing member named after a variable type.
     GlobalConfig::setTypeNameSource([] { return dataTypeNames(); });
-    connect(watcher_, &ProjectWatcher::fileChanged, this,
-            [this](const QString&) { emit updateProjectFile(); });
-    connect(watcher_, &ProjectWatcher::directoryChanged, this,
-            [this](const QString&) { emit updateProjectFile(); });
 }
 
 ProgramDataModel::~ProgramDataModel() {
@@ -43,6 +49,9 @@ ProgramDataModel::~ProgramDataModel() {
 
 void ProgramDataModel::init() {
     initVarTypeTable();
+    connect(m_projectWatcher, &ProjectWatcher::directoryChanged, this,
+            &ProgramDataModel::directoryChangedReaction);
+    connect(m_projectWatcher, &ProjectWatcher::fileChanged, this, &ProgramDataModel::fileChangedReaction);
     initDefaultInitValues();
     OrderModel::getInstance()->setOperandTyping(this);
     connect(&m_varUseTypeModel, &VarUseTypeModel::changeUsedVarType, this, [this](const QStringList& used) {
@@ -51,12 +60,101 @@ void ProgramDataModel::init() {
         }
     });
     connect(&m_codeSynch, &ObserverBool::changeData, this, &ProgramDataModel::changeCodeSynch);
-    // The project store creates the projects root and the first project when they are missing.
-    projectPath_ = RobotRaskModel::getInstance()->getCurProjectPath();
-    LOG_INFO("[ProgramDataModel::init] current project = {}", projectPath_);
-    if (QDir(projectPath_).exists()) {
-        setWatcherPath(projectPath_);
+    // Until opening a project compiles it, the current project is only watched.
+    const QString projectPath = RobotRaskModel::getInstance()->getCurProjectPath();
+    LOG_INFO("[ProgramDataModel::init] current project = {}", projectPath);
+    if (QDir(projectPath).exists()) {
+        setWatcherPath(projectPath);
     }
+}
+
+void ProgramDataModel::buildCodeTree(const QString& projectPath) {
+    RobotRaskModel* store = RobotRaskModel::getInstance();
+    for (const QString& threadName : store->listSubDirs(projectPath)) {
+        m_projectInfo.addComponent(threadName);
+        BaseComponent* thread = m_projectInfo.getComponent(threadName);
+        if (thread == nullptr) {
+            continue;
+        }
+        for (const QString& moduleName : store->listFiles(projectPath + QLatin1Char('/') + threadName)) {
+            thread->addComponent(moduleName);
+        }
+    }
+}
+
+void ProgramDataModel::directoryChangedReaction(const QString& path) {
+    // Also during a compile: a folder change is never the compile's own doing.
+    if (path.contains(RobotRaskModel::getInstance()->getCurProjectName())) {
+        setCodeChange(true);
+    }
+}
+
+void ProgramDataModel::fileChangedReaction(const QString& path) {
+    if (m_isCompiling) {
+        return;  // the compile rewrites module files itself
+    }
+    // IOData.json first: its name also ends in Data.json.
+    if (path.endsWith(QLatin1String("IOData.json"))) {
+        if (m_codeSynch.value() && !syncVarDigest(0)) {
+            setVarIsSynced(m_varIsSynced.value() & ~2);
+        }
+    } else if (path.endsWith(QLatin1String("Data.json"))) {
+        if (m_codeSynch.value() && !syncVarDigest(0)) {
+            setVarIsSynced(m_varIsSynced.value() & ~1);
+        }
+    } else if (path.endsWith(QLatin1String(".json"))) {
+        // proConfig.json: the thread table is read again when the project is compiled.
+    } else {
+        setCodeChange(true);
+        m_motionRow = -1;
+        emit changedMotionPointer();
+    }
+}
+
+void ProgramDataModel::extendedIOReaction(const QList<ExternIOData>&, int bits) {
+    setVarIsSynced(0);
+    setCodeChange(true);
+    if (bits != 0) {
+        MurakRobot::Program::getInstance()->chearMD5Var();
+    }
+}
+
+void ProgramDataModel::runStateReaction(bool running) {
+    // No file watching while a program runs.
+    if (running) {
+        m_projectWatcher->setWatcherSwitch(false);
+    } else if (!RobotRaskModel::getInstance()->getCurProjectName().isEmpty()) {
+        m_projectWatcher->setWatcherSwitch(true);
+    }
+}
+
+void ProgramDataModel::setKeyState(int key, bool pressed) {
+    m_keyStates.insert(key, pressed);
+}
+
+QString ProgramDataModel::varDigestText() const {
+    QString text;
+    // QMap keeps the names in ascending order of their UTF-16 code units.
+    for (auto it = varInfos_.constBegin(); it != varInfos_.constEnd(); ++it) {
+        const VarInfo& info = it.value();
+        text += it.key();
+        text += info.type;
+        text += info.dims.join(QLatin1Char(','));
+        const int code = varTypeTable_.value(info.type).code;
+        if (code == 0 || code == 1 || code == 2 || code == 11 || code == 12) {
+            continue;  // a new value of a simple variable keeps the controller's program valid
+        }
+        for (const QVariant& element : info.value.toList()) {
+            for (const QString& field : element.toStringList()) {
+                text += field;
+            }
+        }
+    }
+    return text;
+}
+
+bool ProgramDataModel::syncVarDigest(const int& write) {
+    return MurakRobot::Program::getInstance()->syncVarMD5(varDigestText().toUtf8(), write != 0);
 }
 
 bool ProgramDataModel::setIOValue(const QString& name, bool value) {
@@ -87,17 +185,17 @@ void ProgramDataModel::update_network_status(TCPState new_status) {
 
 void ProgramDataModel::setWatcherPath(QString projectPath) {
     LOG_DEBUG("[ProgramDataModel::setWatcherPath] Adds all projectName = {}", projectPath);
-    watcher_->setWatcherPath(projectPath);
+    m_projectWatcher->setWatcherPath(projectPath);
 }
 
 void ProgramDataModel::setWatcherSwitch(bool tag) {
     LOG_DEBUG("[ProgramDataModel::setWatcherSwitch] tag = {}", tag);
-    watcher_->setWatcherSwitch(tag);
+    m_projectWatcher->setWatcherSwitch(tag);
 }
 
 void ProgramDataModel::deleteWatcherAllPath() {
     LOG_DEBUG("[ProgramDataModel::deleteWatcherAllPath] ");
-    watcher_->clearWatcherPath(false);
+    m_projectWatcher->clearWatcherPath(false);
 }
 
 void ProgramDataModel::addModuleRowRange(const int& threadIndex, const QString& threadName,

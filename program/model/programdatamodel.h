@@ -16,18 +16,25 @@
 #include "app/core/singleton.h"
 #include "app/main/tcpstate.h"
 #include "catalog/orders/operandtyping.h"
-#include "program/variables/customizekeyinfo.h"
+#include "params/externiodata.h"
 #include "program/modulerowrange.h"
 #include "program/project/codetype.h"
 #include "program/project/projectcode.h"
+#include "program/variables/customizekeyinfo.h"
+#include "program/variables/programvariable.h"
 #include "program/variables/varinfo.h"
 #include "program/variables/varusetypemodel.h"
 
 class ProjectWatcher;
+class QEventLoop;
+class QTimer;
 
-// The program-data model: the open project's variables and I/O values and their exchange with
-// the controller's program area.
-class ProgramDataModel : public QObject, public Singleton<ProgramDataModel>, public OperandTyping {
+// The program-data model: the open project's code tree, variables and I/O values, the
+// synchronisation state with the controller's program area, and the wiring that keeps them
+// current when project files change on disk. GUI thread only.
+class ProgramDataModel : public QObject,
+                         public Singleton<ProgramDataModel, SingletonFactory<ProgramDataModel>>,
+                         public OperandTyping {
     Q_OBJECT
 public:
     ProgramDataModel();
@@ -36,7 +43,14 @@ public:
     // Start-up: connects the project watcher, answers the order catalogue's operand typing and
     // opens the current project.
     void init();
-    QString projectPath() const { return projectPath_; }
+    // Adds the thread and module nodes of the project folder to the code tree; removes nothing.
+    void buildCodeTree(const QString& projectPath);
+    // Whether the controller's variable digest matches the project's variables; with `write` not
+    // 0 a differing digest is written to the controller.
+    bool syncVarDigest(const int& write);
+    // The text whose digest stands for the variables: names, types, dimensions and the values of
+    // every type but Int, Float, Bool, DO and DI, in name order.
+    QString varDigestText() const;
 
     bool setIOValue(const QString& name, bool value);
 
@@ -174,6 +188,30 @@ public:
     static bool isIdentifier(const QString& text);
     static bool extractIdentifier(const QString& text, QString& identifier);
 
+    // The one name space of the program: 50001 when the name is free, 52026 (begins with "main"
+    // while `mainTest` is set), 52027 (no identifier) or 52028 (taken).
+    int checkName(const QString& name, const bool& mainTest);
+    int addGlobalName(const QString& name, const bool& mainTest);
+    bool isCodeTreeName(const QString& name) const;
+    // Flag bits of addFunction.
+    enum AddFunctionFlag {
+        AddFunctionCheck = 1,   // add only when the name check passes
+        AddFunctionNoMain = 2,  // the name check refuses names beginning with "main"
+        AddFunctionAlways = 4,  // add even when the check fails
+    };
+    // An empty module name stands for the module the program editor has open.
+    int addFunction(const QString& name, const QString& moduleName, int flags);
+    int addLabel(const QString& label, const QString& routine);
+    bool changeFuncName(const QString& oldName, const QString& newName, const QString& moduleName);
+    bool delFunction(const QString& name, const QString& moduleName);
+    bool delLabel(const QString& label);
+    QStringList getModuleFuncNames(const QString& moduleName);
+    // An empty thread name stands for the thread of the editor's module.
+    QStringList getThreadFuncNames(const QString& threadName);
+    void registerExtendedIONames();
+    void addUsedVarType(const QString& type);
+    QSet<QString> globalNames() const { return globalNames_; }
+
     // Natural order: digits by value, letters without regard to case, punctuation kept; an I/O
     // list that starts with X0 or Y0 keeps the extended names (with "_") behind the others.
     static void sortNameList(QStringList& names, bool ascending);
@@ -195,42 +233,81 @@ public:
     QMap<QString, QVector<QStringList>> varUses() const { return varUses_; }
 
 signals:
-    void updateProjectFile();
-    void usedVarTypeChanged(QStringList usedList);
+    void ProgramVariableOperation(ProgramVariable Operation, QString type, QString name);
     void changeComponent(CodeType codeType, CodeOperation operation, QString operationName,
                          QString changeName);
     void changeComponent(CodeType codeType, CodeOperation operation, QString operationName);
+    void usedVarTypeChanged(QStringList usedList);
+    void forceUpdateIO();
     void changeCodeSynch(bool tag);
+    void updateProjectFile();
+    void compileDone();
+    void changedMotionPointer();
+    void projectDown(int tag);
+    void projectLoad(int tag);
 
 public slots:
+    // The thread of the module the program editor has open; empty when none.
+    QString getCurOpenThreadName();
     void update_network_status(TCPState new_status);
+    void deleteWatcherAllPath();
     void setWatcherPath(QString projectPath);
     void setWatcherSwitch(bool tag);
-    void deleteWatcherAllPath();
+
+public:
+    // Reactions to the project watcher, the extended-I/O list and the controller's run state.
+    void directoryChangedReaction(const QString& path);
+    void fileChangedReaction(const QString& path);
+    void extendedIOReaction(const QList<ExternIOData>& externIOData, int bits);
+    void runStateReaction(bool running);
+    // The pendant keys: pressed state by key code; a key never pressed has no entry.
+    void setKeyState(int key, bool pressed);
+    QMap<int, bool> keyStates() const { return m_keyStates; }
+    int motionRow() const { return m_motionRow; }
+    ProjectWatcher* projectWatcher() const { return m_projectWatcher; }
+    int expandRounds() const { return m_expandRounds; }
 
 private:
+    // Tests reach the tables through a class of this name defined on their side.
+    friend class ProgramDataModelProbe;
+
     RobotParaBaseJson* varFile(int file);
     static QStringList optionList(const QString& type);
+    // The module the program editor has open (global/compileFile) when `moduleName` is empty.
+    static QString moduleOrOpen(const QString& moduleName);
 
     QSet<QString> globalNames_;
+    QString automaticName_;
+    int autoNameIndex_ = 0;
     VarUseTypeModel m_varUseTypeModel;
+    ProjectWatcher* m_projectWatcher;
+    int m_expandRounds = 3;
+    QString m_runThreadName;
+    QString m_runModuleName;
+    QString m_runModulePath;
+    QMap<int, QVector<ModuleRowRange>> m_moduleRowRanges;
     std::atomic<bool> m_isCompiling{false};
     ObserverBool m_CodeChange;
     ObserverBool m_codeSynch;
     ObserverInt m_varIsSynced;
+    int m_syncTimerNum = 0;
+    QEventLoop* m_syncLoop;
+    QTimer* m_syncTimer;
+    QTimer* m_delayTimer;
+    bool m_syncTag = false;
+    QMap<QString, QStringList> m_runPointer;
+    QMap<QString, QStringList> m_syncedRunPointer;
     QMap<QString, QVariant> defaultInitValues_;
+    int m_motionRow = -1;
+    QMap<int, bool> m_keyStates;
+    QMap<QString, QVector<QStringList>> varUses_;
     QMap<QString, QSet<QString>> typeVarNames_;
     QMap<QString, VarInfo> varInfos_;
     QMap<QString, QSet<QString>> systemVarNames_;
     QMap<QString, VarTypeEntry> varTypeTable_;
+    ProjectCode m_projectInfo;
     RobotParaBaseJson dataJson_;
     RobotParaBaseJson ioDataJson_;
-    ProjectWatcher* watcher_;
-    QString projectPath_;
-    QMap<int, QVector<ModuleRowRange>> m_moduleRowRanges;
-    QMap<QString, QStringList> m_runPointer;
-    ProjectCode m_projectInfo;
     QStringList expressionTypes_{"Bool",  "Int",  "Float",    "Points",    "Arch",  "Seamdata",
                                  "Speed", "Zone", "Welddata", "Weavedata", "String"};
-    QMap<QString, QVector<QStringList>> varUses_;
 };

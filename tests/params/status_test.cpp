@@ -403,14 +403,18 @@ TEST_F(LinkedStatus, StatusGridFillsTheBlock) {
     ASSERT_TRUE(sim_->setNumber("runSpeed", 30));
     QSignalSpy motor(model, &RbParaModel::changeRobotMotorSate);
     GridWidget_Tool grid;
-    QTRY_VERIFY_WITH_TIMEOUT(model->robotMotorState(), 10000);
+    for (const char* name : {"pattern", "motor", "speed"}) {
+        ASSERT_TRUE(grid.addDynamicWidget(QCoreApplication::translate("QObject", "ControlPanel"),
+                                          QCoreApplication::translate("QObject", name)));
+    }
+    QTRY_VERIFY_WITH_TIMEOUT((grid.periodicUpdate(), model->robotMotorState()), 10000);
     EXPECT_EQ(model->robotMode(), 2);
     EXPECT_EQ(model->robotStatus().runSpeed, 30);
     EXPECT_EQ(motor.count(), 1);
 
     // A lost link keeps the block as it was.
     ASSERT_EQ(link_->Disconnect(), ResultCode::Success);
-    grid.refreshStatus();
+    grid.periodicUpdate();
     EXPECT_TRUE(model->robotMotorState());
     EXPECT_EQ(model->robotMode(), 2);
     model->updateRobotStatus(2, "0");

@@ -100,6 +100,11 @@ private:
     std::vector<std::pair<QString, QImage>> shots_;
 };
 
+// A text of the context the parameter rows and pages translate in ("QObject").
+inline QString qobjectTr(const char* source) {
+    return QCoreApplication::translate("QObject", source);
+}
+
 // Whether the numeric keypad (or else the full keyboard) is on screen.
 bool keyboardShown(bool numeric);
 

@@ -2,28 +2,16 @@
 // loaded into the program image, and only when the pendant holds none.
 #include <gtest/gtest.h>
 
-#include <memory>
-
 #include "program/image/program.h"
 #include "program/model/programdatamodel.h"
-#include "robotlink/igeneralethernet.h"
-#include "robotlink/robot.h"
-#include "robotlink/robotlinkholder.h"
-#include "sim/controllersim.h"
+#include "simlink.h"
 
 namespace {
 
 TEST(ModelLinkState, OnlyRunLoadsTheVariableImage) {
-    sim::SimOptions options;
-    options.quiet = true;
-    sim::ControllerSim controller(options);
-    std::string error;
-    ASSERT_TRUE(controller.start(&error)) << error;
-    MurakRobot::IGeneralEthernet* link = MurakRobot::RobotLinkHolder::getInstance().getRobot()->link();
-    link->SetNetworkAddress("127.0.0.1");
-    link->SetNetworkPort(controller.port());
-    ASSERT_EQ(link->Init(), 50001);
-    ASSERT_EQ(link->Connect(), 50001);
+    SimLink sim;
+    ASSERT_TRUE(sim.connected);
+    sim::ControllerSim& controller = sim.controller;
 
     MurakRobot::Program* program = MurakRobot::Program::getInstance();
     ProgramDataModel* model = ProgramDataModel::getInstance();
@@ -38,8 +26,6 @@ TEST(ModelLinkState, OnlyRunLoadsTheVariableImage) {
     controller.clearRequests();
     model->update_network_status(TCPState_Run);
     EXPECT_TRUE(controller.requests().empty()) << "a loaded image is not read again";
-    link->Release();
-    controller.stop();
 }
 
 }  // namespace

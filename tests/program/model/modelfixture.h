@@ -1,0 +1,51 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <memory>
+#include <ostream>
+
+#include "app/core/globalconfig.h"
+#include "program/model/programdatamodel.h"
+#include "program/project/robotraskmodel.h"
+
+inline void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
+
+// A program-data model of its own, wired by init, over a program folder of its own whose
+// current project "project1" holds the thread T1 with the module M1.
+class ModelFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir_.isValid());
+        GlobalConfig::destroyInstance();
+        GlobalConfig::getInstance()->setValue({"global", "project"}, QStringLiteral("project1"));
+        RobotRaskModel::setDefaultProgramFolder(dir_.path());
+        RobotRaskModel::getInstance();
+        ASSERT_TRUE(QDir(projectPath()).mkpath(QStringLiteral("T1")));
+        ASSERT_TRUE(writeFile(projectPath() + QStringLiteral("/T1/M1"), "Func main()\nEndfunc\n"));
+        model_ = std::make_unique<ProgramDataModel>();
+        model_->init();
+    }
+    void TearDown() override {
+        model_.reset();
+        if (RobotRaskModel::hasInstance()) {
+            delete RobotRaskModel::getInstance();
+            RobotRaskModel::resetInstance();
+        }
+        GlobalConfig::destroyInstance();
+    }
+
+    QString projectPath() const { return dir_.path() + QStringLiteral("/project/project1"); }
+    static bool writeFile(const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+    }
+
+    QTemporaryDir dir_;
+    std::unique_ptr<ProgramDataModel> model_;
+};

@@ -1,0 +1,99 @@
+#include "widgets/basedynamicgroup.h"
+
+#include "app/core/log.h"
+#include "params/rbparamodel.h"
+#include "robotlink/resultcode.h"
+
+BaseDynamicGroup::TickSignal BaseDynamicGroup::tickSignal(int rateCode) {
+    switch (rateCode) {
+        case 0:
+            return &GlobalTimerModel::timer100_signals;
+        case 1:
+            return &GlobalTimerModel::timer200_signals;
+        case 2:
+            return &GlobalTimerModel::timer500_signals;
+        case 4:
+            return &GlobalTimerModel::timer2000_signals;
+        default:
+            return &GlobalTimerModel::timer1000_signals;
+    }
+}
+
+BaseDynamicGroup::BaseDynamicGroup(const QStringList& keys, int rateCode)
+    : isTitleShow_(QStringLiteral("BaseDynamicGroup::isTitleShow_"), true),
+      updateRate_(QStringLiteral("BaseDynamicGroup::updateRate_"), rateCode),
+      valueScale_(QStringLiteral("BaseDynamicGroup::valueScale_"), 2),
+      enableState_(QStringLiteral("BaseDynamicGroup::enableState_"), true) {
+    setkayNames(keys);
+}
+
+BaseDynamicGroup::~BaseDynamicGroup() {
+    rows_.clear();
+    loadedCallback_ = nullptr;
+}
+
+void BaseDynamicGroup::setEnableState(bool enabled) {
+    enableState_.set(enabled);
+}
+
+void BaseDynamicGroup::notifyLoaded() {
+    if (loadedCallback_) {
+        loadedCallback_();
+    }
+}
+
+bool BaseDynamicGroup::valueDynamicChange() {
+    skipCount_ = kSkipAfterWrite;
+    return true;
+}
+
+bool BaseDynamicGroup::setDynamicDefaultValue() {
+    for (RobotPara* row : rows_) {
+        row->value = row->defaultValue;
+    }
+    return true;
+}
+
+bool BaseDynamicGroup::updateCurRobotTypeView() {
+    if (!typeChanged_) {
+        return false;
+    }
+    setkayNames(keys_);
+    return true;
+}
+
+int BaseDynamicGroup::periodicUpdate() {
+    if (skipCount_ > 0) {
+        --skipCount_;
+        return ResultCode::Success;
+    }
+    if (typeChanged_ || rows_.isEmpty()) {
+        return kNotReady;
+    }
+    // A failed read keeps the values shown; the next tick tries again.
+    if (RbParaModel::getInstance()->getDataSub(QString(), rows_, valueScale_.value()) == ResultCode::Success) {
+        refresh();
+    }
+    return ResultCode::Success;
+}
+
+void BaseDynamicGroup::setkayNames(const QStringList& keys) {
+    if (keys.isEmpty()) {
+        rows_.clear();
+        keys_.clear();
+        LOG_WARN("[BaseDynamicGroup::setkayNames] kayNames.isEmpty();");
+        return;
+    }
+    // A copy: keys may be the stored list itself.
+    const QStringList given = keys;
+    keys_ = given;
+    keys_.removeAll(QString());
+    rows_.clear();
+    RbParaModel* model = RbParaModel::getInstance();
+    for (const QString& key : given) {
+        QVector<RobotPara*> found;
+        if (model->getDataSub(key, found, valueScale_.value()) == ResultCode::Success) {
+            rows_ += found;
+        }
+    }
+}

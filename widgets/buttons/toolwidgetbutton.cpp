@@ -1,0 +1,94 @@
+#include "widgets/buttons/toolwidgetbutton.h"
+
+#include <QIcon>
+#include <cstdlib>
+
+#include "app/core/log.h"
+#include "catalog/iconcatalog.h"
+#include "params/rbparamodel.h"
+#include "robotlink/resultcode.h"
+
+namespace {
+constexpr qint16 kRunModeRowId = 4;
+constexpr qint16 kMechanicalRowId = 13;
+constexpr qint16 kSliderType = 4000;
+constexpr int kJointCoordinate = 5;
+// Choice positions of the jog-axis row: "external axis", then X..RX, J1..J6, EJ1..EJ4 follow.
+constexpr int kExternalAxisChoice = 5;
+constexpr int kCartesianBefore = 5;
+constexpr int kJointBefore = 11;
+constexpr int kExternalBefore = 17;
+}  // namespace
+
+ToolWidgetButton::ToolWidgetButton(const RobotPara& row, QWidget* parent) : QPushButton(parent) {
+    if (row.id == kAxisRowId) {
+        // base, world, tool, joint, workpiece
+        coordIndex_ = {{0, 0}, {1, 1}, {4, 2}, {5, 3}, {6, 4}};
+        RbParaModel* model = RbParaModel::getInstance();
+        auto again = [this] { setDynamicValue(getDynamicValue()); };
+        mechanicalConnection_ = connect(model, &RbParaModel::changeRobotMechanical, this, again);
+        coordinateConnection_ = connect(model, &RbParaModel::changeRobotCoordinate, this, again);
+    }
+    row_ = row;
+    setObjectName(row.id == kRunModeRowId || row.id == kMechanicalRowId ? QStringLiteral("ToolWidgetline")
+                                                                        : QStringLiteral("ToolWidgetButton"));
+    QStringList icons;
+    toolBarIcons(row.name, icons);
+    const int pairs = std::min(row.options.size(), icons.size());
+    for (int i = 0; i < pairs; ++i) {
+        items_.append({row.options.at(i), icons.at(i)});
+    }
+    setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Preferred);
+    setMinimumWidth(0);
+    if (row.widgetType == kSliderType && !items_.isEmpty()) {
+        setIcon(QIcon(items_.last().second));
+    }
+}
+
+ToolWidgetButton::~ToolWidgetButton() {
+    disconnect(mechanicalConnection_);
+    disconnect(coordinateConnection_);
+}
+
+int ToolWidgetButton::choicePosition(const QString& text) {
+    if (row_.id != kAxisRowId) {
+        return text.toInt();
+    }
+    const int axis = std::abs(static_cast<int>(text.toShort()));
+    const RobotStatus status = RbParaModel::getInstance()->robotStatus();
+    if (axis != 0) {
+        if (status.mechanicalUnit != 0) {
+            return axis + kExternalBefore;
+        }
+        return axis + (status.coord == kJointCoordinate ? kJointBefore : kCartesianBefore);
+    }
+    if (status.mechanicalUnit != 0) {
+        return kExternalAxisChoice;
+    }
+    // A coordinate system outside the map shows the first choice from now on.
+    if (!coordIndex_.contains(status.coord)) {
+        coordIndex_.insert(status.coord, 0);
+    }
+    return coordIndex_.value(status.coord);
+}
+
+int ToolWidgetButton::setDynamicValue(const QString& text) {
+    if (row_.widgetType == kSliderType) {
+        setText(row_.name + text + QStringLiteral("%"));
+    } else {
+        const int position = choicePosition(text);
+        if (position < 0 || position >= items_.size()) {
+            LOG_WARN("[ToolWidgetButton::setDynamicValue] setvalue out of maximum,i_value = {}; cmd_str = {}",
+                     position, row_.key);
+            return kOutOfChoices;
+        }
+        setText(items_.at(position).first);
+        setIcon(QIcon(items_.at(position).second));
+    }
+    row_.value = text;
+    return DynamicBase::setDynamicValue(text);
+}
+
+void ToolWidgetButton::setDynamicEnabled(bool enabled, const QString&) {
+    setEnabled(enabled);
+}

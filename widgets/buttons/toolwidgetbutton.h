@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QMap>
+#include <QMetaObject>
+#include <QPair>
+#include <QPushButton>
+#include <QString>
+#include <QVector>
+
+#include "params/robotpara.h"
+#include "widgets/dynamicbase.h"
+
+// A status button of the right tool bar: one status row of the robot (run mode, operating mode,
+// speed, motor, mechanical unit, jog axis) as its choice's text and picture. The jog-axis row
+// works out its choice from the axis number, the mechanical unit and the coordinate system,
+// and follows a change of either of the last two.
+class ToolWidgetButton : public QPushButton, public DynamicBase {
+    Q_OBJECT
+public:
+    // A value outside the row's choices.
+    static constexpr int kOutOfChoices = 50010;
+    static constexpr qint16 kAxisRowId = 17;
+
+    ToolWidgetButton(const RobotPara& row, QWidget* parent);
+    ~ToolWidgetButton() override;
+
+    int setDynamicValue(const QString& text) override;
+    void setDynamicEnabled(bool enabled, const QString& tip) override;
+
+    const RobotPara& row() const { return row_; }
+    const QVector<QPair<QString, QString>>& items() const { return items_; }
+    const QMap<int, int>& coordIndex() const { return coordIndex_; }
+
+private:
+    // The position among the choices the value text stands for.
+    int choicePosition(const QString& text);
+
+    QMap<int, int> coordIndex_;
+    QVector<QPair<QString, QString>> items_;
+    RobotPara row_;
+    QMetaObject::Connection mechanicalConnection_;
+    QMetaObject::Connection coordinateConnection_;
+};
