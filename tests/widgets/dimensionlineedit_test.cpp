@@ -1,6 +1,7 @@
 // The program-data value field: the line edit chosen by the member's element type and its
 // limits, button mode, the focus guard, the extended-I/O mapping of signal drop-downs and the
 // range retargeting.
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -123,7 +124,8 @@ TEST_F(DimensionLineeditTest, ButtonModeElidesAndAsksForTheEditor) {
 TEST_F(DimensionLineeditTest, AControllerValueLeavesAnEditAlone) {
     DimensionLineedit field(false, "Points", 6, window());
     window()->show();
-    window()->activateWindow();
+    QApplication::setActiveWindow(window());
+    ASSERT_TRUE(waitFor([&] { return window()->isActiveWindow(); }));
     field.setShowValue("5", true);
     EXPECT_EQ(field.lineEdit()->getDynamicValue(), "5");
     QTest::mouseClick(field.lineEdit()->lineEdit(), Qt::LeftButton);

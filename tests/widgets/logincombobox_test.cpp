@@ -15,7 +15,7 @@ namespace {
 class LoginComboBoxTest : public WidgetTest {
 protected:
     void TearDown() override {
-        Controller::getInstance()->loginModel()->userLoginDirect(LoginModel::shownName("operator"));
+        Controller::getInstance()->loginModel()->userLoginDirect(QCoreApplication::translate("QObject", "operator"));
         loadChinese(false);
         WidgetTest::TearDown();
     }
@@ -31,7 +31,7 @@ TEST_F(LoginComboBoxTest, NamesShownTranslatedWithTheCurrentUserChosen) {
     const QStringList stored = storedNames();
     ASSERT_TRUE(stored.contains("operator"));
     ASSERT_TRUE(stored.contains("engineer"));
-    ASSERT_EQ(Controller::getInstance()->loginModel()->userLoginDirect(LoginModel::shownName("engineer")), 50001);
+    ASSERT_EQ(Controller::getInstance()->loginModel()->userLoginDirect(QCoreApplication::translate("QObject", "engineer")), 50001);
 
     LoginComboBox chooser(QObject::tr("operator"), window());
     DynamicComboBox* box = chooser.comboBox();
@@ -56,9 +56,11 @@ TEST_F(LoginComboBoxTest, AnUnknownCurrentUserSelectsNothing) {
 TEST_F(LoginComboBoxTest, OnlyTheOperatorsChoiceIsReported) {
     LoginComboBox chooser("operator", window());
     window()->show();
+    qRegisterMetaType<uint16_t>("uint16_t");
     QSignalSpy chosen(&chooser, &LoginComboBox::sendLoginIndex);
     DynamicComboBox* box = chooser.comboBox();
     ASSERT_GE(box->count(), 2);
+    ASSERT_TRUE(chosen.isValid());
     box->setCurrentIndex(1);
     EXPECT_EQ(chosen.count(), 0) << "a selection from code is not reported";
 
