@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLabel>
 #include <QPointer>
 #include <QSize>
 #include <QString>
@@ -12,7 +13,6 @@ class ButtonGroup_H;
 class DynamicWidget_General;
 class FuncButton;
 class QButtonGroup;
-class QLabel;
 class QListWidget;
 class QListWidgetItem;
 class QVBoxLayout;
