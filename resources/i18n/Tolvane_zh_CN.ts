@@ -11695,6 +11695,22 @@ SFD3001+60*( %1 -1) 电机类型代码 :
         <source>Motion</source>
         <translation>运动</translation>
     </message>
+    <message>
+        <source>PendulumParameters</source>
+        <translation>摆动参数</translation>
+    </message>
+    <message>
+        <source>Arc swing parameter detection failed!</source>
+        <translation>电弧摆动参数检测失败!</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>修改</translation>
+    </message>
+    <message>
+        <source>Fail</source>
+        <translation>失败</translation>
+    </message>
 </context>
 <context>
     <name>RbParaModel</name>
