@@ -30,6 +30,10 @@ public:
 
     QString codeText() const { return codeText_; }
 
+    // Rewrites the text into the canonical layout (one statement per line, four blanks per open
+    // block, main routines first) and goes on working on the result.
+    QString scanCode();
+
     // The module's errors: row to message, empty for a correct text.
     QMap<int, QString> checkBlocks();
 
