@@ -430,6 +430,17 @@ int RbParaModel::getValues(QVector<NamedValue>& requests) {
     return ResultCode::Success;
 }
 
+ThreadRunStates RbParaModel::threadRunStates() {
+    NamedValue running(QStringLiteral("threadRunning"), QStringLiteral("uint16"));
+    if (getOneValue(running) == ResultCode::Success) {
+        const unsigned bits = running.value.toUInt();
+        for (std::uint16_t thread = 0; thread < 5; ++thread) {
+            threadRunStates_[thread] = static_cast<std::uint16_t>((bits >> thread) & 1U);
+        }
+    }
+    return threadRunStates_;
+}
+
 int RbParaModel::setOneData(int rowId, const QString& text) {
     RobotPara row;
     const int code = copyRow(rowId, row);

@@ -111,6 +111,9 @@ public:
     QString readControllerMessage(quint16& kind, quint16& thread);
     int acknowledgeControllerMessage();
 
+    // The run state of each controller thread (index 0 to 4, 1 running), refreshed from the
+    // controller's threadRunning bits; the last states when the read fails.
+    ThreadRunStates threadRunStates();
     // The controller's runRowNum as 1 or 0; the program-data model sets it before switching on the
     // automatic refresh of the variable image.
     int writeRunRowNum(bool on);

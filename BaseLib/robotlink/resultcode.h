@@ -48,10 +48,19 @@ enum : int {
 
     // Compiler results: 52000 to 52071
     CompileFirst = 52000,
+    VarsInvalid = 52006,  // a variable of another type than asked
     FunctionInvalid = 52008,  // a routine's module is missing from the code tree
     NameStartsWithMain = 52026,
     NameNotIdentifier = 52027,
     NameTaken = 52028,
+    NameMissing = 52029,      // a name to drop is not registered
+    PosReadFailed = 52031,    // the robot's position could not be read
+    VarReadFailed = 52032,    // the variable is not in its file
+    VarDimMissing = 52033,    // the variable has no "Dim"
+    VarDimNotEqual = 52034,   // indices and declared dimensions differ in number
+    VarDimAbove = 52035,      // an index above its dimension
+    VarDim1Invalid = 52038,   // the first index below 1
+    VarIndexInvalid = 52039,  // another index below 1, or past the stored elements
     CompileLast = 52071,
 
     // Command building

@@ -82,10 +82,37 @@ int Program::storeRecord(const VarHeader& header, const QByteArray& image, bool 
 
 int Program::storeVar(const VarHeader& header, const QList<QByteArray>& elements) {
     QByteArray image;
-    for (const QByteArray& element : elements) {
-        image.append(element);
-    }
+    joinElementImages(std::vector<QByteArray>(elements.begin(), elements.end()), image);
     return storeRecord(header, image, !elements.isEmpty());
+}
+
+void joinElementImages(const std::vector<QByteArray>& images, QByteArray& out) {
+    for (const QByteArray& image : images) {
+        out.append(image);
+    }
+}
+
+int Program::setVarRecord(const VarHeader& header, const std::vector<QByteArray>& images) {
+    if (header.name.isEmpty() || header.name.at(0) == '\0' || images.empty()) {
+        return ResultCode::Failed;
+    }
+    if (header.name.size() >= ProgramArea::kNameBytes) {
+        LOG_ERROR("[Program::setVarRecord] name {} longer than {} bytes", header.name,
+                  ProgramArea::kNameBytes - 1);
+        return ResultCode::Failed;
+    }
+    QByteArray image;
+    joinElementImages(images, image);
+    QMutexLocker lock(&mutex_);
+    VarMap& records = m_varTypeString[header.typeCode];
+    const auto found = records.find(header.name);
+    if (found == records.end()) {
+        records.emplace(header.name, VarRecord{header, image});
+    } else if (isVarSizeChanged(header, found->second.header.recordSize)) {
+        found->second.header = header;
+        found->second.image = image;
+    }
+    return ResultCode::Success;
 }
 
 int Program::clearVarType(int type) {

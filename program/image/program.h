@@ -19,6 +19,9 @@ namespace MurakRobot {
 // code blocks of the threads and the two digests, written to and read back from register area
 // 136. The GUI thread and the update thread's periodic re-read share the store: one lock
 // guards every access to it and is never held across a register exchange.
+// Appends the element images in order.
+void joinElementImages(const std::vector<QByteArray>& images, QByteArray& out);
+
 class Program : public Singleton<Program> {
 public:
     Program();
@@ -41,6 +44,10 @@ public:
     }
     // The same over element images as encodeValue builds them.
     int storeVar(const VarHeader& header, const QList<QByteArray>& elements);
+    // The hand-over of one variable from its file: a new record is stored; a stored Int, Float,
+    // Bool, DO or DI record is kept while its size holds (the controller owns those live values),
+    // any other is replaced. 50002 for an empty name or no element image.
+    int setVarRecord(const VarHeader& header, const std::vector<QByteArray>& images);
     int clearVarType(int type);
     bool removeVars(int type, const NameSet& names);
     NameSet getVarNames(int type) const;
@@ -80,6 +87,9 @@ public:
     }
     // Bytes of one element of the type code; 0 for a code above 22.
     static int elementSize(int type);
+    // The field texts of one element image, read as if zero-filled to the code's size; false
+    // (and no texts) for a code without a readable layout (8, 9, 10, above 22).
+    static bool decodeElement(int type, const QByteArray& element, QStringList& texts);
 
     // ---- I/O words ----
     int GetIOValue(int type, const QByteArray& name, bool& on);

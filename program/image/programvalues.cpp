@@ -1,6 +1,8 @@
 // The value image of one element per type code, built from the element's field texts.
 #include <QByteArray>
+#include <QStringList>
 #include <QString>
+#include <algorithm>
 #include <array>
 #include <cfloat>
 #include <charconv>
@@ -28,9 +30,20 @@ enum class Rule {
     Text,         // 64 bytes of text
 };
 
+// How a field reads back as text.
+enum class Show {
+    I16,
+    U16,
+    I32,
+    U32,
+    F32,   // general format, six significant digits
+    Text,  // up to the first zero byte, UTF-8
+};
+
 struct Field {
     int offset;
     Rule rule;
+    Show show;
 };
 
 struct ElementLayout {
@@ -38,12 +51,13 @@ struct ElementLayout {
     int required;               // fields the element needs at least
     bool repeated;              // every field is an element of its own (Int, Float, Bool)
     std::vector<Field> fields;  // by field position; fields past these are not used
+    bool shown = true;          // false: the element reads back as no texts
 };
 
-std::vector<Field> run(int first, int count, int step, Rule rule) {
+std::vector<Field> run(int first, int count, int step, Rule rule, Show show) {
     std::vector<Field> fields;
     for (int i = 0; i < count; ++i) {
-        fields.push_back({first + i * step, rule});
+        fields.push_back({first + i * step, rule, show});
     }
     return fields;
 }
@@ -59,48 +73,54 @@ std::vector<Field> join(std::initializer_list<std::vector<Field>> parts) {
 // The controller's record of each type code, codes 0 to 22 in order.
 const std::vector<ElementLayout>& layouts() {
     using R = Rule;
+    using S = Show;
     static const std::vector<ElementLayout> table = {
-        {4, 1, true, {{0, R::IntLenient}}},                                            // 0 Int
-        {4, 1, true, {{0, R::RealStrict}}},                                            // 1 Float
-        {2, 1, true, {{0, R::U16Lenient}}},                                            // 2 Bool
-        {24, 6, false, run(0, 6, 4, R::RealStrict)},                                   // 3
-        {28, 7, false, run(0, 7, 4, R::RealStrict)},                                   // 4 Speed
-        {12, 3, false, {{0, R::U16Lenient}, {4, R::RealStrict}, {8, R::U16Lenient}}},  // 5 Zone
-        {28, 1, false, {{24, R::U16Lenient}}},                                         // 6 Tool
-        {60, 18, false,                                                                // 7 Points
-         join({run(0, 6, 4, R::RealStrict),
-               run(24, 3, 2, R::I16Strict),
-               {{30, R::U16Strict}},
-               run(32, 3, 2, R::U16Lenient),
-               run(40, 5, 4, R::RealStrict)})},
-        {12, 3, false, run(0, 3, 4, R::RealStrict)},                                // 8
-        {16, 4, false, run(0, 4, 4, R::RealStrict)},                                // 9
-        {8, 4, false, run(0, 3, 2, R::U16Strict)},                                  // 10
-        {24, 3, false, {{0, R::U16Lenient}, {2, R::Remark}, {22, R::U16Lenient}}},  // 11 DO
-        {26,
-         4,
-         false,  // 12 DI
-         {{0, R::U16Lenient}, {2, R::Remark}, {22, R::U16Lenient}, {24, R::U16Lenient}}},
-        {12, 3, false, run(0, 3, 4, R::RealStrict)},           // 13 Arch
-        {22, 2, false, {{0, R::U16Lenient}, {2, R::Remark}}},  // 14 TPDI
-        {2, 1, false, {{0, R::U16Lenient}}},                   // 15 User
-        {40, 10, false,                                        // 16 Seamdata
-         join({run(0, 8, 4, R::RealLenient), {{32, R::IntLenient}, {36, R::RealLenient}}})},
-        {16, 4, false, join({run(0, 3, 4, R::RealLenient), {{12, R::U16FromReal}}})},  // 17 Welddata
-        {32, 9, false,                                                                 // 18 Weavedata
-         join({run(0, 2, 2, R::U16Lenient), run(4, 6, 4, R::RealLenient), {{28, R::U16Lenient}}})},
-        {64, 1, false, {{0, R::Text}}},  // 19 String
-        {16,
-         6,
-         false,  // 20 ProcessOut
-         {{0, R::U16Lenient},
-          {2, R::U16Lenient},
-          {4, R::RealLenient},
-          {8, R::IntLenient},
-          {12, R::U16Lenient},
-          {14, R::U16Lenient}}},
-        {32, 8, false, run(0, 8, 4, R::IntLenient)},  // 21 SignalGo
-        {32, 8, false, run(0, 8, 4, R::IntLenient)},  // 22 SignalGi
+        {4, 1, true, {{0, R::IntLenient, S::I32}}},                                       // 0 Int
+        {4, 1, true, {{0, R::RealStrict, S::F32}}},                                       // 1 Float
+        {2, 1, true, {{0, R::U16Lenient, S::I16}}},                                       // 2 Bool
+        {24, 6, false, run(0, 6, 4, R::RealStrict, S::F32)},                              // 3
+        {28, 7, false, run(0, 7, 4, R::RealStrict, S::F32)},                              // 4 Speed
+        {12, 3, false,                                                                    // 5 Zone
+         {{0, R::U16Lenient, S::I16}, {4, R::RealStrict, S::F32}, {8, R::U16Lenient, S::I16}}},
+        {28, 1, false, {{24, R::U16Lenient, S::U16}}},                                    // 6 Tool
+        {60, 18, false,                                                                   // 7 Points
+         join({run(0, 6, 4, R::RealStrict, S::F32),
+               run(24, 3, 2, R::I16Strict, S::I16),
+               {{30, R::U16Strict, S::I16}},
+               run(32, 3, 2, R::U16Lenient, S::I16),
+               run(40, 5, 4, R::RealStrict, S::F32)})},
+        {12, 3, false, run(0, 3, 4, R::RealStrict, S::F32), false},                       // 8
+        {16, 4, false, run(0, 4, 4, R::RealStrict, S::F32), false},                       // 9
+        {8, 4, false, run(0, 3, 2, R::U16Strict, S::U16), false},                         // 10
+        {24, 3, false,                                                                    // 11 DO
+         {{0, R::U16Lenient, S::I16}, {2, R::Remark, S::Text}, {22, R::U16Lenient, S::I16}}},
+        {26, 4, false,                                                                    // 12 DI
+         {{0, R::U16Lenient, S::I16},
+          {2, R::Remark, S::Text},
+          {22, R::U16Lenient, S::I16},
+          {24, R::U16Lenient, S::I16}}},
+        {12, 3, false, run(0, 3, 4, R::RealStrict, S::F32)},                              // 13 Arch
+        {22, 2, false, {{0, R::U16Lenient, S::I16}, {2, R::Remark, S::Text}}},            // 14 TPDI
+        {2, 1, false, {{0, R::U16Lenient, S::U16}}},                                      // 15 User
+        {40, 10, false,                                                                   // 16 Seamdata
+         join({run(0, 8, 4, R::RealLenient, S::F32),
+               {{32, R::IntLenient, S::U32}, {36, R::RealLenient, S::F32}}})},
+        {16, 4, false,                                                                    // 17 Welddata
+         join({run(0, 3, 4, R::RealLenient, S::F32), {{12, R::U16FromReal, S::U16}}})},
+        {32, 9, false,                                                                    // 18 Weavedata
+         join({run(0, 2, 2, R::U16Lenient, S::U16),
+               run(4, 6, 4, R::RealLenient, S::F32),
+               {{28, R::U16Lenient, S::U16}}})},
+        {64, 1, false, {{0, R::Text, S::Text}}},                                          // 19 String
+        {16, 6, false,                                                                    // 20 ProcessOut
+         {{0, R::U16Lenient, S::U16},
+          {2, R::U16Lenient, S::U16},
+          {4, R::RealLenient, S::F32},
+          {8, R::IntLenient, S::U32},
+          {12, R::U16Lenient, S::U16},
+          {14, R::U16Lenient, S::U16}}},
+        {32, 8, false, run(0, 8, 4, R::IntLenient, S::U32)},                              // 21 SignalGo
+        {32, 8, false, run(0, 8, 4, R::IntLenient, S::U32)},                              // 22 SignalGi
     };
     return table;
 }
@@ -251,6 +271,37 @@ bool putField(char* at, Rule rule, const QString& field) {
     return false;
 }
 
+int textWidth(Rule rule) {
+    return rule == Rule::Remark ? 20 : 64;
+}
+
+QString realText(float value) {
+    return QString::number(static_cast<double>(value), 'g', 6);
+}
+
+QString showField(const char* at, const Field& field) {
+    switch (field.show) {
+        case Show::I16:
+            return QString::number(static_cast<std::int16_t>(LittleEndian::u16(at)));
+        case Show::U16:
+            return QString::number(LittleEndian::u16(at));
+        case Show::I32:
+            return QString::number(static_cast<std::int32_t>(LittleEndian::u32(at)));
+        case Show::U32:
+            return QString::number(LittleEndian::u32(at));
+        case Show::F32: {
+            const std::uint32_t bits = LittleEndian::u32(at);
+            float value = 0;
+            std::memcpy(&value, &bits, sizeof value);
+            return realText(value);
+        }
+        case Show::Text:
+            // Invalid bytes, as a multi-byte character cut at the field's end, become U+FFFD.
+            return QString::fromUtf8(fieldName(at, textWidth(field.rule)));
+    }
+    return QString();
+}
+
 }  // namespace
 
 int Program::elementSize(int type) {
@@ -287,6 +338,25 @@ int Program::encodeValue(int type, const QStringList& fields, QByteArray& out) {
     }
     out = image;
     return ResultCode::Success;
+}
+
+bool Program::decodeElement(int type, const QByteArray& element, QStringList& texts) {
+    texts.clear();
+    if (type < 0 || type >= ProgramArea::kTypeCodes) {
+        return false;
+    }
+    const ElementLayout& layout = layouts()[static_cast<std::size_t>(type)];
+    if (!layout.shown) {
+        return false;
+    }
+    // A short element reads as if zero-filled; bytes past the record are not looked at.
+    QByteArray record(layout.bytes, '\0');
+    std::memcpy(record.data(), element.constData(),
+                static_cast<std::size_t>(std::min(element.size(), layout.bytes)));
+    for (const Field& field : layout.fields) {
+        texts << showField(record.constData() + field.offset, field);
+    }
+    return true;
 }
 
 }  // namespace MurakRobot

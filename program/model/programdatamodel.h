@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QJsonObject>
 #include <QList>
 #include <QMap>
 #include <QObject>
@@ -9,6 +11,7 @@
 #include <QVariant>
 #include <QVector>
 #include <atomic>
+#include <vector>
 
 #include "app/core/observerbool.h"
 #include "app/core/observerint.h"
@@ -17,6 +20,8 @@
 #include "app/main/tcpstate.h"
 #include "catalog/orders/operandtyping.h"
 #include "params/externiodata.h"
+#include "params/namedvalue.h"
+#include "program/image/programlayout.h"
 #include "program/modulerowrange.h"
 #include "program/project/codetype.h"
 #include "program/project/projectcode.h"
@@ -26,6 +31,9 @@
 #include "program/variables/varusetypemodel.h"
 
 class ProjectWatcher;
+namespace MurakRobot {
+class Program;
+}
 class QEventLoop;
 class QTimer;
 
@@ -141,6 +149,56 @@ public:
     bool setValues(const QStringList& keys, const QStringList& names, const QVariantList& values, int file);
     QVariant getJsonValue(const QStringList& keys, int file);
     QVariant getVarsOfType(const QString& type);
+
+    // ---- Variable operations ----
+    // Creates (isNew) or changes a variable: value check, name registry, file, tables, used
+    // types, then ProgramVariableOperation (2 added, 0 changed).
+    bool insertVariable(const QString& type, const QString& name, int attribute, const QStringList& dims,
+                        const QVariant& value, bool isNew);
+    // Always true; announces 1, or 3 with the notice flag clear.
+    bool delVariable(const QString& type, const QString& name, bool notice);
+    // The initial value of a variable or of one element (name[i] or name[i,j]), in its type's file.
+    int setVarInitValue(const QString& name, const QString& type, const QStringList& texts);
+    // A free name from the proposal: its stem (no trailing digits, at most 18 characters, "_"
+    // when empty) and a counter from 1; never longer than 19 characters.
+    QString getAutoName(const QString& proposal);
+    QString automaticNaming(const QString& candidate);
+    // A new Points variable, named automatically when `name` is empty, from the robot's position
+    // when `fromRobot` is set.
+    int addPointVar(QString& name, bool fromRobot);
+    // 50001 when the value passes the checks of its type; 0 (after an operator message where
+    // the check has one) when refused.
+    int checkVarValue(const QString& type, const QString& name, const QVariant& value, bool isNew);
+    // Writes {Attribute, Dim, Value} into the file and, on success, into the tables.
+    bool jsonFileInsertVariable(const QString& type, const QString& name, int attribute, const QStringList& dims,
+                                const QVariant& value, int file);
+    int delGlobalName(const QString& name);
+    // The 0-based element of 1-based indices, the first index slowest; every index must lie in
+    // 1..its dimension (52034, 52035, 52038 for the first, 52039 for the others).
+    static int flatArrayIndex(int& out, const std::vector<int>& indices, const std::vector<int>& dims);
+    // Whether a controller thread that uses the variable runs now; its thread and module.
+    bool checkVarInRunningThread(const QString& name, QString& threadName, QString& moduleName);
+    static QString makeFuncHeader(const QString& name);
+
+    // ---- Hand-over to and from the program image ----
+    int SaveVarType(const QJsonObject& vars, int code);
+    int SetOneVarInfo(const QJsonObject& var, const QString& name, int code);
+    static std::vector<QStringList> decodeVarImage(const MurakRobot::VarHeader& header, const QByteArray& image);
+    static VarInfo makeVarInfo(const QString& type, const MurakRobot::VarHeader& header, const QByteArray& image);
+    // The stored record's elements: all, or the one element that the files address under three
+    // 1-based index texts (the indices of the declared dimensions are used).
+    std::vector<QStringList> getVarRecord(const QString& name, const QStringList& indexTexts, const QString& type);
+    VarInfo getPlcVarInfo(const QString& name, const QString& type);
+    void updateIOVarInfos();
+    int loadJsonData(int file, MurakRobot::Program& program);
+
+    // ---- Position recording ----
+    // The 18 field texts of a Points element from the robot's current position, or the six
+    // joint angles; 52031 (and no texts) when the controller values cannot be read.
+    int updatePointPos(QStringList& texts);
+    int updateJointPos(QStringList& texts);
+    // Stores the position as the initial value of a Points variable or of one of its elements.
+    int recordPointPos(const QString& name);
 
     // Names that exist for a type without a declaration ("Here" for "Points").
     bool addSystemVarNames(const QString& type, const QStringList& names);
@@ -271,6 +329,7 @@ private:
     // Tests reach the tables through a class of this name defined on their side.
     friend class ProgramDataModelProbe;
 
+    int readPosTexts(QVector<NamedValue> requests, QStringList& texts, const char* failure);
     RobotParaBaseJson* varFile(int file);
     static QStringList optionList(const QString& type);
     // The module the program editor has open (global/compileFile) when `moduleName` is empty.

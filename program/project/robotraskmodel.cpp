@@ -136,12 +136,17 @@ void RobotRaskModel::init() {
     }
 }
 
-void RobotRaskModel::showInitFailure() {
+void RobotRaskModel::showTip(int kind, const QString& title, const QString& text, const QString& cancelText,
+                             const QString& affirmText) {
     if (tipSink()) {
-        tipSink()(5, QCoreApplication::translate("QObject", "Init Project"),
-                  QCoreApplication::translate("QObject", "Failed to initialize project config file."),
-                  QString(), QCoreApplication::translate("QObject", "affirm"));
+        tipSink()(kind, title, text, cancelText, affirmText);
     }
+}
+
+void RobotRaskModel::showInitFailure() {
+    showTip(5, QCoreApplication::translate("QObject", "Init Project"),
+            QCoreApplication::translate("QObject", "Failed to initialize project config file."), QString(),
+            QCoreApplication::translate("QObject", "affirm"));
 }
 
 QString RobotRaskModel::getCurProjectName() const {

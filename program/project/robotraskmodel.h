@@ -22,6 +22,9 @@ public:
     // the shell puts it into the pop-up message box.
     using TipSink = std::function<void(int, const QString&, const QString&, const QString&, const QString&)>;
     static void setTipSink(TipSink sink);
+    // Hands an operator message to the sink; dropped while none is set.
+    static void showTip(int kind, const QString& title, const QString& text, const QString& cancelText,
+                        const QString& affirmText);
 
     static constexpr int Pro_MAX_NUMBER = 10;
 

@@ -365,6 +365,22 @@
         <translation>初始化工程配置文件失败.</translation>
     </message>
     <message>
+        <source>PendulumParameters</source>
+        <translation>摆动参数</translation>
+    </message>
+    <message>
+        <source>Arc swing parameter detection failed!</source>
+        <translation>电弧摆动参数检测失败!</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>修改</translation>
+    </message>
+    <message>
+        <source>Fail</source>
+        <translation>失败</translation>
+    </message>
+    <message>
         <source>affirm</source>
         <translation>确认</translation>
     </message>
@@ -5673,14 +5689,6 @@ SFD3001+60*( %1 -1) 电机类型代码 :
         <translation>恢复默认</translation>
     </message>
     <message>
-        <source>secondDefault</source>
-        <translation>恢复默认值</translation>
-    </message>
-    <message>
-        <source>The data was restored to the default value?</source>
-        <translation>是否将数据恢复为默认值?</translation>
-    </message>
-    <message>
         <source>Loading secondary interface</source>
         <translation>加载二级界面</translation>
     </message>
@@ -5975,6 +5983,14 @@ SFD3001+60*( %1 -1) 电机类型代码 :
     <message>
         <source>Motion</source>
         <translation>运动</translation>
+    </message>
+    <message>
+        <source>secondDefault</source>
+        <translation>恢复默认值</translation>
+    </message>
+    <message>
+        <source>The data was restored to the default value?</source>
+        <translation>是否将数据恢复为默认值?</translation>
     </message>
 </context>
 <context>

@@ -60,27 +60,43 @@ LogCapture::~LogCapture() {
     LogManager::getInstance()->logger()->sinks().clear();
 }
 
-void LinkedTest::SetUp() {
+std::unique_ptr<sim::ControllerSim> startLinkedStandIn(MurakRobot::IGeneralEthernet*& link) {
     sim::SimOptions options;
     options.quiet = true;
-    controller = std::make_unique<sim::ControllerSim>(options);
+    auto controller = std::make_unique<sim::ControllerSim>(options);
     std::string error;
-    ASSERT_TRUE(controller->start(&error)) << error;
+    if (!controller->start(&error)) {
+        ADD_FAILURE() << error;
+        return nullptr;
+    }
     MurakRobot::Robot* robot = MurakRobot::RobotLinkHolder::getInstance().getRobot();
-    ASSERT_NE(robot, nullptr);
+    if (robot == nullptr) {
+        ADD_FAILURE() << "no robot";
+        return nullptr;
+    }
     link = robot->link();
     link->SetNetworkAddress("127.0.0.1");
     link->SetNetworkPort(controller->port());
-    ASSERT_EQ(link->Init(), 50001);
-    ASSERT_EQ(link->Connect(), 50001);
+    if (link->Init() != 50001 || link->Connect() != 50001) {
+        ADD_FAILURE() << "the link does not connect";
+        return nullptr;
+    }
     controller->clearRequests();
+    return controller;
+}
+
+void LinkedTest::SetUp() {
+    controller = startLinkedStandIn(link);
+    ASSERT_NE(controller, nullptr);
 }
 
 void LinkedTest::TearDown() {
     if (link != nullptr) {
         link->Release();
     }
-    controller->stop();
+    if (controller != nullptr) {
+        controller->stop();
+    }
 }
 
 void LinkedTest::reconnect() {

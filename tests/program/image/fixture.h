@@ -38,6 +38,35 @@ private:
     std::ostringstream stream_;
 };
 
+// A quiet stand-in started in-process with the pendant's own link connected to it; null (the
+// test failed) when either does not come up.
+std::unique_ptr<sim::ControllerSim> startLinkedStandIn(MurakRobot::IGeneralEthernet*& link);
+
+// The stand-in and the connected link for one test: start() in SetUp, stop() (or the end of the
+// holder) releases the link and stops the stand-in.
+class LinkedStandIn {
+public:
+    ~LinkedStandIn() { stop(); }
+    bool start() {
+        controller_ = startLinkedStandIn(link_);
+        return controller_ != nullptr;
+    }
+    void stop() {
+        if (link_ != nullptr) {
+            link_->Release();
+            link_ = nullptr;
+        }
+        if (controller_ != nullptr) {
+            controller_->stop();
+        }
+    }
+    sim::ControllerSim* operator->() const { return controller_.get(); }
+
+private:
+    std::unique_ptr<sim::ControllerSim> controller_;
+    MurakRobot::IGeneralEthernet* link_ = nullptr;
+};
+
 // A stand-in started in-process and the pendant's own link connected to it; each test works on
 // a Program of its own.
 class LinkedTest : public ::testing::Test {

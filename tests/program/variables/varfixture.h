@@ -8,6 +8,7 @@
 #include <ostream>
 
 #include "app/core/globalconfig.h"
+#include "program/image/program.h"
 #include "program/model/programdatamodel.h"
 #include "program/project/robotraskmodel.h"
 
@@ -52,4 +53,32 @@ protected:
 
     QTemporaryDir dir_;
     ProgramDataModel* model_ = nullptr;
+};
+
+// A fresh program-data model and program image for each test, the variable files opened from
+// their defaults: the tables of one test never reach the next.
+class FreshModelFixture : public VarFixture {
+protected:
+    void SetUp() override {
+        if (ProgramDataModel::hasInstance()) {
+            delete ProgramDataModel::getInstance();
+            ProgramDataModel::resetInstance();
+        }
+        if (MurakRobot::Program::hasInstance()) {
+            delete MurakRobot::Program::getInstance();
+            MurakRobot::Program::resetInstance();
+        }
+        VarFixture::SetUp();
+        ASSERT_TRUE(model_->loadVarFiles());
+    }
+    static MurakRobot::Program& image() { return *MurakRobot::Program::getInstance(); }
+    static QVariant elements(std::initializer_list<QStringList> list) {
+        QVariantList value;
+        for (const QStringList& fields : list) {
+            value << QVariant(fields);
+        }
+        return value;
+    }
+    QString dataJson() const { return root() + QStringLiteral("/project1/Data.json"); }
+    QString ioDataJson() const { return root() + QStringLiteral("/IOData.json"); }
 };

@@ -1,0 +1,89 @@
+// The robot's current position recorded into point variables, against the stand-in.
+#include <gtest/gtest.h>
+
+#include "../image/fixture.h"
+#include "varfixture.h"
+
+namespace {
+
+class PointRecordTest : public FreshModelFixture {
+protected:
+    void SetUp() override {
+        FreshModelFixture::SetUp();
+        ASSERT_TRUE(standIn_.start());
+        const std::pair<const char*, const char*> values[] = {
+            {"robCurrentPos", "[12.3456, -0.004, 100, 1.5, 2, 3]"},
+            {"robCf1", "-1"},
+            {"robCf4", "0"},
+            {"robCf6", "1"},
+            {"robCurrentPosType", "1"},
+            {"robCurrentCoordNum", "2"},
+            {"robCurrentWorkNum", "3"},
+            {"robCurrentToolNum", "4"},
+            {"extAxisFeedbackTheta", "[10, 20, 30.129, 0, -7]"},
+            {"robCurrentAngel", "[1, 2, 3, 4, 5, 6.789]"},
+        };
+        for (const auto& v : values) {
+            std::string why;
+            ASSERT_TRUE(standIn_->setVariable(v.first, v.second, &why)) << v.first << ": " << why;
+        }
+    }
+    void TearDown() override {
+        standIn_.stop();
+        FreshModelFixture::TearDown();
+    }
+
+    const QStringList recorded_ = {"12.35", "0", "100", "1.5", "2", "3",     "-1", "0", "1",
+                                   "1",     "2", "3",   "4",   "10", "20", "30.13", "0", "-7"};
+    programtest::LinkedStandIn standIn_;
+};
+
+TEST_F(PointRecordTest, TheEighteenFieldsOfThePosition) {
+    QStringList texts{"stale"};
+    ASSERT_EQ(model_->updatePointPos(texts), 50001);
+    EXPECT_EQ(texts, recorded_);
+    ASSERT_EQ(model_->updateJointPos(texts), 50001);
+    EXPECT_EQ(texts, QStringList({"1", "2", "3", "4", "5", "6.79"}));
+    standIn_->stop();
+    EXPECT_EQ(model_->updatePointPos(texts), 52031);
+    EXPECT_TRUE(texts.isEmpty());
+    texts = QStringList{"stale"};
+    EXPECT_EQ(model_->updateJointPos(texts), 52031);
+    EXPECT_TRUE(texts.isEmpty());
+}
+
+TEST_F(PointRecordTest, RecordingWritesTheNamedElementOnly) {
+    const QStringList zeros = {"0", "0", "0", "0", "0", "0", "0", "0", "0",
+                               "0", "0", "0", "0", "0", "0", "0", "0", "0"};
+    ASSERT_TRUE(model_->insertVariable("Points", "P1", 1, {"3", "0", "0"}, elements({zeros, zeros, zeros}), true));
+    ASSERT_TRUE(model_->insertVariable("Float", "F1", 1, {"0", "0", "0"}, elements({{"1"}}), true));
+    ASSERT_EQ(model_->recordPointPos("P1[2]"), 50001);
+    const QVariantList value = model_->getJsonValue({"Points", "P1", "Value"}, 0).toList();
+    ASSERT_EQ(value.size(), 3);
+    EXPECT_EQ(value[0].toStringList(), zeros);
+    EXPECT_EQ(value[1].toStringList(), recorded_);
+    EXPECT_EQ(value[2].toStringList(), zeros);
+
+    const QByteArray before = readFile(dataJson());
+    EXPECT_EQ(model_->recordPointPos("F1"), 52006);
+    EXPECT_EQ(model_->recordPointPos("nobody"), 52006);
+    standIn_->stop();
+    QStringList texts;
+    EXPECT_EQ(model_->updatePointPos(texts), 52031);
+    EXPECT_TRUE(texts.isEmpty());
+    EXPECT_EQ(model_->updateJointPos(texts), 52031);
+    EXPECT_EQ(model_->recordPointPos("P1[3]"), 52031);
+    EXPECT_EQ(readFile(dataJson()), before) << "nothing stored";
+}
+
+TEST_F(PointRecordTest, ANewPointFromTheRobot) {
+    QString name;
+    ASSERT_EQ(model_->addPointVar(name, true), 50001);
+    EXPECT_EQ(model_->getJsonValue({"Points", name, "Value"}, 0).toList().value(0).toStringList(), recorded_);
+    standIn_->stop();
+    name = "P7";
+    EXPECT_EQ(model_->addPointVar(name, true), 52031);
+    EXPECT_FALSE(model_->getJsonValue({"Points", "P7"}, 0).isValid());
+}
+
+}  // namespace
