@@ -19,6 +19,14 @@ QString withoutParentheses(QString text) {
 
 void CodeParser::setLineCount() {
     lineCount_ = codeText_.count(QLatin1Char('\n')) + 1;
+    codeLines_.clear();
+}
+
+const QStringList& CodeParser::codeLines() {
+    if (codeLines_.isEmpty()) {
+        codeLines_ = codeText_.split(QLatin1Char('\n'));
+    }
+    return codeLines_;
 }
 
 QString CodeParser::statementError(int row, int location, int code) const {
@@ -102,14 +110,14 @@ int CodeParser::checkOrderLine(const CodeLine& line, int& location) {
         return 52005;
     }
     const CodeToken& first = line.first();
-    switch (OrderModel::orderType(first.text, true)) {
+    const OrderType type = OrderModel::orderType(first.text, true);
+    switch (type) {
         case 1101:  // Else
             return openIfRows_.count(first.blockRow) != 0 ? kSuccess : 52000;
         case 1000:
         case 1002:
         case 1003: {  // Endif, Endwhile, Endfor
             location = 0;
-            const int type = OrderModel::orderType(first.text, true);
             std::set<int>& open = type == 1000 ? openIfRows_ : type == 1002 ? openWhileRows_ : openForRows_;
             if (open.erase(first.blockRow) == 0) {
                 return 52000;
@@ -141,8 +149,80 @@ int CodeParser::checkOrderLine(const CodeLine& line, int& location) {
             }
             return bytes - 2 <= kCommentLimit ? kSuccess : 50010;
         }
+        case 1:
+            return checkConditionOrder(QStringLiteral("If"), QStringLiteral("Then"), line, location);
+        case 2:
+            return checkConditionOrder(QStringLiteral("While"), QStringLiteral("Do"), line, location);
+        case 1100:
+            return checkConditionOrder(QStringLiteral("Elseif"), QStringLiteral("Then"), line, location);
+        case 3:
+            return checkFor(line, location);
+        case 5:
+            return checkGoto(line, location);
+        case 10:
+        case 11:
+        case 12:
+        case 13:
+        case 14:
+        case 15:
+            return checkMoveOrder(type, line, location);
+        case 80:
+        case 83:
+            return checkArcOrder(type, line, location, false);
+        case 81:
+        case 82:
+        case 84:
+        case 85:
+            return checkArcOrder(type, line, location, true);
+        case 20:
+            return checkSocketOpen(line, location, false);
+        case 21:
+            return checkSocketOpen(line, location, true);
+        case 22:
+            return checkSocketClose(line, location);
+        case 23:
+            return checkSocketTransfer(line, location, false);
+        case 24:
+            return checkSocketTransfer(line, location, true);
+        case 30:
+            return checkSetPallet(line, location);
+        case 35:
+            return checkSetDO(line, location);
+        case 36:
+            return checkSetGOut(line, location);
+        case 40:
+            return checkWaitTime(line, location);
+        case 41:
+            return checkWaitCondition(line, location);
+        case 50:
+            return checkAssignment(line, location);
+        case 51:
+            return checkRegisterValue(line, true, location);
+        case 52:
+            return checkRegisterValue(line, false, location);
+        case 53:
+        case 54:
+            return checkCurrentPosition(line, location);
+        case 61:
+            return checkAskQuestion(line, location);
+        case 62:
+            return checkPrint(line, location);
+        case 63:
+            return checkError(line, location);
+        case 64:
+            return checkVelset(line, location);
+        case 70:
+        case 72:
+            return checkClock(line, location);
+        case 71:
+            return checkClockStop(line, location);
         case 90:
             return checkSetExtSys(line, location);
+        case 0:
+            if (line.size() > 1 && line[1].text == QLatin1String("=")) {
+                return checkAssignment(line, location);
+            }
+            return 52005;
         default:
             return 52005;
     }

@@ -18,19 +18,27 @@ CodeParser::CodeParser(const QString& codeText, const QString& threadName, const
 }
 
 QVector<int> CodeParser::findTextRow(const QString& text, const QString& findText, int startRow, int count) {
-    const QStringList lines = text.split(QLatin1Char('\n'));
-    const int n = lines.size();
+    // Lines are visited in place: a module of many routines is searched once per Goto.
+    const int n = text.count(QLatin1Char('\n')) + 1;
     const int start = (startRow > 0 && startRow < n) ? startRow : 0;
     const qint64 last = qint64(startRow) + count;
     const int end = (count > 0 && last <= n) ? int(last) : n;
     QVector<int> rows;
-    for (int r = start; r < end; ++r) {
-        const QString line = lines[r].trimmed();
-        if (line.startsWith(findText)) {
-            LOG_DEBUG("[CodeParser::findTextRow] row = {},endLine = {} ; linecode = {}; findcode = {}", r,
-                      end, line, findText);
-            rows.push_back(r);
+    int from = 0;
+    for (int r = 0; r < end; ++r) {
+        int to = text.indexOf(QLatin1Char('\n'), from);
+        if (to < 0) {
+            to = text.size();
         }
+        if (r >= start) {
+            const QStringRef line = text.midRef(from, to - from).trimmed();
+            if (line.startsWith(findText)) {
+                LOG_DEBUG("[CodeParser::findTextRow] row = {},endLine = {} ; linecode = {}; findcode = {}", r,
+                          end, line.toString(), findText);
+                rows.push_back(r);
+            }
+        }
+        from = to + 1;
     }
     return rows;
 }

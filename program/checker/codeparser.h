@@ -38,6 +38,12 @@ public:
     std::set<QStringList> callRecords() const { return callRecords_; }
     QVector<CodeLine> callLines() const { return callLines_; }
 
+    // The editor's checks of one text: every line one condition; every line one numeric expression
+    // of `type`; the whole text one operand of `type` (`noNumber` refuses numbers).
+    QMap<int, QString> checkConditionLines();
+    QMap<int, QString> checkFloatExpressions(const QString& type);
+    QMap<int, QString> checkPointExpressions(const QString& type, bool noNumber);
+
     // True when the text reads as a whole decimal number outside minimum..maximum.
     static bool isOutOfRange(const QString& text, qint64 minimum, qint64 maximum);
 
@@ -49,10 +55,53 @@ private:
     int checkEndfunc(const CodeLine& line, int& location);
     int checkSetExtSys(const CodeLine& line, int& location);
 
+    // Operands, conditions and expressions.
+    int checkOperand(const QString& text, const QString& type, bool allowConst, bool isLValue);
+    int checkTypedOperand(const QString& text, const QStringList& types, bool allowConst, bool isLValue);
+    int checkConditionOrder(const QString& startWord, const QString& endWord, const CodeLine& line,
+                            int& location);
+    int checkCondition(const CodeLine& line, int& location, int bound);
+    int checkNumericExpression(const QString& type, const CodeLine& line, int& location);
+    int checkPointOperand(const QString& text);
+    int checkPointFunction(const QString& text);
+    int checkPointFunctionAt(const QString& text, int depth);
+
+    // Flow, data, I/O and communication orders.
+    int checkAssignment(const CodeLine& line, int& location);
+    int checkFor(const CodeLine& line, int& location);
+    int checkGoto(const CodeLine& line, int& location);
+    int checkWaitTime(const CodeLine& line, int& location);
+    int checkWaitCondition(const CodeLine& line, int& location);
+    int checkAskQuestion(const CodeLine& line, int& location);
+    int checkPrint(const CodeLine& line, int& location);
+    int checkError(const CodeLine& line, int& location);
+    int checkVelset(const CodeLine& line, int& location);
+    int checkClockNumber(const QString& text);
+    int checkClock(const CodeLine& line, int& location);
+    int checkClockStop(const CodeLine& line, int& location);
+    int checkRegisterValue(const CodeLine& line, bool isGet, int& location);
+    int checkCurrentPosition(const CodeLine& line, int& location);
+    int checkSetDO(const CodeLine& line, int& location);
+    int checkSetGOut(const CodeLine& line, int& location);
+    int checkSocketNumber(const CodeLine& line);
+    int checkSocketClose(const CodeLine& line, int& location);
+    int checkSocketOpen(const CodeLine& line, int& location, bool client);
+    int checkSocketTransfer(const CodeLine& line, int& location, bool receive);
+
+    // Motion, arc-welding and pallet orders.
+    int expectNext(const CodeLine& line, int& location, bool comma, int missingCode);
+    int checkMotionOperand(const CodeLine& line, int& location, const QString& type);
+    int checkMoveOrder(int type, const CodeLine& line, int& location);
+    int checkArcOrder(int type, const CodeLine& line, int& location, bool weaveAllowed);
+    int checkMotionOptions(const CodeLine& line, int& location);
+    int checkSetPallet(const CodeLine& line, int& location);
+
     // The token lines of a text, row by row; rows without tokens are left out.
     QVector<CodeLine> splitLines(const QVector<CodeToken>& tokens) const;
 
     void setLineCount();
+    // The checked text split at "\n", made once per entry.
+    const QStringList& codeLines();
     // "line number:…; location:…; message" of a failed statement.
     QString statementError(int row, int location, int code) const;
     // "line number:…; text" of a block left open.
@@ -81,4 +130,5 @@ private:
     QMap<QString, int> funcEndRows_;
     std::set<QStringList> callRecords_;
     QVector<CodeLine> callLines_;
+    QStringList codeLines_;
 };

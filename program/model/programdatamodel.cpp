@@ -224,19 +224,37 @@ bool ProgramDataModel::getThreadRunPointer(const QString& threadName, QString& m
 }
 
 QVector<int> ProgramDataModel::findFuncOrder(int row, const QString& orderName, const QString& codeText) {
-    // Only rows before `row` may open its routine; a count of 0 would search the whole text.
-    const QVector<int> funcRows =
-        row > 0 ? CodeParser::findTextRow(codeText, QStringLiteral("Func"), 0, row) : QVector<int>();
-    const int first = funcRows.isEmpty() ? 0 : funcRows.last();
-    const QVector<int> endRows = CodeParser::findTextRow(codeText, QStringLiteral("Endfunc"), row, 0);
-    const int end = endRows.isEmpty() ? row : endRows.first();
+    // One pass up to the routine's end: the checker asks this for every Goto of a long module.
+    int first = 0;
+    int end = -1;
+    QVector<int> candidates;
+    int from = 0;
+    for (int r = 0; from <= codeText.size(); ++r) {
+        int to = codeText.indexOf(QLatin1Char('\n'), from);
+        if (to < 0) {
+            to = codeText.size();
+        }
+        const QStringRef line = codeText.midRef(from, to - from).trimmed();
+        if (r < row && line.startsWith(QLatin1String("Func"))) {
+            first = r;  // a later routine start before the row replaces the earlier one
+            candidates.clear();
+        }
+        if (r >= row && line.startsWith(QLatin1String("Endfunc"))) {
+            end = r;
+            break;
+        }
+        if (line.startsWith(orderName)) {
+            candidates.push_back(r);
+        }
+        from = to + 1;
+    }
+    if (end < 0) {
+        end = row;
+    }
     LOG_DEBUG("[ProgramDataModel::findFuncOrder] orderName ={};funclastElement = {}; endFunclastElement = {}",
               orderName, first, end);
     QVector<int> rows;
-    if (end <= first) {
-        return rows;
-    }
-    for (int r : CodeParser::findTextRow(codeText, orderName, first, end - first)) {
+    for (int r : candidates) {
         if (r >= first && r < end) {
             rows.push_back(r);
         }

@@ -1,14 +1,21 @@
 // Runs every case of the golden folder: NAME.rl is a robot-language text, NAME.errors the exact
 // lines of its error map in row order (empty for a correct text). A first line starting with
-// "#!" may choose the thread kind ("motion", the default, or "other") and the entry ("checkBlocks",
-// the default). A failing case prints a diff of the expected and the produced lines.
+// "#!" may choose the thread ("other" checks in a thread that is not the motion thread) and the
+// entry: "conditions", "expressions TYPE" or "operand TYPE [noNumber]" (the editor's checks);
+// the module check otherwise. Each case runs over a program folder of its own with the motion
+// thread T1 and the other thread T2. A failing case prints a diff of the expected and the
+// produced lines.
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QStringList>
+#include <QTemporaryDir>
 
+#include "app/core/globalconfig.h"
 #include "program/checker/codeparser.h"
+#include "program/model/programdatamodel.h"
+#include "program/project/robotraskmodel.h"
 
 namespace {
 
@@ -52,10 +59,67 @@ QVector<GoldenCase> loadCases() {
     return cases;
 }
 
+// A project store over a folder of its own with the motion thread T1 and the thread T2, and a
+// program-data model made fresh on it: no case sees what another declared.
+class CaseFolder {
+public:
+    CaseFolder() {
+        close();
+        GlobalConfig::getInstance()->setValue({"global", "project"}, QStringLiteral("project1"));
+        RobotRaskModel::setDefaultProgramFolder(dir_.path());
+        RobotRaskModel* store = RobotRaskModel::getInstance();
+        for (const QString& thread : {QStringLiteral("T1"), QStringLiteral("T2")}) {
+            QDir().mkpath(store->getCurProjectPath() + QLatin1Char('/') + thread);
+        }
+        store->addThreadToJson(store->getCurProjectPath(), {"T1", "1", "0", "0"});
+        store->addThreadToJson(store->getCurProjectPath(), {"T2", "0", "0", "0"});
+        ProgramDataModel* model = ProgramDataModel::getInstance();
+        model->initVarTypeTable();
+        model->initDefaultInitValues();
+    }
+    ~CaseFolder() {
+        close();
+        RobotRaskModel::setDefaultProgramFolder(QString());
+    }
+    bool valid() const { return dir_.isValid(); }
+
+private:
+    static void close() {
+        if (ProgramDataModel::hasInstance()) {
+            delete ProgramDataModel::getInstance();
+            ProgramDataModel::resetInstance();
+        }
+        if (RobotRaskModel::hasInstance()) {
+            delete RobotRaskModel::getInstance();
+            RobotRaskModel::resetInstance();
+        }
+        GlobalConfig::destroyInstance();
+    }
+    QTemporaryDir dir_;
+};
+
+QMap<int, QString> runEntry(CodeParser& parser, const QStringList& header) {
+    const QString entry = header.value(0);
+    if (entry == QLatin1String("conditions")) {
+        return parser.checkConditionLines();
+    }
+    if (entry == QLatin1String("expressions")) {
+        return parser.checkFloatExpressions(header.value(1));
+    }
+    if (entry == QLatin1String("operand")) {
+        return parser.checkPointExpressions(header.value(1), header.value(2) == QLatin1String("noNumber"));
+    }
+    return parser.checkBlocks();
+}
+
 QStringList runCase(const GoldenCase& c) {
-    CodeParser parser(c.text, QStringLiteral("T1"), c.name);
+    CaseFolder folder;
+    EXPECT_TRUE(folder.valid());
+    QStringList header = c.header;
+    const bool other = header.removeAll(QStringLiteral("other")) > 0;
+    CodeParser parser(c.text, other ? QStringLiteral("T2") : QStringLiteral("T1"), c.name);
     QStringList produced;
-    for (const QString& line : parser.checkBlocks()) {
+    for (const QString& line : runEntry(parser, header)) {
         produced << line;
     }
     return produced;

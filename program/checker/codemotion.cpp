@@ -1,0 +1,267 @@
+#include "program/checker/codeparser.h"
+#include "program/checker/codewords.h"
+
+using namespace codewords;
+
+namespace {
+
+bool hasToken(const CodeLine& line, int index) {
+    return index >= 0 && index < line.size();
+}
+
+}  // namespace
+
+// After an argument of a motion order: with `comma` a "," must follow (else 52007) and the location
+// moves past it; then a token must stand at the location, else `missingCode`.
+int CodeParser::expectNext(const CodeLine& line, int& location, bool comma, int missingCode) {
+    if (comma) {
+        if (!isWord(line, location, ",")) {
+            return 52007;
+        }
+        ++location;
+    }
+    return hasToken(line, location) ? kSuccess : missingCode;
+}
+
+// One operand of a motion order at the location (a point with an empty type), the location then
+// past it.
+int CodeParser::checkMotionOperand(const CodeLine& line, int& location, const QString& type) {
+    const int code = type.isEmpty() ? checkPointOperand(line[location].text)
+                                    : checkOperand(line[location].text, type, false, false);
+    if (code == kSuccess) {
+        ++location;
+    }
+    return code;
+}
+
+int CodeParser::checkMoveOrder(int type, const CodeLine& line, int& location) {
+    if (type < 10 || type > 15) {
+        return 52005;
+    }
+    location = 1;
+    if (line.size() < 2) {
+        return 52001;
+    }
+    location = 2;
+    int code = checkPointOperand(line[1].text);
+    if (code == kSuccess) {
+        code = expectNext(line, location, true, 52002);
+    }
+    if (code == kSuccess && type == 12) {
+        code = checkMotionOperand(line, location, QString());
+        if (code == kSuccess) {
+            code = expectNext(line, location, true, 52002);
+        }
+    }
+    // Speed, zone and tool; the jumps take an arch after the tool.
+    struct Step {
+        const char* type;
+        bool comma;
+        int missing;
+    };
+    static const Step kSteps[] = {{"Speed", true, 52003}, {"Zone", true, 52004}, {"Tool", false, 52000}};
+    for (const Step& step : kSteps) {
+        if (code == kSuccess) {
+            code = checkMotionOperand(line, location, QString::fromLatin1(step.type));
+        }
+        if (code == kSuccess) {
+            code = expectNext(line, location, step.comma, step.missing);
+        }
+    }
+    if (code == kSuccess && type >= 13) {
+        code = expectNext(line, location, true, 52004);
+        if (code == kSuccess) {
+            code = checkMotionOperand(line, location, QStringLiteral("Arch"));
+        }
+        if (code == kSuccess) {
+            code = expectNext(line, location, false, 52000);
+        }
+    }
+    if (code == kSuccess) {
+        code = checkMotionOptions(line, location);
+    }
+    if (code != kSuccess) {
+        return code;
+    }
+    if (!isWord(line, location, ";")) {
+        return 52000;
+    }
+    return isMotionThread_ ? kSuccess : 52030;
+}
+
+int CodeParser::checkArcOrder(int type, const CodeLine& line, int& location, bool weaveAllowed) {
+    if (type < 80 || type > 85) {
+        return 52005;
+    }
+    location = 1;
+    if (line.size() < 2) {
+        return 52001;
+    }
+    location = 2;
+    int code = checkPointOperand(line[1].text);
+    if (code == kSuccess) {
+        code = expectNext(line, location, true, 52002);
+    }
+    if (code == kSuccess && type >= 83) {
+        code = checkMotionOperand(line, location, QString());
+        if (code == kSuccess) {
+            code = expectNext(line, location, true, 52002);
+        }
+    }
+    static const struct {
+        const char* type;
+        int missing;
+    } kSteps[] = {{"Speed", 52003}, {"Zone", 52004}, {"Tool", 52004}, {"Seamdata", 52004}};
+    for (const auto& step : kSteps) {
+        if (code == kSuccess) {
+            code = checkMotionOperand(line, location, QString::fromLatin1(step.type));
+        }
+        if (code == kSuccess) {
+            code = expectNext(line, location, true, step.missing);
+        }
+    }
+    if (code == kSuccess) {
+        code = checkMotionOperand(line, location, QStringLiteral("Welddata"));
+    }
+    if (code == kSuccess && weaveAllowed && isWord(line, location, ",")) {
+        ++location;
+        code = expectNext(line, location, false, 52006);
+        if (code == kSuccess && !isWord(line, location, "Weave")) {
+            code = 52000;
+        }
+        if (code == kSuccess) {
+            ++location;
+            code = expectNext(line, location, false, 52006);
+        }
+        if (code == kSuccess) {
+            code = checkMotionOperand(line, location, QStringLiteral("Weavedata"));
+        }
+    }
+    if (code != kSuccess) {
+        return code;
+    }
+    if (!isWord(line, location, ";")) {
+        return 52000;
+    }
+    return isMotionThread_ ? kSuccess : 52030;
+}
+
+int CodeParser::checkMotionOptions(const CodeLine& line, int& location) {
+    while (isWord(line, location, ",")) {
+        ++location;
+        if (!hasToken(line, location)) {
+            return 52006;
+        }
+        const QString word = line[location].text;
+        if (word == QLatin1String("Till") || word == QLatin1String("Sense") ||
+            word == QLatin1String("Find")) {
+            // The condition runs to the next ","; failing that, it is the last thing on the line.
+            int cut = line.size();
+            for (int i = location; i < line.size(); ++i) {
+                if (line[i].text == QLatin1String(",")) {
+                    cut = i + 1;
+                    break;
+                }
+            }
+            const int start = location;
+            if (checkConditionOrder(word, QStringLiteral(","), line.mid(0, cut), location) == kSuccess) {
+                continue;
+            }
+            location = start;
+            return checkConditionOrder(word, QStringLiteral(";"), line, location);
+        }
+        if (word == QLatin1String("User") || word == QLatin1String("Singular") ||
+            word == QLatin1String("ProcessOut")) {
+            ++location;
+            if (!hasToken(line, location)) {
+                return 52006;
+            }
+            const QString& value = line[location].text;
+            int code = kSuccess;
+            if (word == QLatin1String("Singular")) {
+                code = checkOperand(value, QStringLiteral("Int"), true, false);
+                const qint64 singular = leadingWholeValue(value);
+                if (singular < 0 || singular > 3) {
+                    return 52006;
+                }
+            } else {
+                code = checkOperand(value, word, false, false);
+            }
+            if (code != kSuccess) {
+                return code;
+            }
+            ++location;
+            continue;
+        }
+        // Any other word names a process output.
+        if (checkOperand(word, QStringLiteral("ProcessOut"), false, false) != kSuccess) {
+            return 52000;
+        }
+        ++location;
+        return kSuccess;
+    }
+    return kSuccess;
+}
+
+int CodeParser::checkSetPallet(const CodeLine& line, int& location) {
+    const int n = line.size();
+    location = 0;
+    if (!isWord(line, 0, "SetPallet")) {
+        return 52005;
+    }
+    location = 1;
+    if (n < 2) {
+        return 52045;
+    }
+    int code = checkOperand(line[1].text, QStringLiteral("Int"), true, false);
+    if (code != kSuccess) {
+        return code;
+    }
+    if (isOutOfRange(line[1].text, 1, 20)) {
+        return 52047;
+    }
+    location = 2;
+    if (!isWord(line, 2, ",")) {
+        return 52007;
+    }
+    auto point = [&](int index) {
+        const QString& text = line[index].text;
+        return isPointFunction(text) ? checkPointFunction(text)
+                                     : checkOperand(text, QStringLiteral("Points"), false, false);
+    };
+    const int points = n == 15 ? 4 : 3;
+    for (int p = 0; p < points; ++p) {
+        location = 3 + 2 * p;
+        if (n < 4 + 2 * p) {
+            return 52001;
+        }
+        code = point(location);
+        if (code != kSuccess) {
+            return code;
+        }
+        location = 4 + 2 * p;
+        if (!isWord(line, location, ",")) {
+            return 52007;
+        }
+    }
+    const int e = n == 15 ? 2 : 0;
+    const int first = 9 + e;
+    for (int c = 0; c < 2; ++c) {
+        location = first + 2 * c;
+        if (n < 10 + e + 2 * c) {
+            return 52046;
+        }
+        code = checkOperand(line[location].text, QStringLiteral("Int"), true, false);
+        if (code != kSuccess) {
+            return code;
+        }
+        if (isOutOfRange(line[location].text, 1, 100000)) {
+            return 52048;
+        }
+        location = first + 2 * c + 1;
+        if (c == 0 && (n < 11 + e || !isWord(line, location, ","))) {
+            return 52007;
+        }
+    }
+    return isWord(line, location, ";") ? kSuccess : 52000;
+}

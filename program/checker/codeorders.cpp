@@ -1,0 +1,551 @@
+#include "app/core/log.h"
+#include "program/checker/codeparser.h"
+#include "program/checker/codewords.h"
+#include "program/model/programdatamodel.h"
+
+using namespace codewords;
+
+namespace {
+
+bool hasToken(const CodeLine& line, int index) {
+    return index >= 0 && index < line.size();
+}
+
+// An IPv4 address as four dot-separated whole numbers: 50001, 52049 for another form, 52050 for a
+// part above 254.
+int checkAddress(const QString& text) {
+    const QStringList parts = text.split(QLatin1Char('.'));
+    if (parts.size() != 4) {
+        return 52049;
+    }
+    bool tooLarge = false;
+    for (const QString& part : parts) {
+        if (part.isEmpty()) {
+            return 52049;
+        }
+        for (const QChar c : part) {
+            if (c < QLatin1Char('0') || c > QLatin1Char('9')) {
+                return 52049;
+            }
+        }
+        if (part.size() > 3 || part.toInt() > 254) {
+            tooLarge = true;
+        }
+    }
+    return tooLarge ? 52050 : kSuccess;
+}
+
+}  // namespace
+
+int CodeParser::checkAssignment(const CodeLine& line, int& location) {
+    const int n = line.size();
+    if (n < 4) {
+        return 52008;
+    }
+    location = 0;
+    int code = checkTypedOperand(line[0].text, expressionTypes_, false, true);
+    if (code != kSuccess) {
+        return code;
+    }
+    const QString target = ProgramDataModel::getInstance()->getVarType(line[0].text, true, false);
+    location = 1;
+    if (!isWord(line, 1, "=")) {
+        return 52005;
+    }
+    location = 2;
+    if (target == QLatin1String("Int") || target == QLatin1String("Float")) {
+        code = checkNumericExpression(target, line, location);
+        if (code != kSuccess) {
+            return code;
+        }
+        return isWord(line, location, ";") ? kSuccess : 52000;
+    }
+    if (checkOperand(line[2].text, target, false, false) != kSuccess) {
+        return 52005;
+    }
+    location = 3;
+    return isWord(line, 3, ";") ? kSuccess : 52000;
+}
+
+int CodeParser::checkFor(const CodeLine& line, int& location) {
+    location = 0;
+    if (!isWord(line, 0, "For")) {
+        return 52005;
+    }
+    openForRows_.insert(line.first().row);
+    int code = checkNesting(line.first());
+    if (code != kSuccess) {
+        return code;
+    }
+    // The loop variable, then the three values after their words.
+    static const char* const kWords[] = {nullptr, "From", "To", "Step"};
+    for (int part = 0; part < 4; ++part) {
+        if (part > 0) {
+            location = 2 * part;
+            if (!isWord(line, location, kWords[part])) {
+                return 52005;
+            }
+        }
+        location = 2 * part + 1;
+        if (!hasToken(line, location)) {
+            return 52006;
+        }
+        code = checkOperand(line[location].text, QStringLiteral("Int"), part > 0, false);
+        if (code != kSuccess) {
+            return code;
+        }
+    }
+    location = 8;
+    return isWord(line, 8, "Do") ? kSuccess : 52000;
+}
+
+int CodeParser::checkGoto(const CodeLine& line, int& location) {
+    location = 0;
+    if (!isWord(line, 0, "Goto")) {
+        return 52005;
+    }
+    location = 1;
+    const QVector<int> rows =
+        ProgramDataModel::getInstance()->findFuncOrder(line.first().row, QStringLiteral("Label"), codeText_);
+    const QStringList& lines = codeLines();
+    QStringList labels;
+    for (int r : rows) {
+        if (r < 1 || r > lines.size() - 1) {
+            LOG_ERROR("[ProgramDataModel::getDefinedVariableName] Label Line error; Line = {}", r);
+            continue;
+        }
+        const QVector<CodeToken> tokens = tokenize(lines[r], moduleName_);
+        if (tokens.size() >= 2) {
+            labels << tokens[1].text;
+        }
+    }
+    if (line.size() >= 2 && labels.contains(line[1].text)) {
+        location = 2;
+        return isWord(line, 2, ";") ? kSuccess : 52000;
+    }
+    return 52006;
+}
+
+int CodeParser::checkWaitTime(const CodeLine& line, int& location) {
+    location = 0;
+    if (!isWord(line, 0, "WaitTime")) {
+        return 52005;
+    }
+    location = 1;
+    if (line.size() < 2) {
+        return 52001;
+    }
+    const int code = checkOperand(line[1].text, QStringLiteral("Int"), true, false);
+    if (code != kSuccess) {
+        return code;
+    }
+    if (leadingWholeValue(line[1].text) < 0) {
+        return 52006;
+    }
+    location = 2;
+    return isWord(line, 2, ";") ? kSuccess : 52000;
+}
+
+int CodeParser::checkWaitCondition(const CodeLine& line, int& location) {
+    int timeMax = -1;
+    for (int i = 0; i < line.size(); ++i) {
+        if (line[i].text == QLatin1String("TimeMax")) {
+            timeMax = i;
+            break;
+        }
+    }
+    location = 0;
+    if (timeMax < 0) {
+        return checkConditionOrder(QStringLiteral("WaitCondition"), QStringLiteral(";"), line, location);
+    }
+    const int code = checkConditionOrder(QStringLiteral("WaitCondition"), QStringLiteral(","),
+                                         line.mid(0, timeMax), location);
+    if (code != kSuccess) {
+        return code;
+    }
+    location = timeMax;
+    if (line.size() - timeMax != 3) {
+        return 52011;
+    }
+    location = timeMax + 1;
+    const QString& time = line[timeMax + 1].text;
+    if (ProgramDataModel::getInstance()->checkVarReference(time, QStringLiteral("Int"), true, false) !=
+            kSuccess ||
+        leadingWholeValue(time) < 0) {
+        return 52006;
+    }
+    location = timeMax + 2;
+    return isWord(line, timeMax + 2, ";") ? kSuccess : 52000;
+}
+
+int CodeParser::checkAskQuestion(const CodeLine& line, int& location) {
+    const int n = line.size();
+    location = 1;
+    if (n < 2) {
+        return 52006;
+    }
+    if (ProgramDataModel::getInstance()->checkVarReference(line[1].text, QStringLiteral("Int"), false,
+                                                           false) != kSuccess) {
+        return 52006;
+    }
+    location = 2;
+    for (int text = 0; text < 6; ++text) {
+        if (!isWord(line, location, ",")) {
+            return 52007;
+        }
+        ++location;
+        if (!hasToken(line, location) ||
+            checkOperand(line[location].text, QStringLiteral("String"), false, false) != kSuccess) {
+            return 52006;
+        }
+        ++location;
+    }
+    if (!(n - location == 1 && isWord(line, location, ";"))) {
+        if (!isWord(line, location, ",")) {
+            return 52007;
+        }
+        ++location;
+        if (!isWord(line, location, "TimeMax")) {
+            return 52007;
+        }
+        ++location;
+        if (!hasToken(line, location) ||
+            checkOperand(line[location].text, QStringLiteral("Int"), true, false) != kSuccess) {
+            return 52006;
+        }
+        ++location;
+        if (!isWord(line, location, ";")) {
+            return 52000;
+        }
+    }
+    return isMotionThread_ ? kSuccess : 52030;
+}
+
+int CodeParser::checkPrint(const CodeLine& line, int& location) {
+    location = 1;
+    if (line.size() < 2) {
+        return 52006;
+    }
+    static const QStringList kTypes{"String", "Int", "Float", "Points"};
+    if (checkTypedOperand(line[1].text, kTypes, false, false) != kSuccess) {
+        return 52006;
+    }
+    location = 2;
+    return isWord(line, 2, ";") ? kSuccess : 52000;
+}
+
+int CodeParser::checkError(const CodeLine& line, int& location) {
+    location = 1;
+    if (line.size() <= 1) {
+        return 52006;
+    }
+    location = 2;
+    if (ProgramDataModel::getInstance()->checkVarReference(line[1].text, QStringLiteral("String"), true,
+                                                           false) != kSuccess) {
+        return 52006;
+    }
+    return isWord(line, 2, ";") ? kSuccess : 52000;
+}
+
+int CodeParser::checkVelset(const CodeLine& line, int& location) {
+    location = 1;
+    if (!hasToken(line, 1)) {
+        return 52006;
+    }
+    const QString& value = line[1].text;
+    double number = 0;
+    if (readNumber(value, number)) {
+        if (number < 0.01 || number > 100) {
+            return 52006;
+        }
+    } else if (checkOperand(value, QStringLiteral("Int"), true, false) != kSuccess) {
+        return 52006;
+    }
+    location = 2;
+    return isWord(line, 2, ";") ? kSuccess : 52000;
+}
+
+int CodeParser::checkClockNumber(const QString& text) {
+    qint64 number = 0;
+    if (readWholeNumber(text, number)) {
+        return number >= 1 && number <= 10 ? kSuccess : 52006;
+    }
+    return checkOperand(text, QStringLiteral("Int"), true, false) == kSuccess ? kSuccess : 52006;
+}
+
+int CodeParser::checkClock(const CodeLine& line, int& location) {
+    location = 1;
+    if (!hasToken(line, 1)) {
+        return 52006;
+    }
+    const int code = checkClockNumber(line[1].text);
+    if (code != kSuccess) {
+        return code;
+    }
+    location = 2;
+    return isWord(line, 2, ";") ? kSuccess : 52000;
+}
+
+int CodeParser::checkClockStop(const CodeLine& line, int& location) {
+    location = 1;
+    if (!hasToken(line, 1)) {
+        return 52006;
+    }
+    const int code = checkClockNumber(line[1].text);
+    if (code != kSuccess) {
+        return code;
+    }
+    location = 2;
+    if (!isWord(line, 2, ",")) {
+        return 52007;
+    }
+    location = 3;
+    if (!hasToken(line, 3) || checkOperand(line[3].text, QStringLiteral("Int"), false, true) != kSuccess) {
+        return 52006;
+    }
+    location = 4;
+    return isWord(line, 4, ";") ? kSuccess : 52000;
+}
+
+int CodeParser::checkRegisterValue(const CodeLine& line, bool isGet, int& location) {
+    const int n = line.size();
+    location = 1;
+    if (n <= 1) {
+        return 52001;
+    }
+    location = 2;
+    QStringList types;
+    if (line[1].text == QLatin1String("HD")) {
+        types = QStringList{"Int", "Float", "Points"};
+    } else if (line[1].text == QLatin1String("M")) {
+        types = QStringList{"Bool"};
+    } else {
+        return 52001;
+    }
+    if (!isWord(line, 2, ",")) {
+        return 52007;
+    }
+    location = 3;
+    if (!hasToken(line, 3)) {
+        return 52007;
+    }
+    qint64 address = 0;
+    if (readWholeNumber(line[3].text, address)) {
+        if (address < 1000 || address > 2999) {
+            return 52057;
+        }
+    } else {
+        const int code = checkOperand(line[3].text, QStringLiteral("Int"), false, false);
+        if (code != kSuccess) {
+            return code;
+        }
+    }
+    location = 4;
+    if (!isWord(line, 4, ",")) {
+        return 52007;
+    }
+    location = 5;
+    if (!hasToken(line, 5) || !types.contains(line[5].text)) {
+        return 52006;
+    }
+    location = 6;
+    if (!isWord(line, 6, ",")) {
+        return 52007;
+    }
+    location = 7;
+    if (!hasToken(line, 7)) {
+        return 52006;
+    }
+    const int code = checkOperand(line[7].text, line[5].text, false, isGet);
+    if (code != kSuccess && code != 52058) {
+        return 52006;
+    }
+    location = 8;
+    return isWord(line, 8, ";") && n == 9 ? kSuccess : 52000;
+}
+
+int CodeParser::checkCurrentPosition(const CodeLine& line, int& location) {
+    location = 1;
+    if (line.size() < 2) {
+        return 52001;
+    }
+    const int code = ProgramDataModel::getInstance()->checkVarReference(
+        line[1].text, QStringLiteral("Points"), false, false);
+    if (code != kSuccess) {
+        return code;
+    }
+    location = 2;
+    return isWord(line, 2, ";") ? kSuccess : 52000;
+}
+
+int CodeParser::checkSetDO(const CodeLine& line, int& location) {
+    ProgramDataModel* model = ProgramDataModel::getInstance();
+    location = 1;
+    if (line.size() <= 1) {
+        return 52006;
+    }
+    const int code = model->checkVarReference(line[1].text, QStringLiteral("DO"), false, false);
+    if (code != kSuccess) {
+        return code;
+    }
+    location = 2;
+    if (!hasToken(line, 2)) {
+        return 52006;
+    }
+    if (!isWord(line, 2, ",")) {
+        return 52007;
+    }
+    location = 3;
+    if (!hasToken(line, 3) || !boolWords_.contains(line[3].text) || !hasToken(line, 4)) {
+        return 52006;
+    }
+    location = 4;
+    if (isWord(line, 4, ";")) {
+        return kSuccess;
+    }
+    if (!isWord(line, 4, ",")) {
+        return 52000;
+    }
+    location = 5;
+    if (!isWord(line, 5, "ConstTime")) {
+        return 52006;
+    }
+    location = 6;
+    if (!hasToken(line, 6) || checkOperand(line[6].text, QStringLiteral("Int"), true, false) != kSuccess ||
+        leadingWholeValue(line[6].text) < 0) {
+        return 52006;
+    }
+    location = 7;
+    return isWord(line, 7, ";") ? kSuccess : 52000;
+}
+
+int CodeParser::checkSetGOut(const CodeLine& line, int& location) {
+    if (line.size() < 5) {
+        return 52005;
+    }
+    location = 2;
+    const int code = checkOperand(line[1].text, QStringLiteral("SignalGo"), false, false);
+    if (code != kSuccess) {
+        return code;
+    }
+    if (!isWord(line, 2, ",")) {
+        return 52007;
+    }
+    location = 4;
+    const QString& value = line[3].text;
+    if (value == QLatin1String("<EXP>")) {
+        return 52010;
+    }
+    if (value.contains(QLatin1Char('.'))) {
+        return 52006;
+    }
+    int digits = 0;
+    qint64 number = 0;
+    while (digits < value.size() && value[digits].isDigit() && value[digits].unicode() < 128) {
+        number = std::min<qint64>(number * 10 + value[digits].digitValue(), qint64(1) << 40);
+        ++digits;
+    }
+    if (digits == 0 || number > 0xFFFFFFFFLL || number >= 256) {
+        return 52006;
+    }
+    return isWord(line, 4, ";") ? kSuccess : 52000;
+}
+
+int CodeParser::checkSocketNumber(const CodeLine& line) {
+    const int code =
+        ProgramDataModel::getInstance()->checkVarReference(line[1].text, QStringLiteral("Int"), true, false);
+    if (code != kSuccess) {
+        return code;
+    }
+    return isOutOfRange(line[1].text, 0, 19) ? 52006 : kSuccess;
+}
+
+int CodeParser::checkSocketClose(const CodeLine& line, int& location) {
+    location = 1;
+    if (line.size() <= 1) {
+        return 52008;
+    }
+    const int code = checkSocketNumber(line);
+    if (code != kSuccess) {
+        return code;
+    }
+    location = 2;
+    return isWord(line, 2, ";") ? kSuccess : 52000;
+}
+
+int CodeParser::checkSocketOpen(const CodeLine& line, int& location, bool client) {
+    location = 1;
+    if (line.size() <= 1) {
+        return 52008;
+    }
+    int code = checkSocketNumber(line);
+    if (code != kSuccess) {
+        return code;
+    }
+    location = 2;
+    if (!isWord(line, 2, ",")) {
+        return 52007;
+    }
+    location = 3;
+    if (client) {
+        // The server address must be one a socket can open.
+        if (!hasToken(line, 3)) {
+            return 52049;
+        }
+        code = checkAddress(line[3].text);
+        if (code != kSuccess) {
+            return code;
+        }
+        location = 4;
+        if (!isWord(line, 4, ",")) {
+            return 52007;
+        }
+        location = 5;
+    }
+    // The port, then the time: both whole numbers 0..65535 or Int operands.
+    for (int value = 0; value < 2; ++value) {
+        if (value == 1) {
+            if (!isWord(line, location, ",")) {
+                return 52007;
+            }
+            ++location;
+        }
+        if (!hasToken(line, location)) {
+            return 52006;
+        }
+        code = checkOperand(line[location].text, QStringLiteral("Int"), true, false);
+        if (code != kSuccess) {
+            return code;
+        }
+        if (isOutOfRange(line[location].text, 0, 65535)) {
+            return 52006;
+        }
+        ++location;
+    }
+    return isWord(line, location, ";") ? kSuccess : 52000;
+}
+
+int CodeParser::checkSocketTransfer(const CodeLine& line, int& location, bool receive) {
+    location = 1;
+    if (line.size() <= 1) {
+        return 52008;
+    }
+    int code = checkSocketNumber(line);
+    if (code != kSuccess) {
+        return code;
+    }
+    location = 2;
+    if (!isWord(line, 2, ",")) {
+        return 52007;
+    }
+    location = 3;
+    if (!hasToken(line, 3)) {
+        return 52006;
+    }
+    code = checkOperand(line[3].text, QStringLiteral("String"), true, receive);
+    if (code != kSuccess) {
+        return code;
+    }
+    location = 4;
+    return isWord(line, 4, ";") ? kSuccess : 52000;
+}

@@ -1,0 +1,4 @@
+#! other
+Func main()
+AskQuestion Here, "a", "b", "c", "d", "e", "f" ;
+Endfunc

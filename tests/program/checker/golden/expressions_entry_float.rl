@@ -1,0 +1,3 @@
+#! expressions Float
+1.5 * 2
+1.5 -

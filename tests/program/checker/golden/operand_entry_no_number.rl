@@ -1,0 +1,2 @@
+#! operand Int noNumber
+5

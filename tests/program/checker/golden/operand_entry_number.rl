@@ -1,0 +1,2 @@
+#! operand Int
+1.5

@@ -1,0 +1,2 @@
+#! operand Speed
+5
