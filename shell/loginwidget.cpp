@@ -9,7 +9,7 @@
 #include "app/main/controller.h"
 #include "app/main/keyboardmodel.h"
 #include "app/main/myapplication.h"
-#include "shell/logincombobox.h"
+#include "widgets/inputs/logincombobox.h"
 #include "shell/mainwindow.h"
 
 LoginWidget::LoginWidget(QWidget* parent)
@@ -17,7 +17,7 @@ LoginWidget::LoginWidget(QWidget* parent)
     setObjectName("LoginWidget");
     setWindowTitle(QStringLiteral("Tolvane"));
     Controller::getInstance()->setLoginWidget(this);
-    users_ = new LoginComboBox(this);
+    users_ = new LoginComboBox(QObject::tr("operator"), this);
     password_->setEchoMode(QLineEdit::Password);
     auto* button = new QPushButton(tr("Login"), this);
     auto* form = new QFormLayout;
@@ -34,7 +34,7 @@ LoginWidget::LoginWidget(QWidget* parent)
 }
 
 int LoginWidget::login() {
-    const int ret = emit userLogin(users_->currentText(), password_->text().toStdString());
+    const int ret = emit userLogin(users_->getCurrentText(), password_->text().toStdString());
     password_->clear();
     if (ret != 50001) {
         message_->setText(tr("Login failed"));

@@ -69,6 +69,8 @@ public:
     QVariant toVariant(const QString& text) const;
     void setDecimals(int decimals) { decimals_ = decimals; }
     int decimals() const { return decimals_; }
+    QVariant minimum() const { return value_min_; }
+    QVariant maximum() const { return value_max_; }
 
 private:
     int decimals_ = 2;

@@ -1,0 +1,216 @@
+// The message and question panel against the stand-in's message block: bubbles, questions and
+// their answers, malformed questions, unknown threads, markup in controller texts, the bubble
+// limit, the hide switch and the wrap length.
+#include <QLabel>
+#include <QListWidget>
+#include <QSignalSpy>
+#include <QTest>
+#include <string>
+
+#include "fixture.h"
+#include "program/image/program.h"
+#include "widgets/buttongroup.h"
+#include "widgets/buttons/basebutton.h"
+#include "widgets/buttons/dynamicswitch.h"
+#include "widgets/buttons/funcbutton.h"
+#include "widgets/dynamicwidgetlayouts.h"
+#include "widgets/messagewidget.h"
+
+namespace {
+
+using namespace std::string_literals;
+
+class MessageWidgetTest : public LinkedTest {
+protected:
+    void SetUp() override {
+        LinkedTest::SetUp();
+        MurakRobot::Program::getInstance()->clearCode();
+        ASSERT_EQ(MurakRobot::Program::getInstance()->setCodeEntry("T1", 1, 1, 10, 1, {}, "x\n"), 50001);
+        panel_ = new MessageWidget(window());
+        window()->resize(1000, 700);
+        window()->show();
+        panel_->show();
+    }
+    void TearDown() override {
+        MurakRobot::Program::getInstance()->clearCode();
+        LinkedTest::TearDown();
+    }
+
+    // Posts the message and lets the panel read it once.
+    void post(uint16_t thread, uint16_t kind, const std::string& text) {
+        ASSERT_TRUE(sim_->postMessage(thread, kind, text));
+        panel_->readMessage();
+    }
+    ChatMessage* bubble(int row) const {
+        return qobject_cast<ChatMessage*>(panel_->list()->itemWidget(panel_->list()->item(row)));
+    }
+    std::vector<int> shownAnswers() const {
+        std::vector<int> shown;
+        for (int i = 0; i < MessageWidget::kAnswerButtons; ++i) {
+            if (!panel_->answerButton(i)->isHidden()) {
+                shown.push_back(i);
+            }
+        }
+        return shown;
+    }
+
+    MessageWidget* panel_ = nullptr;
+};
+
+TEST_F(MessageWidgetTest, MessageBecomesOneAcknowledgedBubble) {
+    post(1, 1, "Hello");
+    ASSERT_EQ(panel_->list()->count(), 1);
+    ChatMessage* shown = bubble(0);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->sender(), "T1");
+    EXPECT_EQ(shown->text(), "_Hello");
+    const QString rich = shown->label()->text();
+    EXPECT_TRUE(rich.startsWith("<SPAN STYLE='COLOR:#4169E1;'>T1</span>")) << rich.toStdString();
+    EXPECT_TRUE(rich.endsWith("<span style='color:black;'>_Hello</span>")) << rich.toStdString();
+    EXPECT_FALSE(sim_->messageWaiting()) << "acknowledged";
+    EXPECT_EQ(panel_->managedCount(), 1);
+    panel_->readMessage();
+    EXPECT_EQ(panel_->list()->count(), 1) << "an acknowledged block is not read again";
+}
+
+TEST_F(MessageWidgetTest, QuestionOffersItsAnswersAndSendsTheChosenNumber) {
+    post(1, 2, "Go on?\0Yes\0No\0"s);
+    ASSERT_EQ(panel_->list()->count(), 1);
+    EXPECT_EQ(bubble(0)->text(), "_Go on?");
+    EXPECT_EQ(shownAnswers(), (std::vector<int>{0, 1}));
+    EXPECT_EQ(panel_->answerButton(0)->labelText(), "Yes");
+    EXPECT_EQ(panel_->answerButton(1)->labelText(), "No");
+    EXPECT_TRUE(panel_->answerButton(1)->text().isEmpty()) << "the text lives in the label";
+
+    sim_->clearCommands();
+    QTest::mouseClick(panel_->answerButton(1), Qt::LeftButton);
+    ASSERT_EQ(panel_->list()->count(), 2);
+    EXPECT_EQ(bubble(1)->text(), "_Go on?->No");
+    EXPECT_TRUE(shownAnswers().empty());
+    ASSERT_TRUE(deliver(1));
+    EXPECT_EQ(sim_->integer("buttonIndex"), 2);
+}
+
+TEST_F(MessageWidgetTest, AnswersAreTakenOnlyWhileThePanelIsShown) {
+    post(1, 2, "Go on?\0Yes\0"s);
+    panel_->hide();
+    panel_->answerButton(0)->click();
+    EXPECT_EQ(panel_->list()->count(), 1) << "no answer while hidden";
+    panel_->show();
+    EXPECT_TRUE(shownAnswers().empty()) << "showing while no question is open hides the answers";
+}
+
+TEST_F(MessageWidgetTest, QuestionsThatAreNotWellFormed) {
+    struct Case {
+        std::string text;
+        bool shown;
+        std::size_t answers;
+    };
+    const Case cases[] = {
+        {"Go on?\0Yes"s, true, 0},  // the text after the last NUL is dropped
+        {"Q\0a\0b\0c\0d\0e\0"s, true, 5},
+        {"Q\0a\0b\0c\0d\0e\0f\0"s, false, 0},  // seven parts
+        {"\0Yes\0"s, false, 0},
+        {"Go on?"s, false, 0},
+    };
+    for (const Case& c : cases) {
+        panel_->DeleteAllMsg();
+        panel_->hideAllButtons();
+        const int before = countLines("[MessageWidget::DealAskMsg] Msg = " + c.text);
+        post(1, 2, c.text);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(panel_->managedCount(), c.shown ? 1 : 0) << c.text;
+        EXPECT_EQ(shownAnswers().size(), c.answers) << c.text;
+        EXPECT_EQ(sim_->messageWaiting(), !c.shown) << "a malformed question stays unacknowledged";
+        if (!c.shown) {
+            EXPECT_EQ(countLines("[MessageWidget::DealAskMsg] Msg = " + c.text), before + 1) << c.text;
+            // It is read again on every tick, but logged once.
+            panel_->readMessage();
+            panel_->readMessage();
+            EXPECT_EQ(countLines("[MessageWidget::DealAskMsg] Msg = " + c.text), before + 1) << c.text;
+        }
+    }
+}
+
+TEST_F(MessageWidgetTest, UnknownThreadsAndOtherKindsAreLeftWaiting) {
+    post(3, 1, "from nowhere");
+    EXPECT_EQ(panel_->list()->count(), 0);
+    EXPECT_TRUE(sim_->messageWaiting());
+    post(1, 0, "alarm detail");
+    EXPECT_EQ(panel_->list()->count(), 0);
+    EXPECT_TRUE(sim_->messageWaiting());
+}
+
+TEST_F(MessageWidgetTest, ControllerTextsCannotBringMarkup) {
+    MurakRobot::Program::getInstance()->clearCode();
+    ASSERT_EQ(MurakRobot::Program::getInstance()->setCodeEntry("<img src=x>", 1, 1, 10, 1, {}, "x\n"), 50001);
+    post(1, 1, "<b>bold</b><img src=\":/image/svg/array.svg\">");
+    ASSERT_EQ(panel_->list()->count(), 1);
+    QLabel* label = bubble(0)->label();
+    EXPECT_FALSE(label->text().contains("<img")) << label->text().toStdString();
+    EXPECT_FALSE(label->text().contains("<b>"));
+    EXPECT_TRUE(label->text().contains("&lt;img src=x&gt;"));
+    EXPECT_TRUE(label->text().contains("_&lt;b&gt;bold&lt;/b&gt;"));
+}
+
+TEST_F(MessageWidgetTest, TheListKeepsFortyNineBubbles) {
+    for (int i = 1; i <= 50; ++i) {
+        panel_->addMessage("T1", QString("_m%1").arg(i), 1);
+    }
+    EXPECT_EQ(panel_->list()->count(), 49);
+    EXPECT_EQ(panel_->managedCount(), 49);
+    EXPECT_EQ(bubble(0)->text(), "_m2");
+    EXPECT_EQ(panel_->list()->currentRow(), 48);
+    panel_->addMessage("T1", QString(), 1);
+    EXPECT_EQ(panel_->list()->count(), 49) << "an empty text adds nothing";
+}
+
+TEST_F(MessageWidgetTest, HideSwitchAndClearButton) {
+    panel_->addMessage("T1", "_before", 1);
+    auto* control = dynamic_cast<DynamicSwitch*>(panel_->hideSwitch()->control());
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(panel_->hideSwitch()->size(), QSize(200, 36));
+    panel_->ShowHideItem(0, "1");
+    EXPECT_TRUE(panel_->rowsHidden());
+    EXPECT_TRUE(panel_->list()->item(0)->isHidden());
+    panel_->addMessage("T1", "_while hidden", 1);
+    EXPECT_TRUE(panel_->list()->item(1)->isHidden()) << "new bubbles come hidden";
+    panel_->ShowHideItem(0, "0");
+    EXPECT_FALSE(panel_->list()->item(0)->isHidden());
+    EXPECT_FALSE(panel_->list()->item(1)->isHidden());
+
+    BaseButton* clear = panel_->toolGroup()->managedAt(0);
+    ASSERT_NE(clear, nullptr);
+    EXPECT_EQ(clear->styleName(), "LoseButton");
+    QTest::mouseClick(clear, Qt::LeftButton);
+    EXPECT_EQ(panel_->list()->count(), 0);
+    EXPECT_EQ(panel_->managedCount(), 0);
+    panel_->addMessage("T1", "_again", 1);
+    QTest::mouseClick(clear, Qt::LeftButton);
+    EXPECT_EQ(panel_->list()->count(), 0) << "a second click clears again";
+}
+
+TEST_F(MessageWidgetTest, LongTextsWrap) {
+    ChatMessage shortOne(window(), 0);
+    shortOne.setMessage("T", QString(45, 'a'));
+    EXPECT_FALSE(shortOne.label()->wordWrap());
+    ChatMessage longOne(window(), 7);
+    const QSize size = longOne.setMessage("T", QString(46, 'a'));
+    EXPECT_TRUE(longOne.label()->wordWrap());
+    EXPECT_EQ(size.height(), longOne.label()->sizeHint().height() + 10);
+    EXPECT_TRUE(longOne.label()->text().startsWith("<SPAN STYLE='COLOR:#63B8FF;'>")) << "thread 7 takes colour 2";
+}
+
+TEST_F(MessageWidgetTest, TitleCloseAsksToClose) {
+    EXPECT_FALSE(panel_->initWidget()) << "the constructor built it";
+    QSignalSpy closed(panel_, QOverload<bool>::of(&MessageWidget::messWidgetclose));
+    auto* bar = panel_->findChild<QWidget*>("CloseLabel");
+    ASSERT_NE(bar, nullptr);
+    auto* button = bar->findChild<QAbstractButton*>();
+    ASSERT_NE(button, nullptr);
+    QTest::mouseClick(button, Qt::LeftButton);
+    ASSERT_EQ(closed.count(), 1);
+    EXPECT_FALSE(closed.at(0).at(0).toBool());
+}
+
+}  // namespace
