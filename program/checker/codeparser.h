@@ -30,6 +30,10 @@ public:
 
     QString codeText() const { return codeText_; }
 
+    // Rewrites the text into the canonical layout (one statement per line, four blanks per open
+    // block, main routines first) and goes on working on the result.
+    QString scanCode();
+
     // The module's errors: row to message, empty for a correct text.
     QMap<int, QString> checkBlocks();
 
@@ -43,6 +47,9 @@ public:
     QMap<int, QString> checkConditionLines();
     QMap<int, QString> checkFloatExpressions(const QString& type);
     QMap<int, QString> checkPointExpressions(const QString& type, bool noNumber);
+
+    // A call line of `threadName`, checked by the compile once every routine of the thread is known.
+    int checkCall(const QString& threadName, const CodeLine& line, int& location);
 
     // True when the text reads as a whole decimal number outside minimum..maximum.
     static bool isOutOfRange(const QString& text, qint64 minimum, qint64 maximum);
@@ -69,6 +76,7 @@ private:
     // Flow, data, I/O and communication orders.
     int checkAssignment(const CodeLine& line, int& location);
     int checkFor(const CodeLine& line, int& location);
+    int checkLabel(const CodeLine& line, int& location);
     int checkGoto(const CodeLine& line, int& location);
     int checkWaitTime(const CodeLine& line, int& location);
     int checkWaitCondition(const CodeLine& line, int& location);
