@@ -83,6 +83,11 @@ struct ControllerSim::Impl {
         }
         emptyMapping.reset(modbus_mapping_new(0, 0, 0, 0));
         core.setAutoReply(options.autoReply);
+        if (options.answerDelayMs != std::optional<long>(0)) {
+            core.robot().setDownloadAnswer(options.answerDelayMs
+                                               ? std::optional<double>(*options.answerDelayMs / 1000.0)
+                                               : std::nullopt);
+        }
         for (Fault fault : options.faults) {
             faults.set(fault, true);
             core.faultChanged(fault);
@@ -700,6 +705,63 @@ std::string ControllerSim::codeDigest() const {
         return impl_->core.bank(ControllerCore::kSignalArea)
             ->readText(ControllerCore::kCodeDigestRegister, ControllerCore::kDigestBytes);
     });
+}
+
+void ControllerSim::setDownloadAnswer(std::optional<Duration> delay) {
+    impl_->locked([&] {
+        impl_->core.robot().setDownloadAnswer(delay ? std::optional<double>(delay->count() / 1000.0)
+                                                    : std::nullopt);
+        return 0;
+    });
+}
+
+namespace {
+constexpr uint32_t kProgramAreaFirst = ControllerCore::kVarDigestRegister;
+constexpr uint32_t kProgramAreaCount = ControllerCore::kSignalAreaRegisters - kProgramAreaFirst;
+}  // namespace
+
+bool ControllerSim::saveProgramArea(const std::string& file, std::string* error) const {
+    const std::vector<uint16_t> words =
+        registers(ControllerCore::kSignalArea, kProgramAreaFirst, kProgramAreaCount);
+    std::vector<uint8_t> bytes;
+    bytes.reserve(words.size() * 2);
+    for (uint16_t word : words) {
+        bytes.push_back(static_cast<uint8_t>(word & 0xFF));
+        bytes.push_back(static_cast<uint8_t>(word >> 8));
+    }
+    std::FILE* out = std::fopen(file.c_str(), "wb");
+    const bool ok = out != nullptr && std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
+    if (out != nullptr && std::fclose(out) != 0) {
+        return false;
+    }
+    if (!ok && error != nullptr) {
+        *error = "cannot write " + file;
+    }
+    return ok;
+}
+
+bool ControllerSim::loadProgramArea(const std::string& file, std::string* error) {
+    std::vector<uint8_t> bytes(kProgramAreaCount * 2 + 1);
+    std::FILE* in = std::fopen(file.c_str(), "rb");
+    const size_t read = in != nullptr ? std::fread(bytes.data(), 1, bytes.size(), in) : 0;
+    if (in != nullptr) {
+        std::fclose(in);
+    }
+    if (read != kProgramAreaCount * 2) {
+        if (error != nullptr) {
+            *error = in == nullptr ? "cannot read " + file : file + " is no saved program area";
+        }
+        return false;
+    }
+    std::vector<uint16_t> words(kProgramAreaCount);
+    for (size_t i = 0; i < words.size(); ++i) {
+        words[i] = static_cast<uint16_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8));
+    }
+    const bool ok = setRegisters(ControllerCore::kSignalArea, kProgramAreaFirst, words);
+    if (ok) {
+        impl_->log("program area loaded from " + file);
+    }
+    return ok;
 }
 
 void ControllerSim::refuseWrites(uint8_t area, uint32_t first, uint32_t last, unsigned n) {

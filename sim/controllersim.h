@@ -132,6 +132,15 @@ public:
     std::string variableDigest() const;
     std::string codeDigest() const;
 
+    // The download handshake: the request (bit 0 of plcRunStop) is answered in bit 1 after the
+    // delay (zero: at once, as at start) or never (nullopt); clearing bit 0 clears bit 1.
+    void setDownloadAnswer(std::optional<Duration> delay);
+    // The program area (registers 21982 to 199999 of area 136: digests, variable image, code
+    // blocks) as raw little-endian words in a file, so that a restarted stand-in still holds
+    // what was downloaded. Load is false, changing nothing, for a file of another length.
+    bool saveProgramArea(const std::string& file, std::string* error = nullptr) const;
+    bool loadProgramArea(const std::string& file, std::string* error = nullptr);
+
     // Register requests of the given access that touch registers first to last of the area are
     // answered with exception 4 and not carried out: the next n of them, or all until cleared
     // when n is 0. Each refusal is kept in the request log (refused set).

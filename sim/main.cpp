@@ -52,6 +52,11 @@ int main(int argc, char** argv) {
         }
     }
     std::string error;
+    if (!options.keepProgram.empty() && ::access(options.keepProgram.c_str(), F_OK) == 0 &&
+        !controller.loadProgramArea(options.keepProgram, &error)) {
+        std::fprintf(stderr, "controller-sim: %s\n", error.c_str());
+        return 2;
+    }
     if (!controller.start(&error)) {
         std::fprintf(stderr, "controller-sim: %s\n", error.c_str());
         return 1;
@@ -101,5 +106,9 @@ int main(int argc, char** argv) {
         }
     }
     controller.stop();
+    if (!options.keepProgram.empty() && !controller.saveProgramArea(options.keepProgram, &error)) {
+        std::fprintf(stderr, "controller-sim: %s\n", error.c_str());
+        return 1;
+    }
     return 0;
 }

@@ -49,6 +49,12 @@ std::string SimOptions::usage() {
            "                      (\"help\" lists them all)\n"
            "  --program-image FILE  serve the bytes of FILE as the variable image from register\n"
            "                      22000 of area 136, its length as the size word at 21998\n"
+           "  --keep-program FILE load the program area (registers 21982 to 199999 of area 136:\n"
+           "                      digests, variable image, code blocks) from FILE at start when it\n"
+           "                      exists, and save it there at exit, so a restarted stand-in still\n"
+           "                      holds the last download\n"
+           "  --answer-delay MS|never  answer a download's request (bit 0 of plcRunStop) after MS\n"
+           "                      milliseconds, or never (default 0: at once)\n"
            "  --quiet             no log lines\n"
            "  --help              this text\n"
            "\n"
@@ -65,7 +71,8 @@ std::string SimOptions::usage() {
            "The robot: enableType switches the servo (enableStatus), a jog moves the current\n"
            "angles or positions while pressFlag is held and the servo is on, clearError clears\n"
            "the error codes, startStop runs and stops the program, and a download's request\n"
-           "(bit 0 of plcRunStop) is answered at once (bit 1). A missing keep-alive is logged,\n"
+           "(bit 0 of plcRunStop) is answered in bit 1 (see --answer-delay). A missing keep-alive is "
+           "logged,\n"
            "not acted on.\n"
            "Each command taken and what it applied is logged on stderr, one line each.\n"
            "Stop with Ctrl+C.\n";
@@ -127,6 +134,25 @@ SimOptions::Parse SimOptions::parse(int argc, const char* const* argv, SimOption
             options.robotType = static_cast<uint16_t>(number);
         } else if (arg == "--program-image") {
             if (!value(options.programImage)) {
+                return Parse::Error;
+            }
+        } else if (arg == "--keep-program") {
+            if (!value(options.keepProgram)) {
+                return Parse::Error;
+            }
+        } else if (arg == "--answer-delay") {
+            if (!value(text)) {
+                return Parse::Error;
+            }
+            if (text == "never") {
+                options.answerDelayMs.reset();
+            } else if (toNumber(text, 0, 3600000, number)) {
+                options.answerDelayMs = number;
+            } else {
+                message =
+                    "controller-sim: --answer-delay takes milliseconds from 0 to 3600000 or \"never\", "
+                    "not \"" +
+                    text + "\"\n";
                 return Parse::Error;
             }
         } else if (arg == "--fault") {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,9 @@ struct SimOptions {
     bool control = false;       // the program reads control lines on its standard input
     std::vector<Fault> faults;  // switched on from the start
     std::string programImage;   // file of a variable image to serve from register 22000
+    std::string keepProgram;    // file the program area is loaded from at start and saved to at exit
+    // Milliseconds until a download's request is answered; nullopt: never.
+    std::optional<long> answerDelayMs{0};
 
     enum class Parse { Run, Help, Error };
     // Reads the program's command line; message holds the help text or the error.

@@ -163,13 +163,7 @@ void SimRobot::react(const std::string& name) {
         }
         setInteger("threadRunning", run ? 1 : 0);
     } else if (name == "plcRunStop") {
-        // Download handshake: bit 0 asks for the program area, bit 1 answers that it is free.
-        const int64_t word = integer("plcRunStop");
-        const int64_t answered = (word & 1) ? (word | 2) : (word & ~int64_t{2});
-        if (answered != word) {
-            setInteger("plcRunStop", answered);
-            log_((word & 1) ? "program area handed over for a download" : "program area taken back");
-        }
+        answerDownload();
     } else if (name == "clearError") {
         if (integer("clearError") != 0) {
             setInteger("robErrorCode", 0);
@@ -197,9 +191,58 @@ void SimRobot::updateJog() {
     }
 }
 
+void SimRobot::setDownloadAnswer(std::optional<double> delaySeconds) {
+    answerDelay_ = delaySeconds;
+    answerLeft_ = -1;
+    log_(!delaySeconds ? std::string("download requests are never answered")
+                       : "download requests are answered after " +
+                             std::to_string(static_cast<long>(*delaySeconds * 1000)) + " ms");
+}
+
+void SimRobot::answerDownload() {
+    // Download handshake: bit 0 asks for the program area, bit 1 answers that it is free.
+    const int64_t word = integer("plcRunStop");
+    if ((word & 1) == 0) {
+        answerLeft_ = -1;
+        if (word & 2) {
+            setInteger("plcRunStop", word & ~int64_t{2});
+            log_("program area taken back");
+        }
+        return;
+    }
+    if ((word & 2) != 0 || !answerDelay_ || answerLeft_ >= 0) {
+        return;  // answered already, never answered, or the answer is on its way
+    }
+    if (*answerDelay_ > 0) {
+        answerLeft_ = *answerDelay_;
+        return;
+    }
+    setInteger("plcRunStop", word | 2);
+    log_("program area handed over for a download");
+}
+
+bool SimRobot::tickDownloadAnswer(double seconds) {
+    if (answerLeft_ < 0) {
+        return false;
+    }
+    answerLeft_ -= seconds;
+    if (answerLeft_ > 0) {
+        return false;
+    }
+    answerLeft_ = -1;
+    const int64_t word = integer("plcRunStop");
+    if ((word & 1) == 0 || (word & 2) != 0) {
+        return false;
+    }
+    setInteger("plcRunStop", word | 2);
+    log_("program area handed over for a download");
+    return true;
+}
+
 bool SimRobot::tick(double seconds) {
+    const bool answered = seconds > 0 && tickDownloadAnswer(seconds);
     if (!jogging_ || seconds <= 0) {
-        return jogging_;
+        return jogging_ || answered;
     }
     const int64_t axisNum = integer("axisNum");
     const int index = static_cast<int>(std::llabs(axisNum)) - 1;

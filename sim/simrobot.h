@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "sim/appliedcommand.h"
@@ -51,7 +52,15 @@ public:
 
     void changed(StatusImage::Block block);
 
+    // How the download's request (bit 0 of plcRunStop) is answered in bit 1: after the delay
+    // in seconds (0 at once), or never (nullopt). Clearing bit 0 always clears bit 1.
+    void setDownloadAnswer(std::optional<double> delaySeconds);
+
 private:
+    void answerDownload();
+    // Counts a waiting answer down; true when the answer was given.
+    bool tickDownloadAnswer(double seconds);
+
     VariablePlace place(const char* name) const;
     int64_t integer(const char* name, int index = 0) const { return image_.integer(place(name), index); }
     void setInteger(const char* name, int64_t value, int index = 0);
@@ -63,6 +72,8 @@ private:
     const FaultSwitches& faults_;
     Log log_;
     bool jogging_ = false;
+    std::optional<double> answerDelay_{0.0};
+    double answerLeft_ = -1;  // seconds until a waiting answer; negative while none waits
 };
 
 }  // namespace sim

@@ -260,9 +260,48 @@ public:
                            const int& firstRow, const int& lastRow);
     QMap<int, QVector<ModuleRowRange>> moduleRowRanges() const { return m_moduleRowRanges; }
 
-    // Run pointer of a thread: [module name, row].
+    // The module and its row at a row of a controller thread's code text; false (names empty,
+    // row 0) when no range of the index holds the row.
+    bool getRunPointer(int threadIndex, int threadRow, QString& threadName, QString& moduleName, int& row) const;
+    // The controller thread index and thread row of a module row; found by module name alone.
+    bool getPointerInfoToPLC(const QString& threadName, const QString& moduleName, int row, int& threadIndex,
+                             int& threadRow) const;
+    // The controller thread index (slot of the thread table at the last build of the code
+    // images) that carries the thread; -1 when none.
+    int getThreadIndex(const QString& threadName) const;
+
+    // ---- Run pointers: per thread [module name, row]; the run thread and the motion row ----
     void setRunPointer(const QString& threadName, const QString& moduleName, const int& row);
     bool getThreadRunPointer(const QString& threadName, QString& moduleName, int& row) const;
+    // Replaces the map by the controller's prgRow rows (by thread index); with commit the map
+    // also counts as what the controller holds.
+    void updateRunPointers(const QVector<int>& rows, const bool& commit);
+    // The map's rows into prgRow, then bit 2 of plcRunStop; 50001 at once for an empty map,
+    // 50002 for an entry that does not translate.
+    int writeRunPointer();
+    QMap<QString, QStringList> runPointers() const { return m_runPointer; }
+    QMap<QString, QStringList> syncedRunPointers() const { return m_syncedRunPointer; }
+    // The run thread: the single motion thread of the thread table and its module with main.
+    void updateRunThreadModuleInfo();
+    // The thread's modules with a routine beginning with "main"; the editor's thread when empty.
+    QStringList findMainModule(const QString& threadName);
+    // The run thread's pointer to the first row of its main routine (sent by the next download).
+    void setRunPointerToMain();
+    QString getRunThreadName() const { return m_runThreadName; }
+    // The run thread's controller thread index; -1 when there is none.
+    int getRunThreadIndex() const;
+    // The current project, the run thread and its main module; returns that module's path.
+    QString getCurrentLocation(QString& projectName, QString& threadName, QString& moduleName) const;
+    // The motion pointer's row (sportRow, cached); -1 while the code is changed.
+    int getMotionRow();
+    void setMotionRow(const int& row);
+    // Whether the controller runs the thread; false whenever that cannot be told.
+    bool checkThreadIsRunning(const QString& threadName);
+
+    // ---- Download to the controller (selection bits: 1 code, 2 Data.json, 4 IOData.json, -1 all) ----
+    // With async the download runs on the next 100 ms tick and this returns 50001.
+    int downProject(const int& bits, const bool& async);
+    int downCurProject();
 
     // A letter or "_" followed by letters, digits and "_", at most 19 ASCII characters.
     static bool isIdentifier(const QString& text);

@@ -313,6 +313,22 @@
 <context>
     <name>QObject</name>
     <message>
+        <source>Set run pointer</source>
+        <translation>设置运行指针</translation>
+    </message>
+    <message>
+        <source>Not find Main-Module Of Motion-Thread.</source>
+        <translation>未找到运动线程的主模块。</translation>
+    </message>
+    <message>
+        <source>Main-Module&apos;s number of Main-Func != 1.</source>
+        <translation>主模块的主函数数量不为1。</translation>
+    </message>
+    <message>
+        <source>Not find Main-Func row.</source>
+        <translation>未找到主函数所在行。</translation>
+    </message>
+    <message>
         <source>Setting Time</source>
         <translation>设置时间</translation>
     </message>

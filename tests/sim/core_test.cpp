@@ -247,6 +247,34 @@ TEST_F(CoreTest, ServoJogStartStopAndClearError) {
     EXPECT_EQ(integer("enableStatus"), 0);
 }
 
+// The download's answer: after a delay counted by the ticks, or never; the request's
+// clearing always takes the answer back, also while one is on its way.
+TEST_F(CoreTest, DownloadAnswerWaitsForItsDelayOrNeverComes) {
+    core_.robot().setDownloadAnswer(0.3);
+    send(command(1003, "\"plcRunStop\":5"));
+    EXPECT_EQ(integer("plcRunStop"), 5);
+    core_.tick(0.2);
+    EXPECT_EQ(integer("plcRunStop"), 5) << "not before the delay";
+    EXPECT_TRUE(core_.tick(0.15)) << "the answer counts as a change";
+    EXPECT_EQ(integer("plcRunStop"), 7);
+    send(command(1003, "\"plcRunStop\":6"));
+    EXPECT_EQ(integer("plcRunStop"), 4) << "bit 1 goes with bit 0, bit 2 stays";
+
+    send(command(1003, "\"plcRunStop\":1"));
+    core_.tick(0.2);
+    send(command(1003, "\"plcRunStop\":0"));
+    core_.tick(0.2);
+    EXPECT_EQ(integer("plcRunStop"), 0) << "a withdrawn request is not answered";
+
+    core_.robot().setDownloadAnswer(std::nullopt);
+    send(command(1003, "\"plcRunStop\":1"));
+    core_.tick(100.0);
+    EXPECT_EQ(integer("plcRunStop"), 1);
+    core_.robot().setDownloadAnswer(0.0);
+    send(command(1003, "\"plcRunStop\":1"));
+    EXPECT_EQ(integer("plcRunStop"), 3) << "at once again";
+}
+
 TEST_F(CoreTest, JointJogStopsAtTheAngleLimit) {
     send(command(1000, "\"enableType\":1"));
     send(command(1001, "\"axisNum\":1,\"pressFlag\":1"));

@@ -8,6 +8,8 @@
 
 #include <cstdio>
 #include <fstream>
+#include <optional>
+#include <vector>
 
 #include "probe.h"
 #include "sim/controllersim.h"
@@ -118,6 +120,65 @@ TEST(SimOptionsParse, ProgramImage) {
     EXPECT_NE(message.find("--program-image"), std::string::npos);
 }
 
+TEST(SimOptionsParse, AnswerDelayAndKeptProgram) {
+    struct Case {
+        std::vector<const char*> args;
+        SimOptions::Parse result;
+        std::optional<long> delay;
+    };
+    const Case cases[] = {
+        {{"controller-sim"}, SimOptions::Parse::Run, 0},
+        {{"controller-sim", "--answer-delay", "300"}, SimOptions::Parse::Run, 300},
+        {{"controller-sim", "--answer-delay", "never"}, SimOptions::Parse::Run, std::nullopt},
+        {{"controller-sim", "--answer-delay", "-5"}, SimOptions::Parse::Error, 0},
+        {{"controller-sim", "--answer-delay", "soon"}, SimOptions::Parse::Error, 0},
+        {{"controller-sim", "--answer-delay"}, SimOptions::Parse::Error, 0},
+    };
+    for (const Case& c : cases) {
+        SimOptions options;
+        std::string message;
+        EXPECT_EQ(SimOptions::parse(static_cast<int>(c.args.size()), c.args.data(), options, message),
+                  c.result)
+            << c.args.back();
+        if (c.result == SimOptions::Parse::Run) {
+            EXPECT_EQ(options.answerDelayMs, c.delay) << c.args.back();
+        }
+    }
+    SimOptions options;
+    std::string message;
+    const char* keep[] = {"controller-sim", "--keep-program", "area.bin"};
+    ASSERT_EQ(SimOptions::parse(3, keep, options, message), SimOptions::Parse::Run) << message;
+    EXPECT_EQ(options.keepProgram, "area.bin");
+}
+
+// The saved program area comes back whole in another stand-in; a file of another length is
+// refused without touching the area.
+TEST_F(ProgramAreaTest, SavedProgramAreaLoadsIntoAnotherStandIn) {
+    ASSERT_TRUE(sim_.setProgramDigests(std::string(32, 'v'), std::string(32, 'c')));
+    ASSERT_TRUE(sim_.seedCodeBlock(4, {'e', 'n', 'd'}));
+    ASSERT_TRUE(sim_.setRegisters(136, 199999, {0xBEEF}));
+    const std::string path = ::testing::TempDir() + "program-area-test.bin";
+    std::string error;
+    ASSERT_TRUE(sim_.saveProgramArea(path, &error)) << error;
+
+    ControllerSim other(quiet());
+    ASSERT_TRUE(other.loadProgramArea(path, &error)) << error;
+    EXPECT_EQ(other.variableDigest(), std::string(32, 'v'));
+    EXPECT_EQ(other.codeDigest(), std::string(32, 'c'));
+    EXPECT_EQ(other.registers(136, 100000 + 4 * 20000, 2), (std::vector<uint16_t>{0x6E65, 0x0064}));
+    EXPECT_EQ(other.registers(136, 199999, 1), std::vector<uint16_t>{0xBEEF});
+
+    {
+        std::ofstream file(path, std::ios::binary | std::ios::trunc);
+        file << "short";
+    }
+    ControllerSim fresh(quiet());
+    EXPECT_FALSE(fresh.loadProgramArea(path, &error));
+    EXPECT_EQ(fresh.codeDigest(), std::string(32, ' '));
+    EXPECT_FALSE(fresh.loadProgramArea("/nonexistent/area.bin", &error));
+    std::remove(path.c_str());
+}
+
 #ifdef CONTROLLER_SIM_EXE
 // The program, started with --program-image, serves the file's bytes with their length.
 TEST(ControllerSimProgram, ServesTheProgramImageFile) {
@@ -165,6 +226,74 @@ TEST(ControllerSimProgram, ServesTheProgramImageFile) {
     }
     ::waitpid(missing, &status, 0);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << "an unreadable file ends the program";
+}
+
+// Started with the port it prints and the given extra arguments; 0 when it did not start.
+struct SimProcess {
+    explicit SimProcess(std::vector<const char*> extra) {
+        int out[2];
+        if (::pipe(out) != 0) {
+            return;
+        }
+        child = ::fork();
+        if (child == 0) {
+            ::dup2(out[1], STDOUT_FILENO);
+            ::close(out[0]);
+            ::close(out[1]);
+            std::vector<const char*> args{CONTROLLER_SIM_EXE, "--port", "0", "--quiet"};
+            args.insert(args.end(), extra.begin(), extra.end());
+            args.push_back(nullptr);
+            ::execv(CONTROLLER_SIM_EXE, const_cast<char* const*>(args.data()));
+            ::_exit(127);
+        }
+        ::close(out[1]);
+        stream = ::fdopen(out[0], "r");
+        unsigned p = 0;
+        if (child > 0 && std::fscanf(stream, "%u", &p) == 1) {
+            port = static_cast<uint16_t>(p);
+        }
+    }
+    // SIGTERM and the exit status.
+    int stop() {
+        int status = -1;
+        if (child > 0) {
+            ::kill(child, SIGTERM);
+            ::waitpid(child, &status, 0);
+            child = 0;
+        }
+        return status;
+    }
+    ~SimProcess() {
+        stop();
+        if (stream != nullptr) {
+            std::fclose(stream);
+        }
+    }
+    pid_t child = 0;
+    FILE* stream = nullptr;
+    uint16_t port = 0;
+};
+
+// What was written into the program area survives a restart with --keep-program.
+TEST(ControllerSimProgram, KeepsTheProgramAreaAcrossARestart) {
+    const std::string path = ::testing::TempDir() + "kept-program-test.bin";
+    std::remove(path.c_str());
+    {
+        SimProcess first({"--keep-program", path.c_str()});
+        ASSERT_NE(first.port, 0);
+        Probe probe(first.port);
+        ASSERT_TRUE(probe.writeBytes(136, 99984, std::string(32, 'd')));
+        ASSERT_TRUE(probe.write(136, 100000, {0x1234}));
+        const int status = first.stop();
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    SimProcess second({"--keep-program", path.c_str()});
+    ASSERT_NE(second.port, 0);
+    Probe probe(second.port);
+    EXPECT_EQ(probe.readBytes(136, 99984, 32), std::string(32, 'd'));
+    EXPECT_EQ(probe.word(136, 100000), 0x1234);
+    second.stop();
+    std::remove(path.c_str());
 }
 #endif
 
