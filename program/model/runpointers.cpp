@@ -59,15 +59,6 @@ bool ProgramDataModel::getPointerInfoToPLC(const QString& threadName, const QStr
     return false;
 }
 
-int ProgramDataModel::getThreadIndex(const QString& threadName) const {
-    for (auto it = m_moduleRowRanges.constBegin(); it != m_moduleRowRanges.constEnd(); ++it) {
-        if (!it->isEmpty() && it->first().threadName == threadName) {
-            return it.key();
-        }
-    }
-    return -1;
-}
-
 void ProgramDataModel::updateRunPointers(const QVector<int>& rows, const bool& commit) {
     m_runPointer.clear();
     for (int i = 0; i < rows.size(); ++i) {
@@ -84,6 +75,48 @@ void ProgramDataModel::updateRunPointers(const QVector<int>& rows, const bool& c
     if (commit) {
         m_syncedRunPointer = m_runPointer;  // what was just read is what the controller holds
     }
+}
+
+int ProgramDataModel::writeRunPointer() {
+    LOG_DEBUG("[ProgramDataModel::writeRunPointer] runPointer; m_runPointer.size() = {}",
+              m_runPointer.size());
+    if (m_runPointer.isEmpty()) {
+        return ResultCode::Success;
+    }
+    QMap<int, int> rows;
+    for (auto it = m_runPointer.constBegin(); it != m_runPointer.constEnd(); ++it) {
+        if (it->size() != 2) {
+            LOG_ERROR("[ProgramDataModel::writeRunPointer] thread={}'s runPointer is invalid.", it.key());
+            return ResultCode::Failed;
+        }
+        int threadIndex = -1;
+        int threadRow = -1;
+        const int row = int(it->at(1).toUInt());
+        if (!getPointerInfoToPLC(it.key(), it->at(0), row, threadIndex, threadRow)) {
+            LOG_ERROR(
+                "[ProgramDataModel::writeRunPointer] getPointerInfoToPLC fail. threadName={}, mudleName={}, "
+                "row={}, threadIndex={}, threadRow={}",
+                it.key(), it->at(0), row, threadIndex, threadRow);
+            return ResultCode::Failed;
+        }
+        if (threadIndex < 0 || threadRow < 0) {
+            LOG_ERROR(
+                "[ProgramDataModel::writeRunPointer] runPointer data invalid, threadIndex={}, threadRow={}.",
+                threadIndex, threadRow);
+            return ResultCode::Failed;
+        }
+        rows.insert(threadIndex, threadRow);  // a later thread on the same index wins
+        LOG_DEBUG("[ProgramDataModel::writeRunPointer] threadIndex = {}; threadRow = {}", threadIndex,
+                  threadRow);
+    }
+    RbParaModel* params = RbParaModel::getInstance();
+    const int ret = params->writeRunPointer(rows);
+    if (ret != ResultCode::Success) {
+        LOG_ERROR("[CodePointer::setRunRow] writeRunPointer fail, ret={}.", ret);
+        return ret;
+    }
+    params->writePLCRunStopBit2(true);
+    return ResultCode::Success;
 }
 
 void ProgramDataModel::updateRunThreadModuleInfo() {
@@ -187,6 +220,16 @@ QString ProgramDataModel::getCurrentLocation(QString& projectName, QString& thre
     threadName = m_runThreadName;
     moduleName = m_runModuleName;
     return m_runModulePath;
+}
+
+int ProgramDataModel::getMotionRow() {
+    if (m_CodeChange.value()) {
+        return -1;
+    }
+    if (m_motionRow < 0) {
+        m_motionRow = int(RbParaModel::getInstance()->readSportRow());
+    }
+    return m_motionRow;
 }
 
 void ProgramDataModel::setMotionRow(const int& row) {

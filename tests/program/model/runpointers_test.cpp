@@ -3,6 +3,8 @@
 #include <QStringList>
 
 #include "modelfixture.h"
+#include "params/rbparamodel.h"
+#include "robotlink/cmdmgr.h"
 #include "simlink.h"
 
 namespace {
@@ -213,14 +215,62 @@ TEST_F(RunPointerTest, ThreadRunsOnlyWhenSyncedIndexedAndRunning) {
     SimLink sim;
     ASSERT_TRUE(sim.connected);
     ASSERT_TRUE(sim.controller.setVariable("threadRunning", "2"));
+    RbParaModel::getInstance()->updateThreadRunState();
     EXPECT_FALSE(model_->checkThreadIsRunning("T2")) << "not synchronised: cannot tell";
     model_->setCodeSynch(true);
     EXPECT_TRUE(model_->checkThreadIsRunning("T2")) << "bit 1 is slot 1";
     EXPECT_FALSE(model_->checkThreadIsRunning("T10"));
     EXPECT_FALSE(model_->checkThreadIsRunning("T1")) << "no slot";
     ASSERT_TRUE(sim.controller.setVariable("threadRunning", "1"));
+    RbParaModel::getInstance()->updateThreadRunState();
     EXPECT_FALSE(model_->checkThreadIsRunning("T2"));
     EXPECT_TRUE(model_->checkThreadIsRunning("T10"));
+}
+
+// The rows go into prgRow by controller index (the later thread of one index wins), then
+// bit 2 of plcRunStop; an entry that does not translate writes nothing.
+TEST_F(RunPointerTest, RunRowsGoToTheirControllerSlotsThenBit2) {
+    SimLink sim;
+    ASSERT_TRUE(sim.connected);
+    ProgramDataModel* model = ProgramDataModel::getInstance();  // the run-control services ask it
+    model->getProjectCode()->setName("project1");
+    model->buildCodeTree(projectPath());
+    model->addFunction("main", "M2", 0);
+    model->addModuleRowRange(0, "T10", "M10", 0, 1);
+    model->addModuleRowRange(1, "T2", "M2", 0, 2);
+    model->addModuleRowRange(1, "T2", "S2", 3, 4);
+    model->updateRunThreadModuleInfo();
+    ASSERT_EQ(model->getRunThreadIndex(), 1);
+    sim.controller.clearCommands();
+    EXPECT_EQ(model->writeRunPointer(), 50001) << "an empty map";
+    model->setRunPointer("T2", "S2", 1);
+    model->setRunPointer("T3", "M2", 2);  // same slot as T2, later in name order
+    model->setRunPointer("T10", "M10", 1);
+    EXPECT_EQ(model->writeRunPointer(), 50001);
+    MurakRobot::CmdMgr* mailbox = MurakRobot::RobotLinkHolder::getInstance().getRobot()->cmdMgr();
+    for (int i = 0; i < 20 && sim.controller.commands().size() < 2; ++i) {
+        mailbox->pump();  // no link thread runs here
+    }
+    ASSERT_EQ(sim.controller.commands().size(), 2u);
+    EXPECT_EQ(sim.controller.integer("prgRow", 0), 1);
+    EXPECT_EQ(sim.controller.integer("prgRow", 1), 2);
+    EXPECT_EQ(sim.controller.integer("plcRunStop"), 4);
+
+    sim.controller.clearCommands();
+    model->setRunPointer("T4", "Missing", 0);
+    EXPECT_EQ(model->writeRunPointer(), 50002);
+    EXPECT_TRUE(sim.controller.commands().empty());
+    delete model;
+    ProgramDataModel::resetInstance();
+}
+
+TEST_F(RunPointerTest, MotionRowIsCachedAndHiddenWhileTheCodeIsChanged) {
+    model_->setMotionRow(12);
+    EXPECT_EQ(model_->getMotionRow(), -1) << "while the code is changed";
+    model_->setCodeChange(false);
+    EXPECT_EQ(model_->getMotionRow(), 12);
+    model_->fileChangedReaction(projectPath() + "/T2/M2");
+    EXPECT_EQ(model_->motionRow(), -1) << "a module change forgets the cached row";
 }
 
 }  // namespace
