@@ -318,15 +318,15 @@
     </message>
     <message>
         <source>Not find Main-Module Of Motion-Thread.</source>
-        <translation>未找到运动线程的主模块。</translation>
+        <translation>未找到运动线程的主模块.</translation>
     </message>
     <message>
         <source>Main-Module&apos;s number of Main-Func != 1.</source>
-        <translation>主模块的主函数数量不为1。</translation>
+        <translation>主模块的主函数数量不为1.</translation>
     </message>
     <message>
         <source>Not find Main-Func row.</source>
-        <translation>未找到主函数所在行。</translation>
+        <translation>未找到主函数所在行.</translation>
     </message>
     <message>
         <source>Setting Time</source>

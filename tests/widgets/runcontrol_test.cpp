@@ -47,6 +47,15 @@ protected:
         FullscreenDialog::getInstance()->release();
     }
 
+    // This project has no run thread: moving the pointer to main reports that in a message of
+    // its own, which a pending message would make the next reset drop.
+    static void dismissNoRunThread() {
+        ASSERT_EQ(tips()->dialogCount(), 1);
+        EXPECT_EQ(tips()->findChild<QLabel*>("MyCommonLabelF18Bold")->text(),
+                  QCoreApplication::translate("QObject", "Set run pointer"));
+        tips()->clearDialogItems();
+    }
+
     // An editor page of the given kind showing module M1 of thread T1.
     CodeEditerGroup* editorPage(int kind) {
         auto* page = new CodeEditerGroup(window(), kind);
@@ -83,6 +92,7 @@ TEST_F(RunControlViews, AResetMovesTheShownEditorPagesRunPointerAfterTheAffirm) 
     press("AffirmButton");
     EXPECT_EQ(first->runRow(), 7);
     EXPECT_EQ(second->runRow(), 0) << "the kind-0 page is the one shown first";
+    dismissNoRunThread();
 
     // With the first page hidden the second follows; another module shows no pointer.
     first->hide();
@@ -91,6 +101,7 @@ TEST_F(RunControlViews, AResetMovesTheShownEditorPagesRunPointerAfterTheAffirm) 
     press("AffirmButton");
     EXPECT_EQ(second->runRow(), 9);
     EXPECT_EQ(first->runRow(), 7);
+    dismissNoRunThread();
     ProgramDataModel::getInstance()->setRunPointer("T1", "M2", 4);
     second->updateRunPointer();
     EXPECT_EQ(second->runRow(), 0);
@@ -99,6 +110,7 @@ TEST_F(RunControlViews, AResetMovesTheShownEditorPagesRunPointerAfterTheAffirm) 
     Controller::getInstance()->movePointerToMain();
     delete second;
     press("AffirmButton");
+    dismissNoRunThread();
     EXPECT_EQ(tips()->dialogCount(), 0);
 }
 
