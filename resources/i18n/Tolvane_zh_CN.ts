@@ -313,6 +313,18 @@
 <context>
     <name>QObject</name>
     <message>
+        <source>File</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>Manage</source>
+        <translation>管理</translation>
+    </message>
+    <message>
+        <source>%1: flash drive has a file with the same name, which will be overwritten!</source>
+        <translation>%1：U盘中已有同名文件，将被覆盖！</translation>
+    </message>
+    <message>
         <source>Setting Time</source>
         <translation>设置时间</translation>
     </message>
