@@ -285,7 +285,8 @@ robotModelSt RbParaModel::robotTypeToRobotModel(int typeCode) {
     model.typeCode = typeCode;
     auto pictures = [&model](const QString& name) {
         model.picture = QStringLiteral(":/png/robotModel/%1.png").arg(name);
-        model.picture2 = QStringLiteral(":/png/robotModel/%12.png").arg(name);
+        // Built by concatenation: "%12" would be read as the twelfth place marker.
+        model.picture2 = QStringLiteral(":/png/robotModel/") + name + QStringLiteral("2.png");
     };
     if (typeCode == 2) {
         model.axisCount = 4;

@@ -6099,6 +6099,30 @@ Please correct and try again.</source>
         <source>The password is wrong or invalid.</source>
         <translation>密码错误或无效。</translation>
     </message>
+    <message>
+        <source>alarm code:</source>
+        <translation>报警代码:</translation>
+    </message>
+    <message>
+        <source>time:</source>
+        <translation>时间:</translation>
+    </message>
+    <message>
+        <source>possible cause:</source>
+        <translation>可能原因:</translation>
+    </message>
+    <message>
+        <source>solution:</source>
+        <translation>解决方法:</translation>
+    </message>
+    <message>
+        <source>confirm</source>
+        <translation>确认</translation>
+    </message>
+    <message>
+        <source>program compilation</source>
+        <translation>程序编译</translation>
+    </message>
 </context>
 <context>
     <name>RbParaModel</name>
