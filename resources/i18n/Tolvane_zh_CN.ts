@@ -6081,7 +6081,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
         <source>The username or password is invalid.
 Please correct and try again.</source>
         <translation>用户名或密码无效。
-请更正后重试。</translation>
+请更正后重试.</translation>
     </message>
     <message>
         <source>Logout Failed</source>
@@ -6097,7 +6097,7 @@ Please correct and try again.</source>
     </message>
     <message>
         <source>The password is wrong or invalid.</source>
-        <translation>密码错误或无效。</translation>
+        <translation>密码错误或无效.</translation>
     </message>
     <message>
         <source>alarm code:</source>
