@@ -303,7 +303,7 @@
     </message>
     <message>
         <source>%1: flash drive has a file with the same name, which will be overwritten!</source>
-        <translation>%1：U盘中已有同名文件，将被覆盖！</translation>
+        <translation>%1: U盘中已有同名文件，将被覆盖!</translation>
     </message>
     <message>
         <source>Setting Time</source>
