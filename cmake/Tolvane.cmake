@@ -48,7 +48,12 @@ endfunction()
 # A Google Benchmark executable. ctest runs it once, briefly, under the label "bench" so it
 # keeps building and running; its numbers are read by people, never asserted.
 function(tolvane_bench name)
-  cmake_parse_arguments(B "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(B "QT" "" "SOURCES;LIBS" ${ARGN})
+  if(B_QT)
+    # Widget benchmarks share one main that makes the QApplication.
+    list(APPEND B_SOURCES ${PROJECT_SOURCE_DIR}/bench/qtbenchmain.cpp)
+    list(APPEND B_LIBS Qt5::Widgets)
+  endif()
   add_executable(${name} ${B_SOURCES})
   target_link_libraries(${name} PRIVATE ${B_LIBS} benchmark::benchmark Threads::Threads)
   add_test(NAME ${name} COMMAND ${name} --benchmark_min_time=0.01)

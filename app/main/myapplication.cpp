@@ -84,6 +84,7 @@ void MyApplication::matrixKeyPress(int key) {
     keyStates_[key] = true;
     matrixKeyIndex_ = key;
     PendantKeyTarget& t = keyTarget();
+    t.setKeyState(key, true);
     t.setIOValue(keyVariable(key), true);
     LOG_DEBUG("[MyApplication::matrixKeyPress] Film button pressed; key number = {}", key);
 
@@ -154,6 +155,7 @@ void MyApplication::matrixKeyRelease(int key) {
     keyStates_[key] = false;
     matrixKeyIndex_ = 0;
     PendantKeyTarget& t = keyTarget();
+    t.setKeyState(key, false);
     t.setIOValue(keyVariable(key), false);
     LOG_DEBUG("[MyApplication::matrixKeyRelease] Film button release; key number = {}", key);
 

@@ -123,6 +123,10 @@ void PendantKeyActions::addOperationLog(const QString& text) {
     Controller::getInstance()->addOperationLog(text);
 }
 
+void PendantKeyActions::setKeyState(int key, bool pressed) {
+    ProgramDataModel::getInstance()->setKeyState(key, pressed);
+}
+
 bool PendantKeyActions::setIOValue(const QString& name, bool value) {
     return ProgramDataModel::getInstance()->setIOValue(name, value);
 }

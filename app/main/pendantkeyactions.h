@@ -30,6 +30,7 @@ public:
     void movePointerToMain() override;
     void addOperationLog(const QString& text) override;
 
+    void setKeyState(int key, bool pressed) override;
     bool setIOValue(const QString& name, bool value) override;
     QStringList varNames(const QString& typeName) override;
     QString varValueText(const QString& name) override;

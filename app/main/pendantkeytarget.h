@@ -43,6 +43,8 @@ public:
     virtual void addOperationLog(const QString& text) = 0;
 
     // Program data
+    // The held state of a pendant key, read back as the value of its TPDI variable.
+    virtual void setKeyState(int key, bool pressed) = 0;
     virtual bool setIOValue(const QString& name, bool value) = 0;
     virtual QStringList varNames(const QString& typeName) = 0;
     virtual QString varValueText(const QString& name) = 0;

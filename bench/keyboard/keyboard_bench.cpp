@@ -45,13 +45,3 @@ BENCHMARK_CAPTURE(BM_SearchPinyin, shangh, "shangh")->Unit(benchmark::kMicroseco
 BENCHMARK_CAPTURE(BM_SearchPinyin, miss_zqqqqq, "zqqqqq")->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}

@@ -63,13 +63,3 @@ void BM_RefreshGridOf60RowsAllChanged(benchmark::State& state) {
 BENCHMARK(BM_RefreshGridOf60RowsAllChanged)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}

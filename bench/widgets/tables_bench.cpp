@@ -53,13 +53,3 @@ void BM_RefreshTableOf15KeysBy6RowsAllChanged(benchmark::State& state) {
 BENCHMARK(BM_RefreshTableOf15KeysBy6RowsAllChanged)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}

@@ -3,6 +3,7 @@
 #include "catalog/orders/ordermodel.h"
 #include "program/checker/codeparser.h"
 #include "program/checker/codewords.h"
+#include "program/model/programdatamodel.h"
 
 using namespace codewords;
 
@@ -157,8 +158,12 @@ int CodeParser::checkOrderLine(const CodeLine& line, int& location) {
             return checkConditionOrder(QStringLiteral("Elseif"), QStringLiteral("Then"), line, location);
         case 3:
             return checkFor(line, location);
+        case 4:
+            return checkLabel(line, location);
         case 5:
             return checkGoto(line, location);
+        case 7:
+            return checkCall(threadName_, line, location);
         case 10:
         case 11:
         case 12:
@@ -311,6 +316,12 @@ int CodeParser::checkFunc(const CodeLine& line, int& location) {
         return 52011;
     }
     const QString name = header.left(header.indexOf(QLatin1Char('(')));
+    // Check the name, and put the routine into the module's tree node even when it fails.
+    const int code = ProgramDataModel::getInstance()->addFunction(
+        name, moduleName_, ProgramDataModel::AddFunctionCheck | ProgramDataModel::AddFunctionAlways);
+    if (code != kSuccess) {
+        return code;
+    }
     openFuncRows_.insert(line.first().row);
     funcStartRows_[name] = line.first().row;
     return kSuccess;

@@ -48,6 +48,9 @@ public:
     QMap<int, QString> checkFloatExpressions(const QString& type);
     QMap<int, QString> checkPointExpressions(const QString& type, bool noNumber);
 
+    // A call line of `threadName`, checked by the compile once every routine of the thread is known.
+    int checkCall(const QString& threadName, const CodeLine& line, int& location);
+
     // True when the text reads as a whole decimal number outside minimum..maximum.
     static bool isOutOfRange(const QString& text, qint64 minimum, qint64 maximum);
 
@@ -73,6 +76,7 @@ private:
     // Flow, data, I/O and communication orders.
     int checkAssignment(const CodeLine& line, int& location);
     int checkFor(const CodeLine& line, int& location);
+    int checkLabel(const CodeLine& line, int& location);
     int checkGoto(const CodeLine& line, int& location);
     int checkWaitTime(const CodeLine& line, int& location);
     int checkWaitCondition(const CodeLine& line, int& location);

@@ -157,26 +157,8 @@ bool ProgramDataModel::syncVarDigest(const int& write) {
     return MurakRobot::Program::getInstance()->syncVarMD5(varDigestText().toUtf8(), write != 0);
 }
 
-bool ProgramDataModel::setIOValue(const QString& name, bool value) {
-    // The project's I/O and Bool variables come with the project model; until a project is
-    // open no name is a known variable, and nothing is written.
-    LOG_DEBUG("[ProgramDataModel::setIOValue] no open project holds IOName={}, value={}", name, value);
-    return false;
-}
-
-QString ProgramDataModel::getVarValueText(const QString&) {
-    return QString();
-}
-
-bool ProgramDataModel::getBoolValue(const QString&) {
-    return false;
-}
-
-void ProgramDataModel::updateAutoSyncVar() {
-    MurakRobot::Program::getInstance()->readVarImage();
-}
-
 void ProgramDataModel::update_network_status(TCPState new_status) {
+    linkState_ = new_status;
     // Only a running controller's image is worth loading; the other states change nothing.
     if (new_status == TCPState_Run) {
         MurakRobot::Program::getInstance()->ensureVarsLoaded();

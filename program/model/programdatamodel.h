@@ -60,8 +60,6 @@ public:
     // every type but Int, Float, Bool, DO and DI, in name order.
     QString varDigestText() const;
 
-    bool setIOValue(const QString& name, bool value);
-
     // Flags of getVarNames, combined as bits.
     enum VarNamesFlag {
         VarNamesScalars = 1,        // no arrays; for Bool without "false" and "true"
@@ -71,9 +69,33 @@ public:
         VarNamesNoPredefined = 16,  // without the controller's predefined names
     };
     QStringList getVarNames(const QString& typeName, int flags = 0);
+    // ---- I/O variables (DI, DO, TPDI of IOData.json) and their controller words ----
+    // The value row [value, remark, function, simulation] as now known; the type by the name's
+    // prefix (X DI, Y DO, TPDI). Empty for no I/O variable.
+    QStringList getIOValueList(const QString& name);
+    // Rewrites the whole entry (Attribute ["0"]) with the watcher off; true when the file was written.
+    bool setIOValueList(const QString& name, bool value, const QString& remark, int function, bool simulation);
+    bool setIOValue(const QString& name, bool value);
+    bool setIORemark(const QString& name, const QString& remark);
+    bool setIOFunction(const QString& name, const QString& type, int function);
+    bool setIOSim(const QString& name, bool state);
+    // Kind 1: the DI of system functions 1 to 8, kind 2: the DO of 1 to 5; "" where none.
+    QStringList getSystemIOList(int kind);
+    bool setIOSettingValue(int kind, const QStringList& names);
+    int getIOFunction(const QString& name);
+    // The controller's first value text of a DI or DO variable; "" for every other type.
     QString getVarValueText(const QString& name);
     bool getBoolValue(const QString& name);
+    bool setBoolValue(const QString& name, bool value);
+    // Rows of the wrong length padded with "0" or cut; the names repaired.
+    QStringList loadDataIOEffectiveIO(const QString& type, const QStringList& names, int length);
+    void setAutoSyncVar(bool on);
+    // One read of the controller's variable image while the periodic refresh is off.
     void updateAutoSyncVar();
+    // Writes the whole variable into the controller while synchronised; true when the write passed.
+    bool changeOnlineValue(const QString& type, const QString& name, int index, const QStringList& dims,
+                           const QList<QStringList>& value);
+
     // The assignment of user key 1 to 4; an entry never stored, or out of range, reads as no function.
     CustomizeKeyInfo getCustomizeKeys(int index);
     // Stores one key's six values and saves the configuration; true when the values were set.
@@ -359,6 +381,8 @@ private:
     QMap<QString, QVariant> defaultInitValues_;
     int m_motionRow = -1;
     QMap<int, bool> m_keyStates;
+    // The link state last reported by the Controller; stale extended I/O is deleted only while it runs.
+    TCPState linkState_ = TCPState_NotConnect;
     QMap<QString, QVector<QStringList>> varUses_;
     QMap<QString, QSet<QString>> typeVarNames_;
     QMap<QString, VarInfo> varInfos_;

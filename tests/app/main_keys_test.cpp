@@ -1,6 +1,7 @@
 // The pendant keys: the held-key state machine, the jog axis mapping with its clamp, the value
 // keys, the jog-ready gate, user keys and the event gate before the main window is up.
 #include <QKeyEvent>
+#include <QMap>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QStringList>
@@ -35,6 +36,7 @@ public:
     QStringList writes;
     QStringList io;
     QStringList operationLog;
+    QMap<int, bool> keyStates;
 
     int robotMode() override { return mode; }
     bool motorOn() override { return motor; }
@@ -59,6 +61,7 @@ public:
     void moveCodeRow(bool up) override { writes << (up ? "row up" : "row down"); }
     void movePointerToMain() override { writes << "pointer main"; }
     void addOperationLog(const QString& text) override { operationLog << text; }
+    void setKeyState(int key, bool pressed) override { keyStates[key] = pressed; }
     bool setIOValue(const QString& name, bool value) override {
         (name.startsWith("TPDI") ? io : writes) << QString("%1=%2").arg(name).arg(value ? 1 : 0);
         return true;
@@ -114,6 +117,12 @@ TEST_F(PendantKeys, HeldKeyRefusesOthersUntilReleased) {
     EXPECT_EQ(target->io, QStringList({"TPDI18=1", "TPDI18=0", "TPDI17=1", "TPDI17=0", "TPDI3=0"}));
     EXPECT_FALSE(MyApplication::keyStates_[17]);
     EXPECT_FALSE(MyApplication::keyStates_[18]);
+    // The program data hear of every key handled, before its TPDI value is written.
+    QMap<int, bool> reported;
+    reported.insert(3, false);
+    reported.insert(17, false);
+    reported.insert(18, false);
+    EXPECT_EQ(target->keyStates, reported);
 }
 
 TEST_F(PendantKeys, AxisKeysMapAndClamp) {

@@ -278,16 +278,11 @@ TEST_F(TipWindowLinkTest, ALinkDropClearsTheBoxRunningTheCancels) {
     EXPECT_FALSE(tips()->isVisible());
 }
 
-class BaseDialogTest : public WidgetTest {
+class BaseDialogTest : public TipWindowTest {
 protected:
-    void SetUp() override {
-        WidgetTest::SetUp();
-        resetDialogs();
-    }
     void TearDown() override {
-        resetDialogs();
         Controller::getInstance()->closeLoginWidget();
-        WidgetTest::TearDown();
+        TipWindowTest::TearDown();
     }
     // A login page for the veil to cover.
     LoginWidget* registerLoginPage() {

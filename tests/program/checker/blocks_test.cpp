@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "program/checker/codeparser.h"
+#include "tests/program/checker/casefolder.h"
 
 namespace {
 
@@ -17,6 +18,7 @@ QStringList lineTexts(const CodeLine& line) {
 // Calls are set aside for the compile: every Call line is kept, and only the calls that stand in
 // no block of a closed routine become call records.
 TEST(Blocks, CallLinesAndRecords) {
+    CaseFolder folder(QStringLiteral("T1"), QStringLiteral("m1"));
     CodeParser parser(QStringLiteral("Func main()\n"         // 0
                                      "Call sub() ;\n"        // 1
                                      "If a Then\n"           // 2
@@ -44,6 +46,7 @@ TEST(Blocks, CallLinesAndRecords) {
 
 // With a routine left open no call record is made at all.
 TEST(Blocks, NoCallRecordsWithAnOpenRoutine) {
+    CaseFolder folder(QStringLiteral("T1"), QStringLiteral("m1"));
     CodeParser parser(QStringLiteral("Func main()\nCall sub() ;\nEndfunc\nFunc sub()\n"),
                       QStringLiteral("T1"), QStringLiteral("m1"));
     const QMap<int, QString> errors = parser.checkBlocks();

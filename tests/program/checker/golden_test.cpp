@@ -12,10 +12,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
-#include "app/core/globalconfig.h"
 #include "program/checker/codeparser.h"
-#include "program/model/programdatamodel.h"
-#include "program/project/robotraskmodel.h"
+#include "tests/program/checker/casefolder.h"
 
 namespace {
 
@@ -59,45 +57,6 @@ QVector<GoldenCase> loadCases() {
     return cases;
 }
 
-// A project store over a folder of its own with the motion thread T1 and the thread T2, and a
-// program-data model made fresh on it: no case sees what another declared.
-class CaseFolder {
-public:
-    CaseFolder() {
-        close();
-        GlobalConfig::getInstance()->setValue({"global", "project"}, QStringLiteral("project1"));
-        RobotRaskModel::setDefaultProgramFolder(dir_.path());
-        RobotRaskModel* store = RobotRaskModel::getInstance();
-        for (const QString& thread : {QStringLiteral("T1"), QStringLiteral("T2")}) {
-            QDir().mkpath(store->getCurProjectPath() + QLatin1Char('/') + thread);
-        }
-        store->addThreadToJson(store->getCurProjectPath(), {"T1", "1", "0", "0"});
-        store->addThreadToJson(store->getCurProjectPath(), {"T2", "0", "0", "0"});
-        ProgramDataModel* model = ProgramDataModel::getInstance();
-        model->initVarTypeTable();
-        model->initDefaultInitValues();
-    }
-    ~CaseFolder() {
-        close();
-        RobotRaskModel::setDefaultProgramFolder(QString());
-    }
-    bool valid() const { return dir_.isValid(); }
-
-private:
-    static void close() {
-        if (ProgramDataModel::hasInstance()) {
-            delete ProgramDataModel::getInstance();
-            ProgramDataModel::resetInstance();
-        }
-        if (RobotRaskModel::hasInstance()) {
-            delete RobotRaskModel::getInstance();
-            RobotRaskModel::resetInstance();
-        }
-        GlobalConfig::destroyInstance();
-    }
-    QTemporaryDir dir_;
-};
-
 QMap<int, QString> runEntry(CodeParser& parser, const QStringList& header) {
     const QString entry = header.value(0);
     if (entry == QLatin1String("conditions")) {
@@ -113,10 +72,10 @@ QMap<int, QString> runEntry(CodeParser& parser, const QStringList& header) {
 }
 
 QStringList runCase(const GoldenCase& c) {
-    CaseFolder folder;
-    EXPECT_TRUE(folder.valid());
     QStringList header = c.header;
     const bool other = header.removeAll(QStringLiteral("other")) > 0;
+    CaseFolder folder(other ? QStringLiteral("T2") : QStringLiteral("T1"), c.name);
+    EXPECT_TRUE(folder.valid());
     CodeParser parser(c.text, other ? QStringLiteral("T2") : QStringLiteral("T1"), c.name);
     QStringList produced;
     for (const QString& line : runEntry(parser, header)) {
