@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <QVariantMap>
 #include <QVector>
 #include <atomic>
 #include <vector>
@@ -74,7 +75,8 @@ public:
     // prefix (X DI, Y DO, TPDI). Empty for no I/O variable.
     QStringList getIOValueList(const QString& name);
     // Rewrites the whole entry (Attribute ["0"]) with the watcher off; true when the file was written.
-    bool setIOValueList(const QString& name, bool value, const QString& remark, int function, bool simulation);
+    bool setIOValueList(const QString& name, bool value, const QString& remark, int function,
+                        bool simulation);
     bool setIOValue(const QString& name, bool value);
     bool setIORemark(const QString& name, const QString& remark);
     bool setIOFunction(const QString& name, const QString& type, int function);
@@ -130,7 +132,8 @@ public:
     QString getBasePointName(const QString& text, QString& baseName, bool keepIndex) override;
     // 50001 when the text is a valid reference of the type (any declared variable when empty),
     // else the compiler's code of the fault.
-    int checkVarReference(const QString& text, const QString& wantedType, bool allowConst, bool isLValue) const;
+    int checkVarReference(const QString& text, const QString& wantedType, bool allowConst,
+                          bool isLValue) const;
     // 50001 when one of the types fits (also for no types), else the code of the last one.
     int checkVarReferenceAny(const QString& text, const QStringList& types, bool allowConst,
                              bool isLValue) const;
@@ -192,8 +195,8 @@ public:
     // the check has one) when refused.
     int checkVarValue(const QString& type, const QString& name, const QVariant& value, bool isNew);
     // Writes {Attribute, Dim, Value} into the file and, on success, into the tables.
-    bool jsonFileInsertVariable(const QString& type, const QString& name, int attribute, const QStringList& dims,
-                                const QVariant& value, int file);
+    bool jsonFileInsertVariable(const QString& type, const QString& name, int attribute,
+                                const QStringList& dims, const QVariant& value, int file);
     int delGlobalName(const QString& name);
     // The 0-based element of 1-based indices, the first index slowest; every index must lie in
     // 1..its dimension (52034, 52035, 52038 for the first, 52039 for the others).
@@ -205,11 +208,14 @@ public:
     // ---- Hand-over to and from the program image ----
     int SaveVarType(const QJsonObject& vars, int code);
     int SetOneVarInfo(const QJsonObject& var, const QString& name, int code);
-    static std::vector<QStringList> decodeVarImage(const MurakRobot::VarHeader& header, const QByteArray& image);
-    static VarInfo makeVarInfo(const QString& type, const MurakRobot::VarHeader& header, const QByteArray& image);
+    static std::vector<QStringList> decodeVarImage(const MurakRobot::VarHeader& header,
+                                                   const QByteArray& image);
+    static VarInfo makeVarInfo(const QString& type, const MurakRobot::VarHeader& header,
+                               const QByteArray& image);
     // The stored record's elements: all, or the one element that the files address under three
     // 1-based index texts (the indices of the declared dimensions are used).
-    std::vector<QStringList> getVarRecord(const QString& name, const QStringList& indexTexts, const QString& type);
+    std::vector<QStringList> getVarRecord(const QString& name, const QStringList& indexTexts,
+                                          const QString& type);
     VarInfo getPlcVarInfo(const QString& name, const QString& type);
     void updateIOVarInfos();
     int loadJsonData(int file, MurakRobot::Program& program);
@@ -297,6 +303,24 @@ public:
     static void sortNameList(QStringList& names, bool ascending);
     static void sortRowsByColumn(QList<QStringList>& rows, int column, bool ascending);
 
+    // The compile's error text: an entry is a header of the non-empty names joined by "-" (with
+    // ":\n" when not empty) and one numbered line; a line below 0 gives the form without line.
+    void appendErrorText(const QString& message, int& errorNumber, QString& errorText, const QString& first,
+                         const QString& second, const QString& third, int line, int location);
+    void appendAlarmError(int code, int& errorNumber, QString& errorText, const QString& first,
+                          const QString& second, const QString& third, int line, int location);
+    static QString errorHeader(const QString& first, const QString& second, const QString& third);
+    static QString errorLine(int number, const QString& message, int line, int location);
+    // One step of the call chains: every chain continued by each call made in its last routine.
+    static QSet<QStringList> expandCallChains(const QSet<QStringList>& chains,
+                                              const QSet<QStringList>& records);
+    // Calls nested deeper than the expansion rounds allow: 52018 once per call site of the thread.
+    void checkCallNesting(const QSet<QStringList>& records, int& errorNumber, QString& errorText,
+                          const QString& projectName, const QString& threadName);
+    // The variable's record as a compile reads it from its type's file.
+    VarInfo makeVarRecord(const QString& name, const QString& type);
+    static void readVarAttributes(const QVariantMap& entry, VarInfo& info);
+
     // The variable types an assignment target may have.
     QStringList expressionTypes() const { return expressionTypes_; }
 
@@ -330,6 +354,9 @@ public slots:
     // The thread of the module the program editor has open; empty when none.
     QString getCurOpenThreadName();
     void update_network_status(TCPState new_status);
+    // Forgets the names, variables, used types and uses of the last compile; bit 0 also forgets
+    // the run pointers and marks the project changed.
+    void clearProjectVariable(int level = 0);
     void deleteWatcherAllPath();
     void setWatcherPath(QString projectPath);
     void setWatcherSwitch(bool tag);

@@ -23,8 +23,8 @@ protected:
 TEST_F(CompilePieces, ErrorHeadersAndRunningNumbers) {
     int number = 0;
     QString text;
-    model_.appendErrorText(QStringLiteral("Order=If has been existed;"), number, text, QStringLiteral("System"),
-                           QString(), QString(), -1, 0);
+    model_.appendErrorText(QStringLiteral("Order=If has been existed;"), number, text,
+                           QStringLiteral("System"), QString(), QString(), -1, 0);
     model_.appendErrorText(QStringLiteral("No thread exists."), number, text, QStringLiteral("project"),
                            QString(), QString(), -1, 0);
     model_.appendErrorText(QStringLiteral("No module exists."), number, text, QStringLiteral("project"),
@@ -53,7 +53,10 @@ TEST_F(CompilePieces, CallNestingReportsTheFirstCallOfTooDeepChains) {
         QString expected;
     } cases[] = {
         {"main-A-B-C-D",
-         records({{"M1", "3", "main", "A"}, {"M1", "12", "A", "B"}, {"M2", "2", "B", "C"}, {"M2", "7", "C", "D"}}),
+         records({{"M1", "3", "main", "A"},
+                  {"M1", "12", "A", "B"},
+                  {"M2", "2", "B", "C"},
+                  {"M2", "7", "C", "D"}}),
          QStringLiteral("P-T-M1:\n\tError1: line number:4; location:2; "
                         "Code compilation: function nesting times exceed the limit;\n")},
         {"main-A-B-C", records({{"M1", "3", "main", "A"}, {"M1", "12", "A", "B"}, {"M2", "2", "B", "C"}}),
@@ -80,10 +83,11 @@ TEST_F(CompilePieces, OneExpansionStepKeepsOnlyContinuedChains) {
 TEST_F(CompilePieces, VariableAttributesAreReadByTheirKeys) {
     VarInfo info;
     info.attribute = 7;
-    ProgramDataModel::readVarAttributes(
-        QVariantMap{{"Attribute", QVariantList{2, 5}}, {"Dim", QStringList{"3", "0", "0"}},
-                    {"Value", QVariantList{QStringList{"1"}}}, {"attribute", QVariantList{9}}},
-        info);
+    ProgramDataModel::readVarAttributes(QVariantMap{{"Attribute", QVariantList{2, 5}},
+                                                    {"Dim", QStringList{"3", "0", "0"}},
+                                                    {"Value", QVariantList{QStringList{"1"}}},
+                                                    {"attribute", QVariantList{9}}},
+                                        info);
     EXPECT_EQ(info.attribute, 2);
     EXPECT_EQ(info.dims, (QStringList{"3", "0", "0"}));
     EXPECT_EQ(info.value, QVariant(QVariantList{QStringList{"1"}}));

@@ -66,8 +66,9 @@ QSet<QStringList> ProgramDataModel::expandCallChains(const QSet<QStringList>& ch
     return next;
 }
 
-void ProgramDataModel::checkCallNesting(const QSet<QStringList>& records, int& errorNumber, QString& errorText,
-                                        const QString& projectName, const QString& threadName) {
+void ProgramDataModel::checkCallNesting(const QSet<QStringList>& records, int& errorNumber,
+                                        QString& errorText, const QString& projectName,
+                                        const QString& threadName) {
     QSet<QStringList> chains = records;
     for (int round = 0; round < m_expandRounds; ++round) {
         chains = expandCallChains(chains, records);
