@@ -12,6 +12,7 @@
 #include <QVariantMap>
 #include <QVector>
 #include <atomic>
+#include <functional>
 #include <vector>
 
 #include "app/core/observerbool.h"
@@ -303,6 +304,31 @@ public:
     static void sortNameList(QStringList& names, bool ascending);
     static void sortRowsByColumn(QList<QStringList>& rows, int column, bool ascending);
 
+    // ---- Compile ----
+    // Bits of compileCode's value (only its lowest byte is read).
+    enum CompileFlag {
+        CompileShowErrors = 1,     // a failed compile's error text goes to the main window
+        CompileAsync = 2,          // compile on the next 500-tick, with a notice while pending
+        CompileStartProgram = 4,   // start the program after a successful compile
+        CompileForceUpdateIO = 8,  // emit forceUpdateIO after a successful compile
+    };
+    // What a compile needs of the views; program/ includes no widgets, so the shell and the
+    // Controller install these. A failed compile that shows errors hands its text to the sink.
+    using CompileErrorSink = std::function<void(const QString&)>;
+    static void setCompileErrorSink(CompileErrorSink sink);
+    // The program editor: the path of the module it shows ("" for none) and a reload of its text.
+    struct CodeEditorHook {
+        std::function<QString()> filePath;
+        std::function<void(const QString&)> loadCodeText;
+    };
+    static void setCodeEditorHook(CodeEditorHook hook);
+    // The compile behind a refusal of re-entry; watcher off during it, on after it.
+    bool CompilingCode(const bool& showErrors, bool updateProjectSynchTag);
+    bool compileCodeSub(const bool& showErrors);
+    // Starts the program when the motors are on, else tells the operator; always true.
+    bool startProgramAfterCompile();
+    bool isCompiling() const { return m_isCompiling.load(); }
+
     // The compile's error text: an entry is a header of the non-empty names joined by "-" (with
     // ":\n" when not empty) and one numbered line; a line below 0 gives the form without line.
     void appendErrorText(const QString& message, int& errorNumber, QString& errorText, const QString& first,
@@ -354,6 +380,10 @@ public slots:
     // The thread of the module the program editor has open; empty when none.
     QString getCurOpenThreadName();
     void update_network_status(TCPState new_status);
+    // Opens a project: code tree, variable files, thread table, then compileCode(value).
+    void initProject(QString projectName, QString projectPath, int value = 0);
+    // Bits of CompileFlag; true at once when asynchronous, else the compile's result.
+    bool compileCode(const int& value = 0);
     // Forgets the names, variables, used types and uses of the last compile; bit 0 also forgets
     // the run pointers and marks the project changed.
     void clearProjectVariable(int level = 0);
