@@ -15,6 +15,7 @@
 #include "app/main/myapplication.h"
 #include "app/main/splashscreen.h"
 #include "catalog/alarmcatalog.h"
+#include "shell/errorcodewidget.h"
 #include "shell/keypanel.h"
 #include "shell/sysmenu.h"
 #include "shell/topbar.h"
@@ -37,7 +38,8 @@ MainWindow::MainWindow(MyApplication* application, QWidget* parent)
       sysMenu_(nullptr),
       keyPanel_(nullptr),
       statusStrip_(nullptr),
-      buttonGroup_(new QButtonGroup(this)) {
+      buttonGroup_(new QButtonGroup(this)),
+      errorCode_(nullptr) {
     setObjectName("MainWindow");
     setWindowTitle(QStringLiteral("Tolvane"));
     auto* central = new QWidget(this);
@@ -50,6 +52,8 @@ MainWindow::MainWindow(MyApplication* application, QWidget* parent)
     middle_ = new QStackedWidget(screen);
     sysMenu_ = new SysMenu(middle_);
     middle_->addWidget(sysMenu_);
+    errorCode_ = new ErrorCodeWidget(middle_);
+    middle_->addWidget(errorCode_);
 
     topBar_ = new TopBar(screen);
     screenLayout->addWidget(topBar_);
@@ -114,18 +118,35 @@ void MainWindow::addMiddleWidgets(const QList<QWidget*>& pages) {
     middle_->setCurrentWidget(sysMenu_);
 }
 
+void MainWindow::showAlarmPage() {
+    if (middle_->currentWidget() != errorCode_) {
+        lastWidget_ = middle_->currentWidget();
+    }
+    middle_->setCurrentWidget(errorCode_);
+}
+
+void MainWindow::showErrorInfo(const AlarmText& entry) {
+    errorCode_->showErrorInfo(entry);
+    showAlarmPage();
+}
+
 void MainWindow::showErrorInfo(int code, const QString& info, const QString& cause, const QString& remedy) {
-    TipWindow::getInstance()->addDialogItem(TipWindow::Error, QStringLiteral("%1: %2").arg(code).arg(info),
-                                            cause + QLatin1Char('\n') + remedy, {}, QString(), tr("affirm"));
+    showErrorInfo(AlarmText{code, info, cause, remedy});
 }
 
 void MainWindow::showErrorCode(int code) {
+    LOG_INFO("[MainWindow::showErrorCode] code = {}", code);
     if (code == 0) {
+        middle_->setCurrentWidget(lastWidget_ != nullptr ? lastWidget_ : sysMenu_);
         return;
     }
-    const AlarmText entry = alarmTable().value(code);
-    LOG_INFO("[MainWindow::showErrorCode] code = {}", code);
-    showErrorInfo(code, entry.info, entry.cause, entry.method);
+    errorCode_->updateErrorCodeWidget(code);
+    showAlarmPage();
+}
+
+void MainWindow::showCompileError(const QString& text) {
+    errorCode_->showCompileError(text);
+    showAlarmPage();
 }
 
 void MainWindow::showEvent(QShowEvent* event) {

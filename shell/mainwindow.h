@@ -3,8 +3,10 @@
 #include <QList>
 #include <QMainWindow>
 
+#include "catalog/alarmtext.h"
 #include "shell/robmeuninfo.h"
 
+class ErrorCodeWidget;
 class GridWidget_Tool;
 class KeyPanel;
 class MyApplication;
@@ -24,10 +26,15 @@ public:
     QButtonGroup* buttonGroup() const { return buttonGroup_; }
     RobMeunInfo currentPageTitle() const;
     void addMiddleWidgets(const QList<QWidget*>& pages);
-    // Shows one alarm entry to the operator.
+    // Shows one alarm entry on the alarm page.
+    void showErrorInfo(const AlarmText& entry);
     void showErrorInfo(int code, const QString& info, const QString& cause, const QString& remedy);
-    // A new robot error code: its alarm entry is shown; 0 shows nothing.
+    // A new robot error code: its alarm entry is shown on the alarm page; 0 goes back to the
+    // page shown before it.
     void showErrorCode(int code);
+    // A compile message on the alarm page, read-only.
+    void showCompileError(const QString& text);
+    ErrorCodeWidget* errorCodePage() const { return errorCode_; }
 
     TopBar* topBar() const { return topBar_; }
     KeyPanel* keyPanel() const { return keyPanel_; }
@@ -45,10 +52,14 @@ protected:
     void moveEvent(QMoveEvent* event) override;
 
 private:
+    void showAlarmPage();
     TopBar* topBar_;
     QStackedWidget* middle_;
     SysMenu* sysMenu_;
     KeyPanel* keyPanel_;
     GridWidget_Tool* statusStrip_;
     QButtonGroup* buttonGroup_;
+    ErrorCodeWidget* errorCode_;
+    // The page the alarm page went over.
+    QWidget* lastWidget_ = nullptr;
 };

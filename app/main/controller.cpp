@@ -12,6 +12,7 @@
 #include "program/image/program.h"
 #include "program/model/programdatamodel.h"
 #include "program/project/robotraskmodel.h"
+#include "robotlink/resultcode.h"
 #include "robotlink/robotlinkholder.h"
 #include "shell/loginwidget.h"
 #include "shell/mainwindow.h"
@@ -19,6 +20,22 @@
 #include "widgets/fullscreendialog.h"
 #include "widgets/middlewidgetbase.h"
 #include "widgets/tipwindow.h"
+
+namespace {
+
+// The run control's questions go to the pop-up message box.
+class PendantRunPeers : public RunControlPeers {
+public:
+    int dialogCount() override { return TipWindow::getInstance()->dialogCount(); }
+    int addDialogItem(int type, const QString& title, const QString& text, std::function<void()> cancelFunc,
+                      std::function<void()> affirmFunc, const QString& cancelText,
+                      const QString& affirmText) override {
+        return TipWindow::getInstance()->addDialogItem(type, title, text, std::move(cancelFunc),
+                                                       std::move(affirmFunc), cancelText, affirmText);
+    }
+};
+
+}  // namespace
 
 Controller::Controller()
     : QObject(nullptr),
@@ -38,6 +55,7 @@ Controller::Controller()
                                   const QString& cancelText, const QString& affirmText) {
         TipWindow::getInstance()->addDialogItem(kind, title, text, {}, cancelText, affirmText);
     });
+    RbParaModel::getInstance()->setRunControlPeers(std::make_unique<PendantRunPeers>());
     connect(eventLog, &EventLogModel::tipMessage, this,
             [](int kind, const QString& title, const QString& text, const QString& cancelText,
                const QString& affirmText) {
@@ -203,7 +221,9 @@ void Controller::moveCodeRow(bool) {
 }
 
 int Controller::movePointerToMain() {
-    return RbParaModel::getInstance()->programRunControl(1, nullptr);
+    // No program editor group registers here yet, so none follows the pointer.
+    RbParaModel::getInstance()->programRunControl(1, nullptr);
+    return ResultCode::Success;
 }
 
 std::vector<std::int64_t> Controller::getPower() {

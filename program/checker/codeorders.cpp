@@ -389,6 +389,9 @@ int CodeParser::checkSetDO(const CodeLine& line, int& location) {
         return code;
     }
     location = 2;
+    if (model->getIOFunction(line[1].text) != 0) {
+        return 52051;  // the output belongs to a system function
+    }
     if (!hasToken(line, 2)) {
         return 52006;
     }

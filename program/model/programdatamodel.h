@@ -104,6 +104,9 @@ public:
     // Stores one key's six values and saves the configuration; true when the values were set.
     bool saveCustomizeKey(const CustomizeKeyInfo& info);
 
+    // Keeps the DI and DO variables of the controller's extended I/O modules in step with the list:
+    // every point gets its variable; those of points gone are deleted while the link runs.
+    void changeExtendedIO(const QList<ExternIOData>& modules);
     // Signal numbers of SignalGi (inputs, kind 0) and SignalGo (outputs, kind 1) values:
     // module * 10000 + the point's octal digits read as decimal; 0 stands for "<EXP>".
     static bool numberToExtIOName(quint16 kind, quint32 number, QString& text);

@@ -213,6 +213,8 @@ TEST(RobotModelSwitch, EveryPictureOfTheTableExists) {
             const robotModelSt model = RbParaModel::robotTypeToRobotModel(code);
             EXPECT_TRUE(QFile::exists(model.picture)) << model.picture.toStdString();
             EXPECT_TRUE(QFile::exists(model.picture2)) << model.picture2.toStdString();
+            // The second picture is the dimension drawing: the first's name followed by 2.
+            EXPECT_EQ(model.picture2, model.picture.chopped(4) + "2.png");
         }
     }
 }

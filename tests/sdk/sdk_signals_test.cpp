@@ -136,6 +136,9 @@ TEST_F(SdkSignals, OneRobotAtATime) {
 // An array getter copies its elements from one copy of the image: while the stand-in keeps
 // changing all six position values together, a read never shows values of two reloads.
 TEST_F(SdkSignals, ArrayGettersNeverMixTwoReloads) {
+    // The stand-in starts at a pose whose six values differ; give it one the check can tell apart
+    // before the link's first reload, whenever the writer below gets its first turn.
+    ASSERT_TRUE(sim_->setVariable("robCurrentPos", "[0,0,0,0,0,0]"));
     connect();
     MurakStatusHandle* status = GetAttrHandle(robot_);
     ASSERT_NE(status, nullptr);

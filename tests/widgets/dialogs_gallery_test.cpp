@@ -1,5 +1,5 @@
 // Renders the message box in its five types, a form dialog, the text-input dialog and the name,
-// search and password fields, in English and in Chinese, into <build>/gallery.
+// variable-name, search and password fields, in English and in Chinese, into <build>/gallery.
 #include <QFileInfo>
 #include <QPointer>
 #include <QPushButton>
@@ -7,12 +7,14 @@
 #include <QVBoxLayout>
 
 #include "fixture.h"
+#include "program/model/programdatamodel.h"
 #include "widgets/dialogs/createdialogs.h"
 #include "widgets/dialogs/inputdialog.h"
 #include "widgets/fullscreendialog.h"
 #include "widgets/inputs/findlineedit.h"
 #include "widgets/inputs/generallineedit.h"
 #include "widgets/inputs/loginlineedit.h"
+#include "widgets/inputs/varstatelineedit.h"
 #include "widgets/tipwindow.h"
 
 namespace {
@@ -52,20 +54,26 @@ void renderSheet(QWidget* host, const QString& suffix) {
     input->getText("Please enter the name of the new project:", &accepted, "project1", qobjectText("cancel"),
                    qobjectText("affirm"));
 
-    auto* fields = whiteHolder(host, 360, 200);
+    auto* fields = whiteHolder(host, 360, 250);
     auto* column = new QVBoxLayout(fields);
     auto* name = new GeneralLineEdit(fields, false);
     name->setDynamicValue("weldRoutine");
+    auto* variable = new VarStateLineEdit(fields);
+    ProgramDataModel::getInstance()->varUseTypeModel().initPredefVars();
+    variable->setTypeName("Int");
+    variable->setDynamicValue("count");
+    variable->reset();
     auto* find = new FindLineEdit(qobjectText("find"), fields);
     auto* password = new LoginLineEdit("password", fields);
     password->setText("secret");
     auto* shown = new LoginLineEdit("password", fields);
     shown->setText("secret");
     shown->reset();
-    for (QWidget* field : std::initializer_list<QWidget*>{name, find, password, shown}) {
+    for (QWidget* field : std::initializer_list<QWidget*>{name, variable, find, password, shown}) {
         column->addWidget(field);
     }
-    sheet.add("GeneralLineEdit, FindLineEdit, LoginLineEdit hidden / shown", fields);
+    sheet.add("GeneralLineEdit, VarStateLineEdit proposing, FindLineEdit, LoginLineEdit hidden / shown",
+              fields);
 
     const QString file = "message-box-dialogs" + suffix;
     ASSERT_TRUE(sheet.save(file));

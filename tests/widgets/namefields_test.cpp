@@ -7,11 +7,13 @@
 #include <QToolButton>
 
 #include "fixture.h"
+#include "program/model/programdatamodel.h"
 #include "widgets/dynamicwidgetlayouts.h"
 #include "widgets/inputs/findlineedit.h"
 #include "widgets/inputs/generallineedit.h"
 #include "widgets/inputs/loginlineedit.h"
 #include "widgets/inputs/mylineedit.h"
+#include "widgets/inputs/varstatelineedit.h"
 
 namespace {
 void typeAndFinish(MyLineEdit* edit, const QString& text) {
@@ -116,6 +118,30 @@ TEST_F(NameFieldTest, WithoutARowParentAChangeOnlyTurnsRed) {
     typeAndFinish(free.lineEdit(), "1 any text");
     EXPECT_EQ(free.getText(), "1 any text");
     EXPECT_TRUE(red(&free));
+}
+
+TEST_F(NameFieldTest, TheVariableNameFieldProposesAFreeNameForItsType) {
+    auto* field = new VarStateLineEdit(row_);
+    field->setDynamicValue("old");
+    EXPECT_EQ(field->typeName(), "None");
+    // A type without a prefix proposes from its own name.
+    QTest::mouseClick(field->clearButton(), Qt::LeftButton);
+    EXPECT_EQ(field->getText(), "None1");
+
+    ProgramDataModel* model = ProgramDataModel::getInstance();
+    model->varUseTypeModel().initPredefVars();  // the prefix table, as the start-up fills it
+    ASSERT_EQ(model->addGlobalName("seam1", true), 50001);
+    field->setTypeName("Seamdata");
+    field->reset();
+    EXPECT_EQ(field->getText(), "seam2") << "the prefix of the type, a name in use skipped";
+    EXPECT_EQ(field->lastText(), "old") << "a proposal is not yet an entry";
+    EXPECT_FALSE(red(field));
+    EXPECT_TRUE(row_->commits.isEmpty());
+
+    // Finishing the edit takes the proposal as any typed name.
+    emit field->lineEdit()->editingFinished();
+    EXPECT_EQ(row_->commits, QStringList{"seam2"});
+    EXPECT_TRUE(red(field));
 }
 
 class FindFieldTest : public WidgetTest {};
