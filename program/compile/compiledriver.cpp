@@ -68,7 +68,8 @@ bool ProgramDataModel::compileCode(const int& value) {
         connect(
             timer, &GlobalTimerModel::timer500_signals, this,
             [this, flags, notice] {
-                disconnect(GlobalTimerModel::getInstance(), &GlobalTimerModel::timer500_signals, this, nullptr);
+                disconnect(GlobalTimerModel::getInstance(), &GlobalTimerModel::timer500_signals, this,
+                           nullptr);
                 LOG_DEBUG("[ProgramDataModel::compileCode] Asynchronous compiling...;value = {}", flags);
                 const int pending = RobotRaskModel::tipCount();
                 if (CompilingCode((flags & CompileShowErrors) != 0, true)) {
@@ -129,15 +130,14 @@ bool ProgramDataModel::compileCodeSub(const bool& showErrors) {
     if (!m_CodeChange.value() && (m_varIsSynced.value() & 1) != 0) {
         return reCompileTagFalse(showErrors);
     }
-    LOG_DEBUG("[ProgramDataModel::compileCodeSub] compileCodeSub start getCodeChange() = {}; getVarIsSynced() = {}",
-              m_CodeChange.value(), m_varIsSynced.value());
+    LOG_DEBUG(
+        "[ProgramDataModel::compileCodeSub] compileCodeSub start getCodeChange() = {}; getVarIsSynced() = {}",
+        m_CodeChange.value(), m_varIsSynced.value());
     m_projectInfo.clearComponents();
     buildCodeTree(store->getCurProjectPath());
     clearProjectVariable(0);
     QString errorText;
     int errorNumber = 0;
-    const QString system = QStringLiteral("System");
-
     registerReservedNames(errorNumber, errorText);
     const int projectCode = checkName(projectName, true);
     if (isNameFault(projectCode)) {
@@ -152,8 +152,8 @@ bool ProgramDataModel::compileCodeSub(const bool& showErrors) {
         if (row.size() < kThreadInfoItems) {
             LOG_ERROR("[ProgramDataModel::compileCode] Thread info's size < {}.", kThreadInfoItems);
         } else if (row.at(1).toInt() == 1 && row.at(2).toInt() == 0) {
-            appendErrorText(tr("MotionThread can not run automatically after startup."), errorNumber, errorText,
-                            projectName, row.at(0), QString(), -1, 0);
+            appendErrorText(tr("MotionThread can not run automatically after startup."), errorNumber,
+                            errorText, projectName, row.at(0), QString(), -1, 0);
             LOG_ERROR("[ProgramDataModel::compileCode] MotionThread can not set RunBoot");
         }
     }
@@ -171,15 +171,16 @@ bool ProgramDataModel::compileCodeSub(const bool& showErrors) {
     }
 
     if (threadNames.isEmpty()) {
-        appendErrorText(tr("No thread exists."), errorNumber, errorText, projectName, QString(), QString(), -1, 0);
+        appendErrorText(tr("No thread exists."), errorNumber, errorText, projectName, QString(), QString(),
+                        -1, 0);
     }
     if (threadNames.size() > kMaxThreads) {
-        appendErrorText(tr("Threads' number > 5."), errorNumber, errorText, projectName, QString(), QString(), -1,
-                        0);
+        appendErrorText(tr("Threads' number > 5."), errorNumber, errorText, projectName, QString(), QString(),
+                        -1, 0);
     }
     if (store->getMotionThreadCount() != 1) {
-        appendErrorText(tr("RunThread's number != 1."), errorNumber, errorText, projectName, QString(), QString(),
-                        -1, 0);
+        appendErrorText(tr("RunThread's number != 1."), errorNumber, errorText, projectName, QString(),
+                        QString(), -1, 0);
     }
 
     if (errorText.isEmpty()) {
@@ -197,8 +198,8 @@ void ProgramDataModel::registerReservedNames(int& errorNumber, QString& errorTex
     for (const QString& word : OrderModel::getInstance()->allWords()) {
         if (globalNames_.contains(word)) {
             LOG_ERROR("[ProgramDataModel::compileCode] order name={} has been existed ", word);
-            appendErrorText(tr("Order=%1 has been existed;").arg(word), errorNumber, errorText, system, QString(),
-                            QString(), -1, 0);
+            appendErrorText(tr("Order=%1 has been existed;").arg(word), errorNumber, errorText, system,
+                            QString(), QString(), -1, 0);
         }
         globalNames_.insert(word);
     }
@@ -319,16 +320,18 @@ void ProgramDataModel::compileThread(ThreadCode& thread, int& errorNumber, QStri
         int location = 0;
         const int code = callChecker.checkCall(threadName, line, location);
         if (code != ResultCode::Success) {
-            appendAlarmError(code, errorNumber, errorText, projectName, threadName, line.first().module, -1, 0);
+            appendAlarmError(code, errorNumber, errorText, projectName, threadName, line.first().module, -1,
+                             0);
         }
     }
 
     if (moduleNames.isEmpty()) {
-        appendErrorText(tr("No module exists."), errorNumber, errorText, projectName, threadName, QString(), -1, 0);
+        appendErrorText(tr("No module exists."), errorNumber, errorText, projectName, threadName, QString(),
+                        -1, 0);
     }
     if (moduleNames.size() > kMaxModules) {
-        appendErrorText(tr("Modules' number > 10."), errorNumber, errorText, projectName, threadName, QString(), -1,
-                        0);
+        appendErrorText(tr("Modules' number > 10."), errorNumber, errorText, projectName, threadName,
+                        QString(), -1, 0);
     }
     if (mainModules.size() != 1) {
         appendErrorText(tr("MainModule's number != 1."), errorNumber, errorText, projectName, threadName,

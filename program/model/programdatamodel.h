@@ -33,6 +33,7 @@
 #include "program/variables/varusetypemodel.h"
 
 class ProjectWatcher;
+class ThreadCode;
 namespace MurakRobot {
 class Program;
 }
@@ -331,6 +332,11 @@ public:
     // Starts the program when the motors are on, else tells the operator; always true.
     bool startProgramAfterCompile();
     bool isCompiling() const { return m_isCompiling.load(); }
+    // The synchronisation state after a compile, the run pointer of an unchanged project and the
+    // run thread of a compiled one (the download's part of the model).
+    void updateCodeSynch();
+    bool reCompileTagFalse(const bool& showTip);
+    void updateRunThreadModuleInfo();
 
     // The compile's error text: an entry is a header of the non-empty names joined by "-" (with
     // ":\n" when not empty) and one numbered line; a line below 0 gives the form without line.
@@ -410,6 +416,12 @@ public:
 private:
     // Tests reach the tables through a class of this name defined on their side.
     friend class ProgramDataModelProbe;
+
+    // The steps of a compile.
+    void afterCompile(int flags);
+    void registerReservedNames(int& errorNumber, QString& errorText);
+    void registerVariables(int& errorNumber, QString& errorText, const QString& projectName);
+    void compileThread(ThreadCode& thread, int& errorNumber, QString& errorText, const QString& projectName);
 
     int readPosTexts(QVector<NamedValue> requests, QStringList& texts, const char* failure);
     RobotParaBaseJson* varFile(int file);

@@ -380,6 +380,14 @@
         <translation>工程编译中......</translation>
     </message>
     <message>
+        <source>Sync Program</source>
+        <translation>同步程序</translation>
+    </message>
+    <message>
+        <source>Sync run pointer fail.</source>
+        <translation>同步运行指针失败。</translation>
+    </message>
+    <message>
         <source>proceed with launch</source>
         <translation>启动运行</translation>
     </message>
