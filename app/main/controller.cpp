@@ -7,6 +7,7 @@
 #include "app/core/log.h"
 #include "app/main/codedataupdatethread.h"
 #include "app/main/syssettingmodel.h"
+#include "pages/editor/codeeditergroup.h"
 #include "pages/operation/eventlogwidget.h"
 #include "params/rbparamodel.h"
 #include "program/image/program.h"
@@ -32,6 +33,14 @@ public:
                       const QString& affirmText) override {
         return TipWindow::getInstance()->addDialogItem(type, title, text, std::move(cancelFunc),
                                                        std::move(affirmFunc), cancelText, affirmText);
+    }
+    std::function<void()> editorRunPointerUpdate(CodeEditerGroup* editor) override {
+        QPointer<CodeEditerGroup> page(editor);
+        return [page] {
+            if (page) {
+                page->updateRunPointer();
+            }
+        };
     }
 };
 
@@ -221,9 +230,38 @@ void Controller::moveCodeRow(bool) {
 }
 
 int Controller::movePointerToMain() {
-    // No program editor group registers here yet, so none follows the pointer.
-    RbParaModel::getInstance()->programRunControl(1, nullptr);
+    CodeEditerGroup* shown = nullptr;
+    if (codeEditerGroup_ && !codeEditerGroup_->isPageHidden()) {
+        shown = codeEditerGroup_;
+    } else if (secondCodeEditerGroup_ && !secondCodeEditerGroup_->isPageHidden()) {
+        shown = secondCodeEditerGroup_;
+    }
+    RbParaModel::getInstance()->programRunControl(1, shown);
     return ResultCode::Success;
+}
+
+void Controller::setCodeEditerGroup(CodeEditerGroup* group) {
+    codeEditerGroup_ = group;
+    connectCodeEditerGroup(group);
+}
+
+void Controller::setSecondCodeEditerGroup(CodeEditerGroup* group) {
+    secondCodeEditerGroup_ = group;
+    connectCodeEditerGroup(group);
+}
+
+void Controller::connectCodeEditerGroup(CodeEditerGroup* group) {
+    if (group == nullptr) {
+        return;
+    }
+    RobotRaskModel* store = RobotRaskModel::getInstance();
+    connect(group, &CodeEditerGroup::saveModuleFile, store, &RobotRaskModel::saveModuleFile,
+            Qt::DirectConnection);
+    connect(group, &CodeEditerGroup::laodModuleFile, store, &RobotRaskModel::readModuleFile,
+            Qt::DirectConnection);
+    connect(group, &CodeEditerGroup::getPathNumber, store, &RobotRaskModel::listSubDirs,
+            Qt::DirectConnection);
+    connect(group, &CodeEditerGroup::getFileNumber, store, &RobotRaskModel::listFiles, Qt::DirectConnection);
 }
 
 std::vector<std::int64_t> Controller::getPower() {

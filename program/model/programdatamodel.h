@@ -271,6 +271,12 @@ public:
                            const int& firstRow, const int& lastRow);
     QMap<int, QVector<ModuleRowRange>> moduleRowRanges() const { return m_moduleRowRanges; }
 
+    // The first thread index, in ascending order, whose first module range carries the name; -1 when none.
+    int getThreadIndex(const QString& threadName) const;
+    // Hands a thread's changed settings to the controller: the code digest blanked and the words
+    // of the thread's code block written; the code is marked changed. 50002 for a thread not built.
+    int setThreadInfoInPLC(const QString& threadName, quint16 enable, quint16 type, quint16 runTime);
+
     // Run pointer of a thread: [module name, row].
     void setRunPointer(const QString& threadName, const QString& moduleName, const int& row);
     bool getThreadRunPointer(const QString& threadName, QString& moduleName, int& row) const;
