@@ -341,35 +341,35 @@
     </message>
     <message>
         <source>MotionThread can not run automatically after startup.</source>
-        <translation>运动线程不能设置为开机自动运行。</translation>
+        <translation>运动线程不能设置为开机自动运行.</translation>
     </message>
     <message>
         <source>MainFunc&apos;s number &gt; 1.</source>
-        <translation>主函数数量 &gt; 1。</translation>
+        <translation>主函数数量 &gt; 1.</translation>
     </message>
     <message>
         <source>No module exists.</source>
-        <translation>不存在模块。</translation>
+        <translation>不存在模块.</translation>
     </message>
     <message>
         <source>Modules&apos; number &gt; 10.</source>
-        <translation>模块数量 &gt; 10。</translation>
+        <translation>模块数量 &gt; 10.</translation>
     </message>
     <message>
         <source>MainModule&apos;s number != 1.</source>
-        <translation>主模块数量 != 1。</translation>
+        <translation>主模块数量 != 1.</translation>
     </message>
     <message>
         <source>No thread exists.</source>
-        <translation>不存在线程。</translation>
+        <translation>不存在线程.</translation>
     </message>
     <message>
         <source>Threads&apos; number &gt; 5.</source>
-        <translation>线程数量 &gt; 5。</translation>
+        <translation>线程数量 &gt; 5.</translation>
     </message>
     <message>
         <source>RunThread&apos;s number != 1.</source>
-        <translation>运动线程数量 != 1。</translation>
+        <translation>运动线程数量 != 1.</translation>
     </message>
     <message>
         <source>Compile Project</source>
@@ -385,7 +385,7 @@
     </message>
     <message>
         <source>Sync run pointer fail.</source>
-        <translation>同步运行指针失败。</translation>
+        <translation>同步运行指针失败.</translation>
     </message>
     <message>
         <source>proceed with launch</source>
