@@ -6103,6 +6103,34 @@ SFD3001+60*( %1 -1) 电机类型代码 :
         <source>Update system screen program for controller compatibility.</source>
         <translation>请更新系统界面程序以兼容控制器.</translation>
     </message>
+    <message>
+        <source>start</source>
+        <translation>启动</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>运行</translation>
+    </message>
+    <message>
+        <source>Code not synchronized, unable to run program; Do you want to download the project?</source>
+        <translation>代码未同步,无法运行程序;是否下载工程?</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>affirm</source>
+        <translation>确认</translation>
+    </message>
+    <message>
+        <source>reset procedure</source>
+        <translation>复位程序</translation>
+    </message>
+    <message>
+        <source>Are you sure to run the run pointer from the run thread into the Main routine?</source>
+        <translation>确定将运行线程的运行指针移到Main例程吗?</translation>
+    </message>
 </context>
 <context>
     <name>TopBar</name>
