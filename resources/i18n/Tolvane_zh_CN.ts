@@ -259,25 +259,6 @@
     </message>
 </context>
 <context>
-    <name>LoginWidget</name>
-    <message>
-        <source>Login</source>
-        <translation>登录</translation>
-    </message>
-    <message>
-        <source>User</source>
-        <translation>用户</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>密码</translation>
-    </message>
-    <message>
-        <source>Login failed</source>
-        <translation>登录失败</translation>
-    </message>
-</context>
-<context>
     <name>MainWindow</name>
     <message>
         <source>Start...</source>
@@ -6051,6 +6032,72 @@ SFD3001+60*( %1 -1) 电机类型代码 :
     <message>
         <source>Fail</source>
         <translation>失败</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>登录</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>修改</translation>
+    </message>
+    <message>
+        <source>Logout</source>
+        <translation>注销</translation>
+    </message>
+    <message>
+        <source>Login to the controller</source>
+        <translation>登录控制器</translation>
+    </message>
+    <message>
+        <source>Logging in to the controller</source>
+        <translation>正在登录控制器</translation>
+    </message>
+    <message>
+        <source>Change Password</source>
+        <translation>修改密码</translation>
+    </message>
+    <message>
+        <source>Old Password</source>
+        <translation>旧密码</translation>
+    </message>
+    <message>
+        <source>New Password</source>
+        <translation>新密码</translation>
+    </message>
+    <message>
+        <source>Confirm Password</source>
+        <translation>确认密码</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>Login to controller failed</source>
+        <translation>登录控制器失败</translation>
+    </message>
+    <message>
+        <source>The username or password is invalid.
+Please correct and try again.</source>
+        <translation>用户名或密码无效。
+请更正后重试.</translation>
+    </message>
+    <message>
+        <source>Logout Failed</source>
+        <translation>注销失败</translation>
+    </message>
+    <message>
+        <source>It is currently an operator privilege and does not need to be logged out again</source>
+        <translation>当前已是操作员权限，无需再次注销</translation>
+    </message>
+    <message>
+        <source>Modify Failed</source>
+        <translation>修改失败</translation>
+    </message>
+    <message>
+        <source>The password is wrong or invalid.</source>
+        <translation>密码错误或无效.</translation>
     </message>
     <message>
         <source>alarm code:</source>
