@@ -251,9 +251,9 @@ bool RobotRaskModel::setCurProject(const QString& name) {
     GlobalConfig* config = GlobalConfig::getInstance();
     config->setValue({"global", "project"}, name);
     config->saveFile();
-    // The new project's variable files and thread table; its compile follows with the compile driver.
-    model()->loadVarFiles();
-    reloadProConfig();
+    // The old project's names and variables go; the new one is opened and compiled.
+    model()->clearProjectVariable(1);
+    model()->initProject(name, getCurProjectPath(), 11);
     emit changeProjetcName(name);
     return true;
 }
