@@ -6225,6 +6225,22 @@ Please correct and try again.</source>
         <source>The password is wrong or invalid.</source>
         <translation>密码错误或无效.</translation>
     </message>
+    <message>
+        <source>Negative</source>
+        <translation>负</translation>
+    </message>
+    <message>
+        <source>Positive</source>
+        <translation>正</translation>
+    </message>
+    <message>
+        <source>Axis %1 %2 overspeed</source>
+        <translation>轴%1%2超速</translation>
+    </message>
+    <message>
+        <source>Axis %1 exceeds the %2 limit</source>
+        <translation>轴%1超出%2限位</translation>
+    </message>
 </context>
 <context>
     <name>RbParaModel</name>
