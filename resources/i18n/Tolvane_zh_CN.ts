@@ -6124,30 +6124,6 @@ SFD3001+60*( %1 -1) 电机类型代码 :
         <translation>失败</translation>
     </message>
     <message>
-        <source>alarm code:</source>
-        <translation>报警代码:</translation>
-    </message>
-    <message>
-        <source>time:</source>
-        <translation>时间:</translation>
-    </message>
-    <message>
-        <source>possible cause:</source>
-        <translation>可能原因:</translation>
-    </message>
-    <message>
-        <source>solution:</source>
-        <translation>解决方法:</translation>
-    </message>
-    <message>
-        <source>confirm</source>
-        <translation>确认</translation>
-    </message>
-    <message>
-        <source>program compilation</source>
-        <translation>程序编译</translation>
-    </message>
-    <message>
         <source>Login</source>
         <translation>登录</translation>
     </message>
@@ -6212,6 +6188,46 @@ Please correct and try again.</source>
     <message>
         <source>The password is wrong or invalid.</source>
         <translation>密码错误或无效.</translation>
+    </message>
+    <message>
+        <source>alarm code:</source>
+        <translation>报警代码:</translation>
+    </message>
+    <message>
+        <source>time:</source>
+        <translation>时间:</translation>
+    </message>
+    <message>
+        <source>possible cause:</source>
+        <translation>可能原因:</translation>
+    </message>
+    <message>
+        <source>solution:</source>
+        <translation>解决方法:</translation>
+    </message>
+    <message>
+        <source>confirm</source>
+        <translation>确认</translation>
+    </message>
+    <message>
+        <source>program compilation</source>
+        <translation>程序编译</translation>
+    </message>
+    <message>
+        <source>Negative</source>
+        <translation>负</translation>
+    </message>
+    <message>
+        <source>Positive</source>
+        <translation>正</translation>
+    </message>
+    <message>
+        <source>Axis %1 %2 overspeed</source>
+        <translation>轴%1%2超速</translation>
+    </message>
+    <message>
+        <source>Axis %1 exceeds the %2 limit</source>
+        <translation>轴%1超出%2限位</translation>
     </message>
 </context>
 <context>
