@@ -173,6 +173,9 @@ void RbParaModel::init() {
     status_ = RobotStatus();
     connect(this, &RbParaModel::changeRealValue, this, &RbParaModel::updateRobotStatusRow,
             Qt::UniqueConnection);
+    // The tag's falling edge hands the controller's rows to the program model.
+    connect(&programStepRunTag_, &ObserverBool::changeData, this, &RbParaModel::stepRunTagChanged,
+            Qt::UniqueConnection);
     // The follow switch is saved at once on every real change.
     connect(
         &pointerFollow_, &ObserverBool::changeData, this,
@@ -182,9 +185,6 @@ void RbParaModel::init() {
             config->saveFile();
         },
         Qt::UniqueConnection);
-    // The tag's falling edge hands the controller's rows to the program model.
-    connect(&programStepRunTag_, &ObserverBool::changeData, this, &RbParaModel::stepRunTagChanged,
-            Qt::UniqueConnection);
     changeRobotType(0, true);
     pointerFollow_.set(
         GlobalConfig::getInstance()->getValue({"Robot", "pointerFollow"}, QVariant()).toBool());

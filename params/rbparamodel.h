@@ -40,8 +40,8 @@ class RbParaModel : public QObject, public Singleton<RbParaModel> {
 public:
     RbParaModel();
 
-    // Start-up: clears the status block, connects the status update and the follow switch's
-    // saver, switches to the robot model and reads the follow switch.
+    // Start-up: clears the status block, connects the status update, the step-run tag's receiver
+    // and the follow switch's saver, switches to the robot model and reads the follow switch.
     void init();
 
     // The status block, filled by updateRobotStatus.

@@ -8,22 +8,13 @@
 #include "params/rbparamodel.h"
 #include "robotlink/programmgr.h"
 #include "robotlink/resultcode.h"
+#include "widgets/tipwindow.h"
 
 namespace {
 
 // The program model, message box and editor as the run control sees them, recording each call.
 class RecordingPeers : public RunControlPeers {
 public:
-    struct Message {
-        int type;
-        QString title;
-        QString text;
-        QString cancelText;
-        QString affirmText;
-        std::function<void()> cancelFunc;
-        std::function<void()> affirmFunc;
-    };
-
     bool synch = true;
     int varSynced = 3;
     int runThread = 0;
@@ -31,7 +22,7 @@ public:
     std::vector<int> compiles;   // flags of each compileCode
     std::vector<int> downloads;  // reasons of each downProject
     std::vector<bool> downloadProgress;
-    std::vector<Message> messages;
+    std::vector<TipDialogItem> messages;  // as the message box would hold them
     std::vector<QVector<int>> pointerUpdates;
     std::vector<bool> pointerPublish;
     std::vector<int> motionRows;
@@ -129,7 +120,7 @@ TEST_F(RunControl, AStartCompilesWhenInSyncAndOtherwiseOffersTheDownload) {
         }
         EXPECT_TRUE(peers_->compiles.empty());
         ASSERT_EQ(peers_->messages.size(), 1u);
-        const RecordingPeers::Message message = peers_->messages.front();
+        const TipDialogItem message = peers_->messages.front();
         EXPECT_EQ(message.type, 4);
         EXPECT_EQ(message.title, trModel("start") + trModel("Run"));
         EXPECT_EQ(
@@ -190,7 +181,7 @@ TEST_F(RunControl, OperationCodesStartResetAndStop) {
     auto* editor = reinterpret_cast<CodeEditerGroup*>(this);
     model_.programRunControl(1, editor);
     ASSERT_EQ(peers_->messages.size(), 1u);
-    const RecordingPeers::Message question = peers_->messages.front();
+    const TipDialogItem question = peers_->messages.front();
     EXPECT_EQ(question.type, 4);
     EXPECT_EQ(question.title, trModel("reset procedure"));
     EXPECT_EQ(question.text,
