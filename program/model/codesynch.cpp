@@ -19,9 +19,3 @@ bool ProgramDataModel::reCompileTagFalse(const bool& showTip) {
     setCodeSynch(false);
     return false;
 }
-
-void ProgramDataModel::updateRunThreadModuleInfo() {
-    m_runThreadName.clear();
-    m_runModuleName.clear();
-    m_runModulePath.clear();
-}

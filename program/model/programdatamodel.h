@@ -373,11 +373,10 @@ public:
     // Starts the program when the motors are on, else tells the operator; always true.
     bool startProgramAfterCompile();
     bool isCompiling() const { return m_isCompiling.load(); }
-    // The synchronisation state after a compile, the run pointer of an unchanged project and the
-    // run thread of a compiled one (the download's part of the model).
+    // The synchronisation state after a compile and the run pointer of an unchanged project (the
+    // download's part of the model).
     void updateCodeSynch();
     bool reCompileTagFalse(const bool& showTip);
-    void updateRunThreadModuleInfo();
 
     // The compile's error text: an entry is a header of the non-empty names joined by "-" (with
     // ":\n" when not empty) and one numbered line; a line below 0 gives the form without line.
