@@ -65,6 +65,15 @@ Controller::Controller()
                                   const QString& cancelText, const QString& affirmText) {
         TipWindow::getInstance()->addDialogItem(kind, title, text, {}, cancelText, affirmText);
     });
+    // The project copy asks before it overwrites a folder and waits for the answer.
+    RobotRaskModel::setQuestionSink([](int kind, const QString& title, const QString& text,
+                                       const QString& cancelText, const QString& affirmText) {
+        bool affirmed = false;
+        TipWindow* tip = TipWindow::getInstance();
+        tip->addDialogItem(kind, title, text, {}, [&affirmed] { affirmed = true; }, cancelText, affirmText);
+        tip->exec();
+        return affirmed;
+    });
     RbParaModel::getInstance()->setRunControlPeers(std::make_unique<PendantRunPeers>());
     RobotRaskModel::setTipStack([] { return TipWindow::getInstance()->dialogCount(); },
                                 [](int index) { TipWindow::getInstance()->closeDialog(index); });

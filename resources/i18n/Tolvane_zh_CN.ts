@@ -384,6 +384,18 @@
 <context>
     <name>QObject</name>
     <message>
+        <source>File</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>Manage</source>
+        <translation>管理</translation>
+    </message>
+    <message>
+        <source>%1: flash drive has a file with the same name, which will be overwritten!</source>
+        <translation>%1: U盘中已有同名文件，将被覆盖!</translation>
+    </message>
+    <message>
         <source>Setting Time</source>
         <translation>设置时间</translation>
     </message>
@@ -6124,6 +6136,30 @@ SFD3001+60*( %1 -1) 电机类型代码 :
         <translation>失败</translation>
     </message>
     <message>
+        <source>alarm code:</source>
+        <translation>报警代码:</translation>
+    </message>
+    <message>
+        <source>time:</source>
+        <translation>时间:</translation>
+    </message>
+    <message>
+        <source>possible cause:</source>
+        <translation>可能原因:</translation>
+    </message>
+    <message>
+        <source>solution:</source>
+        <translation>解决方法:</translation>
+    </message>
+    <message>
+        <source>confirm</source>
+        <translation>确认</translation>
+    </message>
+    <message>
+        <source>program compilation</source>
+        <translation>程序编译</translation>
+    </message>
+    <message>
         <source>Login</source>
         <translation>登录</translation>
     </message>
@@ -6188,30 +6224,6 @@ Please correct and try again.</source>
     <message>
         <source>The password is wrong or invalid.</source>
         <translation>密码错误或无效.</translation>
-    </message>
-    <message>
-        <source>alarm code:</source>
-        <translation>报警代码:</translation>
-    </message>
-    <message>
-        <source>time:</source>
-        <translation>时间:</translation>
-    </message>
-    <message>
-        <source>possible cause:</source>
-        <translation>可能原因:</translation>
-    </message>
-    <message>
-        <source>solution:</source>
-        <translation>解决方法:</translation>
-    </message>
-    <message>
-        <source>confirm</source>
-        <translation>确认</translation>
-    </message>
-    <message>
-        <source>program compilation</source>
-        <translation>程序编译</translation>
     </message>
     <message>
         <source>Negative</source>
