@@ -269,3 +269,23 @@ TEST_F(Operations, NamesThatLeaveTheirFolderAreRefusedBeforeTheDisk) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Operations, RenamingTheCurrentProjectMovesItsFolderAndTheConfiguration) {
+    QSignalSpy renamed(rask_, &RobotRaskModel::changeProjetcName);
+    const QStringList before = tree(root());
+    EXPECT_TRUE(rask_->changeCurProject("project1", true));
+    EXPECT_FALSE(rask_->changeCurProject("a23456789012345678901", true)) << "longer than an identifier";
+    EXPECT_EQ(tree(root()), before);
+    EXPECT_EQ(renamed.count(), 0);
+
+    ASSERT_TRUE(rask_->changeCurProject("Renamed", true));
+    EXPECT_EQ(rask_->getCurProjectName(), "Renamed");
+    EXPECT_TRUE(QFileInfo::exists(projectPath("Renamed") + "/Data.json"));
+    EXPECT_FALSE(QFileInfo::exists(cur()));
+    ASSERT_EQ(renamed.count(), 1);
+    EXPECT_EQ(renamed.at(0).at(0).toString(), "Renamed");
+}
+
+}  // namespace
