@@ -791,6 +791,16 @@ int RbParaModel::acknowledgeControllerMessage() {
     return net->WriteRegister(5000, std::string(2, '\0'), MurakRobot::Layout::kArea);
 }
 
+int RbParaModel::readOpenAskQuestion() {
+    NamedValue word(QStringLiteral("openAskQuestion"), QStringLiteral("uint16"));
+    if (getOneValue(word) != ResultCode::Success) {
+        return -1;
+    }
+    bool ok = false;
+    const int value = word.value.toInt(&ok);
+    return ok ? value : -1;
+}
+
 int RbParaModel::writeRunRowNum(bool on) {
     return setOneValue(NamedValue(QStringLiteral("runRowNum"), QStringLiteral("uint16"),
                                   on ? QStringLiteral("1") : QStringLiteral("0")));

@@ -110,6 +110,9 @@ public:
     // The controller's message block; an empty text when none waits or a read fails.
     QString readControllerMessage(quint16& kind, quint16& thread);
     int acknowledgeControllerMessage();
+    // The controller's openAskQuestion word: 1 while a question for the operator is open; -1 when
+    // the read fails.
+    int readOpenAskQuestion();
 
     // The run state of each controller thread (index 0 to 4, 1 running), refreshed from the
     // controller's threadRunning bits; the last states when the read fails.

@@ -9,8 +9,8 @@
 #include "app/main/controller.h"
 #include "app/main/keyboardmodel.h"
 #include "app/main/myapplication.h"
-#include "widgets/inputs/logincombobox.h"
 #include "shell/mainwindow.h"
+#include "widgets/inputs/logincombobox.h"
 
 LoginWidget::LoginWidget(QWidget* parent)
     : QWidget(parent), users_(nullptr), password_(new QLineEdit(this)), message_(new QLabel(this)) {
