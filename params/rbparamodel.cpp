@@ -173,6 +173,9 @@ void RbParaModel::init() {
     status_ = RobotStatus();
     connect(this, &RbParaModel::changeRealValue, this, &RbParaModel::updateRobotStatusRow,
             Qt::UniqueConnection);
+    // The tag's falling edge hands the controller's rows to the program model.
+    connect(&programStepRunTag_, &ObserverBool::changeData, this, &RbParaModel::stepRunTagChanged,
+            Qt::UniqueConnection);
     // The follow switch is saved at once on every real change.
     connect(
         &pointerFollow_, &ObserverBool::changeData, this,
@@ -431,17 +434,6 @@ int RbParaModel::getValues(QVector<NamedValue>& requests) {
     return ResultCode::Success;
 }
 
-ThreadRunStates RbParaModel::threadRunStates() {
-    NamedValue running(QStringLiteral("threadRunning"), QStringLiteral("uint16"));
-    if (getOneValue(running) == ResultCode::Success) {
-        const unsigned bits = running.value.toUInt();
-        for (std::uint16_t thread = 0; thread < 5; ++thread) {
-            threadRunStates_[thread] = static_cast<std::uint16_t>((bits >> thread) & 1U);
-        }
-    }
-    return threadRunStates_;
-}
-
 int RbParaModel::setOneData(int rowId, const QString& text) {
     RobotPara row;
     const int code = copyRow(rowId, row);
@@ -595,61 +587,6 @@ int RbParaModel::setMultData(const QVector<PackedWrite>& packed) {
     return r != nullptr ? r->setValues(values) : ResultCode::CmdNoLinkObject;
 }
 
-int RbParaModel::readThreadRunning(ThreadRunStates& states) {
-    states.clear();
-    NamedValue running(QStringLiteral("threadRunning"), QStringLiteral("uint16"));
-    const int code = getOneValue(running);
-    if (code != ResultCode::Success) {
-        return code;
-    }
-    const unsigned bits = running.value.toUInt(nullptr, 10);
-    for (std::uint16_t thread = 0; thread < 5; ++thread) {
-        states[thread] = static_cast<std::uint16_t>((bits >> thread) & 1U);
-    }
-    return ResultCode::Success;
-}
-
-void RbParaModel::updateThreadRunState() {
-    ThreadRunStates fresh;
-    if (readThreadRunning(fresh) != ResultCode::Success) {
-        threadRunStates_.clear();
-        return;
-    }
-    if (fresh != threadRunStates_) {
-        threadRunStates_ = fresh;
-        emit threadRunStateChanged(threadRunStates_);
-    }
-}
-
-void RbParaModel::updateRunPointer() {
-    if (status_.startStop) {
-        programStepRunTag_.set(true);
-        return;
-    }
-    // Following the run rows of a stopped program needs the program model's run thread; until
-    // it has one, only the tag's falling edge after a run is kept.
-    if (programStepRunTag_.value()) {
-        programStepRunTag_.set(false);
-    }
-}
-
-int RbParaModel::programRunControl(int request, QWidget* editorGroup) {
-    MurakRobot::Robot* r = robot();
-    switch (request) {
-        case 0:
-            return r != nullptr ? r->programMgr()->setStartStop(1) : ResultCode::LinkNoContext;
-        case 2:
-            return r != nullptr ? r->programMgr()->setStartStop(0) : ResultCode::LinkNoContext;
-        case 1:
-            // Moving the run pointer to main needs a shown program editor group to ask for;
-            // this build has no program editor yet, so there is none to move.
-            Q_UNUSED(editorGroup);
-            return ResultCode::Failed;
-        default:
-            return ResultCode::Failed;
-    }
-}
-
 QString RbParaModel::checkCommuField() {
     NamedValue size(QStringLiteral("keyBytesSize"), QStringLiteral("uint32"));
     getOneValue(size);
@@ -791,19 +728,9 @@ int RbParaModel::acknowledgeControllerMessage() {
     return net->WriteRegister(5000, std::string(2, '\0'), MurakRobot::Layout::kArea);
 }
 
-int RbParaModel::readOpenAskQuestion() {
-    NamedValue word(QStringLiteral("openAskQuestion"), QStringLiteral("uint16"));
-    if (getOneValue(word) != ResultCode::Success) {
-        return -1;
-    }
     bool ok = false;
     const int value = word.value.toInt(&ok);
     return ok ? value : -1;
-}
-
-int RbParaModel::writeRunRowNum(bool on) {
-    return setOneValue(NamedValue(QStringLiteral("runRowNum"), QStringLiteral("uint16"),
-                                  on ? QStringLiteral("1") : QStringLiteral("0")));
 }
 
 QList<ExternIOData> RbParaModel::readExtendedIO() {

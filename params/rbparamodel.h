@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QList>
+#include <QMap>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <memory>
 #include <vector>
 
 #include "app/core/baseobserver.h"
@@ -16,9 +18,10 @@
 #include "params/robotmodelst.h"
 #include "params/robotpara.h"
 #include "params/robotstatus.h"
+#include "params/runcontrolpeers.h"
 
+class CodeEditerGroup;
 class MainWindow;
-class QWidget;
 
 // What the compatibility check needs of the window that shows its alarm.
 class VersionAlarmView {
@@ -37,8 +40,8 @@ class RbParaModel : public QObject, public Singleton<RbParaModel> {
 public:
     RbParaModel();
 
-    // Start-up: clears the status block, connects the status update and the follow switch's
-    // saver, switches to the robot model and reads the follow switch.
+    // Start-up: clears the status block, connects the status update, the step-run tag's receiver
+    // and the follow switch's saver, switches to the robot model and reads the follow switch.
     void init();
 
     // The status block, filled by updateRobotStatus.
@@ -85,18 +88,46 @@ public:
     static int packArrayValues(const QVector<NamedValue>& requests, QVector<PackedWrite>& packed);
     int setMultData(const QVector<PackedWrite>& packed);
 
+    // ---- Program run control and run pointers ----
+    // 0 starts the program, 1 moves the run thread's pointer to its main routine (after a
+    // question; the editor group, when given, follows), 2 stops it; other values do nothing.
+    void programRunControl(int operation, CodeEditerGroup* editor);
+    // "1" starts, unless the code or the variables are out of sync (then it offers the download);
+    // anything else stops.
+    void startStop(QString value);
+    void runPointerToMain(CodeEditerGroup* editor);
+    // The download handshake word plcRunStop: bit 0 the pendant's request, bit 1 the controller's
+    // answer, bit 2 the run pointers written. The writes change their bit only; a failed read
+    // writes nothing and returns its code.
+    bool readPLCRunStopBit1();
+    int writePLCRunStopBit0(const bool& tag);
+    int writePLCRunStopBit2(const bool& tag);
+    // The controller's runRowNum as 1 or 0; the program-data model sets it before switching on the
+    // automatic refresh of the variable image.
+    int writeRunRowNum(const bool& on);
+    // Rows by controller thread index (0 to 4; others are ignored) into prgRow; nothing is written
+    // while the map lacks the run thread.
+    int writeRunPointer(const QMap<int, int>& rows);
+    QVector<int> readProgramPointers();
+    quint16 readSportRow();
+    // 0 when the read fails.
+    quint16 readOpenAskQuestion();
     // The threads' run states (bit i of threadRunning for threads 0 to 4); a failed read leaves
     // the map empty.
     int readThreadRunning(ThreadRunStates& states);
     // Stores the states read now and announces them when they differ from the stored ones.
     void updateThreadRunState();
     ThreadRunStates threadRunStates() const { return threadRunStates_; }
-    // The run-pointer step of each status poll: the step-run tag is raised while a program runs
-    // and lowered on the first pass after it stopped.
+    // The run-pointer step of each status poll: the step-run tag is raised while a program runs or
+    // the run thread's row moved, and lowered again at the end of the pass.
     void updateRunPointer();
-
-    // 0 starts the program, 2 stops it, 1 moves the editor group's run pointer to main.
-    int programRunControl(int request, QWidget* editorGroup);
+    // On the tag's falling edge the program model takes the controller's rows.
+    void stepRunTagChanged();
+    const ObserverBool& programStepRunTag() const { return programStepRunTag_; }
+    const ObserverInt& readRunPointer() const { return readRunPointer_; }
+    // The program model, message box and editor as the run control sees them; the default
+    // forwards to the program model and shows nothing.
+    void setRunControlPeers(std::unique_ptr<RunControlPeers> peers);
 
     // The robot model switch: rebuilds the table when forced or the code changed, announces
     // every call. Code 0 takes the controller's robType, then the configured one.
@@ -110,16 +141,6 @@ public:
     // The controller's message block; an empty text when none waits or a read fails.
     QString readControllerMessage(quint16& kind, quint16& thread);
     int acknowledgeControllerMessage();
-    // The controller's openAskQuestion word: 1 while a question for the operator is open; -1 when
-    // the read fails.
-    int readOpenAskQuestion();
-
-    // The run state of each controller thread (index 0 to 4, 1 running), refreshed from the
-    // controller's threadRunning bits; the last states when the read fails.
-    ThreadRunStates threadRunStates();
-    // The controller's runRowNum as 1 or 0; the program-data model sets it before switching on the
-    // automatic refresh of the variable image.
-    int writeRunRowNum(bool on);
 
     QList<ExternIOData> readExtendedIO();
     bool updateExtendedIO(int bits);
@@ -151,6 +172,9 @@ signals:
     void threadRunStateChanged(ThreadRunStates value);
 
 private:
+    RunControlPeers& runPeers();
+    unsigned plcRunStopBase(unsigned read);
+    int writePLCRunStopBit(unsigned bit, bool on);
     int writeArrayElement(const RobotPara& row);
     int writeRobMacPara(const QVector<NamedValue>& requests, int count);
 
@@ -161,4 +185,7 @@ private:
     ObserverInt readRunPointer_;
     ObserverBool programStepRunTag_;
     ThreadRunStates threadRunStates_;
+    std::unique_ptr<RunControlPeers> runPeers_;
+    // The plcRunStop word last written while no read has shown its pendant bits yet.
+    int plcRunStopWritten_ = -1;
 };

@@ -1,50 +1,286 @@
 #include "shell/loginwidget.h"
 
-#include <QFormLayout>
+#include <QCoreApplication>
+#include <QGridLayout>
 #include <QLabel>
-#include <QLineEdit>
+#include <QMoveEvent>
 #include <QPushButton>
+#include <QStackedWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "app/main/controller.h"
+#include "app/main/globalmgr.h"
 #include "app/main/keyboardmodel.h"
 #include "app/main/myapplication.h"
+#include "app/main/syssettingmodel.h"
 #include "shell/mainwindow.h"
 #include "widgets/inputs/logincombobox.h"
+#include "widgets/inputs/loginlineedit.h"
+#include "widgets/labels/backdroplabel.h"
+#include "widgets/progressbar.h"
+#include "widgets/tipwindow.h"
 
-LoginWidget::LoginWidget(QWidget* parent)
-    : QWidget(parent), users_(nullptr), password_(new QLineEdit(this)), message_(new QLabel(this)) {
-    setObjectName("LoginWidget");
-    setWindowTitle(QStringLiteral("Tolvane"));
-    Controller::getInstance()->setLoginWidget(this);
-    users_ = new LoginComboBox(QObject::tr("operator"), this);
-    password_->setEchoMode(QLineEdit::Password);
-    auto* button = new QPushButton(tr("Login"), this);
-    auto* form = new QFormLayout;
-    form->addRow(tr("User"), users_);
-    form->addRow(tr("Password"), password_);
-    auto* layout = new QVBoxLayout(this);
-    layout->addStretch();
-    layout->addLayout(form);
-    layout->addWidget(button);
-    layout->addWidget(message_);
-    layout->addStretch();
-    connect(button, &QPushButton::clicked, this, &LoginWidget::login);
-    connect(password_, &QLineEdit::returnPressed, this, &LoginWidget::login);
+namespace {
+constexpr int kSuccess = 50001;
+constexpr int kFailure = 50002;
+const char kOperator[] = "operator";
+
+QString tx(const char* text) {
+    return QCoreApplication::translate("QObject", text);
 }
 
-int LoginWidget::login() {
-    const int ret = emit userLogin(users_->getCurrentText(), password_->text().toStdString());
-    password_->clear();
-    if (ret != 50001) {
-        message_->setText(tr("Login failed"));
-        return ret;
+// Passwords travel as UTF-8 bytes, never through a log line.
+std::string passwordBytes(const QString& text) {
+    const QByteArray bytes = text.toUtf8();
+    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+bool operatorIsCurrent() {
+    return SyssettingModel::getInstance()->getCurUserName() == QLatin1String(kOperator);
+}
+
+QPushButton* affirmButton(const char* text, QWidget* parent) {
+    auto* button = new QPushButton(tx(text), parent);
+    button->setObjectName(QStringLiteral("AffirmButton"));
+    button->setFixedSize(200, 40);
+    return button;
+}
+
+QLabel* loginLabel(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QStringLiteral("LoginLabel"));
+    return label;
+}
+
+LoginLineEdit* makePasswordField(QWidget* parent) {
+    auto* field = new LoginLineEdit(QStringLiteral("password"), parent);
+    field->setMaxLength(LoginWidget::kPasswordLength);
+    return field;
+}
+}  // namespace
+
+BaseLoginWidget::BaseLoginWidget(QWidget* parent) : QFrame(parent) {
+    setObjectName(QStringLiteral("OnLoginWidget"));
+}
+
+LoginWidget::LoginWidget(QWidget* parent) : QFrame(parent) {
+    setObjectName(QStringLiteral("LoginWidget"));
+    setWindowTitle(QStringLiteral("Tolvane"));
+    Controller::getInstance()->setLoginWidget(this);
+    initFrame();
+    initState();
+}
+
+void LoginWidget::initFrame() {
+    grid_ = new QGridLayout(this);
+    grid_->setContentsMargins(40, 40, 40, 150);
+    grid_->setSpacing(40);
+
+    auto* logo = new BackdropLabel(QStringLiteral(":/png/loginlogo.png"), 200, 40, this);
+    grid_->addWidget(logo, 0, 0, Qt::AlignLeft);
+    closeButton_ = new QToolButton(this);
+    closeButton_->setFixedSize(80, 48);
+    closeButton_->setStyleSheet(
+        QStringLiteral("QToolButton {border: none; background-color:transparent; padding: 0px; image "
+                       ":url(:/image/svg/reject_686868.svg);}  QToolButton:hover{background-color: "
+                       "#e6e6e6;image :url(:/image/svg/reject.svg);}"));
+    grid_->addWidget(closeButton_, 0, 2, Qt::AlignRight);
+
+    pages_ = new QStackedWidget(this);
+    pages_->addWidget(initLoginPage());
+    pages_->addWidget(initWaitingPage());
+    pages_->addWidget(initModifyPage());
+    grid_->addWidget(pages_, 1, 0, 1, 3, Qt::AlignCenter);
+
+    connect(closeButton_, &QToolButton::clicked, this, &LoginWidget::enterMainWindow);
+}
+
+BaseLoginWidget* LoginWidget::initLoginPage() {
+    auto* page = new BaseLoginWidget(this);
+    page->setFixedSize(552, 288);
+    auto* grid = new QGridLayout(page);
+    grid->setContentsMargins(50, 20, 50, 20);
+    grid->setSpacing(20);
+
+    users_ = new LoginComboBox(tx(kOperator), page);
+    password_ = makePasswordField(page);
+    loginButton_ = affirmButton("Login", page);
+    modifyButton_ = affirmButton("Modify", page);
+    logoutButton_ = affirmButton("Logout", page);
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(20);
+    buttons->addWidget(loginButton_);
+    buttons->addWidget(modifyButton_);
+    buttons->addWidget(logoutButton_);
+
+    grid->addWidget(loginLabel(tx("Login to the controller"), page), 0, 0, 1, 3);
+    grid->addWidget(users_, 1, 0, 1, 3);
+    grid->addWidget(password_, 2, 0, 1, 3);
+    grid->addLayout(buttons, 4, 0, 1, 3);
+
+    connect(users_, &LoginComboBox::sendLoginIndex, this, &LoginWidget::onUserChosen);
+    connect(loginButton_, &QPushButton::clicked, this,
+            [this] { onLogin(users_->getCurrentText(), password_->getText()); });
+    connect(logoutButton_, &QPushButton::clicked, this, &LoginWidget::onLogout);
+    connect(modifyButton_, &QPushButton::clicked, this, &LoginWidget::onModifyPressed);
+    return page;
+}
+
+BaseLoginWidget* LoginWidget::initWaitingPage() {
+    auto* page = new BaseLoginWidget(this);
+    page->setFixedSize(552, 108);
+    auto* column = new QVBoxLayout(page);
+    column->addWidget(loginLabel(tx("Logging in to the controller"), page));
+    column->addWidget(new ProgressBar(500, 40, page), 0, Qt::AlignCenter);
+    return page;
+}
+
+BaseLoginWidget* LoginWidget::initModifyPage() {
+    auto* page = new BaseLoginWidget(this);
+    page->setFixedSize(552, 288);
+    auto* grid = new QGridLayout(page);
+    grid->setSpacing(20);
+
+    modifyTitle_ = loginLabel(QString(), page);
+    titleUpdater_ = [this](const QString& name) {
+        modifyTitle_->setText(tx("Change Password") + QStringLiteral(":") + name);
+    };
+    titleUpdater_(modifyUserName_);
+    grid->addWidget(modifyTitle_, 0, 0, 1, 2);
+    const char* const captions[] = {"Old Password", "New Password", "Confirm Password"};
+    for (int i = 0; i < 3; ++i) {
+        grid->addWidget(new QLabel(tx(captions[i]), page), i + 1, 0);
+        modifyFields_[i] = makePasswordField(page);
+        grid->addWidget(modifyFields_[i], i + 1, 1);
     }
+    confirmButton_ = affirmButton("Confirm", page);
+    backButton_ = affirmButton("Back", page);
+    // One row under both columns, so that the captions' column does not squeeze the buttons.
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(20);
+    buttons->addWidget(confirmButton_);
+    buttons->addWidget(backButton_);
+    grid->addLayout(buttons, 4, 0, 1, 2);
+
+    connect(confirmButton_, &QPushButton::clicked, this, &LoginWidget::onConfirm);
+    connect(backButton_, &QPushButton::clicked, this, [this] { pages_->setCurrentIndex(LoginPage); });
+    return page;
+}
+
+void LoginWidget::initState() {
+    if (operatorIsCurrent()) {
+        modifyButton_->hide();
+        password_->setEditEnabled(false);
+    }
+    loginButton_->setEnabled(true);
+    modifyButton_->setEnabled(true);
+    logoutButton_->setEnabled(true);
+    pages_->setCurrentIndex(LoginPage);
+}
+
+void LoginWidget::onUserChosen(uint16_t index) {
+    const bool modifyShown = !modifyButton_->isHidden();
+    if (index != 0) {
+        password_->setEditEnabled(true);
+        password_->setText(QString());
+        logoutButton_->setEnabled(true);
+        if (modifyShown) {
+            modifyButton_->setEnabled(true);
+        }
+        return;
+    }
+    // The operator needs no password.
+    password_->setEditEnabled(false);
+    if (modifyShown) {
+        modifyButton_->setEnabled(false);
+    }
+}
+
+int LoginWidget::onLogin(const QString& username, const QString& password) {
+    pages_->setCurrentIndex(WaitingPage);
+    const int result = emit userLogin(username, passwordBytes(password));
+    if (result == kSuccess) {
+        enterMainWindow();
+        return result;
+    }
+    TipWindow::getInstance()->addDialogItem(
+        TipWindow::Notice, tx("Login to controller failed"),
+        tx("The username or password is invalid.\nPlease correct and try again."),
+        [this] { pages_->setCurrentIndex(LoginPage); }, QString(), tx("affirm"));
+    return result;
+}
+
+void LoginWidget::onLogout() {
+    if (operatorIsCurrent()) {
+        TipWindow::getInstance()->addDialogItem(
+            TipWindow::Notice, tx("Logout Failed"),
+            tx("It is currently an operator privilege and does not need to be logged out again"), nullptr,
+            QString(), tx("affirm"));
+        return;
+    }
+    emit usrLogout(tx(kOperator));
+    enterMainWindow();
+}
+
+void LoginWidget::onModifyPressed() {
+    modifyUserName_ = users_->getCurrentText();
+    titleUpdater_(modifyUserName_);
+    pages_->setCurrentIndex(ModifyPage);
+}
+
+void LoginWidget::onConfirm() {
+    for (const LoginLineEdit* field : modifyFields_) {
+        if (field->getText().isEmpty()) {
+            return;
+        }
+    }
+    onModify(modifyFields_[0]->getText(), modifyFields_[1]->getText(), modifyFields_[2]->getText());
+}
+
+int LoginWidget::onModify(const QString& oldPassword, const QString& newPassword,
+                          const QString& surePassword) {
+    if (modifyUserName_.isEmpty()) {
+        return kFailure;
+    }
+    const int result = emit updatePassword(modifyUserName_, passwordBytes(oldPassword),
+                                           passwordBytes(newPassword), passwordBytes(surePassword));
+    if (result == kSuccess) {
+        pages_->setCurrentIndex(LoginPage);
+        emit usrLogout(tx(kOperator));
+        enterMainWindow();
+        return result;
+    }
+    TipWindow::getInstance()->addDialogItem(
+        TipWindow::Notice, tx("Modify Failed"), tx("The password is wrong or invalid."),
+        [this] { pages_->setCurrentIndex(ModifyPage); }, QString(), tx("affirm"));
+    return result;
+}
+
+void LoginWidget::enterMainWindow() {
     if (KeyboardModel::hasInstance()) {
         KeyboardModel::getInstance()->hideKeyboard();
     }
-    // The new main window registers itself, which schedules this page for deletion.
-    auto* window = new MainWindow(qobject_cast<MyApplication*>(QCoreApplication::instance()));
+    Controller* controller = Controller::getInstance();
+    if (MainWindow* window = controller->getMainWindow()) {
+        hide();
+        QMetaObject::invokeMethod(window, "openMenuWidget");
+        window->show();
+        return;
+    }
+    MyApplication* application = GlobalMgr::getInstance()->application();
+    if (application == nullptr) {
+        application = qobject_cast<MyApplication*>(QCoreApplication::instance());
+    }
+    // The new window registers itself, which schedules this frame for deletion.
+    auto* window = new MainWindow(application);
     window->show();
-    return ret;
+}
+
+void LoginWidget::moveEvent(QMoveEvent* event) {
+    QFrame::moveEvent(event);
+    if (KeyboardModel::hasInstance()) {
+        const QPoint delta = event->pos() - event->oldPos();
+        KeyboardModel::getInstance()->moveKeyboard(delta.x(), delta.y());
+    }
 }

@@ -1,21 +1,58 @@
 #pragma once
 
+#include <QFrame>
 #include <QString>
-#include <QWidget>
+#include <cstdint>
+#include <functional>
 #include <string>
 
 class LoginComboBox;
+class LoginLineEdit;
+class QGridLayout;
 class QLabel;
-class QLineEdit;
+class QPushButton;
+class QStackedWidget;
+class QToolButton;
 
-// The login page. Logging in builds the main window again, which closes this page.
-class LoginWidget : public QWidget {
+// One page of the login frame.
+class BaseLoginWidget : public QFrame {
     Q_OBJECT
 public:
+    explicit BaseLoginWidget(QWidget* parent = nullptr);
+};
+
+// The full-screen frame in which the operator logs in as another user, logs out (back to the
+// operator) or changes a user's password. It registers with the Controller, which hides the main
+// window and answers the three signals through the login model, synchronously.
+class LoginWidget : public QFrame {
+    Q_OBJECT
+public:
+    enum Page { LoginPage = 0, WaitingPage = 1, ModifyPage = 2 };
+    // The controller's passwords are at most six characters long.
+    static constexpr int kPasswordLength = 6;
+
     explicit LoginWidget(QWidget* parent = nullptr);
 
-    // Logs the chosen user in with the typed password; on success the main window comes back.
-    int login();
+    // Leaves the frame for the main window, building one when none exists.
+    void enterMainWindow();
+    // The chosen user with the typed password; on success the main window comes back.
+    int onLogin(const QString& username, const QString& password);
+    // Changes the password of the user chosen for it; on success the operator is logged in.
+    int onModify(const QString& oldPassword, const QString& newPassword, const QString& surePassword);
+
+    QStackedWidget* pages() const { return pages_; }
+    LoginComboBox* userChooser() const { return users_; }
+    LoginLineEdit* passwordField() const { return password_; }
+    QPushButton* loginButton() const { return loginButton_; }
+    QPushButton* modifyButton() const { return modifyButton_; }
+    QPushButton* logoutButton() const { return logoutButton_; }
+    QToolButton* closeButton() const { return closeButton_; }
+    // The old, the new and the confirmed password of the change-password form (0 to 2).
+    LoginLineEdit* modifyField(int index) const { return modifyFields_[index]; }
+    QPushButton* confirmButton() const { return confirmButton_; }
+    QPushButton* backButton() const { return backButton_; }
+    QLabel* modifyTitle() const { return modifyTitle_; }
+    QString modifyUserName() const { return modifyUserName_; }
 
 signals:
     int userLogin(QString username, std::string passwd);
@@ -23,8 +60,33 @@ signals:
                        std::string sure_password);
     int usrLogout(QString username);
 
+protected:
+    void moveEvent(QMoveEvent* event) override;
+
 private:
-    LoginComboBox* users_;
-    QLineEdit* password_;
-    QLabel* message_;
+    void initFrame();
+    BaseLoginWidget* initLoginPage();
+    BaseLoginWidget* initWaitingPage();
+    BaseLoginWidget* initModifyPage();
+    void initState();
+
+    void onUserChosen(uint16_t index);
+    void onLogout();
+    void onModifyPressed();
+    void onConfirm();
+
+    QGridLayout* grid_ = nullptr;
+    QStackedWidget* pages_ = nullptr;
+    LoginComboBox* users_ = nullptr;
+    LoginLineEdit* password_ = nullptr;
+    QPushButton* loginButton_ = nullptr;
+    QPushButton* modifyButton_ = nullptr;
+    QPushButton* logoutButton_ = nullptr;
+    QToolButton* closeButton_ = nullptr;
+    LoginLineEdit* modifyFields_[3] = {nullptr, nullptr, nullptr};
+    QPushButton* confirmButton_ = nullptr;
+    QPushButton* backButton_ = nullptr;
+    QLabel* modifyTitle_ = nullptr;
+    QString modifyUserName_;
+    std::function<void(const QString&)> titleUpdater_;
 };

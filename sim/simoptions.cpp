@@ -64,9 +64,10 @@ std::string SimOptions::usage() {
            "  any other area is answered with exception 2 (illegal data address).\n"
            "The robot: enableType switches the servo (enableStatus), a jog moves the current\n"
            "angles or positions while pressFlag is held and the servo is on, clearError clears\n"
-           "the error codes, startStop runs and stops the program, and a download's request\n"
-           "(bit 0 of plcRunStop) is answered at once (bit 1). A missing keep-alive is logged,\n"
-           "not acted on.\n"
+           "the error codes, startStop runs and stops the program (with runMode 0, single\n"
+           "step, a start moves thread 0's prgRow on by one row, raises updateRowFlag and stops\n"
+           "again; runMode starts as 1, cycle), and a download's request (bit 0 of plcRunStop)\n"
+           "is answered at once (bit 1). A missing keep-alive is logged, not acted on.\n"
            "Each command taken and what it applied is logged on stderr, one line each.\n"
            "Stop with Ctrl+C.\n";
 }

@@ -14,13 +14,17 @@ struct Preset {
 };
 
 // A plausible six-axis arm: version 1.2.3 built 2024-03-15, joint limits, motion limits.
+// runMode 1 (cycle): a start runs until stopped; 0 (single step) takes one row per start.
+// clang-format off
 const Preset kPresets[] = {
     {"robVersionMajor_t", 1, 1},   {"robVersionSub_t", 2, 1}, {"robVersionBug_t", 3, 1},
     {"robVersionTmp_t", 0, 1},     {"robMaxAngle", 170, 6},   {"robMinAngle", -170, 6},
     {"axisMaxSpeed", 180, 6},      {"axisMaxAcc", 720, 6},    {"coordMaxSpeed", 1000, 4},
     {"jogSpeed", 50, 1},           {"axisSpeed", 50, 6},      {"coordSpeed", 50, 4},
     {"plusePerCircle", 131072, 6}, {"robRedRation", 100, 6},  {"runSpeed", 100, 1},
+    {"runMode", 1, 1},
 };
+// clang-format on
 constexpr uint32_t kBuildDate = 0x20240315;
 constexpr double kStartAngles[6] = {0, -30, 60, 0, 60, 0};
 constexpr double kStartPos[6] = {450, 0, 520, 180, 0, 180};
@@ -157,6 +161,10 @@ void SimRobot::react(const std::string& name) {
         setInteger("robCurrentWorkNum", integer("userNum"));
     } else if (name == "startStop") {
         const bool run = integer("startStop") == 1;
+        if (run && integer("runMode") == 0) {
+            singleStep();
+            return;
+        }
         if (run != runState()) {
             setRunState(run);
             log_(run ? "program started" : "program stopped");
@@ -179,6 +187,17 @@ void SimRobot::react(const std::string& name) {
             log_("errors cleared");
         }
     }
+}
+
+void SimRobot::singleStep() {
+    // Thread 0 takes one row and stops again; the raised flag asks the pendant to follow.
+    const int64_t row = integer("prgRow", 0) + 1;
+    setInteger("prgRow", row, 0);
+    setInteger("updateRowFlag", 1);
+    setInteger("startStop", 0);
+    setInteger("threadRunning", 0);
+    setRunState(false);
+    log_("single step to row " + std::to_string(row));
 }
 
 void SimRobot::updateJog() {

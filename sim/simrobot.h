@@ -16,7 +16,8 @@ namespace sim {
 // reacts the way a small controller would, so a pendant has something to show. Servo enable
 // is mirrored in enableStatus; a jog moves the current joint angles (joint coordinates) or
 // positions (any other coordinate system) while pressFlag is held and the servo is on;
-// startStop drives the run-state coil and threadRunning; clearError clears the error and
+// startStop drives the run-state coil and threadRunning (with runMode 0, single step, a start
+// moves thread 0's prgRow on by one, raises updateRowFlag and stops again); clearError clears the error and
 // warning codes; bit 0 of plcRunStop (a download's request) is answered in bit 1.
 // Every change moves the change counter of the block it touched (unless the counters are
 // frozen by a fault).
@@ -57,6 +58,7 @@ private:
     void setInteger(const char* name, int64_t value, int index = 0);
     void react(const std::string& name);
     void updateJog();
+    void singleStep();
 
     StatusImage& image_;
     RegisterBank& coils_;

@@ -7,11 +7,13 @@
 #include "app/core/log.h"
 #include "app/main/codedataupdatethread.h"
 #include "app/main/syssettingmodel.h"
+#include "pages/editor/codeeditergroup.h"
 #include "pages/operation/eventlogwidget.h"
 #include "params/rbparamodel.h"
 #include "program/image/program.h"
 #include "program/model/programdatamodel.h"
 #include "program/project/robotraskmodel.h"
+#include "robotlink/resultcode.h"
 #include "robotlink/robotlinkholder.h"
 #include "shell/loginwidget.h"
 #include "shell/mainwindow.h"
@@ -19,6 +21,30 @@
 #include "widgets/fullscreendialog.h"
 #include "widgets/middlewidgetbase.h"
 #include "widgets/tipwindow.h"
+
+namespace {
+
+// The run control's questions go to the pop-up message box.
+class PendantRunPeers : public RunControlPeers {
+public:
+    int dialogCount() override { return TipWindow::getInstance()->dialogCount(); }
+    int addDialogItem(int type, const QString& title, const QString& text, std::function<void()> cancelFunc,
+                      std::function<void()> affirmFunc, const QString& cancelText,
+                      const QString& affirmText) override {
+        return TipWindow::getInstance()->addDialogItem(type, title, text, std::move(cancelFunc),
+                                                       std::move(affirmFunc), cancelText, affirmText);
+    }
+    std::function<void()> editorRunPointerUpdate(CodeEditerGroup* editor) override {
+        QPointer<CodeEditerGroup> page(editor);
+        return [page] {
+            if (page) {
+                page->updateRunPointer();
+            }
+        };
+    }
+};
+
+}  // namespace
 
 Controller::Controller()
     : QObject(nullptr),
@@ -38,6 +64,7 @@ Controller::Controller()
                                   const QString& cancelText, const QString& affirmText) {
         TipWindow::getInstance()->addDialogItem(kind, title, text, {}, cancelText, affirmText);
     });
+    RbParaModel::getInstance()->setRunControlPeers(std::make_unique<PendantRunPeers>());
     connect(eventLog, &EventLogModel::tipMessage, this,
             [](int kind, const QString& title, const QString& text, const QString& cancelText,
                const QString& affirmText) {
@@ -203,7 +230,38 @@ void Controller::moveCodeRow(bool) {
 }
 
 int Controller::movePointerToMain() {
-    return RbParaModel::getInstance()->programRunControl(1, nullptr);
+    CodeEditerGroup* shown = nullptr;
+    if (codeEditerGroup_ && !codeEditerGroup_->isPageHidden()) {
+        shown = codeEditerGroup_;
+    } else if (secondCodeEditerGroup_ && !secondCodeEditerGroup_->isPageHidden()) {
+        shown = secondCodeEditerGroup_;
+    }
+    RbParaModel::getInstance()->programRunControl(1, shown);
+    return ResultCode::Success;
+}
+
+void Controller::setCodeEditerGroup(CodeEditerGroup* group) {
+    codeEditerGroup_ = group;
+    connectCodeEditerGroup(group);
+}
+
+void Controller::setSecondCodeEditerGroup(CodeEditerGroup* group) {
+    secondCodeEditerGroup_ = group;
+    connectCodeEditerGroup(group);
+}
+
+void Controller::connectCodeEditerGroup(CodeEditerGroup* group) {
+    if (group == nullptr) {
+        return;
+    }
+    RobotRaskModel* store = RobotRaskModel::getInstance();
+    connect(group, &CodeEditerGroup::saveModuleFile, store, &RobotRaskModel::saveModuleFile,
+            Qt::DirectConnection);
+    connect(group, &CodeEditerGroup::laodModuleFile, store, &RobotRaskModel::readModuleFile,
+            Qt::DirectConnection);
+    connect(group, &CodeEditerGroup::getPathNumber, store, &RobotRaskModel::listSubDirs,
+            Qt::DirectConnection);
+    connect(group, &CodeEditerGroup::getFileNumber, store, &RobotRaskModel::listFiles, Qt::DirectConnection);
 }
 
 std::vector<std::int64_t> Controller::getPower() {

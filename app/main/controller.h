@@ -13,6 +13,7 @@
 #include "app/main/tcpstate.h"
 
 class CodeDataUpdateThread;
+class CodeEditerGroup;
 class CommuModel;
 class EventLogWidget;
 class LoginModel;
@@ -40,6 +41,9 @@ public:
     void setMainWindow(MainWindow* window);
     void setLoginWidget(LoginWidget* page);
     void setEventLogWidget(EventLogWidget* page);
+    // The program editor pages of kind 0 and 2; their file signals go to the project store.
+    void setCodeEditerGroup(CodeEditerGroup* group);
+    void setSecondCodeEditerGroup(CodeEditerGroup* group);
 
     // Registrations that only connect. Each view type brings the signals named here; the
     // connections are direct, so signals that return a value or fill a reference get the
@@ -70,6 +74,8 @@ public:
     QString operationLogPrefix() const;
 
     void moveCodeRow(bool up);
+    // The run pointer to main after a question; the shown editor page (kind 0 before kind 2)
+    // follows it.
     int movePointerToMain();
 
     std::vector<std::int64_t> getPower();
@@ -102,6 +108,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void connectCodeEditerGroup(CodeEditerGroup* group);
     // Takes the main window out of the Controller: backdrop, tab bar and login check undone.
     void unwireMainWindow(MainWindow* window);
 
@@ -115,6 +122,8 @@ private:
     QPointer<MainWindow> mainWindow_;
     QPointer<LoginWidget> loginWidget_;
     QPointer<EventLogWidget> eventLogWidget_;
+    QPointer<CodeEditerGroup> codeEditerGroup_;
+    QPointer<CodeEditerGroup> secondCodeEditerGroup_;
     // Whether the registered event-log page is on screen; the event log asks from both threads.
     std::atomic<bool> eventLogShown_{false};
     // Outside 0 to 2 so that the first poll announces the state it finds.

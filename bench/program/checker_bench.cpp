@@ -1,5 +1,6 @@
 // The checker over a generated module of 10,000 lines (bench/program/generatedmodule.h).
-// checkBlocks is measured on the whole module, tokenize alone beside it.
+// checkBlocks is measured on the whole module, its variables declared in the model so that every
+// operand is followed to its type; tokenize alone beside it.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -7,7 +8,9 @@
 
 #include "bench/program/generatedmodule.h"
 #include "catalog/alarmcatalog.h"
+#include "catalog/datatypecatalog.h"
 #include "program/checker/codeparser.h"
+#include "tests/program/checker/casefolder.h"
 
 namespace {
 
@@ -22,10 +25,20 @@ BENCHMARK(BM_Tokenize)->Unit(benchmark::kMillisecond);
 
 void BM_CheckBlocks(benchmark::State& state) {
     const QString& text = module10k();
+    ProgramDataModel* model = ProgramDataModel::getInstance();
+    int errors = 0;
     for (auto _ : state) {
         CodeParser parser(text, QStringLiteral("T1"), QStringLiteral("bench"));
-        benchmark::DoNotOptimize(parser.checkBlocks());
+        errors = parser.checkBlocks().size();
+        benchmark::DoNotOptimize(errors);
+        // The next round meets a module without routines or labels, as a fresh compile does.
+        state.PauseTiming();
+        for (const QString& routine : model->getModuleFuncNames(QStringLiteral("bench"))) {
+            model->delFunction(routine, QStringLiteral("bench"));
+        }
+        state.ResumeTiming();
     }
+    state.counters["errors"] = errors;  // 0: every line is checked to its end
     state.SetLabel("10,000 lines, target 50 ms");
 }
 BENCHMARK(BM_CheckBlocks)->Unit(benchmark::kMillisecond);
@@ -35,6 +48,11 @@ BENCHMARK(BM_CheckBlocks)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     buildAlarmTable();
+    buildDataTypeTable();
+    CaseFolder folder(QStringLiteral("T1"), QStringLiteral("bench"), true);
+    if (!folder.valid()) {
+        return 1;
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     return 0;

@@ -1,7 +1,9 @@
 #pragma once
 
 // A generated module of 10,000 lines that mixes every order: moves with options, nested blocks
-// with conditions, assignments with array operands, socket and signal orders and comments.
+// with conditions, assignments with array operands, socket and signal orders and comments. Its
+// names are the variables tests/program/checker/casefolder.h declares, so that every line of it
+// is correct over that folder.
 
 #include <QString>
 #include <QStringList>
@@ -11,18 +13,18 @@ namespace {
 // One routine body of 40 lines; the module repeats it in routines until it has `lines` lines.
 inline const QStringList& bodyLines() {
     static const QStringList body{
-        "    MoveJ P1, V100, Z10, T0 ;",
-        "    MoveL OffsetC(P1,0,0,10,0,0,0), V100, Z10, T0, User U1, Singular 2, Till X0 == X1 ;",
-        "    MoveC P2, P3, V200, Z0, T0 ;",
-        "    Jump P[2], V100, Z10, T0, Arch1 ;",
-        "    ArcL P1, V100, Z10, T0, seam1, weld1, Weave weave1 ;",
-        "    ArcCEnd P2, P3, V100, Z10, T0, seam1, weld1 ;",
+        "    MoveJ P1, V100, Z10, Tool0 ;",
+        "    MoveL OffsetC(P1,0,0,10,0,0,0), V100, Z10, Tool0, User User0, Singular 2, Till X0 == X1 ;",
+        "    MoveC P2, P3, V100, Z10, Tool0 ;",
+        "    Jump Pa[2], V100, Z10, Tool0, Arch1 ;",
+        "    ArcL P1, V100, Z10, Tool0, seam1, weld1, Weave weave1 ;",
+        "    ArcCEnd P2, P3, V100, Z10, Tool0, seam1, weld1 ;",
         "    // move to the next part",
-        "    If a == 1 and b > 2 Then",
+        "    If i == 1 and n > 2 Then",
         "        While n < 10 Do",
         "            n = n + 1 ;",
         "            If X0 == X1 Then",
-        "                arr[2] = arr[1] * 2 + n ;",
+        "                A[2,1] = A[1,1] * 2 + n ;",
         "            Endif",
         "        Endwhile",
         "    Elseif f > 1.5 Then",
@@ -38,11 +40,11 @@ inline const QStringList& bodyLines() {
         "    WaitTime 100 ;",
         "    GetValue HD, 1000, Int, n ;",
         "    SetValue HD, 1002, Float, f ;",
-        "    GetCurCPos P4 ;",
+        "    GetCurCPos P3 ;",
         "    SetPallet 1, P1, P2, P3, 10, 10 ;",
-        "    MoveJ Pallet(1,5), V100, Z10, T0 ;",
+        "    MoveJ Pallet(1,5), V100, Z10, Tool0 ;",
         "    SOpenClient 1, 192.168.1.20, 5000, 100 ;",
-        "    SSend 1, str1 ;",
+        "    SSend 1, s ;",
         "    SClose 1 ;",
         "    Print \"cycle done\" ;",
         "    Velset 50 ;",

@@ -21,6 +21,7 @@ QString withoutParentheses(QString text) {
 void CodeParser::setLineCount() {
     lineCount_ = codeText_.count(QLatin1Char('\n')) + 1;
     codeLines_.clear();
+    labelIndex_ = LabelIndex();
 }
 
 const QStringList& CodeParser::codeLines() {

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "app/core/log.h"
 #include "program/checker/codeparser.h"
 #include "program/checker/codewords.h"
@@ -105,25 +107,49 @@ int CodeParser::checkGoto(const CodeLine& line, int& location) {
         return 52005;
     }
     location = 1;
-    const QVector<int> rows =
-        ProgramDataModel::getInstance()->findFuncOrder(line.first().row, QStringLiteral("Label"), codeText_);
-    const QStringList& lines = codeLines();
-    QStringList labels;
-    for (int r : rows) {
-        if (r < 1 || r > lines.size() - 1) {
-            LOG_ERROR("[ProgramDataModel::getDefinedVariableName] Label Line error; Line = {}", r);
-            continue;
-        }
-        const QVector<CodeToken> tokens = tokenize(lines[r], moduleName_);
-        if (tokens.size() >= 2) {
-            labels << tokens[1].text;
-        }
-    }
-    if (line.size() >= 2 && labels.contains(line[1].text)) {
+    if (line.size() >= 2 && routineLabels(line.first().row).contains(line[1].text)) {
         location = 2;
         return isWord(line, 2, ";") ? kSuccess : 52000;
     }
     return 52006;
+}
+
+QStringList CodeParser::routineLabels(int row) {
+    LabelIndex& index = labelIndex_;
+    if (!index.built) {
+        const QStringList& lines = codeLines();
+        for (int r = 0; r < lines.size(); ++r) {
+            const QString text = lines[r].trimmed();
+            if (text.startsWith(QLatin1String("Func"))) {
+                index.funcRows.push_back(r);
+            } else if (text.startsWith(QLatin1String("Endfunc"))) {
+                index.endRows.push_back(r);
+            } else if (text.startsWith(QLatin1String("Label"))) {
+                const QVector<CodeToken> tokens = tokenize(lines[r], moduleName_);
+                index.labelRows.push_back(r);
+                index.labelNames << (tokens.size() >= 2 ? tokens[1].text : QString());
+            }
+        }
+        index.built = true;
+    }
+    // The routine holding the row: from the last start before it to the first end at or after
+    // it (to the row itself when none follows).
+    const auto start = std::lower_bound(index.funcRows.cbegin(), index.funcRows.cend(), row);
+    const int first = start == index.funcRows.cbegin() ? 0 : *(start - 1);
+    const auto stop = std::lower_bound(index.endRows.cbegin(), index.endRows.cend(), row);
+    const int end = stop == index.endRows.cend() ? row : *stop;
+    QStringList labels;
+    for (int i = int(std::lower_bound(index.labelRows.cbegin(), index.labelRows.cend(), first) -
+                     index.labelRows.cbegin());
+         i < index.labelRows.size() && index.labelRows[i] < end; ++i) {
+        if (index.labelRows[i] < 1) {
+            LOG_ERROR("[ProgramDataModel::getDefinedVariableName] Label Line error; Line = {}",
+                      index.labelRows[i]);
+        } else if (!index.labelNames[i].isEmpty()) {
+            labels << index.labelNames[i];
+        }
+    }
+    return labels;
 }
 
 int CodeParser::checkWaitTime(const CodeLine& line, int& location) {
@@ -389,6 +415,9 @@ int CodeParser::checkSetDO(const CodeLine& line, int& location) {
         return code;
     }
     location = 2;
+    if (model->getIOFunction(line[1].text) != 0) {
+        return 52051;  // the output belongs to a system function
+    }
     if (!hasToken(line, 2)) {
         return 52006;
     }

@@ -110,6 +110,10 @@ private:
     void setLineCount();
     // The checked text split at "\n", made once per entry.
     const QStringList& codeLines();
+    // The names of the labels that a Goto on `row` reaches: the rows findFuncOrder gives for
+    // "Label", from an index of the text made once per entry (a long module has a Goto in many
+    // routines, and each search would read the text from its start).
+    QStringList routineLabels(int row);
     // "line number:…; location:…; message" of a failed statement.
     QString statementError(int row, int location, int code) const;
     // "line number:…; text" of a block left open.
@@ -139,4 +143,14 @@ private:
     std::set<QStringList> callRecords_;
     QVector<CodeLine> callLines_;
     QStringList codeLines_;
+    // Rows whose trimmed text begins with "Func", with "Endfunc" and with "Label" (with the
+    // label's name, empty when the line names none), in row order; built on the first Goto.
+    struct LabelIndex {
+        bool built = false;
+        QVector<int> funcRows;
+        QVector<int> endRows;
+        QVector<int> labelRows;
+        QStringList labelNames;
+    };
+    LabelIndex labelIndex_;
 };

@@ -16,6 +16,12 @@
 #include "program/image/program.h"
 #include "program/project/functioncode.h"
 #include "program/project/robotraskmodel.h"
+#include "robotlink/resultcode.h"
+
+namespace {
+// A thread's name in the settings record handed to the controller: cut or zero-padded.
+constexpr int kThreadSyncNameBytes = 20;
+}  // namespace
 
 ProgramDataModel::ProgramDataModel()
     : QObject(nullptr),
@@ -187,6 +193,34 @@ void ProgramDataModel::addModuleRowRange(const int& threadIndex, const QString& 
     }
     m_moduleRowRanges[threadIndex].append(
         ModuleRowRange{threadName, moduleName, std::max(firstRow, 0), std::max(lastRow, 0)});
+}
+
+int ProgramDataModel::getThreadIndex(const QString& threadName) const {
+    for (auto it = m_moduleRowRanges.constBegin(); it != m_moduleRowRanges.constEnd(); ++it) {
+        if (!it->isEmpty() && it->first().threadName == threadName) {
+            return it.key();
+        }
+    }
+    return -1;
+}
+
+int ProgramDataModel::setThreadInfoInPLC(const QString& threadName, quint16 enable, quint16 type,
+                                         quint16 runTime) {
+    const int index = getThreadIndex(threadName);
+    if (index < 0) {
+        LOG_ERROR("[ProgramDataModel::setThreadInfoInPLC] not find thread syncIndex, threadName={}",
+                  threadName);
+        return ResultCode::Failed;
+    }
+    MurakRobot::ThreadSyncInfo info;
+    info.name = threadName.toUtf8().left(kThreadSyncNameBytes);
+    info.name.append(QByteArray(kThreadSyncNameBytes - info.name.size(), '\0'));
+    info.enable = enable;
+    info.type = type;
+    info.runTime = runTime;
+    setCodeChange(true);
+    // The blanked digest makes the next comparison fail, so the next download rewrites the code.
+    return MurakRobot::Program::getInstance()->chearMD5Code({{index, info}});
 }
 
 void ProgramDataModel::setRunPointer(const QString& threadName, const QString& moduleName, const int& row) {

@@ -101,6 +101,9 @@ public:
     // Stores one key's six values and saves the configuration; true when the values were set.
     bool saveCustomizeKey(const CustomizeKeyInfo& info);
 
+    // Keeps the DI and DO variables of the controller's extended I/O modules in step with the list:
+    // every point gets its variable; those of points gone are deleted while the link runs.
+    void changeExtendedIO(const QList<ExternIOData>& modules);
     // Signal numbers of SignalGi (inputs, kind 0) and SignalGo (outputs, kind 1) values:
     // module * 10000 + the point's octal digits read as decimal; 0 stands for "<EXP>".
     static bool numberToExtIOName(quint16 kind, quint32 number, QString& text);
@@ -259,6 +262,12 @@ public:
     void addModuleRowRange(const int& threadIndex, const QString& threadName, const QString& moduleName,
                            const int& firstRow, const int& lastRow);
     QMap<int, QVector<ModuleRowRange>> moduleRowRanges() const { return m_moduleRowRanges; }
+
+    // The first thread index, in ascending order, whose first module range carries the name; -1 when none.
+    int getThreadIndex(const QString& threadName) const;
+    // Hands a thread's changed settings to the controller: the code digest blanked and the words
+    // of the thread's code block written; the code is marked changed. 50002 for a thread not built.
+    int setThreadInfoInPLC(const QString& threadName, quint16 enable, quint16 type, quint16 runTime);
 
     // Run pointer of a thread: [module name, row].
     void setRunPointer(const QString& threadName, const QString& moduleName, const int& row);

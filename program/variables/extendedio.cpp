@@ -1,13 +1,30 @@
 // The extended I/O modules' variables and the signal numbers of SignalGi and SignalGo values.
 
+#include <QPair>
+#include <QRegularExpression>
+#include <QSet>
+#include <QVector>
 #include <limits>
 
+#include "app/core/log.h"
 #include "program/model/programdatamodel.h"
+#include "robotlink/resultcode.h"
 
 namespace {
 
 constexpr quint32 kModuleFactor = 10000;
 const QString kExpMark = QStringLiteral("<EXP>");
+const QString kDIType = QStringLiteral("DI");
+const QString kDOType = QStringLiteral("DO");
+// Whole names of module points only (module and octal point of at most three digits each): an
+// operator's "Xin_1" is no module's point and must survive a module change.
+const QRegularExpression kExtDIName(QStringLiteral("^X[0-9]{1,3}_[0-7]{1,3}$"));
+const QRegularExpression kExtDOName(QStringLiteral("^Y[0-9]{1,3}_[0-7]{1,3}$"));
+
+// "X2_11" for input 9 of module 2: the point in octal digits.
+QString extIOName(QChar letter, int module, int point) {
+    return letter + QString::number(module) + QLatin1Char('_') + QString::number(point, 8);
+}
 
 // Kind of the signal type: inputs (0) unless it is the output type.
 quint16 signalKind(const QString& type) {
@@ -27,6 +44,62 @@ bool isDecimal(const QString& text) {
 }
 
 }  // namespace
+
+void ProgramDataModel::changeExtendedIO(const QList<ExternIOData>& modules) {
+    registerExtendedIONames();
+    QSet<QString> expected;
+    for (const ExternIOData& module : modules) {
+        for (int i = 0; i < module.inputs; ++i) {
+            expected.insert(extIOName(QLatin1Char('X'), module.module, i));
+        }
+        for (int i = 0; i < module.outputs; ++i) {
+            expected.insert(extIOName(QLatin1Char('Y'), module.module, i));
+        }
+    }
+    QMap<QString, QString>& predefined = m_varUseTypeModel.predefVars();
+    QVector<QPair<QString, QString>> stale;  // {type, name} in name order
+    for (auto it = predefined.constBegin(); it != predefined.constEnd(); ++it) {
+        if (expected.contains(it.key())) {
+            continue;
+        }
+        if ((it.value() == kDIType && kExtDIName.match(it.key()).hasMatch()) ||
+            (it.value() == kDOType && kExtDOName.match(it.key()).hasMatch())) {
+            stale.append({it.value(), it.key()});
+        }
+    }
+    for (const auto& entry : stale) {
+        predefined.remove(entry.second);
+    }
+    if (linkState_ == TCPState_Run) {
+        for (const auto& entry : stale) {
+            delVariable(entry.first, entry.second, true);
+        }
+        LOG_DEBUG("[ProgramDataModel::changeExtendedIO] delData size = {}", stale.size());
+    } else {
+        // The variables stay; the next update with a running link registers and deletes them.
+        LOG_WARN("[ProgramDataModel::changeExtendedIO] TCPState False; delData size = {}", stale.size());
+    }
+    LOG_DEBUG("[ProgramDataModel::changeExtendedIO] delData size = {}", stale.size());
+
+    const QStringList dims{QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")};
+    auto create = [&](const QString& type, const QString& name, const QStringList& row) {
+        predefined.insert(name, type);
+        // A name in use (an existing point keeps its row) is not created again.
+        if (checkName(name, false) == ResultCode::Success) {
+            insertVariable(type, name, 0, dims, QVariantList{QVariant(row)}, true);
+        }
+    };
+    const QStringList doRow{QStringLiteral("0"), QString(), QStringLiteral("0")};
+    const QStringList diRow{QStringLiteral("0"), QString(), QStringLiteral("0"), QStringLiteral("0")};
+    for (const ExternIOData& module : modules) {
+        for (int i = 0; i < module.outputs; ++i) {
+            create(kDOType, extIOName(QLatin1Char('Y'), module.module, i), doRow);
+        }
+        for (int i = 0; i < module.inputs; ++i) {
+            create(kDIType, extIOName(QLatin1Char('X'), module.module, i), diRow);
+        }
+    }
+}
 
 bool ProgramDataModel::numberToExtIOName(quint16 kind, quint32 number, QString& text) {
     text.clear();

@@ -120,25 +120,6 @@
     </message>
 </context>
 <context>
-    <name>LoginWidget</name>
-    <message>
-        <source>Login</source>
-        <translation>登录</translation>
-    </message>
-    <message>
-        <source>User</source>
-        <translation>用户</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>密码</translation>
-    </message>
-    <message>
-        <source>Login failed</source>
-        <translation>登录失败</translation>
-    </message>
-</context>
-<context>
     <name>MyApplication</name>
     <message>
         <source>last</source>
@@ -6054,6 +6035,72 @@ SFD3001+60*( %1 -1) 电机类型代码 :
         <source>日志</source>
         <translation>日志</translation>
     </message>
+    <message>
+        <source>Login</source>
+        <translation>登录</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>修改</translation>
+    </message>
+    <message>
+        <source>Logout</source>
+        <translation>注销</translation>
+    </message>
+    <message>
+        <source>Login to the controller</source>
+        <translation>登录控制器</translation>
+    </message>
+    <message>
+        <source>Logging in to the controller</source>
+        <translation>正在登录控制器</translation>
+    </message>
+    <message>
+        <source>Change Password</source>
+        <translation>修改密码</translation>
+    </message>
+    <message>
+        <source>Old Password</source>
+        <translation>旧密码</translation>
+    </message>
+    <message>
+        <source>New Password</source>
+        <translation>新密码</translation>
+    </message>
+    <message>
+        <source>Confirm Password</source>
+        <translation>确认密码</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>Login to controller failed</source>
+        <translation>登录控制器失败</translation>
+    </message>
+    <message>
+        <source>The username or password is invalid.
+Please correct and try again.</source>
+        <translation>用户名或密码无效。
+请更正后重试.</translation>
+    </message>
+    <message>
+        <source>Logout Failed</source>
+        <translation>注销失败</translation>
+    </message>
+    <message>
+        <source>It is currently an operator privilege and does not need to be logged out again</source>
+        <translation>当前已是操作员权限，无需再次注销</translation>
+    </message>
+    <message>
+        <source>Modify Failed</source>
+        <translation>修改失败</translation>
+    </message>
+    <message>
+        <source>The password is wrong or invalid.</source>
+        <translation>密码错误或无效.</translation>
+    </message>
 </context>
 <context>
     <name>RbParaModel</name>
@@ -6080,6 +6127,34 @@ SFD3001+60*( %1 -1) 电机类型代码 :
     <message>
         <source>Update system screen program for controller compatibility.</source>
         <translation>请更新系统界面程序以兼容控制器.</translation>
+    </message>
+    <message>
+        <source>start</source>
+        <translation>启动</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>运行</translation>
+    </message>
+    <message>
+        <source>Code not synchronized, unable to run program; Do you want to download the project?</source>
+        <translation>代码未同步,无法运行程序;是否下载工程?</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>affirm</source>
+        <translation>确认</translation>
+    </message>
+    <message>
+        <source>reset procedure</source>
+        <translation>复位程序</translation>
+    </message>
+    <message>
+        <source>Are you sure to run the run pointer from the run thread into the Main routine?</source>
+        <translation>确定将运行线程的运行指针移到Main例程吗?</translation>
     </message>
 </context>
 </TS>

@@ -247,6 +247,27 @@ TEST_F(CoreTest, ServoJogStartStopAndClearError) {
     EXPECT_EQ(integer("enableStatus"), 0);
 }
 
+TEST_F(CoreTest, ASingleStepMovesThreadZeroOneRowAndStops) {
+    EXPECT_EQ(integer("runMode"), 1) << "a fresh controller runs cycles";
+    send(command(1003, "\"runMode\":0"));
+    send(command(1003, "\"prgRow\":[7,3,0,0,0]"));
+    for (int step = 1; step <= 2; ++step) {
+        send(command(1003, "\"updateRowFlag\":0"));
+        send(command(1003, "\"startStop\":1"));
+        EXPECT_EQ(integer("prgRow", 0), 7 + step);
+        EXPECT_EQ(integer("prgRow", 1), 3) << "other threads keep their rows";
+        EXPECT_EQ(integer("updateRowFlag"), 1);
+        EXPECT_EQ(integer("startStop"), 0);
+        EXPECT_EQ(integer("threadRunning"), 0);
+        EXPECT_FALSE(core_.robot().runState());
+    }
+
+    send(command(1003, "\"runMode\":2"));
+    send(command(1003, "\"startStop\":1"));
+    EXPECT_TRUE(core_.robot().runState()) << "a cycle run keeps running";
+    EXPECT_EQ(integer("prgRow", 0), 9);
+}
+
 TEST_F(CoreTest, JointJogStopsAtTheAngleLimit) {
     send(command(1000, "\"enableType\":1"));
     send(command(1001, "\"axisNum\":1,\"pressFlag\":1"));

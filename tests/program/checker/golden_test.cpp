@@ -1,8 +1,9 @@
 // Runs every case of the golden folder: NAME.rl is a robot-language text, NAME.errors the exact
 // lines of its error map in row order (empty for a correct text). A first line starting with
-// "#!" may choose the thread ("other" checks in a thread that is not the motion thread) and the
-// entry: "conditions", "expressions TYPE" or "operand TYPE [noNumber]" (the editor's checks);
-// the module check otherwise. Each case runs over a program folder of its own with the motion
+// "#!" may choose the thread ("other" checks in a thread that is not the motion thread), the
+// variables ("declared": those of tests/program/checker/casefolder.h) and the entry:
+// "conditions", "expressions TYPE" or "operand TYPE [noNumber]" (the editor's checks); the
+// module check otherwise. Each case runs over a program folder of its own with the motion
 // thread T1 and the other thread T2. A failing case prints a diff of the expected and the
 // produced lines.
 #include <gtest/gtest.h>
@@ -74,7 +75,8 @@ QMap<int, QString> runEntry(CodeParser& parser, const QStringList& header) {
 QStringList runCase(const GoldenCase& c) {
     QStringList header = c.header;
     const bool other = header.removeAll(QStringLiteral("other")) > 0;
-    CaseFolder folder(other ? QStringLiteral("T2") : QStringLiteral("T1"), c.name);
+    const bool declared = header.removeAll(QStringLiteral("declared")) > 0;
+    CaseFolder folder(other ? QStringLiteral("T2") : QStringLiteral("T1"), c.name, declared);
     EXPECT_TRUE(folder.valid());
     CodeParser parser(c.text, other ? QStringLiteral("T2") : QStringLiteral("T1"), c.name);
     QStringList produced;

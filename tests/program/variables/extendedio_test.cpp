@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QSignalSpy>
+
+#include "iofixture.h"
 #include "program/model/programdatamodel.h"
-#include "varfixture.h"
 
 namespace {
 
@@ -72,6 +74,100 @@ TEST(SignalNumbers, DisplayTexts) {
     EXPECT_EQ(ProgramDataModel::extractNumbers("a12b3,,045 99999999999 7"),
               QList<quint32>({12, 3, 45, 0, 7}));
     EXPECT_TRUE(ProgramDataModel::extractNumbers("no digits").isEmpty());
+}
+
+// A model of its own for each test: the module points registered here never reach another test.
+class ExtendedIO : public IOFixture {
+protected:
+    void SetUp() override {
+        dropModel();
+        IOFixture::SetUp();
+    }
+    void TearDown() override {
+        IOFixture::TearDown();
+        dropModel();
+    }
+    static void dropModel() {
+        if (ProgramDataModel::hasInstance()) {
+            delete ProgramDataModel::getInstance();
+            ProgramDataModel::resetInstance();
+        }
+    }
+    QStringList namesOf(const QSignalSpy& operations) {
+        QStringList names;
+        for (const QList<QVariant>& call : operations) {
+            names << call.at(2).toString();
+        }
+        return names;
+    }
+};
+
+TEST_F(ExtendedIO, ModulesGetTheirVariablesOutputsFirst) {
+    // A point that exists already keeps its row and is not created again.
+    const QStringList ownRow{"1", "clamp", "0", "1"};
+    ASSERT_TRUE(
+        model_->insertVariable("DI", "X1_0", 0, {"0", "0", "0"}, QVariantList{QVariant(ownRow)}, true));
+    QSignalSpy operations(model_, &ProgramDataModel::ProgramVariableOperation);
+    model_->changeExtendedIO({{1, 16, 8}});
+
+    QStringList expected;
+    for (int i = 0; i < 8; ++i) {
+        expected << QString("Y1_%1").arg(i);
+    }
+    for (const char* point :
+         {"1", "2", "3", "4", "5", "6", "7", "10", "11", "12", "13", "14", "15", "16", "17"}) {
+        expected << QString("X1_%1").arg(point);
+    }
+    EXPECT_EQ(namesOf(operations), expected);
+    EXPECT_EQ(fileRow("DO", "Y1_7"), QStringList({"0", "", "0"}));
+    EXPECT_EQ(fileRow("DI", "X1_17"), QStringList({"0", "", "0", "0"}));
+    EXPECT_EQ(fileEntry("DI", "X1_17").value("Attribute").toList().value(0).toInt(), 0);
+    EXPECT_EQ(fileRow("DI", "X1_0"), ownRow);
+    EXPECT_EQ(model_->varUseTypeModel().predefVars().value("X1_10"), "DI");
+    EXPECT_EQ(model_->varUseTypeModel().predefVars().value("Y1_7"), "DO");
+
+    // The same list again, now with a running link, creates and deletes nothing.
+    operations.clear();
+    model_->update_network_status(TCPState_Run);
+    model_->changeExtendedIO({{1, 16, 8}});
+    EXPECT_TRUE(namesOf(operations).isEmpty()) << namesOf(operations).join(",").toStdString();
+    EXPECT_EQ(fileRow("DI", "X1_0"), ownRow);
+}
+
+TEST_F(ExtendedIO, AModuleGoneIsDeletedOnlyWhileTheLinkRuns) {
+    // Operator variables whose names only look like module points.
+    for (const char* name : {"Xin_1", "X2_8", "Xa_1"}) {
+        ASSERT_TRUE(model_->insertVariable("DI", name, 0, {"0", "0", "0"},
+                                           QVariantList{QStringList{"0", "", "0", "0"}}, true))
+            << name;
+    }
+    model_->changeExtendedIO({{1, 2, 2}, {2, 2, 2}});
+    ASSERT_FALSE(fileEntry("DI", "X2_1").isEmpty());
+
+    model_->update_network_status(TCPState_Stop);
+    model_->changeExtendedIO({{1, 2, 2}});
+    EXPECT_FALSE(model_->varUseTypeModel().predefVars().contains("X2_1"));
+    EXPECT_FALSE(model_->varUseTypeModel().predefVars().contains("Y2_0"));
+    EXPECT_FALSE(fileEntry("DI", "X2_1").isEmpty()) << "the variables stay while the link does not run";
+    EXPECT_TRUE(log_.contains("[ProgramDataModel::changeExtendedIO] TCPState False; delData size = 4"));
+
+    QSignalSpy operations(model_, &ProgramDataModel::ProgramVariableOperation);
+    model_->update_network_status(TCPState_Run);
+    model_->changeExtendedIO({{1, 2, 2}});
+    EXPECT_EQ(namesOf(operations), QStringList({"X2_0", "X2_1", "Y2_0", "Y2_1"}));
+    for (const char* name : {"X2_0", "X2_1"}) {
+        EXPECT_TRUE(fileEntry("DI", name).isEmpty()) << name;
+    }
+    for (const char* name : {"Y2_0", "Y2_1"}) {
+        EXPECT_TRUE(fileEntry("DO", name).isEmpty()) << name;
+    }
+    for (const char* name : {"X1_1", "X10", "Xin_1", "X2_8", "Xa_1"}) {
+        EXPECT_FALSE(fileEntry("DI", name).isEmpty()) << name;
+    }
+    EXPECT_FALSE(fileEntry("DO", "Y1_1").isEmpty());
+    // A deleted point's name is free again for the module's return.
+    model_->changeExtendedIO({{1, 2, 2}, {2, 1, 0}});
+    EXPECT_FALSE(fileEntry("DI", "X2_0").isEmpty());
 }
 
 }  // namespace

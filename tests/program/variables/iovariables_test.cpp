@@ -119,6 +119,7 @@ TEST_F(IOVariables, AutomaticSynchronisationWritesTheRunRowOnceWhenSwitchedOn) {
         }
         return n;
     };
+    runRowWrites();  // commands an earlier test left queued are not this test's writes
     sim_->clearCommands();
     model_->setAutoSyncVar(true);
     model_->setAutoSyncVar(true);

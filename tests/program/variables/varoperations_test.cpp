@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "../image/fixture.h"
+#include "params/rbparamodel.h"
 #include "varfixture.h"
 
 namespace {
@@ -167,6 +168,8 @@ TEST_F(RunningThreadTest, AUseInARunningThreadIsFound) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.running) + " " + c.var);
         ASSERT_TRUE(standIn_->setVariable("threadRunning", c.running));
+        // The states the status poll keeps.
+        RbParaModel::getInstance()->updateThreadRunState();
         QString thread = "old";
         QString module = "old";
         EXPECT_EQ(model_->checkVarInRunningThread(c.var, thread, module), c.used);

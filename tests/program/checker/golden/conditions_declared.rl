@@ -1,0 +1,6 @@
+#! declared conditions
+b
+i
+i >= n
+X0 != b
+f == b

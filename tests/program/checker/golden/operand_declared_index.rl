@@ -1,0 +1,2 @@
+#! declared operand Points
+Pa[4]

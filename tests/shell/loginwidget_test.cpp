@@ -1,0 +1,317 @@
+// The login frame on the real login model, over a fresh copy of the seed users for each test.
+#include <QComboBox>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+#include <QToolButton>
+#include <memory>
+
+#include "app/core/globalconfig.h"
+#include "app/core/sqlpath.h"
+#include "app/main/controller.h"
+#include "app/main/keyboardmodel.h"
+#include "app/main/myapplication.h"
+#include "fixture.h"
+#include "shell/loginwidget.h"
+#include "shell/mainwindow.h"
+#include "shell/sysmenu.h"
+#include "store/loginmodel.h"
+#include "widgets/fullscreendialog.h"
+#include "widgets/inputs/dynamiccombobox.h"
+#include "widgets/inputs/logincombobox.h"
+#include "widgets/inputs/loginlineedit.h"
+#include "widgets/inputs/mylineedit.h"
+#include "widgets/tipwindow.h"
+
+namespace {
+const char kEngineerPassword[] = "123456";
+const char kSeed[] = ":/sqlite/User.sqlite";
+
+TipWindow* tips() {
+    return TipWindow::getInstance();
+}
+
+QString tipTitle() {
+    return tips()->findChild<QLabel*>("MyCommonLabelF18Bold")->text();
+}
+
+void answerTip() {
+    QPushButton* affirm = tips()->findChild<QPushButton*>("AffirmButton");
+    ASSERT_TRUE(affirm->isVisible());
+    QTest::mouseClick(affirm, Qt::LeftButton);
+}
+
+QString currentUser() {
+    return GlobalConfig::getInstance()->getValue({"cur_user", "name"}, QString()).toString();
+}
+
+void typeInto(LoginLineEdit* field, const QString& text) {
+    field->lineEdit()->clear();
+    QTest::keyClicks(field->lineEdit(), text);
+}
+}  // namespace
+
+class LoginFrameTest : public WidgetTest {
+protected:
+    void SetUp() override {
+        WidgetTest::SetUp();
+        ASSERT_TRUE(users_.isValid());
+        ASSERT_TRUE(SQLPath::getInstance()->initSQLPathIn(users_.path(), "User.sqlite", kSeed));
+        model()->userLoginDirect(qobjectTr("operator"));
+        ASSERT_EQ(currentUser(), "operator");
+    }
+    void TearDown() override {
+        tips()->clearDialogItems();
+        tips()->hide();
+        Controller::getInstance()->closeMainWindow();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        FullscreenDialog::getInstance()->release();
+        // Later tests keep a database that outlives this one's folder.
+        static QTemporaryDir lasting;
+        SQLPath::getInstance()->initSQLPathIn(lasting.path(), "User.sqlite", kSeed);
+        MyApplication::loadMainWidget = true;
+        WidgetTest::TearDown();
+    }
+
+    static LoginModel* model() { return Controller::getInstance()->loginModel(); }
+
+    // A frame over a shown main window, as the control panel opens it.
+    LoginWidget* openFrame() {
+        window_ = new MainWindow(testApp());
+        window_->show();
+        frame_ = new LoginWidget(nullptr);
+        frame_->setFixedSize(800, 600);
+        frame_->show();
+        return frame_;
+    }
+
+    void chooseUser(int index) {
+        QComboBox* box = frame_->userChooser()->comboBox();
+        box->setFocus();
+        while (box->currentIndex() < index) {
+            QTest::keyClick(box, Qt::Key_Down);
+        }
+        while (box->currentIndex() > index) {
+            QTest::keyClick(box, Qt::Key_Up);
+        }
+    }
+
+    void click(QAbstractButton* button) {
+        ASSERT_TRUE(button->isVisible());
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+
+    bool loggedLine(const std::string& part) const {
+        for (const std::string& line : logLines()) {
+            if (line.find(part) != std::string::npos) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    QTemporaryDir users_;
+    QPointer<MainWindow> window_;
+    QPointer<LoginWidget> frame_;
+};
+
+TEST_F(LoginFrameTest, TheFormStartsFromTheCurrentUserAndFollowsTheChoice) {
+    openFrame();
+    EXPECT_EQ(frame_->objectName(), "LoginWidget");
+    EXPECT_TRUE(window_->isHidden()) << "the frame takes the main window's place";
+    EXPECT_EQ(frame_->pages()->currentIndex(), LoginWidget::LoginPage);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(frame_->pages()->widget(i)->objectName(), "OnLoginWidget");
+    }
+    EXPECT_EQ(frame_->userChooser()->getCurrentText(), qobjectTr("operator"));
+    EXPECT_TRUE(frame_->modifyButton()->isHidden());
+    EXPECT_FALSE(frame_->passwordField()->isEnabled());
+    EXPECT_TRUE(frame_->loginButton()->isEnabled());
+    EXPECT_TRUE(frame_->logoutButton()->isEnabled());
+
+    frame_->passwordField()->setText("left");
+    chooseUser(1);
+    EXPECT_TRUE(frame_->passwordField()->isEnabled());
+    EXPECT_EQ(frame_->passwordField()->getText(), "") << "another user empties the field";
+    EXPECT_TRUE(frame_->modifyButton()->isHidden()) << "stays hidden for the operator's frame";
+    chooseUser(0);
+    EXPECT_FALSE(frame_->passwordField()->isEnabled());
+
+    // With the engineer logged in all three buttons show; the operator's choice disables Modify.
+    ASSERT_EQ(model()->userLogin("engineer", kEngineerPassword), 50001);
+    openFrame();
+    EXPECT_EQ(frame_->userChooser()->getCurrentText(), qobjectTr("engineer"));
+    for (QPushButton* button : {frame_->loginButton(), frame_->modifyButton(), frame_->logoutButton()}) {
+        EXPECT_TRUE(button->isVisible() && button->isEnabled()) << button->text().toStdString();
+    }
+    EXPECT_TRUE(frame_->passwordField()->isEnabled());
+    chooseUser(0);
+    EXPECT_FALSE(frame_->modifyButton()->isEnabled());
+    chooseUser(2);
+    EXPECT_TRUE(frame_->modifyButton()->isEnabled());
+}
+
+TEST_F(LoginFrameTest, PasswordFieldsTakeAtMostSixCharacters) {
+    openFrame();
+    chooseUser(1);
+    for (int page : {LoginWidget::LoginPage, LoginWidget::ModifyPage}) {
+        frame_->pages()->setCurrentIndex(page);
+        const std::vector<LoginLineEdit*> fields =
+            page == LoginWidget::LoginPage
+                ? std::vector<LoginLineEdit*>{frame_->passwordField()}
+                : std::vector<LoginLineEdit*>{frame_->modifyField(0), frame_->modifyField(1),
+                                              frame_->modifyField(2)};
+        for (LoginLineEdit* field : fields) {
+            typeInto(field, "12345678");
+            EXPECT_EQ(field->getText(), "123456");
+            EXPECT_EQ(field->lineEdit()->echoMode(), QLineEdit::Password);
+        }
+    }
+}
+
+TEST_F(LoginFrameTest, AWrongPasswordWaitsThenReportsAndGoesBackToTheSameUser) {
+    openFrame();
+    chooseUser(1);
+    const QString chosen = frame_->userChooser()->getCurrentText();
+    QSignalSpy pages(frame_->pages(), &QStackedWidget::currentChanged);
+    typeInto(frame_->passwordField(), "654321");
+    click(frame_->loginButton());
+
+    ASSERT_GE(pages.count(), 1);
+    EXPECT_EQ(pages.at(0).at(0).toInt(), LoginWidget::WaitingPage);
+    EXPECT_EQ(frame_->pages()->currentIndex(), LoginWidget::WaitingPage);
+    ASSERT_EQ(tips()->dialogCount(), 1);
+    EXPECT_EQ(tipTitle(), qobjectTr("Login to controller failed"));
+    EXPECT_EQ(tips()->findChild<QTextEdit*>("MyCommonLabelF16")->toPlainText(),
+              qobjectTr("The username or password is invalid.\nPlease correct and try again."));
+    EXPECT_FALSE(tips()->findChild<QPushButton*>("AffirmButtonOFF")->isVisible()) << "no cancel";
+    answerTip();
+    EXPECT_EQ(frame_->pages()->currentIndex(), LoginWidget::LoginPage);
+    EXPECT_EQ(frame_->userChooser()->getCurrentText(), chosen);
+    EXPECT_EQ(currentUser(), "operator");
+    EXPECT_TRUE(window_->isHidden());
+    EXPECT_FALSE(loggedLine("654321")) << "a password never reaches the log";
+
+    // The right one leaves for the main window as the engineer.
+    typeInto(frame_->passwordField(), kEngineerPassword);
+    click(frame_->loginButton());
+    EXPECT_EQ(currentUser(), "engineer");
+    EXPECT_TRUE(frame_->isHidden());
+    EXPECT_TRUE(window_->isVisible());
+    EXPECT_FALSE(loggedLine(kEngineerPassword));
+}
+
+TEST_F(LoginFrameTest, PasswordsTravelAsUtf8) {
+    openFrame();
+    std::vector<std::string> sent;
+    QObject::connect(frame_.data(), &LoginWidget::userLogin,
+                     [&sent](const QString&, const std::string& passwd) {
+                         sent.push_back(passwd);
+                         return 0;
+                     });
+    frame_->onLogin(qobjectTr("engineer"), QString::fromUtf8("\u5bc6\u78011"));
+    EXPECT_EQ(sent, std::vector<std::string>{"\xe5\xaf\x86\xe7\xa0\x81\x31"});
+}
+
+TEST_F(LoginFrameTest, ChangingAPasswordNeedsAllThreeFieldsAndThenLogsTheOperatorIn) {
+    ASSERT_EQ(model()->userLogin("engineer", kEngineerPassword), 50001);
+    openFrame();
+    click(frame_->modifyButton());
+    EXPECT_EQ(frame_->pages()->currentIndex(), LoginWidget::ModifyPage);
+    EXPECT_EQ(frame_->modifyUserName(), qobjectTr("engineer"));
+    EXPECT_EQ(frame_->modifyTitle()->text(), qobjectTr("Change Password") + ":" + qobjectTr("engineer"));
+
+    typeInto(frame_->modifyField(0), kEngineerPassword);
+    typeInto(frame_->modifyField(1), "654321");
+    click(frame_->confirmButton());
+    EXPECT_EQ(frame_->pages()->currentIndex(), LoginWidget::ModifyPage)
+        << "an empty confirmation stops the change";
+    EXPECT_EQ(tips()->dialogCount(), 0);
+
+    // A wrong old password: the message, and back on the form.
+    typeInto(frame_->modifyField(0), "000000");
+    typeInto(frame_->modifyField(2), "654321");
+    click(frame_->confirmButton());
+    ASSERT_EQ(tips()->dialogCount(), 1);
+    EXPECT_EQ(tipTitle(), qobjectTr("Modify Failed"));
+    answerTip();
+    EXPECT_EQ(frame_->pages()->currentIndex(), LoginWidget::ModifyPage);
+    EXPECT_EQ(currentUser(), "engineer");
+
+    typeInto(frame_->modifyField(0), kEngineerPassword);
+    click(frame_->confirmButton());
+    EXPECT_EQ(currentUser(), "operator");
+    EXPECT_TRUE(frame_->isHidden());
+    ASSERT_TRUE(window_->isVisible());
+    EXPECT_TRUE(window_->sysMenu()->isVisible()) << "the home menu";
+    EXPECT_EQ(model()->userLogin("engineer", "654321"), 50001) << "the new password holds";
+    EXPECT_FALSE(loggedLine("654321"));
+
+    // Back leaves the form without a change.
+    openFrame();
+    click(frame_->modifyButton());
+    click(frame_->backButton());
+    EXPECT_EQ(frame_->pages()->currentIndex(), LoginWidget::LoginPage);
+}
+
+TEST_F(LoginFrameTest, WithoutAChosenUserAChangeIsRefusedQuietly) {
+    openFrame();
+    int changes = 0;
+    QObject::connect(frame_.data(), &LoginWidget::updatePassword, [&changes] { return ++changes, 0; });
+    EXPECT_EQ(frame_->onModify("1", "2", "2"), 50002);
+    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(tips()->dialogCount(), 0);
+}
+
+TEST_F(LoginFrameTest, LogoutIsRefusedForTheOperatorAndOtherwiseLeavesAsOperator) {
+    openFrame();
+    QSignalSpy logouts(frame_, &LoginWidget::usrLogout);
+    click(frame_->logoutButton());
+    EXPECT_EQ(logouts.count(), 0);
+    ASSERT_EQ(tips()->dialogCount(), 1);
+    EXPECT_EQ(tipTitle(), qobjectTr("Logout Failed"));
+    answerTip();
+    EXPECT_TRUE(frame_->isVisible()) << "the frame stays";
+
+    ASSERT_EQ(model()->userLogin("engineer", kEngineerPassword), 50001);
+    openFrame();
+    click(frame_->logoutButton());
+    EXPECT_EQ(currentUser(), "operator");
+    EXPECT_TRUE(frame_->isHidden());
+    EXPECT_TRUE(window_->isVisible());
+}
+
+TEST_F(LoginFrameTest, CloseLeavesWithoutAChangeAndBuildsAWindowWhenNoneExists) {
+    ASSERT_EQ(model()->userLogin("engineer", kEngineerPassword), 50001);
+    openFrame();
+    click(frame_->closeButton());
+    EXPECT_EQ(currentUser(), "engineer");
+    EXPECT_TRUE(window_->isVisible());
+
+    Controller::getInstance()->closeMainWindow();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    frame_ = new LoginWidget(nullptr);
+    frame_->show();
+    click(frame_->closeButton());
+    MainWindow* built = Controller::getInstance()->getMainWindow();
+    ASSERT_NE(built, nullptr);
+    EXPECT_TRUE(built->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(frame_.isNull()) << "the new window's registration deletes the frame";
+}
+
+TEST_F(LoginFrameTest, AnOpenKeyboardFollowsTheFrame) {
+    openFrame();
+    frame_->move(10, 10);
+    QWidget* keyboard = KeyboardModel::getInstance()->getKeyboard(1);
+    ASSERT_TRUE(waitFor([&] { return frame_->pos() == QPoint(10, 10); }));
+    QCoreApplication::processEvents();
+    const QPoint before = keyboard->pos();
+    frame_->move(40, 30);
+    EXPECT_TRUE(waitFor([&] { return keyboard->pos() == before + QPoint(30, 20); }));
+}
