@@ -728,11 +728,6 @@ int RbParaModel::acknowledgeControllerMessage() {
     return net->WriteRegister(5000, std::string(2, '\0'), MurakRobot::Layout::kArea);
 }
 
-    bool ok = false;
-    const int value = word.value.toInt(&ok);
-    return ok ? value : -1;
-}
-
 QList<ExternIOData> RbParaModel::readExtendedIO() {
     QList<ExternIOData> list;
     MurakRobot::Robot* r = robot();
