@@ -14,7 +14,7 @@
 
 namespace {
 
-QString tr(const char* text) {
+QString qtr(const char* text) {
     return QCoreApplication::translate("QObject", text);
 }
 
@@ -30,8 +30,14 @@ QWidget* secondPage(const char* pageClass, int firstMenu, int secondMenu, QWidge
 
 // The jog groups of the "inching Para" page, in page order.
 QStringList manualGroups() {
-    return {tr("JointJogPara"), tr("SpaceJogLinePara"), tr("SpaceJogPosePara"), tr("ExtaxisPara1"),
-            tr("ExtaxisPara2"), tr("GroundRackPara"),   tr("ExtaxisPara3"),     tr("ExtaxisPara4")};
+    return {QCoreApplication::translate("QObject", "JointJogPara"),
+            QCoreApplication::translate("QObject", "SpaceJogLinePara"),
+            QCoreApplication::translate("QObject", "SpaceJogPosePara"),
+            QCoreApplication::translate("QObject", "ExtaxisPara1"),
+            QCoreApplication::translate("QObject", "ExtaxisPara2"),
+            QCoreApplication::translate("QObject", "GroundRackPara"),
+            QCoreApplication::translate("QObject", "ExtaxisPara3"),
+            QCoreApplication::translate("QObject", "ExtaxisPara4")};
 }
 
 CodeFactory g_codeFactory;
@@ -103,17 +109,21 @@ QWidget* SettingFactory::create(int firstMenu, int secondMenu, QWidget* parent) 
         case 3:
             return secondPage("IOSettingWidget", firstMenu, secondMenu, parent);
         case 4:
-            return secondPage("OperatWidget", firstMenu, secondMenu, parent, tr("operating parameter"));
+            return secondPage("OperatWidget", firstMenu, secondMenu, parent,
+                              QCoreApplication::translate("QObject", "operating parameter"));
         case 5:
             return secondPage("BackupsSetWidget", firstMenu, secondMenu, parent);
         case 6:
             return secondPage("TimeAndLanguage", firstMenu, secondMenu, parent);
         case 7:
-            return secondPage("OtherSetWidget", firstMenu, secondMenu, parent, tr("teachingSet"));
+            return secondPage("OtherSetWidget", firstMenu, secondMenu, parent,
+                              QCoreApplication::translate("QObject", "teachingSet"));
         case 8:
             return secondPage("PowerSetWidget", firstMenu, secondMenu, parent);
         case 9:
-            return secondPage("HandPulseWidget", firstMenu, secondMenu, parent, tr("HandPulse") + tr("Para"));
+            return secondPage("HandPulseWidget", firstMenu, secondMenu, parent,
+                              QCoreApplication::translate("QObject", "HandPulse") +
+                                  QCoreApplication::translate("QObject", "Para"));
         default:
             return nullptr;
     }
@@ -163,11 +173,14 @@ QWidget* ProductionFactory::create(int firstMenu, int secondMenu, QWidget* paren
         case -1:
             return firstPage("HeldTechnologyMain", firstMenu, parent);
         case 0:
-            return secondPage("AdjustWidget", firstMenu, secondMenu, parent, tr("AdjustSetting"));
+            return secondPage("AdjustWidget", firstMenu, secondMenu, parent,
+                              QCoreApplication::translate("QObject", "AdjustSetting"));
         case 1:
-            return secondPage("LockingWidget", firstMenu, secondMenu, parent, tr("ProgramLock"));
+            return secondPage("LockingWidget", firstMenu, secondMenu, parent,
+                              QCoreApplication::translate("QObject", "ProgramLock"));
         case 2:
-            return secondPage("HeldManualWidget", firstMenu, secondMenu, parent, tr("ManualSetting"));
+            return secondPage("HeldManualWidget", firstMenu, secondMenu, parent,
+                              QCoreApplication::translate("QObject", "ManualSetting"));
         case 3:
             return secondPage("WeldCommuWidget", firstMenu, secondMenu, parent, QString());
         default:
@@ -180,9 +193,12 @@ QWidget* MonitorFactory::create(int firstMenu, int secondMenu, QWidget* parent) 
         case -1:
             return firstPage("MonitorMianWidget", firstMenu, parent);
         case 0:
-            return secondPage("PositionWidget", firstMenu, secondMenu, parent, tr("System") + tr("info"));
+            return secondPage("PositionWidget", firstMenu, secondMenu, parent,
+                              QCoreApplication::translate("QObject", "System") +
+                                  QCoreApplication::translate("QObject", "info"));
         case 1:
-            return secondPage("SpeedTorqueWidget", firstMenu, secondMenu, parent, tr("Speed And Torque"));
+            return secondPage("SpeedTorqueWidget", firstMenu, secondMenu, parent,
+                              QCoreApplication::translate("QObject", "Speed And Torque"));
         default:
             return nullptr;
     }
@@ -208,7 +224,7 @@ AbstractFactory* InterfaceFactory::getFactory(int firstMenu) const {
     }
     if (listed) {
         const FactoryRow& row = kFactories[firstMenu];
-        SplashScreen::getInstance()->showProgressMessage(row.progress, tr(row.message));
+        SplashScreen::getInstance()->showProgressMessage(row.progress, qtr(row.message));
     }
     return custom != overrides_.end() ? custom->second : kFactories[firstMenu].factory;
 }

@@ -30,12 +30,6 @@
 #include "widgets/messagewidget.h"
 #include "widgets/scrollareawidget.h"
 
-namespace {
-QString tr(const char* text) {
-    return QCoreApplication::translate("QObject", text);
-}
-}  // namespace
-
 MainWindow::MainWindow(MyApplication* application, QWidget* parent) : QWidget(parent) {
     setObjectName("MainWindow");
     mainLayout_ = new QHBoxLayout(this);
@@ -66,7 +60,7 @@ MainWindow::MainWindow(MyApplication* application, QWidget* parent) : QWidget(pa
     initFrame();
 
     SplashScreen* splash = SplashScreen::getInstance();
-    splash->showProgressMessage(100, tr("Start..."));
+    splash->showProgressMessage(100, QCoreApplication::translate("QObject", "Start..."));
     splash->closeSplash();
     delete splash;
     SplashScreen::resetInstance();
@@ -154,7 +148,8 @@ void MainWindow::initFrame() {
         setMiddleWidget(controlPanel_);
     });
 
-    homeButton_ = new QPushButton(QIcon(":/image/svg/tool/home.svg"), tr("Home"), bottomBar);
+    homeButton_ = new QPushButton(QIcon(":/image/svg/tool/home.svg"),
+                                  QCoreApplication::translate("QObject", "Home"), bottomBar);
     homeButton_->setObjectName("homeButton");
     connect(homeButton_, &QPushButton::clicked, this, &MainWindow::openMenuWidget);
     clockButton_ = new QPushButton(bottomBar);
@@ -287,15 +282,16 @@ RobMeunInfo MainWindow::currentPageTitle() {
         return info;
     }
     if (currentWidget_ == menu_) {
-        fixed(tr("Home"));
+        fixed(QCoreApplication::translate("QObject", "Home"));
     } else if (currentWidget_ == eventLog_) {
-        fixed(tr("EventLog"));
+        fixed(QCoreApplication::translate("QObject", "EventLog"));
     } else if (currentWidget_ == controlPanel_) {
-        fixed(tr("QuickSystem"));
+        fixed(QCoreApplication::translate("QObject", "QuickSystem"));
     } else if (currentWidget_ == importExport_) {
-        fixed(tr("Import") + tr("Export"));
+        fixed(QCoreApplication::translate("QObject", "Import") +
+              QCoreApplication::translate("QObject", "Export"));
     } else if (currentWidget_ == message_) {
-        fixed(tr("Message"));
+        fixed(QCoreApplication::translate("QObject", "Message"));
     } else if (auto* page = qobject_cast<MiddleWidgetBase*>(currentWidget_);
                page != nullptr && isManaged(page)) {
         BaseSecond* second = page->currentWidget();

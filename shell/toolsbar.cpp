@@ -23,7 +23,7 @@ const std::pair<const char*, const char*> kStatusRows[] = {
     {"ControlPanel", "motor"},     {"Clicksetting", "Mechanical"}, {"CoordinateAxis", "CoordinateAxis"},
 };
 
-QString tr(const char* text) {
+QString qtr(const char* text) {
     return QCoreApplication::translate("QObject", text);
 }
 
@@ -53,8 +53,10 @@ bool LeftToolsBar::buildToolBar() {
     layout_->setSpacing(0);
     layout_->setContentsMargins(0, 0, 0, 0);
     group_ = new QButtonGroup(this);
-    messageButton_ = new SinkButton(":/image/svg/tool/Shell_OperatorMessages_gray_24.svg", tr("Meg"), this);
-    logButton_ = new AlarmSinkButton(":/image/svg/tool/log.svg", tr("日志"), this);
+    messageButton_ = new SinkButton(":/image/svg/tool/Shell_OperatorMessages_gray_24.svg",
+                                    QCoreApplication::translate("QObject", "Meg"), this);
+    logButton_ =
+        new AlarmSinkButton(":/image/svg/tool/log.svg", QCoreApplication::translate("QObject", "日志"), this);
     for (SinkButton* button :
          {static_cast<SinkButton*>(messageButton_), static_cast<SinkButton*>(logButton_)}) {
         button->setFixedSize(80, 48);
@@ -114,7 +116,7 @@ bool RightToolsBar::buildToolBar() {
     statusGrid_ = new GridWidget_Tool(QString(), this);
     statusGrid_->build(false);
     for (const auto& [group, name] : kStatusRows) {
-        statusGrid_->addDynamicWidget(tr(group), tr(name));
+        statusGrid_->addDynamicWidget(qtr(group), qtr(name));
     }
     layout_->addWidget(statusGrid_, 1);
     moreButton_ = new QPushButton(QStringLiteral("..."), this);

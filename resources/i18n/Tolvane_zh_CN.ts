@@ -6029,7 +6029,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
     </message>
     <message>
         <source>This page is not available in this version.</source>
-        <translation>此版本尚未提供该页面。</translation>
+        <translation>此版本尚未提供该页面.</translation>
     </message>
     <message>
         <source>日志</source>

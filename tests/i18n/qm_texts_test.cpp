@@ -66,7 +66,7 @@ TEST_F(BuiltTranslation, ChineseFileGivesThePendantsTexts) {
         {"user name", QCoreApplication::translate("QObject", "engineer"), QStringLiteral("管理员")},
         {"home button", QCoreApplication::translate("QObject", "Home"), QStringLiteral("主页")},
         {"missing page", QCoreApplication::translate("QObject", "This page is not available in this version."),
-         QStringLiteral("此版本尚未提供该页面。")},
+         QStringLiteral("此版本尚未提供该页面.")},
         {"banner", QCoreApplication::translate("QObject", "Virtual Contorller / Controller1"),
          QStringLiteral("虚拟控制器 / 控制器1")},
         {"splash text", QCoreApplication::translate("QObject", "Loading config files..."),
