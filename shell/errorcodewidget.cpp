@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <cstdlib>
 
 #include "app/core/log.h"
 #include "app/main/controller.h"
@@ -14,6 +15,13 @@
 #include "store/eventlogmodel.h"
 #include "widgets/basesecond.h"
 #include "widgets/scrollareawidget.h"
+
+namespace {
+constexpr int kOverspeed = 1008;
+constexpr int kAxisBusAlarm = 1009;
+constexpr int kSoftLimit = 10001;
+constexpr int kUserError = 10700;
+}  // namespace
 
 ErrorCodeWidget::ErrorCodeWidget(QWidget* parent) : QWidget(parent) {
     auto* layout = new QVBoxLayout(this);
@@ -62,6 +70,8 @@ ErrorCodeWidget::ErrorCodeWidget(QWidget* parent) : QWidget(parent) {
 
 QLabel* ErrorCodeWidget::addLabel(QWidget* parent, bool wrap) {
     auto* label = new QLabel(parent);
+    // Texts may come from the controller; they are shown as they are, never as markup.
+    label->setTextFormat(Qt::PlainText);
     label->setWordWrap(wrap);
     widgets_.push_back(label);
     return label;
@@ -96,11 +106,51 @@ bool ErrorCodeWidget::showErrorInfo(const AlarmText& entry) {
 }
 
 bool ErrorCodeWidget::updateErrorCodeWidget(int code) {
-    // Codes whose texts need controller values come with the alarm catalogue's own page work;
-    // every code is shown by the general rule until then.
-    const AlarmText entry = alarmText(code, QString(), QString(), QString());
-    EventLogModel::getInstance()->addLog(code < 10000 ? LOGLEVEL_ERROR : LOGLEVEL_WARN, code, QString(),
-                                         QString(), QString());
+    QString a2;
+    QString a3;
+    RbParaModel* model = RbParaModel::getInstance();
+    if (code == kOverspeed || code == kSoftLimit) {
+        NamedValue index(QStringLiteral("robOverRunAxisIndex"), QStringLiteral("int16"));
+        const int axis = model->getOneValue(index) == 50001 ? index.value.toInt() : 0;
+        if (axis != 0) {
+            const QString direction = axis < 0 ? QObject::tr("Negative") : QObject::tr("Positive");
+            const QString text = code == kOverspeed ? QObject::tr("Axis %1 %2 overspeed")
+                                                    : QObject::tr("Axis %1 exceeds the %2 limit");
+            a2 = text.arg(std::abs(axis)).arg(direction);
+        }
+    } else if (code == kAxisBusAlarm) {
+        QVector<NamedValue> codes;
+        for (int k = 0; k < model->robotModel().axisCount; ++k) {
+            codes.push_back(NamedValue(QStringLiteral("robAxisCode"), QStringLiteral("uint32"), QString(),
+                                       true, static_cast<qint16>(k)));
+        }
+        if (!codes.isEmpty() && model->getValues(codes) == 50001) {
+            for (int k = 0; k < codes.size(); ++k) {
+                if (codes[k].value != QLatin1String("0")) {
+                    const QString axis = QString::number(k + 1);
+                    const AlarmText part = alarmText(codes[k].value.toInt(), axis, axis, axis);
+                    a2 += part.cause;
+                    a3 += part.method;
+                }
+            }
+        }
+        LOG_DEBUG("[ErrorCodeWidget::updateErrorCodeWidget] cause = {}; method = {}", a2, a3);
+    } else if (code == kUserError) {
+        quint16 kind = 0;
+        quint16 thread = 0;
+        QString text = model->readControllerMessage(kind, thread);
+        if (text.isEmpty()) {
+            text = model->readControllerMessage(kind, thread);
+        }
+        model->acknowledgeControllerMessage();
+        // A message of another type is no user error text: the general rule.
+        if (kind == 0) {
+            a2 = text;
+        }
+    }
+    const AlarmText entry = alarmText(code, QString(), a2, a3);
+    EventLogModel::getInstance()->addLog(code < 10000 ? LOGLEVEL_ERROR : LOGLEVEL_WARN, code, QString(), a2,
+                                         a3);
     return showErrorInfo(entry);
 }
 

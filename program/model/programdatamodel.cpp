@@ -74,6 +74,19 @@ void ProgramDataModel::init() {
     }
 }
 
+void ProgramDataModel::initProject(QString projectName, QString projectPath, int value) {
+    LOG_DEBUG("[ProgramDataModel::initProject] initProject Name={}, Path={}", projectName, projectPath);
+    m_projectInfo.clearComponents();
+    m_projectInfo.setName(projectName);
+    buildCodeTree(projectPath);
+    if (!loadVarFiles()) {
+        LOG_ERROR("[ProgramDataModel::initProject] loadData json file faid;");
+    }
+    RobotRaskModel::getInstance()->reloadProConfig();
+    compileCode(value);
+    emit updateProjectFile();
+}
+
 void ProgramDataModel::buildCodeTree(const QString& projectPath) {
     RobotRaskModel* store = RobotRaskModel::getInstance();
     for (const QString& threadName : store->listSubDirs(projectPath)) {

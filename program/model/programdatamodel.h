@@ -9,8 +9,10 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <QVariantMap>
 #include <QVector>
 #include <atomic>
+#include <functional>
 #include <vector>
 
 #include "app/core/observerbool.h"
@@ -31,6 +33,7 @@
 #include "program/variables/varusetypemodel.h"
 
 class ProjectWatcher;
+class ThreadCode;
 namespace MurakRobot {
 class Program;
 }
@@ -74,7 +77,8 @@ public:
     // prefix (X DI, Y DO, TPDI). Empty for no I/O variable.
     QStringList getIOValueList(const QString& name);
     // Rewrites the whole entry (Attribute ["0"]) with the watcher off; true when the file was written.
-    bool setIOValueList(const QString& name, bool value, const QString& remark, int function, bool simulation);
+    bool setIOValueList(const QString& name, bool value, const QString& remark, int function,
+                        bool simulation);
     bool setIOValue(const QString& name, bool value);
     bool setIORemark(const QString& name, const QString& remark);
     bool setIOFunction(const QString& name, const QString& type, int function);
@@ -133,7 +137,8 @@ public:
     QString getBasePointName(const QString& text, QString& baseName, bool keepIndex) override;
     // 50001 when the text is a valid reference of the type (any declared variable when empty),
     // else the compiler's code of the fault.
-    int checkVarReference(const QString& text, const QString& wantedType, bool allowConst, bool isLValue) const;
+    int checkVarReference(const QString& text, const QString& wantedType, bool allowConst,
+                          bool isLValue) const;
     // 50001 when one of the types fits (also for no types), else the code of the last one.
     int checkVarReferenceAny(const QString& text, const QStringList& types, bool allowConst,
                              bool isLValue) const;
@@ -195,8 +200,8 @@ public:
     // the check has one) when refused.
     int checkVarValue(const QString& type, const QString& name, const QVariant& value, bool isNew);
     // Writes {Attribute, Dim, Value} into the file and, on success, into the tables.
-    bool jsonFileInsertVariable(const QString& type, const QString& name, int attribute, const QStringList& dims,
-                                const QVariant& value, int file);
+    bool jsonFileInsertVariable(const QString& type, const QString& name, int attribute,
+                                const QStringList& dims, const QVariant& value, int file);
     int delGlobalName(const QString& name);
     // The 0-based element of 1-based indices, the first index slowest; every index must lie in
     // 1..its dimension (52034, 52035, 52038 for the first, 52039 for the others).
@@ -208,11 +213,14 @@ public:
     // ---- Hand-over to and from the program image ----
     int SaveVarType(const QJsonObject& vars, int code);
     int SetOneVarInfo(const QJsonObject& var, const QString& name, int code);
-    static std::vector<QStringList> decodeVarImage(const MurakRobot::VarHeader& header, const QByteArray& image);
-    static VarInfo makeVarInfo(const QString& type, const MurakRobot::VarHeader& header, const QByteArray& image);
+    static std::vector<QStringList> decodeVarImage(const MurakRobot::VarHeader& header,
+                                                   const QByteArray& image);
+    static VarInfo makeVarInfo(const QString& type, const MurakRobot::VarHeader& header,
+                               const QByteArray& image);
     // The stored record's elements: all, or the one element that the files address under three
     // 1-based index texts (the indices of the declared dimensions are used).
-    std::vector<QStringList> getVarRecord(const QString& name, const QStringList& indexTexts, const QString& type);
+    std::vector<QStringList> getVarRecord(const QString& name, const QStringList& indexTexts,
+                                          const QString& type);
     VarInfo getPlcVarInfo(const QString& name, const QString& type);
     void updateIOVarInfos();
     int loadJsonData(int file, MurakRobot::Program& program);
@@ -306,6 +314,54 @@ public:
     static void sortNameList(QStringList& names, bool ascending);
     static void sortRowsByColumn(QList<QStringList>& rows, int column, bool ascending);
 
+    // ---- Compile ----
+    // Bits of compileCode's value (only its lowest byte is read).
+    enum CompileFlag {
+        CompileShowErrors = 1,     // a failed compile's error text goes to the main window
+        CompileAsync = 2,          // compile on the next 500-tick, with a notice while pending
+        CompileStartProgram = 4,   // start the program after a successful compile
+        CompileForceUpdateIO = 8,  // emit forceUpdateIO after a successful compile
+    };
+    // What a compile needs of the views; program/ includes no widgets, so the shell and the
+    // Controller install these. A failed compile that shows errors hands its text to the sink.
+    using CompileErrorSink = std::function<void(const QString&)>;
+    static void setCompileErrorSink(CompileErrorSink sink);
+    // The program editor: the path of the module it shows ("" for none) and a reload of its text.
+    struct CodeEditorHook {
+        std::function<QString()> filePath;
+        std::function<void(const QString&)> loadCodeText;
+    };
+    static void setCodeEditorHook(CodeEditorHook hook);
+    // The compile behind a refusal of re-entry; watcher off during it, on after it.
+    bool CompilingCode(const bool& showErrors, bool updateProjectSynchTag);
+    bool compileCodeSub(const bool& showErrors);
+    // Starts the program when the motors are on, else tells the operator; always true.
+    bool startProgramAfterCompile();
+    bool isCompiling() const { return m_isCompiling.load(); }
+    // The synchronisation state after a compile, the run pointer of an unchanged project and the
+    // run thread of a compiled one (the download's part of the model).
+    void updateCodeSynch();
+    bool reCompileTagFalse(const bool& showTip);
+    void updateRunThreadModuleInfo();
+
+    // The compile's error text: an entry is a header of the non-empty names joined by "-" (with
+    // ":\n" when not empty) and one numbered line; a line below 0 gives the form without line.
+    void appendErrorText(const QString& message, int& errorNumber, QString& errorText, const QString& first,
+                         const QString& second, const QString& third, int line, int location);
+    void appendAlarmError(int code, int& errorNumber, QString& errorText, const QString& first,
+                          const QString& second, const QString& third, int line, int location);
+    static QString errorHeader(const QString& first, const QString& second, const QString& third);
+    static QString errorLine(int number, const QString& message, int line, int location);
+    // One step of the call chains: every chain continued by each call made in its last routine.
+    static QSet<QStringList> expandCallChains(const QSet<QStringList>& chains,
+                                              const QSet<QStringList>& records);
+    // Calls nested deeper than the expansion rounds allow: 52018 once per call site of the thread.
+    void checkCallNesting(const QSet<QStringList>& records, int& errorNumber, QString& errorText,
+                          const QString& projectName, const QString& threadName);
+    // The variable's record as a compile reads it from its type's file.
+    VarInfo makeVarRecord(const QString& name, const QString& type);
+    static void readVarAttributes(const QVariantMap& entry, VarInfo& info);
+
     // The variable types an assignment target may have.
     QStringList expressionTypes() const { return expressionTypes_; }
 
@@ -339,6 +395,13 @@ public slots:
     // The thread of the module the program editor has open; empty when none.
     QString getCurOpenThreadName();
     void update_network_status(TCPState new_status);
+    // Opens a project: code tree, variable files, thread table, then compileCode(value).
+    void initProject(QString projectName, QString projectPath, int value = 0);
+    // Bits of CompileFlag; true at once when asynchronous, else the compile's result.
+    bool compileCode(const int& value = 0);
+    // Forgets the names, variables, used types and uses of the last compile; bit 0 also forgets
+    // the run pointers and marks the project changed.
+    void clearProjectVariable(int level = 0);
     void deleteWatcherAllPath();
     void setWatcherPath(QString projectPath);
     void setWatcherSwitch(bool tag);
@@ -359,6 +422,12 @@ public:
 private:
     // Tests reach the tables through a class of this name defined on their side.
     friend class ProgramDataModelProbe;
+
+    // The steps of a compile.
+    void afterCompile(int flags);
+    void registerReservedNames(int& errorNumber, QString& errorText);
+    void registerVariables(int& errorNumber, QString& errorText, const QString& projectName);
+    void compileThread(ThreadCode& thread, int& errorNumber, QString& errorText, const QString& projectName);
 
     int readPosTexts(QVector<NamedValue> requests, QStringList& texts, const char* failure);
     RobotParaBaseJson* varFile(int file);

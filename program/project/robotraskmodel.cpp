@@ -38,6 +38,16 @@ RobotRaskModel::TipSink& tipSink() {
     return sink;
 }
 
+std::function<int()>& tipCounter() {
+    static std::function<int()> count;
+    return count;
+}
+
+std::function<void(int)>& tipCloser() {
+    static std::function<void(int)> close;
+    return close;
+}
+
 QString joinPath(const QString& parent, const QString& name) {
     return parent + QDir::separator() + name;
 }
@@ -140,6 +150,21 @@ void RobotRaskModel::showTip(int kind, const QString& title, const QString& text
                              const QString& affirmText) {
     if (tipSink()) {
         tipSink()(kind, title, text, cancelText, affirmText);
+    }
+}
+
+void RobotRaskModel::setTipStack(std::function<int()> count, std::function<void(int)> close) {
+    tipCounter() = std::move(count);
+    tipCloser() = std::move(close);
+}
+
+int RobotRaskModel::tipCount() {
+    return tipCounter() ? tipCounter()() : 0;
+}
+
+void RobotRaskModel::closeTip(int index) {
+    if (tipCloser()) {
+        tipCloser()(index);
     }
 }
 

@@ -25,6 +25,11 @@ public:
     // Hands an operator message to the sink; dropped while none is set.
     static void showTip(int kind, const QString& title, const QString& text, const QString& cancelText,
                         const QString& affirmText);
+    // The message box's pending messages: their count, and closing the one at an index. Set by
+    // the shell beside the sink; while unset the count is 0 and closing does nothing.
+    static void setTipStack(std::function<int()> count, std::function<void(int)> close);
+    static int tipCount();
+    static void closeTip(int index);
 
     static constexpr int Pro_MAX_NUMBER = 10;
 

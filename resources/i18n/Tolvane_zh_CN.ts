@@ -136,6 +136,96 @@
         <source>MatrixKey%1</source>
         <translation>矩阵键%1</translation>
     </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>line number:%1; location:%2; %3
+</source>
+        <translation>行号:%1; 位置:%2; %3
+</translation>
+    </message>
+    <message>
+        <source>Order=%1 has been existed;</source>
+        <translation>指令=%1 已存在;</translation>
+    </message>
+    <message>
+        <source>DataType=%1 has been existed;</source>
+        <translation>数据类型=%1 已存在;</translation>
+    </message>
+    <message>
+        <source>Var=%1</source>
+        <translation>变量=%1</translation>
+    </message>
+    <message>
+        <source>Thread=%1</source>
+        <translation>线程=%1</translation>
+    </message>
+    <message>
+        <source>Module=%1</source>
+        <translation>模块=%1</translation>
+    </message>
+    <message>
+        <source>MotionThread can not run automatically after startup.</source>
+        <translation>运动线程不能设置为开机自动运行.</translation>
+    </message>
+    <message>
+        <source>MainFunc&apos;s number &gt; 1.</source>
+        <translation>主函数数量 &gt; 1.</translation>
+    </message>
+    <message>
+        <source>No module exists.</source>
+        <translation>不存在模块.</translation>
+    </message>
+    <message>
+        <source>Modules&apos; number &gt; 10.</source>
+        <translation>模块数量 &gt; 10.</translation>
+    </message>
+    <message>
+        <source>MainModule&apos;s number != 1.</source>
+        <translation>主模块数量 != 1.</translation>
+    </message>
+    <message>
+        <source>No thread exists.</source>
+        <translation>不存在线程.</translation>
+    </message>
+    <message>
+        <source>Threads&apos; number &gt; 5.</source>
+        <translation>线程数量 &gt; 5.</translation>
+    </message>
+    <message>
+        <source>RunThread&apos;s number != 1.</source>
+        <translation>运动线程数量 != 1.</translation>
+    </message>
+    <message>
+        <source>Compile Project</source>
+        <translation>编译工程</translation>
+    </message>
+    <message>
+        <source>Project is compiling......</source>
+        <translation>工程编译中......</translation>
+    </message>
+    <message>
+        <source>Sync Program</source>
+        <translation>同步程序</translation>
+    </message>
+    <message>
+        <source>Sync run pointer fail.</source>
+        <translation>同步运行指针失败.</translation>
+    </message>
+    <message>
+        <source>proceed with launch</source>
+        <translation>启动运行</translation>
+    </message>
+    <message>
+        <source>The robot is not enabled!</source>
+        <translation>机器人未使能!</translation>
+    </message>
+    <message>
+        <source>affirm</source>
+        <translation>确定</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -6100,6 +6190,22 @@ Please correct and try again.</source>
     <message>
         <source>The password is wrong or invalid.</source>
         <translation>密码错误或无效.</translation>
+    </message>
+    <message>
+        <source>Negative</source>
+        <translation>负</translation>
+    </message>
+    <message>
+        <source>Positive</source>
+        <translation>正</translation>
+    </message>
+    <message>
+        <source>Axis %1 %2 overspeed</source>
+        <translation>轴%1%2超速</translation>
+    </message>
+    <message>
+        <source>Axis %1 exceeds the %2 limit</source>
+        <translation>轴%1超出%2限位</translation>
     </message>
 </context>
 <context>

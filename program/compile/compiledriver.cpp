@@ -1,0 +1,471 @@
+// The compile driver: rebuilds the open project's model from its folder, registers every name,
+// checks the structure, formats and checks every module and collects one error text.
+
+#include <QVariantMap>
+#include <set>
+#include <utility>
+
+#include "app/core/globaltimermodel.h"
+#include "app/core/log.h"
+#include "app/core/projectwatcher.h"
+#include "catalog/datatypecatalog.h"
+#include "catalog/orders/alarmlookup.h"
+#include "catalog/orders/ordermodel.h"
+#include "params/rbparamodel.h"
+#include "program/checker/codeparser.h"
+#include "program/model/programdatamodel.h"
+#include "program/project/modulecode.h"
+#include "program/project/robotraskmodel.h"
+#include "program/project/threadcode.h"
+#include "robotlink/programmgr.h"
+#include "robotlink/resultcode.h"
+#include "robotlink/robot.h"
+#include "robotlink/robotlinkholder.h"
+
+namespace {
+
+constexpr int kNestingTooDeep = 52018;
+constexpr int kMaxModules = 10;
+constexpr int kMaxThreads = 5;
+constexpr int kThreadInfoItems = 4;
+
+ProgramDataModel::CompileErrorSink& compileErrorSink() {
+    static ProgramDataModel::CompileErrorSink sink;
+    return sink;
+}
+
+ProgramDataModel::CodeEditorHook& codeEditorHook() {
+    static ProgramDataModel::CodeEditorHook hook;
+    return hook;
+}
+
+// A name problem other than the name being taken already; a project, thread or module name is
+// always in the code tree's own name sets.
+bool isNameFault(int code) {
+    return code != ResultCode::Success && code != ResultCode::NameTaken;
+}
+
+}  // namespace
+
+void ProgramDataModel::setCompileErrorSink(CompileErrorSink sink) {
+    compileErrorSink() = std::move(sink);
+}
+
+void ProgramDataModel::setCodeEditorHook(CodeEditorHook hook) {
+    codeEditorHook() = std::move(hook);
+}
+
+bool ProgramDataModel::compileCode(const int& value) {
+    const int flags = value & 0xff;
+    if ((flags & CompileAsync) != 0) {
+        const bool notice = m_CodeChange.value() || (m_varIsSynced.value() & 1) == 0;
+        if (notice) {
+            RobotRaskModel::showTip(3, tr("Compile Project"), tr("Project is compiling......"), QString(),
+                                    QString());
+        }
+        GlobalTimerModel* timer = GlobalTimerModel::getInstance();
+        timer->resetTimeToArrive();
+        connect(
+            timer, &GlobalTimerModel::timer500_signals, this,
+            [this, flags, notice] {
+                disconnect(GlobalTimerModel::getInstance(), &GlobalTimerModel::timer500_signals, this,
+                           nullptr);
+                LOG_DEBUG("[ProgramDataModel::compileCode] Asynchronous compiling...;value = {}", flags);
+                const int pending = RobotRaskModel::tipCount();
+                if (CompilingCode((flags & CompileShowErrors) != 0, true)) {
+                    afterCompile(flags);
+                }
+                if (notice && pending > 0) {
+                    RobotRaskModel::closeTip(pending - 1);
+                }
+            },
+            Qt::QueuedConnection);
+        return true;
+    }
+    LOG_DEBUG("[ProgramDataModel::compileCode] synchronization compiling...;value = {}", flags);
+    const bool ret = CompilingCode((flags & CompileShowErrors) != 0, true);
+    if (ret) {
+        afterCompile(flags);
+    }
+    return ret;
+}
+
+void ProgramDataModel::afterCompile(int flags) {
+    if ((flags & CompileStartProgram) != 0) {
+        startProgramAfterCompile();
+    }
+    if ((flags & CompileForceUpdateIO) != 0) {
+        emit forceUpdateIO();
+    }
+}
+
+bool ProgramDataModel::CompilingCode(const bool& showErrors, bool updateProjectSynchTag) {
+    if (m_isCompiling.exchange(true)) {
+        LOG_WARN("[ProgramDataModel::compileCode] code is compiling. can not compile again.");
+        return false;
+    }
+    m_projectWatcher->clearWatcherPath(false);
+    LOG_DEBUG("[ProgramDataModel::deleteWatcherAllPath] ");
+    const bool ret = compileCodeSub(showErrors);
+    setCodeChange(!ret);
+    if (updateProjectSynchTag) {
+        if (syncVarDigest(0)) {
+            setVarIsSynced(-1);
+        }
+        updateCodeSynch();
+    }
+    setWatcherPath(RobotRaskModel::getInstance()->getCurProjectPath());
+    m_isCompiling.store(false);
+    if (ret) {
+        emit compileDone();
+    }
+    LOG_DEBUG("[ProgramDataModel::CompilingCode] compileCodeSub;updateProjectSynchTag = {};ret = {}",
+              updateProjectSynchTag, ret);
+    return ret;
+}
+
+bool ProgramDataModel::compileCodeSub(const bool& showErrors) {
+    RobotRaskModel* store = RobotRaskModel::getInstance();
+    const QString projectName = store->getCurProjectName();
+    if (!m_CodeChange.value() && (m_varIsSynced.value() & 1) != 0) {
+        return reCompileTagFalse(showErrors);
+    }
+    LOG_DEBUG(
+        "[ProgramDataModel::compileCodeSub] compileCodeSub start getCodeChange() = {}; getVarIsSynced() = {}",
+        m_CodeChange.value(), m_varIsSynced.value());
+    m_projectInfo.clearComponents();
+    buildCodeTree(store->getCurProjectPath());
+    clearProjectVariable(0);
+    QString errorText;
+    int errorNumber = 0;
+    registerReservedNames(errorNumber, errorText);
+    const int projectCode = checkName(projectName, true);
+    if (isNameFault(projectCode)) {
+        LOG_ERROR("[ProgramDataModel::compileCode] project name={} invalid ", projectName);
+        appendAlarmError(projectCode, errorNumber, errorText, projectName, QString(), QString(), -1, 0);
+    }
+    registerVariables(errorNumber, errorText, projectName);
+
+    QVector<QStringList> threadInfo;
+    store->getThreadInfoList(threadInfo);
+    for (const QStringList& row : threadInfo) {
+        if (row.size() < kThreadInfoItems) {
+            LOG_ERROR("[ProgramDataModel::compileCode] Thread info's size < {}.", kThreadInfoItems);
+        } else if (row.at(1).toInt() == 1 && row.at(2).toInt() == 0) {
+            appendErrorText(tr("MotionThread can not run automatically after startup."), errorNumber,
+                            errorText, projectName, row.at(0), QString(), -1, 0);
+            LOG_ERROR("[ProgramDataModel::compileCode] MotionThread can not set RunBoot");
+        }
+    }
+
+    QSet<QString> threadNames;
+    for (ThreadCode* thread : m_projectInfo.children()) {
+        const QString threadName = thread->name();
+        threadNames.insert(threadName);
+        const int threadCode = checkName(threadName, true);
+        if (isNameFault(threadCode)) {
+            appendErrorText(alarmMessage(threadCode, tr("Thread=%1").arg(threadName), true), errorNumber,
+                            errorText, projectName, threadName, QString(), -1, 0);
+        }
+        compileThread(*thread, errorNumber, errorText, projectName);
+    }
+
+    if (threadNames.isEmpty()) {
+        appendErrorText(tr("No thread exists."), errorNumber, errorText, projectName, QString(), QString(),
+                        -1, 0);
+    }
+    if (threadNames.size() > kMaxThreads) {
+        appendErrorText(tr("Threads' number > 5."), errorNumber, errorText, projectName, QString(), QString(),
+                        -1, 0);
+    }
+    if (store->getMotionThreadCount() != 1) {
+        appendErrorText(tr("RunThread's number != 1."), errorNumber, errorText, projectName, QString(),
+                        QString(), -1, 0);
+    }
+
+    if (errorText.isEmpty()) {
+        updateRunThreadModuleInfo();
+        return true;
+    }
+    if (showErrors && compileErrorSink()) {
+        compileErrorSink()(errorText);
+    }
+    return false;
+}
+
+void ProgramDataModel::registerReservedNames(int& errorNumber, QString& errorText) {
+    const QString system = QStringLiteral("System");
+    for (const QString& word : OrderModel::getInstance()->allWords()) {
+        if (globalNames_.contains(word)) {
+            LOG_ERROR("[ProgramDataModel::compileCode] order name={} has been existed ", word);
+            appendErrorText(tr("Order=%1 has been existed;").arg(word), errorNumber, errorText, system,
+                            QString(), QString(), -1, 0);
+        }
+        globalNames_.insert(word);
+    }
+    for (const QString& type : dataTypeNames()) {
+        if (globalNames_.contains(type)) {
+            LOG_ERROR("[ProgramDataModel::compileCode] dataType name={} has been existed ", type);
+            appendErrorText(tr("DataType=%1 has been existed;").arg(type), errorNumber, errorText, system,
+                            QString(), QString(), -1, 0);
+        }
+        globalNames_.insert(type);
+    }
+}
+
+void ProgramDataModel::registerVariables(int& errorNumber, QString& errorText, const QString& projectName) {
+    const QMap<QString, QString>& predefined = m_varUseTypeModel.predefVars();
+    const QStringList& untracked = m_varUseTypeModel.untrackedTypes();
+    for (const QString& type : dataTypeNames()) {
+        const QStringList names = getVarNames(type, VarNamesFromFile);
+        typeVarNames_[type] = QSet<QString>(names.begin(), names.end());
+        for (const QString& name : names) {
+            const int code = addGlobalName(name, true);
+            if (code != ResultCode::Success) {
+                appendErrorText(alarmMessage(code, tr("Var=%1").arg(name), true), errorNumber, errorText,
+                                projectName, QString(), QString(), -1, 0);
+            }
+            varInfos_[name] = makeVarRecord(name, type);
+            if (!predefined.contains(name) && !untracked.contains(type) &&
+                !m_varUseTypeModel.usedVarType().value().contains(type)) {
+                addUsedVarType(type);
+            }
+        }
+        // The I/O rows of a hand-edited file are repaired to their lengths.
+        switch (varTypeTable_.value(type).code) {
+            case 11:
+                loadDataIOEffectiveIO(type, names, 3);
+                break;
+            case 12:
+                loadDataIOEffectiveIO(type, names, 4);
+                break;
+            case 14:
+                loadDataIOEffectiveIO(type, names, 2);
+                break;
+            default:
+                break;
+        }
+    }
+    changeExtendedIO(RbParaModel::getInstance()->readExtendedIO());
+    emit usedVarTypeChanged(m_varUseTypeModel.usedVarType().value());
+    LOG_DEBUG("[ProgramDataModel::compileCode] Load Var Names Done");
+}
+
+void ProgramDataModel::compileThread(ThreadCode& thread, int& errorNumber, QString& errorText,
+                                     const QString& projectName) {
+    RobotRaskModel* store = RobotRaskModel::getInstance();
+    const QString threadName = thread.name();
+    QSet<QString> moduleNames;
+    QStringList mainModules;
+    QSet<QStringList> callRecords;
+    QVector<CodeLine> callLines;
+    for (ModuleCode* module : thread.children()) {
+        const QString moduleName = module->name();
+        moduleNames.insert(moduleName);
+        const int moduleCode = checkName(moduleName, true);
+        if (isNameFault(moduleCode)) {
+            appendErrorText(alarmMessage(moduleCode, tr("Module=%1").arg(moduleName), true), errorNumber,
+                            errorText, projectName, threadName, moduleName, -1, 0);
+        }
+        const QString path = module->getPath();
+        QString text;
+        const int readCode = store->readModuleFile(path, text);
+        if (readCode != ResultCode::Success) {
+            LOG_ERROR("[CodeEditerGroup::compileCode] Failed To Load Module File, FilePath={}, Ret={}", path,
+                      readCode);
+            continue;
+        }
+        CodeParser parser(text, threadName, moduleName, this);
+        const QString formatted = parser.scanCode();
+        if (formatted != text) {
+            const int saveCode = store->saveModuleFile(path, formatted);
+            if (saveCode == ResultCode::Success) {
+                text = formatted;
+                const CodeEditorHook& editor = codeEditorHook();
+                if (editor.filePath && editor.loadCodeText && editor.filePath() == path) {
+                    editor.loadCodeText(text);
+                }
+            } else {
+                LOG_ERROR("[ProgramDataModel::formatCode] Save Module File Fail, FilePath={}, Ret={}", path,
+                          saveCode);
+            }
+        }
+        const int mains = text.count(QLatin1String("Func main"));
+        if (mains >= 1) {
+            mainModules << moduleName;
+        }
+        if (mains > 1) {
+            appendErrorText(tr("MainFunc's number > 1."), errorNumber, errorText, projectName, threadName,
+                            moduleName, -1, 0);
+        }
+        const QMap<int, QString> errors = parser.checkBlocks();
+        if (!errors.isEmpty()) {
+            errorText += errorHeader(projectName, threadName, moduleName) + QStringLiteral(":\n");
+            for (const QString& message : errors) {
+                errorText += errorLine(++errorNumber, message, -1, 0);
+            }
+        }
+        for (const QStringList& record : parser.callRecords()) {
+            callRecords.insert(record);
+        }
+        callLines += parser.callLines();
+    }
+
+    checkCallNesting(callRecords, errorNumber, errorText, projectName, threadName);
+    CodeParser callChecker(QString(), threadName, QString(), this);
+    for (const CodeLine& line : callLines) {
+        if (line.isEmpty()) {
+            continue;
+        }
+        int location = 0;
+        const int code = callChecker.checkCall(threadName, line, location);
+        if (code != ResultCode::Success) {
+            appendAlarmError(code, errorNumber, errorText, projectName, threadName, line.first().module, -1,
+                             0);
+        }
+    }
+
+    if (moduleNames.isEmpty()) {
+        appendErrorText(tr("No module exists."), errorNumber, errorText, projectName, threadName, QString(),
+                        -1, 0);
+    }
+    if (moduleNames.size() > kMaxModules) {
+        appendErrorText(tr("Modules' number > 10."), errorNumber, errorText, projectName, threadName,
+                        QString(), -1, 0);
+    }
+    if (mainModules.size() != 1) {
+        appendErrorText(tr("MainModule's number != 1."), errorNumber, errorText, projectName, threadName,
+                        QString(), -1, 0);
+    }
+}
+
+bool ProgramDataModel::startProgramAfterCompile() {
+    if (RbParaModel::getInstance()->robotMotorState()) {
+        MurakRobot::Robot* robot = MurakRobot::RobotLinkHolder::getInstance().getRobot();
+        if (robot != nullptr) {
+            robot->programMgr()->setStartStop(1);
+        }
+        m_runPointer.clear();
+        m_syncedRunPointer.clear();
+    } else {
+        RobotRaskModel::showTip(4, tr("proceed with launch"), tr("The robot is not enabled!"), QString(),
+                                tr("affirm"));
+    }
+    return true;
+}
+
+QString ProgramDataModel::errorHeader(const QString& first, const QString& second, const QString& third) {
+    // Only non-empty names are joined, so a thread-level header does not end in "-".
+    QStringList names;
+    for (const QString& name : {first, second, third}) {
+        if (!name.isEmpty()) {
+            names << name;
+        }
+    }
+    return names.join(QLatin1Char('-'));
+}
+
+QString ProgramDataModel::errorLine(int number, const QString& message, int line, int location) {
+    QString entry = QStringLiteral("\t") + tr("Error") + QString::number(number) + QStringLiteral(": ");
+    if (line < 0) {
+        return entry + message + QLatin1Char('\n');
+    }
+    return entry + tr("line number:%1; location:%2; %3\n").arg(line).arg(location).arg(message);
+}
+
+void ProgramDataModel::appendErrorText(const QString& message, int& errorNumber, QString& errorText,
+                                       const QString& first, const QString& second, const QString& third,
+                                       int line, int location) {
+    const QString header = errorHeader(first, second, third);
+    if (!header.isEmpty()) {
+        errorText += header + QStringLiteral(":\n");
+    }
+    errorText += errorLine(++errorNumber, message, line, location);
+}
+
+void ProgramDataModel::appendAlarmError(int code, int& errorNumber, QString& errorText, const QString& first,
+                                        const QString& second, const QString& third, int line, int location) {
+    appendErrorText(alarmMessage(code, QString(), true), errorNumber, errorText, first, second, third, line,
+                    location);
+}
+
+QSet<QStringList> ProgramDataModel::expandCallChains(const QSet<QStringList>& chains,
+                                                     const QSet<QStringList>& records) {
+    QSet<QStringList> next;
+    for (const QStringList& chain : chains) {
+        if (chain.size() <= 3) {
+            continue;
+        }
+        for (const QStringList& record : records) {
+            if (record.size() > 3 && record.at(2) == chain.last()) {
+                next.insert(QStringList(chain) << record.at(3));
+            }
+        }
+    }
+    return next;
+}
+
+void ProgramDataModel::checkCallNesting(const QSet<QStringList>& records, int& errorNumber,
+                                        QString& errorText, const QString& projectName,
+                                        const QString& threadName) {
+    QSet<QStringList> chains = records;
+    for (int round = 0; round < m_expandRounds; ++round) {
+        chains = expandCallChains(chains, records);
+    }
+    // One report per call site, in module and row order, so the numbering is the same every time.
+    std::set<std::pair<QString, int>> sites;
+    for (const QStringList& chain : chains) {
+        if (chain.size() > 1) {
+            sites.emplace(chain.at(0), chain.at(1).toInt());
+        }
+    }
+    for (const auto& site : sites) {
+        appendAlarmError(kNestingTooDeep, errorNumber, errorText, projectName, threadName, site.first,
+                         site.second + 1, 2);
+    }
+}
+
+VarInfo ProgramDataModel::makeVarRecord(const QString& name, const QString& type) {
+    VarInfo info;
+    info.type = type;
+    info.name = name;
+    if (!name.isEmpty()) {
+        const QString baseName = name.section(QLatin1Char('['), 0, 0);
+        readVarAttributes(getVarValue(baseName, type).toMap(), info);
+    }
+    return info;
+}
+
+void ProgramDataModel::readVarAttributes(const QVariantMap& entry, VarInfo& info) {
+    info.attribute = 0;
+    info.dims.clear();
+    info.value = QVariant();
+    for (auto it = entry.constBegin(); it != entry.constEnd(); ++it) {
+        if (it.key() == QLatin1String("Attribute")) {
+            const QVariantList list = it.value().toList();
+            if (!list.isEmpty()) {
+                info.attribute = list.first().toInt();
+            }
+        } else if (it.key() == QLatin1String("Dim")) {
+            info.dims = it.value().toStringList();
+        } else if (it.key() == QLatin1String("Value")) {
+            info.value = it.value();
+        }
+    }
+}
+
+void ProgramDataModel::clearProjectVariable(int level) {
+    m_varUseTypeModel.clearUsedVarType();
+    globalNames_.clear();
+    typeVarNames_.clear();
+    varInfos_.clear();
+    varUses_.clear();
+    if ((level & 1) != 0) {
+        m_runPointer.clear();
+        m_syncedRunPointer.clear();
+        setCodeChange(true);
+        if (!syncVarDigest(0)) {
+            setVarIsSynced(0);
+        }
+    }
+}

@@ -1,0 +1,315 @@
+// Whole compiles of small projects in a program folder of their own: the error text compared as a
+// whole, the formatted modules, the asynchronous mode and the refused second compile.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <ostream>
+
+#include "app/core/globalconfig.h"
+#include "app/core/globaltimermodel.h"
+#include "catalog/alarmcatalog.h"
+#include "program/model/programdatamodel.h"
+#include "program/project/robotraskmodel.h"
+
+inline void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
+
+namespace {
+
+const QString kMain = QStringLiteral("Func main()\nEndfunc\n");
+// A main routine calling a routine, before and after formatting.
+const QString kCalling = QStringLiteral("Func main()\nCall sub1();\nEndfunc\nFunc sub1()\nEndfunc\n");
+const QString kCallingFormatted =
+    QStringLiteral("Func main()\n    Call sub1();\nEndfunc\nFunc sub1()\nEndfunc\n");
+
+struct ThreadSpec {
+    QString name;
+    int type = 0;     // 1 motion thread
+    int runTime = 1;  // 0 starts after power-up
+    QList<QPair<QString, QString>> modules;
+};
+
+class CompileFixture : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { buildAlarmTable(); }
+
+    void SetUp() override {
+        ASSERT_TRUE(dir_.isValid());
+        close();
+        GlobalConfig::getInstance()->setValue({"global", "project"}, QStringLiteral("project1"));
+        RobotRaskModel::setDefaultProgramFolder(dir_.path());
+        RobotRaskModel::getInstance();
+        model_ = ProgramDataModel::getInstance();
+        model_->initVarTypeTable();
+        model_->initDefaultInitValues();
+        RobotRaskModel::setTipSink(
+            [this](int kind, const QString&, const QString& text, const QString&, const QString&) {
+                tips_ << QStringLiteral("%1|%2").arg(kind).arg(text);
+            });
+        RobotRaskModel::setTipStack([this] { return int(tips_.size()); },
+                                    [this](int index) {
+                                        if (index >= 0 && index < tips_.size()) {
+                                            tips_.removeAt(index);
+                                        }
+                                    });
+        ProgramDataModel::setCompileErrorSink([this](const QString& text) {
+            shown_ << text;
+            if (compileInsideSink_) {
+                insideResult_ = model_->compileCode(0) ? 1 : 0;
+            }
+        });
+    }
+    void TearDown() override {
+        ProgramDataModel::setCompileErrorSink({});
+        ProgramDataModel::setCodeEditorHook({});
+        RobotRaskModel::setTipSink({});
+        RobotRaskModel::setTipStack({}, {});
+        close();
+        RobotRaskModel::setDefaultProgramFolder(QString());
+    }
+    // A new model over an empty program folder, for the next case of a table.
+    void fresh() {
+        TearDown();
+        QDir(dir_.path() + QStringLiteral("/project")).removeRecursively();
+        SetUp();
+    }
+    static void close() {
+        if (ProgramDataModel::hasInstance()) {
+            delete ProgramDataModel::getInstance();
+            ProgramDataModel::resetInstance();
+        }
+        if (RobotRaskModel::hasInstance()) {
+            delete RobotRaskModel::getInstance();
+            RobotRaskModel::resetInstance();
+        }
+        GlobalConfig::destroyInstance();
+    }
+
+    QString projectPath() const { return RobotRaskModel::getInstance()->getCurProjectPath(); }
+    QString modulePath(const QString& thread, const QString& module) const {
+        return projectPath() + QLatin1Char('/') + thread + QLatin1Char('/') + module;
+    }
+    static bool writeFile(const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+    }
+    static QString readFile(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+    void makeProject(const QList<ThreadSpec>& threads) {
+        RobotRaskModel* store = RobotRaskModel::getInstance();
+        for (const ThreadSpec& thread : threads) {
+            ASSERT_TRUE(QDir(projectPath()).mkpath(thread.name));
+            store->addThreadToJson(projectPath(), {thread.name, QString::number(thread.type),
+                                                   QString::number(thread.runTime), QStringLiteral("1")});
+            for (const auto& module : thread.modules) {
+                ASSERT_TRUE(writeFile(modulePath(thread.name, module.first), module.second.toUtf8()));
+            }
+        }
+    }
+    // Data.json of the embedded default with Int variables of the given names added.
+    void addIntVariables(const QStringList& names) {
+        QFile defaults(QStringLiteral(":/config/dataDefault.json"));
+        ASSERT_TRUE(defaults.open(QIODevice::ReadOnly));
+        QJsonObject data = QJsonDocument::fromJson(defaults.readAll()).object();
+        QJsonObject ints = data.value(QStringLiteral("Int")).toObject();
+        for (const QString& name : names) {
+            ints.insert(name,
+                        QJsonDocument::fromJson(R"({"Attribute":["0"],"Dim":["0","0","0"],"Value":[["0"]]})")
+                            .object());
+        }
+        data.insert(QStringLiteral("Int"), ints);
+        ASSERT_TRUE(writeFile(projectPath() + QStringLiteral("/Data.json"), QJsonDocument(data).toJson()));
+    }
+    // Opens the project, compiling it with errors shown; the shown text, empty when it compiled.
+    QString open(int value = ProgramDataModel::CompileShowErrors) {
+        shown_.clear();
+        model_->initProject(QStringLiteral("project1"), projectPath(), value);
+        return shown_.join(QStringLiteral("|"));
+    }
+
+    QTemporaryDir dir_;
+    ProgramDataModel* model_ = nullptr;
+    QStringList tips_;
+    QStringList shown_;
+    bool compileInsideSink_ = false;
+    int insideResult_ = -1;
+};
+
+ThreadSpec motion(const QString& name, QList<QPair<QString, QString>> modules) {
+    return ThreadSpec{name, 1, 1, std::move(modules)};
+}
+
+ThreadSpec other(const QString& name, QList<QPair<QString, QString>> modules) {
+    return ThreadSpec{name, 0, 1, std::move(modules)};
+}
+
+TEST_F(CompileFixture, ACleanProjectCompilesAndFindsItsRunThread) {
+    makeProject({motion("T1", {{"M1", kMain}})});
+    QSignalSpy done(model_, &ProgramDataModel::compileDone);
+    QSignalSpy used(model_, &ProgramDataModel::usedVarTypeChanged);
+    EXPECT_EQ(open(), QString());
+    EXPECT_EQ(done.count(), 1);
+    EXPECT_EQ(used.count(), 1);
+    EXPECT_FALSE(model_->getCodeChange());
+    EXPECT_FALSE(model_->isCompiling());
+    EXPECT_EQ(model_->getProjectCode()->getThreadNames(), QStringList{"T1"});
+    EXPECT_EQ(readFile(modulePath("T1", "M1")), kMain);
+}
+
+// The whole error text of each faulty project: headers, numbers running on across them.
+TEST_F(CompileFixture, StructureAndNameFaultsGiveTheWholeErrorText) {
+    const QString main2 = QStringLiteral("Func main2()\nEndfunc\n");
+    QList<QPair<QString, QString>> eleven{{"M1", kMain}};
+    for (int i = 2; i <= 11; ++i) {
+        eleven << qMakePair(QStringLiteral("M%1").arg(i), QStringLiteral("Func f%1()\nEndfunc\n").arg(i));
+    }
+    QList<ThreadSpec> six{motion("T1", {{"M1", kMain}})};
+    for (int i = 2; i <= 6; ++i) {
+        six << other(QStringLiteral("T%1").arg(i),
+                     {{QStringLiteral("N%1").arg(i), QStringLiteral("Func main%1()\nEndfunc\n").arg(i)}});
+    }
+    const struct {
+        const char* name;
+        QList<ThreadSpec> threads;
+        QStringList variables;
+        QString expected;
+    } cases[] = {
+        {"two main modules",
+         {motion("T1", {{"M1", kMain}, {"M2", main2}})},
+         {},
+         "project1-T1:\n\tError1: MainModule's number != 1.\n"},
+        {"main twice in one module",
+         {motion("T1", {{"M1", kMain + main2}})},
+         {},
+         "project1-T1-M1:\n\tError1: MainFunc's number > 1.\n"},
+        {"six threads", six, {}, "project1:\n\tError1: Threads' number > 5.\n"},
+        {"eleven modules", {motion("T1", eleven)}, {}, "project1-T1:\n\tError1: Modules' number > 10.\n"},
+        {"an empty thread",
+         {motion("T1", {{"M1", kMain}}), other("T2", {})},
+         {},
+         "project1-T2:\n\tError1: No module exists.\n"
+         "project1-T2:\n\tError2: MainModule's number != 1.\n"},
+        {"no thread",
+         {},
+         {},
+         "project1:\n\tError1: No thread exists.\n"
+         "project1:\n\tError2: RunThread's number != 1.\n"},
+        {"a motion thread started at power-up",
+         {ThreadSpec{"T1", 1, 0, {{"M1", kMain}}}},
+         {},
+         "project1-T1:\n\tError1: MotionThread can not run automatically after startup.\n"},
+        {"bad variable names",
+         {motion("T1", {{"M1", kMain}}), other("T2", {})},
+         {"mainX", "MoveJ", "1abc"},
+         "project1:\n\tError1: Code compilation: name Var=1abc format invalid;\n"
+         "project1:\n\tError2: Code compilation: name Var=mainX can not start with 'main';\n"
+         "project1:\n\tError3: Code compilation: name Var=MoveJ already exists;\n"
+         "project1-T2:\n\tError4: No module exists.\n"
+         "project1-T2:\n\tError5: MainModule's number != 1.\n"},
+    };
+    for (const auto& c : cases) {
+        fresh();
+        makeProject(c.threads);
+        if (!c.variables.isEmpty()) {
+            addIntVariables(c.variables);
+        }
+        QSignalSpy done(model_, &ProgramDataModel::compileDone);
+        EXPECT_EQ(open(), c.expected) << c.name;
+        EXPECT_EQ(done.count(), 0) << c.name;
+        EXPECT_TRUE(model_->getCodeChange()) << c.name;
+    }
+}
+
+TEST_F(CompileFixture, CallsNestedTooDeeplyAreReportedAtTheFirstCall) {
+    const QString chain = QStringLiteral(
+        "Func main()\n    Call A();\nEndfunc\nFunc A()\n    Call B();\nEndfunc\nFunc B()\n    Call C();\n"
+        "Endfunc\nFunc C()\n%1Endfunc\n%2");
+    const struct {
+        const char* name;
+        QString text;
+        QString expected;
+    } cases[] = {
+        {"main-A-B-C-D", chain.arg("    Call D();\n", "Func D()\nEndfunc\n"),
+         "project1-T1-M1:\n\tError1: line number:2; location:2; "
+         "Code compilation: function nesting times exceed the limit;\n"},
+        {"main-A-B-C", chain.arg("", ""), ""},
+        {"self-call", kMain + "Func R()\n    Call R();\nEndfunc\n",
+         "project1-T1-M1:\n\tError1: line number:4; location:2; "
+         "Code compilation: function nesting times exceed the limit;\n"},
+    };
+    for (const auto& c : cases) {
+        fresh();
+        makeProject({motion("T1", {{"M1", c.text}})});
+        EXPECT_EQ(open(), c.expected) << c.name;
+    }
+}
+
+TEST_F(CompileFixture, TheFormattedTextIsSavedAndReloadsTheOpenEditor) {
+    makeProject({motion("T1", {{"M1", kCalling}})});
+    QStringList reloaded;
+    ProgramDataModel::setCodeEditorHook(
+        {[this] { return modulePath("T1", "M1"); }, [&reloaded](const QString& text) { reloaded << text; }});
+    EXPECT_EQ(open(), QString());
+    EXPECT_EQ(readFile(modulePath("T1", "M1")), kCallingFormatted);
+    EXPECT_EQ(reloaded, QStringList{kCallingFormatted});
+}
+
+// Nothing changed since the last compile: the run-pointer refresh answers and no module is read
+// or written, even one made unformatted meanwhile.
+TEST_F(CompileFixture, AnUnchangedSecondCompileTouchesNoFile) {
+    makeProject({motion("T1", {{"M1", kMain}})});
+    ASSERT_EQ(open(), QString());
+    model_->setVarIsSynced(-1);
+    ASSERT_TRUE(writeFile(modulePath("T1", "M1"), kCalling.toUtf8()));
+    EXPECT_TRUE(model_->compileCode(ProgramDataModel::CompileShowErrors));
+    EXPECT_EQ(readFile(modulePath("T1", "M1")), kCalling);
+    model_->setCodeChange(true);
+    EXPECT_TRUE(model_->compileCode(ProgramDataModel::CompileShowErrors));
+    EXPECT_EQ(readFile(modulePath("T1", "M1")), kCallingFormatted);
+}
+
+TEST_F(CompileFixture, TheAsynchronousModeAnswersAtOnceAndCompilesOnTheTick) {
+    makeProject({motion("T1", {{"M1", kMain}}), other("T2", {})});
+    QSignalSpy updated(model_, &ProgramDataModel::updateProjectFile);
+    EXPECT_EQ(open(ProgramDataModel::CompileShowErrors | ProgramDataModel::CompileAsync), QString());
+    EXPECT_EQ(updated.count(), 1);
+    EXPECT_EQ(tips_, QStringList{"3|Project is compiling......"});
+    emit GlobalTimerModel::getInstance()->timer500_signals();
+    QTRY_COMPARE(shown_.size(), 1);
+    EXPECT_EQ(shown_.first(),
+              "project1-T2:\n\tError1: No module exists.\n"
+              "project1-T2:\n\tError2: MainModule's number != 1.\n");
+    EXPECT_TRUE(tips_.isEmpty());
+    // The handler went with its tick.
+    emit GlobalTimerModel::getInstance()->timer500_signals();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shown_.size(), 1);
+}
+
+TEST_F(CompileFixture, ASecondCompileWhileOneRunsIsRefused) {
+    makeProject({other("T1", {{"M1", kMain}})});
+    compileInsideSink_ = true;
+    EXPECT_EQ(open(), "project1:\n\tError1: RunThread's number != 1.\n");
+    EXPECT_EQ(insideResult_, 0);
+    EXPECT_FALSE(model_->isCompiling());
+}
+
+TEST_F(CompileFixture, StartingAfterTheCompileWithTheMotorsOffTellsTheOperator) {
+    makeProject({motion("T1", {{"M1", kMain}})});
+    QSignalSpy io(model_, &ProgramDataModel::forceUpdateIO);
+    EXPECT_EQ(open(ProgramDataModel::CompileStartProgram | ProgramDataModel::CompileForceUpdateIO),
+              QString());
+    EXPECT_EQ(tips_, QStringList{"4|The robot is not enabled!"});
+    EXPECT_EQ(io.count(), 1);
+}
+
+}  // namespace
