@@ -19,9 +19,7 @@ int RunControlPeers::varIsSynced() {
 }
 
 bool RunControlPeers::compileCode(int& flags) {
-    // Until the program model compiles, nothing is compiled and nothing starts.
-    LOG_WARN("[RunControlPeers::compileCode] no compiler; flags = {}", flags);
-    return false;
+    return programModel()->compileCode(flags);
 }
 
 int RunControlPeers::downProject(int reasons, bool& showProgress) {

@@ -7,6 +7,7 @@
 #include "app/core/log.h"
 #include "app/main/codedataupdatethread.h"
 #include "app/main/syssettingmodel.h"
+#include "pages/editor/codeediter.h"
 #include "pages/editor/codeeditergroup.h"
 #include "pages/operation/eventlogwidget.h"
 #include "params/rbparamodel.h"
@@ -64,7 +65,28 @@ Controller::Controller()
                                   const QString& cancelText, const QString& affirmText) {
         TipWindow::getInstance()->addDialogItem(kind, title, text, {}, cancelText, affirmText);
     });
+    // The project copy asks before it overwrites a folder and waits for the answer.
+    RobotRaskModel::setQuestionSink([](int kind, const QString& title, const QString& text,
+                                       const QString& cancelText, const QString& affirmText) {
+        bool affirmed = false;
+        TipWindow* tip = TipWindow::getInstance();
+        tip->addDialogItem(kind, title, text, {}, [&affirmed] { affirmed = true; }, cancelText, affirmText);
+        tip->exec();
+        return affirmed;
+    });
     RbParaModel::getInstance()->setRunControlPeers(std::make_unique<PendantRunPeers>());
+    RobotRaskModel::setTipStack([] { return TipWindow::getInstance()->dialogCount(); },
+                                [](int index) { TipWindow::getInstance()->closeDialog(index); });
+    // A compile reformats module files; the one open in the editor is reloaded with its new text.
+    ProgramDataModel::setCodeEditorHook({[this] {
+                                             CodeEditer* editor = getCodeEditer();
+                                             return editor != nullptr ? editor->filePath() : QString();
+                                         },
+                                         [this](const QString& text) {
+                                             if (CodeEditer* editor = getCodeEditer()) {
+                                                 editor->loadCodeText(text);
+                                             }
+                                         }});
     connect(eventLog, &EventLogModel::tipMessage, this,
             [](int kind, const QString& title, const QString& text, const QString& cancelText,
                const QString& affirmText) {
@@ -82,7 +104,9 @@ Controller::Controller()
     connect(this, &Controller::update_network_status, this, &Controller::onUpdateNetworkStatus);
 }
 
-Controller::~Controller() = default;
+Controller::~Controller() {
+    ProgramDataModel::setCodeEditorHook({});
+}
 
 MainWindow* Controller::getMainWindow() const {
     return mainWindow_.data();
@@ -94,6 +118,14 @@ LoginWidget* Controller::getLoginWidget() const {
 
 EventLogWidget* Controller::getEventLogWidget() const {
     return eventLogWidget_.data();
+}
+
+CodeEditer* Controller::getCodeEditer() const {
+    return codeEditer_.data();
+}
+
+void Controller::setCodeEditer(CodeEditer* editor) {
+    codeEditer_ = editor;
 }
 
 void Controller::unwireMainWindow(MainWindow* window) {

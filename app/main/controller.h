@@ -13,6 +13,7 @@
 #include "app/main/tcpstate.h"
 
 class CodeDataUpdateThread;
+class CodeEditer;
 class CodeEditerGroup;
 class CommuModel;
 class EventLogWidget;
@@ -36,6 +37,9 @@ public:
     MainWindow* getMainWindow() const;
     LoginWidget* getLoginWidget() const;
     EventLogWidget* getEventLogWidget() const;
+    // The registered program editor, or null; a compile reloads the module it shows.
+    CodeEditer* getCodeEditer() const;
+    void setCodeEditer(CodeEditer* editor);
 
     // Registrations that keep the view.
     void setMainWindow(MainWindow* window);
@@ -122,6 +126,7 @@ private:
     QPointer<MainWindow> mainWindow_;
     QPointer<LoginWidget> loginWidget_;
     QPointer<EventLogWidget> eventLogWidget_;
+    QPointer<CodeEditer> codeEditer_;
     QPointer<CodeEditerGroup> codeEditerGroup_;
     QPointer<CodeEditerGroup> secondCodeEditerGroup_;
     // Whether the registered event-log page is on screen; the event log asks from both threads.

@@ -4,7 +4,6 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -88,6 +87,23 @@ int writeThreadTable(const QString& path, const QJsonObject& table) {
         return ResultCode::FileOpenForWriteFailed;
     }
     return ResultCode::Success;
+}
+// Real files and real folders only, a bounded number of levels deep: a symbolic link on an
+// imported stick neither adds a pendant file's size nor makes the walk loop.
+constexpr int kMaxSizeDepth = 8;
+std::uint64_t realFolderSize(const QString& path, int depth) {
+    if (depth > kMaxSizeDepth) {
+        return 0;
+    }
+    std::uint64_t total = 0;
+    const QDir::Filters filters = QDir::NoDotAndDotDot | QDir::Hidden | QDir::NoSymLinks;
+    for (const QFileInfo& file : QDir(path).entryInfoList(QDir::Files | filters, QDir::NoSort)) {
+        total += static_cast<std::uint64_t>(file.size());
+    }
+    for (const QFileInfo& folder : QDir(path).entryInfoList(QDir::Dirs | filters, QDir::NoSort)) {
+        total += realFolderSize(folder.filePath(), depth + 1);
+    }
+    return total;
 }
 QString& defaultProgramFolder() {
     static QString folder;
@@ -229,16 +245,7 @@ std::uint64_t RobotRaskModel::getPathSize(const QString& path) const {
     if (info.isFile()) {
         return static_cast<std::uint64_t>(info.size());
     }
-    if (!info.isDir()) {
-        return 0;
-    }
-    std::uint64_t total = 0;
-    QDirIterator it(path, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        it.next();
-        total += static_cast<std::uint64_t>(it.fileInfo().size());
-    }
-    return total;
+    return info.isDir() ? realFolderSize(path, 0) : 0;
 }
 
 QString RobotRaskModel::getModifiedTime(const QString& path, const QString& format) const {

@@ -31,6 +31,14 @@ public:
     static int tipCount();
     static void closeTip(int index);
 
+    // Asks the operator a question (kind, title, text, cancel-button text, affirm-button text) and
+    // waits for the answer; true when affirmed. The shell runs the pop-up message box modally.
+    using QuestionSink = std::function<bool(int, const QString&, const QString&, const QString&, const QString&)>;
+    static void setQuestionSink(QuestionSink sink);
+    // False (nothing is overwritten) while no sink is set.
+    static bool askQuestion(int kind, const QString& title, const QString& text, const QString& cancelText,
+                            const QString& affirmText);
+
     static constexpr int Pro_MAX_NUMBER = 10;
 
     // The program folder the process-wide store opens; the running program's own folder unless
@@ -79,10 +87,47 @@ public slots:
     int createProject(const QString& name);
     int getThreadInfoList(QVector<QStringList>& rows) const;
 
+    // ---- Project, thread and module operations ----
+    // Thread description: [name, type, runTime, enable]. Names of projects, threads and modules
+    // must be identifiers; a path built from them stays inside its parent folder.
+    int createThread(const QString& projectPath, const QStringList& description, const bool& autoAddMainModule);
+    int createModule(const QString& threadPath, const QString& threadName, const QString& moduleName,
+                     const QString& code, bool checkMain);
+    int changePath(const QString& threadPath, const QStringList& description, bool changeName);
+    int changeFile(const QString& filePath, const QString& threadName, const QString& newName);
+    bool renameProject(const QString& oldName, const QString& newName);
+    bool renameDir(const QString& path, const QString& newName);
+    bool setCurProject(const QString& name);
+    bool changeCurProject(const QString& newName, const bool& reload);
+    bool delFile(const QString& path);
+    bool delPath(const QString& path);
+    int delModuleFile(const QString& filePath, const QString& threadName, const QString& moduleName,
+                      const bool& delMainFunc);
+    int delPathThread(const QString& threadPath, const QString& threadName);
+    // Only a project of the root other than the current one.
+    bool delProject(const QString& parentPath, const QString& name);
+    int copyFile(const QString& sourcePath, const QString& destinationPath, bool cover);
+    // Real files and folders only (symbolic links are skipped), a bounded number of levels deep.
+    int copyDirectory(const QString& sourcePath, const QString& destinationPath, bool cover);
+    // Paste, save as, export (empty name and source: the current project) and import; 0 when the
+    // operator refused to overwrite.
+    int copyDirectoryProJect(const QString& destinationParent, const QString& name, const QString& sourcePath);
+    bool checkPathToProject(const QString& parentPath, const QString& name, const bool& ischeckSize,
+                            const bool& checkName);
+    int copyResult() const { return copyResult_; }
+
 signals:
     void changeProjetcName(const QString& projectName);
 
 private:
+    static QuestionSink& questionSink();
+    // parent/name when the name is an identifier, the parent a real folder and the path no symbolic link.
+    bool safeChildPath(const QString& parentPath, const QString& name, QString& path) const;
+    bool isRootFolder(const QString& path) const;
+    void markCodeChanged();
+    int copyDirectoryAt(const QString& sourcePath, const QString& destinationPath, bool cover, int depth);
+    // The automatic name of a self-paste, free as a name and as a folder of the root.
+    QString freeProjectName(const QString& proposal);
     void init();
     void showInitFailure();
     QString proConfigPath(const QString& projectPath) const;

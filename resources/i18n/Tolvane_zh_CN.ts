@@ -6207,6 +6207,18 @@ Please correct and try again.</source>
         <source>Axis %1 exceeds the %2 limit</source>
         <translation>轴%1超出%2限位</translation>
     </message>
+    <message>
+        <source>File</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>Manage</source>
+        <translation>管理</translation>
+    </message>
+    <message>
+        <source>%1: flash drive has a file with the same name, which will be overwritten!</source>
+        <translation>%1: U盘中已有同名文件，将被覆盖!</translation>
+    </message>
 </context>
 <context>
     <name>RbParaModel</name>

@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include "app/main/keyboardmodel.h"
 #include "app/main/myapplication.h"
 #include "main_fixture.h"
+#include "pages/editor/codeediter.h"
 #include "pages/operation/eventlogwidget.h"
 #include "shell/loginwidget.h"
 #include "shell/mainwindow.h"
@@ -115,6 +117,31 @@ TEST(ApplicationClicks, OutsideTheKeyboardHidesIt) {
     }
     keyboards->hideKeyboard();
     MyApplication::loadMainWidget = false;
+}
+
+}  // namespace
+
+namespace {
+
+// The registered editor takes a reloaded text as its unchanged state, without an edit signal,
+// and is forgotten when it goes.
+TEST(ControllerViews, TheRegisteredEditorReloadsWithoutReportingAnEdit) {
+    Controller* c = Controller::getInstance();
+    auto* editor = new CodeEditer;
+    QPointer<QWidget> watched = editor;
+    editor->setFilePath(QStringLiteral("/p/T1/M1"));
+    c->setCodeEditer(editor);
+    EXPECT_EQ(c->getCodeEditer(), editor);
+    QSignalSpy edits(editor, &QPlainTextEdit::textChanged);
+    editor->loadCodeText(QStringLiteral("Func main()\nEndfunc\n"));
+    EXPECT_EQ(edits.count(), 0);
+    EXPECT_EQ(editor->toPlainText(), QStringLiteral("Func main()\nEndfunc\n"));
+    EXPECT_EQ(editor->lineCount(), 3);
+    EXPECT_FALSE(editor->isTextChanged());
+    editor->appendPlainText(QStringLiteral("x"));
+    EXPECT_TRUE(editor->isTextChanged());
+    delete editor;
+    EXPECT_EQ(c->getCodeEditer(), nullptr);
 }
 
 }  // namespace

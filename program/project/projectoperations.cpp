@@ -1,0 +1,513 @@
+// The operations that change the project store: projects, threads and modules created, renamed,
+// deleted and copied (paste, save as, export onto and import from a USB disk). Each changes the
+// disk first and then the code tree, which announces the change.
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include "app/core/globalconfig.h"
+#include "app/core/log.h"
+#include "program/model/programdatamodel.h"
+#include "program/project/robotraskmodel.h"
+#include "robotlink/resultcode.h"
+
+namespace {
+
+constexpr int kMaxThreads = 5;
+constexpr int kMaxModules = 10;
+constexpr int kMaxImportFolders = 5;
+constexpr int kMinImportFiles = 2;
+constexpr std::uint64_t kMaxImportBytes = 10485760;
+// Project folders hold threads holding modules; anything deeper is no project of ours.
+constexpr int kMaxCopyDepth = 8;
+constexpr int kMaxAutoNames = 1000;
+const QString kDataFile = QStringLiteral("Data.json");
+const QString kProConfigFile = QStringLiteral("proConfig.json");
+const QString kNewThreadText = QStringLiteral("Func %1()\n    <SMT>\nEndfunc\n");
+
+QString joinPath(const QString& parent, const QString& name) {
+    return parent + QDir::separator() + name;
+}
+
+ProgramDataModel* model() {
+    return ProgramDataModel::getInstance();
+}
+
+// Thread and module names become folder and file names: identifiers only, then the name rules.
+int checkNewName(const QString& name) {
+    if (!ProgramDataModel::isIdentifier(name) && !name.startsWith(QLatin1String("main"))) {
+        return ResultCode::NameNotIdentifier;
+    }
+    return model()->checkName(name, true);
+}
+
+// Entries of a folder that are real files or real folders: a symbolic link is never followed.
+QFileInfoList realEntries(const QString& path, QDir::Filters kind) {
+    return QDir(path).entryInfoList(kind | QDir::NoDotAndDotDot | QDir::Hidden | QDir::NoSymLinks,
+                                    QDir::NoSort);
+}
+
+bool isRealFolder(const QString& path) {
+    const QFileInfo info(path);
+    return info.isDir() && !info.isSymLink();
+}
+
+}  // namespace
+
+void RobotRaskModel::setQuestionSink(QuestionSink sink) {
+    questionSink() = std::move(sink);
+}
+
+bool RobotRaskModel::askQuestion(int kind, const QString& title, const QString& text,
+                                 const QString& cancelText, const QString& affirmText) {
+    // Nobody to ask: nothing is overwritten.
+    return questionSink() ? questionSink()(kind, title, text, cancelText, affirmText) : false;
+}
+
+RobotRaskModel::QuestionSink& RobotRaskModel::questionSink() {
+    static QuestionSink sink;
+    return sink;
+}
+
+bool RobotRaskModel::safeChildPath(const QString& parentPath, const QString& name, QString& path) const {
+    path.clear();
+    // An identifier holds no separator, no "." and no "..": the path stays one level below its parent.
+    if (!ProgramDataModel::isIdentifier(name) || !isRealFolder(parentPath)) {
+        LOG_ERROR("[RobotRaskModel::safeChildPath] refused name={} in {}", name, parentPath);
+        return false;
+    }
+    const QString candidate = joinPath(QDir(parentPath).absolutePath(), name);
+    if (QFileInfo(candidate).isSymLink()) {
+        LOG_ERROR("[RobotRaskModel::safeChildPath] refused symbolic link {}", candidate);
+        return false;
+    }
+    path = candidate;
+    return true;
+}
+
+bool RobotRaskModel::isRootFolder(const QString& path) const {
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    return !canonical.isEmpty() && canonical == QFileInfo(proPath_).canonicalFilePath();
+}
+
+void RobotRaskModel::markCodeChanged() {
+    model()->setCodeChange(true);
+}
+
+int RobotRaskModel::createThread(const QString& projectPath, const QStringList& description,
+                                 const bool& autoAddMainModule) {
+    if (listDir(projectPath, 1).size() >= kMaxThreads) {
+        return ResultCode::CountLimitReached;
+    }
+    if (description.size() < 4) {
+        LOG_ERROR("[RobotRaskModel::createThread] task size={} < {}", description.size(), 4);
+        return ResultCode::ThreadDescriptionInvalid;
+    }
+    const QString name = description.at(0);
+    const int checked = checkNewName(name);
+    if (checked != ResultCode::Success) {
+        return checked;
+    }
+    const int type = description.at(1).toInt();
+    if (type == 1 && getMotionThreadCount() > 0) {
+        LOG_ERROR(
+            "[RobotRaskModel::createThread] Project has existed MotionThread, can not create a new "
+            "MotionThread.");
+        return ResultCode::ThreadDescriptionInvalid;
+    }
+    if (type == 1 && description.at(2).toInt() == 0) {
+        LOG_ERROR("[RobotRaskModel::createThread] MotionThread can not set RunBoot.");
+        return ResultCode::ThreadDescriptionInvalid;
+    }
+    int ret = addThreadToJson(projectPath, description);
+    if (ret != ResultCode::Success) {
+        LOG_ERROR("[RobotRaskModel::createThread] Add Thread={} Fail", name);
+        return ret;
+    }
+    ret = createPath(projectPath, name);
+    if (ret != ResultCode::Success) {
+        LOG_ERROR("[RobotRaskModel::createThread] createPath dir faid,{}/{}", projectPath, name);
+        return ret;
+    }
+    model()->addThread(name);
+    if (autoAddMainModule) {
+        const QString moduleName = model()->getAutoName(QStringLiteral("Module"));
+        const QString routine = model()->getAutoName(QStringLiteral("main"));
+        ret = createModule(joinPath(projectPath, name), name, moduleName, kNewThreadText.arg(routine), true);
+        if (ret != ResultCode::Success) {
+            LOG_ERROR("[RobotRaskModel::createThread] createModule faid,moduleName = {};ret = {}", moduleName,
+                      ret);
+            return ret;
+        }
+        model()->addFunction(routine, moduleName, 0);
+    }
+    markCodeChanged();
+    return ResultCode::Success;
+}
+
+int RobotRaskModel::createModule(const QString& threadPath, const QString& threadName,
+                                 const QString& moduleName, const QString& code, bool checkMain) {
+    Q_UNUSED(checkMain)  // module names never begin with "main", whatever the caller asks
+    if (listDir(threadPath, 2).size() >= kMaxModules) {
+        return ResultCode::CountLimitReached;
+    }
+    const int checked = checkNewName(moduleName);
+    if (checked != ResultCode::Success) {
+        return checked;
+    }
+    const int ret = createFile(joinPath(threadPath, moduleName), code);
+    if (ret != ResultCode::Success) {
+        return ret;
+    }
+    model()->addModule(threadName, moduleName);
+    markCodeChanged();
+    return ResultCode::Success;
+}
+
+int RobotRaskModel::changePath(const QString& threadPath, const QStringList& description, bool changeName) {
+    if (description.size() < 4) {
+        LOG_ERROR("[RobotRaskModel::changePath] Thread info's size < {}", 4);
+        return ResultCode::Failed;
+    }
+    const QString newName = description.at(0);
+    if (changeName) {
+        const int checked = checkNewName(newName);
+        if (checked != ResultCode::Success) {
+            return checked;
+        }
+    }
+    if (!isRealFolder(threadPath)) {
+        LOG_ERROR("[RobotRaskModel::changePath] dir_path nonentity; dir_path = {}", threadPath);
+        return ResultCode::FileMissing;
+    }
+    const QFileInfo folder(QFileInfo(threadPath).absoluteFilePath());
+    const QString projectPath = folder.absolutePath();
+    const QString oldName = folder.fileName();
+    int ret = delThreadFromJson(projectPath, oldName);
+    if (ret == ResultCode::Success) {
+        ret = addThreadToJson(projectPath, description);
+    }
+    if (ret != ResultCode::Success) {
+        return ret;
+    }
+    const auto word = [&](int i) { return static_cast<quint16>(description.at(i).toUInt()); };
+    if (newName != oldName) {
+        if (!renameDir(threadPath, newName)) {
+            LOG_ERROR("[RobotRaskModel::changePath] dir_path nonentity; dir_path = {}", threadPath);
+            return ResultCode::Failed;
+        }
+        model()->renameThread(oldName, newName);
+    }
+    model()->setThreadInfoInPLC(newName, word(3), word(1), word(2));
+    return ResultCode::Success;
+}
+
+int RobotRaskModel::changeFile(const QString& filePath, const QString& threadName, const QString& newName) {
+    const QFileInfo file(filePath);
+    if (!file.isFile()) {
+        return ResultCode::FileMissing;
+    }
+    const QString oldName = file.fileName();
+    const QString target = joinPath(file.absolutePath(), newName);
+    if (newName != oldName) {
+        const int checked = checkNewName(newName);
+        if (checked != ResultCode::Success) {
+            return checked;
+        }
+    }
+    if (!QFile::rename(file.absoluteFilePath(), target)) {
+        return ResultCode::Failed;
+    }
+    model()->renameModule(threadName, oldName, newName);
+    return ResultCode::Success;
+}
+
+bool RobotRaskModel::renameDir(const QString& path, const QString& newName) {
+    const QFileInfo folder(path);
+    if (!folder.isDir()) {
+        return false;
+    }
+    return QDir().rename(folder.absoluteFilePath(), joinPath(folder.absolutePath(), newName));
+}
+
+bool RobotRaskModel::renameProject(const QString& oldName, const QString& newName) {
+    QString oldPath;
+    QString newPath;
+    if (!safeChildPath(proPath_, oldName, oldPath) || !safeChildPath(proPath_, newName, newPath) ||
+        !isRealFolder(oldPath) || QFileInfo::exists(newPath)) {
+        return false;
+    }
+    if (!renameDir(oldPath, newName)) {
+        return false;
+    }
+    model()->announceComponent(CodeType_Project, CodeOperation_Rename, newName, oldName);
+    return true;
+}
+
+bool RobotRaskModel::setCurProject(const QString& name) {
+    GlobalConfig* config = GlobalConfig::getInstance();
+    config->setValue({"global", "project"}, name);
+    config->saveFile();
+    // The old project's names and variables go; the new one is opened and compiled.
+    model()->clearProjectVariable(1);
+    model()->initProject(name, getCurProjectPath(), 11);
+    emit changeProjetcName(name);
+    return true;
+}
+
+bool RobotRaskModel::changeCurProject(const QString& newName, const bool& reload) {
+    const QString current = getCurProjectName();
+    if (newName == current) {
+        return true;
+    }
+    QString currentPath;
+    QString newPath;
+    if (!ProgramDataModel::isIdentifier(newName) || !safeChildPath(proPath_, current, currentPath) ||
+        !safeChildPath(proPath_, newName, newPath) || QFileInfo::exists(newPath)) {
+        return false;
+    }
+    if (!renameDir(currentPath, newName)) {
+        return false;
+    }
+    GlobalConfig* config = GlobalConfig::getInstance();
+    config->setValue({"global", "project"}, newName);
+    config->saveFile();
+    if (reload) {
+        model()->loadVarFiles();
+        proConfig_ = initProConfigJson(getCurProjectPath(), QJsonObject());
+        model()->renameProject(newName);
+        emit changeProjetcName(newName);
+    }
+    return true;
+}
+
+bool RobotRaskModel::delFile(const QString& path) {
+    const QFileInfo file(path);
+    if (!file.isFile() && !file.isSymLink()) {
+        LOG_WARN("[RobotRaskModel::delFile] File does not exist");
+        return false;
+    }
+    if (!QFile::remove(path)) {
+        LOG_ERROR("[RobotRaskModel::delFile] Failed to delete file. {}", path);
+        return false;
+    }
+    return true;
+}
+
+bool RobotRaskModel::delPath(const QString& path) {
+    if (!isRealFolder(path)) {
+        LOG_ERROR("[RobotRaskModel::delPath] Path does not exist: {}", path);
+        return false;
+    }
+    // removeRecursively unlinks symbolic links inside without descending into them.
+    if (!QDir(path).removeRecursively()) {
+        LOG_ERROR("[RobotRaskModel::delPath] Failed to remove directory: {}", path);
+        return false;
+    }
+    LOG_INFO("[RobotRaskModel::delPath] Directory removed: {}", path);
+    return true;
+}
+
+int RobotRaskModel::delModuleFile(const QString& filePath, const QString& threadName,
+                                  const QString& moduleName, const bool& delMainFunc) {
+    if (!delMainFunc && is_MianModule(filePath)) {
+        return ResultCode::FileMissing;
+    }
+    if (!delFile(filePath)) {
+        LOG_ERROR("[RobotRaskModel::delModuleFile] Failed to delete file. {}", filePath);
+        return ResultCode::FileDeleteFailed;
+    }
+    model()->delModule(threadName, moduleName);
+    LOG_DEBUG("[RobotRaskModel::delModuleFile] File deleted successfully {}", filePath);
+    return ResultCode::Success;
+}
+
+int RobotRaskModel::delPathThread(const QString& threadPath, const QString& threadName) {
+    for (const QString& file : QDir(threadPath).entryList(QDir::Files | QDir::Hidden, QDir::NoSort)) {
+        if (delModuleFile(joinPath(threadPath, file), threadName, file, true) != ResultCode::Success) {
+            return ResultCode::ThreadDeleteFailed;
+        }
+    }
+    if (!delPath(threadPath)) {
+        return ResultCode::ThreadDeleteFailed;
+    }
+    model()->delThread(threadName);
+    return delThreadFromJson(QFileInfo(QFileInfo(threadPath).absoluteFilePath()).absolutePath(), threadName);
+}
+
+bool RobotRaskModel::delProject(const QString& parentPath, const QString& name) {
+    // Only a project of the root that is not the open one; never the root itself.
+    if (!parentPath.isEmpty() && !isRootFolder(parentPath)) {
+        LOG_ERROR("[RobotRaskModel::delProject] refused folder outside the root: {}", parentPath);
+        return false;
+    }
+    QString path;
+    if (!safeChildPath(proPath_, name, path) || name == getCurProjectName()) {
+        LOG_ERROR("[RobotRaskModel::delProject] refused project name={}", name);
+        return false;
+    }
+    if (!delPath(path)) {
+        return false;
+    }
+    model()->announceComponent(CodeType_Project, CodeOperation_Delete, name, QString());
+    return true;
+}
+
+int RobotRaskModel::copyFile(const QString& sourcePath, const QString& destinationPath, bool cover) {
+    if (!QFileInfo(sourcePath).isFile()) {
+        return ResultCode::Failed;
+    }
+    if (!cover && QFileInfo::exists(destinationPath)) {
+        LOG_WARN("[RobotRaskModel::copyFile] cover = {};Source file does not exist.or destinationFile exist.",
+                 cover);
+        return ResultCode::TargetExists;
+    }
+    if (QFile::copy(sourcePath, destinationPath)) {
+        LOG_DEBUG(
+            "[RobotRaskModel::copyFile] File copied successfully.\nsourcePath = {} \ndestinationPath = {}",
+            sourcePath, destinationPath);
+        return ResultCode::Success;
+    }
+    LOG_ERROR("[RobotRaskModel::copyFile] Error copying file.{};cover = {}", destinationPath, cover);
+    if (delFile(destinationPath) && QFile::copy(sourcePath, destinationPath)) {
+        LOG_WARN("[RobotRaskModel::copyFile] After the file is successfully deleted, the file is copied;");
+        return ResultCode::Success;
+    }
+    return ResultCode::Failed;
+}
+
+int RobotRaskModel::copyDirectory(const QString& sourcePath, const QString& destinationPath, bool cover) {
+    return copyDirectoryAt(sourcePath, destinationPath, cover, 0);
+}
+
+int RobotRaskModel::copyDirectoryAt(const QString& sourcePath, const QString& destinationPath, bool cover,
+                                    int depth) {
+    if (!isRealFolder(sourcePath) || depth > kMaxCopyDepth) {
+        return ResultCode::Failed;
+    }
+    if (!cover && QFileInfo::exists(destinationPath)) {
+        LOG_WARN("[RobotRaskModel::copyDirectory] Source QDir does not exist.or destinationFile exist.");
+        return ResultCode::TargetExists;
+    }
+    if (!QDir().mkpath(destinationPath)) {
+        LOG_ERROR("[RobotRaskModel::copyDirectory] Error copying QDir.{}", destinationPath);
+        return ResultCode::Failed;
+    }
+    LOG_DEBUG(
+        "[RobotRaskModel::copyDirectory] QDir copied successfully.\nsourcePath = {} \ndestinationPath = {}",
+        sourcePath, destinationPath);
+    for (const QFileInfo& file : realEntries(sourcePath, QDir::Files)) {
+        const int ret = copyFile(file.filePath(), joinPath(destinationPath, file.fileName()), true);
+        if (ret != ResultCode::Success) {
+            return ret;
+        }
+    }
+    for (const QFileInfo& folder : realEntries(sourcePath, QDir::Dirs)) {
+        const int ret =
+            copyDirectoryAt(folder.filePath(), joinPath(destinationPath, folder.fileName()), true, depth + 1);
+        if (ret != ResultCode::Success) {
+            return ret;
+        }
+    }
+    return ResultCode::Success;
+}
+
+QString RobotRaskModel::freeProjectName(const QString& proposal) {
+    const QString automatic = model()->getAutoName(proposal);
+    if (!automatic.isEmpty() && !QFileInfo::exists(joinPath(proPath_, automatic))) {
+        return automatic;
+    }
+    // The name registry does not know folders: the counter goes on past the projects there.
+    QString stem = proposal;
+    stem.remove(QRegularExpression(QStringLiteral("\\d+$")));
+    stem = stem.left(15);
+    for (int i = 1; i <= kMaxAutoNames; ++i) {
+        const QString name = stem + QString::number(i);
+        if (ProgramDataModel::isIdentifier(name) && !QFileInfo::exists(joinPath(proPath_, name))) {
+            return name;
+        }
+    }
+    return QString();
+}
+
+int RobotRaskModel::copyDirectoryProJect(const QString& destinationParent, const QString& name,
+                                         const QString& sourcePath) {
+    QString destName = name.isEmpty() ? getCurProjectName() : name;
+    const QString source = sourcePath.isEmpty() ? getCurProjectPath() : sourcePath;
+    const QString parent = destinationParent.isEmpty() ? proPath_ : destinationParent;
+    QString destination;
+    if (!safeChildPath(parent, destName, destination) || !isRealFolder(source)) {
+        return ResultCode::Failed;
+    }
+    const bool intoRoot = isRootFolder(parent);
+    CodeOperation operation = CodeOperation_Add;
+    if (intoRoot) {
+        if (QFileInfo::exists(destination)) {
+            operation = CodeOperation_Cover;
+        } else if (listSubDirs(proPath_).size() >= Pro_MAX_NUMBER) {
+            return ResultCode::CountLimitReached;
+        }
+    }
+    if (QFileInfo(source).canonicalFilePath() == QFileInfo(destination).canonicalFilePath()) {
+        destName = freeProjectName(destName);
+        if (destName.isEmpty() || listSubDirs(proPath_).size() >= Pro_MAX_NUMBER) {
+            return ResultCode::CountLimitReached;
+        }
+        destination = joinPath(proPath_, destName);
+        operation = CodeOperation_Add;
+        LOG_WARN(
+            "[RobotRaskModel::copyDirectoryProJect] sourcePath = destinationPath = {}; destinationName = {}",
+            destination, destName);
+    } else {
+        LOG_DEBUG(
+            "[RobotRaskModel::copyDirectoryProJect] sourcePath = {},destinationPath = {}; destinationName = "
+            "{}",
+            source, destination, destName);
+    }
+    copyResult_ = copyDirectory(source, destination, false);
+    if (copyResult_ == ResultCode::TargetExists) {
+        const QString title =
+            QCoreApplication::translate("QObject", "File") + QCoreApplication::translate("QObject", "Manage");
+        const QString text =
+            QCoreApplication::translate(
+                "QObject", "%1: flash drive has a file with the same name, which will be overwritten!")
+                .arg(destination);
+        if (askQuestion(4, title, text, QCoreApplication::translate("QObject", "cancel"),
+                        QCoreApplication::translate("QObject", "affirm"))) {
+            delPath(destination);
+            copyResult_ = copyDirectory(source, destination, true);
+        } else {
+            copyResult_ = 0;
+        }
+    }
+    if (copyResult_ == ResultCode::Success && isRootFolder(QFileInfo(destination).absolutePath())) {
+        model()->announceComponent(CodeType_Project, operation, destName, QString());
+    }
+    return copyResult_;
+}
+
+bool RobotRaskModel::checkPathToProject(const QString& parentPath, const QString& name,
+                                        const bool& ischeckSize, const bool& checkName) {
+    Q_UNUSED(checkName)  // an imported project whose name is no identifier would never compile
+    QString path;
+    if (!safeChildPath(parentPath, name, path) || !isRealFolder(path)) {
+        return false;
+    }
+    QStringList files;
+    for (const QFileInfo& file : realEntries(path, QDir::Files)) {
+        files << file.fileName();
+    }
+    if (realEntries(path, QDir::Dirs).size() > kMaxImportFolders || files.size() < kMinImportFiles) {
+        return false;
+    }
+    const bool isProject = files.contains(kDataFile) && files.contains(kProConfigFile);
+    LOG_DEBUG("[RobotRaskModel::checkPathToProject] name = {}, isProject = {}, ischeckSize = {}", name,
+              isProject, ischeckSize);
+    if (isProject && ischeckSize && getPathSize(path) > kMaxImportBytes) {
+        return false;
+    }
+    return isProject;
+}
