@@ -77,6 +77,12 @@ Controller::Controller()
     RbParaModel::getInstance()->setRunControlPeers(std::make_unique<PendantRunPeers>());
     RobotRaskModel::setTipStack([] { return TipWindow::getInstance()->dialogCount(); },
                                 [](int index) { TipWindow::getInstance()->closeDialog(index); });
+    // A failed compile's error text goes to the error page of the registered main window.
+    ProgramDataModel::setCompileErrorSink([this](const QString& text) {
+        if (MainWindow* window = getMainWindow()) {
+            window->showCompileError(text);
+        }
+    });
     // A compile reformats module files; the one open in the editor is reloaded with its new text.
     ProgramDataModel::setCodeEditorHook({[this] {
                                              CodeEditer* editor = getCodeEditer();
@@ -106,6 +112,7 @@ Controller::Controller()
 
 Controller::~Controller() {
     ProgramDataModel::setCodeEditorHook({});
+    ProgramDataModel::setCompileErrorSink({});
 }
 
 MainWindow* Controller::getMainWindow() const {

@@ -51,6 +51,12 @@ void ProgramDataModel::setCompileErrorSink(CompileErrorSink sink) {
     compileErrorSink() = std::move(sink);
 }
 
+void ProgramDataModel::showCompileError(const QString& text) {
+    if (compileErrorSink()) {
+        compileErrorSink()(text);
+    }
+}
+
 void ProgramDataModel::setCodeEditorHook(CodeEditorHook hook) {
     codeEditorHook() = std::move(hook);
 }
@@ -187,8 +193,8 @@ bool ProgramDataModel::compileCodeSub(const bool& showErrors) {
         updateRunThreadModuleInfo();
         return true;
     }
-    if (showErrors && compileErrorSink()) {
-        compileErrorSink()(errorText);
+    if (showErrors) {
+        showCompileError(errorText);
     }
     return false;
 }

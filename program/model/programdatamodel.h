@@ -326,6 +326,8 @@ public:
     // Controller install these. A failed compile that shows errors hands its text to the sink.
     using CompileErrorSink = std::function<void(const QString&)>;
     static void setCompileErrorSink(CompileErrorSink sink);
+    // Hands an error text to the sink; dropped while none is set.
+    static void showCompileError(const QString& text);
     // The program editor: the path of the module it shows ("" for none) and a reload of its text.
     struct CodeEditorHook {
         std::function<QString()> filePath;

@@ -14,6 +14,7 @@
 #include "main_fixture.h"
 #include "pages/editor/codeediter.h"
 #include "pages/operation/eventlogwidget.h"
+#include "shell/errorcodewidget.h"
 #include "shell/loginwidget.h"
 #include "shell/mainwindow.h"
 #include "store/eventlogmodel.h"
@@ -142,6 +143,19 @@ TEST(ControllerViews, TheRegisteredEditorReloadsWithoutReportingAnEdit) {
     EXPECT_TRUE(editor->isTextChanged());
     delete editor;
     EXPECT_EQ(c->getCodeEditer(), nullptr);
+}
+
+TEST(ControllerViews, ACompileErrorReachesTheRegisteredMainWindow) {
+    Controller* c = Controller::getInstance();
+    c->closeMainWindow();
+    ProgramDataModel::showCompileError(QStringLiteral("dropped"));  // no window: nothing happens
+    auto* window = new MainWindow(testApp());
+    window->show();
+    const QString text = QStringLiteral("project1-T1:\n\tError1: No module exists.\n");
+    ProgramDataModel::showCompileError(text);
+    EXPECT_TRUE(window->errorCodePage()->isVisible());
+    EXPECT_EQ(window->errorCodePage()->labelText(ErrorCodeWidget::CompileMessage), text);
+    c->closeMainWindow();
 }
 
 }  // namespace
