@@ -1,23 +1,232 @@
 #include "shell/interfacefactory.h"
 
+#include <QCoreApplication>
+#include <QStringList>
+
 #include "app/core/log.h"
+#include "app/main/myapplication.h"
+#include "app/main/splashscreen.h"
+#include "shell/pageplaceholder.h"
 #include "widgets/middlewidgetbase.h"
+
+// The rows below name the class each menu page is. A page whose class is not in this version is
+// a placeholder under that name; when the class lands, its call replaces the placeholder's.
+
+namespace {
+
+QString qtr(const char* text) {
+    return QCoreApplication::translate("QObject", text);
+}
+
+QWidget* firstPage(const char* pageClass, int firstMenu, QWidget* parent) {
+    return new PlaceholderMain(pageClass, firstMenu, parent);
+}
+
+template <typename... Extra>
+QWidget* secondPage(const char* pageClass, int firstMenu, int secondMenu, QWidget* parent,
+                    const Extra&... extra) {
+    return new PlaceholderPage(pageClass, firstMenu, secondMenu, extra..., parent);
+}
+
+// The jog groups of the "inching Para" page, in page order.
+QStringList manualGroups() {
+    return {QCoreApplication::translate("QObject", "JointJogPara"),
+            QCoreApplication::translate("QObject", "SpaceJogLinePara"),
+            QCoreApplication::translate("QObject", "SpaceJogPosePara"),
+            QCoreApplication::translate("QObject", "ExtaxisPara1"),
+            QCoreApplication::translate("QObject", "ExtaxisPara2"),
+            QCoreApplication::translate("QObject", "GroundRackPara"),
+            QCoreApplication::translate("QObject", "ExtaxisPara3"),
+            QCoreApplication::translate("QObject", "ExtaxisPara4")};
+}
+
+CodeFactory g_codeFactory;
+ProgramDataFactory g_programDataFactory;
+SettingFactory g_settingFactory;
+IOFactory g_ioFactory;
+DemarcateFactory g_demarcateFactory;
+UserManagementFactory g_userManagementFactory;
+ProductionFactory g_productionFactory;
+MonitorFactory g_monitorFactory;
+
+struct FactoryRow {
+    AbstractFactory* factory;
+    int progress;
+    const char* message;
+};
+
+const FactoryRow kFactories[InterfaceFactory::kFirstMenuCount] = {
+    {&g_codeFactory, 20, QT_TRANSLATE_NOOP("QObject", "Loading CodeFactory files...")},
+    {&g_programDataFactory, 30, QT_TRANSLATE_NOOP("QObject", "Loading ProgramDataFactory files...")},
+    {&g_settingFactory, 40, QT_TRANSLATE_NOOP("QObject", "Loading SettingFactory files...")},
+    {&g_ioFactory, 50, QT_TRANSLATE_NOOP("QObject", "Loading IOFactory files...")},
+    {&g_demarcateFactory, 60, QT_TRANSLATE_NOOP("QObject", "Loading DemarcateFactory files...")},
+    {&g_userManagementFactory, 70, QT_TRANSLATE_NOOP("QObject", "Loading UserManagementFactory files...")},
+    {&g_productionFactory, 80, QT_TRANSLATE_NOOP("QObject", "Loading ProductionFactory files...")},
+    {&g_monitorFactory, 90, QT_TRANSLATE_NOOP("QObject", "Loading MonitorFactory files...")},
+};
+
+}  // namespace
+
+QWidget* CodeFactory::create(int firstMenu, int secondMenu, QWidget* parent) {
+    switch (secondMenu) {
+        case -1:
+            return firstPage("CodeMain", firstMenu, parent);
+        case 0:
+            return secondPage("RobotRaskListWidget", firstMenu, secondMenu, parent);
+        case 1:
+            return secondPage("CodeeditorWidget", firstMenu, secondMenu, parent);
+        default:
+            return nullptr;
+    }
+}
+
+QWidget* ProgramDataFactory::create(int firstMenu, int secondMenu, QWidget* parent) {
+    switch (secondMenu) {
+        case -1:
+            return firstPage("ProgramDataMain", firstMenu, parent);
+        case 0:
+            return secondPage("ProgramDataSelectVarTypeWidget", firstMenu, secondMenu, parent);
+        case 1:
+            return secondPage("ProgramDataSelectVarWidget", firstMenu, secondMenu, parent);
+        case 2:
+            return secondPage("ProgramDataVarWidget", firstMenu, secondMenu, parent);
+        default:
+            return nullptr;
+    }
+}
+
+QWidget* SettingFactory::create(int firstMenu, int secondMenu, QWidget* parent) {
+    switch (secondMenu) {
+        case -1:
+            return firstPage("SettingMain", firstMenu, parent);
+        case 0:
+            return secondPage("MechanicalWidget", firstMenu, secondMenu, parent);
+        case 1:
+            return secondPage("ManualWidget", firstMenu, secondMenu, parent, manualGroups());
+        case 2:
+            return secondPage("AdvancedSetWidget", firstMenu, secondMenu, parent);
+        case 3:
+            return secondPage("IOSettingWidget", firstMenu, secondMenu, parent);
+        case 4:
+            return secondPage("OperatWidget", firstMenu, secondMenu, parent,
+                              QCoreApplication::translate("QObject", "operating parameter"));
+        case 5:
+            return secondPage("BackupsSetWidget", firstMenu, secondMenu, parent);
+        case 6:
+            return secondPage("TimeAndLanguage", firstMenu, secondMenu, parent);
+        case 7:
+            return secondPage("OtherSetWidget", firstMenu, secondMenu, parent,
+                              QCoreApplication::translate("QObject", "teachingSet"));
+        case 8:
+            return secondPage("PowerSetWidget", firstMenu, secondMenu, parent);
+        case 9:
+            return secondPage("HandPulseWidget", firstMenu, secondMenu, parent,
+                              QCoreApplication::translate("QObject", "HandPulse") +
+                                  QCoreApplication::translate("QObject", "Para"));
+        default:
+            return nullptr;
+    }
+}
+
+QWidget* IOFactory::create(int firstMenu, int secondMenu, QWidget* parent) {
+    switch (secondMenu) {
+        case -1:
+            return firstPage("IOMian", firstMenu, parent);
+        case 0:
+            return secondPage("IOAdminWidget", firstMenu, secondMenu, parent);
+        default:
+            return nullptr;
+    }
+}
+
+QWidget* DemarcateFactory::create(int firstMenu, int secondMenu, QWidget* parent) {
+    switch (secondMenu) {
+        case -1:
+            return firstPage("DemarcateMain", firstMenu, parent);
+        case 0:
+            return secondPage("ToolCaliWidget", firstMenu, secondMenu, parent);
+        case 1:
+            return secondPage("ExtAxisCaliWidget", firstMenu, secondMenu, parent);
+        case 2:
+            return secondPage("PartCaliWidget", firstMenu, secondMenu, parent);
+        case 3:
+            return secondPage("AutoCaliWidget", firstMenu, secondMenu, parent);
+        default:
+            return nullptr;
+    }
+}
+
+QWidget* UserManagementFactory::create(int firstMenu, int secondMenu, QWidget* parent) {
+    switch (secondMenu) {
+        case -1:
+            return firstPage("UserMain", firstMenu, parent);
+        case 0:
+            return secondPage("UserOperation", firstMenu, secondMenu, parent);
+        default:
+            return nullptr;
+    }
+}
+
+QWidget* ProductionFactory::create(int firstMenu, int secondMenu, QWidget* parent) {
+    switch (secondMenu) {
+        case -1:
+            return firstPage("HeldTechnologyMain", firstMenu, parent);
+        case 0:
+            return secondPage("AdjustWidget", firstMenu, secondMenu, parent,
+                              QCoreApplication::translate("QObject", "AdjustSetting"));
+        case 1:
+            return secondPage("LockingWidget", firstMenu, secondMenu, parent,
+                              QCoreApplication::translate("QObject", "ProgramLock"));
+        case 2:
+            return secondPage("HeldManualWidget", firstMenu, secondMenu, parent,
+                              QCoreApplication::translate("QObject", "ManualSetting"));
+        case 3:
+            return secondPage("WeldCommuWidget", firstMenu, secondMenu, parent, QString());
+        default:
+            return nullptr;
+    }
+}
+
+QWidget* MonitorFactory::create(int firstMenu, int secondMenu, QWidget* parent) {
+    switch (secondMenu) {
+        case -1:
+            return firstPage("MonitorMianWidget", firstMenu, parent);
+        case 0:
+            return secondPage("PositionWidget", firstMenu, secondMenu, parent,
+                              QCoreApplication::translate("QObject", "System") +
+                                  QCoreApplication::translate("QObject", "info"));
+        case 1:
+            return secondPage("SpeedTorqueWidget", firstMenu, secondMenu, parent,
+                              QCoreApplication::translate("QObject", "Speed And Torque"));
+        default:
+            return nullptr;
+    }
+}
 
 void InterfaceFactory::registerFactory(int firstMenu, AbstractFactory* factory) {
     if (factory == nullptr) {
-        factories_.erase(firstMenu);
+        overrides_.erase(firstMenu);
     } else {
-        factories_[firstMenu] = factory;
+        overrides_[firstMenu] = factory;
     }
 }
 
 AbstractFactory* InterfaceFactory::getFactory(int firstMenu) const {
-    const auto it = factories_.find(firstMenu);
-    if (it == factories_.end()) {
+    const auto custom = overrides_.find(firstMenu);
+    const bool listed = firstMenu >= 0 && firstMenu < kFirstMenuCount;
+    if (!listed && custom == overrides_.end()) {
         LOG_WARN("[InterfaceFactory::getFactory] Case chemical plant error; firstMenu = {}", firstMenu);
         return nullptr;
     }
-    return it->second;
+    if (firstMenu == 0) {
+        MyApplication::loadMainWidget = false;
+    }
+    if (listed) {
+        const FactoryRow& row = kFactories[firstMenu];
+        SplashScreen::getInstance()->showProgressMessage(row.progress, qtr(row.message));
+    }
+    return custom != overrides_.end() ? custom->second : kFactories[firstMenu].factory;
 }
 
 QWidget* InterfaceFactory::createInterface(int firstMenu, int secondMenu, QWidget* parent) const {

@@ -1,10 +1,12 @@
 #include "shell/mainwindow.h"
 
-#include <QButtonGroup>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QMoveEvent>
-#include <QStackedWidget>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include "app/core/globaltimermodel.h"
@@ -14,152 +16,349 @@
 #include "app/main/linuxmatrixkey.h"
 #include "app/main/myapplication.h"
 #include "app/main/splashscreen.h"
-#include "catalog/alarmcatalog.h"
+#include "pages/operation/controlpanel.h"
+#include "pages/operation/eventlogmian.h"
+#include "pages/settings/importexportmain.h"
+#include "params/rbparamodel.h"
+#include "robotlink/robotlinkholder.h"
 #include "shell/errorcodewidget.h"
-#include "shell/keypanel.h"
+#include "shell/simulationwidget.h"
 #include "shell/sysmenu.h"
-#include "shell/topbar.h"
-#include "widgets/gridwidget_tool.h"
-#include "widgets/tipwindow.h"
+#include "shell/toolsbar.h"
+#include "widgets/buttongroup.h"
+#include "widgets/iconwidget.h"
+#include "widgets/messagewidget.h"
+#include "widgets/scrollareawidget.h"
 
-namespace {
-// The rows of the status strip, in order: run mode, operating mode, speed, motor, mechanical
-// unit, jog axis.
-const std::pair<const char*, const char*> kStatusStripRows[] = {
-    {"ControlPanel", "operation"},   {"ControlPanel", "pattern"},         {"ControlPanel", "speed"},
-    {"ControlPanel", "motor"},       {"Clicksetting", "Mechanical"},      {"CoordinateAxis", "CoordinateAxis"},
-};
-}  // namespace
-
-MainWindow::MainWindow(MyApplication* application, QWidget* parent)
-    : QMainWindow(parent),
-      topBar_(nullptr),
-      middle_(nullptr),
-      sysMenu_(nullptr),
-      keyPanel_(nullptr),
-      statusStrip_(nullptr),
-      buttonGroup_(new QButtonGroup(this)),
-      errorCode_(nullptr) {
+MainWindow::MainWindow(MyApplication* application, QWidget* parent) : QWidget(parent) {
     setObjectName("MainWindow");
-    setWindowTitle(QStringLiteral("Tolvane"));
-    auto* central = new QWidget(this);
-    central->setObjectName("MainWindowCentral");
-    auto* screen = new QWidget(central);
-    screen->setFixedSize(kScreenWidth, kScreenHeight);
-    auto* screenLayout = new QVBoxLayout(screen);
-    screenLayout->setContentsMargins(0, 0, 0, 0);
-    screenLayout->setSpacing(0);
-    middle_ = new QStackedWidget(screen);
-    sysMenu_ = new SysMenu(middle_);
-    middle_->addWidget(sysMenu_);
-    errorCode_ = new ErrorCodeWidget(middle_);
-    middle_->addWidget(errorCode_);
-
-    topBar_ = new TopBar(screen);
-    screenLayout->addWidget(topBar_);
-    screenLayout->addWidget(middle_, 1);
-
-    keyPanel_ = new KeyPanel(central);
-    // The status strip: while shown it fills the parameter model's status block.
-    statusStrip_ = new GridWidget_Tool(QString(), screen);
-    statusStrip_->build(false);
-    for (const auto& [group, name] : kStatusStripRows) {
-        statusStrip_->addDynamicWidget(QCoreApplication::translate("QObject", group),
-                                       QCoreApplication::translate("QObject", name));
-    }
-    screenLayout->insertWidget(1, statusStrip_);
-    auto* row = new QHBoxLayout(central);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
-    row->addWidget(screen);
-    row->addWidget(keyPanel_);
-    setCentralWidget(central);
-
-    if (application != nullptr) {
-        connect(keyPanel_, &KeyPanel::virtualKey, application->matrixKey(),
-                &LinuxMatrixKey::VirtualKeyPressed);
-    }
-    Controller* controller = Controller::getInstance();
-    connect(controller, &Controller::update_network_status, topBar_,
-            [this](TCPState state) { topBar_->setLinkState(state); });
-    connect(controller, &Controller::update_user_login, topBar_, &TopBar::setUserName);
-    topBar_->setUserName(controller->curUserName().value());
-    if (controller->tcpState() >= 0) {
-        topBar_->setLinkState(controller->tcpState());
-    }
-    controller->setMainWindow(this);
-    sysMenu_->reload();
-
-    // The top bar is built: start-up is over as far as the splash screen is concerned.
-    if (SplashScreen::hasInstance()) {
-        SplashScreen* splash = SplashScreen::getInstance();
-        splash->showProgressMessage(100, tr("Start..."));
-        splash->closeSplash();
-        delete splash;
-        SplashScreen::resetInstance();
-    }
-}
-
-MainWindow::~MainWindow() = default;
-
-RobMeunInfo MainWindow::currentPageTitle() const {
-    if (middle_->currentWidget() == sysMenu_) {
-        return RobMeunInfo{tr("home"), QString(), QString()};
-    }
-    const QWidget* page = middle_->currentWidget();
-    return RobMeunInfo{page != nullptr ? page->windowTitle() : QString(), QString(), QString()};
-}
-
-void MainWindow::addMiddleWidgets(const QList<QWidget*>& pages) {
-    for (QWidget* page : pages) {
-        middle_->addWidget(page);
+    mainLayout_ = new QHBoxLayout(this);
+    leftColumn_ = new QVBoxLayout;
+    rightColumn_ = new QVBoxLayout;
+    pageArea_ = new QHBoxLayout;
+    bottomLayout_ = new QHBoxLayout;
+    simulation_ = new SimulationWidget(this);
+    tabButtonGroup_ = new ButtonGroup_H(this);
+    importExport_ = new ImportExportMain(this);
+    controlPanel_ = new ControlPanel(this);
+    eventLog_ = new EventLogMian(this);
+    message_ = new MessageWidget(this);
+    menu_ = new MenuWidget(this);
+    errorCode_ = new ErrorCodeWidget(this);
+    for (QWidget* page : std::initializer_list<QWidget*>{importExport_, controlPanel_, eventLog_, message_,
+                                                         menu_, errorCode_}) {
         page->hide();
     }
-    middle_->setCurrentWidget(sysMenu_);
+    menuInfo_.set(RobMeunInfo{});
+
+    if (application != nullptr) {
+        connect(simulation_, &SimulationWidget::VirtulKeyPressed, application->matrixKey(),
+                &LinuxMatrixKey::VirtualKeyPressed);
+    }
+    // Builds every first-level page through the factories and hands them to addMiddleWidgets.
+    Controller::getInstance()->setMainWindow(this);
+    initFrame();
+
+    SplashScreen* splash = SplashScreen::getInstance();
+    splash->showProgressMessage(100, QCoreApplication::translate("QObject", "Start..."));
+    splash->closeSplash();
+    delete splash;
+    SplashScreen::resetInstance();
 }
 
-void MainWindow::showAlarmPage() {
-    if (middle_->currentWidget() != errorCode_) {
-        lastWidget_ = middle_->currentWidget();
+MainWindow::~MainWindow() {
+    // The fixed pages go first: their handlers may still reach the tool bars and the tab group.
+    delete importExport_;
+    delete controlPanel_;
+    delete eventLog_;
+    delete message_;
+    delete menu_;
+    delete errorCode_;
+}
+
+void MainWindow::initFrame() {
+    setWindowTitle(QStringLiteral("MURAK ROBOT"));
+    setWindowIcon(QIcon(":/image/svg/main/MRlogo.svg"));
+    mainLayout_->setSpacing(2);
+    mainLayout_->setContentsMargins(0, 0, 0, 0);
+    leftColumn_->setSpacing(0);
+    leftColumn_->setContentsMargins(0, 0, 0, 0);
+    mainLayout_->addLayout(leftColumn_, 800);
+    mainLayout_->addLayout(rightColumn_, 251);
+    rightColumn_->addWidget(simulation_);
+    resize(1053, 600);
+    setMiddleWidget(menu_);
+    tabButtonGroup_->setRepetition(true);
+
+    auto* toolRow = new QHBoxLayout;
+    toolRow->setSpacing(0);
+    toolRow->setContentsMargins(0, 0, 0, 0);
+    auto* bannerHolder = new QWidget(this);
+    auto* bannerLayout = new QHBoxLayout(bannerHolder);
+    bannerLayout->setSpacing(0);
+    bannerLayout->setContentsMargins(0, 0, 0, 0);
+    banner_ = new IconWidget(":/image/svg/Warn.svg", QString(), bannerHolder);
+    banner_->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Minimum);
+    bannerLayout->addWidget(banner_);
+    banner_->setLinkState(MurakRobot::RobotLinkHolder::getInstance().getTcpState());
+    pageArea_->setSpacing(0);
+    pageArea_->setContentsMargins(0, 0, 0, 0);
+    auto* bottomBar = new QWidget(this);
+    bottomBar->setObjectName("widgetTopBG");
+    bottomBar->setAttribute(Qt::WA_StyledBackground);
+    bottomBar->setFixedHeight(40);
+    bottomBar->setLayout(bottomLayout_);
+    bottomLayout_->setSpacing(0);
+    bottomLayout_->setContentsMargins(0, 0, 1, 0);
+    leftColumn_->addLayout(toolRow);
+    leftColumn_->addWidget(bannerHolder);
+    leftColumn_->addLayout(pageArea_, 1);
+    leftColumn_->addWidget(bottomBar);
+
+    leftToolsBar_ = new LeftToolsBar(this);
+    leftToolsBar_->buildToolBar();
+    rightToolsBar_ = new RightToolsBar(this);
+    rightToolsBar_->buildToolBar();
+    toolRow->addWidget(leftToolsBar_);
+    toolRow->addWidget(rightToolsBar_, 1);
+    leftToolsBar_->setMessageCallback([this](bool on) {
+        if (!on) {
+            setMiddleWidget(lastWidget_);
+            return;
+        }
+        message_->initWidget();
+        rightToolsBar_->onButtonGroupClicked(RightToolsBar::kReset);
+        setMiddleWidget(message_);
+    });
+    leftToolsBar_->setLogCallback([this](bool on) {
+        if (!on) {
+            setMiddleWidget(lastWidget_);
+            return;
+        }
+        eventLog_->loadEventLogWidget();
+        rightToolsBar_->onButtonGroupClicked(RightToolsBar::kReset);
+        setMiddleWidget(eventLog_);
+    });
+    rightToolsBar_->setPanelCallback([this](bool on) {
+        if (!on) {
+            setMiddleWidget(lastWidget_);
+            return;
+        }
+        leftToolsBar_->onButtonGroupClicked(LeftToolsBar::kReset);
+        setMiddleWidget(controlPanel_);
+    });
+
+    homeButton_ = new QPushButton(QIcon(":/image/svg/tool/home.svg"),
+                                  QCoreApplication::translate("QObject", "Home"), bottomBar);
+    homeButton_->setObjectName("homeButton");
+    connect(homeButton_, &QPushButton::clicked, this, &MainWindow::openMenuWidget);
+    clockButton_ = new QPushButton(bottomBar);
+    clockButton_->setObjectName("ToolWidgetline");
+    clockButton_->setFixedWidth(80);
+    clockButton_->setFlat(true);
+    clockButton_->setText(QTime::currentTime().toString("hh:mm:ss"));
+    tabButtonGroup_->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
+    tabButtonGroup_->setButtonSize(120, 40);
+    tabButtonGroup_->setMinimumWidth(0);
+    tabButtonGroup_->getLayout()->setSpacing(2);
+    tabScrollArea_ = createHScrollArea(tabButtonGroup_, bottomBar, false);
+    bottomLayout_->addWidget(homeButton_);
+    bottomLayout_->addWidget(tabScrollArea_, 1);
+    bottomLayout_->addWidget(clockButton_);
+
+    connect(Controller::getInstance(), &Controller::update_network_status, banner_,
+            [this](TCPState state) { banner_->setLinkState(state); });
+    connect(eventLog_, &EventLogMian::widgetcolse, leftToolsBar_,
+            [this] { leftToolsBar_->onButtonGroupClicked(LeftToolsBar::kLogId); });
+    connect(message_, qOverload<bool>(&MessageWidget::messWidgetclose), leftToolsBar_,
+            [this] { leftToolsBar_->onButtonGroupClicked(LeftToolsBar::kMessageId); });
+}
+
+bool MainWindow::isFixedPage(const QWidget* page) const {
+    return page == eventLog_ || page == controlPanel_ || page == errorCode_ || page == importExport_ ||
+           page == message_;
+}
+
+void MainWindow::setMiddleWidget(QWidget* page) {
+    if (page == nullptr) {
+        LOG_ERROR("[MainInterface::setMiddleWidget] widget is nullptr;");
+        return;
     }
-    middle_->setCurrentWidget(errorCode_);
+    if (page == currentWidget_) {
+        LOG_WARN("[MainInterface::setMiddleWidget] The middle screen does not need to be switched;");
+        return;
+    }
+    if (currentWidget_ != nullptr) {
+        currentWidget_->hide();
+        if (!isFixedPage(currentWidget_)) {
+            lastWidget_ = currentWidget_;
+        }
+    }
+    page->show();
+    currentWidget_ = page;
+}
+
+void MainWindow::backToLastPage() {
+    setMiddleWidget(lastWidget_);
+}
+
+void MainWindow::resetToolBars() {
+    if (leftToolsBar_ != nullptr && (!eventLog_->isHidden() || !message_->isHidden())) {
+        leftToolsBar_->onButtonGroupClicked(LeftToolsBar::kReset);
+    }
+    if (rightToolsBar_ != nullptr && !controlPanel_->isHidden()) {
+        rightToolsBar_->onButtonGroupClicked(RightToolsBar::kReset);
+    }
+}
+
+void MainWindow::openMenuWidget() {
+    tabButtonGroup_->clickButton(-1);
+    QScrollBar* bar = tabScrollArea_->horizontalScrollBar();
+    bar->setValue(bar->minimum());
+    lastWidget_ = nullptr;
+    resetToolBars();
+    setMiddleWidget(menu_);
+}
+
+void MainWindow::msglogHidden(bool reset) {
+    resetToolBars();
+    if (reset) {
+        lastWidget_ = nullptr;
+    }
+}
+
+void MainWindow::msglogHidden() {
+    msglogHidden(true);
+}
+
+void MainWindow::showMenuPage(MiddleWidgetBase* page) {
+    setMiddleWidget(page);
+    const int count = tabButtonGroup_->managedCount();
+    if (count != lastTabCount_) {
+        tabScrollArea_->adjustSize();
+        tabScrollArea_->updateGeometry();
+    }
+    QScrollBar* bar = tabScrollArea_->horizontalScrollBar();
+    const int selected = tabButtonGroup_->currentIndex();
+    if (selected > 0 && count > 0) {
+        bar->setValue(bar->maximum() / count * (selected + 1));
+    } else {
+        bar->setValue(bar->minimum());
+    }
+    lastTabCount_ = count;
+}
+
+void MainWindow::showErrorCode(int code) {
+    LOG_INFO("[MainWindow::showErrorCode] code = {}", code);
+    if (code == 0) {
+        setMiddleWidget(lastWidget_);
+        return;
+    }
+    errorCode_->updateErrorCodeWidget(code);
+    resetToolBars();
+    setMiddleWidget(errorCode_);
 }
 
 void MainWindow::showErrorInfo(const AlarmText& entry) {
     errorCode_->showErrorInfo(entry);
-    showAlarmPage();
+    resetToolBars();
+    setMiddleWidget(errorCode_);
 }
 
 void MainWindow::showErrorInfo(int code, const QString& info, const QString& cause, const QString& remedy) {
     showErrorInfo(AlarmText{code, info, cause, remedy});
 }
 
-void MainWindow::showErrorCode(int code) {
-    LOG_INFO("[MainWindow::showErrorCode] code = {}", code);
-    if (code == 0) {
-        middle_->setCurrentWidget(lastWidget_ != nullptr ? lastWidget_ : sysMenu_);
-        return;
-    }
-    errorCode_->updateErrorCodeWidget(code);
-    showAlarmPage();
-}
-
 void MainWindow::showCompileError(const QString& text) {
     errorCode_->showCompileError(text);
-    showAlarmPage();
+    resetToolBars();
+    setMiddleWidget(errorCode_);
+}
+
+RobMeunInfo MainWindow::currentPageTitle() {
+    RobMeunInfo info = menuInfo_.value();
+    auto fixed = [&info](const QString& first) { info = RobMeunInfo{first, QString(), QString()}; };
+    if (currentWidget_ == nullptr) {
+        return info;
+    }
+    if (currentWidget_ == menu_) {
+        fixed(QCoreApplication::translate("QObject", "Home"));
+    } else if (currentWidget_ == eventLog_) {
+        fixed(QCoreApplication::translate("QObject", "EventLog"));
+    } else if (currentWidget_ == controlPanel_) {
+        fixed(QCoreApplication::translate("QObject", "QuickSystem"));
+    } else if (currentWidget_ == importExport_) {
+        fixed(QCoreApplication::translate("QObject", "Import") +
+              QCoreApplication::translate("QObject", "Export"));
+    } else if (currentWidget_ == message_) {
+        fixed(QCoreApplication::translate("QObject", "Message"));
+    } else if (auto* page = qobject_cast<MiddleWidgetBase*>(currentWidget_);
+               page != nullptr && isManaged(page)) {
+        BaseSecond* second = page->currentWidget();
+        info = RobMeunInfo{page->menuName(), page->currentSecondName(),
+                           second != nullptr ? second->currentTitle() : QString()};
+    }
+    menuInfo_.set(info);
+    return menuInfo_.value();
+}
+
+void MainWindow::addMiddleWidgets(const std::vector<MiddleWidgetBase*>& pages) {
+    for (MiddleWidgetBase* page : pages) {
+        page->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        pageArea_->addWidget(page);
+        if (!isManaged(page)) {
+            widgets_.push_back(page);
+        }
+        page->hide();
+    }
+    for (QWidget* page : std::initializer_list<QWidget*>{controlPanel_, eventLog_, menu_, errorCode_,
+                                                         importExport_, message_}) {
+        pageArea_->addWidget(page);
+        page->hide();
+    }
+}
+
+void MainWindow::onTimer200() {
+    clockButton_->setText(QTime::currentTime().toString("hh:mm:ss"));
+    const int word = RbParaModel::getInstance()->readOpenAskQuestion();
+    const bool panelShown = !message_->isHidden();
+    if (word == 1) {
+        if (!panelShown) {
+            askAutoOpened_ = true;
+            leftToolsBar_->onButtonGroupClicked(LeftToolsBar::kMessageId);
+        }
+    } else if (word == 0 || word == 2) {
+        if (askAutoOpened_) {
+            askAutoOpened_ = false;
+            if (panelShown) {
+                leftToolsBar_->onButtonGroupClicked(LeftToolsBar::kMessageId);
+                message_->hideAllButtons();
+            }
+        } else if (panelShown) {
+            message_->hideAllButtons();
+        }
+    }
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
-    QMainWindow::showEvent(event);
+    QWidget::showEvent(event);
+    connect(GlobalTimerModel::getInstance(), &GlobalTimerModel::timer200_signals, this,
+            &MainWindow::onTimer200,
+            static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::UniqueConnection));
+    RbParaModel::getInstance()->checkVersion(this);
     MyApplication::loadMainWidget = true;
-    connect(GlobalTimerModel::getInstance(), &GlobalTimerModel::timer200_signals, topBar_,
-            &TopBar::updateClock, Qt::UniqueConnection);
+}
+
+void MainWindow::hideEvent(QHideEvent* event) {
+    disconnect(GlobalTimerModel::getInstance(), &GlobalTimerModel::timer200_signals, this,
+               &MainWindow::onTimer200);
+    QWidget::hideEvent(event);
 }
 
 void MainWindow::moveEvent(QMoveEvent* event) {
-    QMainWindow::moveEvent(event);
     if (KeyboardModel::hasInstance()) {
         const QPoint delta = event->pos() - event->oldPos();
         KeyboardModel::getInstance()->moveKeyboard(delta.x(), delta.y());
     }
+    QWidget::moveEvent(event);
 }

@@ -1,65 +1,117 @@
 #pragma once
 
-#include <QList>
-#include <QMainWindow>
+#include <QWidget>
+#include <vector>
 
+#include "app/core/baseobserver.h"
 #include "catalog/alarmtext.h"
 #include "shell/robmeuninfo.h"
+#include "widgets/middlewidgetbase.h"
+#include "widgets/widgetmgr.h"
 
+class ButtonGroup_H;
+class ControlPanel;
 class ErrorCodeWidget;
-class GridWidget_Tool;
-class KeyPanel;
+class EventLogMian;
+class IconWidget;
+class ImportExportMain;
+class LeftToolsBar;
+class MenuWidget;
+class MessageWidget;
 class MyApplication;
-class QButtonGroup;
-class QStackedWidget;
-class SysMenu;
-class TopBar;
+class QHBoxLayout;
+class QPushButton;
+class QVBoxLayout;
+class RightToolsBar;
+class ScrollAreaWidget;
+class SimulationWidget;
 
-// The pendant's main window: top bar, the middle page area with the main menu, and on the
-// virtual pendant the simulated membrane keys beside the screen.
-class MainWindow : public QMainWindow {
+// The pendant's one top-level window, 1053 x 600: tool bars, link-state banner, page area and
+// bottom bar (home button, tabs of the open first-level pages, clock) on the left, the simulated
+// pendant keys on the right. It owns the six fixed pages, shows one page at a time and remembers
+// the last menu page. Its managed list holds the first-level pages.
+class MainWindow : public QWidget, public WidgetMgr<MiddleWidgetBase> {
     Q_OBJECT
 public:
     explicit MainWindow(MyApplication* application, QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    QButtonGroup* buttonGroup() const { return buttonGroup_; }
-    RobMeunInfo currentPageTitle() const;
-    void addMiddleWidgets(const QList<QWidget*>& pages);
-    // Shows one alarm entry on the alarm page.
+    // Shows a page in the page area; a page left that is a menu page becomes the last page.
+    void setMiddleWidget(QWidget* page);
+    void backToLastPage();
+    // Shows a tab's page and scrolls the tab bar to the selected tab.
+    void showMenuPage(MiddleWidgetBase* page);
+    // A new robot error code on the alarm page; 0 goes back to the last page.
+    void showErrorCode(int code);
     void showErrorInfo(const AlarmText& entry);
     void showErrorInfo(int code, const QString& info, const QString& cause, const QString& remedy);
-    // A new robot error code: its alarm entry is shown on the alarm page; 0 goes back to the
-    // page shown before it.
-    void showErrorCode(int code);
     // A compile message on the alarm page, read-only.
     void showCompileError(const QString& text);
+    // The names of the page shown, for the operation log.
+    RobMeunInfo currentPageTitle();
+    // Puts the first-level pages and the six fixed pages into the page area, all hidden.
+    void addMiddleWidgets(const std::vector<MiddleWidgetBase*>& pages);
+    // The 200 ms tick: the clock and the controller's open question.
+    void onTimer200();
+
+    ButtonGroup_H* buttonGroup() const { return tabButtonGroup_; }
+    ScrollAreaWidget* tabScrollArea() const { return tabScrollArea_; }
+    QWidget* currentPage() const { return currentWidget_; }
+    QWidget* lastPage() const { return lastWidget_; }
+    MenuWidget* menuPage() const { return menu_; }
+    ControlPanel* controlPanel() const { return controlPanel_; }
+    EventLogMian* eventLogPage() const { return eventLog_; }
+    MessageWidget* messagePage() const { return message_; }
     ErrorCodeWidget* errorCodePage() const { return errorCode_; }
+    ImportExportMain* importExportPage() const { return importExport_; }
+    LeftToolsBar* leftToolsBar() const { return leftToolsBar_; }
+    RightToolsBar* rightToolsBar() const { return rightToolsBar_; }
+    SimulationWidget* simulation() const { return simulation_; }
+    IconWidget* banner() const { return banner_; }
+    QPushButton* homeButton() const { return homeButton_; }
+    QPushButton* clockButton() const { return clockButton_; }
+    bool askAutoOpened() const { return askAutoOpened_; }
 
-    TopBar* topBar() const { return topBar_; }
-    KeyPanel* keyPanel() const { return keyPanel_; }
-    SysMenu* sysMenu() const { return sysMenu_; }
-    GridWidget_Tool* statusStrip() const { return statusStrip_; }
-
-    static constexpr int kScreenWidth = 800;
-    static constexpr int kScreenHeight = 600;
+public slots:
+    void openMenuWidget();
+    void msglogHidden(bool reset);
+    void msglogHidden();
 
 signals:
     int userExist();
 
 protected:
-    void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
-    void showAlarmPage();
-    TopBar* topBar_;
-    QStackedWidget* middle_;
-    SysMenu* sysMenu_;
-    KeyPanel* keyPanel_;
-    GridWidget_Tool* statusStrip_;
-    QButtonGroup* buttonGroup_;
-    ErrorCodeWidget* errorCode_;
-    // The page the alarm page went over.
+    void initFrame();
+    void resetToolBars();
+    bool isFixedPage(const QWidget* page) const;
+
+    QHBoxLayout* mainLayout_ = nullptr;
+    QVBoxLayout* leftColumn_ = nullptr;
+    QVBoxLayout* rightColumn_ = nullptr;
+    QHBoxLayout* pageArea_ = nullptr;
+    QHBoxLayout* bottomLayout_ = nullptr;
+    SimulationWidget* simulation_ = nullptr;
+    ButtonGroup_H* tabButtonGroup_ = nullptr;
+    ScrollAreaWidget* tabScrollArea_ = nullptr;
+    ImportExportMain* importExport_ = nullptr;
+    ControlPanel* controlPanel_ = nullptr;
+    EventLogMian* eventLog_ = nullptr;
+    MessageWidget* message_ = nullptr;
+    MenuWidget* menu_ = nullptr;
+    ErrorCodeWidget* errorCode_ = nullptr;
+    QWidget* currentWidget_ = nullptr;
     QWidget* lastWidget_ = nullptr;
+    LeftToolsBar* leftToolsBar_ = nullptr;
+    RightToolsBar* rightToolsBar_ = nullptr;
+    IconWidget* banner_ = nullptr;
+    QPushButton* homeButton_ = nullptr;
+    QPushButton* clockButton_ = nullptr;
+    bool askAutoOpened_ = false;
+    int lastTabCount_ = 0;
+    BaseObserver<RobMeunInfo> menuInfo_;
 };

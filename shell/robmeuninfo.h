@@ -2,9 +2,10 @@
 
 #include <QString>
 
-// The three menu levels of the page shown in the main window's middle area.
+// The three names of the page shown in the main window: first-level entry, second-level entry
+// and the second-level page's own title.
 struct RobMeunInfo {
-    QString first;
-    QString second;
-    QString third;
+    QString firstName;
+    QString secondName;
+    QString thirdName;
 };

@@ -1,27 +1,55 @@
 #pragma once
 
+#include <QFrame>
+#include <QString>
 #include <QStringList>
-#include <QWidget>
+
+#include "widgets/buttons/mainmenubutton.h"
+#include "widgets/scrollareawidget.h"
+#include "widgets/widgetmgr.h"
 
 class QGridLayout;
+class QVBoxLayout;
 
-// The main-menu button grid: one button per first-level menu entry, in the menu file's order,
-// each with the entry's icon.
-class SysMenu : public QWidget {
+// The home menu's tile grid: one 120 x 120 tile per first-level menu entry, in menu order, in
+// as many columns as the width allows.
+class SysMenu : public ScrollAreaWidget, public WidgetMgr<MainMenuButton> {
     Q_OBJECT
 public:
+    static constexpr int kCellWidth = 120;
+    static constexpr int kSpacing = 20;
+
     explicit SysMenu(QWidget* parent = nullptr);
 
-    // Asks for the menu order again and rebuilds the buttons.
-    void reload();
-    QStringList entries() const { return entries_; }
+    void addMenuButton(const QString& name, const QString& icon);
+    void clearMenuButtons();
+    QGridLayout* grid() const { return grid_; }
 
 signals:
-    int getMenuListModel(QStringList& list);
-    int getMenuIcons(QStringList& list);
     int menucMainMenuButtonlicked(int index, QString icon);
+    int getMenuListModel(QStringList& list);
 
 private:
+    void tileClicked(MainMenuButton* button);
+
     QGridLayout* grid_;
-    QStringList entries_;
+};
+
+// The home menu page: banner picture, the tile grid and the controller line.
+class MenuWidget : public QFrame {
+    Q_OBJECT
+public:
+    explicit MenuWidget(QWidget* parent = nullptr);
+
+    SysMenu* sysMenu() const { return sysMenu_; }
+
+signals:
+    void menuupdate(QString menuName);
+    int getMenuIcons(QStringList& list);
+
+private:
+    void rebuildTiles();
+
+    QVBoxLayout* layout_;
+    SysMenu* sysMenu_;
 };

@@ -1,36 +1,48 @@
 #pragma once
 
-#include <QList>
-#include <QObject>
 #include <QPointer>
 #include <QString>
-
-#include <QButtonGroup>
 #include <QWidget>
+#include <vector>
 
-// Keeper of the first-level pages and of the tab bar that switches between the open ones.
-class TabBarModel : public QObject {
+#include "widgets/buttongroup.h"
+#include "widgets/middlewidgetbase.h"
+#include "widgets/widgetmgr.h"
+
+// Keeper of the current main window's eight first-level pages (managed list, one slot per menu
+// index, null where a factory gave nothing) and of the tabs open in its tab bar. Never shown: it
+// parents the pages until the main window's page area takes them.
+class TabBarModel : public QWidget, public WidgetMgr<MiddleWidgetBase> {
     Q_OBJECT
 public:
-    explicit TabBarModel(QObject* parent = nullptr);
+    struct OpenTab {
+        int menuIndex;
+        MiddleWidgetBase* page;
+    };
 
-    // Remembers the main window's first-level button group (once) and follows its clicks.
-    void setButtonGroup(QButtonGroup* group);
-    QButtonGroup* buttonGroup() const { return group_; }
-    // Creates the page of each first-level menu 0 to 7 through the page factories.
-    void createPages();
-    // Deletes the tab-bar buttons, optionally forgets the group, and empties the page list.
+    explicit TabBarModel(QWidget* parent = nullptr);
+    ~TabBarModel() override;
+
+    // Only the first call while a group is set has an effect.
+    void setButtonGroup(ButtonGroup_H* group);
+    ButtonGroup_H* buttonGroup() const { return buttonGroup_; }
+    // Empties the tab bar and the open tabs; with forgetGroup the next setButtonGroup counts.
     void clearButtons(bool forgetGroup);
-    QList<QWidget*> pages() const;
+    // Builds the first-level pages of menu indexes 0 to 7 through the page factories.
+    void createPages();
+    // The non-null pages, in menu order, for the main window's page area.
+    std::vector<MiddleWidgetBase*> pages() const;
+    const std::vector<OpenTab>& openTabs() const { return openTabs_; }
 
 public slots:
-    // Opens the first-level page of a main-menu button.
-    int tabbarWidget(int index, QString icon);
-
-signals:
-    void pageOpened(int index);
+    // Opens the tab of a first-level page, or selects it when open: 50001; 50002 when the index
+    // has no page.
+    int tabbarWidget(int index, QString icon = QString());
+    void tabCloseRequested(int position);
 
 private:
-    QPointer<QButtonGroup> group_;
-    QList<QPointer<QWidget>> pages_;
+    void tabClicked(int position);
+
+    QPointer<ButtonGroup_H> buttonGroup_;
+    std::vector<OpenTab> openTabs_;
 };

@@ -241,14 +241,14 @@ QString Controller::operationLogPrefix() const {
     if (window != nullptr && !window->isHidden()) {
         const RobMeunInfo title = window->currentPageTitle();
         QString prefix;
-        if (!title.first.isEmpty()) {
-            prefix += title.first;
+        if (!title.firstName.isEmpty()) {
+            prefix += title.firstName;
         }
-        if (!title.second.isEmpty()) {
-            prefix += QStringLiteral("->") + title.second;
+        if (!title.secondName.isEmpty()) {
+            prefix += QStringLiteral("->") + title.secondName;
         }
-        if (!title.third.isEmpty()) {
-            prefix += QStringLiteral("->") + title.third;
+        if (!title.thirdName.isEmpty()) {
+            prefix += QStringLiteral("->") + title.thirdName;
         }
         return prefix + QStringLiteral(": ");
     }

@@ -174,10 +174,11 @@ void GlobalMgr::routeLinkLog() {
 void GlobalMgr::loadStyleSheet() {
     const QString skin = GlobalConfig::getInstance()->getValue({"global", "skin"}, QString()).toString();
     MyApplication* app = application_;
-    auto apply = [app](const QString& text) {
+    auto apply = [this, app](const QString& text) {
         if (app != nullptr) {
             app->setStyleSheet(text);
         }
+        emit reload_qss();
     };
     // A file on disk restyles the program whenever it changes; a resource is applied once.
     if (!fileWatcher_->addWatchFile(skin, apply)) {

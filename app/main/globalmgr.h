@@ -43,6 +43,10 @@ public:
     static QString menuFile(int language);
     static QString softwareVersion(const QString& buildDate);
 
+signals:
+    // The style sheet was applied again; widgets that draw from it re-polish themselves.
+    void reload_qss();
+
 private:
     bool loadConfiguration();
     void loadStyleSheet();

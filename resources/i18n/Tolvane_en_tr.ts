@@ -119,5 +119,9 @@
         <source>The&#xa0;command&#xa0;asks&#xa0;to&#xa0;write&#xa0;data&#xa0;but&#xa0;its&#xa0;content&#xa0;is&#xa0;empty</source>
         <translation>The command asks to write data but its content is empty</translation>
     </message>
+    <message>
+        <source>日志</source>
+        <translation>log</translation>
+    </message>
 </context>
 </TS>

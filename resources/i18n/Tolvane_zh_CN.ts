@@ -101,145 +101,6 @@
     </message>
 </context>
 <context>
-    <name>KeyPanel</name>
-    <message>
-        <source>Start</source>
-        <translation>启动</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>停止</translation>
-    </message>
-    <message>
-        <source>Row up</source>
-        <translation>上一行</translation>
-    </message>
-    <message>
-        <source>Row down</source>
-        <translation>下一行</translation>
-    </message>
-    <message>
-        <source>Axis 1</source>
-        <translation>轴 1</translation>
-    </message>
-    <message>
-        <source>Axis 2</source>
-        <translation>轴 2</translation>
-    </message>
-    <message>
-        <source>Axis 3</source>
-        <translation>轴 3</translation>
-    </message>
-    <message>
-        <source>Axis 4</source>
-        <translation>轴 4</translation>
-    </message>
-    <message>
-        <source>Axis 5</source>
-        <translation>轴 5</translation>
-    </message>
-    <message>
-        <source>Axis 6</source>
-        <translation>轴 6</translation>
-    </message>
-    <message>
-        <source>Coord</source>
-        <translation>坐标系</translation>
-    </message>
-    <message>
-        <source>Jog mode</source>
-        <translation>点动模式</translation>
-    </message>
-    <message>
-        <source>F1</source>
-        <translation>F1</translation>
-    </message>
-    <message>
-        <source>F2</source>
-        <translation>F2</translation>
-    </message>
-    <message>
-        <source>F3</source>
-        <translation>F3</translation>
-    </message>
-    <message>
-        <source>F4</source>
-        <translation>F4</translation>
-    </message>
-    <message>
-        <source>Jog +</source>
-        <translation>点动 +</translation>
-    </message>
-    <message>
-        <source>Jog -</source>
-        <translation>点动 -</translation>
-    </message>
-    <message>
-        <source>Servo</source>
-        <translation>伺服</translation>
-    </message>
-    <message>
-        <source>Speed +</source>
-        <translation>速度 +</translation>
-    </message>
-    <message>
-        <source>Speed -</source>
-        <translation>速度 -</translation>
-    </message>
-    <message>
-        <source>J1 -</source>
-        <translation>J1 -</translation>
-    </message>
-    <message>
-        <source>J1 +</source>
-        <translation>J1 +</translation>
-    </message>
-    <message>
-        <source>J2 -</source>
-        <translation>J2 -</translation>
-    </message>
-    <message>
-        <source>J2 +</source>
-        <translation>J2 +</translation>
-    </message>
-    <message>
-        <source>J3 -</source>
-        <translation>J3 -</translation>
-    </message>
-    <message>
-        <source>J3 +</source>
-        <translation>J3 +</translation>
-    </message>
-    <message>
-        <source>J4 -</source>
-        <translation>J4 -</translation>
-    </message>
-    <message>
-        <source>J4 +</source>
-        <translation>J4 +</translation>
-    </message>
-    <message>
-        <source>J5 -</source>
-        <translation>J5 -</translation>
-    </message>
-    <message>
-        <source>J5 +</source>
-        <translation>J5 +</translation>
-    </message>
-    <message>
-        <source>J6 -</source>
-        <translation>J6 -</translation>
-    </message>
-    <message>
-        <source>J6 +</source>
-        <translation>J6 +</translation>
-    </message>
-    <message>
-        <source>Pendant keys</source>
-        <translation>示教器按键</translation>
-    </message>
-</context>
-<context>
     <name>LoginModel</name>
     <message>
         <source>users login</source>
@@ -256,21 +117,6 @@
     <message>
         <source>User %1 logged in successfully.</source>
         <translation>用户 %1 登录成功.</translation>
-    </message>
-</context>
-<context>
-    <name>MainWindow</name>
-    <message>
-        <source>Start...</source>
-        <translation>启动中...</translation>
-    </message>
-    <message>
-        <source>home</source>
-        <translation>主页</translation>
-    </message>
-    <message>
-        <source>affirm</source>
-        <translation>确认</translation>
     </message>
 </context>
 <context>
@@ -6257,6 +6103,138 @@ Please correct and try again.</source>
         <source>Axis %1 exceeds the %2 limit</source>
         <translation>轴%1超出%2限位</translation>
     </message>
+    <message>
+        <source>Home</source>
+        <translation>主页</translation>
+    </message>
+    <message>
+        <source>EventLog</source>
+        <translation>事件日志</translation>
+    </message>
+    <message>
+        <source>QuickSystem</source>
+        <translation>快捷设置</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>导入</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>消息</translation>
+    </message>
+    <message>
+        <source>Start...</source>
+        <translation>启动中...</translation>
+    </message>
+    <message>
+        <source>Loading CodeFactory files...</source>
+        <translation>正在加载CodeFactory文件...</translation>
+    </message>
+    <message>
+        <source>Loading ProgramDataFactory files...</source>
+        <translation>正在加载ProgramDataFactory文件...</translation>
+    </message>
+    <message>
+        <source>Loading SettingFactory files...</source>
+        <translation>正在加载SettingFactory文件...</translation>
+    </message>
+    <message>
+        <source>Loading IOFactory files...</source>
+        <translation>正在加载IOFactory文件...</translation>
+    </message>
+    <message>
+        <source>Loading DemarcateFactory files...</source>
+        <translation>正在加载DemarcateFactory文件...</translation>
+    </message>
+    <message>
+        <source>Loading UserManagementFactory files...</source>
+        <translation>正在加载UserManagementFactory文件...</translation>
+    </message>
+    <message>
+        <source>Loading ProductionFactory files...</source>
+        <translation>正在加载ProductionFactory文件...</translation>
+    </message>
+    <message>
+        <source>Loading MonitorFactory files...</source>
+        <translation>正在加载MonitorFactory文件...</translation>
+    </message>
+    <message>
+        <source>JointJogPara</source>
+        <translation>关节点动参数</translation>
+    </message>
+    <message>
+        <source>SpaceJogLinePara</source>
+        <translation>空间点动直线参数</translation>
+    </message>
+    <message>
+        <source>SpaceJogPosePara</source>
+        <translation>空间点动姿态参数</translation>
+    </message>
+    <message>
+        <source>ExtaxisPara1</source>
+        <translation>外部轴参数1</translation>
+    </message>
+    <message>
+        <source>ExtaxisPara2</source>
+        <translation>外部轴参数2</translation>
+    </message>
+    <message>
+        <source>GroundRackPara</source>
+        <translation>地轨参数</translation>
+    </message>
+    <message>
+        <source>ExtaxisPara3</source>
+        <translation>外部轴参数3</translation>
+    </message>
+    <message>
+        <source>ExtaxisPara4</source>
+        <translation>外部轴参数4</translation>
+    </message>
+    <message>
+        <source>operating parameter</source>
+        <translation>操作参数</translation>
+    </message>
+    <message>
+        <source>AdjustSetting</source>
+        <translation>调节设置</translation>
+    </message>
+    <message>
+        <source>ProgramLock</source>
+        <translation>程序锁定</translation>
+    </message>
+    <message>
+        <source>ManualSetting</source>
+        <translation>手动设置</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>系统</translation>
+    </message>
+    <message>
+        <source>info</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>Speed And Torque</source>
+        <translation>速度与转矩</translation>
+    </message>
+    <message>
+        <source>Virtual Contorller / Controller1</source>
+        <translation>虚拟控制器 / 控制器1</translation>
+    </message>
+    <message>
+        <source>This page is not available in this version.</source>
+        <translation>此版本尚未提供该页面.</translation>
+    </message>
+    <message>
+        <source>日志</source>
+        <translation>日志</translation>
+    </message>
 </context>
 <context>
     <name>RbParaModel</name>
@@ -6311,21 +6289,6 @@ Please correct and try again.</source>
     <message>
         <source>Are you sure to run the run pointer from the run thread into the Main routine?</source>
         <translation>确定将运行线程的运行指针移到Main例程吗?</translation>
-    </message>
-</context>
-<context>
-    <name>TopBar</name>
-    <message>
-        <source>Controller stopped</source>
-        <translation>控制器停止</translation>
-    </message>
-    <message>
-        <source>Controller running</source>
-        <translation>控制器运行中</translation>
-    </message>
-    <message>
-        <source>Controller not connected</source>
-        <translation>控制器未连接</translation>
     </message>
 </context>
 </TS>

@@ -211,7 +211,7 @@ TEST(OperationLogPrefix, NamesTheWindowOnScreen) {
     EXPECT_EQ(c->operationLogPrefix(), QString::fromUtf8("模块: "));
     auto* window = new MainWindow(testApp());
     window->show();
-    EXPECT_EQ(c->operationLogPrefix(), "home: ");
+    EXPECT_EQ(c->operationLogPrefix(), "Home: ");
     c->closeMainWindow();
     MyApplication::loadMainWidget = false;
 }

@@ -248,8 +248,8 @@ TEST_F(StandIn, ScreenshotsOfTheStartedPendantInBothLanguages) {
         QStringList expected;
     };
     const Case cases[] = {
-        {1, TOLVANE_SCREENSHOT, {"控制器运行中", "操作员", "代码", "伺服", "示教器按键"}},
-        {2, TOLVANE_SCREENSHOT_EN, {"Controller running", "operator", "code", "Servo", "Pendant keys"}},
+        {1, TOLVANE_SCREENSHOT, {"代码", "虚拟控制器 / 控制器1", "主页", "消息", "电机关"}},
+        {2, TOLVANE_SCREENSHOT_EN, {"code", "Virtual Contorller / Controller1", "Home", "Meg", "Motor off"}},
     };
     QFile defaults(":/config/config.json");
     ASSERT_TRUE(defaults.open(QIODevice::ReadOnly));

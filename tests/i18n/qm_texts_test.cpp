@@ -13,8 +13,6 @@
 #include "catalog/datatypecatalog.h"
 #include "catalog/iconcatalog.h"
 #include "robotlink/resultcode.h"
-#include "shell/keypanel.h"
-#include "shell/topbar.h"
 #include "tsfile.h"
 
 namespace {
@@ -50,7 +48,6 @@ QString label(const char* type, int index) {
 TEST_F(BuiltTranslation, ChineseFileGivesThePendantsTexts) {
     install("zh_CN");
     const AlarmText axis = alarmText(20001, QString(), QStringLiteral("3"), QStringLiteral("3"));
-    KeyPanel keys;
     struct Case {
         const char* what;
         QString shown;
@@ -67,9 +64,11 @@ TEST_F(BuiltTranslation, ChineseFileGivesThePendantsTexts) {
         {"page name", QCoreApplication::translate("QObject", "PowerSet"), QStringLiteral("权限设置")},
         {"event module", QCoreApplication::translate("QObject", "operation"), QStringLiteral("操作")},
         {"user name", QCoreApplication::translate("QObject", "engineer"), QStringLiteral("管理员")},
-        {"key caption", keys.button(19)->text(), QStringLiteral("伺服")},
-        {"jog key caption", keys.button(10005)->text(), QStringLiteral("J1 +")},
-        {"link state", TopBar::linkStateText(TCPState_Stop), QStringLiteral("控制器停止")},
+        {"home button", QCoreApplication::translate("QObject", "Home"), QStringLiteral("主页")},
+        {"missing page", QCoreApplication::translate("QObject", "This page is not available in this version."),
+         QStringLiteral("此版本尚未提供该页面.")},
+        {"banner", QCoreApplication::translate("QObject", "Virtual Contorller / Controller1"),
+         QStringLiteral("虚拟控制器 / 控制器1")},
         {"splash text", QCoreApplication::translate("QObject", "Loading config files..."),
          QStringLiteral("正在加载配置文件...")},
     };

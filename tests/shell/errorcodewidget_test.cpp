@@ -53,7 +53,8 @@ TEST_F(AlarmPageTest, AnAlarmEntryFillsTheDetailsAndConfirmClearsTheControllerEr
     EXPECT_EQ(page()->labelText(ErrorCodeWidget::Code), "1234");
     EXPECT_EQ(page()->labelText(ErrorCodeWidget::Cause), "the cause");
     EXPECT_EQ(page()->labelText(ErrorCodeWidget::Solution), "the remedy");
-    EXPECT_TRUE(QDateTime::fromString(page()->labelText(ErrorCodeWidget::Time), "yyyy-MM-dd hh:mm:ss").isValid());
+    EXPECT_TRUE(
+        QDateTime::fromString(page()->labelText(ErrorCodeWidget::Time), "yyyy-MM-dd hh:mm:ss").isValid());
 
     QTest::mouseClick(page()->confirmButton(), Qt::LeftButton);
     ASSERT_TRUE(deliver(1));

@@ -248,7 +248,7 @@ TEST_F(LoginFrameTest, ChangingAPasswordNeedsAllThreeFieldsAndThenLogsTheOperato
     EXPECT_EQ(currentUser(), "operator");
     EXPECT_TRUE(frame_->isHidden());
     ASSERT_TRUE(window_->isVisible());
-    EXPECT_TRUE(window_->sysMenu()->isVisible()) << "the home menu";
+    EXPECT_TRUE(window_->menuPage()->isVisible()) << "the home menu";
     EXPECT_EQ(model()->userLogin("engineer", "654321"), 50001) << "the new password holds";
     EXPECT_FALSE(loggedLine("654321"));
 

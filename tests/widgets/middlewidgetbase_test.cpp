@@ -154,8 +154,8 @@ TEST_F(FirstLevelTest, AddingAPageNeedsAGroupAndAPage) {
     EXPECT_EQ(page.managedAt(0), nullptr) << "a page that is no second-level page leaves an empty entry";
     factory_.failing = {99};
     EXPECT_EQ(InterfaceFactory::getInstance()->createInterface(2, 99, window()), nullptr);
-    EXPECT_EQ(InterfaceFactory::getInstance()->createInterface(6, 0, window()), nullptr);
-    EXPECT_EQ(countLines("[InterfaceFactory::getFactory] Case chemical plant error; firstMenu = 6"), 1);
+    EXPECT_EQ(InterfaceFactory::getInstance()->createInterface(8, 0, window()), nullptr);
+    EXPECT_EQ(countLines("[InterfaceFactory::getFactory] Case chemical plant error; firstMenu = 8"), 1);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@ public:
     // The ring's box, centred in the button.
     QRectF ringRect() const;
     QColor ringColor() const { return ringColor_; }
+    QString iconPath() const { return iconPath_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

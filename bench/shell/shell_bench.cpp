@@ -1,0 +1,88 @@
+// Building a main window with every first-level page against controller-sim (the cost a login
+// adds), and one pass of its 200 ms tick (clock and the controller's open-question word).
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "app/core/globalconfig.h"
+#include "app/core/logmanager.h"
+#include "app/core/sqlpath.h"
+#include "app/main/controller.h"
+#include "app/main/myapplication.h"
+#include "robotlink/igeneralethernet.h"
+#include "robotlink/robot.h"
+#include "robotlink/robotlinkholder.h"
+#include "shell/mainwindow.h"
+#include "sim/controllersim.h"
+
+namespace {
+
+// Configuration and database in a temporary folder, the link connected to a stand-in.
+class Setup {
+public:
+    Setup() {
+        SQLPath::getInstance()->initSQLPathIn(dir_.path(), "User.sqlite", ":/sqlite/User.sqlite");
+        const QString config = dir_.filePath("config.json");
+        QFile::copy(":/config/config.json", config);
+        QFile::setPermissions(config, QFile::ReadOwner | QFile::WriteOwner);
+        GlobalConfig::getInstance()->load(config);
+        LogManager::getInstance()->init(0);
+        LogManager::getInstance()->setLevel(4);
+        sim::SimOptions options;
+        options.quiet = true;
+        sim_ = std::make_unique<sim::ControllerSim>(options);
+        std::string error;
+        ok_ = sim_->start(&error);
+        MurakRobot::IGeneralEthernet* link = MurakRobot::RobotLinkHolder::getInstance().getRobot()->link();
+        link->SetNetworkAddress("127.0.0.1");
+        link->SetNetworkPort(sim_->port());
+        ok_ = ok_ && link->Init() == 50001 && link->Connect() == 50001;
+        sim_->setRunState(true);
+        Controller::getInstance();
+    }
+    bool ok() const { return ok_; }
+
+private:
+    QTemporaryDir dir_;
+    std::unique_ptr<sim::ControllerSim> sim_;
+    bool ok_ = false;
+};
+
+Setup& setup() {
+    static Setup instance;
+    return instance;
+}
+
+void BM_BuildMainWindow(benchmark::State& state) {
+    if (!setup().ok()) {
+        state.SkipWithError("no controller stand-in");
+        return;
+    }
+    for (auto _ : state) {
+        auto* window = new MainWindow(nullptr);
+        benchmark::DoNotOptimize(window->managedCount());
+        state.PauseTiming();
+        Controller::getInstance()->closeMainWindow();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_BuildMainWindow)->Unit(benchmark::kMillisecond);
+
+void BM_Tick200(benchmark::State& state) {
+    if (!setup().ok()) {
+        state.SkipWithError("no controller stand-in");
+        return;
+    }
+    auto* window = new MainWindow(nullptr);
+    for (auto _ : state) {
+        window->onTimer200();
+    }
+    Controller::getInstance()->closeMainWindow();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+BENCHMARK(BM_Tick200)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

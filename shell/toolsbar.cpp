@@ -1,0 +1,147 @@
+#include "shell/toolsbar.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QSpacerItem>
+#include <QStyle>
+
+#include "app/core/log.h"
+#include "app/main/globalmgr.h"
+#include "widgets/buttons/alarmsinkbutton.h"
+#include "widgets/buttons/sinkbutton.h"
+#include "widgets/gridwidget_tool.h"
+
+namespace {
+
+// The status rows of the right bar, in order: run mode, operating mode, speed, motor,
+// mechanical unit, jog axis or coordinate.
+const std::pair<const char*, const char*> kStatusRows[] = {
+    {"ControlPanel", "operation"}, {"ControlPanel", "pattern"},    {"ControlPanel", "speed"},
+    {"ControlPanel", "motor"},     {"Clicksetting", "Mechanical"}, {"CoordinateAxis", "CoordinateAxis"},
+};
+
+QString qtr(const char* text) {
+    return QCoreApplication::translate("QObject", text);
+}
+
+// Turns every toggle of the group off, in group order, up to the first that is no toggle.
+void lowerAll(QButtonGroup* group, const QAbstractButton* except) {
+    for (QAbstractButton* button : group->buttons()) {
+        if (button == except) {
+            continue;
+        }
+        auto* sink = qobject_cast<SinkButton*>(button);
+        if (sink == nullptr) {
+            break;
+        }
+        sink->setTopState(false);
+    }
+}
+
+}  // namespace
+
+LeftToolsBar::LeftToolsBar(QWidget* parent) : QFrame(parent) {
+    setFixedWidth(160);
+}
+
+bool LeftToolsBar::buildToolBar() {
+    setObjectName("widgetTopBG");
+    layout_ = new QHBoxLayout(this);
+    layout_->setSpacing(0);
+    layout_->setContentsMargins(0, 0, 0, 0);
+    group_ = new QButtonGroup(this);
+    messageButton_ = new SinkButton(":/image/svg/tool/Shell_OperatorMessages_gray_24.svg",
+                                    QCoreApplication::translate("QObject", "Meg"), this);
+    logButton_ =
+        new AlarmSinkButton(":/image/svg/tool/log.svg", QCoreApplication::translate("QObject", "日志"), this);
+    for (SinkButton* button :
+         {static_cast<SinkButton*>(messageButton_), static_cast<SinkButton*>(logButton_)}) {
+        button->setFixedSize(80, 48);
+        button->setIconSize(QSize(24, 24));
+        layout_->addWidget(button);
+    }
+    group_->addButton(messageButton_, kMessageId);
+    group_->addButton(logButton_, kLogId);
+    layout_->addSpacerItem(new QSpacerItem(20, 40, QSizePolicy::Expanding, QSizePolicy::Fixed));
+    connect(group_, &QButtonGroup::idClicked, this, &LeftToolsBar::onButtonGroupClicked);
+    connect(GlobalMgr::getInstance(), &GlobalMgr::reload_qss, this, [this] {
+        style()->unpolish(this);
+        style()->polish(this);
+    });
+    return true;
+}
+
+void LeftToolsBar::onButtonGroupClicked(int id) {
+    if (group_ == nullptr) {
+        return;
+    }
+    if (id == kReset) {
+        lowerAll(group_, nullptr);
+        return;
+    }
+    auto* button = qobject_cast<SinkButton*>(group_->button(id));
+    if (button == nullptr) {
+        LOG_ERROR("[LeftToolsBar::onButtonGroupClicked] Not fond button. id{}", id);
+        return;
+    }
+    const bool on = button->toggle();
+    button->updateTopColor();
+    lowerAll(group_, button);
+    if (id == kMessageId && messageCallback_) {
+        messageCallback_(on);
+    } else if (id == kLogId && logCallback_) {
+        logCallback_(on);
+    }
+}
+
+RightToolsBar::RightToolsBar(QWidget* parent) : QFrame(parent) {}
+
+const char* RightToolsBar::openStyle() {
+    return "border-top: 5px solid white;height: 43px;background-color: #585858;";
+}
+
+const char* RightToolsBar::closedStyle() {
+    return "border-top: unset;";
+}
+
+bool RightToolsBar::buildToolBar() {
+    setObjectName("widgetTopBG");
+    layout_ = new QHBoxLayout(this);
+    layout_->setSpacing(0);
+    layout_->setContentsMargins(0, 0, 0, 0);
+    group_ = new QButtonGroup(this);
+    statusGrid_ = new GridWidget_Tool(QString(), this);
+    statusGrid_->build(false);
+    for (const auto& [group, name] : kStatusRows) {
+        statusGrid_->addDynamicWidget(qtr(group), qtr(name));
+    }
+    layout_->addWidget(statusGrid_, 1);
+    moreButton_ = new QPushButton(QStringLiteral("..."), this);
+    moreButton_->setObjectName("ToolWidgetline");
+    moreButton_->setFixedWidth(58);
+    moreButton_->setFlat(true);
+    layout_->addWidget(moreButton_);
+    group_->addButton(moreButton_, kPanelId);
+    connect(group_, &QButtonGroup::idClicked, this, &RightToolsBar::onButtonGroupClicked);
+    return true;
+}
+
+void RightToolsBar::onButtonGroupClicked(int id) {
+    if (id == kReset) {
+        panelOpen_ = false;
+        if (moreButton_ != nullptr) {
+            moreButton_->setStyleSheet(closedStyle());
+        }
+        return;
+    }
+    panelOpen_ = !panelOpen_;
+    if (panelCallback_) {
+        panelCallback_(panelOpen_);
+    }
+    if (moreButton_ != nullptr) {
+        moreButton_->setStyleSheet(panelOpen_ ? openStyle() : closedStyle());
+    }
+}

@@ -1,0 +1,55 @@
+// The main window rendered in both languages: home menu, a first-level page, the message panel
+// and the alarm page, into <build>/gallery; and the running pendant after the "set" tile is
+// pressed, into <build>/pendant-page.png.
+#include <QDir>
+#include <QTest>
+
+#include "app/main/controller.h"
+#include "app/main/myapplication.h"
+#include "fixture.h"
+#include "shell/mainwindow.h"
+#include "shell/sysmenu.h"
+#include "shell/toolsbar.h"
+
+namespace {
+
+class ShellGallery : public LinkedTest {
+protected:
+    void TearDown() override {
+        Controller::getInstance()->closeMainWindow();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        MyApplication::loadMainWidget = true;
+        LinkedTest::TearDown();
+    }
+};
+
+TEST_F(ShellGallery, MainWindowSheetsAndThePendantScreenshot) {
+    renderInBothLanguages([this](QWidget*, const QString& suffix) {
+        auto* window = new MainWindow(testApp());
+        window->show();
+        ASSERT_TRUE(waitFor([window] { return window->isVisible(); }));
+        GallerySheet sheet(QStringLiteral("Main window"));
+        sheet.add(QStringLiteral("home menu"), window);
+
+        SysMenu* menu = window->menuPage()->sysMenu();
+        ASSERT_GE(menu->managedCount(), 3);
+        QTest::mouseClick(menu->managedAt(2), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        const QString shot = QStringLiteral(TOLVANE_GALLERY_DIR "/../pendant-page%1.png").arg(suffix);
+        EXPECT_TRUE(window->grab().save(shot)) << shot.toStdString();
+        sheet.add(QStringLiteral("the \"set\" tile pressed"), window);
+
+        window->leftToolsBar()->onButtonGroupClicked(LeftToolsBar::kMessageId);
+        sheet.add(QStringLiteral("message panel"), window);
+        window->showCompileError(QStringLiteral("project-thread-module\nline number:3; location:1; ...\n"));
+        sheet.add(QStringLiteral("compile message"), window);
+        window->showErrorInfo(
+            AlarmText{1008, qobjectTr("Unknown message."), QStringLiteral("-"), QStringLiteral("-")});
+        sheet.add(QStringLiteral("alarm"), window);
+        EXPECT_TRUE(sheet.save(QStringLiteral("main-window") + suffix));
+        Controller::getInstance()->closeMainWindow();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    });
+}
+
+}  // namespace

@@ -1,0 +1,254 @@
+// The main window against controller-sim: page switching and the last page, the tool bars, the
+// controller's open question, the factories, the tab bar, the home menu and the simulated keys.
+#include <QButtonGroup>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <QApplication>
+
+#include "app/core/globaltimermodel.h"
+#include "app/main/controller.h"
+#include "app/main/keyboardmodel.h"
+#include "app/main/myapplication.h"
+#include "fixture.h"
+#include "keyboard/keyboard.h"
+#include "pages/operation/controlpanel.h"
+#include "pages/operation/eventlogmian.h"
+#include "shell/errorcodewidget.h"
+#include "shell/interfacefactory.h"
+#include "shell/mainwindow.h"
+#include "shell/pageplaceholder.h"
+#include "shell/simulationwidget.h"
+#include "shell/sysmenu.h"
+#include "shell/tabbarmodel.h"
+#include "shell/toolsbar.h"
+#include "widgets/buttongroup.h"
+#include "widgets/buttons/sinkbutton.h"
+#include "widgets/messagewidget.h"
+
+namespace {
+
+class MainWindowTest : public LinkedTest {
+protected:
+    void SetUp() override {
+        LinkedTest::SetUp();
+        window_ = new MainWindow(testApp());
+        ASSERT_EQ(Controller::getInstance()->getMainWindow(), window_);
+        window_->show();
+        ASSERT_TRUE(waitFor([this] { return window_->isVisible(); }));
+    }
+    void TearDown() override {
+        Controller::getInstance()->closeMainWindow();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        MyApplication::loadMainWidget = true;
+        LinkedTest::TearDown();
+    }
+    TabBarModel* tabs() const { return Controller::getInstance()->tabBarModel(); }
+    MiddleWidgetBase* firstPage(int index) const { return tabs()->managedAt(index); }
+    void clickLeft(int id) {
+        QTest::mouseClick(window_->leftToolsBar()->group()->button(id), Qt::LeftButton);
+    }
+    void clickPanel() { QTest::mouseClick(window_->rightToolsBar()->moreButton(), Qt::LeftButton); }
+    void home() { QTest::mouseClick(window_->homeButton(), Qt::LeftButton); }
+
+    MainWindow* window_ = nullptr;
+};
+
+TEST_F(MainWindowTest, TheFrameStartsOnTheHomeMenuWithEveryFirstLevelPage) {
+    EXPECT_EQ(window_->size(), QSize(1053, 600));
+    EXPECT_EQ(window_->windowTitle(), "MURAK ROBOT");
+    EXPECT_EQ(window_->currentPage(), window_->menuPage());
+    EXPECT_EQ(window_->managedCount(), 8);
+    EXPECT_TRUE(window_->clockButton()->text().contains(QRegularExpression("^\\d\\d:\\d\\d:\\d\\d$")));
+    EXPECT_GE(window_->simulation()->width(), 251);
+    EXPECT_TRUE(MyApplication::loadMainWidget) << "the show lets ticks and keys run again";
+    // Exactly one page of the page area is visible.
+    int visible = 0;
+    for (QWidget* page : window_->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        visible += page->property("pageClass").isValid() && page->isVisible() ? 1 : 0;
+    }
+    EXPECT_EQ(visible, 0) << "no first-level page shows over the home menu";
+}
+
+// Each scenario starts on the home menu; steps are applied in order, then the shown page and a
+// following backToLastPage are checked.
+TEST_F(MainWindowTest, TheLastPageFollowsTheMenuPagesOnly) {
+    enum Step { OpenSet, Message, Log, Panel, Alarm, Confirm, Home };
+    struct Case {
+        const char* what;
+        std::vector<Step> steps;
+        const char* shown;  // "set", "home", "alarm", "log", "panel"
+        const char* back;   // the page backToLastPage shows, "" when it only logs
+    };
+    const Case cases[] = {
+        {"alarm from a first-level page, then confirm", {OpenSet, Alarm, Confirm}, "set", "set"},
+        {"message panel over a first-level page, closed", {OpenSet, Message, Message}, "set", "set"},
+        {"home on the control panel leaves no last page", {OpenSet, Panel, Home}, "home", ""},
+        {"home on a first-level page remembers it", {OpenSet, Home}, "home", "set"},
+        {"event log from the home menu and back", {Log, Log}, "home", "home"},
+        {"message then log: closing the log goes back", {OpenSet, Message, Log, Log}, "set", "set"},
+        {"panel then message replaces the panel", {OpenSet, Panel, Message}, "message", "set"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        window_->openMenuWidget();
+        window_->msglogHidden(true);
+        for (Step step : c.steps) {
+            switch (step) {
+                case OpenSet:
+                    tabs()->tabbarWidget(2);
+                    break;
+                case Message:
+                    clickLeft(LeftToolsBar::kMessageId);
+                    break;
+                case Log:
+                    clickLeft(LeftToolsBar::kLogId);
+                    break;
+                case Panel:
+                    clickPanel();
+                    break;
+                case Alarm:
+                    window_->showErrorInfo(AlarmText{7, "m", "c", "r"});
+                    break;
+                case Confirm:
+                    QTest::mouseClick(window_->errorCodePage()->confirmButton(), Qt::LeftButton);
+                    break;
+                case Home:
+                    home();
+                    break;
+            }
+        }
+        auto page = [this](const std::string& name) -> QWidget* {
+            if (name == "set")
+                return firstPage(2);
+            if (name == "home")
+                return window_->menuPage();
+            if (name == "message")
+                return window_->messagePage();
+            return nullptr;
+        };
+        EXPECT_EQ(window_->currentPage(), page(c.shown));
+        const int nullLogs = countLines("[MainInterface::setMiddleWidget] widget is nullptr;");
+        window_->backToLastPage();
+        if (std::string(c.back).empty()) {
+            EXPECT_EQ(countLines("[MainInterface::setMiddleWidget] widget is nullptr;"), nullLogs + 1);
+            EXPECT_EQ(window_->currentPage(), page(c.shown)) << "the page shown stays";
+        } else {
+            EXPECT_EQ(window_->currentPage(), page(c.back));
+        }
+    }
+}
+
+TEST_F(MainWindowTest, TheToolBarsToggleAndResetEachOther) {
+    LeftToolsBar* left = window_->leftToolsBar();
+    RightToolsBar* right = window_->rightToolsBar();
+    auto* message = qobject_cast<SinkButton*>(left->group()->button(LeftToolsBar::kMessageId));
+    auto* log = qobject_cast<SinkButton*>(left->group()->button(LeftToolsBar::kLogId));
+
+    clickLeft(LeftToolsBar::kMessageId);
+    clickLeft(LeftToolsBar::kLogId);
+    EXPECT_FALSE(message->state());
+    EXPECT_TRUE(log->state());
+    EXPECT_EQ(window_->currentPage(), window_->eventLogPage());
+
+    clickPanel();
+    EXPECT_TRUE(right->panelOpen());
+    EXPECT_FALSE(log->state()) << "the panel resets the left bar";
+    EXPECT_EQ(right->moreButton()->styleSheet(), RightToolsBar::openStyle());
+    clickLeft(LeftToolsBar::kMessageId);
+    EXPECT_FALSE(right->panelOpen());
+    EXPECT_EQ(right->moreButton()->styleSheet(), RightToolsBar::closedStyle());
+    EXPECT_EQ(window_->currentPage(), window_->messagePage());
+
+    // A reset of bars already off changes nothing and calls nothing.
+    int calls = 0;
+    right->setPanelCallback([&calls](bool) { ++calls; });
+    right->onButtonGroupClicked(RightToolsBar::kReset);
+    right->onButtonGroupClicked(RightToolsBar::kReset);
+    EXPECT_EQ(calls, 0);
+    EXPECT_FALSE(right->panelOpen());
+
+    left->onButtonGroupClicked(7);
+    EXPECT_EQ(countLines("[LeftToolsBar::onButtonGroupClicked] Not fond button. id7"), 1);
+}
+
+TEST_F(MainWindowTest, AnOpenQuestionOpensTheMessagePanelAndItsEndClosesIt) {
+    auto tick = [this](int word) {
+        ASSERT_TRUE(sim_->setNumber("openAskQuestion", word));
+        window_->onTimer200();
+    };
+    tabs()->tabbarWidget(2);
+    tick(0);
+    EXPECT_FALSE(window_->messagePage()->isVisible());
+    tick(1);
+    EXPECT_TRUE(window_->messagePage()->isVisible());
+    EXPECT_TRUE(window_->askAutoOpened());
+    tick(1);
+    EXPECT_TRUE(window_->messagePage()->isVisible());
+    tick(0);
+    EXPECT_FALSE(window_->messagePage()->isVisible());
+    EXPECT_FALSE(window_->askAutoOpened());
+    EXPECT_EQ(window_->currentPage(), firstPage(2)) << "closing goes back to the last page";
+
+    // Closed by the operator in between: the 0 only clears the flag.
+    tick(1);
+    clickLeft(LeftToolsBar::kMessageId);
+    EXPECT_FALSE(window_->messagePage()->isVisible());
+    tick(0);
+    EXPECT_FALSE(window_->askAutoOpened());
+    EXPECT_EQ(window_->currentPage(), firstPage(2));
+
+    // While the question stays open a switch away is undone on the next tick.
+    tick(1);
+    home();
+    tick(1);
+    EXPECT_TRUE(window_->messagePage()->isVisible());
+}
+
+TEST_F(MainWindowTest, TheClockRunsOnTheTickOnlyWhileShown) {
+    window_->clockButton()->setText("stale");
+    ASSERT_TRUE(waitFor([this] { return window_->clockButton()->text() != "stale"; }));
+    window_->hide();
+    window_->clockButton()->setText("stale");
+    QSignalSpy ticks(GlobalTimerModel::getInstance(), &GlobalTimerModel::timer200_signals);
+    MyApplication::loadMainWidget = true;
+    ASSERT_TRUE(waitFor([&ticks] { return ticks.count() >= 2; }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window_->clockButton()->text(), "stale");
+}
+
+TEST_F(MainWindowTest, CurrentPageTitleNamesTheShownPage) {
+    EXPECT_EQ(window_->currentPageTitle().firstName, qobjectTr("Home"));
+    clickLeft(LeftToolsBar::kLogId);
+    EXPECT_EQ(window_->currentPageTitle().firstName, qobjectTr("EventLog"));
+    clickPanel();
+    EXPECT_EQ(window_->currentPageTitle().firstName, qobjectTr("QuickSystem"));
+    tabs()->tabbarWidget(2);
+    const RobMeunInfo set = window_->currentPageTitle();
+    EXPECT_EQ(set.firstName, firstPage(2)->menuName());
+    EXPECT_EQ(set.secondName, firstPage(2)->secondNames().value(0));
+    window_->showCompileError("x");
+    EXPECT_EQ(window_->currentPageTitle().firstName, set.firstName) << "the alarm page keeps the names";
+}
+
+TEST_F(MainWindowTest, MovingTheWindowMovesAnOpenKeyboard) {
+    KeyboardModel::getInstance()->showKeyboard(1, window_->homeButton());
+    QWidget* keyboard = nullptr;
+    ASSERT_TRUE(waitFor([&keyboard] {
+        for (QWidget* widget : QApplication::allWidgets()) {
+            if (qobject_cast<Murak::Keyboard*>(widget) != nullptr && widget->isVisible()) {
+                keyboard = widget;
+            }
+        }
+        return keyboard != nullptr;
+    }));
+    const QPoint before = keyboard->pos();
+    window_->move(window_->pos() + QPoint(10, -5));
+    ASSERT_TRUE(waitFor([&] { return keyboard->pos() != before; }));
+    EXPECT_EQ(keyboard->pos(), before + QPoint(10, -5));
+    KeyboardModel::getInstance()->hideKeyboard();
+}
+
+}  // namespace

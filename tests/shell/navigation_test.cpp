@@ -1,0 +1,215 @@
+// Page factories, the tab bar, the home menu tiles and the simulated keys of a real main window.
+#include <QGridLayout>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "app/main/controller.h"
+#include "app/main/myapplication.h"
+#include "app/main/splashscreen.h"
+#include "fixture.h"
+#include "shell/interfacefactory.h"
+#include "shell/mainwindow.h"
+#include "shell/pageplaceholder.h"
+#include "shell/simulationwidget.h"
+#include "shell/sysmenu.h"
+#include "shell/tabbarmodel.h"
+#include "widgets/buttongroup.h"
+
+namespace {
+
+class NavigationTest : public LinkedTest {
+protected:
+    void SetUp() override {
+        LinkedTest::SetUp();
+        window_ = new MainWindow(testApp());
+        window_->show();
+        ASSERT_TRUE(waitFor([this] { return window_->isVisible(); }));
+    }
+    void TearDown() override {
+        Controller::getInstance()->closeMainWindow();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        MyApplication::loadMainWidget = true;
+        LinkedTest::TearDown();
+    }
+    TabBarModel* tabs() const { return Controller::getInstance()->tabBarModel(); }
+    ButtonGroup_H* group() const { return window_->buttonGroup(); }
+    std::vector<int> openIndexes() const {
+        std::vector<int> list;
+        for (const auto& tab : tabs()->openTabs()) {
+            list.push_back(tab.menuIndex);
+        }
+        return list;
+    }
+    void closeTab(int position) { emit group()->buttonSubGroup(position, 0); }
+
+    MainWindow* window_ = nullptr;
+};
+
+QString pageClass(QWidget* page) {
+    return page != nullptr ? page->property("pageClass").toString() : QString();
+}
+
+TEST_F(NavigationTest, FactoriesBuildTheClassOfEachRow) {
+    struct Case {
+        int first;
+        int second;
+        const char* pageClass;  // "" for no page
+    };
+    const Case cases[] = {
+        {0, -1, "CodeMain"},
+        {0, 1, "CodeeditorWidget"},
+        {1, 2, "ProgramDataVarWidget"},
+        {2, 0, "MechanicalWidget"},
+        {2, 8, "PowerSetWidget"},
+        {3, -1, "IOMian"},
+        {3, 0, "IOAdminWidget"},
+        {4, 3, "AutoCaliWidget"},
+        {5, -1, "UserMain"},
+        {5, 0, "UserOperation"},
+        {6, 3, "WeldCommuWidget"},
+        {7, 1, "SpeedTorqueWidget"},
+        {3, 1, ""},
+        {8, 0, ""},
+        {8, -1, ""},
+        {-1, 0, ""},
+        {0, 2, ""},
+    };
+    for (const Case& c : cases) {
+        QWidget* page = InterfaceFactory::getInstance()->createInterface(c.first, c.second, window());
+        EXPECT_EQ(pageClass(page), QString::fromLatin1(c.pageClass)) << c.first << "," << c.second;
+    }
+    EXPECT_EQ(countLines("[InterfaceFactory::getFactory] Case chemical plant error; firstMenu = 8"), 2);
+    EXPECT_EQ(countLines("[InterfaceFactory::getFactory] Case chemical plant error; firstMenu = -1"), 1);
+    EXPECT_FALSE(MyApplication::loadMainWidget) << "index 0 clears the flag for the whole build";
+
+    auto* handPulse =
+        qobject_cast<PlaceholderPage*>(InterfaceFactory::getInstance()->createInterface(2, 9, window()));
+    ASSERT_NE(handPulse, nullptr);
+    EXPECT_EQ(handPulse->title(), qobjectTr("HandPulse") + qobjectTr("Para"));
+    auto* manual =
+        qobject_cast<PlaceholderPage*>(InterfaceFactory::getInstance()->createInterface(2, 1, window()));
+    ASSERT_NE(manual, nullptr);
+    EXPECT_EQ(manual->groups().size(), 8);
+    EXPECT_EQ(manual->groups().first(), qobjectTr("JointJogPara"));
+
+    // A first-level page has built its second-level pages when the call returns.
+    auto* io =
+        qobject_cast<MiddleWidgetBase*>(InterfaceFactory::getInstance()->createInterface(3, -1, window()));
+    ASSERT_NE(io, nullptr);
+    EXPECT_EQ(io->managedCount(), io->secondNames().size());
+    EXPECT_EQ(SplashScreen::getInstance()->progress(), 50) << "the row's own progress, again";
+    EXPECT_EQ(SplashScreen::getInstance()->currentMessage(), qobjectTr("Loading IOFactory files..."));
+    SplashScreen::getInstance()->closeSplash();
+    delete SplashScreen::getInstance();
+    SplashScreen::resetInstance();
+}
+
+TEST_F(NavigationTest, RightsBitsFollowTheMenuOrder) {
+    std::vector<std::uint64_t> masks;
+    for (int first = 0; first < 8; ++first) {
+        MiddleWidgetBase* page = tabs()->managedAt(first);
+        ASSERT_NE(page, nullptr) << first;
+        for (BaseSecond* second : page->managedWidgets()) {
+            masks.push_back(second->curIndex());
+        }
+    }
+    ASSERT_EQ(masks.size(), 27u);
+    for (std::size_t n = 0; n < masks.size(); ++n) {
+        EXPECT_EQ(masks[n], std::uint64_t{1} << n) << n;
+    }
+    auto* placeholder = qobject_cast<PlaceholderPage*>(tabs()->managedAt(2)->managedAt(0));
+    ASSERT_NE(placeholder, nullptr);
+    EXPECT_EQ(placeholder->entryName(), tabs()->managedAt(2)->secondNames().value(0));
+}
+
+TEST_F(NavigationTest, TabsOpenSelectAndClose) {
+    for (int index : {2, 0, 5}) {
+        EXPECT_EQ(tabs()->tabbarWidget(index), 50001);
+    }
+    EXPECT_EQ(openIndexes(), (std::vector<int>{2, 0, 5}));
+    EXPECT_EQ(group()->managedCount(), 3);
+    EXPECT_EQ(window_->currentPage(), tabs()->managedAt(5));
+    EXPECT_EQ(group()->managedAt(0)->getText(), tabs()->managedAt(2)->menuName());
+
+    tabs()->tabbarWidget(2);  // open already: selected, no second tab
+    EXPECT_EQ(group()->managedCount(), 3);
+    EXPECT_EQ(window_->currentPage(), tabs()->managedAt(2));
+
+    closeTab(1);  // not the selected one
+    EXPECT_EQ(openIndexes(), (std::vector<int>{2, 5}));
+    EXPECT_EQ(window_->currentPage(), tabs()->managedAt(2));
+    EXPECT_EQ(group()->currentIndex(), 0);
+
+    closeTab(0);  // the selected one: the last tab takes over
+    EXPECT_EQ(openIndexes(), (std::vector<int>{5}));
+    EXPECT_EQ(window_->currentPage(), tabs()->managedAt(5));
+
+    closeTab(0);  // the only one: home menu
+    EXPECT_TRUE(openIndexes().empty());
+    EXPECT_EQ(window_->currentPage(), window_->menuPage());
+    EXPECT_EQ(countLines("[TabBarModel::tabCloseRequested] ID = 0 size = 0"), 1);
+
+    EXPECT_EQ(tabs()->tabbarWidget(9), 50002) << "no page, no tab, no success";
+    EXPECT_EQ(
+        countLines(
+            "[TabBarModel::tabbarWidget] Abstract Factory new New interface is nullptr; interfaceID = 9"),
+        1);
+}
+
+TEST_F(NavigationTest, TheFourthTileOpensTheIOTab) {
+    SysMenu* menu = window_->menuPage()->sysMenu();
+    ASSERT_EQ(menu->managedCount(), 8);
+    QStringList icons;
+    Controller::getInstance()->menuModel()->getMenuIcons(icons);
+    QSignalSpy clicks(menu, &SysMenu::menucMainMenuButtonlicked);
+    QTest::mouseClick(menu->managedAt(3), Qt::LeftButton);
+    ASSERT_EQ(clicks.count(), 1);
+    EXPECT_EQ(clicks.at(0).at(0).toInt(), 3);
+    EXPECT_EQ(clicks.at(0).at(1).toString(), icons.value(3));
+    EXPECT_EQ(openIndexes(), std::vector<int>{3});
+    EXPECT_EQ(pageClass(window_->currentPage()), "IOMian");
+    EXPECT_EQ(countLines("[SysMenu::addWidget] Target found at index = 3 "), 1);
+
+    // Narrowed to one column the tiles keep their order row by row.
+    menu->resize(130, 400);
+    menu->layoutupdate();
+    for (int i = 0; i < menu->managedCount(); ++i) {
+        int row = -1, column = -1, rs = 0, cs = 0;
+        menu->grid()->getItemPosition(menu->grid()->indexOf(menu->managedAt(i)->parentWidget()), &row,
+                                      &column, &rs, &cs);
+        EXPECT_EQ(std::make_pair(row, column), std::make_pair(i, 0)) << i;
+    }
+}
+
+TEST_F(NavigationTest, TheSimulatedKeysSendTheirCodesOnPressAndRelease) {
+    SimulationWidget* keys = window_->simulation();
+    EXPECT_EQ(keys->findChildren<QPushButton*>().size(), 19);
+    auto* grid = qobject_cast<QGridLayout*>(keys->layout());
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->rowCount(), 10);
+    struct Case {
+        std::uint16_t code;
+        const char* objectName;
+    };
+    const Case cases[] = {{1, "btnSimulationStart"},      {2, "btnSimulationStop"},
+                          {10007, "btnSimulationAdd"},    {20010, "btnSimulationReduce"},
+                          {19, "btnSimulationLightning"}, {13, "btnSimulationReduce"},
+                          {16, "btnSimulationFour"}};
+    std::vector<std::pair<int, bool>> sent;
+    QObject::connect(keys, &SimulationWidget::VirtulKeyPressed, window(),
+                     [&sent](std::uint16_t code, bool pressed) { sent.emplace_back(code, pressed); });
+    for (const Case& c : cases) {
+        QPushButton* button = keys->button(c.code);
+        ASSERT_NE(button, nullptr) << c.code;
+        EXPECT_EQ(button->objectName(), c.objectName);
+        sent.clear();
+        QTest::mousePress(button, Qt::LeftButton);
+        QTest::mouseRelease(button, Qt::LeftButton);
+        EXPECT_EQ(sent, (std::vector<std::pair<int, bool>>{{c.code, true}, {c.code, false}}));
+    }
+    EXPECT_EQ(keys->button(19)->size(), QSize(221, 40));
+    EXPECT_EQ(keys->button(1)->size(), QSize(100, 40));
+}
+
+}  // namespace
