@@ -37,6 +37,14 @@ RobotRaskModel::TipSink& tipSink() {
     return sink;
 }
 
+RobotRaskModel::DialogSink& dialogSink() {
+    static RobotRaskModel::DialogSink sink;
+    return sink;
+}
+std::function<void()>& tipClearer() {
+    static std::function<void()> clear;
+    return clear;
+}
 std::function<int()>& tipCounter() {
     static std::function<int()> count;
     return count;
@@ -166,6 +174,28 @@ void RobotRaskModel::showTip(int kind, const QString& title, const QString& text
                              const QString& affirmText) {
     if (tipSink()) {
         tipSink()(kind, title, text, cancelText, affirmText);
+    }
+}
+
+void RobotRaskModel::setDialogSink(DialogSink sink) {
+    dialogSink() = std::move(sink);
+}
+
+void RobotRaskModel::showDialog(int kind, const QString& title, const QString& text, std::function<void()> cancelFunc,
+                                std::function<void()> affirmFunc, const QString& cancelText,
+                                const QString& affirmText) {
+    if (dialogSink()) {
+        dialogSink()(kind, title, text, std::move(cancelFunc), std::move(affirmFunc), cancelText, affirmText);
+    }
+}
+
+void RobotRaskModel::setTipClear(std::function<void()> clear) {
+    tipClearer() = std::move(clear);
+}
+
+void RobotRaskModel::clearTips() {
+    if (tipClearer()) {
+        tipClearer()();
     }
 }
 

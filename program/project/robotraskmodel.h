@@ -30,6 +30,17 @@ public:
     static void setTipStack(std::function<int()> count, std::function<void(int)> close);
     static int tipCount();
     static void closeTip(int index);
+    // A message with actions: the cancel action runs on cancel and when the box is cleared, the
+    // affirm action on affirm; either may be empty. The shell hands it to the pop-up message box.
+    using DialogSink = std::function<void(int, const QString&, const QString&, std::function<void()>,
+                                          std::function<void()>, const QString&, const QString&)>;
+    static void setDialogSink(DialogSink sink);
+    // Dropped while no sink is set (no action runs).
+    static void showDialog(int kind, const QString& title, const QString& text, std::function<void()> cancelFunc,
+                           std::function<void()> affirmFunc, const QString& cancelText, const QString& affirmText);
+    // Clears the pop-up message box: every pending message's cancel action runs, all are dropped.
+    static void setTipClear(std::function<void()> clear);
+    static void clearTips();
 
     // Asks the operator a question (kind, title, text, cancel-button text, affirm-button text) and
     // waits for the answer; true when affirmed. The shell runs the pop-up message box modally.
