@@ -1,12 +1,9 @@
-// The least of the download's state rules the compile relies on: without code images there is
-// no digest to compare, so the project never counts as held by the controller, and a changed
-// run pointer cannot be sent yet.
+// The least of the run-pointer hand-over the compile relies on: a changed run pointer cannot be
+// sent yet.
 
 #include "app/core/log.h"
 #include "program/model/programdatamodel.h"
 #include "program/project/robotraskmodel.h"
-
-void ProgramDataModel::updateCodeSynch() {}
 
 bool ProgramDataModel::reCompileTagFalse(const bool& showTip) {
     if (m_runPointer == m_syncedRunPointer) {

@@ -224,6 +224,8 @@ public:
     VarInfo getPlcVarInfo(const QString& name, const QString& type);
     void updateIOVarInfos();
     int loadJsonData(int file, MurakRobot::Program& program);
+    // The name under which the program image keeps a variable (its header's name field).
+    static QByteArray imageVarName(const QString& name);
 
     // ---- Position recording ----
     // The 18 field texts of a Points element from the robot's current position, or the six
@@ -315,6 +317,15 @@ public:
     // With async the download runs on the next 100 ms tick and this returns 50001.
     int downProject(const int& bits, const bool& async);
     int downCurProject();
+    // The variable images of the selected files (bit 0 Data.json, bit 1 IOData.json, -1 all)
+    // rebuilt from the model and written; 50002 when the image would not fit, nothing written.
+    int syncVariableBaseInfo(const int& bits);
+    // The variable part of a download; the selected bits join m_varIsSynced once written.
+    // `extend` only marks the log line.
+    bool synchronousProgramData(const int& bits, bool extend);
+    // The code images of the thread table's threads, in its slots, with the module row ranges;
+    // true when the controller already holds exactly this code.
+    bool buildCodeImages();
 
     // A letter or "_" followed by letters, digits and "_", at most 19 ASCII characters.
     static bool isIdentifier(const QString& text);
@@ -375,9 +386,10 @@ public:
     // Starts the program when the motors are on, else tells the operator; always true.
     bool startProgramAfterCompile();
     bool isCompiling() const { return m_isCompiling.load(); }
-    // The synchronisation state after a compile and the run pointer of an unchanged project (the
-    // download's part of the model).
+    // The synchronisation state after a compile or a download: held by the controller exactly when
+    // the code images match its code digest and bits 0 and 1 of m_varIsSynced are set.
     void updateCodeSynch();
+    // A changed run pointer of an unchanged project, sent through the download's handshake.
     bool reCompileTagFalse(const bool& showTip);
 
     // The compile's error text: an entry is a header of the non-empty names joined by "-" (with
