@@ -10,6 +10,7 @@
 
 #include "app/core/globaltimermodel.h"
 #include "app/main/controller.h"
+#include "app/main/globalmgr.h"
 #include "app/main/keyboardmodel.h"
 #include "app/main/myapplication.h"
 #include "fixture.h"
@@ -249,6 +250,31 @@ TEST_F(MainWindowTest, MovingTheWindowMovesAnOpenKeyboard) {
     ASSERT_TRUE(waitFor([&] { return keyboard->pos() != before; }));
     EXPECT_EQ(keyboard->pos(), before + QPoint(10, -5));
     KeyboardModel::getInstance()->hideKeyboard();
+}
+
+TEST_F(MainWindowTest, AReloadedStyleSheetReachesTheLeftBarAndTheKeyColumn) {
+    // A rule keyed on a property: the style takes a changed property up only on a re-polish,
+    // which the reload signal must bring to the shown controls.
+    const QString sheet = qApp->styleSheet();
+    qApp->setStyleSheet(sheet + QStringLiteral("#widgetTopBG[restyled=\"on\"], #simulation[restyled=\"on\"]"
+                                               " { background-color: #ff00ff; }"));
+    const QColor magenta(0xff, 0x00, 0xff);
+    LeftToolsBar* bar = window_->leftToolsBar();
+    SimulationWidget* keys = window_->simulation();
+    RightToolsBar* other = window_->rightToolsBar();
+    for (QWidget* widget :
+         {static_cast<QWidget*>(bar), static_cast<QWidget*>(keys), static_cast<QWidget*>(other)}) {
+        widget->setProperty("restyled", "on");
+    }
+    auto drawn = [](QWidget* widget) { return widget->grab().toImage().pixelColor(1, 1); };
+    ASSERT_NE(bar->palette().color(QPalette::Window), magenta);
+    ASSERT_NE(drawn(keys), magenta);
+
+    emit GlobalMgr::getInstance()->reload_qss();
+    EXPECT_EQ(bar->palette().color(QPalette::Window), magenta);
+    EXPECT_EQ(drawn(keys), magenta) << "the key column paints its own background";
+    EXPECT_NE(other->palette().color(QPalette::Window), magenta) << "the right bar is not asked to";
+    qApp->setStyleSheet(sheet);
 }
 
 }  // namespace
