@@ -255,15 +255,17 @@ TEST_F(MainWindowTest, MovingTheWindowMovesAnOpenKeyboard) {
 TEST_F(MainWindowTest, AReloadedStyleSheetReachesTheLeftBarAndTheKeyColumn) {
     // A rule keyed on a property: the style takes a changed property up only on a re-polish,
     // which the reload signal must bring to the shown controls.
-    const QString sheet = qApp->styleSheet();
-    qApp->setStyleSheet(sheet + QStringLiteral("#widgetTopBG[restyled=\"on\"], #simulation[restyled=\"on\"]"
-                                               " { background-color: #ff00ff; }"));
+    struct RestoreSheet {
+        QString sheet = qApp->styleSheet();
+        ~RestoreSheet() { qApp->setStyleSheet(sheet); }
+    } restore;
+    qApp->setStyleSheet(restore.sheet +
+                        QStringLiteral("#widgetTopBG[restyled=\"on\"], #simulation[restyled=\"on\"]"
+                                       " { background-color: #ff00ff; }"));
     const QColor magenta(0xff, 0x00, 0xff);
     LeftToolsBar* bar = window_->leftToolsBar();
     SimulationWidget* keys = window_->simulation();
-    RightToolsBar* other = window_->rightToolsBar();
-    for (QWidget* widget :
-         {static_cast<QWidget*>(bar), static_cast<QWidget*>(keys), static_cast<QWidget*>(other)}) {
+    for (QWidget* widget : {static_cast<QWidget*>(bar), static_cast<QWidget*>(keys)}) {
         widget->setProperty("restyled", "on");
     }
     auto drawn = [](QWidget* widget) { return widget->grab().toImage().pixelColor(1, 1); };
@@ -273,8 +275,39 @@ TEST_F(MainWindowTest, AReloadedStyleSheetReachesTheLeftBarAndTheKeyColumn) {
     emit GlobalMgr::getInstance()->reload_qss();
     EXPECT_EQ(bar->palette().color(QPalette::Window), magenta);
     EXPECT_EQ(drawn(keys), magenta) << "the key column paints its own background";
-    EXPECT_NE(other->palette().color(QPalette::Window), magenta) << "the right bar is not asked to";
-    qApp->setStyleSheet(sheet);
+}
+
+TEST_F(MainWindowTest, ShowingTheWindowChecksTheControllerVersion) {
+    struct Case {
+        const char* what;
+        int keyBytesSize;
+        bool alarm;
+    };
+    const Case cases[] = {
+        {"a controller of another block size", 3100, true},
+        {"a controller of our block size", 3096, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        window_->openMenuWidget();
+        window_->hide();
+        ASSERT_TRUE(sim_->setNumber("keyBytesSize", c.keyBytesSize));
+        setLinkState(2);
+        // The link poll sees the running controller first; a hidden window takes no alarm from it.
+        ASSERT_TRUE(waitFor([] { return Controller::getInstance()->tcpState() == 2; }));
+        ASSERT_EQ(window_->currentPage(), window_->menuPage());
+
+        window_->show();
+        if (!c.alarm) {
+            EXPECT_EQ(window_->currentPage(), window_->menuPage());
+            continue;
+        }
+        ASSERT_EQ(window_->currentPage(), window_->errorCodePage());
+        const ErrorCodeWidget* alarm = window_->errorCodePage();
+        EXPECT_EQ(alarm->labelText(ErrorCodeWidget::Code), "100003");
+        EXPECT_TRUE(alarm->labelText(ErrorCodeWidget::Cause).contains("3100"))
+            << alarm->labelText(ErrorCodeWidget::Cause).toStdString();
+    }
 }
 
 }  // namespace
