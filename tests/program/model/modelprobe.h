@@ -3,6 +3,7 @@
 #include <QMap>
 #include <QSet>
 #include <QString>
+#include <QTimer>
 #include <atomic>
 
 #include "program/model/programdatamodel.h"
@@ -17,4 +18,8 @@ public:
     static std::atomic<bool>& isCompiling(ProgramDataModel& model) { return model.m_isCompiling; }
     // Data.json (0) or IOData.json (1) as the model holds it.
     static RobotParaBaseJson& varFile(ProgramDataModel& model, int file) { return *model.varFile(file); }
+    // The download handshake: the answer poll, its tick count and the answer flag.
+    static QTimer* syncTimer(ProgramDataModel& model) { return model.m_syncTimer; }
+    static int syncTimerNum(ProgramDataModel& model) { return model.m_syncTimerNum; }
+    static bool syncTag(ProgramDataModel& model) { return model.m_syncTag; }
 };
