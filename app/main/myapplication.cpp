@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QTimer>
 #include <cstdlib>
 
@@ -313,7 +314,12 @@ bool MyApplication::closeFloatingEditor(QObject* receiver, bool atOnce) {
     if (atOnce) {
         closeDynamicPopup();
     } else {
-        QTimer::singleShot(100, [] { closeDynamicPopup(); });
+        // Only the editor tapped outside of: one opened before the delay ends stays open.
+        QTimer::singleShot(100, [tapped = QPointer<QWidget>(editor)] {
+            if (!tapped.isNull() && DynamicPopup::current() == tapped) {
+                closeDynamicPopup();
+            }
+        });
     }
     return true;
 }

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@
 #include "shell/loginwidget.h"
 #include "shell/mainwindow.h"
 #include "store/eventlogmodel.h"
+#include "widgets/dynamicpopup.h"
 
 namespace {
 
@@ -117,6 +119,43 @@ TEST(ApplicationClicks, OutsideTheKeyboardHidesIt) {
         EXPECT_EQ(keyboards->isKeyboardHidden(), c.hidden) << c.name;
     }
     keyboards->hideKeyboard();
+    MyApplication::loadMainWidget = false;
+}
+
+// A tap outside the floating editor closes it a moment later; an editor opened in that moment
+// (the tap's own button closed the old one and a second tap opened the next) stays open.
+TEST(ApplicationClicks, ATapOutsideClosesOnlyTheEditorItWasOutsideOf) {
+    MyApplication::loadMainWidget = true;
+    QWidget window;
+    auto* other = new QPushButton("other", &window);
+    window.show();
+    const auto tapOther = [other] {
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(1, 1), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        testApp()->notify(other, &release);
+    };
+
+    QPointer<QWidget> first = new QWidget;
+    setDynamicPopup(first);
+    tapOther();
+    EXPECT_EQ(DynamicPopup::current(), first.data()) << "not at once";
+    EXPECT_TRUE(waitFor([] { return DynamicPopup::current() == nullptr; }));
+
+    QPointer<QWidget> second = new QWidget;
+    setDynamicPopup(second);
+    tapOther();
+    closeDynamicPopup();
+    QPointer<QWidget> third = new QWidget;
+    setDynamicPopup(third);
+    // Armed after the editor's close, with a longer delay: it fires after that close.
+    bool later = false;
+    QTimer::singleShot(200, [&later] { later = true; });
+    ASSERT_TRUE(waitFor([&later] { return later; }));
+    ASSERT_FALSE(third.isNull()) << "the newer editor was closed";
+    EXPECT_EQ(DynamicPopup::current(), third.data());
+    EXPECT_TRUE(deleted(second));
+    closeDynamicPopup();
+    EXPECT_TRUE(deleted(third));
     MyApplication::loadMainWidget = false;
 }
 
