@@ -40,6 +40,7 @@ ProgramDataModel::ProgramDataModel()
     qRegisterMetaType<CodeOperation>("CodeOperation");
     qRegisterMetaType<ProgramVariable>("ProgramVariable");
     qRegisterMetaType<TCPState>("TCPState");
+    m_syncTimer->setObjectName(QStringLiteral("ProgramDataModel::m_syncTimer"));
     m_syncTimer->setInterval(100);
     m_delayTimer->setInterval(20);
     m_delayTimer->setSingleShot(true);

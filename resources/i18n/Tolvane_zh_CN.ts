@@ -227,6 +227,26 @@
         <translation>同步标志复位失败.</translation>
     </message>
     <message>
+        <source>Down</source>
+        <translation>下载</translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation>工程</translation>
+    </message>
+    <message>
+        <source>Fail</source>
+        <translation>失败</translation>
+    </message>
+    <message>
+        <source>Project is downing......</source>
+        <translation>工程下载中......</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
         <source>proceed with launch</source>
         <translation>启动运行</translation>
     </message>

@@ -5,10 +5,6 @@
 
 namespace {
 
-// The clear writes the word back as read: with the answer bit, or alone when none came.
-const Order kRequestAndClear{"plcRunStop=1", "plcRunStop=2"};
-const Order kRequestUnanswered{"plcRunStop=1", "plcRunStop=0"};
-
 TEST_F(Handshake, TheStepRunsOnlyOnceTheControllerAnswered) {
     enum Answer { AtOnce, AfterSecondTick, Never };
     const struct {

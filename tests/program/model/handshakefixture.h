@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QStringList>
 #include <functional>
 #include <string>
@@ -11,6 +13,20 @@
 #include "simlink.h"
 
 using Order = std::vector<std::string>;
+
+// The clear writes the word back as read: with the answer bit, or alone when none came.
+inline const Order kRequestAndClear{"plcRunStop=1", "plcRunStop=2"};
+inline const Order kRequestUnanswered{"plcRunStop=1", "plcRunStop=0"};
+
+// Processes events until the condition holds or ten seconds passed; whether it holds.
+inline bool waitFor(const std::function<bool()>& condition) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition() && clock.elapsed() < 10000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return condition();
+}
 
 // A fresh parameter model (it remembers the handshake word it last wrote) around each case.
 inline void freshParams() {
