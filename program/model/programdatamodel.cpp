@@ -66,6 +66,8 @@ void ProgramDataModel::init() {
         }
     });
     connect(&m_codeSynch, &ObserverBool::changeData, this, &ProgramDataModel::changeCodeSynch);
+    connect(m_syncTimer, &QTimer::timeout, this, &ProgramDataModel::syncTimerFunc);
+    connect(m_delayTimer, &QTimer::timeout, this, &ProgramDataModel::delayTimerFunc);
     // Until opening a project compiles it, the current project is only watched.
     const QString projectPath = RobotRaskModel::getInstance()->getCurProjectPath();
     LOG_INFO("[ProgramDataModel::init] current project = {}", projectPath);

@@ -215,6 +215,18 @@
         <translation>同步运行指针失败.</translation>
     </message>
     <message>
+        <source>Write SyncTag fail.</source>
+        <translation>写入同步标志失败.</translation>
+    </message>
+    <message>
+        <source>Sync tag no response.</source>
+        <translation>同步标志无响应.</translation>
+    </message>
+    <message>
+        <source>Sync tag reset fail.</source>
+        <translation>同步标志复位失败.</translation>
+    </message>
+    <message>
         <source>proceed with launch</source>
         <translation>启动运行</translation>
     </message>
