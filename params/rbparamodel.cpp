@@ -19,7 +19,6 @@
 #include "robotlink/statemgr.h"
 #include "robotlink/tool.h"
 #include "robotlink/work.h"
-#include "shell/mainwindow.h"
 #include "store/eventlogmodel.h"
 #include "widgets/inputs/decimaltext.h"
 
@@ -601,29 +600,6 @@ QString RbParaModel::checkCommuField() {
         .arg(controllerSize)
         .arg(tr("SystemScreen") + tr("Size"))
         .arg(kStatusImageSize);
-}
-
-namespace {
-
-// The main window as the compatibility check sees it.
-class MainWindowAlarmView : public VersionAlarmView {
-public:
-    explicit MainWindowAlarmView(MainWindow* window) : window_(window) {}
-    bool alarmViewHidden() const override { return window_ == nullptr || window_->isHidden(); }
-    void showVersionAlarm(int code, const QString& info, const QString& cause,
-                          const QString& remedy) override {
-        window_->showErrorInfo(code, info, cause, remedy);
-    }
-
-private:
-    MainWindow* window_;
-};
-
-}  // namespace
-
-void RbParaModel::checkVersion(MainWindow* window) {
-    MainWindowAlarmView view(window);
-    checkVersion(&view);
 }
 
 void RbParaModel::checkVersion(VersionAlarmView* view) {

@@ -21,7 +21,6 @@
 #include "params/runcontrolpeers.h"
 
 class CodeEditerGroup;
-class MainWindow;
 
 // What the compatibility check needs of the window that shows its alarm.
 class VersionAlarmView {
@@ -135,7 +134,7 @@ public:
     bool checkRobotType();
     // Empty when the controller's register block has the size of our status image.
     QString checkCommuField();
-    void checkVersion(MainWindow* window);
+    // While running: a size mismatch is logged as an event and shown on the view unless hidden.
     void checkVersion(VersionAlarmView* view);
 
     // The controller's message block; an empty text when none waits or a read fails.

@@ -22,6 +22,7 @@
 #include "params/rbparamodel.h"
 #include "robotlink/robotlinkholder.h"
 #include "shell/errorcodewidget.h"
+#include "shell/mainwindowalarmview.h"
 #include "shell/simulationwidget.h"
 #include "shell/sysmenu.h"
 #include "shell/toolsbar.h"
@@ -345,7 +346,8 @@ void MainWindow::showEvent(QShowEvent* event) {
     connect(GlobalTimerModel::getInstance(), &GlobalTimerModel::timer200_signals, this,
             &MainWindow::onTimer200,
             static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::UniqueConnection));
-    RbParaModel::getInstance()->checkVersion(this);
+    MainWindowAlarmView versionAlarm(this);
+    RbParaModel::getInstance()->checkVersion(&versionAlarm);
     MyApplication::loadMainWidget = true;
 }
 

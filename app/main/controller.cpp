@@ -18,6 +18,7 @@
 #include "robotlink/robotlinkholder.h"
 #include "shell/loginwidget.h"
 #include "shell/mainwindow.h"
+#include "shell/mainwindowalarmview.h"
 #include "store/eventlogmodel.h"
 #include "widgets/fullscreendialog.h"
 #include "widgets/middlewidgetbase.h"
@@ -329,7 +330,8 @@ void Controller::update_network() {
     MainWindow* window = mainWindow_.data();
     if (newState == TCPState_Run && window != nullptr) {
         updateThread_->resume();
-        RbParaModel::getInstance()->checkVersion(window);
+        MainWindowAlarmView versionAlarm(window);
+        RbParaModel::getInstance()->checkVersion(&versionAlarm);
         RbParaModel::getInstance()->checkRobotType();
     } else {
         updateThread_->pause();

@@ -315,7 +315,19 @@ public:
     // ---- Download to the controller (selection bits: 1 code, 2 Data.json, 4 IOData.json, -1 all) ----
     // With async the download runs on the next 100 ms tick and this returns 50001.
     int downProject(const int& bits, const bool& async);
+    // Everything, on the next tick.
     int downCurProject();
+    // The handshake over plcRunStop: request bit set, the controller's answer awaited in a nested
+    // loop (at most 22 ticks of 100 ms), step(bits) run only when it answered, request bit
+    // cleared. A second handshake while one is under way is refused with 50002, touching nothing.
+    int stopRunningThread(const std::function<bool(int)>& step, const int& bits, bool popErrorTip);
+    // The timeouts of m_syncTimer (the answer poll) and m_delayTimer (the 20 ms pause).
+    void syncTimerFunc();
+    void delayTimerFunc();
+    // Sends a changed run pointer through the handshake; true when unchanged or sent.
+    bool reCompileTagFalse(const bool& showTip);
+    // Whether a handshake is under way (between its request and its end).
+    bool isHandshaking() const { return handshaking_; }
 
     // ---- Loading back from the controller (the download's selection bits) ----
     // Asks the operator; on affirm the whole project is loaded on the next 100 ms tick when the
@@ -387,10 +399,8 @@ public:
     // Starts the program when the motors are on, else tells the operator; always true.
     bool startProgramAfterCompile();
     bool isCompiling() const { return m_isCompiling.load(); }
-    // The synchronisation state after a compile and the run pointer of an unchanged project (the
-    // download's part of the model).
+    // The synchronisation state after a compile (the download's part of the model).
     void updateCodeSynch();
-    bool reCompileTagFalse(const bool& showTip);
 
     // The compile's error text: an entry is a header of the non-empty names joined by "-" (with
     // ":\n" when not empty) and one numbered line; a line below 0 gives the form without line.
@@ -484,6 +494,11 @@ private:
     void registerVariables(int& errorNumber, QString& errorText, const QString& projectName);
     void compileThread(ThreadCode& thread, int& errorNumber, QString& errorText, const QString& projectName);
 
+    // The download's two steps run inside the handshake, and its 20 ms pause.
+    bool downCodeAndVarStep(int bits);
+    bool downVarStep(int varBits);
+    void syncPause();
+
     int readPosTexts(QVector<NamedValue> requests, QStringList& texts, const char* failure);
     RobotParaBaseJson* varFile(int file);
     static QStringList optionList(const QString& type);
@@ -509,6 +524,7 @@ private:
     QTimer* m_syncTimer;
     QTimer* m_delayTimer;
     bool m_syncTag = false;
+    bool handshaking_ = false;
     QMap<QString, QStringList> m_runPointer;
     QMap<QString, QStringList> m_syncedRunPointer;
     QMap<QString, QVariant> defaultInitValues_;

@@ -254,6 +254,18 @@
         <source>ok</source>
         <translation>确定</translation>
     </message>
+    <message>
+        <source>Write SyncTag fail.</source>
+        <translation>写入同步标志失败.</translation>
+    </message>
+    <message>
+        <source>Sync tag no response.</source>
+        <translation>同步标志无响应.</translation>
+    </message>
+    <message>
+        <source>Sync tag reset fail.</source>
+        <translation>同步标志复位失败.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -10,6 +10,7 @@
 
 #include "app/core/globaltimermodel.h"
 #include "app/main/controller.h"
+#include "app/main/globalmgr.h"
 #include "app/main/keyboardmodel.h"
 #include "app/main/myapplication.h"
 #include "fixture.h"
@@ -249,6 +250,64 @@ TEST_F(MainWindowTest, MovingTheWindowMovesAnOpenKeyboard) {
     ASSERT_TRUE(waitFor([&] { return keyboard->pos() != before; }));
     EXPECT_EQ(keyboard->pos(), before + QPoint(10, -5));
     KeyboardModel::getInstance()->hideKeyboard();
+}
+
+TEST_F(MainWindowTest, AReloadedStyleSheetReachesTheLeftBarAndTheKeyColumn) {
+    // A rule keyed on a property: the style takes a changed property up only on a re-polish,
+    // which the reload signal must bring to the shown controls.
+    struct RestoreSheet {
+        QString sheet = qApp->styleSheet();
+        ~RestoreSheet() { qApp->setStyleSheet(sheet); }
+    } restore;
+    qApp->setStyleSheet(restore.sheet +
+                        QStringLiteral("#widgetTopBG[restyled=\"on\"], #simulation[restyled=\"on\"]"
+                                       " { background-color: #ff00ff; }"));
+    const QColor magenta(0xff, 0x00, 0xff);
+    LeftToolsBar* bar = window_->leftToolsBar();
+    SimulationWidget* keys = window_->simulation();
+    for (QWidget* widget : {static_cast<QWidget*>(bar), static_cast<QWidget*>(keys)}) {
+        widget->setProperty("restyled", "on");
+    }
+    auto drawn = [](QWidget* widget) { return widget->grab().toImage().pixelColor(1, 1); };
+    ASSERT_NE(bar->palette().color(QPalette::Window), magenta);
+    ASSERT_NE(drawn(keys), magenta);
+
+    emit GlobalMgr::getInstance()->reload_qss();
+    EXPECT_EQ(bar->palette().color(QPalette::Window), magenta);
+    EXPECT_EQ(drawn(keys), magenta) << "the key column paints its own background";
+}
+
+TEST_F(MainWindowTest, ShowingTheWindowChecksTheControllerVersion) {
+    struct Case {
+        const char* what;
+        int keyBytesSize;
+        bool alarm;
+    };
+    const Case cases[] = {
+        {"a controller of another block size", 3100, true},
+        {"a controller of our block size", 3096, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        window_->openMenuWidget();
+        window_->hide();
+        ASSERT_TRUE(sim_->setNumber("keyBytesSize", c.keyBytesSize));
+        setLinkState(2);
+        // The link poll sees the running controller first; a hidden window takes no alarm from it.
+        ASSERT_TRUE(waitFor([] { return Controller::getInstance()->tcpState() == 2; }));
+        ASSERT_EQ(window_->currentPage(), window_->menuPage());
+
+        window_->show();
+        if (!c.alarm) {
+            EXPECT_EQ(window_->currentPage(), window_->menuPage());
+            continue;
+        }
+        ASSERT_EQ(window_->currentPage(), window_->errorCodePage());
+        const ErrorCodeWidget* alarm = window_->errorCodePage();
+        EXPECT_EQ(alarm->labelText(ErrorCodeWidget::Code), "100003");
+        EXPECT_TRUE(alarm->labelText(ErrorCodeWidget::Cause).contains("3100"))
+            << alarm->labelText(ErrorCodeWidget::Cause).toStdString();
+    }
 }
 
 }  // namespace

@@ -1,10 +1,18 @@
 // Page factories, the tab bar, the home menu tiles and the simulated keys of a real main window.
+#include <QFile>
 #include <QGridLayout>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
+#include "app/core/globalconfig.h"
 #include "app/main/controller.h"
+#include "app/main/menumodel.h"
 #include "app/main/myapplication.h"
 #include "app/main/splashscreen.h"
 #include "fixture.h"
@@ -210,6 +218,62 @@ TEST_F(NavigationTest, TheSimulatedKeysSendTheirCodesOnPressAndRelease) {
     }
     EXPECT_EQ(keys->button(19)->size(), QSize(221, 40));
     EXPECT_EQ(keys->button(1)->size(), QSize(100, 40));
+}
+
+TEST_F(NavigationTest, AMenuFileShortOfIconsGivesTilesWithoutAPicture) {
+    QFile english(":/config/menuEnglish.json");
+    ASSERT_TRUE(english.open(QIODevice::ReadOnly));
+    const QJsonObject menu = QJsonDocument::fromJson(english.readAll()).object();
+    const QJsonArray allIcons = menu.value("icons").toArray();
+    ASSERT_EQ(allIcons.size(), 8);
+    QTemporaryDir dir;
+    MenuModel* model = Controller::getInstance()->menuModel();
+    struct RestoreMenu {
+        QVariant path = GlobalConfig::getInstance()->getValue({"menu_path"}, QVariant());
+        ~RestoreMenu() {
+            GlobalConfig::getInstance()->setValue({"menu_path"}, path);
+            Controller::getInstance()->menuModel()->updateMenu();
+        }
+    } restore;
+    SysMenu* tiles = window_->menuPage()->sysMenu();
+
+    for (int iconCount : {8, 5, 0}) {
+        SCOPED_TRACE(iconCount);
+        QJsonObject shortMenu = menu;
+        QJsonArray icons;
+        for (int i = 0; i < iconCount; ++i) {
+            icons.append(allIcons.at(i));
+        }
+        shortMenu.insert("icons", icons);
+        const QString path = dir.filePath(QString("menu%1.json").arg(iconCount));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QJsonDocument(shortMenu).toJson());
+        file.close();
+        GlobalConfig::getInstance()->setValue({"menu_path"}, path);
+        model->updateMenu();
+
+        emit window_->menuPage()->menuupdate("robot");
+        ASSERT_EQ(tiles->managedCount(), 8) << "every entry keeps its tile";
+        for (int i = 0; i < 8; ++i) {
+            MainMenuButton* button = tiles->managedAt(i);
+            EXPECT_EQ(button->iconPath(), i < iconCount ? allIcons.at(i).toString() : QString()) << i;
+            EXPECT_EQ(button->icon().isNull(), i >= iconCount) << i;
+            EXPECT_EQ(button->parentWidget()->findChild<QLabel*>()->text(),
+                      menu.value("sort").toArray().at(i).toString());
+        }
+        EXPECT_EQ(
+            countLines(
+                QString("[MenuWidget::menuupdate] 8 menu entries but %1 icons").arg(iconCount).toStdString()),
+            iconCount < 8 ? 1 : 0);
+    }
+    // A tile without a picture still opens its page.
+    QSignalSpy clicks(tiles, &SysMenu::menucMainMenuButtonlicked);
+    QTest::mouseClick(tiles->managedAt(7), Qt::LeftButton);
+    ASSERT_EQ(clicks.count(), 1);
+    EXPECT_EQ(clicks.at(0).at(0).toInt(), 7);
+    EXPECT_EQ(clicks.at(0).at(1).toString(), QString());
+    EXPECT_EQ(openIndexes(), std::vector<int>{7});
 }
 
 }  // namespace

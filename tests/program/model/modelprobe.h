@@ -3,6 +3,7 @@
 #include <QMap>
 #include <QSet>
 #include <QString>
+#include <QTimer>
 #include <atomic>
 
 #include "program/model/programdatamodel.h"
@@ -15,4 +16,8 @@ public:
     static QMap<QString, QSet<QString>>& typeVarNames(ProgramDataModel& model) { return model.typeVarNames_; }
     static QSet<QString>& globalNames(ProgramDataModel& model) { return model.globalNames_; }
     static std::atomic<bool>& isCompiling(ProgramDataModel& model) { return model.m_isCompiling; }
+    // The download handshake: the answer poll, its tick count and the answer flag.
+    static QTimer* syncTimer(ProgramDataModel& model) { return model.m_syncTimer; }
+    static int syncTimerNum(ProgramDataModel& model) { return model.m_syncTimerNum; }
+    static bool syncTag(ProgramDataModel& model) { return model.m_syncTag; }
 };

@@ -2,9 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QObject>
+#include <QTimer>
 #include <string>
+#include <vector>
 
+#include "robotlink/cmdmgr.h"
 #include "robotlink/igeneralethernet.h"
+#include "robotlink/linklayout.h"
+#include "robotlink/registermap.h"
 #include "robotlink/robot.h"
 #include "robotlink/robotlinkholder.h"
 #include "sim/controllersim.h"
@@ -39,3 +45,75 @@ struct SimLink {
     MurakRobot::IGeneralEthernet* link = nullptr;
     bool connected = false;
 };
+
+// Stands in for the link thread while the model waits in a nested loop: every millisecond the
+// queued commands go to the stand-in, so a poll sees everything sent before it.
+class LinkPump {
+public:
+    LinkPump() {
+        timer_.setInterval(1);
+        QObject::connect(&timer_, &QTimer::timeout, [] { drain(); });
+        timer_.start();
+    }
+    void stop() { timer_.stop(); }
+    // Sends every queued command now.
+    static void drain() {
+        MurakRobot::CmdMgr* mailbox = MurakRobot::RobotLinkHolder::getInstance().getRobot()->cmdMgr();
+        for (int i = 0; i < 64 && mailbox->queue()->size() > 0; ++i) {
+            if (mailbox->pump() != 50001) {
+                return;
+            }
+        }
+    }
+
+private:
+    QTimer timer_;
+};
+
+// The register of a controller variable in area 128.
+inline uint32_t variableRegister(const std::string& name) {
+    bool array = false;
+    MurakRobot::ValueType type{};
+    int offset = 0;
+    int size = 0;
+    MurakRobot::registerInfo(name, array, type, offset, size);
+    return static_cast<uint32_t>(MurakRobot::Layout::registerOfOffset(offset));
+}
+
+// What reached the stand-in, in order: each command taken from the mailbox as its members
+// ("plcRunStop=1"), each write into the program area as the part written ("image", "size",
+// "digest", "block 0" to "block 4", "code digest"; a part written in several requests counts once).
+inline std::vector<std::string> appliedOrder(const sim::ControllerSim& controller) {
+    const std::vector<sim::AppliedCommand> commands = controller.commands();
+    std::vector<std::string> order;
+    std::size_t next = 0;
+    for (const sim::ReceivedRequest& request : controller.requests()) {
+        if (request.refused || request.function != 33) {
+            continue;
+        }
+        std::string label;
+        if (request.area == MurakRobot::Layout::kArea &&
+            request.address == MurakRobot::Layout::kCommandRegister && request.quantity == 1) {
+            if (next >= commands.size()) {
+                continue;  // the ready word of a command the log no longer holds
+            }
+            for (const auto& member : commands[next++].members) {
+                label += (label.empty() ? "" : ",") + member.first + "=" + member.second;
+            }
+        } else if (request.area == 136 && request.address >= 21982) {
+            const uint32_t a = request.address;
+            label = a < 21998    ? "digest"
+                    : a < 22000  ? "size"
+                    : a < 99984  ? "image"
+                    : a < 100000 ? "code digest"
+                                 : "block " + std::to_string((a - 100000) / 20000);
+            if (!order.empty() && order.back() == label) {
+                continue;
+            }
+        } else {
+            continue;
+        }
+        order.push_back(label);
+    }
+    return order;
+}
