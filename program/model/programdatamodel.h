@@ -225,6 +225,8 @@ public:
     VarInfo getPlcVarInfo(const QString& name, const QString& type);
     void updateIOVarInfos();
     int loadJsonData(int file, MurakRobot::Program& program);
+    // The name under which the program image keeps a variable (its header's name field).
+    static QByteArray imageVarName(const QString& name);
 
     // ---- Position recording ----
     // The 18 field texts of a Points element from the robot's current position, or the six
@@ -317,6 +319,15 @@ public:
     int downProject(const int& bits, const bool& async);
     // Everything, on the next tick.
     int downCurProject();
+    // The variable images of the selected files (bit 0 Data.json, bit 1 IOData.json, -1 all)
+    // rebuilt from the model and written; 50002 when the image would not fit, nothing written.
+    int syncVariableBaseInfo(const int& bits);
+    // The variable part of a download; the selected bits join m_varIsSynced once written.
+    // `extend` only marks the log line.
+    bool synchronousProgramData(const int& bits, bool extend);
+    // The code images of the thread table's threads, in its slots, with the module row ranges;
+    // true when the controller already holds exactly this code.
+    bool buildCodeImages();
     // The handshake over plcRunStop: request bit set, the controller's answer awaited in a nested
     // loop (at most 22 ticks of 100 ms), step(bits) run only when it answered, request bit
     // cleared. A second handshake while one is under way is refused with 50002, touching nothing.
@@ -399,7 +410,8 @@ public:
     // Starts the program when the motors are on, else tells the operator; always true.
     bool startProgramAfterCompile();
     bool isCompiling() const { return m_isCompiling.load(); }
-    // The synchronisation state after a compile (the download's part of the model).
+    // The synchronisation state after a compile or a download: held by the controller exactly when
+    // the code images match its code digest and bits 0 and 1 of m_varIsSynced are set.
     void updateCodeSynch();
 
     // The compile's error text: an entry is a header of the non-empty names joined by "-" (with

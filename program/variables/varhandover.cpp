@@ -49,10 +49,14 @@ int ProgramDataModel::SaveVarType(const QJsonObject& vars, int code) {
     return ResultCode::Success;
 }
 
+QByteArray ProgramDataModel::imageVarName(const QString& name) {
+    return MurakRobot::cutUtf8(name.toUtf8(),
+                               std::min(static_cast<int>(name.size()), MurakRobot::ProgramArea::kNameBytes - 1));
+}
+
 int ProgramDataModel::SetOneVarInfo(const QJsonObject& var, const QString& name, int code) {
     VarHeader header;
-    header.name = MurakRobot::cutUtf8(name.toUtf8(),
-                                      std::min(static_cast<int>(name.size()), MurakRobot::ProgramArea::kNameBytes - 1));
+    header.name = imageVarName(name);
     header.typeCode = static_cast<std::uint16_t>(code);
     std::vector<QByteArray> images;
     for (auto it = var.constBegin(); it != var.constEnd(); ++it) {

@@ -16,6 +16,8 @@ public:
     static QMap<QString, QSet<QString>>& typeVarNames(ProgramDataModel& model) { return model.typeVarNames_; }
     static QSet<QString>& globalNames(ProgramDataModel& model) { return model.globalNames_; }
     static std::atomic<bool>& isCompiling(ProgramDataModel& model) { return model.m_isCompiling; }
+    // Data.json (0) or IOData.json (1) as the model holds it.
+    static RobotParaBaseJson& varFile(ProgramDataModel& model, int file) { return *model.varFile(file); }
     // The download handshake: the answer poll, its tick count and the answer flag.
     static QTimer* syncTimer(ProgramDataModel& model) { return model.m_syncTimer; }
     static int syncTimerNum(ProgramDataModel& model) { return model.m_syncTimerNum; }

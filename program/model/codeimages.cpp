@@ -1,0 +1,119 @@
+// The images a download hands to the controller's program area: the variable image of the
+// selected variable files and the code block of every thread of the thread table, and the
+// synchronisation state they decide.
+#include <QJsonObject>
+#include <QJsonValue>
+#include <vector>
+
+#include "app/core/log.h"
+#include "program/image/program.h"
+#include "program/model/programdatamodel.h"
+#include "program/project/robotraskmodel.h"
+#include "robotlink/resultcode.h"
+
+using MurakRobot::Program;
+
+namespace {
+constexpr int kDataFileBit = 1;
+constexpr int kIODataFileBit = 2;
+constexpr int kThreadRowItems = 4;  // name, type, run time, enable
+}  // namespace
+
+int ProgramDataModel::syncVariableBaseInfo(const int& bits) {
+    if (bits == 0) {
+        return ResultCode::Success;
+    }
+    updateIOVarInfos();
+    Program* program = Program::getInstance();
+    for (auto type = varTypeTable_.constBegin(); type != varTypeTable_.constEnd(); ++type) {
+        const int file = type->file;
+        if (file < 0 || file > 1 || (bits & (1 << file)) == 0) {
+            continue;
+        }
+        const int code = type->code;
+        const QJsonValue vars = varFile(file)->root().value(type.key());
+        if (vars.isObject()) {
+            // What the model no longer declares must not stay behind in the controller's image.
+            MurakRobot::NameSet declared;
+            for (const QString& name : typeVarNames_.value(type.key())) {
+                declared.insert(imageVarName(name));
+            }
+            program->removeVars(code, Program::diffVarNames(program->getVarNames(code), declared));
+            const QJsonObject object = vars.toObject();
+            SaveVarType(object, code);
+            program->updateTypeEntry(code, static_cast<std::uint32_t>(object.size()), 0, 0);
+        } else if (file == 0) {
+            program->clearVarType(code);
+            program->updateTypeEntry(code, 0, 0, 0);
+        } else {
+            LOG_WARN("[ProgramDataModel::syncVariableBaseInfo] isObject false;");
+        }
+    }
+    if (!program->RecaculateVarOffset()) {
+        return ResultCode::Failed;
+    }
+    syncVarDigest(0);
+    return program->syncVarToPLC();
+}
+
+bool ProgramDataModel::synchronousProgramData(const int& bits, bool extend) {
+    if (bits == 0) {
+        LOG_WARN("[ProgramDataModel::stopRunningThreadProgramData] bits = {},extend = {}", bits, extend);
+        return true;
+    }
+    const int ret = syncVariableBaseInfo(bits);
+    if (ret != ResultCode::Success) {
+        LOG_ERROR("[ProgramDataModel::synchronousProgramData] Sync Data.json fail.ret = {}", ret);
+        return false;
+    }
+    setVarIsSynced(m_varIsSynced.value() | bits);
+    return true;
+}
+
+bool ProgramDataModel::buildCodeImages() {
+    RobotRaskModel* store = RobotRaskModel::getInstance();
+    QVector<QStringList> rows;
+    store->getThreadInfoList(rows);  // a failure leaves no rows
+    m_moduleRowRanges.clear();
+    Program* program = Program::getInstance();
+    program->clearCode();
+    bool complete = true;
+    for (int slot = 0; slot < MurakRobot::ProgramArea::kCodeSlots; ++slot) {
+        if (slot >= rows.size() || rows.at(slot).size() < kThreadRowItems) {
+            continue;
+        }
+        const QStringList& row = rows.at(slot);
+        const QString& threadName = row.at(0);
+        QString text;
+        store->loadAllModuleContent(slot, threadName, text);
+        std::vector<MurakRobot::ModuleEntry> modules;
+        for (const ModuleRowRange& range : m_moduleRowRanges.value(slot)) {
+            MurakRobot::ModuleEntry entry;
+            // The header cuts the name's UTF-8 bytes at 20, never inside a character.
+            entry.name = range.moduleName;
+            entry.firstLine = static_cast<std::uint16_t>(range.firstRow);
+            entry.lastLine = static_cast<std::uint16_t>(range.lastRow);
+            modules.push_back(entry);
+        }
+        const auto type = static_cast<std::uint16_t>(row.at(1).toInt());
+        const auto runTime = static_cast<std::uint16_t>(row.at(2).toInt());
+        const auto enable = static_cast<std::uint16_t>(row.at(3).toInt());
+        if (program->setCodeEntry(threadName, slot, type, runTime, enable, modules, text.toUtf8()) !=
+            ResultCode::Success) {
+            // An empty block keeps the later threads in their own slots; the images are incomplete,
+            // so the project never counts as held by the controller.
+            LOG_ERROR("[ProgramDataModel::buildCodeImages] thread {} does not fit its code block",
+                      threadName);
+            program->setCodeEntry(threadName, slot, type, runTime, enable, {}, QByteArray());
+            complete = false;
+        }
+    }
+    return program->isCodeSynced() && complete;
+}
+
+void ProgramDataModel::updateCodeSynch() {
+    // The images are always rebuilt: the run pointers read the module row ranges they record.
+    const bool codeHeld = buildCodeImages();
+    const int vars = m_varIsSynced.value();
+    setCodeSynch(codeHeld && (vars & kDataFileBit) != 0 && (vars & kIODataFileBit) != 0);
+}
