@@ -289,6 +289,36 @@ TEST_F(LoadBackTest, IODataAloneRewritesThatFileWithoutACompile) {
     EXPECT_EQ(layout(), QStringList{"T1/M1"});
 }
 
+// The download's images of a compiled project written to the stand-in, the project then edited:
+// loading everything back restores its module files, and the compile finds it held.
+TEST_F(LoadBackTest, AFullLoadOfWhatWasSentRestoresTheProjectAndItIsHeld) {
+    ASSERT_EQ(RobotRaskModel::getInstance()->addThreadToJson(projectPath(), {"T1", "1", "1", "1"}), 50001);
+    ASSERT_TRUE(writeFile(projectPath() + "/T1/M2", "Func work()\nCall sub();\nEndfunc\nFunc sub()\nEndfunc\n"));
+    model_->setCodeChange(true);
+    ASSERT_TRUE(model_->compileCode(0));
+    const QByteArray m1 = fileBytes(projectPath() + "/T1/M1");
+    const QByteArray m2 = fileBytes(projectPath() + "/T1/M2");
+    ASSERT_NE(m2.indexOf("    Call sub();"), -1) << "formatted by the compile";
+    model_->buildCodeImages();
+    ASSERT_EQ(MurakRobot::Program::getInstance()->SyncCodeToPLC(), 50001);
+    ASSERT_EQ(model_->syncVariableBaseInfo(-1), 50001);
+
+    ASSERT_TRUE(QFile::remove(projectPath() + "/T1/M2"));
+    ASSERT_TRUE(writeFile(projectPath() + "/T1/M1", "Func main()\nWait 1;\nEndfunc\n"));
+    QSignalSpy loaded(model_.get(), &ProgramDataModel::projectLoad);
+    QSignalSpy io(model_.get(), &ProgramDataModel::forceUpdateIO);
+    ASSERT_EQ(model_->loadProject(-1, false), 50001);
+    EXPECT_EQ(layout(), (QStringList{"T1/M1", "T1/M2"}));
+    EXPECT_EQ(fileBytes(projectPath() + "/T1/M1"), m1);
+    EXPECT_EQ(fileBytes(projectPath() + "/T1/M2"), m2);
+    EXPECT_TRUE(model_->getProjectSynch());
+    EXPECT_FALSE(model_->getCodeChange());
+    EXPECT_EQ(model_->getVarIsSynced(), -1);
+    EXPECT_EQ(io.count(), 1);
+    ASSERT_EQ(loaded.count(), 1);
+    EXPECT_EQ(loaded.at(0).at(0).toInt(), -1);
+}
+
 TEST_F(LoadBackTest, AffirmWithAVariableImageLoadsOnTheNextTick) {
     seed({motionThread(0, "Weld")});
     QSignalSpy loaded(model_.get(), &ProgramDataModel::projectLoad);

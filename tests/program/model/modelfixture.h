@@ -40,6 +40,12 @@ protected:
             model_ = std::make_unique<ProgramDataModel>();
         }
         model_->init();
+        if (!singleton_ && ProgramDataModel::hasInstance()) {
+            // init's compile reached the process-wide model through the store and the code images:
+            // a test that asks for that one later starts from a fresh one.
+            delete ProgramDataModel::getInstance();
+            ProgramDataModel::resetInstance();
+        }
     }
     void TearDown() override {
         model_.reset();
