@@ -6275,6 +6275,42 @@ Please correct and try again.</source>
         <source>日志</source>
         <translation>日志</translation>
     </message>
+    <message>
+        <source>Open module file</source>
+        <translation>打开模块文件</translation>
+    </message>
+    <message>
+        <source>Open module file fail;The module does not exist,or no module is selected.</source>
+        <translation>打开模块文件失败；模块不存在，或未选择模块.</translation>
+    </message>
+    <message>
+        <source>Load module file fail.</source>
+        <translation>加载模块文件失败.</translation>
+    </message>
+    <message>
+        <source>start</source>
+        <translation>启动</translation>
+    </message>
+    <message>
+        <source>pointer reset</source>
+        <translation>指针复位</translation>
+    </message>
+    <message>
+        <source>stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Thread/main module(read only)</source>
+        <translation>线程/主模块（只读）</translation>
+    </message>
+    <message>
+        <source>action sheet</source>
+        <translation>操作栏</translation>
+    </message>
+    <message>
+        <source>(read only)</source>
+        <translation>（只读）</translation>
+    </message>
 </context>
 <context>
     <name>RbParaModel</name>

@@ -164,6 +164,17 @@ TEST_F(CodeImages, AnImageTooLargeIsRefusedBeforeAnythingIsWritten) {
     EXPECT_EQ(sim_->controller.variableDigest(), std::string(32, ' '));
 }
 
+// The stand-in refuses the image: the variable step fails, no file counts as synced and the
+// controller keeps its old digest (it goes last).
+TEST_F(CodeImages, ARefusedImageWriteFailsTheVariablePart) {
+    sim_->controller.refuseWrites(136, 22000, 22000, 0);
+    programtest::LogCapture log;
+    EXPECT_FALSE(model_->synchronousProgramData(-1, false));
+    EXPECT_TRUE(log.contains("[ProgramDataModel::synchronousProgramData] Sync Data.json fail.ret = "));
+    EXPECT_EQ(model_->getVarIsSynced(), 0);
+    EXPECT_EQ(sim_->controller.variableDigest(), std::string(32, ' '));
+}
+
 // Threads T1, T2 and T10: the thread table puts T10 (slot 1) before T2 (slot 2) although the
 // folders list T2 first. T2's main module Z2 leads its text although A2 is listed first.
 class CodeBlocks : public CodeImages {

@@ -1,0 +1,166 @@
+// The images of a download against the stand-in on loopback: the code images of five threads
+// holding 150 KB of code (read from the module files, compared with the controller's digest),
+// writing those blocks, and the variable image of both files rebuilt and written.
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <memory>
+#include <string>
+
+#include "app/core/globalconfig.h"
+#include "program/image/program.h"
+#include "program/model/programdatamodel.h"
+#include "program/project/robotraskmodel.h"
+#include "robotlink/igeneralethernet.h"
+#include "robotlink/robot.h"
+#include "robotlink/robotlinkholder.h"
+#include "sim/controllersim.h"
+
+namespace {
+
+constexpr int kThreads = 5;
+constexpr int kThreadBytes = 30000;  // five of them: 150 KB of code
+constexpr int kPoints = 200;
+
+QByteArray moduleText(int thread, int targetBytes) {
+    QByteArray text = "Func main" + QByteArray::number(thread) + "()\n";
+    const QByteArray line = "    MoveL P1, V100, Z10, Tool0, User User0 ;\n";
+    while (text.size() + line.size() + 9 < targetBytes) {
+        text += line;
+    }
+    return text + "Endfunc\n";
+}
+
+// A project of five threads (T1 the motion thread) of one module each, 200 point variables
+// declared, and the pendant's link connected to a stand-in of its own.
+class DownloadImages {
+public:
+    DownloadImages() {
+        sim::SimOptions options;
+        options.quiet = true;
+        controller_ = std::make_unique<sim::ControllerSim>(options);
+        std::string error;
+        if (!controller_->start(&error)) {
+            error_ = error;
+            return;
+        }
+        GlobalConfig::getInstance()->setValue({"global", "project"}, QStringLiteral("project1"));
+        RobotRaskModel::setDefaultProgramFolder(dir_.path());
+        RobotRaskModel* store = RobotRaskModel::getInstance();
+        const QString project = store->getCurProjectPath();
+        for (int t = 1; t <= kThreads; ++t) {
+            const QString thread = QStringLiteral("T%1").arg(t);
+            QDir(project).mkpath(thread);
+            store->addThreadToJson(project, {thread, t == 1 ? "1" : "0", "1", "1"});
+            QFile file(project + "/" + thread + "/M" + QString::number(t));
+            file.open(QIODevice::WriteOnly);
+            file.write(moduleText(t, kThreadBytes));
+        }
+        model_ = ProgramDataModel::getInstance();
+        model_->initVarTypeTable();
+        model_->initDefaultInitValues();
+        if (!model_->loadVarFiles()) {
+            error_ = "the variable files do not open";
+            return;
+        }
+        for (int i = 0; i < kPoints; ++i) {
+            model_->jsonFileInsertVariable("Points", QStringLiteral("P%1").arg(i + 100), 1, {"0", "0", "0"},
+                                           QVariantList{model_->typeDefaultInitValue("Points")}, 0);
+        }
+        link_ = MurakRobot::RobotLinkHolder::getInstance().getRobot()->link();
+        link_->SetNetworkAddress("127.0.0.1");
+        link_->SetNetworkPort(controller_->port());
+        if (link_->Init() != 50001 || link_->Connect() != 50001) {
+            error_ = "no link to the stand-in";
+        }
+    }
+    ~DownloadImages() {
+        if (link_ != nullptr) {
+            link_->Release();
+        }
+        controller_->stop();
+        delete ProgramDataModel::getInstance();
+        ProgramDataModel::resetInstance();
+        delete RobotRaskModel::getInstance();
+        RobotRaskModel::resetInstance();
+    }
+    const std::string& error() const { return error_; }
+    ProgramDataModel* model() const { return model_; }
+
+private:
+    QTemporaryDir dir_;
+    std::unique_ptr<sim::ControllerSim> controller_;
+    ProgramDataModel* model_ = nullptr;
+    MurakRobot::IGeneralEthernet* link_ = nullptr;
+    std::string error_;
+};
+
+void BM_BuildCodeImagesFiveThreads150KB(benchmark::State& state) {
+    DownloadImages images;
+    if (!images.error().empty()) {
+        state.SkipWithError(images.error().c_str());
+        return;
+    }
+    images.model()->buildCodeImages();
+    MurakRobot::Program::getInstance()->SyncCodeToPLC();
+    for (auto _ : state) {
+        if (!images.model()->buildCodeImages()) {
+            state.SkipWithError("the controller does not hold the code");
+            break;
+        }
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * kThreads * kThreadBytes);
+    state.SetLabel("five threads, 150 KB of code, digest equal");
+}
+BENCHMARK(BM_BuildCodeImagesFiveThreads150KB)->Unit(benchmark::kMillisecond);
+
+void BM_WriteCodeBlocks150KB(benchmark::State& state) {
+    DownloadImages images;
+    if (!images.error().empty()) {
+        state.SkipWithError(images.error().c_str());
+        return;
+    }
+    MurakRobot::Program* program = MurakRobot::Program::getInstance();
+    for (auto _ : state) {
+        images.model()->buildCodeImages();
+        program->chearMD5Code({});  // the digest blanked: every block is written again
+        if (program->SyncCodeToPLC() != 50001) {
+            state.SkipWithError("the code write failed");
+            break;
+        }
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * kThreads * kThreadBytes);
+    state.SetLabel("build, then five blocks and the digest written");
+}
+BENCHMARK(BM_WriteCodeBlocks150KB)->Unit(benchmark::kMillisecond);
+
+void BM_SyncVariableBaseInfoBothFiles(benchmark::State& state) {
+    DownloadImages images;
+    if (!images.error().empty()) {
+        state.SkipWithError(images.error().c_str());
+        return;
+    }
+    for (auto _ : state) {
+        if (images.model()->syncVariableBaseInfo(-1) != 50001) {
+            state.SkipWithError("the variable write failed");
+            break;
+        }
+    }
+    const MurakRobot::Program* program = MurakRobot::Program::getInstance();
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * program->varImageSize());
+    state.counters["image_bytes"] = program->varImageSize();
+    state.counters["records"] = program->recordCount();
+}
+BENCHMARK(BM_SyncVariableBaseInfoBothFiles)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}
