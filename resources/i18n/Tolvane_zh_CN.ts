@@ -258,6 +258,22 @@
         <source>affirm</source>
         <translation>确定</translation>
     </message>
+    <message>
+        <source>Load</source>
+        <translation>加载</translation>
+    </message>
+    <message>
+        <source>Do you want to %1?</source>
+        <translation>是否%1?</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Project is loading......</source>
+        <translation>工程加载中......</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
