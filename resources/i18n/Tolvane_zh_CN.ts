@@ -227,6 +227,34 @@
         <translation>确定</translation>
     </message>
     <message>
+        <source>Load</source>
+        <translation>加载</translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation>工程</translation>
+    </message>
+    <message>
+        <source>Do you want to %1?</source>
+        <translation>是否%1?</translation>
+    </message>
+    <message>
+        <source>Fail</source>
+        <translation>失败</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Project is loading......</source>
+        <translation>工程加载中......</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
         <source>Write SyncTag fail.</source>
         <translation>写入同步标志失败.</translation>
     </message>
