@@ -5,9 +5,11 @@
 #include <QHBoxLayout>
 
 #include "app/core/globalconfig.h"
+#include "app/core/globaltimermodel.h"
 #include "app/core/log.h"
 #include "app/main/controller.h"
 #include "pages/editor/codeediter.h"
+#include "params/rbparamodel.h"
 #include "program/model/programdatamodel.h"
 #include "program/project/robotraskmodel.h"
 #include "robotlink/resultcode.h"
@@ -53,6 +55,11 @@ CodeEditerGroup::CodeEditerGroup(QWidget* parent, int kind) : MurakBackLoadWidge
         editor_->setReadOnly(true);
         Controller::getInstance()->setSecondCodeEditerGroup(this);
     }
+    // A step of the program moves both pointers, shown or not.
+    connect(RbParaModel::getInstance(), &RbParaModel::updatedRunPointerWhenStepRun, this, [this] {
+        readRunPointer();
+        updateMotionPointer();
+    });
 }
 
 CodeEditerGroup::~CodeEditerGroup() = default;
@@ -89,6 +96,7 @@ void CodeEditerGroup::setFilePath(const QString& project, const QString& thread,
     }
     if (!isPageHidden()) {
         threadRunning_ = ProgramDataModel::getInstance()->checkThreadIsRunning(thread);
+        refreshPointerTimer();
     }
 }
 
@@ -106,6 +114,17 @@ void CodeEditerGroup::updateRunPointer() {
     motionPointerFromModel();
 }
 
+int CodeEditerGroup::motionRowOf(int controllerRow) const {
+    ProgramDataModel* model = ProgramDataModel::getInstance();
+    QString thread;
+    QString module;
+    int row = 0;
+    if (!model->getRunPointer(model->getThreadIndex(threadName_), controllerRow, thread, module, row)) {
+        return 0;
+    }
+    return module == moduleName_ ? pointerRow(row) : 0;
+}
+
 void CodeEditerGroup::motionPointerFromModel() {
     ProgramDataModel* model = ProgramDataModel::getInstance();
     if (model->getRunThreadName() != threadName_) {
@@ -113,30 +132,102 @@ void CodeEditerGroup::motionPointerFromModel() {
         return;
     }
     const int controllerRow = model->getMotionRow();
-    if (controllerRow < 1) {
+    motionRow_ = controllerRow < 1 ? 0 : motionRowOf(controllerRow);
+}
+
+void CodeEditerGroup::updateMotionPointer() {
+    ProgramDataModel* model = ProgramDataModel::getInstance();
+    if (model->getRunThreadName() != threadName_) {
         motionRow_ = 0;
+        return;
+    }
+    const int controllerRow = RbParaModel::getInstance()->readSportRow();
+    model->setMotionRow(controllerRow);
+    motionRow_ = motionRowOf(controllerRow);
+}
+
+void CodeEditerGroup::readRunPointer() {
+    const QVector<int> rows = RbParaModel::getInstance()->readProgramPointers();
+    ProgramDataModel* model = ProgramDataModel::getInstance();
+    const int index = model->getThreadIndex(threadName_);
+    if (index < 0 || index >= rows.size()) {
+        runRow_ = 0;
         return;
     }
     QString thread;
     QString module;
     int row = 0;
-    if (!model->getRunPointer(model->getThreadIndex(threadName_), controllerRow, thread, module, row)) {
-        module.clear();
-        row = 0;
+    if (!model->getRunPointer(index, rows[index], thread, module, row)) {
+        runRow_ = 0;
+        return;
     }
-    motionRow_ = module == moduleName_ ? pointerRow(row) : 0;
+    runRow_ = module == moduleName_ ? pointerRow(row) : 0;
+}
+
+void CodeEditerGroup::changeTimerSignals(bool on) {
+    GlobalTimerModel* timer = GlobalTimerModel::getInstance();
+    if (on) {
+        if (m_pointerRealTime) {
+            return;
+        }
+        LOG_DEBUG(
+            "[CodeEditerGroup::changeTimerSignals] connect pointerRealTime = {}; m_pointerRealTime = {}", on,
+            m_pointerRealTime);
+        m_pointerRealTime = true;
+        motionTickConnection_ =
+            connect(timer, &GlobalTimerModel::timer100_signals, this, &CodeEditerGroup::updateMotionPointer);
+        runTickConnection_ =
+            connect(timer, &GlobalTimerModel::timer100_signals, this, &CodeEditerGroup::readRunPointer);
+        return;
+    }
+    if (m_pointerRealTime) {
+        LOG_DEBUG(
+            "[CodeEditerGroup::changeTimerSignals] disconnect pointerRealTime = {}; m_pointerRealTime = {}",
+            on, m_pointerRealTime);
+        m_pointerRealTime = false;
+        disconnect(motionTickConnection_);
+        disconnect(runTickConnection_);
+        updateMotionPointer();
+        readRunPointer();
+    }
+    QString module;
+    int row = 0;
+    if (ProgramDataModel::getInstance()->getThreadRunPointer(threadName_, module, row)) {
+        runRow_ = module == moduleName_ ? pointerRow(row) : 0;
+    }
+    motionPointerFromModel();
+}
+
+void CodeEditerGroup::refreshPointerTimer() {
+    changeTimerSignals(m_programRunState || threadRunning_);
+}
+
+void CodeEditerGroup::runStateChanged() {
+    m_programRunState = RbParaModel::getInstance()->robotMoveThread();
+    threadRunning_ = ProgramDataModel::getInstance()->checkThreadIsRunning(threadName_);
+    refreshPointerTimer();
 }
 
 void CodeEditerGroup::showEvent(QShowEvent* event) {
     MurakBackLoadWidget::showEvent(event);
+    runStateChanged();
+    RbParaModel* params = RbParaModel::getInstance();
     if (!motionConnection_) {
         motionConnection_ = connect(ProgramDataModel::getInstance(), &ProgramDataModel::changedMotionPointer,
                                     this, &CodeEditerGroup::motionPointerFromModel);
+        moveThreadConnection_ =
+            connect(params, &RbParaModel::changeRobotMoveThread, this, &CodeEditerGroup::runStateChanged);
+        threadStateConnection_ =
+            connect(params, &RbParaModel::threadRunStateChanged, this, &CodeEditerGroup::runStateChanged);
     }
 }
 
 void CodeEditerGroup::hideEvent(QHideEvent* event) {
-    disconnect(motionConnection_);
-    motionConnection_ = {};
+    for (QMetaObject::Connection* connection :
+         {&motionConnection_, &moveThreadConnection_, &threadStateConnection_}) {
+        disconnect(*connection);
+        *connection = {};
+    }
+    changeTimerSignals(false);
     MurakBackLoadWidget::hideEvent(event);
 }

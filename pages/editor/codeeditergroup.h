@@ -25,6 +25,12 @@ public:
     void setFilePath(const QString& project, const QString& thread, const QString& module);
     // Shows the run pointer the program model holds for the open thread, then the motion pointer.
     void updateRunPointer();
+    // Reads both pointers from the controller every 100 ms while on; off, takes them once more
+    // from the controller and then from the program model.
+    void changeTimerSignals(bool on);
+    // On exactly while a program runs or the open thread runs.
+    void refreshPointerTimer();
+    bool isPointerRealTime() const { return m_pointerRealTime; }
 
     int kind() const { return kind_; }
     QString projectName() const { return projectName_; }
@@ -52,6 +58,14 @@ private:
     int pointerRow(int row) const;
     // The motion pointer from the program model's cached motion row.
     void motionPointerFromModel();
+    // The controller's run row of the open thread, translated into a row of the open module.
+    void readRunPointer();
+    // The controller's motion row, stored in the program model, as a row of the open module.
+    void updateMotionPointer();
+    // The motion row of controller row r of the run thread; 0 outside the open module.
+    int motionRowOf(int controllerRow) const;
+    // Run state, operating mode or a thread's run state changed: the refresh follows.
+    void runStateChanged();
 
     int kind_;
     QString projectName_;
@@ -65,5 +79,11 @@ private:
     CodeEditer* editor_ = nullptr;
     int runRow_ = 0;
     int motionRow_ = 0;
+    bool m_programRunState = false;
+    bool m_pointerRealTime = false;
     QMetaObject::Connection motionConnection_;
+    QMetaObject::Connection moveThreadConnection_;
+    QMetaObject::Connection threadStateConnection_;
+    QMetaObject::Connection motionTickConnection_;
+    QMetaObject::Connection runTickConnection_;
 };

@@ -16,6 +16,8 @@
 #include "params/rbparamodel.h"
 #include "program/model/programdatamodel.h"
 #include "program/project/robotraskmodel.h"
+#include "robotlink/cmdmgr.h"
+#include "robotlink/robot.h"
 #include "shell/interfacefactory.h"
 #include "shell/userpages.h"
 #include "widgets/buttongroup.h"
@@ -73,7 +75,27 @@ protected:
         }
         window()->show();
         page_->show();
-        ASSERT_TRUE(waitFor([this] { return page_->isVisible(); }));
+        // The viewer, built during the first show, follows from the event loop.
+        ASSERT_TRUE(waitFor([this] { return page_->isVisible() && page_->viewer()->isVisible(); }));
+    }
+    // The controller thread index of T1 and the first row of a module of it in the thread's code
+    // text as the controller gets it; -1 when not found.
+    static int threadT1() {
+        ProgramDataModel* model = ProgramDataModel::getInstance();
+        if (model->getThreadIndex("T1") < 0) {
+            QString code;
+            EXPECT_EQ(RobotRaskModel::getInstance()->loadAllModuleContent(0, "T1", code), 50001);
+        }
+        return model->getThreadIndex("T1");
+    }
+    static int firstRowOf(const QString& module) {
+        for (const ModuleRowRange& range :
+             ProgramDataModel::getInstance()->moduleRowRanges().value(threadT1())) {
+            if (range.moduleName == module) {
+                return range.firstRow;
+            }
+        }
+        return -1;
     }
     BaseButton* button(int index) const { return page_->operationGroup()->managedAt(index); }
     bool enabled(int index) const { return button(index)->isEnabledTo(page_); }
@@ -251,19 +273,9 @@ TEST_F(UserPageTest, TheViewerKeepsItsModuleAndPlacesTheMotionPointer) {
                    path.toStdString()),
         1);
 
-    // The thread's code text as the controller gets it gives the module row ranges.
     ProgramDataModel* model = ProgramDataModel::getInstance();
-    if (model->getThreadIndex("T1") < 0) {
-        QString code;
-        ASSERT_EQ(RobotRaskModel::getInstance()->loadAllModuleContent(0, "T1", code), 50001);
-    }
-    const int thread = model->getThreadIndex("T1");
-    ASSERT_GE(thread, 0);
-    int firstOfM1 = -1;
-    int firstOfM9 = -1;
-    for (const ModuleRowRange& range : model->moduleRowRanges().value(thread)) {
-        (range.moduleName == "M1" ? firstOfM1 : firstOfM9) = range.firstRow;
-    }
+    const int firstOfM1 = firstRowOf("M1");
+    const int firstOfM9 = firstRowOf("M9");
     ASSERT_GE(firstOfM1, 0);
     ASSERT_GE(firstOfM9, 0);
     const struct {
@@ -280,12 +292,63 @@ TEST_F(UserPageTest, TheViewerKeepsItsModuleAndPlacesTheMotionPointer) {
         emit model->changedMotionPointer();
         EXPECT_EQ(viewer->motionRow(), c.shown) << c.name;
     }
-    model->setMotionRow(firstOfM1 + 2);
     page_->hide();
+    model->setMotionRow(firstOfM1 + 2);
     emit model->changedMotionPointer();
     EXPECT_EQ(viewer->motionRow(), 0) << "a hidden viewer does not follow";
     viewer->updateRunPointer();
     EXPECT_EQ(viewer->motionRow(), 2) << "the run-pointer update takes the motion pointer too";
+}
+
+// While a program runs the viewer reads both pointers from the controller on the shared tick;
+// when it stops the refresh goes off after one more read.
+TEST_F(UserPageTest, TheViewerFollowsTheControllersPointersWhileAProgramRuns) {
+    project_->addThread("T1", true, {{"M1", kMain + "Func sub1()\nEndfunc\nFunc sub2()\nEndfunc\n"}});
+    ASSERT_TRUE(project_->open());
+    ProgramDataModel* model = ProgramDataModel::getInstance();
+    const int thread = threadT1();
+    ASSERT_GE(thread, 0);
+    ASSERT_LT(thread, 5);
+    const int first = firstRowOf("M1");
+    auto setControllerRows = [&](int run, int motion) {
+        QStringList rows{"0", "0", "0", "0", "0"};
+        rows[thread] = QString::number(first + run);
+        ASSERT_TRUE(sim_->setVariable("prgRow", ("[" + rows.join(",") + "]").toStdString()));
+        ASSERT_TRUE(sim_->setNumber("sportRow", first + motion));
+        // The pendant's image of the controller's values takes them on the next cycle.
+        ASSERT_EQ(robot_->cmdMgr()->pump(), 50001);
+    };
+    setControllerRows(3, 2);
+    showPage();
+    CodeEditerGroup* viewer = page_->viewer();
+    EXPECT_FALSE(viewer->isPointerRealTime());
+
+    RbParaModel::getInstance()->updateRobotStatus(5, "1");
+    EXPECT_TRUE(viewer->isPointerRealTime());
+    EXPECT_TRUE(waitFor([&] { return viewer->runRow() == 3 && viewer->motionRow() == 2; }));
+    setControllerRows(5, 4);
+    EXPECT_TRUE(waitFor([&] { return viewer->runRow() == 5 && viewer->motionRow() == 4; }));
+    viewer->changeTimerSignals(true);
+    EXPECT_EQ(countLines("[CodeEditerGroup::changeTimerSignals] connect pointerRealTime = true; "
+                         "m_pointerRealTime = false"),
+              1)
+        << "switched on once";
+
+    // The stop: the model holds the run pointer it was handed, the controller's motion row is
+    // read once more and kept in the model.
+    setControllerRows(6, 1);
+    model->setRunPointer("T1", "M1", 6);
+    RbParaModel::getInstance()->updateRobotStatus(5, "0");
+    EXPECT_FALSE(viewer->isPointerRealTime());
+    EXPECT_EQ(viewer->runRow(), 6);
+    EXPECT_EQ(viewer->motionRow(), 1);
+    EXPECT_EQ(model->getMotionRow(), first + 1);
+
+    // Running again, then hidden: the refresh goes off with the page.
+    RbParaModel::getInstance()->updateRobotStatus(5, "1");
+    EXPECT_TRUE(viewer->isPointerRealTime());
+    page_->hide();
+    EXPECT_FALSE(viewer->isPointerRealTime());
 }
 
 TEST_F(UserPageTest, TheFactoryRowsBuildTheContainerPagesWithoutAColumn) {
