@@ -23,10 +23,7 @@ bool RunControlPeers::compileCode(int& flags) {
 }
 
 int RunControlPeers::downProject(int reasons, bool& showProgress) {
-    // Until the program model downloads, the project stays where it is.
-    LOG_WARN("[RunControlPeers::downProject] no download; reasons = {}, progress = {}", reasons,
-             showProgress);
-    return ResultCode::Failed;
+    return programModel()->downProject(reasons, showProgress);
 }
 
 int RunControlPeers::getRunThreadIndex() {

@@ -7,6 +7,7 @@
 #include "app/main/myapplication.h"
 #include "app/main/splashscreen.h"
 #include "shell/pageplaceholder.h"
+#include "shell/userpages.h"
 #include "widgets/middlewidgetbase.h"
 
 // The rows below name the class each menu page is. A page whose class is not in this version is
@@ -132,7 +133,7 @@ QWidget* SettingFactory::create(int firstMenu, int secondMenu, QWidget* parent) 
 QWidget* IOFactory::create(int firstMenu, int secondMenu, QWidget* parent) {
     switch (secondMenu) {
         case -1:
-            return firstPage("IOMian", firstMenu, parent);
+            return new IOMian(firstMenu, parent);
         case 0:
             return secondPage("IOAdminWidget", firstMenu, secondMenu, parent);
         default:
@@ -160,9 +161,9 @@ QWidget* DemarcateFactory::create(int firstMenu, int secondMenu, QWidget* parent
 QWidget* UserManagementFactory::create(int firstMenu, int secondMenu, QWidget* parent) {
     switch (secondMenu) {
         case -1:
-            return firstPage("UserMain", firstMenu, parent);
+            return new UserMain(firstMenu, parent);
         case 0:
-            return secondPage("UserOperation", firstMenu, secondMenu, parent);
+            return new UserOperation(firstMenu, secondMenu, parent);
         default:
             return nullptr;
     }

@@ -78,7 +78,11 @@ void MiddleWidgetBase::loadSecondWidgets() {
             selectedIcon = icons.at(1);
         }
         addSecondWidget("MiddleWidget", normalIcon, selectedIcon, secondList_.at(i), page);
-        group_->clickButton(0);
+        if (group_ != nullptr) {
+            group_->clickButton(0);
+        } else {
+            openwidget(0);
+        }
     }
 }
 
@@ -95,6 +99,10 @@ bool MiddleWidgetBase::addSecondWidget(const QString& name, const QString& norma
         widgets_.push_back(second);
     }
     return true;
+}
+
+ButtonGroup_V* MiddleWidgetBase::buttonGroup() const {
+    return group_.data();
 }
 
 void MiddleWidgetBase::openwidget(std::int32_t index) {

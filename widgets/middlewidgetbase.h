@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -36,7 +37,8 @@ public:
     const QStringList& secondNames() const { return secondList_; }
     std::int32_t interfaceID() const { return interfaceID_; }
     QStackedWidget* pageStack() const { return stack_; }
-    ButtonGroup_V* buttonGroup() const { return group_; }
+    // Null once deleted.
+    ButtonGroup_V* buttonGroup() const;
 
     static const QString& menuCacheKey();
     static MenuList& menuCache();
@@ -54,7 +56,8 @@ private:
     void setUp();
 
     QStackedWidget* stack_;
-    ButtonGroup_V* group_;
+    // A page without a column deletes it.
+    QPointer<ButtonGroup_V> group_;
     std::int32_t interfaceID_;
     QString interfaceName_;
     QStringList secondList_;

@@ -63,6 +63,11 @@ enum : int {
     VarIndexInvalid = 52039,  // another index below 1, or past the stored elements
     CompileLast = 52071,
 
+    // Loading a project back from the controller
+    LoadNoThread = 52100,               // the controller holds no thread
+    LoadThreadHeaderUnreadable = 52101,  // a thread's header cannot be read
+    LoadModuleUnreadable = 52103,        // a module's text cannot be read
+
     // Command building
     CmdDocCreateFailed = 60001,
     CmdRootCreateFailed = 60002,

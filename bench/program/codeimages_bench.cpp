@@ -1,12 +1,15 @@
 // The images of a download against the stand-in on loopback: the code images of five threads
 // holding 150 KB of code (read from the module files, compared with the controller's digest),
-// writing those blocks, and the variable image of both files rebuilt and written.
+// writing those blocks, the variable image of both files rebuilt and written, and a whole
+// download from the controller's answer to the request bit cleared.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -14,6 +17,7 @@
 #include "program/image/program.h"
 #include "program/model/programdatamodel.h"
 #include "program/project/robotraskmodel.h"
+#include "robotlink/cmdmgr.h"
 #include "robotlink/igeneralethernet.h"
 #include "robotlink/robot.h"
 #include "robotlink/robotlinkholder.h"
@@ -155,6 +159,50 @@ void BM_SyncVariableBaseInfoBothFiles(benchmark::State& state) {
     state.counters["records"] = program->recordCount();
 }
 BENCHMARK(BM_SyncVariableBaseInfoBothFiles)->Unit(benchmark::kMillisecond);
+
+// Sends the queued commands, as the link thread would.
+void drainMailbox() {
+    MurakRobot::CmdMgr* mailbox = MurakRobot::RobotLinkHolder::getInstance().getRobot()->cmdMgr();
+    for (int i = 0; i < 64 && mailbox->queue()->size() > 0 && mailbox->pump() == 50001; ++i) {
+    }
+}
+
+// The step of the handshake with everything in it: the variable image, five code blocks and the
+// digest, isCompile and the two 20 ms pauses, timed from the poll that saw the
+// answer to the clearing command taken by the stand-in.
+void BM_DownloadAnswerToRequestCleared(benchmark::State& state) {
+    DownloadImages images;
+    if (!images.error().empty()) {
+        state.SkipWithError(images.error().c_str());
+        return;
+    }
+    ProgramDataModel* model = images.model();
+    model->init();
+    QTimer pump;
+    QObject::connect(&pump, &QTimer::timeout, [] { drainMailbox(); });
+    pump.start(1);
+    // The module lines only fill the blocks, they do not compile: the project counts as held, so
+    // no download compiles (and there are no run rows to send).
+    model->setCodeSynch(true);
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point answered;
+    // Connected after the model's own poll: the time the answer was seen.
+    QObject::connect(model->findChild<QTimer*>(QStringLiteral("ProgramDataModel::m_syncTimer")),
+                     &QTimer::timeout, [&answered] { answered = Clock::now(); });
+    MurakRobot::Program* program = MurakRobot::Program::getInstance();
+    for (auto _ : state) {
+        program->chearMD5Code({});  // every block is written again
+        drainMailbox();
+        if (model->downProject(-1, false) != 50001) {
+            state.SkipWithError("the download failed");
+            break;
+        }
+        drainMailbox();
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - answered).count());
+    }
+    state.SetLabel("five threads, 150 KB of code, 200 points; two 20 ms pauses included");
+}
+BENCHMARK(BM_DownloadAnswerToRequestCleared)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

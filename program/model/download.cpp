@@ -3,11 +3,14 @@
 #include <QEventLoop>
 #include <QTimer>
 
+#include "app/core/globaltimermodel.h"
 #include "app/core/log.h"
 #include "params/rbparamodel.h"
+#include "program/image/program.h"
 #include "program/model/programdatamodel.h"
 #include "program/project/robotraskmodel.h"
 #include "robotlink/igeneralethernet.h"
+#include "robotlink/programmgr.h"
 #include "robotlink/resultcode.h"
 #include "robotlink/robot.h"
 #include "robotlink/robotlinkholder.h"
@@ -25,7 +28,125 @@ bool linkConnected() {
     return link != nullptr && link->IsConnected();
 }
 
+// isCompile := 1: the controller takes the program area as a complete program.
+int writeIsCompile() {
+    MurakRobot::Robot* robot = MurakRobot::RobotLinkHolder::getInstance().getRobot();
+    if (robot == nullptr || robot->programMgr() == nullptr) {
+        return ResultCode::Failed;
+    }
+    return robot->programMgr()->setIsCompile(1);
+}
+
+void showDownloadFail() {
+    const QString title = ProgramDataModel::tr("Down") + ProgramDataModel::tr("Project");
+    RobotRaskModel::showTip(5, title, title + ProgramDataModel::tr("Fail"), QString(),
+                            ProgramDataModel::tr("ok"));
+}
+
 }  // namespace
+
+int ProgramDataModel::downCurProject() {
+    return downProject(-1, true);
+}
+
+int ProgramDataModel::downProject(const int& bits, const bool& async) {
+    if (bits == 0) {
+        return ResultCode::Success;
+    }
+    if (async) {
+        RobotRaskModel::showDialog(3, tr("Down") + tr("Project"), tr("Project is downing......"), {}, {},
+                                   QString(), QString());
+        const int scheduled = bits;
+        connect(
+            GlobalTimerModel::getInstance(), &GlobalTimerModel::timer100_signals, this,
+            [this, scheduled] {
+                disconnect(GlobalTimerModel::getInstance(), &GlobalTimerModel::timer100_signals, this,
+                           nullptr);
+                const int ret = downProject(scheduled, false);
+                // The notice and whatever the download pushed meanwhile give way to the outcome.
+                RobotRaskModel::clearTips();
+                if (ret != ResultCode::Success) {
+                    LOG_ERROR(
+                        "[ProgramDataModel::downProject] step down project...; bits = {}; ret = "
+                        "{};getProjectSynch = {}",
+                        scheduled, ret, m_codeSynch.value());
+                    showDownloadFail();
+                }
+            },
+            Qt::QueuedConnection);
+        return ResultCode::Success;
+    }
+
+    int selected = bits;
+    // A changed extended-I/O list has already unsynchronised the variables; everything goes.
+    if (RbParaModel::getInstance()->updateExtendedIO(1)) {
+        selected = -1;
+    }
+    if (!m_codeSynch.value() && !CompilingCode(true, false)) {
+        LOG_ERROR("[ProgramDataModel::downProject] ProChange true, Compilation failed;");
+        return ResultCode::Failed;
+    }
+    LOG_DEBUG("[ProgramDataModel::downProject] start down project...; bits = {}", selected);
+    int ret = ResultCode::Success;
+    if ((selected & 1) != 0) {
+        ret = stopRunningThread([this](int b) { return downCodeAndVarStep(b); }, selected, true);
+        LOG_DEBUG("[ProgramDataModel::downProject] code & var; flat = {}", ret);
+    } else {
+        const int varBits = selected >> 1;
+        if (varBits == 0) {
+            LOG_WARN("[ProgramDataModel::stopRunningThreadProgramData] bits = {},popErrorTip = {}", varBits,
+                     true);
+        } else {
+            ret = stopRunningThread([this](int b) { return downVarStep(b); }, varBits, true);
+        }
+        LOG_DEBUG("[ProgramDataModel::downProject] var; flat = {}", ret);
+    }
+    if (ret != ResultCode::Success) {
+        LOG_ERROR("[ProgramDataModel::downProject] compileCode fail, stop sync code.ret = {}", ret);
+        showDownloadFail();
+        return ret;
+    }
+    LOG_DEBUG("[ProgramDataModel::downProject] Sync data and code suc.....");
+    emit projectDown(selected);
+    updateCodeSynch();
+    return ResultCode::Success;
+}
+
+bool ProgramDataModel::downCodeAndVarStep(int bits) {
+    if (!synchronousProgramData(bits >> 1, false)) {
+        return false;
+    }
+    if (!buildCodeImages()) {
+        // Run rows and isCompile would tell the controller a program is complete that is not.
+        const int written = MurakRobot::Program::getInstance()->SyncCodeToPLC();
+        if (written != ResultCode::Success) {
+            LOG_ERROR("[ProgramDataModel::downProject] SyncCodeToPLC fail, ret={}.", written);
+            return false;
+        }
+    }
+    setCodeChange(false);
+    syncPause();
+    if (writeRunPointer() != ResultCode::Success) {
+        LOG_ERROR("[ProgramDataModel::downProject] writeRunPointer fail.");
+        return false;
+    }
+    m_syncedRunPointer = m_runPointer;
+    const int ret = writeIsCompile();
+    if (ret != ResultCode::Success) {
+        LOG_ERROR("[ProgramDataModel::downProject] Write isCompile=1 fail, ret={}.", ret);
+        return false;
+    }
+    return true;
+}
+
+bool ProgramDataModel::downVarStep(int varBits) {
+    if (!synchronousProgramData(varBits, true)) {
+        return false;
+    }
+    const int ret = writeIsCompile();
+    LOG_DEBUG("[ProgramDataModel::compileCodeSub] write isCompile, ret = {}.", ret);
+    return ret == ResultCode::Success;
+}
 
 int ProgramDataModel::stopRunningThread(const std::function<bool(int)>& step, const int& bits,
                                         bool popErrorTip) {

@@ -12,6 +12,7 @@
 #include "app/core/projectwatcher.h"
 #include "catalog/datatypecatalog.h"
 #include "catalog/orders/ordermodel.h"
+#include "params/rbparamodel.h"
 #include "program/checker/codeparser.h"
 #include "program/image/program.h"
 #include "program/project/functioncode.h"
@@ -40,6 +41,7 @@ ProgramDataModel::ProgramDataModel()
     qRegisterMetaType<CodeOperation>("CodeOperation");
     qRegisterMetaType<ProgramVariable>("ProgramVariable");
     qRegisterMetaType<TCPState>("TCPState");
+    m_syncTimer->setObjectName(QStringLiteral("ProgramDataModel::m_syncTimer"));
     m_syncTimer->setInterval(100);
     m_delayTimer->setInterval(20);
     m_delayTimer->setSingleShot(true);
@@ -58,7 +60,12 @@ void ProgramDataModel::init() {
     connect(m_projectWatcher, &ProjectWatcher::directoryChanged, this,
             &ProgramDataModel::directoryChangedReaction);
     connect(m_projectWatcher, &ProjectWatcher::fileChanged, this, &ProgramDataModel::fileChangedReaction);
+    RbParaModel* params = RbParaModel::getInstance();
+    connect(params, &RbParaModel::changeRobotMoveThread, this, &ProgramDataModel::runStateReaction);
     initDefaultInitValues();
+    connectKeySource();
+    connect(params, &RbParaModel::changeExtendedIO, this, &ProgramDataModel::extendedIOReaction);
+    params->updateExtendedIO(0);
     OrderModel::getInstance()->setOperandTyping(this);
     connect(&m_varUseTypeModel, &VarUseTypeModel::changeUsedVarType, this, [this](const QStringList& used) {
         if (!m_isCompiling) {
@@ -68,12 +75,26 @@ void ProgramDataModel::init() {
     connect(&m_codeSynch, &ObserverBool::changeData, this, &ProgramDataModel::changeCodeSynch);
     connect(m_syncTimer, &QTimer::timeout, this, &ProgramDataModel::syncTimerFunc);
     connect(m_delayTimer, &QTimer::timeout, this, &ProgramDataModel::delayTimerFunc);
-    // Until opening a project compiles it, the current project is only watched.
-    const QString projectPath = RobotRaskModel::getInstance()->getCurProjectPath();
-    LOG_INFO("[ProgramDataModel::init] current project = {}", projectPath);
-    if (QDir(projectPath).exists()) {
-        setWatcherPath(projectPath);
+    // The start-up manager started the link and loaded the controller's variable image before,
+    // so the compile can tell whether the controller holds this project.
+    RobotRaskModel* store = RobotRaskModel::getInstance();
+    initProject(store->getCurProjectName(), store->getCurProjectPath(), 0);
+}
+
+void ProgramDataModel::connectKeySource() {
+    QCoreApplication* application = QCoreApplication::instance();
+    if (application == nullptr) {
+        return;
     }
+    for (QObject* child : application->children()) {
+        // The application's key source, known by its class: program/ links no part of the application.
+        if (child->inherits("LinuxMatrixKey")) {
+            connect(child, SIGNAL(MykeyPress(int)), this, SLOT(keyPressed(int)));
+            connect(child, SIGNAL(MykeyRelease(int)), this, SLOT(keyReleased(int)));
+            return;
+        }
+    }
+    LOG_WARN("[ProgramDataModel::init] no key source: the pendant keys are not recorded");
 }
 
 void ProgramDataModel::initProject(QString projectName, QString projectPath, int value) {

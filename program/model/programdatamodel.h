@@ -51,8 +51,9 @@ public:
     ProgramDataModel();
     ~ProgramDataModel() override;
 
-    // Start-up: connects the project watcher, answers the order catalogue's operand typing and
-    // opens the current project.
+    // Start-up, once the link started: connects the watcher, the run state, the pendant keys and
+    // the extended-I/O list, answers the order catalogue's operand typing and opens (compiles)
+    // the current project.
     void init();
     // Adds the thread and module nodes of the project folder to the code tree; removes nothing.
     void buildCodeTree(const QString& projectPath);
@@ -339,6 +340,17 @@ public:
     // Whether a handshake is under way (between its request and its end).
     bool isHandshaking() const { return handshaking_; }
 
+    // ---- Loading back from the controller (the download's selection bits) ----
+    // Asks the operator; on affirm the whole project is loaded on the next 100 ms tick when the
+    // controller holds a variable image, else the failure is shown.
+    void askLoadProject();
+    // Replaces the open project's files by what the controller holds, then compiles; with async
+    // the load runs on the next 100 ms tick and this returns 50001.
+    int loadProject(const int& bits, const bool& async);
+    // The thread folders and module files rebuilt from the controller's code blocks. Nothing is
+    // deleted until the blocks are read and every readable thread and module can be created.
+    int loadCode();
+
     // A letter or "_" followed by letters, digits and "_", at most 19 ASCII characters.
     static bool isIdentifier(const QString& text);
     static bool extractIdentifier(const QString& text, QString& identifier);
@@ -477,10 +489,17 @@ public:
     ProjectWatcher* projectWatcher() const { return m_projectWatcher; }
     int expandRounds() const { return m_expandRounds; }
 
+private slots:
+    // The pendant keys, connected by signature: program/ links no part of the application.
+    void keyPressed(int key) { setKeyState(key, true); }
+    void keyReleased(int key) { setKeyState(key, false); }
+
 private:
     // Tests reach the tables through a class of this name defined on their side.
     friend class ProgramDataModelProbe;
 
+    // MykeyPress and MykeyRelease of the application's key source to the key states.
+    void connectKeySource();
     // The steps of a compile.
     void afterCompile(int flags);
     void registerReservedNames(int& errorNumber, QString& errorText);

@@ -227,6 +227,26 @@
         <translation>同步标志复位失败.</translation>
     </message>
     <message>
+        <source>Down</source>
+        <translation>下载</translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation>工程</translation>
+    </message>
+    <message>
+        <source>Fail</source>
+        <translation>失败</translation>
+    </message>
+    <message>
+        <source>Project is downing......</source>
+        <translation>工程下载中......</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
         <source>proceed with launch</source>
         <translation>启动运行</translation>
     </message>
@@ -237,6 +257,22 @@
     <message>
         <source>affirm</source>
         <translation>确定</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>加载</translation>
+    </message>
+    <message>
+        <source>Do you want to %1?</source>
+        <translation>是否%1?</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Project is loading......</source>
+        <translation>工程加载中......</translation>
     </message>
 </context>
 <context>
@@ -6246,6 +6282,42 @@ Please correct and try again.</source>
     <message>
         <source>日志</source>
         <translation>日志</translation>
+    </message>
+    <message>
+        <source>Open module file</source>
+        <translation>打开模块文件</translation>
+    </message>
+    <message>
+        <source>Open module file fail;The module does not exist,or no module is selected.</source>
+        <translation>打开模块文件失败；模块不存在，或未选择模块.</translation>
+    </message>
+    <message>
+        <source>Load module file fail.</source>
+        <translation>加载模块文件失败.</translation>
+    </message>
+    <message>
+        <source>start</source>
+        <translation>启动</translation>
+    </message>
+    <message>
+        <source>pointer reset</source>
+        <translation>指针复位</translation>
+    </message>
+    <message>
+        <source>stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Thread/main module(read only)</source>
+        <translation>线程/主模块（只读）</translation>
+    </message>
+    <message>
+        <source>action sheet</source>
+        <translation>操作栏</translation>
+    </message>
+    <message>
+        <source>(read only)</source>
+        <translation>（只读）</translation>
     </message>
 </context>
 <context>

@@ -54,8 +54,13 @@ protected:
     MainWindow* window_ = nullptr;
 };
 
+// The class a placeholder stands for, or the page's own class.
 QString pageClass(QWidget* page) {
-    return page != nullptr ? page->property("pageClass").toString() : QString();
+    if (page == nullptr) {
+        return QString();
+    }
+    const QString standIn = page->property("pageClass").toString();
+    return standIn.isEmpty() ? QString::fromLatin1(page->metaObject()->className()) : standIn;
 }
 
 TEST_F(NavigationTest, FactoriesBuildTheClassOfEachRow) {

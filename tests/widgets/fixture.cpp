@@ -16,6 +16,8 @@
 #include "keyboard/numberkeyboard.h"
 #include "params/paramtable.h"
 #include "params/rbparamodel.h"
+#include "program/model/programdatamodel.h"
+#include "program/project/robotraskmodel.h"
 #include "robotlink/cmdmgr.h"
 #include "robotlink/igeneralethernet.h"
 #include "robotlink/robot.h"
@@ -131,6 +133,64 @@ const std::string* commandMember(const sim::AppliedCommand& command, const std::
 }
 
 GallerySheet::GallerySheet(const QString& title) : title_(title) {}
+
+ProjectFolder::ProjectFolder() {
+    GlobalConfig* config = GlobalConfig::getInstance();
+    savedProject_ = config->getValue({"global", "project"}).toString();
+    savedModule_ = config->getValue({"global", "compileFile"}).toString();
+    resetModels();
+    config->setValue({"global", "project"}, QStringLiteral("project1"));
+    RobotRaskModel::setDefaultProgramFolder(dir_.path());
+    QDir().mkpath(projectPath());
+}
+
+ProjectFolder::~ProjectFolder() {
+    resetModels();
+    RobotRaskModel::setDefaultProgramFolder(QString());
+    GlobalConfig* config = GlobalConfig::getInstance();
+    config->setValue({"global", "project"}, savedProject_);
+    config->setValue({"global", "compileFile"}, savedModule_);
+}
+
+void ProjectFolder::resetModels() {
+    if (ProgramDataModel::hasInstance()) {
+        delete ProgramDataModel::getInstance();
+        ProgramDataModel::resetInstance();
+    }
+    if (RobotRaskModel::hasInstance()) {
+        delete RobotRaskModel::getInstance();
+        RobotRaskModel::resetInstance();
+    }
+}
+
+QString ProjectFolder::projectPath() const {
+    return dir_.path() + QStringLiteral("/project/project1");
+}
+
+void ProjectFolder::addThread(const QString& name, bool motion,
+                              const QList<QPair<QString, QString>>& modules) {
+    ASSERT_TRUE(QDir(projectPath()).mkpath(name));
+    RobotRaskModel::getInstance()->addThreadToJson(
+        projectPath(),
+        {name, motion ? QStringLiteral("1") : QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("1")});
+    for (const auto& module : modules) {
+        ASSERT_TRUE(writeModule(name, module.first, module.second));
+    }
+}
+
+bool ProjectFolder::writeModule(const QString& thread, const QString& module, const QString& text) const {
+    QFile file(projectPath() + QLatin1Char('/') + thread + QLatin1Char('/') + module);
+    const QByteArray bytes = text.toUtf8();
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+bool ProjectFolder::open() {
+    ProgramDataModel* model = ProgramDataModel::getInstance();
+    model->initVarTypeTable();
+    model->initDefaultInitValues();
+    model->initProject(QStringLiteral("project1"), projectPath(), 0);
+    return !model->getCodeChange() && !model->getRunThreadName().isEmpty();
+}
 
 void GallerySheet::add(const QString& caption, QWidget* widget) {
     widget->show();

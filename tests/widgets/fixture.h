@@ -3,7 +3,10 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QList>
+#include <QPair>
 #include <QString>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QWidget>
 #include <functional>
@@ -84,6 +87,30 @@ protected:
 RobotPara paramRow(int id);
 // The value of one member of a command the stand-in took; null when it has none.
 const std::string* commandMember(const sim::AppliedCommand& command, const std::string& name);
+
+// A program folder of the test's own holding the project "project1", made current: the process-wide
+// project store and program-data model are made afresh over it, and again over the default folder
+// when it goes. The configuration's current project and module are restored.
+class ProjectFolder {
+public:
+    ProjectFolder();
+    ~ProjectFolder();
+
+    QString projectPath() const;
+    // A thread folder with its entry in the thread table (the motion thread when `motion`) and its
+    // modules as (name, text).
+    void addThread(const QString& name, bool motion, const QList<QPair<QString, QString>>& modules);
+    bool writeModule(const QString& thread, const QString& module, const QString& text) const;
+    // Opens the project and compiles it; true when it compiled without errors.
+    bool open();
+
+private:
+    static void resetModels();
+
+    QTemporaryDir dir_;
+    QString savedProject_;
+    QString savedModule_;
+};
 
 // Rendered control sheets: a grid of captioned widget shots.
 class GallerySheet {

@@ -35,10 +35,13 @@ protected:
         WidgetTest::SetUp();
         Controller::getInstance();  // installs the pendant's message box for the run control
         reset();
+        project_ = std::make_unique<ProjectFolder>();
+        project_->addThread("T1", false, {{"M1", QString("<SMT>\n").repeated(12)}});
     }
     void TearDown() override {
         reset();
         ProgramDataModel::getInstance()->setCodeSynch(true);
+        project_.reset();
         WidgetTest::TearDown();
     }
     static void reset() {
@@ -56,12 +59,14 @@ protected:
         tips()->clearDialogItems();
     }
 
-    // An editor page of the given kind showing module M1 of thread T1.
+    // An editor page of the given kind showing module M1 (12 rows) of thread T1.
     CodeEditerGroup* editorPage(int kind) {
         auto* page = new CodeEditerGroup(window(), kind);
-        page->setFilePath("P", "T1", "M1");
+        page->setFilePath("project1", "T1", "M1");
         return page;
     }
+
+    std::unique_ptr<ProjectFolder> project_;
 };
 
 TEST_F(RunControlViews, AStartOutOfSyncWarnsOnceInTheMessageBox) {

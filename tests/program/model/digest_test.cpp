@@ -23,6 +23,7 @@ protected:
     void SetUp() override {
         ModelFixture::SetUp();
         QMap<QString, VarInfo>& vars = ProgramDataModelProbe::varInfos(*model_);
+        vars.clear();  // those of the default files, registered by the compile at init
         const QStringList scalar{"0", "0", "0"};
         const QStringList point{"1", "2", "3", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"};
         vars.insert("n1", var("Int", "n1", scalar, {QStringList{"5"}}));

@@ -1,65 +1,9 @@
 // The download handshake over plcRunStop against controller-sim: the answer poll, the step run
 // only when the controller answered, the request bit cleared on every path, the refused second
 // handshake, and the run pointer sent alone after a compile without changes.
-#include <QStringList>
-#include <functional>
-
-#include "modelfixture.h"
-#include "modelprobe.h"
-#include "params/rbparamodel.h"
-#include "simlink.h"
+#include "handshakefixture.h"
 
 namespace {
-
-using Order = std::vector<std::string>;
-
-// A fresh parameter model (it remembers the handshake word it last wrote) around each case.
-void freshParams() {
-    if (RbParaModel::hasInstance()) {
-        delete RbParaModel::getInstance();
-        RbParaModel::resetInstance();
-    }
-}
-
-class Handshake : public ModelFixture {
-protected:
-    void SetUp() override {
-        freshParams();
-        ModelFixture::SetUp();
-        ASSERT_TRUE(sim_.connected);
-        RobotRaskModel::setTipSink([this](int, const QString&, const QString& text, const QString&,
-                                          const QString&) { tips_ << text; });
-        reset();
-    }
-    void TearDown() override {
-        LinkPump::drain();  // nothing queued here reaches the next case's stand-in
-        RobotRaskModel::setTipSink({});
-        ModelFixture::TearDown();
-        freshParams();
-    }
-    void reset() {
-        sim_.controller.clearCommands();
-        sim_.controller.clearRequests();
-        tips_.clear();
-    }
-    // Runs after the model's own poll on every tick.
-    void onTick(std::function<void()> hook) {
-        QObject::connect(ProgramDataModelProbe::syncTimer(*model_), &QTimer::timeout, std::move(hook));
-    }
-    Order applied() {
-        LinkPump::drain();
-        return appliedOrder(sim_.controller);
-    }
-    std::int64_t plcRunStop() { return sim_.controller.integer("plcRunStop").value_or(-1); }
-
-    SimLink sim_;
-    LinkPump pump_;
-    QStringList tips_;
-};
-
-// The clear writes the word back as read: with the answer bit, or alone when none came.
-const Order kRequestAndClear{"plcRunStop=1", "plcRunStop=2"};
-const Order kRequestUnanswered{"plcRunStop=1", "plcRunStop=0"};
 
 TEST_F(Handshake, TheStepRunsOnlyOnceTheControllerAnswered) {
     enum Answer { AtOnce, AfterSecondTick, Never };
@@ -179,19 +123,13 @@ protected:
         Handshake::SetUp();
         ASSERT_EQ(RobotRaskModel::getInstance()->addThreadToJson(projectPath(), {"T1", "1", "0", "1"}),
                   50001);
-        model_.reset();
-        model_.reset(ProgramDataModel::getInstance());
-        model_->init();
+        useProcessModel();
         model_->getProjectCode()->setName("project1");
         model_->buildCodeTree(projectPath());
         model_->addFunction("main", "M1", 0);
         model_->addModuleRowRange(0, "T1", "M1", 0, 1);
         model_->updateRunThreadModuleInfo();
         ASSERT_EQ(model_->getRunThreadIndex(), 0);
-    }
-    void TearDown() override {
-        ProgramDataModel::resetInstance();  // model_ deletes it
-        Handshake::TearDown();
     }
 };
 

@@ -167,6 +167,7 @@ TEST_F(ModelReactions, BuildCodeTreeAddsTheFoldersAndFilesAndRemovesNothing) {
     ASSERT_TRUE(writeFile(projectPath() + QStringLiteral("/T2/M7"), ""));
     ASSERT_TRUE(writeFile(projectPath() + QStringLiteral("/T2/M10"), ""));
     ProjectCode* tree = model_->getProjectCode();
+    tree->clearComponents();  // init opened the project already
     tree->addComponent(QStringLiteral("Kept"));
     model_->buildCodeTree(projectPath());
     model_->buildCodeTree(projectPath());

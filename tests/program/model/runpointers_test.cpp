@@ -36,6 +36,7 @@ protected:
         RobotRaskModel* store = RobotRaskModel::getInstance();
         ASSERT_EQ(store->addThreadToJson(projectPath(), {"T2", "1", "0", "1"}), 50001);
         ASSERT_EQ(store->addThreadToJson(projectPath(), {"T10", "0", "0", "1"}), 50001);
+        model_->getProjectCode()->clearComponents();  // init opened the project with T1
         model_->getProjectCode()->setName("project1");
         model_->buildCodeTree(projectPath());
         model_->addFunction("main", "M2", 0);

@@ -58,15 +58,19 @@ public:
     void stop() { timer_.stop(); }
     // Sends every queued command now.
     static void drain() {
-        MurakRobot::CmdMgr* mailbox = MurakRobot::RobotLinkHolder::getInstance().getRobot()->cmdMgr();
-        for (int i = 0; i < 64 && mailbox->queue()->size() > 0; ++i) {
-            if (mailbox->pump() != 50001) {
+        for (int i = 0; i < 64 && mailbox()->queue()->size() > 0; ++i) {
+            if (mailbox()->pump() != 50001) {
                 return;
             }
         }
     }
+    // One mailbox cycle: the status image the link holds shows the stand-in's.
+    static int refresh() { return mailbox()->pump(); }
 
 private:
+    static MurakRobot::CmdMgr* mailbox() {
+        return MurakRobot::RobotLinkHolder::getInstance().getRobot()->cmdMgr();
+    }
     QTimer timer_;
 };
 

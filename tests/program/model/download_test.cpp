@@ -1,0 +1,317 @@
+// Whole downloads of a small project into controller-sim: what reaches the stand-in and in which
+// order, the selection bits, an unchanged code digest, an image too large, an extended-I/O
+// change, a refusal at each step, a second download inside the wait and the scheduled download.
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QStringList>
+#include <algorithm>
+
+#include "app/core/globaltimermodel.h"
+#include "catalog/alarmcatalog.h"
+#include "handshakefixture.h"
+#include "program/image/program.h"
+
+namespace {
+
+using MurakRobot::Program;
+
+void freshImage() {
+    if (Program::hasInstance()) {
+        delete Program::getInstance();
+        Program::resetInstance();
+    }
+}
+
+// project1 with the motion thread T2 (M2 holding main) and T10 (M10); the thread table lists T10
+// first, so T10 takes slot 0 and T2 slot 1. Opened and compiled by the process-wide model, the
+// run pointer on the first row of main.
+class Download : public Handshake {
+protected:
+    static void SetUpTestSuite() { buildAlarmTable(); }
+    void SetUp() override {
+        freshImage();
+        Handshake::SetUp();
+        ASSERT_TRUE(QDir(projectPath() + "/T1").removeRecursively());
+        ASSERT_TRUE(QDir(projectPath()).mkpath("T2"));
+        ASSERT_TRUE(QDir(projectPath()).mkpath("T10"));
+        ASSERT_TRUE(writeFile(projectPath() + "/T2/M2", "Func main()\nEndfunc\n"));
+        ASSERT_TRUE(writeFile(projectPath() + "/T10/M10", "Func main10()\nEndfunc\n"));
+        RobotRaskModel* store = RobotRaskModel::getInstance();
+        ASSERT_EQ(store->addThreadToJson(projectPath(), {"T10", "0", "0", "1"}), 50001);
+        ASSERT_EQ(store->addThreadToJson(projectPath(), {"T2", "1", "1", "1"}), 50001);
+        useProcessModel();
+        QString errors;
+        ProgramDataModel::setCompileErrorSink([&errors](const QString& text) { errors = text; });
+        model_->initProject("project1", projectPath(), ProgramDataModel::CompileShowErrors);
+        ProgramDataModel::setCompileErrorSink({});
+        ASSERT_EQ(errors, "");
+        ASSERT_EQ(model_->getRunThreadName(), "T2");
+        model_->setRunPointer("T2", "M2", 1);
+        reset();
+    }
+    void TearDown() override {
+        Handshake::TearDown();
+        freshImage();
+    }
+    static bool has(const Order& order, const std::string& part) {
+        return std::find(order.begin(), order.end(), part) != order.end();
+    }
+};
+
+// Every slot's block is written, the empty ones too.
+const Order kWholeDownload{"plcRunStop=1",
+                           "image",
+                           "size",
+                           "digest",
+                           "block 0",
+                           "block 1",
+                           "block 2",
+                           "block 3",
+                           "block 4",
+                           "code digest",
+                           "prgRow=[0,1,0,0,0]",
+                           "plcRunStop=7",
+                           "isCompile=1",
+                           "plcRunStop=6"};
+
+TEST_F(Download, EverythingReachesTheControllerInOrderAndTheProjectIsHeld) {
+    QSignalSpy downs(model_.get(), &ProgramDataModel::projectDown);
+    EXPECT_EQ(model_->downProject(-1, false), 50001);
+    EXPECT_EQ(applied(), kWholeDownload);
+    EXPECT_EQ(plcRunStop(), 4) << "bit 2 survives the clearing of bit 0";
+    EXPECT_EQ(sim_.controller.integer("isCompile"), 1);
+    EXPECT_EQ(sim_.controller.integer("prgRow", 1), 1) << "T2's row in T2's slot";
+    ASSERT_EQ(downs.size(), 1);
+    EXPECT_EQ(downs.at(0).at(0).toInt(), -1);
+    EXPECT_TRUE(model_->getProjectSynch());
+    EXPECT_FALSE(model_->getCodeChange());
+    EXPECT_EQ(model_->getVarIsSynced(), -1);
+    EXPECT_EQ(model_->syncedRunPointers(), model_->runPointers());
+    EXPECT_TRUE(tips_.isEmpty());
+
+    // The controller holds this code now: the second download writes no code blocks.
+    reset();
+    EXPECT_EQ(model_->downProject(-1, false), 50001);
+    const Order again = applied();
+    EXPECT_FALSE(has(again, "block 0") || has(again, "block 1") || has(again, "code digest"));
+    EXPECT_TRUE(has(again, "prgRow=[0,1,0,0,0]"));
+    EXPECT_TRUE(has(again, "isCompile=1"));
+    EXPECT_TRUE(model_->getProjectSynch());
+}
+
+TEST_F(Download, TheSelectionBitsDecideWhatIsWritten) {
+    const struct {
+        int bits;
+        bool variables;
+        bool code;
+        int varSynced;
+        bool held;
+    } cases[] = {
+        {1, false, true, 0, false},
+        {2, true, false, 1, false},
+        {4, true, false, 2, false},
+        // The code sent by the first case is still the controller's: both files make it whole.
+        {6, true, false, -1, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bits);
+        model_->setVarIsSynced(0);
+        model_->setCodeChange(true);
+        reset();
+        EXPECT_EQ(model_->downProject(c.bits, false), 50001);
+        const Order order = applied();
+        EXPECT_EQ(has(order, "image"), c.variables);
+        EXPECT_EQ(has(order, "digest"), c.variables);
+        EXPECT_EQ(has(order, "block 1"), c.code);
+        EXPECT_EQ(has(order, "prgRow=[0,1,0,0,0]"), c.code) << "run rows come with the code";
+        EXPECT_TRUE(has(order, "isCompile=1"));
+        // Bit 2 of the run rows sent before stays set around the request.
+        EXPECT_EQ(order.front(), c.bits == 1 ? "plcRunStop=1" : "plcRunStop=5");
+        EXPECT_EQ(order.back(), "plcRunStop=6");
+        EXPECT_EQ(model_->getVarIsSynced(), c.varSynced);
+        EXPECT_EQ(model_->getProjectSynch(), c.held);
+    }
+    reset();
+    EXPECT_EQ(model_->downProject(0, false), 50001);
+    EXPECT_TRUE(applied().empty()) << "nothing selected, nothing written";
+}
+
+const QString kFail = "DownProjectFail";
+
+TEST_F(Download, AnImageTooLargeWritesNothing) {
+    // 2700 points of 60 bytes each pass the 156,000 bytes of the image.
+    QVariantList points;
+    for (int i = 0; i < 2700; ++i) {
+        points << model_->typeDefaultInitValue("Points");
+    }
+    ASSERT_TRUE(model_->jsonFileInsertVariable("Points", "Many", 1, {"2700", "0", "0"}, points, 0));
+    EXPECT_EQ(model_->downProject(-1, false), 50002);
+    EXPECT_EQ(applied(), kRequestAndClear) << "nothing of the program area is written";
+    EXPECT_EQ(tips_, QStringList{kFail});
+    EXPECT_FALSE(model_->getProjectSynch());
+}
+
+TEST_F(Download, AChangedExtendedIOListSendsEverything) {
+    QSignalSpy downs(model_.get(), &ProgramDataModel::projectDown);
+    // One module with eight inputs and eight outputs appeared.
+    ASSERT_TRUE(sim_.controller.setVariable("externIO", "[526336]"));
+    ASSERT_EQ(LinkPump::refresh(), 50001);
+    EXPECT_EQ(model_->downProject(2, false), 50001);
+    const Order order = applied();
+    EXPECT_TRUE(has(order, "block 1")) << "the Data.json selection became everything";
+    EXPECT_TRUE(has(order, "prgRow=[0,1,0,0,0]"));
+    ASSERT_EQ(downs.size(), 1);
+    EXPECT_EQ(downs.at(0).at(0).toInt(), -1);
+}
+
+// A refusal at each step: no step after the refused one is sent (no run rows, no isCompile after
+// a refused code write), and the request bit is cleared.
+TEST_F(Download, ARefusalAtAnyStepStopsTheStepsAfterIt) {
+    const uint32_t word = variableRegister("plcRunStop");
+    enum Refusal { NoAnswer, RequestWord, Image, Blocks, CodeDigest, RunRow };
+    const Order upToImage{"plcRunStop=1", "image", "size", "digest"};
+    Order upToBlocks = upToImage;
+    for (const char* block : {"block 0", "block 1", "block 2", "block 3", "block 4"}) {
+        upToBlocks.push_back(block);
+    }
+    Order upToCodeDigest = upToBlocks;
+    upToCodeDigest.push_back("code digest");
+    const auto cleared = [](Order order) {
+        order.push_back("plcRunStop=2");
+        return order;
+    };
+    const struct {
+        const char* name;
+        Refusal refusal;
+        Order order;
+        QStringList tips;
+    } cases[] = {
+        {"no answer", NoAnswer, kRequestUnanswered, {"Sync tag no response.", kFail}},
+        {"request word unreadable", RequestWord, {}, {"Write SyncTag fail.", kFail}},
+        {"image refused", Image, kRequestAndClear, {kFail}},
+        {"a block refused", Blocks, cleared(upToImage), {kFail}},
+        {"code digest refused", CodeDigest, cleared(upToBlocks), {kFail}},
+        {"run row that does not translate", RunRow, cleared(upToCodeDigest), {kFail}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        freshParams();
+        sim_.controller.setVariable("plcRunStop", "0");
+        sim_.controller.setDownloadAnswer(
+            c.refusal == NoAnswer ? std::nullopt : std::optional<sim::ControllerSim::Duration>(0));
+        model_->setRunPointer("T2", c.refusal == RunRow ? "Gone" : "M2", 1);
+        model_->setCodeChange(true);
+        reset();
+        switch (c.refusal) {
+            case RequestWord:
+                sim_.controller.refuseReads(128, word, word, 1);
+                break;
+            case Image:
+                sim_.controller.refuseWrites(136, 22000, 99983, 1);
+                break;
+            case Blocks:
+                sim_.controller.refuseWrites(136, 100000, 199999, 1);
+                break;
+            case CodeDigest:
+                sim_.controller.refuseWrites(136, 99984, 99999, 1);
+                break;
+            default:
+                break;
+        }
+        EXPECT_NE(model_->downProject(-1, false), 50001);
+        EXPECT_EQ(tips_, c.tips);
+        EXPECT_FALSE(model_->getProjectSynch());
+        EXPECT_EQ(applied(), c.order);
+        EXPECT_FALSE(sim_.controller.integer("isCompile") == 1);
+        sim_.controller.clearRefusals();
+    }
+}
+
+TEST_F(Download, ASecondDownloadInsideTheWaitIsRefused) {
+    sim_.controller.setDownloadAnswer(std::nullopt);
+    int second = 0;
+    onTick([&] {
+        if (ProgramDataModelProbe::syncTimerNum(*model_) == 1 && second == 0) {
+            second = model_->downProject(-1, false);
+            sim_.controller.setVariable("plcRunStop", "3");
+        }
+    });
+    EXPECT_EQ(model_->downProject(-1, false), 50001);
+    EXPECT_EQ(second, 50002);
+    EXPECT_EQ(tips_, QStringList{kFail}) << "the refused one's message";
+    EXPECT_EQ(applied(), kWholeDownload) << "one request, one clear";
+    EXPECT_TRUE(model_->getProjectSynch());
+}
+
+// On the next 100-tick: the notice goes, then the outcome; a failure leaves only the "Fail" message.
+TEST_F(Download, AScheduledDownloadRunsOnTheNextTick) {
+    QStringList events;
+    RobotRaskModel::setDialogSink(
+        [&](int kind, const QString& title, const QString& text, std::function<void()>, std::function<void()>,
+            const QString&, const QString&) { events << QString("%1 %2: %3").arg(kind).arg(title, text); });
+    RobotRaskModel::setTipClear([&] { events << "clear"; });
+    RobotRaskModel::setTipSink(
+        [&](int kind, const QString& title, const QString& text, const QString&, const QString& affirm) {
+            events << QString("%1 %2: %3 [%4]").arg(kind).arg(title, text, affirm);
+        });
+    QSignalSpy downs(model_.get(), &ProgramDataModel::projectDown);
+    GlobalTimerModel* timer = GlobalTimerModel::getInstance();
+    const QStringList notice{"3 DownProject: Project is downing......"};
+
+    EXPECT_EQ(model_->downCurProject(), 50001);
+    EXPECT_EQ(events, notice);
+    EXPECT_TRUE(applied().empty()) << "nothing before the tick";
+    emit timer->timer100_signals();
+    ASSERT_TRUE(waitFor([&] { return downs.size() == 1; }));
+    EXPECT_EQ(downs.at(0).at(0).toInt(), -1);
+    EXPECT_EQ(events, notice + QStringList("clear"));
+    EXPECT_EQ(applied(), kWholeDownload);
+
+    events.clear();
+    reset();
+    emit timer->timer100_signals();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(events.isEmpty()) << "the task ran once";
+
+    sim_.link->Disconnect();
+    EXPECT_EQ(model_->downProject(4, true), 50001);
+    emit timer->timer100_signals();
+    ASSERT_TRUE(waitFor([&] { return events.size() == 4; }));
+    const QString fail = "5 DownProject: DownProjectFail [ok]";
+    EXPECT_EQ(events, notice + QStringList({fail, "clear", fail}));
+    EXPECT_EQ(downs.size(), 1);
+    RobotRaskModel::setDialogSink({});
+    RobotRaskModel::setTipClear({});
+}
+
+// A download, the project edited, then everything loaded back: the module files are the ones sent,
+// the thread table keeps its slots' threads and the project is held again.
+TEST_F(Download, LoadedBackAfterADownloadTheModuleFilesAreUnchanged) {
+    auto bytes = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    };
+    ASSERT_EQ(model_->downProject(-1, false), 50001);
+    const QString m2 = projectPath() + "/T2/M2";
+    const QString m10 = projectPath() + "/T10/M10";
+    const QByteArray sentM2 = bytes(m2);
+    const QByteArray sentM10 = bytes(m10);
+
+    ASSERT_TRUE(writeFile(m2, "Func main()\nWait 1;\nEndfunc\n"));
+    ASSERT_TRUE(QFile::remove(m10));
+    ASSERT_EQ(model_->loadProject(-1, false), 50001);
+    EXPECT_EQ(bytes(m2), sentM2);
+    EXPECT_EQ(bytes(m10), sentM10);
+    EXPECT_EQ(RobotRaskModel::getInstance()->listSubDirs(projectPath()), (QStringList{"T2", "T10"}));
+    QVector<QStringList> rows;
+    RobotRaskModel::getInstance()->getThreadInfoList(rows);
+    const QVector<QStringList> table{{"T10", "0", "0", "1"}, {"T2", "1", "1", "1"}};
+    EXPECT_EQ(rows, table);
+    EXPECT_TRUE(model_->getProjectSynch());
+    EXPECT_FALSE(model_->getCodeChange());
+}
+
+}  // namespace

@@ -1,0 +1,395 @@
+// Loading the open project back from the controller-sim: which code blocks replace the thread
+// folders, what a refused or failed load leaves, the variable files, the signals and the
+// question with its scheduled load.
+#include <QDirIterator>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTest>
+#include <functional>
+#include <vector>
+
+#include "app/core/globaltimermodel.h"
+#include "app/core/projectwatcher.h"
+#include "modelfixture.h"
+#include "modelprobe.h"
+#include "program/image/program.h"
+#include "program/image/programlayout.h"
+#include "simlink.h"
+
+namespace {
+
+struct BlockModule {
+    const char* name;
+    int firstLine;
+    int lastLine;
+};
+
+// One thread's code block as the controller holds it: header, text, zero byte.
+struct Block {
+    int slot;
+    QByteArray name;
+    int type;
+    int runTime;
+    std::vector<BlockModule> modules;
+    QByteArray text;
+};
+
+std::vector<uint8_t> blockBytes(const Block& block) {
+    MurakRobot::CodeBlockHeader header;
+    header.name = block.name;
+    header.blockSize = MurakRobot::ProgramArea::kCodeHeaderBytes + block.text.size();
+    header.enable = 1;
+    header.type = static_cast<std::uint16_t>(block.type);
+    header.runTime = static_cast<std::uint16_t>(block.runTime);
+    header.lineCount = static_cast<std::uint16_t>(block.text.count('\n'));
+    for (std::size_t i = 0; i < block.modules.size(); ++i) {
+        header.modules[i] = {QString::fromUtf8(block.modules[i].name),
+                             static_cast<std::uint16_t>(block.modules[i].firstLine),
+                             static_cast<std::uint16_t>(block.modules[i].lastLine)};
+    }
+    const auto record = header.toRecord();
+    std::vector<uint8_t> bytes(record.begin(), record.end());
+    bytes.insert(bytes.end(), block.text.begin(), block.text.end());
+    bytes.push_back(0);
+    return bytes;
+}
+
+const QByteArray kMainText = "Func main()\nEndfunc\n";
+const QByteArray kTwoModules = "Func main()\nEndfunc\nFunc work()\nEndfunc\n";
+// A name the controller's bytes hold that reads back as another (no UTF-8).
+const QByteArray kBadName = "\xff\xfeT";
+
+Block motionThread(int slot, const char* name, const char* module = "Main") {
+    return {slot, name, 1, 1, {{module, 0, 1}}, kMainText};
+}
+
+struct Dialog {
+    int kind;
+    QString title;
+    QString text;
+    std::function<void()> affirm;
+    QString cancelText;
+    QString affirmText;
+};
+
+struct Tip {
+    int kind;
+    QString title;
+    QString text;
+    QString affirmText;
+};
+
+// The process-wide model over project1 (T1 with M1), a stand-in linked, and the message box's
+// three hooks recorded.
+class LoadBackTest : public ModelFixture {
+protected:
+    LoadBackTest() { singleton_ = true; }
+    void SetUp() override {
+        ASSERT_TRUE(sim_.connected);
+        ModelFixture::SetUp();
+        RobotRaskModel::setTipSink(
+            [this](int kind, const QString& title, const QString& text, const QString&, const QString& affirm) {
+                tips_.push_back({kind, title, text, affirm});
+            });
+        RobotRaskModel::setDialogSink([this](int kind, const QString& title, const QString& text,
+                                             std::function<void()>, std::function<void()> affirm,
+                                             const QString& cancelText, const QString& affirmText) {
+            dialogs_.push_back({kind, title, text, std::move(affirm), cancelText, affirmText});
+        });
+        RobotRaskModel::setTipClear([this] { ++clears_; });
+    }
+    void TearDown() override {
+        RobotRaskModel::setTipSink({});
+        RobotRaskModel::setDialogSink({});
+        RobotRaskModel::setTipClear({});
+        ModelFixture::TearDown();
+        // The next test starts from a pendant that holds nothing of this controller.
+        delete MurakRobot::Program::getInstance();
+        MurakRobot::Program::resetInstance();
+    }
+
+    void seed(const std::vector<Block>& blocks) {
+        for (const Block& block : blocks) {
+            ASSERT_TRUE(sim_.controller.seedCodeBlock(block.slot, blockBytes(block)));
+        }
+    }
+    // "thread/module" of every module file below the project folder, in order.
+    QStringList layout() const {
+        QStringList entries;
+        RobotRaskModel* store = RobotRaskModel::getInstance();
+        for (const QString& thread : store->listSubDirs(projectPath())) {
+            for (const QString& module : store->listFiles(projectPath() + "/" + thread)) {
+                entries << thread + "/" + module;
+            }
+        }
+        return entries;
+    }
+    QByteArray fileBytes(const QString& path) const {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    }
+    QString ioDataPath() const { return dir_.path() + "/project/IOData.json"; }
+    void tick() {
+        emit GlobalTimerModel::getInstance()->timer100_signals();
+        QCoreApplication::processEvents();
+    }
+
+    SimLink sim_;
+    std::vector<Tip> tips_;
+    std::vector<Dialog> dialogs_;
+    int clears_ = 0;
+};
+
+TEST_F(LoadBackTest, NothingSelectedDoesNothing) {
+    sim_.controller.clearRequests();
+    EXPECT_EQ(model_->loadProject(0, false), 50001);
+    EXPECT_EQ(model_->loadProject(0, true), 50001);
+    tick();
+    EXPECT_TRUE(tips_.empty());
+    EXPECT_TRUE(dialogs_.empty());
+    EXPECT_TRUE(sim_.controller.requests().empty());
+    EXPECT_EQ(layout(), QStringList{"T1/M1"});
+}
+
+TEST_F(LoadBackTest, AControllerWithoutThreadsLeavesTheFoldersAlone) {
+    QSignalSpy loaded(model_.get(), &ProgramDataModel::projectLoad);
+    EXPECT_EQ(model_->loadCode(), 52100);
+    EXPECT_EQ(model_->loadProject(-1, false), 52100);
+    EXPECT_EQ(layout(), QStringList{"T1/M1"});
+    EXPECT_EQ(fileBytes(projectPath() + "/T1/M1"), kMainText);
+    EXPECT_TRUE(model_->projectWatcher()->watchedFiles().contains(projectPath() + "/T1/M1"))
+        << "watched again after the failure";
+    EXPECT_EQ(loaded.count(), 0);
+}
+
+// A refused block read ends the load with the read's code before anything is deleted.
+TEST_F(LoadBackTest, ARefusedBlockReadDeletesNothing) {
+    seed({motionThread(0, "Weld")});
+    sim_.controller.refuseReads(136, 100000, 199999, 0);
+    EXPECT_EQ(model_->loadProject(-1, false), 50102);
+    EXPECT_EQ(layout(), QStringList{"T1/M1"});
+    EXPECT_EQ(fileBytes(projectPath() + "/T1/M1"), kMainText);
+}
+
+struct CodeCase {
+    const char* what;
+    std::vector<Block> blocks;
+    int result;
+    QStringList layout;  // empty: the project as it was (T1/M1)
+    const char* variable = nullptr;  // a variable's name registered before
+};
+
+void PrintTo(const CodeCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+class LoadCodeCases : public LoadBackTest, public ::testing::WithParamInterface<CodeCase> {};
+
+// Every readable thread is checked as creating it would check it before the project's threads
+// go; a header that cannot be read is skipped, and the last thread or module decides the result.
+TEST_P(LoadCodeCases, ReplacesTheThreadsOnlyWhenEveryThreadCanBeCreated) {
+    const CodeCase& c = GetParam();
+    if (c.variable != nullptr) {
+        ProgramDataModelProbe::globalNames(*model_).insert(c.variable);
+    }
+    seed(c.blocks);
+    EXPECT_EQ(model_->loadCode(), c.result);
+    const QStringList expected = c.layout.isEmpty() ? QStringList{"T1/M1"} : c.layout;
+    EXPECT_EQ(layout(), expected);
+    if (c.layout.isEmpty()) {
+        EXPECT_EQ(fileBytes(projectPath() + "/T1/M1"), kMainText);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LoadBack, LoadCodeCases,
+    ::testing::Values(
+        CodeCase{"a bad header then a good one", {motionThread(0, kBadName), motionThread(1, "Weld")}, 50001,
+                 {"Weld/Main"}},
+        CodeCase{"a good one then a bad header", {motionThread(0, "Weld"), motionThread(1, kBadName)}, 52101,
+                 {"Weld/Main"}},
+        CodeCase{"no header readable", {motionThread(0, kBadName)}, 52101, {}},
+        CodeCase{"the project's own names come back", {motionThread(0, "T1", "M1")}, 50001, {"T1/M1"}},
+        CodeCase{"two threads, two modules",
+                 {motionThread(0, "Weld"), {1, "Aux", 0, 0, {{"A1", 0, 1}, {"A2", 2, 3}}, kTwoModules}},
+                 50001,
+                 {"Aux/A1", "Aux/A2", "Weld/Main"}},
+        CodeCase{"an unreadable module last",
+                 {{0, "Weld", 1, 1, {{"Main", 0, 1}, {"Gone", 4, 9}}, kTwoModules}},
+                 52103,
+                 {"Weld/Main"}},
+        CodeCase{"two motion threads", {motionThread(0, "Weld"), motionThread(1, "Cut", "Other")}, 50668, {}},
+        CodeCase{"a motion thread run at boot", {{0, "Weld", 1, 0, {{"Main", 0, 1}}, kMainText}}, 50668, {}},
+        CodeCase{"a thread name no identifier", {motionThread(0, "9T")}, 52027, {}},
+        CodeCase{"a thread named like a variable", {motionThread(0, "Counter")}, 52028, {}, "Counter"},
+        CodeCase{"a thread named like the project", {motionThread(0, "project1")}, 52028, {}},
+        CodeCase{"a module beginning with main", {motionThread(0, "Weld", "mainPart")}, 52026, {}},
+        CodeCase{"a module named like a thread",
+                 {motionThread(0, "Weld"), {1, "Aux", 0, 0, {{"Weld", 0, 1}}, kMainText}},
+                 52028,
+                 {}}));
+
+TEST_F(LoadBackTest, LoadedThreadsGetTheirTextAndSettings) {
+    seed({motionThread(0, "Weld"), {1, "Aux", 2, 30, {{"A1", 0, 1}, {"A2", 2, 3}}, kTwoModules}});
+    ASSERT_EQ(model_->loadCode(), 50001);
+    EXPECT_EQ(fileBytes(projectPath() + "/Aux/A1"), "Func main()\nEndfunc\n");
+    EXPECT_EQ(fileBytes(projectPath() + "/Aux/A2"), "Func work()\nEndfunc\n");
+    QVector<QStringList> rows;
+    RobotRaskModel::getInstance()->getThreadInfoList(rows);
+    const QVector<QStringList> expected{{"Aux", "2", "30", "1"}, {"Weld", "1", "1", "1"}};
+    EXPECT_EQ(rows, expected) << "T1 left the thread table";
+    EXPECT_EQ(model_->getProjectCode()->getThreadNames(), (QStringList{"Weld", "Aux"})) << "in slot order";
+}
+
+// Code alone: no variable image read, no variable file rewritten, but the digest of the variables
+// held is written where the controller's differs; the project is compiled.
+TEST_F(LoadBackTest, CodeOnlyKeepsTheVariableFilesButWritesTheirDigest) {
+    seed({motionThread(0, "Weld")});
+    ASSERT_TRUE(sim_.controller.setProgramDigests(std::string(32, 'x'), std::string(32, 'y')));
+    const QByteArray data = fileBytes(projectPath() + "/Data.json");
+    const QByteArray ioData = fileBytes(ioDataPath());
+    QSignalSpy loaded(model_.get(), &ProgramDataModel::projectLoad);
+    QSignalSpy io(model_.get(), &ProgramDataModel::forceUpdateIO);
+    QSignalSpy compiled(model_.get(), &ProgramDataModel::compileDone);
+    QSignalSpy renamed(RobotRaskModel::getInstance(), &RobotRaskModel::changeProjetcName);
+    sim_.controller.clearRequests();
+
+    ASSERT_EQ(model_->loadProject(1, false), 50001);
+    for (const sim::ReceivedRequest& request : sim_.controller.requests()) {
+        EXPECT_FALSE(request.area == 136 && request.address >= 21998 && request.address < 99984)
+            << "read of the variable image at " << request.address;
+    }
+    EXPECT_EQ(fileBytes(projectPath() + "/Data.json"), data);
+    EXPECT_EQ(fileBytes(ioDataPath()), ioData);
+    EXPECT_EQ(QString::fromStdString(sim_.controller.variableDigest()),
+              MurakRobot::Program::md5Hex(model_->varDigestText().toUtf8()));
+    EXPECT_EQ(layout(), QStringList{"Weld/Main"});
+    EXPECT_EQ(compiled.count(), 1);
+    EXPECT_EQ(io.count(), 0);
+    ASSERT_EQ(loaded.count(), 1);
+    EXPECT_EQ(loaded.at(0).at(0).toInt(), 1);
+    ASSERT_EQ(renamed.count(), 1);
+    EXPECT_EQ(renamed.at(0).at(0).toString(), "project1");
+}
+
+// IOData.json alone: the controller's image read and that file rewritten, the I/O pages told, no
+// compile, bit 1 of the variable state set.
+TEST_F(LoadBackTest, IODataAloneRewritesThatFileWithoutACompile) {
+    const QByteArray data = fileBytes(projectPath() + "/Data.json");
+    const QByteArray ioData = fileBytes(ioDataPath());
+    QSignalSpy io(model_.get(), &ProgramDataModel::forceUpdateIO);
+    QSignalSpy compiled(model_.get(), &ProgramDataModel::compileDone);
+    model_->setVarIsSynced(0);
+    ASSERT_EQ(model_->loadProject(4, false), 50001);
+    EXPECT_EQ(fileBytes(projectPath() + "/Data.json"), data);
+    EXPECT_NE(fileBytes(ioDataPath()), ioData) << "the stand-in's X and Y signals";
+    EXPECT_EQ(model_->getVarIsSynced() & 3, 2);
+    EXPECT_EQ(io.count(), 1);
+    EXPECT_EQ(compiled.count(), 0);
+    EXPECT_EQ(layout(), QStringList{"T1/M1"});
+}
+
+// The download's images of a compiled project written to the stand-in, the project then edited:
+// loading everything back restores its module files, and the compile finds it held.
+TEST_F(LoadBackTest, AFullLoadOfWhatWasSentRestoresTheProjectAndItIsHeld) {
+    ASSERT_EQ(RobotRaskModel::getInstance()->addThreadToJson(projectPath(), {"T1", "1", "1", "1"}), 50001);
+    ASSERT_TRUE(writeFile(projectPath() + "/T1/M2", "Func work()\nCall sub();\nEndfunc\nFunc sub()\nEndfunc\n"));
+    model_->setCodeChange(true);
+    ASSERT_TRUE(model_->compileCode(0));
+    const QByteArray m1 = fileBytes(projectPath() + "/T1/M1");
+    const QByteArray m2 = fileBytes(projectPath() + "/T1/M2");
+    ASSERT_NE(m2.indexOf("    Call sub();"), -1) << "formatted by the compile";
+    model_->buildCodeImages();
+    ASSERT_EQ(MurakRobot::Program::getInstance()->SyncCodeToPLC(), 50001);
+    ASSERT_EQ(model_->syncVariableBaseInfo(-1), 50001);
+
+    ASSERT_TRUE(QFile::remove(projectPath() + "/T1/M2"));
+    ASSERT_TRUE(writeFile(projectPath() + "/T1/M1", "Func main()\nWait 1;\nEndfunc\n"));
+    QSignalSpy loaded(model_.get(), &ProgramDataModel::projectLoad);
+    QSignalSpy io(model_.get(), &ProgramDataModel::forceUpdateIO);
+    ASSERT_EQ(model_->loadProject(-1, false), 50001);
+    EXPECT_EQ(layout(), (QStringList{"T1/M1", "T1/M2"}));
+    EXPECT_EQ(fileBytes(projectPath() + "/T1/M1"), m1);
+    EXPECT_EQ(fileBytes(projectPath() + "/T1/M2"), m2);
+    EXPECT_TRUE(model_->getProjectSynch());
+    EXPECT_FALSE(model_->getCodeChange());
+    EXPECT_EQ(model_->getVarIsSynced(), -1);
+    EXPECT_EQ(io.count(), 1);
+    ASSERT_EQ(loaded.count(), 1);
+    EXPECT_EQ(loaded.at(0).at(0).toInt(), -1);
+}
+
+TEST_F(LoadBackTest, AffirmWithAVariableImageLoadsOnTheNextTick) {
+    seed({motionThread(0, "Weld")});
+    QSignalSpy loaded(model_.get(), &ProgramDataModel::projectLoad);
+    model_->askLoadProject();
+    ASSERT_EQ(dialogs_.size(), 1u);
+    EXPECT_EQ(dialogs_[0].kind, 3);
+    EXPECT_EQ(dialogs_[0].title, "LoadProject");
+    EXPECT_EQ(dialogs_[0].text, "Do you want to LoadProject?");
+    EXPECT_EQ(dialogs_[0].cancelText, "cancel");
+    EXPECT_EQ(dialogs_[0].affirmText, "affirm");
+    ASSERT_TRUE(dialogs_[0].affirm);
+
+    dialogs_[0].affirm();
+    ASSERT_EQ(dialogs_.size(), 2u);
+    EXPECT_EQ(dialogs_[1].kind, 3);
+    EXPECT_EQ(dialogs_[1].text, "Project is loading......");
+    EXPECT_TRUE(dialogs_[1].cancelText.isEmpty() && dialogs_[1].affirmText.isEmpty());
+    EXPECT_EQ(layout(), QStringList{"T1/M1"}) << "nothing before the tick";
+
+    emit GlobalTimerModel::getInstance()->timer100_signals();
+    QTRY_COMPARE(loaded.count(), 1);
+    EXPECT_EQ(loaded.at(0).at(0).toInt(), -1);
+    EXPECT_EQ(layout(), QStringList{"Weld/Main"});
+    EXPECT_EQ(clears_, 1);
+    EXPECT_TRUE(tips_.empty());
+    tick();
+    EXPECT_EQ(loaded.count(), 1) << "one tick, one load";
+}
+
+TEST_F(LoadBackTest, AffirmWithoutAVariableImageShowsTheFailure) {
+    seed({motionThread(0, "Weld")});
+    ASSERT_TRUE(sim_.controller.seedVariableImage({}, 0));
+    model_->askLoadProject();
+    ASSERT_EQ(dialogs_.size(), 1u);
+    dialogs_[0].affirm();
+    tick();
+    EXPECT_EQ(dialogs_.size(), 1u) << "no load scheduled";
+    ASSERT_EQ(tips_.size(), 1u);
+    EXPECT_EQ(tips_[0].kind, 5);
+    EXPECT_EQ(tips_[0].title, "LoadProject");
+    EXPECT_EQ(tips_[0].text, "LoadProjectFail");
+    EXPECT_EQ(tips_[0].affirmText, "affirm");
+    EXPECT_EQ(layout(), QStringList{"T1/M1"});
+}
+
+// The tick's task takes every connection of the tick to this model with it (a download scheduled
+// alike); a failure shows after the box was cleared.
+TEST_F(LoadBackTest, AScheduledLoadThatFailsShowsItsFailureAfterClearing) {
+    QSignalSpy loaded(model_.get(), &ProgramDataModel::projectLoad);
+    int otherTicks = 0;
+    QObject::connect(GlobalTimerModel::getInstance(), &GlobalTimerModel::timer100_signals, model_.get(),
+                     [&otherTicks] { ++otherTicks; });
+    int clearsAtTip = -1;
+    RobotRaskModel::setTipSink([&](int kind, const QString& title, const QString& text, const QString&,
+                                   const QString& affirm) {
+        clearsAtTip = clears_;
+        tips_.push_back({kind, title, text, affirm});
+    });
+    EXPECT_EQ(model_->loadProject(-1, true), 50001);
+    emit GlobalTimerModel::getInstance()->timer100_signals();
+    QTRY_COMPARE(tips_.size(), 1u);
+    tick();
+    EXPECT_EQ(tips_.size(), 1u) << "one tick, one load";
+    EXPECT_EQ(otherTicks, 1) << "the other connection went with the task";
+    EXPECT_EQ(clears_, 1);
+    EXPECT_EQ(clearsAtTip, 1);
+    EXPECT_EQ(tips_[0].kind, 5);
+    EXPECT_EQ(tips_[0].text, "LoadProjectFail");
+    EXPECT_EQ(tips_[0].affirmText, "ok");
+    EXPECT_EQ(loaded.count(), 0);
+    EXPECT_EQ(layout(), QStringList{"T1/M1"});
+}
+
+}  // namespace
