@@ -287,4 +287,31 @@ TEST_F(Download, AScheduledDownloadRunsOnTheNextTick) {
     RobotRaskModel::setTipClear({});
 }
 
+// A download, the project edited, then everything loaded back: the module files are the ones sent,
+// the thread table keeps its slots' threads and the project is held again.
+TEST_F(Download, LoadedBackAfterADownloadTheModuleFilesAreUnchanged) {
+    auto bytes = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    };
+    ASSERT_EQ(model_->downProject(-1, false), 50001);
+    const QString m2 = projectPath() + "/T2/M2";
+    const QString m10 = projectPath() + "/T10/M10";
+    const QByteArray sentM2 = bytes(m2);
+    const QByteArray sentM10 = bytes(m10);
+
+    ASSERT_TRUE(writeFile(m2, "Func main()\nWait 1;\nEndfunc\n"));
+    ASSERT_TRUE(QFile::remove(m10));
+    ASSERT_EQ(model_->loadProject(-1, false), 50001);
+    EXPECT_EQ(bytes(m2), sentM2);
+    EXPECT_EQ(bytes(m10), sentM10);
+    EXPECT_EQ(RobotRaskModel::getInstance()->listSubDirs(projectPath()), (QStringList{"T2", "T10"}));
+    QVector<QStringList> rows;
+    RobotRaskModel::getInstance()->getThreadInfoList(rows);
+    const QVector<QStringList> table{{"T10", "0", "0", "1"}, {"T2", "1", "1", "1"}};
+    EXPECT_EQ(rows, table);
+    EXPECT_TRUE(model_->getProjectSynch());
+    EXPECT_FALSE(model_->getCodeChange());
+}
+
 }  // namespace
