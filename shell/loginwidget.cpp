@@ -105,16 +105,17 @@ BaseLoginWidget* LoginWidget::initLoginPage() {
 
     users_ = new LoginComboBox(tx(kOperator), page);
     password_ = makePasswordField(page);
-    loginButton_ = affirmButton("Login", page);
-    modifyButton_ = affirmButton("Modify", page);
-    logoutButton_ = affirmButton("Logout", page);
+    loginButton_ = affirmButton(QT_TRANSLATE_NOOP("QObject", "Login"), page);
+    modifyButton_ = affirmButton(QT_TRANSLATE_NOOP("QObject", "Modify"), page);
+    logoutButton_ = affirmButton(QT_TRANSLATE_NOOP("QObject", "Logout"), page);
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(20);
     buttons->addWidget(loginButton_);
     buttons->addWidget(modifyButton_);
     buttons->addWidget(logoutButton_);
 
-    grid->addWidget(loginLabel(tx("Login to the controller"), page), 0, 0, 1, 3);
+    grid->addWidget(loginLabel(tx(QT_TRANSLATE_NOOP("QObject", "Login to the controller")), page), 0, 0, 1,
+                    3);
     grid->addWidget(users_, 1, 0, 1, 3);
     grid->addWidget(password_, 2, 0, 1, 3);
     grid->addLayout(buttons, 4, 0, 1, 3);
@@ -131,7 +132,7 @@ BaseLoginWidget* LoginWidget::initWaitingPage() {
     auto* page = new BaseLoginWidget(this);
     page->setFixedSize(552, 108);
     auto* column = new QVBoxLayout(page);
-    column->addWidget(loginLabel(tx("Logging in to the controller"), page));
+    column->addWidget(loginLabel(tx(QT_TRANSLATE_NOOP("QObject", "Logging in to the controller")), page));
     column->addWidget(new ProgressBar(500, 40, page), 0, Qt::AlignCenter);
     return page;
 }
@@ -144,18 +145,21 @@ BaseLoginWidget* LoginWidget::initModifyPage() {
 
     modifyTitle_ = loginLabel(QString(), page);
     titleUpdater_ = [this](const QString& name) {
-        modifyTitle_->setText(tx("Change Password") + QStringLiteral(":") + name);
+        modifyTitle_->setText(tx(QT_TRANSLATE_NOOP("QObject", "Change Password")) + QStringLiteral(":") +
+                              name);
     };
     titleUpdater_(modifyUserName_);
     grid->addWidget(modifyTitle_, 0, 0, 1, 2);
-    const char* const captions[] = {"Old Password", "New Password", "Confirm Password"};
+    const char* const captions[] = {QT_TRANSLATE_NOOP("QObject", "Old Password"),
+                                    QT_TRANSLATE_NOOP("QObject", "New Password"),
+                                    QT_TRANSLATE_NOOP("QObject", "Confirm Password")};
     for (int i = 0; i < 3; ++i) {
         grid->addWidget(new QLabel(tx(captions[i]), page), i + 1, 0);
         modifyFields_[i] = makePasswordField(page);
         grid->addWidget(modifyFields_[i], i + 1, 1);
     }
     confirmButton_ = affirmButton("Confirm", page);
-    backButton_ = affirmButton("Back", page);
+    backButton_ = affirmButton(QT_TRANSLATE_NOOP("QObject", "Back"), page);
     // One row under both columns, so that the captions' column does not squeeze the buttons.
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(20);
@@ -205,8 +209,9 @@ int LoginWidget::onLogin(const QString& username, const QString& password) {
         return result;
     }
     TipWindow::getInstance()->addDialogItem(
-        TipWindow::Notice, tx("Login to controller failed"),
-        tx("The username or password is invalid.\nPlease correct and try again."),
+        TipWindow::Notice, tx(QT_TRANSLATE_NOOP("QObject", "Login to controller failed")),
+        tx(QT_TRANSLATE_NOOP("QObject",
+                             "The username or password is invalid.\nPlease correct and try again.")),
         [this] { pages_->setCurrentIndex(LoginPage); }, QString(), tx("affirm"));
     return result;
 }
@@ -214,9 +219,10 @@ int LoginWidget::onLogin(const QString& username, const QString& password) {
 void LoginWidget::onLogout() {
     if (operatorIsCurrent()) {
         TipWindow::getInstance()->addDialogItem(
-            TipWindow::Notice, tx("Logout Failed"),
-            tx("It is currently an operator privilege and does not need to be logged out again"), nullptr,
-            QString(), tx("affirm"));
+            TipWindow::Notice, tx(QT_TRANSLATE_NOOP("QObject", "Logout Failed")),
+            tx(QT_TRANSLATE_NOOP(
+                "QObject", "It is currently an operator privilege and does not need to be logged out again")),
+            nullptr, QString(), tx("affirm"));
         return;
     }
     emit usrLogout(tx(kOperator));
@@ -252,7 +258,8 @@ int LoginWidget::onModify(const QString& oldPassword, const QString& newPassword
         return result;
     }
     TipWindow::getInstance()->addDialogItem(
-        TipWindow::Notice, tx("Modify Failed"), tx("The password is wrong or invalid."),
+        TipWindow::Notice, tx(QT_TRANSLATE_NOOP("QObject", "Modify Failed")),
+        tx(QT_TRANSLATE_NOOP("QObject", "The password is wrong or invalid.")),
         [this] { pages_->setCurrentIndex(ModifyPage); }, QString(), tx("affirm"));
     return result;
 }

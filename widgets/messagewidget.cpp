@@ -111,8 +111,9 @@ bool MessageWidget::initWidget() {
     list_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
-    CloseLabel* title = createTitleBar(translated("Meg") + translated("Dialog"), QStringLiteral("CloseLabel"), this,
-                                       [this] { emit messWidgetclose(false); });
+    CloseLabel* title =
+        createTitleBar(translated("Meg") + translated(QT_TRANSLATE_NOOP("QObject", "Dialog")),
+                       QStringLiteral("CloseLabel"), this, [this] { emit messWidgetclose(false); });
 
     answerRow_ = new QWidget(this);
     auto* answerLayout = new QHBoxLayout(answerRow_);
@@ -126,8 +127,9 @@ bool MessageWidget::initWidget() {
     auto* toolLayout = new QHBoxLayout;
     toolLayout->addStretch();
     hideSwitch_ = new DynamicWidget_General(
-        0, RobotPara(translated("Hide") + translated("Meg"), 3000, QStringLiteral("uint16"), QStringLiteral("0"),
-                     QStringList(), QString()),
+        0,
+        RobotPara(translated(QT_TRANSLATE_NOOP("QObject", "Hide")) + translated("Meg"), 3000,
+                  QStringLiteral("uint16"), QStringLiteral("0"), QStringList(), QString()),
         this);
     hideSwitch_->setFixedSize(200, 36);
     connect(hideSwitch_, &DynamicWidget_General::setValue, this, &MessageWidget::ShowHideItem);
@@ -135,7 +137,7 @@ bool MessageWidget::initWidget() {
     toolGroup_->getLayout()->setSpacing(20);
     toolGroup_->setRepetition(true);
     toolGroup_->addButton(QStringLiteral("LoseButton"), QStringLiteral(":/image/svg/common/clear.svg"),
-                          translated("Clear") + translated("Meg"));
+                          translated(QT_TRANSLATE_NOOP("QObject", "Clear")) + translated("Meg"));
     connect(toolGroup_, &ButtonGroup::buttonGroup, this, &MessageWidget::toolGroupClick);
     toolLayout->addWidget(toolGroup_);
     toolRow->setContentLayout(toolLayout);

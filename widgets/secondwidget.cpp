@@ -67,7 +67,8 @@ QLayout* SecondWidget::createBottomBar(QWidget* bottom) {
 
 void SecondWidget::askRestoreDefault() {
     TipWindow::getInstance()->addDialogItem(
-        TipWindow::Information, text("secondDefault"), text("The data was restored to the default value?"),
+        TipWindow::Information, text(QT_TRANSLATE_NOOP("QObject", "secondDefault")),
+        text(QT_TRANSLATE_NOOP("QObject", "The data was restored to the default value?")),
         [this] { secondDefault(); }, text("cancel"), text("affirm"));
 }
 

@@ -67,12 +67,14 @@ int ProgramDataModel::loadProject(const int& bits, const bool& async) {
             GlobalTimerModel::getInstance(), &GlobalTimerModel::timer100_signals, this,
             [this, selected, title] {
                 // Every connection of the tick to this model goes, a download scheduled alike too.
-                disconnect(GlobalTimerModel::getInstance(), &GlobalTimerModel::timer100_signals, this, nullptr);
+                disconnect(GlobalTimerModel::getInstance(), &GlobalTimerModel::timer100_signals, this,
+                           nullptr);
                 const int ret = loadProject(selected, false);
                 RobotRaskModel::clearTips();
                 if (ret != ResultCode::Success) {
                     LOG_ERROR(
-                        "[ProgramDataModel::loadProject] step load project...; bits = {}; ret = {};getProjectSynch "
+                        "[ProgramDataModel::loadProject] step load project...; bits = {}; ret = "
+                        "{};getProjectSynch "
                         "= {}",
                         selected, ret, m_codeSynch.value());
                     RobotRaskModel::showTip(5, title, tr("Load") + tr("Project") + tr("Fail"), QString(),
@@ -185,8 +187,9 @@ int ProgramDataModel::loadCode() {
             refused = ResultCode::ThreadDescriptionInvalid;  // one motion thread, never run at boot
         }
         if (refused != ResultCode::Success) {
-            LOG_ERROR("[ProgramDataModel::loadCode] thread refused, nothing loaded; threadName = {}; ret = {}", name,
-                      refused);
+            LOG_ERROR(
+                "[ProgramDataModel::loadCode] thread refused, nothing loaded; threadName = {}; ret = {}",
+                name, refused);
             return refused;
         }
         QStringList moduleNames;
@@ -197,14 +200,17 @@ int ProgramDataModel::loadCode() {
             QByteArray text;
             module.readable = program->getModuleCode(name, moduleName, text);
             if (!module.readable) {
-                LOG_ERROR("[ProgramDataModel::loadCode] getModuleCode faid; threadName = {},moduleName = {}; ret = {}",
-                          name, moduleName, int(ResultCode::LoadModuleUnreadable));
+                LOG_ERROR(
+                    "[ProgramDataModel::loadCode] getModuleCode faid; threadName = {},moduleName = {}; ret = "
+                    "{}",
+                    name, moduleName, int(ResultCode::LoadModuleUnreadable));
             } else {
                 module.text = QString::fromUtf8(text);
                 refused = checkNewName(moduleName);
                 if (refused != ResultCode::Success) {
                     LOG_ERROR(
-                        "[ProgramDataModel::loadCode] module refused, nothing loaded; threadName = {},moduleName = "
+                        "[ProgramDataModel::loadCode] module refused, nothing loaded; threadName = "
+                        "{},moduleName = "
                         "{}; ret = {}",
                         name, moduleName, refused);
                     return refused;
@@ -235,7 +241,8 @@ int ProgramDataModel::loadCode() {
                                    QString::number(thread.enable)},
                                   false);
         if (ret != ResultCode::Success) {
-            LOG_ERROR("[ProgramDataModel::loadCode] createThread faid; threadName = {}; ret = {}", thread.name, ret);
+            LOG_ERROR("[ProgramDataModel::loadCode] createThread faid; threadName = {}; ret = {}",
+                      thread.name, ret);
             return ret;
         }
         const QString threadPath = projectPath + QDir::separator() + thread.name;
@@ -246,8 +253,10 @@ int ProgramDataModel::loadCode() {
             }
             ret = store->createModule(threadPath, thread.name, module.name, module.text, false);
             if (ret != ResultCode::Success) {
-                LOG_ERROR("[ProgramDataModel::loadCode] createModule faid; threadName = {},moduleName = {}; ret = {}",
-                          thread.name, module.name, ret);
+                LOG_ERROR(
+                    "[ProgramDataModel::loadCode] createModule faid; threadName = {},moduleName = {}; ret = "
+                    "{}",
+                    thread.name, module.name, ret);
                 return ret;
             }
         }

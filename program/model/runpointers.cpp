@@ -17,7 +17,8 @@ QString trQ(const char* text) {
 }
 
 void showRunPointerError(const char* text) {
-    RobotRaskModel::showTip(5, trQ("Set run pointer"), trQ(text), QString(), trQ("affirm"));
+    RobotRaskModel::showTip(5, trQ(QT_TRANSLATE_NOOP("QObject", "Set run pointer")), trQ(text), QString(),
+                            trQ("affirm"));
 }
 
 }  // namespace
@@ -182,7 +183,7 @@ QStringList ProgramDataModel::findMainModule(const QString& threadName) {
 
 void ProgramDataModel::setRunPointerToMain() {
     if (m_runModulePath.isEmpty()) {
-        showRunPointerError("Not find Main-Module Of Motion-Thread.");
+        showRunPointerError(QT_TRANSLATE_NOOP("QObject", "Not find Main-Module Of Motion-Thread."));
         return;
     }
     QStringList mains;
@@ -192,7 +193,7 @@ void ProgramDataModel::setRunPointerToMain() {
         }
     }
     if (mains.size() != 1) {
-        showRunPointerError("Main-Module's number of Main-Func != 1.");
+        showRunPointerError(QT_TRANSLATE_NOOP("QObject", "Main-Module's number of Main-Func != 1."));
         return;
     }
     RobotRaskModel* store = RobotRaskModel::getInstance();
@@ -201,7 +202,7 @@ void ProgramDataModel::setRunPointerToMain() {
             .split(QLatin1Char('\n'));
     const int header = lines.indexOf(QStringLiteral("Func %1()").arg(mains.first()));
     if (header < 0) {
-        showRunPointerError("Not find Main-Func row.");
+        showRunPointerError(QT_TRANSLATE_NOOP("QObject", "Not find Main-Func row."));
         return;
     }
     // The first line after the routine's header; the next download or compile sends it.

@@ -106,13 +106,15 @@ int ProgramDataModel::checkVarValue(const QString& type, const QString& name, co
             return 0;
         }
         if (!weaveParametersHold(texts)) {
-            showRefusal(trQ("PendulumParameters"), trQ("Arc swing parameter detection failed!"));
+            showRefusal(trQ(QT_TRANSLATE_NOOP("QObject", "PendulumParameters")),
+                        trQ(QT_TRANSLATE_NOOP("QObject", "Arc swing parameter detection failed!")));
             return 0;
         }
     } else if (type == QLatin1String("SignalGi") || type == QLatin1String("SignalGo")) {
         if (!signalBitsHold(texts)) {
-            const QString title = QStringLiteral("Signal") + trQ("Para") + trQ("Change");
-            showRefusal(title, title + trQ("Fail"));
+            const QString title =
+                QStringLiteral("Signal") + trQ("Para") + trQ(QT_TRANSLATE_NOOP("QObject", "Change"));
+            showRefusal(title, title + trQ(QT_TRANSLATE_NOOP("QObject", "Fail")));
             return 0;
         }
     } else if (type == QLatin1String("ProcessOut")) {
@@ -120,8 +122,9 @@ int ProgramDataModel::checkVarValue(const QString& type, const QString& name, co
             return 0;
         }
         if (!processOutHolds(texts)) {
-            const QString title = QStringLiteral("ProcessOut") + trQ("Para") + trQ("Change");
-            showRefusal(title, title + trQ("Fail"));
+            const QString title =
+                QStringLiteral("ProcessOut") + trQ("Para") + trQ(QT_TRANSLATE_NOOP("QObject", "Change"));
+            showRefusal(title, title + trQ(QT_TRANSLATE_NOOP("QObject", "Fail")));
             return 0;
         }
     }

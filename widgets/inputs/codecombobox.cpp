@@ -99,7 +99,8 @@ void CodeComboBox::build(const QString& title, const QStringList& choices, bool 
     label_ = new QLabel(title + QStringLiteral(":"), this);
     menuButton_ = new MenuButton(this);
     if (withCheck) {
-        optionalCheck_ = new BaseCheckBox(translated("Optional Para"), static_cast<QWidget*>(this));
+        optionalCheck_ = new BaseCheckBox(translated(QT_TRANSLATE_NOOP("QObject", "Optional Para")),
+                                          static_cast<QWidget*>(this));
     }
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     firstRow_->addWidget(label_);
@@ -120,11 +121,14 @@ void CodeComboBox::build(const QString& title, const QStringList& choices, bool 
 }
 
 QString CodeComboBox::keyboardText() {
-    return translated("Keyboard") + translated("Input");
+    return translated(QT_TRANSLATE_NOOP("QObject", "Keyboard")) +
+           translated(QT_TRANSLATE_NOOP("QObject", "Input"));
 }
 
 QString CodeComboBox::closeKeyboardText() {
-    return translated("Colse") + translated("Keyboard") + translated("Input");
+    return translated(QT_TRANSLATE_NOOP("QObject", "Colse")) +
+           translated(QT_TRANSLATE_NOOP("QObject", "Keyboard")) +
+           translated(QT_TRANSLATE_NOOP("QObject", "Input"));
 }
 
 QString CodeComboBox::getCurrentText() const {
@@ -247,12 +251,16 @@ void CodeComboBox::setMenu(int flags, int editExprMode, bool stretch) {
         const char* icon;
     };
     const Entry entries[] = {
-        {CreateVar, translated("Create Var"), ":/image/svg/MenuActionButton_Create.svg"},
-        {EditExpr, translated("Edit Expr"), ":/image/svg/MenuActionButton_Edit.svg"},
-        {AddLogic, translated("Add Logic"), ":/image/svg/MenuActionButton_Add.svg"},
-        {DeleteCondition, translated("Delete Condition"), ":/image/svg/MenuActionButton_Del.svg"},
+        {CreateVar, translated(QT_TRANSLATE_NOOP("QObject", "Create Var")),
+         ":/image/svg/MenuActionButton_Create.svg"},
+        {EditExpr, translated(QT_TRANSLATE_NOOP("QObject", "Edit Expr")),
+         ":/image/svg/MenuActionButton_Edit.svg"},
+        {AddLogic, translated(QT_TRANSLATE_NOOP("QObject", "Add Logic")),
+         ":/image/svg/MenuActionButton_Add.svg"},
+        {DeleteCondition, translated(QT_TRANSLATE_NOOP("QObject", "Delete Condition")),
+         ":/image/svg/MenuActionButton_Del.svg"},
         {KeyboardInput, keyboardText(), ":/image/svg/KeyboardInput.svg"},
-        {ArrayIndex, translated("Array"), ":/image/svg/array.svg"},
+        {ArrayIndex, translated(QT_TRANSLATE_NOOP("QObject", "Array")), ":/image/svg/array.svg"},
     };
     QAction* actions[6] = {};
     for (int i = 0; i < 6; ++i) {
@@ -329,7 +337,8 @@ void CodeComboBox::checkCondition1() {
         LOG_DEBUG("[CodeComboBox::checkCondition1] item is spacerItem;title_ = {}", title_);
         delete first;
     }
-    if (title_.contains(translated("Condition1")) && !title_.contains(translated("If Condition1"))) {
+    if (title_.contains(translated(QT_TRANSLATE_NOOP("QObject", "Condition1"))) &&
+        !title_.contains(translated(QT_TRANSLATE_NOOP("QObject", "If Condition1")))) {
         mainLayout_->insertSpacing(0, 20);
     }
 }

@@ -17,7 +17,8 @@ protected:
     ModelInit() { singleton_ = true; }  // the checker looks routines up in the process-wide model
     void beforeInit() override {
         keys_ = new LinuxMatrixKey(QCoreApplication::instance());
-        ASSERT_EQ(RobotRaskModel::getInstance()->addThreadToJson(projectPath(), {"T1", "1", "1", "1"}), 50001);
+        ASSERT_EQ(RobotRaskModel::getInstance()->addThreadToJson(projectPath(), {"T1", "1", "1", "1"}),
+                  50001);
     }
     void TearDown() override {
         ModelFixture::TearDown();

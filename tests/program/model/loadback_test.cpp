@@ -87,10 +87,10 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(sim_.connected);
         ModelFixture::SetUp();
-        RobotRaskModel::setTipSink(
-            [this](int kind, const QString& title, const QString& text, const QString&, const QString& affirm) {
-                tips_.push_back({kind, title, text, affirm});
-            });
+        RobotRaskModel::setTipSink([this](int kind, const QString& title, const QString& text, const QString&,
+                                          const QString& affirm) {
+            tips_.push_back({kind, title, text, affirm});
+        });
         RobotRaskModel::setDialogSink([this](int kind, const QString& title, const QString& text,
                                              std::function<void()>, std::function<void()> affirm,
                                              const QString& cancelText, const QString& affirmText) {
@@ -175,7 +175,7 @@ struct CodeCase {
     const char* what;
     std::vector<Block> blocks;
     int result;
-    QStringList layout;  // empty: the project as it was (T1/M1)
+    QStringList layout;              // empty: the project as it was (T1/M1)
     const char* variable = nullptr;  // a variable's name registered before
 };
 
@@ -204,9 +204,13 @@ TEST_P(LoadCodeCases, ReplacesTheThreadsOnlyWhenEveryThreadCanBeCreated) {
 INSTANTIATE_TEST_SUITE_P(
     LoadBack, LoadCodeCases,
     ::testing::Values(
-        CodeCase{"a bad header then a good one", {motionThread(0, kBadName), motionThread(1, "Weld")}, 50001,
+        CodeCase{"a bad header then a good one",
+                 {motionThread(0, kBadName), motionThread(1, "Weld")},
+                 50001,
                  {"Weld/Main"}},
-        CodeCase{"a good one then a bad header", {motionThread(0, "Weld"), motionThread(1, kBadName)}, 52101,
+        CodeCase{"a good one then a bad header",
+                 {motionThread(0, "Weld"), motionThread(1, kBadName)},
+                 52101,
                  {"Weld/Main"}},
         CodeCase{"no header readable", {motionThread(0, kBadName)}, 52101, {}},
         CodeCase{"the project's own names come back", {motionThread(0, "T1", "M1")}, 50001, {"T1/M1"}},
@@ -293,7 +297,8 @@ TEST_F(LoadBackTest, IODataAloneRewritesThatFileWithoutACompile) {
 // loading everything back restores its module files, and the compile finds it held.
 TEST_F(LoadBackTest, AFullLoadOfWhatWasSentRestoresTheProjectAndItIsHeld) {
     ASSERT_EQ(RobotRaskModel::getInstance()->addThreadToJson(projectPath(), {"T1", "1", "1", "1"}), 50001);
-    ASSERT_TRUE(writeFile(projectPath() + "/T1/M2", "Func work()\nCall sub();\nEndfunc\nFunc sub()\nEndfunc\n"));
+    ASSERT_TRUE(
+        writeFile(projectPath() + "/T1/M2", "Func work()\nCall sub();\nEndfunc\nFunc sub()\nEndfunc\n"));
     model_->setCodeChange(true);
     ASSERT_TRUE(model_->compileCode(0));
     const QByteArray m1 = fileBytes(projectPath() + "/T1/M1");
@@ -372,11 +377,11 @@ TEST_F(LoadBackTest, AScheduledLoadThatFailsShowsItsFailureAfterClearing) {
     QObject::connect(GlobalTimerModel::getInstance(), &GlobalTimerModel::timer100_signals, model_.get(),
                      [&otherTicks] { ++otherTicks; });
     int clearsAtTip = -1;
-    RobotRaskModel::setTipSink([&](int kind, const QString& title, const QString& text, const QString&,
-                                   const QString& affirm) {
-        clearsAtTip = clears_;
-        tips_.push_back({kind, title, text, affirm});
-    });
+    RobotRaskModel::setTipSink(
+        [&](int kind, const QString& title, const QString& text, const QString&, const QString& affirm) {
+            clearsAtTip = clears_;
+            tips_.push_back({kind, title, text, affirm});
+        });
     EXPECT_EQ(model_->loadProject(-1, true), 50001);
     emit GlobalTimerModel::getInstance()->timer100_signals();
     QTRY_COMPARE(tips_.size(), 1u);
