@@ -61,8 +61,9 @@ TEST_F(ParameterRoadTest, ATypedValueReachesTheStandIn) {
     QTest::mouseClick(field->lineEdit(), Qt::LeftButton);
     ASSERT_TRUE(waitFor([&] { return field->lineEdit()->isFocused(); }));
     EXPECT_TRUE(keyboardShown(true));
-    QTest::qWait(150);
-    EXPECT_EQ(field->lineEdit()->selectedText(), "0");
+    // The text is selected a moment after the focus comes.
+    ASSERT_TRUE(waitFor([&] { return field->lineEdit()->selectedText() == "0"; }))
+        << field->lineEdit()->selectedText().toStdString();
 
     QTest::keyClicks(field->lineEdit(), "3");
     QTest::keyClick(field->lineEdit(), Qt::Key_Return);
