@@ -57,6 +57,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "controller-sim: %s\n", error.c_str());
         return 2;
     }
+    // Caught before the port is printed: a script may stop the stand-in as soon as it reads it.
+    struct sigaction action {};
+    action.sa_handler = onSignal;
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
     if (!controller.start(&error)) {
         std::fprintf(stderr, "controller-sim: %s\n", error.c_str());
         return 1;
@@ -67,10 +72,6 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
     }
 
-    struct sigaction action {};
-    action.sa_handler = onSignal;
-    sigaction(SIGINT, &action, nullptr);
-    sigaction(SIGTERM, &action, nullptr);
     sim::ControlLines control(controller);
     bool reading = options.control;
     std::string pending;
