@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <fstream>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "probe.h"
@@ -16,6 +17,11 @@
 
 namespace sim {
 namespace {
+
+// A file of this process alone: the normal and the sanitizer build's tests may run at once.
+std::string tempPath(const char* name) {
+    return ::testing::TempDir() + name + "-" + std::to_string(::getpid()) + ".bin";
+}
 
 SimOptions quiet() {
     SimOptions options;
@@ -157,7 +163,7 @@ TEST_F(ProgramAreaTest, SavedProgramAreaLoadsIntoAnotherStandIn) {
     ASSERT_TRUE(sim_.setProgramDigests(std::string(32, 'v'), std::string(32, 'c')));
     ASSERT_TRUE(sim_.seedCodeBlock(4, {'e', 'n', 'd'}));
     ASSERT_TRUE(sim_.setRegisters(136, 199999, {0xBEEF}));
-    const std::string path = ::testing::TempDir() + "program-area-test.bin";
+    const std::string path = tempPath("program-area-test");
     std::string error;
     ASSERT_TRUE(sim_.saveProgramArea(path, &error)) << error;
 
@@ -182,7 +188,7 @@ TEST_F(ProgramAreaTest, SavedProgramAreaLoadsIntoAnotherStandIn) {
 #ifdef CONTROLLER_SIM_EXE
 // The program, started with --program-image, serves the file's bytes with their length.
 TEST(ControllerSimProgram, ServesTheProgramImageFile) {
-    const std::string path = ::testing::TempDir() + "program-image-test.bin";
+    const std::string path = tempPath("program-image-test");
     {
         std::ofstream file(path, std::ios::binary);
         file << "IMAGE";
@@ -276,7 +282,7 @@ struct SimProcess {
 
 // What was written into the program area survives a restart with --keep-program.
 TEST(ControllerSimProgram, KeepsTheProgramAreaAcrossARestart) {
-    const std::string path = ::testing::TempDir() + "kept-program-test.bin";
+    const std::string path = tempPath("kept-program-test");
     std::remove(path.c_str());
     {
         SimProcess first({"--keep-program", path.c_str()});
