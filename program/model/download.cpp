@@ -45,6 +45,22 @@ void showDownloadFail() {
 
 }  // namespace
 
+void ProgramDataModel::runOnNextTick(std::function<int()> task, std::function<void(int)> failed) {
+    GlobalTimerModel* timer = GlobalTimerModel::getInstance();
+    connect(
+        timer, &GlobalTimerModel::timer100_signals, this,
+        [this, task = std::move(task), failed = std::move(failed)] {
+            disconnect(GlobalTimerModel::getInstance(), &GlobalTimerModel::timer100_signals, this, nullptr);
+            const int ret = task();
+            // The notice and whatever the task pushed meanwhile give way to the outcome.
+            RobotRaskModel::clearTips();
+            if (ret != ResultCode::Success) {
+                failed(ret);
+            }
+        },
+        Qt::QueuedConnection);
+}
+
 int ProgramDataModel::downCurProject() {
     return downProject(-1, true);
 }
@@ -57,23 +73,14 @@ int ProgramDataModel::downProject(const int& bits, const bool& async) {
         RobotRaskModel::showDialog(3, tr("Down") + tr("Project"), tr("Project is downing......"), {}, {},
                                    QString(), QString());
         const int scheduled = bits;
-        connect(
-            GlobalTimerModel::getInstance(), &GlobalTimerModel::timer100_signals, this,
-            [this, scheduled] {
-                disconnect(GlobalTimerModel::getInstance(), &GlobalTimerModel::timer100_signals, this,
-                           nullptr);
-                const int ret = downProject(scheduled, false);
-                // The notice and whatever the download pushed meanwhile give way to the outcome.
-                RobotRaskModel::clearTips();
-                if (ret != ResultCode::Success) {
-                    LOG_ERROR(
-                        "[ProgramDataModel::downProject] step down project...; bits = {}; ret = "
-                        "{};getProjectSynch = {}",
-                        scheduled, ret, m_codeSynch.value());
-                    showDownloadFail();
-                }
-            },
-            Qt::QueuedConnection);
+        runOnNextTick([this, scheduled] { return downProject(scheduled, false); },
+                      [this, scheduled](int ret) {
+                          LOG_ERROR(
+                              "[ProgramDataModel::downProject] step down project...; bits = {}; ret = "
+                              "{};getProjectSynch = {}",
+                              scheduled, ret, m_codeSynch.value());
+                          showDownloadFail();
+                      });
         return ResultCode::Success;
     }
 

@@ -6,7 +6,6 @@
 #include <QSet>
 #include <vector>
 
-#include "app/core/globaltimermodel.h"
 #include "app/core/log.h"
 #include "app/core/projectwatcher.h"
 #include "program/image/program.h"
@@ -63,25 +62,15 @@ int ProgramDataModel::loadProject(const int& bits, const bool& async) {
     if (async) {
         RobotRaskModel::showDialog(3, title, tr("Project is loading......"), {}, {}, QString(), QString());
         const int selected = bits;
-        connect(
-            GlobalTimerModel::getInstance(), &GlobalTimerModel::timer100_signals, this,
-            [this, selected, title] {
-                // Every connection of the tick to this model goes, a download scheduled alike too.
-                disconnect(GlobalTimerModel::getInstance(), &GlobalTimerModel::timer100_signals, this,
-                           nullptr);
-                const int ret = loadProject(selected, false);
-                RobotRaskModel::clearTips();
-                if (ret != ResultCode::Success) {
-                    LOG_ERROR(
-                        "[ProgramDataModel::loadProject] step load project...; bits = {}; ret = "
-                        "{};getProjectSynch "
-                        "= {}",
-                        selected, ret, m_codeSynch.value());
-                    RobotRaskModel::showTip(5, title, tr("Load") + tr("Project") + tr("Fail"), QString(),
-                                            tr("ok"));
-                }
-            },
-            Qt::QueuedConnection);
+        runOnNextTick([this, selected] { return loadProject(selected, false); },
+                      [this, selected, title](int ret) {
+                          LOG_ERROR(
+                              "[ProgramDataModel::loadProject] step load project...; bits = {}; ret = "
+                              "{};getProjectSynch = {}",
+                              selected, ret, m_codeSynch.value());
+                          RobotRaskModel::showTip(5, title, tr("Load") + tr("Project") + tr("Fail"),
+                                                  QString(), tr("ok"));
+                      });
         return ResultCode::Success;
     }
 

@@ -510,6 +510,10 @@ private:
     bool downCodeAndVarStep(int bits);
     bool downVarStep(int varBits);
     void syncPause();
+    // Runs `task` on the next 100 ms tick (a scheduled download or load). Every connection of the
+    // tick to this model goes first, one scheduled alike too; then the pending messages give way
+    // to the outcome, and a result other than success is handed to `failed`.
+    void runOnNextTick(std::function<int()> task, std::function<void(int)> failed);
 
     int readPosTexts(QVector<NamedValue> requests, QStringList& texts, const char* failure);
     RobotParaBaseJson* varFile(int file);
