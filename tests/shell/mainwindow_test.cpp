@@ -13,7 +13,7 @@
 #include "app/main/globalmgr.h"
 #include "app/main/keyboardmodel.h"
 #include "app/main/myapplication.h"
-#include "fixture.h"
+#include "windowfixture.h"
 #include "keyboard/keyboard.h"
 #include "pages/operation/controlpanel.h"
 #include "pages/operation/eventlogmian.h"
@@ -31,30 +31,18 @@
 
 namespace {
 
-class MainWindowTest : public LinkedTest {
+class MainWindowTest : public ShownWindowTest {
 protected:
     void SetUp() override {
-        LinkedTest::SetUp();
-        window_ = new MainWindow(testApp());
+        ShownWindowTest::SetUp();
         ASSERT_EQ(Controller::getInstance()->getMainWindow(), window_);
-        window_->show();
-        ASSERT_TRUE(waitFor([this] { return window_->isVisible(); }));
     }
-    void TearDown() override {
-        Controller::getInstance()->closeMainWindow();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        MyApplication::loadMainWidget = true;
-        LinkedTest::TearDown();
-    }
-    TabBarModel* tabs() const { return Controller::getInstance()->tabBarModel(); }
     MiddleWidgetBase* firstPage(int index) const { return tabs()->managedAt(index); }
     void clickLeft(int id) {
         QTest::mouseClick(window_->leftToolsBar()->group()->button(id), Qt::LeftButton);
     }
     void clickPanel() { QTest::mouseClick(window_->rightToolsBar()->moreButton(), Qt::LeftButton); }
     void home() { QTest::mouseClick(window_->homeButton(), Qt::LeftButton); }
-
-    MainWindow* window_ = nullptr;
 };
 
 TEST_F(MainWindowTest, TheFrameStartsOnTheHomeMenuWithEveryFirstLevelPage) {

@@ -15,7 +15,7 @@
 #include "app/main/menumodel.h"
 #include "app/main/myapplication.h"
 #include "app/main/splashscreen.h"
-#include "fixture.h"
+#include "windowfixture.h"
 #include "shell/interfacefactory.h"
 #include "shell/mainwindow.h"
 #include "shell/pageplaceholder.h"
@@ -26,21 +26,8 @@
 
 namespace {
 
-class NavigationTest : public LinkedTest {
+class NavigationTest : public ShownWindowTest {
 protected:
-    void SetUp() override {
-        LinkedTest::SetUp();
-        window_ = new MainWindow(testApp());
-        window_->show();
-        ASSERT_TRUE(waitFor([this] { return window_->isVisible(); }));
-    }
-    void TearDown() override {
-        Controller::getInstance()->closeMainWindow();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        MyApplication::loadMainWidget = true;
-        LinkedTest::TearDown();
-    }
-    TabBarModel* tabs() const { return Controller::getInstance()->tabBarModel(); }
     ButtonGroup_H* group() const { return window_->buttonGroup(); }
     std::vector<int> openIndexes() const {
         std::vector<int> list;
@@ -50,8 +37,6 @@ protected:
         return list;
     }
     void closeTab(int position) { emit group()->buttonSubGroup(position, 0); }
-
-    MainWindow* window_ = nullptr;
 };
 
 // The class a placeholder stands for, or the page's own class.
