@@ -135,6 +135,23 @@ void printBytes(const char* format, const uint8_t* bytes, int count) {
 
 namespace modbusinternal {
 
+bool countsDisagree(const uint8_t* pdu) {
+    switch (pdu[0]) {
+        case 15:
+            return pdu[5] != (((pdu[3] << 8) | pdu[4]) + 7) / 8;
+        case 16:
+            return pdu[5] != 2 * ((pdu[3] << 8) | pdu[4]);
+        case 23:
+            return pdu[9] != 2 * ((pdu[7] << 8) | pdu[8]);
+        case 31:
+            return pdu[7] != (((pdu[5] << 8) | pdu[6]) + 7) / 8;
+        case 33:
+            return pdu[7] != 2 * ((pdu[5] << 8) | pdu[6]);
+        default:
+            return false;
+    }
+}
+
 int64_t nowMicros() {
     using namespace std::chrono;
     return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
@@ -321,25 +338,6 @@ int fill(modbus_context* ctx, int64_t deadline, int most, bool tryFirst) {
 namespace {
 
 enum class Framing { Incomplete, Complete, Refuse, Broken };
-
-// Whether a request's byte count disagrees with its own quantity (codes 15, 16, 23, 31 and 33);
-// pdu starts at the function code and holds at least its fixed fields.
-bool countsDisagree(const uint8_t* pdu) {
-    switch (pdu[0]) {
-        case 15:
-            return pdu[5] != (((pdu[3] << 8) | pdu[4]) + 7) / 8;
-        case 16:
-            return pdu[5] != 2 * ((pdu[3] << 8) | pdu[4]);
-        case 23:
-            return pdu[9] != 2 * ((pdu[7] << 8) | pdu[8]);
-        case 31:
-            return pdu[7] != (((pdu[5] << 8) | pdu[6]) + 7) / 8;
-        case 33:
-            return pdu[7] != 2 * ((pdu[5] << 8) | pdu[6]);
-        default:
-            return false;
-    }
-}
 
 void printLengthMismatch(modbus_context* ctx, int mbapTotal, int framed) {
     if (ctx->debug) {

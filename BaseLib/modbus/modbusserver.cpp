@@ -188,12 +188,8 @@ void replyFileRecord(modbus_context* ctx, const uint8_t* req, int reqLength, mod
 // code, and the data its byte count announces when that count agrees with the quantity. A count
 // that disagrees is answered with exception 3 before any data is read.
 bool requestComplete(const uint8_t* pdu, int pduLength) {
-    auto withData = [&](int fixed, int byteCountAt, int needed) {
-        if (pduLength < fixed) {
-            return false;
-        }
-        const int byteCount = pdu[byteCountAt];
-        return byteCount != needed || pduLength >= fixed + byteCount;
+    auto withData = [&](int fixed, int byteCountAt) {
+        return pduLength >= fixed && (countsDisagree(pdu) || pduLength >= fixed + pdu[byteCountAt]);
     };
     switch (pdu[0]) {
         case 1:
@@ -204,9 +200,8 @@ bool requestComplete(const uint8_t* pdu, int pduLength) {
         case 6:
             return pduLength >= 5;
         case 15:
-            return withData(6, 5, (word(pdu + 3) + 7) / 8);
         case 16:
-            return withData(6, 5, 2 * word(pdu + 3));
+            return withData(6, 5);
         case 20:
         case 21:
             return pduLength >= 9;
@@ -215,11 +210,10 @@ bool requestComplete(const uint8_t* pdu, int pduLength) {
         case 32:
             return pduLength >= 7;
         case 23:
-            return withData(10, 9, 2 * word(pdu + 7));
+            return withData(10, 9);
         case 31:
-            return withData(8, 7, (word(pdu + 5) + 7) / 8);
         case 33:
-            return withData(8, 7, 2 * word(pdu + 5));
+            return withData(8, 7);
         default:
             return pduLength >= 1;
     }
