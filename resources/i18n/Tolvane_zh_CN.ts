@@ -278,6 +278,14 @@
 <context>
     <name>QObject</name>
     <message>
+        <source>compile error</source>
+        <translation>编译错误</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
         <source>Set run pointer</source>
         <translation>设置运行指针</translation>
     </message>
