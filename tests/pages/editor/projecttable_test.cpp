@@ -51,7 +51,8 @@ void answerTip(const char* button) {
 // button pressed.
 class NameAnswer : public QObject {
 public:
-    NameAnswer(const QString& button, const QString* typed = nullptr) : button_(button) {
+    NameAnswer(const QString& button, const QString* typed = nullptr, std::function<void()> before = {})
+        : button_(button), before_(std::move(before)) {
         if (typed != nullptr) {
             typed_ = *typed;
             type_ = true;
@@ -86,12 +87,16 @@ private:
                 field->lineEdit()->setText(typed_);
             }
             answered = true;
+            if (before_) {
+                before_();
+            }
             QTest::mouseClick(pressed, Qt::LeftButton);
             return;
         }
     }
 
     QString button_;
+    std::function<void()> before_;
     QString typed_;
     bool type_ = false;
     QTimer timer_;
@@ -262,6 +267,23 @@ TEST_F(ProjectTableTest, NewAsksForANameAndCreatesOnlyAValidFreeOne) {
     EXPECT_EQ(view_->rowTexts(0), projectRowTexts("project2"));
 }
 
+TEST_F(ProjectTableTest, ASecondNewWhileTheDialogAsksShowsThatDialog) {
+    makeProjects({});
+    int second = 0;
+    int dialogs = 0;
+    NameAnswer answer("affirm", nullptr, [&] {
+        second = view_->newRobotRaskListTableView(QString(), -1);
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            dialogs += qobject_cast<InputDialog*>(widget) != nullptr && widget->isVisible() ? 1 : 0;
+        }
+    });
+    EXPECT_EQ(view_->newRobotRaskListTableView(QString(), -1), 50001);
+    EXPECT_EQ(second, 50001);
+    EXPECT_EQ(dialogs, 1);
+    EXPECT_EQ(view_->columnTexts(1), (QStringList{"project1", "project2"})) << "one project made";
+    EXPECT_EQ(view_->inputDialog(), nullptr);
+}
+
 TEST_F(ProjectTableTest, NewBeyondTheLimitSaysTheQuantityIsFull) {
     makeProjects({"p2", "p3", "p4", "p5", "p6", "p7", "p8", "p9", "p10"});
     ASSERT_EQ(view_->rowCount(), 10);
@@ -319,6 +341,15 @@ TEST_F(ProjectTableTest, TheCurrentProjectIsNeverDeletedAnotherOnlyOnAffirm) {
     view_->pasteRobotRaskListTableView();
     EXPECT_EQ(view_->rowCount(), 1);
     EXPECT_EQ(RobotRaskModel::getInstance()->listSubDirs(root()), QStringList{"project1"});
+
+    // A question answered after the table went deletes nothing.
+    makeProjects({"project4"});
+    select("project4");
+    EXPECT_EQ(view_->delRobotRaskListTableView(-1), 50001);
+    delete view_;
+    view_ = nullptr;
+    answerTip("AffirmButton");
+    EXPECT_TRUE(projectExists("project4"));
 }
 
 TEST_F(ProjectTableTest, PasteTakesTheNextFreeNameWithTheContents) {
