@@ -105,6 +105,14 @@ int Program::SyncCodeToPLC() {
     if (isCodeSynced()) {
         return ResultCode::Success;
     }
+    // The old digest goes first: blocks written under it would make a mix of two programs look
+    // like the old one, and a download that stops part way must leave the code unsynchronised.
+    const QByteArray blank(static_cast<int>(ProgramArea::kDigestBytes), ' ');
+    const int voided = ProgramLink::write(ProgramArea::kCodeDigestRegister, blank);
+    if (voided != ResultCode::Success) {
+        LOG_ERROR("[Program::SyncCodeToPLC] voiding the code digest failed, ret = {}", voided);
+        return voided;
+    }
     for (std::size_t i = 0; i < blocks.size(); ++i) {
         const int ret = ProgramLink::write(blockRegister(static_cast<int>(i)), blocks[i]);
         if (ret != ResultCode::Success) {

@@ -105,6 +105,7 @@ TEST_F(LinkedTest, SyncWritesBlocksThenDigestOnlyWhenChanged) {
     }
     EXPECT_EQ(starts, (std::vector<uint32_t>{100000, 120000, 140000, 160000, 180000})) << "all five blocks";
     ASSERT_FALSE(w.empty());
+    EXPECT_EQ(w.front().address, 99984u) << "the old digest is voided first";
     EXPECT_EQ(w.back().address, 99984u) << "the digest comes last";
     const std::vector<QByteArray> blocks = program.buildCodeBlocks();
     EXPECT_EQ(area136(kBlock0, static_cast<size_t>(blocks[0].size())), blocks[0]);
@@ -116,13 +117,14 @@ TEST_F(LinkedTest, SyncWritesBlocksThenDigestOnlyWhenChanged) {
     EXPECT_TRUE(writes().empty()) << "the controller holds this digest";
 }
 
-TEST_F(LinkedTest, RefusedBlockWriteKeepsTheControllersDigest) {
+// A download that stops part way leaves no digest that could match the blocks it left behind.
+TEST_F(LinkedTest, RefusedBlockWriteLeavesTheDigestVoid) {
     twoThreads(program);
     ASSERT_TRUE(controller->setProgramDigests(std::string(32, ' '), std::string(32, 'o')));
     controller->refuseWrites(136, 140000, 159999, 1);
     controller->clearRequests();
     EXPECT_EQ(program.SyncCodeToPLC(), 50103);
-    EXPECT_EQ(controller->codeDigest(), std::string(32, 'o'));
+    EXPECT_EQ(controller->codeDigest(), std::string(32, ' '));
     for (uint32_t a : writeAddresses(writes())) {
         EXPECT_LE(a, 140000u) << "nothing after the refused block";
     }

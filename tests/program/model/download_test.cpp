@@ -61,11 +61,12 @@ protected:
     }
 };
 
-// Every slot's block is written, the empty ones too.
+// Every slot's block is written, the empty ones too, between the voided and the new code digest.
 const Order kWholeDownload{"plcRunStop=1",
                            "image",
                            "size",
                            "digest",
+                           "code digest",
                            "block 0",
                            "block 1",
                            "block 2",
@@ -173,7 +174,9 @@ TEST_F(Download, ARefusalAtAnyStepStopsTheStepsAfterIt) {
     const uint32_t word = variableRegister("plcRunStop");
     enum Refusal { NoAnswer, RequestWord, Image, Blocks, CodeDigest, RunRow };
     const Order upToImage{"plcRunStop=1", "image", "size", "digest"};
-    Order upToBlocks = upToImage;
+    Order upToVoid = upToImage;
+    upToVoid.push_back("code digest");
+    Order upToBlocks = upToVoid;
     for (const char* block : {"block 0", "block 1", "block 2", "block 3", "block 4"}) {
         upToBlocks.push_back(block);
     }
@@ -192,8 +195,8 @@ TEST_F(Download, ARefusalAtAnyStepStopsTheStepsAfterIt) {
         {"no answer", NoAnswer, kRequestUnanswered, {"Sync tag no response.", kFail}},
         {"request word unreadable", RequestWord, {}, {"Write SyncTag fail.", kFail}},
         {"image refused", Image, kRequestAndClear, {kFail}},
-        {"a block refused", Blocks, cleared(upToImage), {kFail}},
-        {"code digest refused", CodeDigest, cleared(upToBlocks), {kFail}},
+        {"a block refused", Blocks, cleared(upToVoid), {kFail}},
+        {"voiding the code digest refused", CodeDigest, cleared(upToImage), {kFail}},
         {"run row that does not translate", RunRow, cleared(upToCodeDigest), {kFail}},
     };
     for (const auto& c : cases) {
