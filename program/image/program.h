@@ -63,6 +63,8 @@ public:
     void buildVarImage(QByteArray& out) const;
     void buildVarRecords(QByteArray& out) const;
     std::uint32_t varImageSize() const;
+    // The bytes the last RecaculateVarOffset found the image to need, also when it did not fit.
+    std::uint64_t requiredImageBytes() const;
     int syncVarToPLC();
     int getVarStartAddr(int type, const QByteArray& name, std::uint32_t& reg) const;
     int writeVarToPLC(int type, const QByteArray& name, const QByteArray& image);
@@ -77,7 +79,9 @@ public:
     QString codeDigest() const;
 
     // ---- Value images ----
-    static int encodeValue(int type, const QStringList& fields, QByteArray& out);
+    // `badField`, when given, tells which field a refusal is for: its position, or -1 when the
+    // element as a whole is refused (the field count or the type code).
+    static int encodeValue(int type, const QStringList& fields, QByteArray& out, int* badField = nullptr);
     template <std::size_t N>
     static void toBytes(const std::array<std::uint8_t, N>& record, QByteArray& out) {
         static_assert(N == 2 || N == 8 || N == 12 || N == 16 || N == 22 || N == 24 || N == 26 || N == 28 ||
@@ -143,6 +147,7 @@ private:
     std::map<int, TypeEntry> typeTable_;
     std::map<int, VarMap> m_varTypeString;
     std::uint32_t varImageSize_ = 0;
+    std::uint64_t requiredImageBytes_ = 0;
     QString md5Code_;
     QString md5Var_;
     std::map<int, QByteArray> codeText_;

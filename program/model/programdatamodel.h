@@ -326,8 +326,16 @@ public:
     // `extend` only marks the log line.
     bool synchronousProgramData(const int& bits, bool extend);
     // The code images of the thread table's threads, in its slots, with the module row ranges;
-    // true when the controller already holds exactly this code.
+    // true when the controller already holds exactly this code. A thread that does not fit its
+    // block gets an empty one and a text in codeImageFaults.
     bool buildCodeImages();
+    // Why the last buildCodeImages could not build every thread's block; empty when it could.
+    QStringList codeImageFaults() const { return codeImageFaults_; }
+    // The elements of the selected files (bit 0 Data.json, bit 1 IOData.json) that cannot be
+    // encoded and would reach the controller as zeros, one text each: variable, element, field.
+    QStringList unencodableElements(int varBits);
+    // The field texts of one element of a variable file's "Value" list, as the hand-over reads them.
+    static QStringList elementFieldTexts(const QJsonValue& entry);
     // The handshake over plcRunStop: request bit set, the controller's answer awaited in a nested
     // loop (at most 22 ticks of 100 ms), step(bits) run only when it answered, request bit
     // cleared. A second handshake while one is under way is refused with 50002, touching nothing.
@@ -508,6 +516,9 @@ private:
 
     // The download's two steps run inside the handshake, and its 20 ms pause.
     bool downCodeAndVarStep(int bits);
+    // Lists the elements that would go as zeros and waits for the operator's answer; true only
+    // on affirm (cancel, a cleared box or no one to ask writes nothing).
+    bool askUnencodable(const QStringList& elements);
     bool downVarStep(int varBits);
     void syncPause();
     // Runs `task` on the next 100 ms tick (a scheduled download or load). Every connection of the
@@ -541,6 +552,9 @@ private:
     QTimer* m_delayTimer;
     bool m_syncTag = false;
     bool handshaking_ = false;
+    QStringList codeImageFaults_;
+    // Why the running download failed, for its failure message; empty when no step said why.
+    QString downloadFailReason_;
     QMap<QString, QStringList> m_runPointer;
     QMap<QString, QStringList> m_syncedRunPointer;
     QMap<QString, QVariant> defaultInitValues_;

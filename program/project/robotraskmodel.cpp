@@ -181,6 +181,10 @@ void RobotRaskModel::setDialogSink(DialogSink sink) {
     dialogSink() = std::move(sink);
 }
 
+bool RobotRaskModel::hasDialogSink() {
+    return static_cast<bool>(dialogSink());
+}
+
 void RobotRaskModel::showDialog(int kind, const QString& title, const QString& text, std::function<void()> cancelFunc,
                                 std::function<void()> affirmFunc, const QString& cancelText,
                                 const QString& affirmText) {

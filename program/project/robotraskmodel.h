@@ -35,6 +35,8 @@ public:
     using DialogSink = std::function<void(int, const QString&, const QString&, std::function<void()>,
                                           std::function<void()>, const QString&, const QString&)>;
     static void setDialogSink(DialogSink sink);
+    // Whether a message with actions reaches anyone who could answer it.
+    static bool hasDialogSink();
     // Dropped while no sink is set (no action runs).
     static void showDialog(int kind, const QString& title, const QString& text, std::function<void()> cancelFunc,
                            std::function<void()> affirmFunc, const QString& cancelText, const QString& affirmText);

@@ -38,6 +38,10 @@ int refusedElementBytes(int code, const QStringList& fields) {
 }
 }  // namespace
 
+QStringList ProgramDataModel::elementFieldTexts(const QJsonValue& entry) {
+    return elementFields(entry);
+}
+
 int ProgramDataModel::SaveVarType(const QJsonObject& vars, int code) {
     for (auto it = vars.constBegin(); it != vars.constEnd(); ++it) {
         if (it.value().isObject()) {
