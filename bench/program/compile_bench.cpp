@@ -36,6 +36,17 @@ void BM_ScanCode(benchmark::State& state) {
 }
 BENCHMARK(BM_ScanCode)->Unit(benchmark::kMillisecond);
 
+// The editor's re-indent formats whatever it holds: the damaged module costs what its text does.
+void BM_ScanUnclosedIfs450KB(benchmark::State& state) {
+    const QString text = QStringLiteral("If i == 1 Then\n").repeated(30000);
+    for (auto _ : state) {
+        CodeParser parser(text, QStringLiteral("T1"), QStringLiteral("bench"));
+        benchmark::DoNotOptimize(parser.scanCode());
+    }
+    state.SetLabel("30,000 unclosed If lines (450 KB)");
+}
+BENCHMARK(BM_ScanUnclosedIfs450KB)->Unit(benchmark::kMillisecond);
+
 void BM_WholeCompile(benchmark::State& state) {
     QTemporaryDir dir;
     GlobalConfig::getInstance()->setValue({"global", "project"}, QStringLiteral("project1"));
