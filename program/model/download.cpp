@@ -153,8 +153,10 @@ int ProgramDataModel::downProject(const int& bits, const bool& async) {
 }
 
 bool ProgramDataModel::askUnencodable(const QStringList& elements) {
-    if (!RobotRaskModel::hasDialogSink()) {
-        return false;  // no one could answer
+    // A second download while the operator is still asked (its tick was queued) asks nothing.
+    static bool asking = false;
+    if (!RobotRaskModel::hasDialogSink() || asking) {
+        return false;  // no one could answer, or the first question is still open
     }
     // The list stays readable however many there are.
     constexpr int kShown = 10;
@@ -179,7 +181,9 @@ bool ProgramDataModel::askUnencodable(const QStringList& elements) {
             .arg(shown.join(QLatin1Char('\n'))),
         [answered] { answered(0); }, [answered] { answered(1); }, tr("cancel"), tr("affirm"));
     if (*answer < 0) {
+        asking = true;
         loop.exec();  // the pendant goes on meanwhile; the application's exit ends the wait too
+        asking = false;
     }
     return *answer == 1;
 }
