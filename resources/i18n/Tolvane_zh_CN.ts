@@ -137,6 +137,10 @@
         <translation>模块=%1 不是UTF-8文本；文件保持原样.</translation>
     </message>
     <message>
+        <source>The controller&apos;s program area is damaged: %1</source>
+        <translation>控制器的程序区已损坏：%1</translation>
+    </message>
+    <message>
         <source>MatrixKey%1</source>
         <translation>矩阵键%1</translation>
     </message>
