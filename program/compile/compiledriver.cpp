@@ -286,6 +286,12 @@ void ProgramDataModel::compileThread(ThreadCode& thread, int& errorNumber, QStri
                       readCode);
             continue;
         }
+        // Formatting a text that is no UTF-8 would replace its bytes for good: reported, left as it is.
+        if (!store->isUtf8Module(path)) {
+            appendErrorText(tr("Module=%1 is no UTF-8 text; it is left as it was.").arg(moduleName),
+                            errorNumber, errorText, projectName, threadName, moduleName, 0, 0);
+            continue;
+        }
         const int moduleBytes = static_cast<int>(text.toUtf8().size());
         if (moduleBytes > kThreadCodeLimit) {
             threadBytes += moduleBytes;

@@ -110,7 +110,10 @@ public:
     bool isCodeSynced();
     int SyncCodeToPLC();
     int chearMD5Code(const std::map<int, ThreadSyncInfo>& threads);
-    int loadCodeFromPLC();
+    // Reads the five code blocks back. A header that lies about its text (a block size past it, a
+    // line count or a module's lines it cannot hold) refuses the whole area: the blocks held stay,
+    // and fault names what is wrong.
+    int loadCodeFromPLC(QString* fault = nullptr);
     bool getThreadNames(QStringList& names) const;
     bool getThreadName(int slot, QString& name) const;
     bool getThreadInfo(const QString& thread, std::uint16_t& type, std::uint16_t& runTime,
@@ -127,6 +130,9 @@ public:
     int readTypeTable();
     int readVarImage();
     int parseVarImage(const QByteArray& bytes);
+    // What the last read of the variable image found wrong with it (its records against the type
+    // table and the size word); empty when it was whole.
+    QString varImageFault() const;
     bool hasVarImage();
     void ensureVarsLoaded();
 
@@ -153,6 +159,7 @@ private:
     std::map<int, QByteArray> codeText_;
     std::map<int, CodeBlockHeader> codeInfo_;
     bool autoSync_ = false;
+    QString varImageFault_;
 };
 
 }  // namespace MurakRobot

@@ -27,6 +27,7 @@
 #include "program/modulerowrange.h"
 #include "program/project/codetype.h"
 #include "program/project/projectcode.h"
+#include "program/project/threadfiles.h"
 #include "program/variables/customizekeyinfo.h"
 #include "program/variables/programvariable.h"
 #include "program/variables/varinfo.h"
@@ -224,7 +225,9 @@ public:
                                           const QString& type);
     VarInfo getPlcVarInfo(const QString& name, const QString& type);
     void updateIOVarInfos();
-    int loadJsonData(int file, MurakRobot::Program& program);
+    // The variables of one file (0 Data.json, 1 IOData.json) rebuilt from the program image; the
+    // file is written once at the end when save is set.
+    int loadJsonData(int file, MurakRobot::Program& program, bool save = true);
     // The name under which the program image keeps a variable (its header's name field).
     static QByteArray imageVarName(const QString& name);
 
@@ -358,6 +361,12 @@ public:
     // The thread folders and module files rebuilt from the controller's code blocks. Nothing is
     // deleted until the blocks are read and every readable thread and module can be created.
     int loadCode();
+    // What a load writes, once everything was read and checked: the thread folders with Data.json
+    // (bit 0, one replace of the project folder), Data.json alone (bit 1), IOData.json (bit 2).
+    int writeLoad(int bits, const QVector<ThreadFiles>& threads);
+    // The controller's threads read and checked as creating them would check them; lastResult
+    // tells whether the last thread's header could be read (skipped otherwise).
+    int readCodePlan(QVector<ThreadFiles>& plan, int& lastResult);
 
     // A letter or "_" followed by letters, digits and "_", at most 19 ASCII characters.
     static bool isIdentifier(const QString& text);
@@ -570,6 +579,8 @@ private:
     ProjectCode m_projectInfo;
     RobotParaBaseJson dataJson_;
     RobotParaBaseJson ioDataJson_;
+    // What the last load found wrong with the controller's program area, for the operator.
+    QString loadFault_;
     QStringList expressionTypes_{"Bool",  "Int",  "Float",    "Points",    "Arch",  "Seamdata",
                                  "Speed", "Zone", "Welddata", "Weavedata", "String"};
 };

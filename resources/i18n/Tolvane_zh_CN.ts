@@ -133,6 +133,14 @@
 <context>
     <name>ProgramDataModel</name>
     <message>
+        <source>Module=%1 is no UTF-8 text; it is left as it was.</source>
+        <translation>模块=%1 不是UTF-8文本；文件保持原样.</translation>
+    </message>
+    <message>
+        <source>The controller&apos;s program area is damaged: %1</source>
+        <translation>控制器的程序区已损坏：%1</translation>
+    </message>
+    <message>
         <source>MatrixKey%1</source>
         <translation>矩阵键%1</translation>
     </message>
@@ -436,6 +444,18 @@ Download anyway?</source>
     <message>
         <source>Init Project</source>
         <translation>初始化工程</translation>
+    </message>
+    <message>
+        <source>Project Files</source>
+        <translation>工程文件</translation>
+    </message>
+    <message>
+        <source>%1 could not be read; it is kept as %2 and the default takes its place.</source>
+        <translation>%1 无法读取；已另存为 %2，由默认文件代替.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read and cannot be kept aside; it is left as it was.</source>
+        <translation>%1 无法读取，也无法另存；文件保持原样.</translation>
     </message>
     <message>
         <source>Failed to initialize project config file.</source>
