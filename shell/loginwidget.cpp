@@ -15,6 +15,7 @@
 #include "app/main/myapplication.h"
 #include "app/main/syssettingmodel.h"
 #include "shell/mainwindow.h"
+#include "store/databaseguard.h"
 #include "widgets/inputs/logincombobox.h"
 #include "widgets/inputs/loginlineedit.h"
 #include "widgets/labels/backdroplabel.h"
@@ -24,6 +25,8 @@
 namespace {
 constexpr int kSuccess = 50001;
 constexpr int kFailure = 50002;
+constexpr int kBadPassword = 50403;
+constexpr int kDelayed = 50404;
 const char kOperator[] = "operator";
 
 QString tx(const char* text) {
@@ -34,6 +37,15 @@ QString tx(const char* text) {
 std::string passwordBytes(const QString& text) {
     const QByteArray bytes = text.toUtf8();
     return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+// A NUL character cannot be typed again and would hide what follows it from the check.
+bool holdsNul(const QString& text) {
+    return text.contains(QChar(0));
+}
+
+QString nulText() {
+    return tx(QT_TRANSLATE_NOOP("QObject", "The password holds a character that is not allowed."));
 }
 
 bool operatorIsCurrent() {
@@ -92,6 +104,14 @@ void LoginWidget::initFrame() {
     pages_->addWidget(initWaitingPage());
     pages_->addWidget(initModifyPage());
     grid_->addWidget(pages_, 1, 0, 1, 3, Qt::AlignCenter);
+
+    // Under the pages, as wide as they are: the start-up check of the user database.
+    notice_ = new QLabel(DatabaseGuard::getInstance()->notice(), this);
+    notice_->setObjectName(QStringLiteral("LoginNotice"));
+    notice_->setWordWrap(true);
+    notice_->setFixedWidth(552);
+    notice_->setVisible(!notice_->text().isEmpty());
+    grid_->addWidget(notice_, 2, 0, 1, 3, Qt::AlignHCenter | Qt::AlignTop);
 
     connect(closeButton_, &QToolButton::clicked, this, &LoginWidget::enterMainWindow);
 }
@@ -201,17 +221,28 @@ void LoginWidget::onUserChosen(uint16_t index) {
     }
 }
 
+QString LoginWidget::waitText(const QString& username) {
+    const int seconds = emit loginWaitSeconds(username);
+    return tx(QT_TRANSLATE_NOOP("QObject",
+                                "Too many wrong passwords for this user.\nPlease try again in %1 s."))
+        .arg(seconds);
+}
+
 int LoginWidget::onLogin(const QString& username, const QString& password) {
     pages_->setCurrentIndex(WaitingPage);
-    const int result = emit userLogin(username, passwordBytes(password));
+    const int result = holdsNul(password) ? kBadPassword : emit userLogin(username, passwordBytes(password));
     if (result == kSuccess) {
         enterMainWindow();
         return result;
     }
+    const QString text =
+        holdsNul(password) ? nulText()
+        : result == kDelayed
+            ? waitText(username)
+            : tx(QT_TRANSLATE_NOOP("QObject",
+                                   "The username or password is invalid.\nPlease correct and try again."));
     TipWindow::getInstance()->addDialogItem(
-        TipWindow::Notice, tx(QT_TRANSLATE_NOOP("QObject", "Login to controller failed")),
-        tx(QT_TRANSLATE_NOOP("QObject",
-                             "The username or password is invalid.\nPlease correct and try again.")),
+        TipWindow::Notice, tx(QT_TRANSLATE_NOOP("QObject", "Login to controller failed")), text,
         [this] { pages_->setCurrentIndex(LoginPage); }, QString(), tx("affirm"));
     return result;
 }
@@ -249,17 +280,22 @@ int LoginWidget::onModify(const QString& oldPassword, const QString& newPassword
     if (modifyUserName_.isEmpty()) {
         return kFailure;
     }
-    const int result = emit updatePassword(modifyUserName_, passwordBytes(oldPassword),
-                                           passwordBytes(newPassword), passwordBytes(surePassword));
+    const bool nul = holdsNul(oldPassword) || holdsNul(newPassword) || holdsNul(surePassword);
+    const int result = nul ? kBadPassword
+                           : emit updatePassword(modifyUserName_, passwordBytes(oldPassword),
+                                                 passwordBytes(newPassword), passwordBytes(surePassword));
     if (result == kSuccess) {
         pages_->setCurrentIndex(LoginPage);
         emit usrLogout(tx(kOperator));
         enterMainWindow();
         return result;
     }
+    const QString text = nul ? nulText()
+                         : result == kDelayed
+                             ? waitText(modifyUserName_)
+                             : tx(QT_TRANSLATE_NOOP("QObject", "The password is wrong or invalid."));
     TipWindow::getInstance()->addDialogItem(
-        TipWindow::Notice, tx(QT_TRANSLATE_NOOP("QObject", "Modify Failed")),
-        tx(QT_TRANSLATE_NOOP("QObject", "The password is wrong or invalid.")),
+        TipWindow::Notice, tx(QT_TRANSLATE_NOOP("QObject", "Modify Failed")), text,
         [this] { pages_->setCurrentIndex(ModifyPage); }, QString(), tx("affirm"));
     return result;
 }

@@ -52,6 +52,8 @@ public:
     QPushButton* confirmButton() const { return confirmButton_; }
     QPushButton* backButton() const { return backButton_; }
     QLabel* modifyTitle() const { return modifyTitle_; }
+    // What the start-up check of the user database has to say; hidden when it has nothing.
+    QLabel* noticeLabel() const { return notice_; }
     QString modifyUserName() const { return modifyUserName_; }
 
 signals:
@@ -59,6 +61,8 @@ signals:
     int updatePassword(QString usrname, std::string old_password, std::string new_password,
                        std::string sure_password);
     int usrLogout(QString username);
+    // Seconds until a login of the user may be tried again after too many wrong passwords.
+    int loginWaitSeconds(QString username);
 
 protected:
     void moveEvent(QMoveEvent* event) override;
@@ -74,6 +78,8 @@ private:
     void onLogout();
     void onModifyPressed();
     void onConfirm();
+    // The message of a refusal for too many wrong passwords of the user.
+    QString waitText(const QString& username);
 
     QGridLayout* grid_ = nullptr;
     QStackedWidget* pages_ = nullptr;
@@ -87,6 +93,7 @@ private:
     QPushButton* confirmButton_ = nullptr;
     QPushButton* backButton_ = nullptr;
     QLabel* modifyTitle_ = nullptr;
+    QLabel* notice_ = nullptr;
     QString modifyUserName_;
     std::function<void(const QString&)> titleUpdater_;
 };

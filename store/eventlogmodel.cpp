@@ -5,14 +5,13 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <SQLiteCpp/Database.h>
-
 #include "app/core/globalconfig.h"
 #include "app/core/log.h"
 #include "app/core/sqlpath.h"
 #include "catalog/alarmcatalog.h"
 #include "catalog/orders/alarmlookup.h"
 #include "robotlink/resultcode.h"
+#include "store/databaseguard.h"
 #include "store/dbmanager.h"
 #include "store/storages.h"
 #include "store/user_users.h"
@@ -62,18 +61,13 @@ std::string exportInfo(const std::string& info) {
     return cut + "......";
 }
 
-// A replacement database must be a readable SQLite file whose two tables carry their columns
-// and whose users table keeps the rules of the users table next to the present factory user.
+// A replacement database must pass the start-up check (else the next start would move it
+// aside), and its users table must keep the rules of the users table next to the present
+// factory user.
 int checkDatabase(const std::string& path, std::int64_t factoryRights, std::string& error) {
-    try {
-        SQLite::Database db(path, SQLite::OPEN_READONLY);
-        const std::string verdict = db.execAndGet("PRAGMA quick_check").getString();
-        if (verdict != "ok") {
-            error = "integrity check failed: " + verdict;
-            return ResultCode::DbOperationFailed;
-        }
-    } catch (const std::exception& exception) {
-        error = DBManager::describe(exception);
+    const std::string damage = DatabaseGuard::findDamage(path);
+    if (!damage.empty()) {
+        error = "the file is no sound user database: " + damage;
         return ResultCode::DbOperationFailed;
     }
     DBManager* const db = DBManager::getInstance();
@@ -181,32 +175,89 @@ int EventLogModel::claimTime(User_sysinfoevent& record, std::string& error) {
 }
 
 int EventLogModel::addSqliteLog(User_sysinfoevent record) {
-    {
-        std::lock_guard<std::mutex> lock(recordMutex_);
-        int result = cheackLogNumber();
-        if (result != ResultCode::Success) {
-            LOG_ERROR(
-                "[EventLogModel::addSqliteLog] If the number exceeds the threshold, the first log is deleted "
-                "SQL "
-                "Fail, ErrorCode={}, ErrorMsg={}",
-                result, "");
-            return result;
-        }
-        std::string error;
-        result = claimTime(record, error);
-        if (result == ResultCode::Success) {
-            result = DBManager::getInstance()->insert(makeEventStorage(), record, error);
-        }
-        if (result != ResultCode::Success) {
-            LOG_ERROR("[EventLogModel::addLog] LOG Insert To SQL Fail, ErrorCode={}, ErrorMsg={}", result,
-                      error);
-            return result;
-        }
+    const int result = storeRecord(record);
+    if (result != ResultCode::Success) {
+        return result;
     }
+    announce(record);
+    return ResultCode::Success;
+}
+
+int EventLogModel::storeRecord(User_sysinfoevent& record) {
+    std::lock_guard<std::mutex> lock(recordMutex_);
+    int result = cheackLogNumber();
+    if (result != ResultCode::Success) {
+        LOG_ERROR(
+            "[EventLogModel::addSqliteLog] If the number exceeds the threshold, the first log is deleted "
+            "SQL "
+            "Fail, ErrorCode={}, ErrorMsg={}",
+            result, "");
+        return result;
+    }
+    std::string error;
+    result = claimTime(record, error);
+    if (result == ResultCode::Success) {
+        result = DBManager::getInstance()->insert(makeEventStorage(), record, error);
+    }
+    if (result != ResultCode::Success) {
+        LOG_ERROR("[EventLogModel::addLog] LOG Insert To SQL Fail, ErrorCode={}, ErrorMsg={}", result, error);
+    }
+    return result;
+}
+
+void EventLogModel::announce(const User_sysinfoevent& record) {
     const int filter = curModule_;
     if (pageShown() && (filter == -1 || filter == record.process_code / kModuleSpan)) {
         emit addLogItem(record);
     }
+}
+
+int EventLogModel::addRepeatedOperationLog(const std::string& key, LOGLEVEL type, int process_error,
+                                           const QString& infoText,
+                                           const std::function<QString(int)>& causeText,
+                                           const QString& methodText) {
+    if (process_error < kModuleSpan || process_error > 2 * kModuleSpan - 1) {
+        return ResultCode::Failed;
+    }
+    User_sysinfoevent record = makeRecord(type, process_error, infoText, causeText(1), methodText);
+    // "yyyy-MM-dd hh:mm": the minute the record was stamped in.
+    const std::string minute = record.event_time.substr(0, 16);
+    std::lock_guard<std::mutex> lock(repeatMutex_);
+    Repeat& repeat = repeats_[key];
+    if (repeat.minute == minute && repeat.count > 0) {
+        DBManager* const db = DBManager::getInstance();
+        std::vector<User_sysinfoevent> rows;
+        std::string error;
+        int result = db->get(makeEventStorage(), User_sysinfoevent(), &User_sysinfoevent::event_time,
+                             repeat.time, rows, error);
+        // The same record only while it is still the one this key wrote (it may have been deleted).
+        if (result == ResultCode::Success && rows.size() == 1 && rows.front().process_code == process_error &&
+            rows.front().event_info == record.event_info) {
+            const int count = repeat.count + 1;
+            result = db->update(makeEventStorage(), &User_sysinfoevent::event_cause,
+                                causeText(count).toStdString(), &User_sysinfoevent::event_time, repeat.time,
+                                error);
+            if (result != ResultCode::Success) {
+                LOG_ERROR(
+                    "[EventLogModel::addRepeatedOperationLog] Update SQL Fail, ErrorCode={}, ErrorMsg={}",
+                    result, error);
+                return result;
+            }
+            repeat.count = count;
+            return ResultCode::Success;
+        }
+        if (result != ResultCode::Success) {
+            LOG_ERROR("[EventLogModel::addRepeatedOperationLog] Get SQL Fail, ErrorCode={}, ErrorMsg={}",
+                      result, error);
+            return result;
+        }
+    }
+    const int result = storeRecord(record);
+    if (result != ResultCode::Success) {
+        return result;
+    }
+    repeat = Repeat{minute, record.event_time, 1};
+    announce(record);
     return ResultCode::Success;
 }
 

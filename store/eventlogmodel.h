@@ -36,6 +36,14 @@ public:
     QStringList getLogModuleNames() const { return moduleNames(); }
 
     int addSqliteLog(User_sysinfoevent record);
+
+    // An operation entry that may repeat fast (a wrong password tried again and again): the
+    // first one of a minute under key is stored as a record of its own; each later one in the
+    // same minute only counts, by rewriting that record's cause with causeText(count). A flood
+    // under one key thus leaves one record a minute and pushes no older record out.
+    int addRepeatedOperationLog(const std::string& key, LOGLEVEL type, int process_error,
+                                const QString& infoText, const std::function<QString(int)>& causeText,
+                                const QString& methodText);
     int cheackLogNumber();
     void formatEventText(const std::vector<User_sysinfoevent>& records, std::string& text);
 
@@ -83,6 +91,10 @@ private:
 
     User_sysinfoevent makeRecord(LOGLEVEL type, int code, const QString& info, const QString& cause,
                                  const QString& method) const;
+    // Trims the table and stores the record; its time moves on while another record holds it.
+    int storeRecord(User_sysinfoevent& record);
+    // Hands a stored record to the page when it shows the record's module.
+    void announce(const User_sysinfoevent& record);
     // Moves the record's time forward by whole milliseconds while another record holds it.
     int claimTime(User_sysinfoevent& record, std::string& error);
     void loadFailure(int result, const std::string& error);
@@ -99,6 +111,14 @@ private:
     // Held across trimming, stamping and storing one record, so concurrent recordings neither
     // take one time text nor grow the table past its limit.
     std::mutex recordMutex_;
+    // The record that each repeating entry counts in: its minute, its time (the key) and count.
+    struct Repeat {
+        std::string minute;
+        std::string time;
+        int count = 0;
+    };
+    std::mutex repeatMutex_;
+    std::map<std::string, Repeat> repeats_;
     mutable std::mutex pageMutex_;
     std::function<bool()> pageShown_;
     std::atomic<std::uint64_t> importRightMask_{0};

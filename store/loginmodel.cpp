@@ -45,7 +45,7 @@ std::string LoginModel::defaultDigest(const std::string& stored) {
 
 bool LoginModel::isFactoryResetPassword(const std::string& passwd, const std::string& digest) {
     // The setting holds the digest, so the clear text is compared through it; a text with a NUL
-    // byte is never the reset password, since the digest would only cover its first part.
+    // byte is never the reset password.
     const std::string reset = configText({"users", "factory_reset_password"});
     return UserRules::isPasswordDigest(reset) && passwd.find('\0') == std::string::npos && digest == reset;
 }
@@ -53,6 +53,33 @@ bool LoginModel::isFactoryResetPassword(const std::string& passwd, const std::st
 void LoginModel::recordLogin(int level, const QString& cause, const QString& method) {
     EventLogModel::getInstance()->addOperationLog(static_cast<LOGLEVEL>(level), kLoginEventCode,
                                                   tr("users login"), cause, method);
+}
+
+void LoginModel::recordFailedLogin(const QString& username) {
+    const auto cause = [username](int count) {
+        return count == 1 ? tr("User %1 logged in faid.").arg(username)
+                          : tr("User %1 failed to log in %2 times.").arg(username).arg(count);
+    };
+    EventLogModel::getInstance()->addRepeatedOperationLog("login failed:" + username.toStdString(),
+                                                          LOGLEVEL_ERROR, kLoginEventCode, tr("users login"),
+                                                          cause, tr("Please enter the correct password."));
+}
+
+void LoginModel::countFailure(const std::string& name, const QString& username) {
+    const std::chrono::milliseconds delay = throttle_.failed(name);
+    if (delay.count() > 0) {
+        LOG_WARN("[LoginModel::userLogin] User '{}': {} wrong passwords in a row, the next try waits {} ms",
+                 username, throttle_.failures(name), delay.count());
+    }
+}
+
+int LoginModel::loginWaitSeconds(QString username) {
+    const std::string name = storedName(username);
+    if (name.empty()) {
+        return 0;
+    }
+    const std::chrono::milliseconds wait = throttle_.wait(name);
+    return static_cast<int>((wait.count() + 999) / 1000);
 }
 
 int LoginModel::userLogin(QString username, std::string passwd) {
@@ -67,6 +94,11 @@ int LoginModel::userLogin(QString username, std::string passwd) {
     if (passwd.empty()) {
         return ResultCode::LoginBadPassword;
     }
+    if (throttle_.wait(name).count() > 0) {
+        // Refused unseen: the password is not compared, and the try counts in the event.
+        recordFailedLogin(username);
+        return kLoginDelayed;
+    }
     User_users user;
     if (getUserInfoByName(user, name) != ResultCode::Success) {
         LOG_ERROR("[LoginModel::userLogin]  User '{}' Not Exist", username);
@@ -74,15 +106,17 @@ int LoginModel::userLogin(QString username, std::string passwd) {
     }
     const std::string digest = md5_enc(passwd);
     if (name == kFactory && isFactoryResetPassword(passwd, digest)) {
+        throttle_.succeeded(name);
         resetPassword();
         return ResultCode::Success;
     }
     if (user.password != digest) {
         LOG_ERROR("[LoginModel::userLogin]  Password Invalid");
-        recordLogin(LOGLEVEL_ERROR, tr("User %1 logged in faid.").arg(username),
-                    tr("Please enter the correct password."));
+        countFailure(name, username);
+        recordFailedLogin(username);
         return ResultCode::LoginBadPassword;
     }
+    throttle_.succeeded(name);
     writeCurUser(user);
     LOG_DEBUG("[LoginModel::userLogin] Login success usrname = {}", username);
     emit setCurUserName(QString::fromStdString(name));
@@ -127,8 +161,11 @@ int LoginModel::getUserName(QStringList& user_vec) {
 }
 
 std::string LoginModel::md5_enc(std::string i_str) {
-    // QByteArray from a C string stops at the first NUL byte, as the digest's definition does.
-    return QCryptographicHash::hash(QByteArray(i_str.c_str()), QCryptographicHash::Md5).toHex().toStdString();
+    // Every byte counts: a digest of the text only up to a NUL byte would let "abc" stand for
+    // "abc\0anything".
+    return QCryptographicHash::hash(QByteArray::fromStdString(i_str), QCryptographicHash::Md5)
+        .toHex()
+        .toStdString();
 }
 
 int LoginModel::updatePassword(QString usrname, std::string old_password, std::string new_password,
@@ -139,8 +176,18 @@ int LoginModel::updatePassword(QString usrname, std::string old_password, std::s
     if (result != ResultCode::Success) {
         return result;
     }
-    if (user.password != md5_enc(old_password) || new_password.empty() || sure_password.empty() ||
-        new_password != sure_password ||
+    // The old password is a password check like a login's, so it is slowed down the same way.
+    if (throttle_.wait(name).count() > 0) {
+        return kLoginDelayed;
+    }
+    if (user.password != md5_enc(old_password)) {
+        countFailure(name, usrname);
+        return ResultCode::LoginBadPassword;
+    }
+    throttle_.succeeded(name);
+    // A new password must be one the form can type again: no NUL byte.
+    if (new_password.empty() || sure_password.empty() || new_password != sure_password ||
+        new_password.find('\0') != std::string::npos ||
         (name == kFactory && isFactoryResetPassword(new_password, md5_enc(new_password)))) {
         return ResultCode::LoginBadPassword;
     }

@@ -184,6 +184,7 @@ void Controller::setLoginWidget(LoginWidget* page) {
     connect(page, &LoginWidget::userLogin, loginModel_.get(), &LoginModel::userLogin);
     connect(page, &LoginWidget::updatePassword, loginModel_.get(), &LoginModel::updatePassword);
     connect(page, &LoginWidget::usrLogout, loginModel_.get(), &LoginModel::userLoginDirect);
+    connect(page, &LoginWidget::loginWaitSeconds, loginModel_.get(), &LoginModel::loginWaitSeconds);
 }
 
 void Controller::setEventLogWidget(EventLogWidget* page) {

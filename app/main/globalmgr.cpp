@@ -29,6 +29,7 @@
 #include "robotlink/resultcode.h"
 #include "robotlink/robot.h"
 #include "robotlink/robotlinkholder.h"
+#include "store/databaseguard.h"
 #include "store/eventlogmodel.h"
 
 namespace {
@@ -78,6 +79,11 @@ bool GlobalMgr::global_initial(MyApplication* application) {
     application_ = application;
     SQLPath::getInstance()->initSQLPath(application, QStringLiteral("User.sqlite"),
                                         QStringLiteral(":/sqlite/User.sqlite"));
+    // A damaged database would lock every user out: it goes aside for the seed, and the login
+    // frame tells the operator.
+    DatabaseGuard* const database = DatabaseGuard::getInstance();
+    database->checkAtStart(QString::fromStdString(SQLPath::getInstance()->getSQLPath()),
+                           QStringLiteral(":/sqlite/User.sqlite"));
 
     if (!loadConfiguration()) {
         qDebug() << "[global_initial] load_json_config fail.";
@@ -92,6 +98,9 @@ bool GlobalMgr::global_initial(MyApplication* application) {
     if (!brokenConfigNote_.isEmpty()) {
         LOG_WARN("{}", brokenConfigNote_);
         brokenConfigNote_.clear();
+    }
+    if (!database->logLine().empty()) {
+        LOG_ERROR("{}", database->logLine());
     }
 
     loadStyleSheet();

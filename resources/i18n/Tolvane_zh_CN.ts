@@ -60,6 +60,17 @@
     </message>
 </context>
 <context>
+    <name>DatabaseGuard</name>
+    <message>
+        <source>The user database was damaged. It is kept as %1, and the factory database takes its place: the default passwords hold again, and the earlier event log stays in the kept file.</source>
+        <translation>用户数据库已损坏。它已保存为%1，并由出厂数据库取代：默认密码重新生效，之前的事件日志留在保存的文件中。</translation>
+    </message>
+    <message>
+        <source>The user database is damaged and could not be replaced, so no user can log in. Please check the file %1.</source>
+        <translation>用户数据库已损坏且无法替换，因此任何用户都无法登录。请检查文件%1。</translation>
+    </message>
+</context>
+<context>
     <name>EventLogModel</name>
     <message>
         <source>Failed to obtain the event log from the database.Please check the database.</source>
@@ -117,6 +128,10 @@
     <message>
         <source>User %1 logged in successfully.</source>
         <translation>用户 %1 登录成功.</translation>
+    </message>
+    <message>
+        <source>User %1 failed to log in %2 times.</source>
+        <translation>用户%1登录失败%2次。</translation>
     </message>
 </context>
 <context>
@@ -6238,6 +6253,16 @@ SFD3001+60*( %1 -1) 电机类型代码 :
 Please correct and try again.</source>
         <translation>用户名或密码无效。
 请更正后重试.</translation>
+    </message>
+    <message>
+        <source>Too many wrong passwords for this user.
+Please try again in %1 s.</source>
+        <translation>该用户的密码错误次数过多。
+请在%1秒后重试。</translation>
+    </message>
+    <message>
+        <source>The password holds a character that is not allowed.</source>
+        <translation>密码含有不允许的字符。</translation>
     </message>
     <message>
         <source>Logout Failed</source>

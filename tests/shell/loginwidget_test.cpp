@@ -1,5 +1,6 @@
 // The login frame on the real login model, over a fresh copy of the seed users for each test.
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -9,6 +10,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QToolButton>
+#include <chrono>
 #include <memory>
 
 #include "app/core/globalconfig.h"
@@ -20,6 +22,7 @@
 #include "shell/loginwidget.h"
 #include "shell/mainwindow.h"
 #include "shell/sysmenu.h"
+#include "store/databaseguard.h"
 #include "store/loginmodel.h"
 #include "widgets/fullscreendialog.h"
 #include "widgets/inputs/dynamiccombobox.h"
@@ -314,4 +317,78 @@ TEST_F(LoginFrameTest, AnOpenKeyboardFollowsTheFrame) {
     const QPoint before = keyboard->pos();
     frame_->move(40, 30);
     EXPECT_TRUE(waitFor([&] { return keyboard->pos() == before + QPoint(30, 20); }));
+}
+
+TEST_F(LoginFrameTest, APasswordWithANulCharacterIsRefusedAtTheForm) {
+    ASSERT_EQ(model()->userLogin("engineer", kEngineerPassword), 50001);
+    openFrame();
+    int sent = 0;
+    QObject::connect(frame_.data(), &LoginWidget::userLogin, [&sent] { return ++sent, 50001; });
+    QObject::connect(frame_.data(), &LoginWidget::updatePassword, [&sent] { return ++sent, 50001; });
+    const QString withNul = QStringLiteral("123") + QChar(0) + QStringLiteral("x");
+    const QString refusal = qobjectTr("The password holds a character that is not allowed.");
+
+    EXPECT_EQ(frame_->onLogin(qobjectTr("engineer"), withNul), 50403);
+    ASSERT_EQ(tips()->dialogCount(), 1);
+    EXPECT_EQ(tips()->findChild<QTextEdit*>("MyCommonLabelF16")->toPlainText(), refusal);
+    answerTip();
+
+    click(frame_->modifyButton());
+    for (int field = 0; field < 3; ++field) {
+        SCOPED_TRACE(field);
+        QString texts[3] = {kEngineerPassword, "654321", "654321"};
+        texts[field] = withNul;
+        EXPECT_EQ(frame_->onModify(texts[0], texts[1], texts[2]), 50403);
+        ASSERT_EQ(tips()->dialogCount(), 1);
+        EXPECT_EQ(tips()->findChild<QTextEdit*>("MyCommonLabelF16")->toPlainText(), refusal);
+        answerTip();
+    }
+    EXPECT_EQ(sent, 0) << "nothing with a NUL reaches the login model";
+    EXPECT_EQ(currentUser(), "engineer");
+}
+
+TEST_F(LoginFrameTest, AfterTooManyWrongPasswordsTheMessageSaysHowLongToWait) {
+    auto now = std::chrono::steady_clock::now();
+    model()->throttle().setClock([&now] { return now; });
+    openFrame();
+    chooseUser(1);
+    for (int i = 0; i < LoginThrottle::kFreeFailures; ++i) {
+        ASSERT_EQ(model()->userLogin(qobjectTr("engineer"), "000000"), 50403);
+    }
+    now += std::chrono::milliseconds(200);
+    typeInto(frame_->passwordField(), kEngineerPassword);
+    click(frame_->loginButton());
+    ASSERT_EQ(tips()->dialogCount(), 1);
+    EXPECT_EQ(tips()->findChild<QTextEdit*>("MyCommonLabelF16")->toPlainText(),
+              qobjectTr("Too many wrong passwords for this user.\nPlease try again in %1 s.").arg(1));
+    answerTip();
+    EXPECT_EQ(currentUser(), "operator") << "refused, even with the right password";
+
+    now += std::chrono::seconds(1);
+    click(frame_->loginButton());
+    EXPECT_EQ(currentUser(), "engineer");
+    model()->throttle().setClock(&std::chrono::steady_clock::now);
+}
+
+TEST_F(LoginFrameTest, ADatabaseReplacedAtStartIsNamedOnTheFrame) {
+    openFrame();
+    EXPECT_TRUE(frame_->noticeLabel()->isHidden());
+
+    const QString path = users_.filePath("User.sqlite");
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QByteArray(4096, '\x5a'));
+    }
+    DatabaseGuard* const guard = DatabaseGuard::getInstance();
+    ASSERT_EQ(guard->checkAtStart(path, kSeed), 50001);
+    openFrame();
+    EXPECT_TRUE(frame_->noticeLabel()->isVisible());
+    EXPECT_EQ(frame_->noticeLabel()->text(), guard->notice());
+    EXPECT_TRUE(frame_->noticeLabel()->text().contains(path + ".broken"));
+    chooseUser(2);
+    typeInto(frame_->passwordField(), "888888");
+    click(frame_->loginButton());
+    EXPECT_EQ(currentUser(), "factory") << "the factory user gets in on the seed";
+    guard->forget();
 }

@@ -1,6 +1,7 @@
 #include "tests/store/fixture.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -48,7 +49,20 @@ void StoreTest::TearDown() {
 }
 
 std::string StoreTest::dbPath() const {
-    return dir_.filePath("User.sqlite").toStdString();
+    return (memoryDir_ ? memoryDir_->filePath("User.sqlite") : dir_.filePath("User.sqlite")).toStdString();
+}
+
+void StoreTest::useMemoryFolder() {
+    const QFileInfo shm("/dev/shm");
+    if (!shm.isDir() || !shm.isWritable()) {
+        return;
+    }
+    auto dir = std::make_unique<QTemporaryDir>("/dev/shm/store_tests-XXXXXX");
+    if (!dir->isValid()) {
+        return;
+    }
+    ASSERT_TRUE(SQLPath::getInstance()->initSQLPathIn(dir->path(), "User.sqlite", kSeed));
+    memoryDir_ = std::move(dir);
 }
 
 void StoreTest::resetDatabase() {

@@ -26,6 +26,9 @@ protected:
     std::string dbPath() const;
     // Puts a fresh seed copy in place of the database file.
     void resetDatabase();
+    // Moves the database to a fresh seed copy in memory-backed storage (/dev/shm) where there is
+    // one, for tests that write thousands of times: the disk's sync then sets no pace.
+    void useMemoryFolder();
 
     // The log lines written since the test began (or since clearLog).
     std::string logText() const { return log_->str(); }
@@ -40,5 +43,6 @@ protected:
 
 private:
     QTemporaryDir dir_;
+    std::unique_ptr<QTemporaryDir> memoryDir_;
     std::shared_ptr<std::ostringstream> log_;
 };

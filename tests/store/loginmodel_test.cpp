@@ -1,5 +1,8 @@
+#include <chrono>
+
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -9,6 +12,7 @@
 #include "app/core/globalconfig.h"
 #include "robotlink/resultcode.h"
 #include "store/dbmanager.h"
+#include "store/eventlogmodel.h"
 #include "store/loginmodel.h"
 #include "store/storages.h"
 #include "tests/store/fixture.h"
@@ -60,8 +64,9 @@ TEST_F(LoginModelTest, DefaultPasswordsMatchTheirSettings) {
     EXPECT_EQ(md5(kFactoryPassword), setting({"default_password", "factory"}));
     EXPECT_EQ(md5(kResetPassword), setting({"factory_reset_password"}));
     EXPECT_EQ(model_.md5_enc(kEngineerPassword), md5(kEngineerPassword));
-    EXPECT_EQ(model_.md5_enc(std::string("123456\0tail", 11)), md5(kEngineerPassword))
-        << "up to the first NUL";
+    const std::string withNul("123456\0tail", 11);
+    EXPECT_EQ(model_.md5_enc(withNul), md5(withNul)) << "every byte, past a NUL too";
+    EXPECT_NE(model_.md5_enc(withNul), md5(kEngineerPassword));
 }
 
 TEST_F(LoginModelTest, LoginMatrix) {
@@ -290,6 +295,189 @@ TEST_F(LoginModelTest, MissingTableRefusesEveryone) {
     EXPECT_NE(printed.find("no such table: users"), std::string::npos);
     EXPECT_NE(logText().find("[LoginModel::getUserInfoByName] Get User From SQL Fail, ErrorCode=50300"),
               std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// A clock that moves only when the test moves it.
+class ManualClock {
+public:
+    LoginThrottle::Clock clock() {
+        return [this] { return now_; };
+    }
+    void advance(std::chrono::milliseconds step) { now_ += step; }
+
+private:
+    std::chrono::steady_clock::time_point now_{std::chrono::hours(1)};
+};
+
+// The number of failed logins a login-failure record counts.
+int failureCount(const User_sysinfoevent& record) {
+    const std::string cause = record.event_cause;
+    const std::string marker = " failed to log in ";
+    const std::size_t at = cause.find(marker);
+    if (at == std::string::npos) {
+        return cause.find(" logged in faid.") != std::string::npos ? 1 : 0;
+    }
+    return std::stoi(cause.substr(at + marker.size()));
+}
+
+class LoginGuessingTest : public LoginModelTest {
+protected:
+    void SetUp() override {
+        LoginModelTest::SetUp();
+        model_.throttle().setClock(clock_.clock());
+    }
+    std::vector<User_sysinfoevent> failureEvents(const std::string& user) const {
+        std::vector<User_sysinfoevent> result;
+        for (const User_sysinfoevent& e : loginEvents()) {
+            if (e.event_type == LOGLEVEL_ERROR && e.event_cause.find("User " + user + " ") == 0) {
+                result.push_back(e);
+            }
+        }
+        return result;
+    }
+    int countedFailures(const std::string& user) const {
+        int sum = 0;
+        for (const User_sysinfoevent& e : failureEvents(user)) {
+            sum += failureCount(e);
+        }
+        return sum;
+    }
+
+    ManualClock clock_;
+};
+
+TEST(LoginThrottle, DelayDoublesFromTheSixthTryUpToAMinute) {
+    const struct {
+        int failures;
+        long long seconds;
+    } cases[] = {{0, 0},  {4, 0},   {5, 1},   {6, 2},   {7, 4},   {8, 8},
+                 {9, 16}, {10, 32}, {11, 60}, {12, 60}, {500, 60}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(LoginThrottle::delayAfter(c.failures), std::chrono::seconds(c.seconds)) << c.failures;
+    }
+}
+
+TEST_F(LoginGuessingTest, WrongPasswordsDelayTheNextTriesOfThatUserOnly) {
+    using std::chrono::milliseconds;
+    struct Step {
+        const char* label;
+        long long advanceMs;  // the clock moves first
+        const char* user;
+        std::string password;
+        int result;
+        int waitAfter;  // seconds the engineer's next try must wait afterwards
+    };
+    const Step steps[] = {
+        {"1st wrong", 0, "engineer", kWrong, ResultCode::LoginBadPassword, 0},
+        {"2nd wrong", 0, "engineer", kWrong, ResultCode::LoginBadPassword, 0},
+        {"3rd wrong", 0, "engineer", kWrong, ResultCode::LoginBadPassword, 0},
+        {"4th wrong", 0, "engineer", kWrong, ResultCode::LoginBadPassword, 0},
+        {"5th wrong starts 1 s", 0, "engineer", kWrong, ResultCode::LoginBadPassword, 1},
+        {"right one refused within 1 s", 0, "engineer", kEngineerPassword, LoginModel::kLoginDelayed, 1},
+        {"still refused at 999 ms", 999, "engineer", kEngineerPassword, LoginModel::kLoginDelayed, 1},
+        {"another user is not held up", 0, "factory", kFactoryPassword, ResultCode::Success, 1},
+        {"after 1 s: checked, wrong, 2 s", 1, "engineer", kWrong, ResultCode::LoginBadPassword, 2},
+        {"refused within 2 s", 1999, "engineer", kWrong, LoginModel::kLoginDelayed, 1},
+        {"after 2 s: wrong, 4 s", 1, "engineer", kWrong, ResultCode::LoginBadPassword, 4},
+        {"after 4 s: wrong, 8 s", 4000, "engineer", kWrong, ResultCode::LoginBadPassword, 8},
+        {"after 8 s: wrong, 16 s", 8000, "engineer", kWrong, ResultCode::LoginBadPassword, 16},
+        {"after 16 s: wrong, 32 s", 16000, "engineer", kWrong, ResultCode::LoginBadPassword, 32},
+        {"after 32 s: wrong, 60 s", 32000, "engineer", kWrong, ResultCode::LoginBadPassword, 60},
+        {"after 60 s: wrong, 60 s again", 60000, "engineer", kWrong, ResultCode::LoginBadPassword, 60},
+        {"refused 1 ms before the end", 59999, "engineer", kEngineerPassword, LoginModel::kLoginDelayed, 1},
+        {"right one after the delay", 1, "engineer", kEngineerPassword, ResultCode::Success, 0},
+        {"count reset: 1st wrong again", 0, "engineer", kWrong, ResultCode::LoginBadPassword, 0},
+        {"count reset: 2nd wrong", 0, "engineer", kWrong, ResultCode::LoginBadPassword, 0},
+        {"count reset: 3rd wrong", 0, "engineer", kWrong, ResultCode::LoginBadPassword, 0},
+        {"count reset: 4th wrong", 0, "engineer", kWrong, ResultCode::LoginBadPassword, 0},
+        {"count reset: 5th wrong starts 1 s again", 0, "engineer", kWrong, ResultCode::LoginBadPassword, 1},
+    };
+    int engineerFailures = 0;
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.label);
+        clock_.advance(milliseconds(s.advanceMs));
+        const std::string before = currentUser();
+        EXPECT_EQ(model_.userLogin(s.user, s.password), s.result);
+        EXPECT_EQ(model_.loginWaitSeconds("engineer"), s.waitAfter);
+        if (s.result != ResultCode::Success) {
+            EXPECT_EQ(currentUser(), before) << "a refused login changes nobody";
+        }
+        if (std::string(s.user) == "engineer" && s.result != ResultCode::Success) {
+            ++engineerFailures;
+        }
+    }
+    EXPECT_EQ(model_.loginWaitSeconds("factory"), 0);
+    // Every failed try, refused ones included, counts in this minute's records of the engineer.
+    const auto records = failureEvents("engineer");
+    EXPECT_LE(records.size(), 2u) << "one record a minute";
+    EXPECT_EQ(countedFailures("engineer"), engineerFailures);
+    EXPECT_NE(logText().find("[LoginModel::userLogin] User 'engineer': 5 wrong passwords in a row, the next "
+                             "try waits 1000 ms"),
+              std::string::npos);
+}
+
+TEST_F(LoginGuessingTest, TheOldPasswordOfAChangeIsBrakedLikeALogin) {
+    for (int i = 0; i < LoginThrottle::kFreeFailures; ++i) {
+        EXPECT_EQ(model_.updatePassword("factory", kWrong, "n3w", "n3w"), ResultCode::LoginBadPassword);
+    }
+    EXPECT_EQ(model_.updatePassword("factory", kFactoryPassword, "n3w", "n3w"), LoginModel::kLoginDelayed);
+    EXPECT_EQ(model_.userLogin("factory", kFactoryPassword), LoginModel::kLoginDelayed)
+        << "one count per user";
+    EXPECT_EQ(row("factory").password, setting({"default_password", "factory"}));
+    clock_.advance(LoginThrottle::kFirstDelay);
+    EXPECT_EQ(model_.updatePassword("factory", kFactoryPassword, "n3w", "n3w"), ResultCode::Success);
+    EXPECT_EQ(model_.loginWaitSeconds("factory"), 0);
+}
+
+TEST_F(LoginGuessingTest, AFloodOfWrongPasswordsKeepsTheEarlierRecords) {
+    useMemoryFolder();
+    // Earlier records up to near the limit; the guessing must not push any of them out.
+    std::vector<User_sysinfoevent> earlier;
+    for (int i = 0; i < EventLogModel::kMaxRecords - 10; ++i) {
+        const QDateTime moment(QDate(2024, 3, 1), QTime(8, 0));
+        earlier.push_back(
+            event(EventLogModel::eventTime(moment.addMSecs(i)), 100000 + i % 7, std::to_string(i)));
+    }
+    fillEvents(earlier);
+    const int kTries = 5000;
+    const QDateTime start = QDateTime::currentDateTime();
+    for (int i = 0; i < kTries; ++i) {
+        // Every 50th try waits out the delay, so the password is really compared again and again.
+        if (i % 50 == 0) {
+            clock_.advance(LoginThrottle::kLongestDelay);
+        }
+        const int result = model_.userLogin(i % 2 == 0 ? "engineer" : "factory", kWrong + std::to_string(i));
+        ASSERT_TRUE(result == ResultCode::LoginBadPassword || result == LoginModel::kLoginDelayed) << result;
+    }
+    const auto after = allEvents();
+    ASSERT_GE(after.size(), earlier.size());
+    for (std::size_t i = 0; i < earlier.size(); ++i) {
+        ASSERT_EQ(after[i].event_time, earlier[i].event_time) << i;
+        ASSERT_EQ(after[i].event_info, earlier[i].event_info) << i;
+    }
+    // One record per user and minute the flood went on for.
+    const QDateTime minuteOf = QDateTime(start.date(), QTime(start.time().hour(), start.time().minute()));
+    const auto minutes = static_cast<std::size_t>(minuteOf.secsTo(QDateTime::currentDateTime()) / 60 + 1);
+    EXPECT_LE(after.size() - earlier.size(), 2 * minutes);
+    EXPECT_EQ(countedFailures("engineer"), kTries / 2);
+    EXPECT_EQ(countedFailures("factory"), kTries / 2);
+}
+
+TEST_F(LoginGuessingTest, ANulBytePartOfThePasswordDoesNotLogIn) {
+    // Stored "abc"; "abc\0anything" used to hash as "abc".
+    ASSERT_EQ(model_.updatePassword("engineer", kEngineerPassword, "abc", "abc"), ResultCode::Success);
+    const std::string withNul("abc\0anything", 12);
+    EXPECT_EQ(model_.userLogin("engineer", withNul), ResultCode::LoginBadPassword);
+    EXPECT_EQ(currentUser(), "operator");
+    EXPECT_EQ(model_.userLogin("engineer", "abc"), ResultCode::Success);
+    // No password with a NUL byte can be set: the form could not type it again.
+    const std::string newWithNul("n3w\0x", 5);
+    EXPECT_EQ(model_.updatePassword("engineer", "abc", newWithNul, newWithNul), ResultCode::LoginBadPassword);
+    EXPECT_EQ(row("engineer").password, md5("abc"));
 }
 
 }  // namespace
