@@ -302,6 +302,10 @@
         <translation>三维</translation>
     </message>
     <message>
+        <source>ActualValue</source>
+        <translation>实际值</translation>
+    </message>
+    <message>
         <source>Set run pointer</source>
         <translation>设置运行指针</translation>
     </message>
