@@ -401,6 +401,34 @@ Download anyway?</source>
         <translation>大小</translation>
     </message>
     <message>
+        <source>Data Type</source>
+        <translation>数据类型</translation>
+    </message>
+    <message>
+        <source>Attribute</source>
+        <translation>属性</translation>
+    </message>
+    <message>
+        <source>Dimension</source>
+        <translation>维数</translation>
+    </message>
+    <message>
+        <source>One-Dim</source>
+        <translation>一维</translation>
+    </message>
+    <message>
+        <source>Two-Dim</source>
+        <translation>二维</translation>
+    </message>
+    <message>
+        <source>Three-Dim</source>
+        <translation>三维</translation>
+    </message>
+    <message>
+        <source>ActualValue</source>
+        <translation>实际值</translation>
+    </message>
+    <message>
         <source>Set run pointer</source>
         <translation>设置运行指针</translation>
     </message>
