@@ -6,6 +6,7 @@
 #include "app/core/log.h"
 #include "app/main/myapplication.h"
 #include "app/main/splashscreen.h"
+#include "pages/settings/settingmain.h"
 #include "shell/pageplaceholder.h"
 #include "shell/userpages.h"
 #include "widgets/middlewidgetbase.h"
@@ -100,7 +101,7 @@ QWidget* ProgramDataFactory::create(int firstMenu, int secondMenu, QWidget* pare
 QWidget* SettingFactory::create(int firstMenu, int secondMenu, QWidget* parent) {
     switch (secondMenu) {
         case -1:
-            return firstPage("SettingMain", firstMenu, parent);
+            return new SettingMain(firstMenu, parent);
         case 0:
             return secondPage("MechanicalWidget", firstMenu, secondMenu, parent);
         case 1:
