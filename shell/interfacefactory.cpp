@@ -6,6 +6,7 @@
 #include "app/core/log.h"
 #include "app/main/myapplication.h"
 #include "app/main/splashscreen.h"
+#include "pages/settings/mechanicalwidget.h"
 #include "pages/settings/settingmain.h"
 #include "shell/pageplaceholder.h"
 #include "shell/userpages.h"
@@ -103,7 +104,7 @@ QWidget* SettingFactory::create(int firstMenu, int secondMenu, QWidget* parent) 
         case -1:
             return new SettingMain(firstMenu, parent);
         case 0:
-            return secondPage("MechanicalWidget", firstMenu, secondMenu, parent);
+            return new MechanicalWidget(firstMenu, secondMenu, parent);
         case 1:
             return secondPage("ManualWidget", firstMenu, secondMenu, parent, manualGroups());
         case 2:

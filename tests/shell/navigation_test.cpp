@@ -116,9 +116,9 @@ TEST_F(NavigationTest, RightsBitsFollowTheMenuOrder) {
     for (std::size_t n = 0; n < masks.size(); ++n) {
         EXPECT_EQ(masks[n], std::uint64_t{1} << n) << n;
     }
-    auto* placeholder = qobject_cast<PlaceholderPage*>(tabs()->managedAt(2)->managedAt(0));
+    auto* placeholder = qobject_cast<PlaceholderPage*>(tabs()->managedAt(2)->managedAt(2));
     ASSERT_NE(placeholder, nullptr);
-    EXPECT_EQ(placeholder->entryName(), tabs()->managedAt(2)->secondNames().value(0));
+    EXPECT_EQ(placeholder->entryName(), tabs()->managedAt(2)->secondNames().value(2));
 }
 
 TEST_F(NavigationTest, TabsOpenSelectAndClose) {
