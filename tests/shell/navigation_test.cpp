@@ -16,6 +16,8 @@
 #include "app/main/myapplication.h"
 #include "app/main/splashscreen.h"
 #include "windowfixture.h"
+#include "pages/settings/manualwidget.h"
+#include "pages/settings/operatwidget.h"
 #include "shell/interfacefactory.h"
 #include "shell/mainwindow.h"
 #include "shell/pageplaceholder.h"
@@ -86,10 +88,13 @@ TEST_F(NavigationTest, FactoriesBuildTheClassOfEachRow) {
     ASSERT_NE(handPulse, nullptr);
     EXPECT_EQ(handPulse->title(), qobjectTr("HandPulse") + qobjectTr("Para"));
     auto* manual =
-        qobject_cast<PlaceholderPage*>(InterfaceFactory::getInstance()->createInterface(2, 1, window()));
+        qobject_cast<ManualWidget*>(InterfaceFactory::getInstance()->createInterface(2, 1, window()));
     ASSERT_NE(manual, nullptr);
-    EXPECT_EQ(manual->groups().size(), 8);
-    EXPECT_EQ(manual->groups().first(), qobjectTr("JointJogPara"));
+    EXPECT_EQ(manual->tabCount(), 3);
+    auto* operating =
+        qobject_cast<OperatWidget*>(InterfaceFactory::getInstance()->createInterface(2, 4, window()));
+    ASSERT_NE(operating, nullptr);
+    EXPECT_EQ(operating->title(), qobjectTr("operating parameter"));
 
     // A first-level page has built its second-level pages when the call returns.
     auto* io =
