@@ -4749,6 +4749,102 @@ SFD3001+60*( %1 -1) 电机类型代码 :
         <translation>额定转矩</translation>
     </message>
     <message>
+        <source>basic machine</source>
+        <translation>基本机械参数</translation>
+    </message>
+    <message>
+        <source>motion range</source>
+        <translation>运动范围</translation>
+    </message>
+    <message>
+        <source>rotation</source>
+        <translation>旋转方向</translation>
+    </message>
+    <message>
+        <source>motorCfg</source>
+        <translation>电机配置</translation>
+    </message>
+    <message>
+        <source>DHPara</source>
+        <translation>DH参数</translation>
+    </message>
+    <message>
+        <source>sketch map</source>
+        <translation>示意图</translation>
+    </message>
+    <message>
+        <source>All Para</source>
+        <translation>全部参数</translation>
+    </message>
+    <message>
+        <source>extAxle control parameters</source>
+        <translation>外部轴控制参数</translation>
+    </message>
+    <message>
+        <source>RatedSpeed</source>
+        <translation>额定转速</translation>
+    </message>
+    <message>
+        <source>MaxTorque</source>
+        <translation>最大转矩</translation>
+    </message>
+    <message>
+        <source>JointPara</source>
+        <translation>关节参数</translation>
+    </message>
+    <message>
+        <source>SpatialPara</source>
+        <translation>空间参数</translation>
+    </message>
+    <message>
+        <source>Accle</source>
+        <translation>加速度</translation>
+    </message>
+    <message>
+        <source>MaxDecTime</source>
+        <translation>最大减速时间</translation>
+    </message>
+    <message>
+        <source>MaxSpeed</source>
+        <translation>最大速度</translation>
+    </message>
+    <message>
+        <source>MaxAcc</source>
+        <translation>最大加速度</translation>
+    </message>
+    <message>
+        <source>MaxJerk</source>
+        <translation>最大加加速度</translation>
+    </message>
+    <message>
+        <source>inexistence:%1</source>
+        <translation>不存在：%1</translation>
+    </message>
+    <message>
+        <source>note: 
+Currently supports 6-axis, SCARA, and delta models;
+Only the first four parameters of the 4-axis are effective</source>
+        <translation>注意：
+目前支持六轴、SCARA和Delta机型；
+四轴机型仅前四个参数有效</translation>
+    </message>
+    <message>
+        <source>note: Ground track parameter unit (negative limit mm, positive limit mm, maximum speed mm/s))</source>
+        <translation>注意：地轨参数单位（负限位 mm，正限位 mm，最大速度 mm/s）</translation>
+    </message>
+    <message>
+        <source>Note: The term &apos;M4-J3&apos; Screw coupling ratio Rotation of joint 4 once causes closure How many millimeters does Section 3 move</source>
+        <translation>注意：“M4-J3”为丝杠耦合比，即关节4旋转一圈使关节3移动多少毫米</translation>
+    </message>
+    <message>
+        <source>Note: The term &apos;J2-J3&apos; How many revolutions does joint 3 rotate due to one rotation of screw coupling ratio for joint 2</source>
+        <translation>注意：“J2-J3”为关节2的丝杠耦合比，即关节2旋转一圈使关节3旋转多少圈</translation>
+    </message>
+    <message>
+        <source>Note: The term &apos;M5-J6&apos; means &apos;5/6 axis coupling ratio rotates 5 axes, and 6 axes follow.&apos;</source>
+        <translation>注意：“M5-J6”表示5/6轴耦合比：5轴旋转，6轴随之转动。</translation>
+    </message>
+    <message>
         <source>N·m</source>
         <translation>牛·米</translation>
     </message>
