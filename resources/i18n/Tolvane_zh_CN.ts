@@ -6319,6 +6319,10 @@ Please correct and try again.</source>
         <source>(read only)</source>
         <translation>（只读）</translation>
     </message>
+    <message>
+        <source>This project has no motion thread with one main module to show.</source>
+        <translation>此工程没有可显示的运动线程主模块。</translation>
+    </message>
 </context>
 <context>
     <name>RbParaModel</name>
