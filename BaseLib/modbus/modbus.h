@@ -5,6 +5,27 @@
 // Every call returns -1 (or null) on failure with the reason in the calling thread's errno: either a
 // platform number (EINVAL, ETIMEDOUT, ECONNRESET, ...) or one of the transport's own numbers below.
 // A context is used by one thread at a time; nothing inside it locks.
+//
+// What the receive reads, when bytes are dropped, and what a refused frame gets:
+// - Server (modbus_receive): exactly one request, framed by its MBAP length: the 7-byte header,
+//   then the rest of the frame, never a byte of the request behind it. A next request stays in the
+//   socket, where the caller's poll or select sees it.
+//   - A length that frames nothing (below 2, or a frame past 260 bytes) leaves no way to get in
+//     step again: -1 with MODBUS_ERR_INVALID_DATA; the caller closes the connection.
+//   - A frame whose byte count disagrees with its own quantity (codes 15, 16, 23, 31, 33) is
+//     handed on whole: modbus_reply answers it with exception 3.
+//   - A frame whose function code frames it otherwise (longer or shorter than its fields) is
+//     refused unanswered: 0, and the next request follows in step.
+//   - A function code the server does not know is handed on and answered with exception 1.
+// - Client (every request): one read takes what the socket holds; frames are cut from that buffer
+//   by their function code and checked against their MBAP length. A frame of a recent earlier
+//   request (a late or duplicate answer) is skipped by its MBAP length; one whose length disagrees
+//   fails the exchange, consumed by its MBAP length. After any failure but a clean exception reply
+//   (a timeout, a cut, refused or foreign frame), and whenever bytes that belong to no recent
+//   request are in hand, what was received but not framed and what waits in the socket are
+//   dropped before the next request leaves, whatever the error recovery flags: a reply is never
+//   parsed out of bytes that came before its request, so one bad reply costs one exchange. The
+//   response timeout, counted from the send, bounds the whole call.
 
 #include <cerrno>
 #include <cstdint>
@@ -218,8 +239,9 @@ int modbus_tcp_accept(modbus_context* ctx, int* listenSocket);
 int modbus_tcp_pi_listen(modbus_context* ctx, int backlog);
 int modbus_tcp_pi_accept(modbus_context* ctx, int* listenSocket);
 
-// req: MODBUS_MAX_ADU_LENGTH bytes. 0 when a request was refused at framing (its MBAP length
-// disagrees with its function code): nothing to answer, the next request follows in step.
+// req: MODBUS_MAX_ADU_LENGTH bytes. Reads one request and nothing after it (see the top of this
+// file). 0 when a request was refused at framing (its MBAP length disagrees with its function
+// code): nothing to answer, the next request follows in step.
 int modbus_receive(modbus_context* ctx, uint8_t* req);
 int modbus_reply(modbus_context* ctx, const uint8_t* req, int reqLength, modbus_mapping* mapping);
 int modbus_reply_exception(modbus_context* ctx, const uint8_t* req, unsigned int exceptionCode);

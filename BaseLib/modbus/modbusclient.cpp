@@ -256,8 +256,39 @@ bool isRecent(const modbus_context* ctx, uint16_t tid) {
     return false;
 }
 
-// Leftovers of a failed exchange (the tail of a cut frame) never reach the next request.
+// Whether errno is a peer's clean exception answer: the stream is in step after it.
+bool cleanException() {
+    return errno >= MODBUS_ERR_ILLEGAL_FUNCTION && errno <= MODBUS_ERR_GATEWAY_TARGET;
+}
+
+// Bytes taken from the socket but not framed when a request leaves arrived before it, so none of
+// them is its reply. Whole frames of recent requests (a duplicate) and the start of one are kept
+// to be skipped as usual; anything else means the stream is out of step.
+bool leftoversInStep(modbus_context* ctx) {
+    int at = ctx->rxStart;
+    while (at < ctx->rxEnd) {
+        const uint8_t* f = ctx->rx + at;
+        const int have = ctx->rxEnd - at;
+        if (have < 6) {
+            return false;
+        }
+        const int total = 6 + word(f + 4);
+        if (f[2] != 0 || f[3] != 0 || total < 8 || total > MODBUS_MAX_ADU_LENGTH ||
+            !isRecent(ctx, uint16_t(word(f)))) {
+            return false;
+        }
+        at += total;  // past the end: its start is kept, its rest is still to come
+    }
+    return true;
+}
+
+// After a failed exchange (or with bytes in hand that belong to no recent request) everything
+// received but not framed and everything waiting in the socket is dropped before the request
+// leaves, so a reply is never parsed out of bytes that came before its request.
 int sendRequest(modbus_context* ctx, uint8_t* req, int reqLength) {
+    if (!ctx->streamDirty && ctx->rxEnd > ctx->rxStart && !leftoversInStep(ctx)) {
+        ctx->streamDirty = true;
+    }
     if (ctx->streamDirty && ctx->socket != -1) {
         int saved = errno;
         int flushed = ctx->backend->flush(ctx);
@@ -271,7 +302,8 @@ int sendRequest(modbus_context* ctx, uint8_t* req, int reqLength) {
 }
 
 // One request and its confirmation; the checked response value, or -1. The response timeout,
-// counted from the send, bounds the whole call, frames skipped on the way included.
+// counted from the send, bounds the whole call, frames skipped on the way included. Every failure
+// but a clean exception reply leaves the stream dirty: the next request starts on a clean one.
 int exchange(modbus_context* ctx, uint8_t* req, int reqLength, uint8_t* rsp) {
     int rc = sendRequest(ctx, req, reqLength);
     if (rc <= 0) {
@@ -285,9 +317,10 @@ int exchange(modbus_context* ctx, uint8_t* req, int reqLength, uint8_t* rsp) {
     for (;;) {
         rc = receiveMsg(ctx, rsp, MessageType::Confirmation, deadline);
         if (rc == FrameRefused) {
-            // Consumed by its MBAP length: the stream is in step, this exchange fails.
+            // Consumed by its MBAP length; what its PDU left behind is dropped before the next one.
             errorPrint(ctx, nullptr);
             protocolRecovery(ctx);
+            ctx->streamDirty = true;
             rememberRequest(ctx, req);
             return -1;
         }
@@ -306,10 +339,8 @@ int exchange(modbus_context* ctx, uint8_t* req, int reqLength, uint8_t* rsp) {
         }
         rememberRequest(ctx, req);
         rc = checkConfirmation(ctx, req, rsp, rc);
-        if (rc == -1 && rspTid != tid) {
-            int saved = errno;
+        if (rc == -1 && !cleanException()) {
             ctx->streamDirty = true;
-            errno = saved;
         }
         return rc;
     }
@@ -635,5 +666,9 @@ int modbus_receive_confirmation(modbus_context* ctx, uint8_t* rsp) {
     }
     const int rc =
         receiveMsg(ctx, rsp, MessageType::Confirmation, receiveDeadline(ctx, MessageType::Confirmation));
-    return rc == FrameRefused ? -1 : rc;
+    if (rc < 0) {
+        ctx->streamDirty = true;
+        return -1;
+    }
+    return rc;
 }

@@ -135,6 +135,23 @@ void printBytes(const char* format, const uint8_t* bytes, int count) {
 
 namespace modbusinternal {
 
+bool countsDisagree(const uint8_t* pdu) {
+    switch (pdu[0]) {
+        case 15:
+            return pdu[5] != (((pdu[3] << 8) | pdu[4]) + 7) / 8;
+        case 16:
+            return pdu[5] != 2 * ((pdu[3] << 8) | pdu[4]);
+        case 23:
+            return pdu[9] != 2 * ((pdu[7] << 8) | pdu[8]);
+        case 31:
+            return pdu[7] != (((pdu[5] << 8) | pdu[6]) + 7) / 8;
+        case 33:
+            return pdu[7] != 2 * ((pdu[5] << 8) | pdu[6]);
+        default:
+            return false;
+    }
+}
+
 int64_t nowMicros() {
     using namespace std::chrono;
     return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
@@ -245,22 +262,40 @@ int failedRecv(modbus_context* ctx) {
     return -1;
 }
 
-// Waits until the socket is readable and takes what it holds into the receive buffer. 0 when
-// bytes came, -1 on a failure (with the link recovery the receive step describes).
-int fill(modbus_context* ctx, int64_t deadline) {
+// Waits until the socket is readable and takes at most `most` bytes of what it holds into the
+// receive buffer. 0 when bytes came, -1 on a failure (with the link recovery the receive step
+// describes). With tryFirst the socket is read before any wait: bytes that are likely there
+// already (the rest of a begun message, a request the caller's poll saw) cost no wait call.
+int fill(modbus_context* ctx, int64_t deadline, int most, bool tryFirst) {
     const Backend* backend = ctx->backend;
     if (ctx->rxStart > 0) {
         std::memmove(ctx->rx, ctx->rx + ctx->rxStart, size_t(ctx->rxEnd - ctx->rxStart));
         ctx->rxEnd -= ctx->rxStart;
         ctx->rxStart = 0;
     }
-    int rc = backend->recvWait(ctx, ctx->rx + ctx->rxEnd, RxBufferSize - ctx->rxEnd, deadline);
+    if (most > RxBufferSize - ctx->rxEnd) {
+        most = RxBufferSize - ctx->rxEnd;
+    }
+    int rc = backend->recvWait(ctx, ctx->rx + ctx->rxEnd, most, deadline);
     if (rc > 0) {
         ctx->rxEnd += rc;
         return 0;
     }
     if (rc == -1 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) {
         return failedRecv(ctx);
+    }
+    if (tryFirst && rc == -1) {
+        rc = backend->recv(ctx, ctx->rx + ctx->rxEnd, most);
+        if (rc > 0) {
+            ctx->rxEnd += rc;
+            return 0;
+        }
+        if (rc == -1 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) {
+            return failedRecv(ctx);
+        }
+        if (rc == -1) {
+            rc = -2;  // nothing there yet: wait below
+        }
     }
     for (;;) {
         if (rc == 0) {
@@ -281,7 +316,7 @@ int fill(modbus_context* ctx, int64_t deadline) {
             }
             return -1;
         }
-        rc = backend->recv(ctx, ctx->rx + ctx->rxEnd, RxBufferSize - ctx->rxEnd);
+        rc = backend->recv(ctx, ctx->rx + ctx->rxEnd, most);
         if (rc == -1 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
             continue;  // readable but nothing to take (spurious wake-up): wait again
         }
@@ -304,9 +339,59 @@ namespace {
 
 enum class Framing { Incomplete, Complete, Refuse, Broken };
 
-// How far the bytes in hand frame one message. need gets the bytes the message takes so far
+void printLengthMismatch(modbus_context* ctx, int mbapTotal, int framed) {
+    if (ctx->debug) {
+        std::fprintf(stderr, "MBAP length not corresponding to the message (%d != %d)\n", mbapTotal - 6,
+                     framed - 6);
+    }
+}
+
+// A request, framed by its MBAP length. need gets the bytes to take from the socket next: the MBAP
+// header first, then the rest of the frame, never a byte of the request after it. A frame whose
+// function code frames it otherwise is refused (Refuse), unless its byte count disagrees with its
+// own quantity: that one is handed on whole, so that the reply answers it with exception 3.
+Framing indicationFrameOf(modbus_context* ctx, const uint8_t* frame, int have, int& need) {
+    const Backend* backend = ctx->backend;
+    const int h = backend->headerLength;
+    need = h;
+    if (have < need) {
+        return Framing::Incomplete;
+    }
+    const int mbapTotal = 6 + ((frame[4] << 8) | frame[5]);
+    if (mbapTotal < h + 1 || mbapTotal > backend->maxAduLength) {
+        if (ctx->debug) {
+            std::fprintf(stderr, "MBAP length %d frames no request\n", mbapTotal - 6);
+        }
+        return Framing::Broken;  // no length to get in step again by
+    }
+    need = mbapTotal;
+    if (have < need) {
+        return Framing::Incomplete;
+    }
+    const uint8_t* pdu = frame + h;
+    if (!framedByCode(pdu[0])) {
+        return Framing::Complete;  // answered with exception 1
+    }
+    const int meta = h + 1 + metaLength(pdu[0], MessageType::Indication);
+    if (mbapTotal < meta) {
+        printLengthMismatch(ctx, mbapTotal, meta);
+        return Framing::Refuse;
+    }
+    const int total = meta + dataLength(pdu, MessageType::Indication);
+    if (total == mbapTotal || countsDisagree(pdu)) {
+        return Framing::Complete;
+    }
+    if (total > backend->maxAduLength && ctx->debug) {
+        std::fprintf(stderr, "msg_length = %d, length_to_read = %d, max_adu_length = %d\r\n", meta,
+                     total - meta, backend->maxAduLength);
+    }
+    printLengthMismatch(ctx, mbapTotal, total);
+    return Framing::Refuse;
+}
+
+// How far the bytes in hand frame one confirmation. need gets the bytes the message takes so far
 // (framed by its function code), or for Refuse the frame's MBAP length to consume.
-Framing frameOf(modbus_context* ctx, const uint8_t* frame, int have, MessageType type, int& need) {
+Framing confirmationFrameOf(modbus_context* ctx, const uint8_t* frame, int have, int& need) {
     const Backend* backend = ctx->backend;
     const int h = backend->headerLength;
     need = h + 1;
@@ -314,19 +399,10 @@ Framing frameOf(modbus_context* ctx, const uint8_t* frame, int have, MessageType
         return Framing::Incomplete;
     }
     const int mbapTotal = 6 + ((frame[4] << 8) | frame[5]);
-    if (type == MessageType::Indication && !framedByCode(frame[h])) {
-        // A code the server does not know has no framing of its own: its MBAP length frames it,
-        // so that its exception goes out at once and its body is never read as a request.
-        if (mbapTotal < h + 1 || mbapTotal > backend->maxAduLength) {
-            return Framing::Broken;
-        }
-        need = mbapTotal;
-        return have >= need ? Framing::Complete : Framing::Incomplete;
-    }
-    const int meta = h + 1 + metaLength(frame[h], type);
+    const int meta = h + 1 + metaLength(frame[h], MessageType::Confirmation);
     int total = -1;
     if (have >= meta) {
-        total = meta + dataLength(frame + h, type);
+        total = meta + dataLength(frame + h, MessageType::Confirmation);
         if (total > backend->maxAduLength) {
             if (ctx->debug) {
                 std::fprintf(stderr, "msg_length = %d, length_to_read = %d, max_adu_length = %d\r\n", meta,
@@ -342,10 +418,7 @@ Framing frameOf(modbus_context* ctx, const uint8_t* frame, int have, MessageType
         need = total >= 0 ? total : meta;
         return total >= 0 && have >= total ? Framing::Complete : Framing::Incomplete;
     }
-    if (ctx->debug) {
-        std::fprintf(stderr, "MBAP length not corresponding to the message (%d != %d)\n", mbapTotal - 6,
-                     (total >= 0 ? total : meta) - 6);
-    }
+    printLengthMismatch(ctx, mbapTotal, total >= 0 ? total : meta);
     if (mbapTotal < h + 1 || mbapTotal > backend->maxAduLength) {
         return Framing::Broken;  // no length to get in step again by
     }
@@ -360,13 +433,20 @@ int receiveMsg(modbus_context* ctx, uint8_t* msg, MessageType type, int64_t dead
         std::printf(type == MessageType::Indication ? "Waiting for an indication...\n"
                                                     : "Waiting for a confirmation...\n");
     }
-    int refuseAt = 0;  // the MBAP length of a frame being consumed unread
+    const bool indication = type == MessageType::Indication;
+    int refuseAt = 0;  // the MBAP length of a confirmation being consumed unread
     for (;;) {
         const uint8_t* frame = ctx->rx + ctx->rxStart;
         const int have = ctx->rxEnd - ctx->rxStart;
         int need = refuseAt;
-        Framing framing = refuseAt > 0 ? (have >= need ? Framing::Refuse : Framing::Incomplete)
-                                       : frameOf(ctx, frame, have, type, need);
+        Framing framing;
+        if (indication) {
+            framing = indicationFrameOf(ctx, frame, have, need);
+        } else if (refuseAt > 0) {
+            framing = have >= need ? Framing::Refuse : Framing::Incomplete;
+        } else {
+            framing = confirmationFrameOf(ctx, frame, have, need);
+        }
         if (framing == Framing::Broken) {
             dropReceived(ctx);
             errno = MODBUS_ERR_INVALID_DATA;
@@ -392,7 +472,10 @@ int receiveMsg(modbus_context* ctx, uint8_t* msg, MessageType type, int64_t dead
             }
             return ctx->backend->checkIntegrity(ctx, msg, need);
         }
-        if (fill(ctx, waitDeadline(ctx, type, deadline, have)) == -1) {
+        // A server takes exactly the bytes of the request in hand, so that the next request stays
+        // in the socket, where the caller's poll sees it; a client takes what the socket holds.
+        const int most = indication ? need - have : RxBufferSize;
+        if (fill(ctx, waitDeadline(ctx, type, deadline, have), most, indication || have > 0) == -1) {
             return -1;
         }
     }

@@ -91,6 +91,9 @@ int receiveMsg(modbus_context* ctx, uint8_t* msg, MessageType type, int64_t dead
 int64_t receiveDeadline(modbus_context* ctx, MessageType type);
 // Forgets bytes taken but not framed (a new or closed connection, a flush).
 void dropReceived(modbus_context* ctx);
+// Whether a request's byte count disagrees with its own quantity (codes 15, 16, 23, 31 and 33);
+// pdu starts at the function code and holds at least its fixed fields.
+bool countsDisagree(const uint8_t* pdu);
 
 }  // namespace modbusinternal
 

@@ -184,10 +184,13 @@ void replyFileRecord(modbus_context* ctx, const uint8_t* req, int reqLength, mod
     }
 }
 
-// Bytes a request of this function holds after the function code before its data, and whether the
-// data it announces lies inside reqLength.
+// Whether the request's own fields lie inside its pduLength bytes: the fixed fields of its function
+// code, and the data its byte count announces when that count agrees with the quantity. A count
+// that disagrees is answered with exception 3 before any data is read.
 bool requestComplete(const uint8_t* pdu, int pduLength) {
-    int need;
+    auto withData = [&](int fixed, int byteCountAt) {
+        return pduLength >= fixed && (countsDisagree(pdu) || pduLength >= fixed + pdu[byteCountAt]);
+    };
     switch (pdu[0]) {
         case 1:
         case 2:
@@ -195,32 +198,25 @@ bool requestComplete(const uint8_t* pdu, int pduLength) {
         case 4:
         case 5:
         case 6:
-            need = 5;
-            break;
+            return pduLength >= 5;
         case 15:
         case 16:
-            need = pduLength >= 6 ? 6 + pdu[5] : 6;
-            break;
+            return withData(6, 5);
         case 20:
         case 21:
-            need = 9;
-            break;
+            return pduLength >= 9;
         case 22:
         case 30:
         case 32:
-            need = 7;
-            break;
+            return pduLength >= 7;
         case 23:
-            need = pduLength >= 10 ? 10 + pdu[9] : 10;
-            break;
+            return withData(10, 9);
         case 31:
         case 33:
-            need = pduLength >= 8 ? 8 + pdu[7] : 8;
-            break;
+            return withData(8, 7);
         default:
-            need = 1;
+            return pduLength >= 1;
     }
-    return pduLength >= need;
 }
 
 }  // namespace

@@ -93,7 +93,8 @@ int tcpSend(modbus_context* ctx, const uint8_t* req, int reqLength) {
 int tcpReceive(modbus_context* ctx, uint8_t* req) {
     const int rc =
         receiveMsg(ctx, req, MessageType::Indication, receiveDeadline(ctx, MessageType::Indication));
-    // A request whose length field lies is refused unanswered; the bytes after it are the next one.
+    // A request whose length field disagrees with its function code is refused unanswered; the
+    // bytes after it are the next request.
     return rc == FrameRefused ? 0 : rc;
 }
 
@@ -634,6 +635,8 @@ int acceptInto(modbus_context* ctx, int* listenSocket, bool byName) {
         return -1;
     }
     ctx->socket = fd;
+    forgetStaleReplies(ctx);
+    ctx->blockingSocket = false;
     if (ctx->debug) {
         if (byName) {
             std::printf("The client connection is accepted.\n");

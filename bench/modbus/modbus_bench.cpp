@@ -1,10 +1,13 @@
 // Round trips of the two requests the controller link lives on, against an in-process loopback peer,
-// beside a raw-socket request and response of the same sizes on the same peer (the floor).
+// beside a raw-socket request and response of the same sizes on the same peer (the floor). And the
+// server side: pipelined reads served by a poll loop over modbus_receive and modbus_reply, beside a
+// poll loop that echoes the same bytes back (its floor).
 
 #include <arpa/inet.h>
 #include <benchmark/benchmark.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -244,6 +247,176 @@ void runPaired(benchmark::State& state, bool write) {
     ::close(fd);
 }
 
+// A server on one loopback connection, run as a many-client server runs: it waits with poll until
+// the socket is readable, then either serves one request with our server side or (the floor)
+// echoes what the socket holds in one receive and one send.
+class PollLoopServer {
+public:
+    explicit PollLoopServer(bool echo) : echo_(echo) {
+        listenFd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::bind(listenFd_, reinterpret_cast<sockaddr*>(&addr), sizeof(addr));
+        ::listen(listenFd_, 1);
+        socklen_t length = sizeof(addr);
+        ::getsockname(listenFd_, reinterpret_cast<sockaddr*>(&addr), &length);
+        port_ = ntohs(addr.sin_port);
+        thread_ = std::thread([this] { serve(); });
+    }
+    ~PollLoopServer() {
+        thread_.join();
+        ::close(listenFd_);
+    }
+    int port() const { return port_; }
+
+private:
+    void serve() {
+        modbus_context* ctx = modbus_new_tcp("127.0.0.1", 0);
+        modbus_mapping* mapping = modbus_mapping_new_start_address(0, 0, 0, 0, int(128u << 24), 4000, 0, 0);
+        int fd = -1;
+        if (echo_) {
+            fd = ::accept(listenFd_, nullptr, nullptr);
+            setNoDelay(fd);
+        } else {
+            fd = modbus_tcp_accept(ctx, &listenFd_);
+        }
+        uint8_t buffer[4096];
+        while (fd != -1) {
+            pollfd pfd{fd, POLLIN, 0};
+            if (::poll(&pfd, 1, -1) != 1) {
+                break;
+            }
+            if (echo_) {
+                const ssize_t n = ::recv(fd, buffer, sizeof(buffer), 0);
+                if (n <= 0 || ::send(fd, buffer, size_t(n), MSG_NOSIGNAL) != n) {
+                    break;
+                }
+                continue;
+            }
+            modbus_set_socket(ctx, fd);
+            const int length = modbus_receive(ctx, buffer);
+            if (length < 0 || (length > 0 && modbus_reply(ctx, buffer, length, mapping) == -1)) {
+                break;
+            }
+        }
+        if (fd != -1) {
+            ::close(fd);
+        }
+        modbus_set_socket(ctx, -1);
+        modbus_free(ctx);
+        modbus_mapping_free(mapping);
+    }
+
+    bool echo_;
+    int listenFd_ = -1;
+    int port_ = 0;
+    std::thread thread_;
+};
+
+constexpr int kPipelined = 8;  // reads sent back to back in one segment
+
+// kPipelined one-register code-32 reads in one buffer, with transaction ids from tid on.
+std::vector<uint8_t> pipelinedReads(uint16_t& tid) {
+    size_t answer = 0;
+    const std::vector<uint8_t> one = rawRequest(false, answer);
+    std::vector<uint8_t> all;
+    for (int i = 0; i < kPipelined; ++i) {
+        std::vector<uint8_t> r = one;
+        ++tid;
+        r[0] = uint8_t(tid >> 8);
+        r[1] = uint8_t(tid & 0xFF);
+        all.insert(all.end(), r.begin(), r.end());
+    }
+    return all;
+}
+
+// One batch to a server: send the pipelined reads, read back answerBytes.
+bool pipelinedBatch(int fd, uint16_t& tid, size_t answerBytes) {
+    const std::vector<uint8_t> batch = pipelinedReads(tid);
+    std::vector<uint8_t> answers(answerBytes);
+    return ::send(fd, batch.data(), batch.size(), MSG_NOSIGNAL) == ssize_t(batch.size()) &&
+           readExact(fd, answers.data(), answers.size());
+}
+
+// Answers a pipelined batch takes: 11 bytes per read from our server, the 14 request bytes echoed.
+size_t answerBytes(bool echo) {
+    return size_t(kPipelined) * (echo ? 14 : 11);
+}
+
+void runServer(benchmark::State& state, bool echo) {
+    PollLoopServer server(echo);
+    const int fd = connectRaw(server.port());
+    if (fd == -1) {
+        state.SkipWithError("connect failed");
+        return;
+    }
+    uint16_t tid = 0;
+    for (auto _ : state) {
+        if (!pipelinedBatch(fd, tid, answerBytes(echo))) {
+            state.SkipWithError("pipelined batch failed");
+            break;
+        }
+    }
+    state.SetItemsProcessed(int64_t(state.iterations()) * kPipelined);  // requests per second
+    ::close(fd);
+}
+
+// Our poll-loop server and the echo floor side by side, in blocks taken in turn. Reports both
+// rates in requests per second and the median over blocks of server time / floor time.
+void runServerPaired(benchmark::State& state) {
+    PollLoopServer server(false);
+    PollLoopServer floor(true);
+    const int serverFd = connectRaw(server.port());
+    const int floorFd = connectRaw(floor.port());
+    if (serverFd == -1 || floorFd == -1) {
+        state.SkipWithError("connect failed");
+    }
+    constexpr int kBlock = 50;
+    std::vector<double> ratios;
+    double serverSeconds = 0;
+    double floorSeconds = 0;
+    uint16_t serverTid = 0;
+    uint16_t floorTid = 0;
+    using Clock = std::chrono::steady_clock;
+    for (auto _ : state) {
+        if (serverFd == -1 || floorFd == -1) {
+            break;
+        }
+        bool ok = true;
+        const auto a = Clock::now();
+        for (int i = 0; i < kBlock && ok; ++i) {
+            ok = pipelinedBatch(serverFd, serverTid, answerBytes(false));
+        }
+        const auto b = Clock::now();
+        for (int i = 0; i < kBlock && ok; ++i) {
+            ok = pipelinedBatch(floorFd, floorTid, answerBytes(true));
+        }
+        const auto c = Clock::now();
+        if (!ok) {
+            state.SkipWithError("pipelined batch failed");
+            break;
+        }
+        const double s = std::chrono::duration<double>(b - a).count();
+        const double f = std::chrono::duration<double>(c - b).count();
+        serverSeconds += s;
+        floorSeconds += f;
+        ratios.push_back(s / f);
+    }
+    if (!ratios.empty()) {
+        std::sort(ratios.begin(), ratios.end());
+        const double requests = double(ratios.size()) * kBlock * kPipelined;
+        state.counters["server_requests_per_s"] = requests / serverSeconds;
+        state.counters["floor_requests_per_s"] = requests / floorSeconds;
+        state.counters["server_over_floor"] = ratios[ratios.size() / 2];
+    }
+    for (int fd : {serverFd, floorFd}) {
+        if (fd != -1) {
+            ::close(fd);
+        }
+    }
+}
+
 void BM_PairedCode32(benchmark::State& state) {
     runPaired(state, false);
 }
@@ -264,6 +437,16 @@ void BM_Write64RegistersCode33_RawFloor(benchmark::State& state) {
     runFloor(state, true);
 }
 
+void BM_ServerPipelinedReads_PollLoop(benchmark::State& state) {
+    runServer(state, false);
+}
+void BM_ServerPipelinedReads_EchoFloor(benchmark::State& state) {
+    runServer(state, true);
+}
+void BM_PairedServerPipelinedReads(benchmark::State& state) {
+    runServerPaired(state);
+}
+
 }  // namespace
 
 BENCHMARK(BM_PairedCode32)->UseRealTime()->Iterations(100);
@@ -272,5 +455,8 @@ BENCHMARK(BM_ReadOneRegisterCode32_Client)->UseRealTime();
 BENCHMARK(BM_ReadOneRegisterCode32_RawFloor)->UseRealTime();
 BENCHMARK(BM_Write64RegistersCode33_Client)->UseRealTime();
 BENCHMARK(BM_Write64RegistersCode33_RawFloor)->UseRealTime();
+BENCHMARK(BM_PairedServerPipelinedReads)->UseRealTime()->Iterations(100);
+BENCHMARK(BM_ServerPipelinedReads_PollLoop)->UseRealTime();
+BENCHMARK(BM_ServerPipelinedReads_EchoFloor)->UseRealTime();
 
 BENCHMARK_MAIN();

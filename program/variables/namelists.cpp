@@ -2,6 +2,7 @@
 
 #include <QCollator>
 #include <QCoreApplication>
+#include <QLocale>
 #include <algorithm>
 
 #include "catalog/datatypecatalog.h"
@@ -10,7 +11,13 @@
 
 namespace {
 QCollator naturalCollator() {
-    QCollator collator;  // the default locale
+    // The "C" locale collates by code point and ignores the numeric mode (project10 would come
+    // before project2): a process started without a language setting sorts as in English.
+    QLocale locale;  // the default locale
+    if (locale.language() == QLocale::C) {
+        locale = QLocale(QLocale::English, QLocale::UnitedStates);
+    }
+    QCollator collator(locale);
     collator.setNumericMode(true);
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     collator.setIgnorePunctuation(false);

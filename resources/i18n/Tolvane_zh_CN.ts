@@ -278,6 +278,58 @@
 <context>
     <name>QObject</name>
     <message>
+        <source>Please enter the name of the new project</source>
+        <translation>请输入新工程的名称</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新建</translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation>工程</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>粘贴</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Project (%1) failed, The project quantity is full!</source>
+        <translation>工程（%1）失败，工程数量已满!</translation>
+    </message>
+    <message>
+        <source>Project (%1) failed, project already exists, or project name is not standardized!</source>
+        <translation>工程（%1）失败，工程已存在，或工程名称不规范!</translation>
+    </message>
+    <message>
+        <source>Project (%1) is currently in use and cannot be deleted!</source>
+        <translation>工程（%1）正在使用中，无法删除!</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete project (%1)?</source>
+        <translation>确定要删除工程（%1）吗?</translation>
+    </message>
+    <message>
+        <source>compile error</source>
+        <translation>编译错误</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>大小</translation>
+    </message>
+    <message>
         <source>Set run pointer</source>
         <translation>设置运行指针</translation>
     </message>

@@ -336,3 +336,143 @@ TEST(ModbusConfirmation, SkippedFramesDoNotStretchTheTimeout) {
     // The peer goes on for 5 s; a wait restarted by each frame would end only with it.
     EXPECT_LT(elapsed, std::chrono::milliseconds(2500));
 }
+
+namespace {
+
+uint16_t four[4];
+
+int readFour(modbus_context* c) {
+    return modbus_read_registers_ext(c, 0x80000000u, 4, four);
+}
+
+// The answer to a four-register read with every register at value.
+Bytes fourRegisters(const Bytes& request, uint8_t value) {
+    return responseTo(request, {32, 8, value, value, value, value, value, value, value, value});
+}
+
+struct BadReply {
+    std::string name;
+    // What the peer sends for request, the request before it being earlier.
+    std::function<void(PeerConnection&, const Bytes& request, const Bytes& earlier)> send;
+    int error;
+};
+
+Bytes withMbapLength(Bytes frame, int length) {
+    frame[4] = uint8_t(length >> 8);
+    frame[5] = uint8_t(length & 0xFF);
+    return frame;
+}
+
+std::vector<BadReply> badReplies() {
+    return {
+        // Its length field ends the frame after the byte count: eight data bytes are left over.
+        {"mbap_length_short",
+         [](PeerConnection& c, const Bytes& r, const Bytes&) {
+             c.send(withMbapLength(fourRegisters(r, 0x99), 3));
+         },
+         MODBUS_ERR_INVALID_DATA},
+        {"mbap_length_long",
+         [](PeerConnection& c, const Bytes& r, const Bytes&) {
+             c.send(withMbapLength(fourRegisters(r, 0x99), 14));
+         },
+         ETIMEDOUT},
+        {"protocol_id_1",
+         [](PeerConnection& c, const Bytes& r, const Bytes&) {
+             Bytes b = fourRegisters(r, 0x99);
+             b[3] = 1;
+             c.send(b);
+         },
+         MODBUS_ERR_INVALID_DATA},
+        {"foreign_transaction_id",
+         [](PeerConnection& c, const Bytes& r, const Bytes&) {
+             Bytes b = fourRegisters(r, 0x99);
+             b[0] ^= 0x5A;
+             c.send(b);
+         },
+         MODBUS_ERR_INVALID_DATA},
+        {"truncated_then_silence",
+         [](PeerConnection& c, const Bytes& r, const Bytes&) {
+             const Bytes b = fourRegisters(r, 0x99);
+             c.send(Bytes(b.begin(), b.begin() + 12));
+         },
+         ETIMEDOUT},
+        // The answer of the exchange before, once more: skipped, so this one waits out its time.
+        {"duplicate_of_the_earlier_answer",
+         [](PeerConnection& c, const Bytes&, const Bytes& earlier) { c.send(fourRegisters(earlier, 0x99)); },
+         ETIMEDOUT},
+    };
+}
+
+}  // namespace
+
+// One bad reply costs its own exchange only: the next exchange gets its own answer, and a request
+// that gets no answer at all after a bad reply times out instead of failing on stale bytes.
+TEST(ModbusConfirmation, OneBadReplyCostsOneExchange) {
+    const std::vector<BadReply> cases = badReplies();
+    ScriptedPeer peer([&](PeerConnection& c, int index) {
+        if (index >= int(cases.size())) {
+            return;
+        }
+        const BadReply& bad = cases[size_t(index)];
+        const Bytes r0 = c.readFrame();
+        c.send(fourRegisters(r0, 0x10));
+        const Bytes r1 = c.readFrame();
+        bad.send(c, r1, r0);
+        const Bytes r2 = c.readFrame();
+        c.send(fourRegisters(r2, 0x22));
+        const Bytes r3 = c.readFrame();
+        bad.send(c, r3, r2);
+        c.readFrame();  // the fifth request gets no answer
+        c.readFrame(std::chrono::seconds(2));
+        peer.signal();
+    });
+    constexpr uint32_t kFailing = 300000;  // the wait of an exchange that fails or gets no answer
+    constexpr uint32_t kAnswered = 5000000;
+    int done = 0;
+    for (const BadReply& bad : cases) {
+        SCOPED_TRACE(bad.name);
+        ASSERT_TRUE(peer.waitSignals(done++));
+        ContextPtr ctx = connectedClient(peer.port(), kAnswered);
+        ASSERT_TRUE(ctx);
+        ASSERT_EQ(readFour(ctx.get()), 4) << modbus_strerror(errno);
+        EXPECT_EQ(four[0], 0x1010);
+
+        modbus_set_response_timeout(ctx.get(), 0, kFailing);
+        errno = 0;
+        EXPECT_EQ(readFour(ctx.get()), -1);
+        EXPECT_EQ(errno, bad.error) << modbus_strerror(errno);
+
+        modbus_set_response_timeout(ctx.get(), kAnswered / 1000000, 0);
+        EXPECT_EQ(readFour(ctx.get()), 4) << modbus_strerror(errno);
+        EXPECT_EQ(four[3], 0x2222);
+
+        modbus_set_response_timeout(ctx.get(), 0, kFailing);
+        errno = 0;
+        EXPECT_EQ(readFour(ctx.get()), -1);
+        EXPECT_EQ(errno, bad.error) << modbus_strerror(errno);
+        errno = 0;
+        EXPECT_EQ(readFour(ctx.get()), -1);
+        EXPECT_EQ(errno, ETIMEDOUT) << "stale bytes parsed as a reply: " << modbus_strerror(errno);
+    }
+    EXPECT_TRUE(peer.waitSignals(int(cases.size())));
+}
+
+// Bytes that came behind an answer, in its segment, and belong to no request are dropped when the
+// next request leaves: they arrived before it, so they cannot be its answer.
+TEST(ModbusConfirmation, BytesBehindAnAnswerNeverStartTheNext) {
+    ScriptedPeer peer([&](PeerConnection& c, int) {
+        const Bytes r0 = c.readFrame();
+        Bytes answer = fourRegisters(r0, 0x10);
+        answer.insert(answer.end(), 8, 0x99);
+        c.send(answer);
+        const Bytes r1 = c.readFrame();
+        c.send(fourRegisters(r1, 0x22));
+        c.readFrame(std::chrono::seconds(2));
+    });
+    ContextPtr ctx = connectedClient(peer.port(), 5000000);
+    ASSERT_TRUE(ctx);
+    ASSERT_EQ(readFour(ctx.get()), 4) << modbus_strerror(errno);
+    EXPECT_EQ(four[0], 0x1010);
+    EXPECT_EQ(readFour(ctx.get()), 4) << modbus_strerror(errno);
+    EXPECT_EQ(four[0], 0x2222);
+}

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <memory>
+#include <thread>
 
 #include "modbus/modbus.h"
 #include "scriptedpeer.h"
@@ -37,4 +38,17 @@ inline Bytes afterTid(const Bytes& frame) {
 inline bool waitReadable(int fd, std::chrono::milliseconds deadline = std::chrono::seconds(10)) {
     pollfd pfd{fd, POLLIN, 0};
     return ::poll(&pfd, 1, int(deadline.count())) == 1;
+}
+
+// Waits until ready() holds, at most the deadline; whether it came to hold.
+template <typename Predicate>
+bool waitFor(Predicate ready, std::chrono::milliseconds deadline = std::chrono::seconds(10)) {
+    const auto end = std::chrono::steady_clock::now() + deadline;
+    while (!ready()) {
+        if (std::chrono::steady_clock::now() > end) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
 }

@@ -1,6 +1,12 @@
 // The stand-in over the network, probed with our own Modbus client: areas, mailboxes, image,
 // coil, keep-alive, signal tables, several clients at once and the faults.
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <thread>
@@ -315,6 +321,72 @@ TEST_F(ServerTest, SeveralClientsAtOnce) {
     }
     probes.clear();
     EXPECT_TRUE(sim_.waitUntil([&] { return sim_.clientCount() == 0; }));
+}
+
+// One MBAP frame from fd (header, then its length's count), empty when none came within 10 s.
+std::vector<uint8_t> readFrame(int fd) {
+    std::vector<uint8_t> frame(6);
+    size_t want = 6;
+    size_t got = 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (got < want) {
+        const auto left =
+            std::chrono::duration_cast<milliseconds>(deadline - std::chrono::steady_clock::now()).count();
+        pollfd pfd{fd, POLLIN, 0};
+        if (left <= 0 || ::poll(&pfd, 1, static_cast<int>(left)) != 1) {
+            return {};
+        }
+        const ssize_t n = ::recv(fd, frame.data() + got, want - got, 0);
+        if (n <= 0) {
+            return {};
+        }
+        got += static_cast<size_t>(n);
+        if (got == 6 && want == 6) {
+            want = 6 + static_cast<size_t>((frame[4] << 8) | frame[5]);
+            frame.resize(want);
+        }
+    }
+    return frame;
+}
+
+std::vector<uint8_t> mbap(uint16_t tid, std::vector<uint8_t> pdu) {
+    std::vector<uint8_t> f = {static_cast<uint8_t>(tid >> 8),
+                              static_cast<uint8_t>(tid & 0xFF),
+                              0,
+                              0,
+                              0,
+                              static_cast<uint8_t>(pdu.size() + 1),
+                              255};
+    f.insert(f.end(), pdu.begin(), pdu.end());
+    return f;
+}
+
+// Requests a client sends back to back, in one segment, are all answered in order.
+TEST_F(ServerTest, PipelinedRequestsAreAllAnswered) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    int on = 1;
+    ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    addr.sin_port = htons(sim_.port());
+    ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+    const std::vector<uint8_t> requests[] = {
+        mbap(0x0034, {32, 128, 0, 0x0B, 0xBA, 0, 2}),           // keyBytesSize at 3002
+        mbap(0x0035, {33, 136, 0, 0x52, 0x05, 0, 1, 2, 0, 7}),  // keep-alive word
+        mbap(0x0036, {32, 7, 0, 0, 0, 0, 1}),                   // an unmapped area: exception 2
+        mbap(0x0037, {32, 128, 0, 0x0B, 0xBA, 0, 1}),
+    };
+    std::vector<uint8_t> segment;
+    for (const auto& r : requests) {
+        segment.insert(segment.end(), r.begin(), r.end());
+    }
+    ASSERT_EQ(::send(fd, segment.data(), segment.size(), MSG_NOSIGNAL), static_cast<ssize_t>(segment.size()));
+    EXPECT_EQ(readFrame(fd), mbap(0x0034, {32, 4, 0x0C, 0x18, 0, 0}));
+    EXPECT_EQ(readFrame(fd), mbap(0x0035, {33, 136, 0, 0x52, 0x05, 0, 1}));
+    EXPECT_EQ(readFrame(fd), mbap(0x0036, {0xA0, 2}));
+    EXPECT_EQ(readFrame(fd), mbap(0x0037, {32, 2, 0x0C, 0x18}));
+    ::close(fd);
 }
 
 TEST_F(ServerTest, RequestsAreRecorded) {

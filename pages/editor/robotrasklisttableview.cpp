@@ -1,0 +1,228 @@
+#include "pages/editor/robotrasklisttableview.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QPointer>
+
+#include "app/core/log.h"
+#include "pages/editor/projectrowtexts.h"
+#include "pages/editor/robotrasklisttablemodel.h"
+#include "program/model/programdatamodel.h"
+#include "program/project/robotraskmodel.h"
+#include "robotlink/resultcode.h"
+#include "widgets/dialogs/inputdialog.h"
+#include "widgets/tipwindow.h"
+
+namespace {
+
+RobotRaskModel* store() {
+    return RobotRaskModel::getInstance();
+}
+
+QString projectTitle(const QString& action) {
+    return action + QCoreApplication::translate("QObject", "Project");
+}
+
+}  // namespace
+
+RobotRaskListTableView::RobotRaskListTableView(QWidget* parent)
+    : BaseTableView(new RobotRaskListTableModel(parent), parent),
+      projectModel_(static_cast<RobotRaskListTableModel*>(standardModel())),
+      copyProName_(QStringLiteral("RobotRaskListTableView::curUserName_"), QString(), this),
+      curProName_(QStringLiteral("RobotRaskListTableView::curProName_"), QString(), this) {
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    projectModel_->setOwner(this);
+    connect(this, &BaseTableView::selectionChanged, this,
+            [this](int, int) { curProName_.set(itemText(currentRow(), NameColumn)); });
+    connect(this, &BaseTableView::dataChanged, this, [this](int, int) { renameSelected(); });
+}
+
+RobotRaskListTableView::~RobotRaskListTableView() {
+    projectModel_->setOwner(nullptr);
+}
+
+QStringList RobotRaskListTableView::columnLabels() {
+    return {
+        QCoreApplication::translate("QObject", "Change") + QCoreApplication::translate("QObject", "Time"),
+        QCoreApplication::translate("QObject", "Project") + QCoreApplication::translate("QObject", "Name"),
+        QCoreApplication::translate("QObject", "Size")};
+}
+
+void RobotRaskListTableView::renameSelected() {
+    // Every change of the model comes here; the store refuses a name that is taken, so rows
+    // rewritten with names of existing projects rename nothing.
+    const QString newName = itemText(currentRow(), NameColumn);
+    if (store()->renameProject(curProName_.value(), newName)) {
+        curProName_.set(newName);
+    }
+}
+
+void RobotRaskListTableView::insertRowTexts(int row, const QStringList& texts) {
+    BaseTableView::insertRowTexts(row, texts);
+    setColumnEditable(TimeColumn, false);
+    setColumnEditable(SizeColumn, false);
+}
+
+QString RobotRaskListTableView::newProjectName() const {
+    const QStringList names = columnTexts(NameColumn);
+    int n = rowCount();
+    QString name = QStringLiteral("project") + QString::number(n);
+    while (names.contains(name)) {
+        name = QStringLiteral("project") + QString::number(++n);
+    }
+    return name;
+}
+
+void RobotRaskListTableView::showFailure(int kind, const QString& title, const QString& name, int code) {
+    const QString text =
+        code == ResultCode::CountLimitReached
+            ? QCoreApplication::translate("QObject", "Project (%1) failed, The project quantity is full!")
+                  .arg(name)
+            : QCoreApplication::translate(
+                  "QObject",
+                  "Project (%1) failed, project already exists, or project name is not standardized!")
+                  .arg(name);
+    TipWindow::getInstance()->addDialogItem(kind, title, text, {}, QString(),
+                                            QCoreApplication::translate("QObject", "affirm"));
+}
+
+int RobotRaskListTableView::newRobotRaskListTableView(const QString&, int row) {
+    if (inputDialog_ != nullptr) {
+        // The dialog of an earlier call still asks: it comes to the front.
+        inputDialog_->setWindowFlags(Qt::SplashScreen | Qt::WindowStaysOnTopHint);
+        inputDialog_->show();
+        return ResultCode::Success;
+    }
+    QPointer<RobotRaskListTableView> self(this);
+    QPointer<InputDialog> dialog = new InputDialog(nullptr, true);
+    inputDialog_ = dialog;
+    connect(dialog, &BaseDialog::baseDialogDel, this, [this](BaseDialog* gone) {
+        if (gone == inputDialog_) {
+            inputDialog_ = nullptr;
+        }
+    });
+    bool affirmed = false;
+    const QString name =
+        dialog->getText(QCoreApplication::translate("QObject", "Please enter the name of the new project") +
+                            QStringLiteral(":"),
+                        &affirmed, newProjectName(), QCoreApplication::translate("QObject", "cancel"),
+                        QCoreApplication::translate("QObject", "affirm"));
+    // Answered: the dialog only waits for its deletion now and is never shown again.
+    if (!self.isNull() && inputDialog_ == dialog) {
+        inputDialog_ = nullptr;
+    }
+    if (self.isNull() || !affirmed) {
+        return ResultCode::Success;
+    }
+    // The store takes only an identifier of a free folder: "../x" or "a/b" create nothing.
+    const int ret = store()->createProject(name);
+    LOG_DEBUG("[RobotRaskListTableView::newRobotRaskListTableView] name = {}, ret = {}", name, ret);
+    if (ret == ResultCode::Success) {
+        insertRowTexts(row < 0 ? rowCount() : row, projectRowTexts(name));
+    } else {
+        showFailure(TipWindow::Error, projectTitle(QCoreApplication::translate("QObject", "New")), name, ret);
+    }
+    return ResultCode::Success;
+}
+
+void RobotRaskListTableView::copyRobotRaskListTableView() {
+    copyProName_.set(itemText(currentRow(), NameColumn));
+    LOG_DEBUG("[RobotRaskListTableView::copyRobotRaskListTableView] copyProName_ = {}", copyProName_.value());
+}
+
+void RobotRaskListTableView::pasteRobotRaskListTableView() {
+    LOG_DEBUG("[RobotRaskListTableView::pasteRobotRaskListTableView] copyProName_ = {}",
+              copyProName_.value());
+    if (copyProName_.value().isEmpty()) {
+        return;
+    }
+    const QString name = newProjectName();
+    const QString root = store()->getRootPath() + QDir::separator();
+    const int ret = store()->copyDirectoryProJect(root, name, root + copyProName_.value());
+    if (ret == ResultCode::Success) {
+        setRowTexts(rowCount(), projectRowTexts(name));
+    } else {
+        showFailure(TipWindow::Warning, projectTitle(QCoreApplication::translate("QObject", "Paste")), name,
+                    ret);
+    }
+}
+
+int RobotRaskListTableView::delRobotRaskListTableView(int row) {
+    const int fixed = row < 0 ? currentRow() : row;
+    const QString name = itemText(fixed, NameColumn);
+    // No row, no name: nothing to ask about, and an empty name never reaches the store.
+    if (name.isEmpty()) {
+        LOG_DEBUG("[RobotRaskListTableView::delRobotRaskListTableView] no project selected; row = {}", row);
+        return ResultCode::Failed;
+    }
+    const QString title = projectTitle(QCoreApplication::translate("QObject", "Del"));
+    if (name == store()->getCurProjectName()) {
+        TipWindow::getInstance()->addDialogItem(
+            TipWindow::Error, title,
+            QCoreApplication::translate("QObject", "Project (%1) is currently in use and cannot be deleted!")
+                .arg(name),
+            {}, QString(), QCoreApplication::translate("QObject", "affirm"));
+        return ResultCode::Failed;
+    }
+    QPointer<RobotRaskListTableView> self(this);
+    TipWindow::getInstance()->addDialogItem(
+        TipWindow::Warning, title,
+        QCoreApplication::translate("QObject", "Are you sure to delete project (%1)?").arg(name),
+        [self, row] {
+            if (self.isNull()) {
+                return;
+            }
+            const int target = row < 0 ? self->currentRow() : row;
+            const QString chosen = self->itemText(target, NameColumn);
+            if (chosen.isEmpty()) {
+                return;
+            }
+            if (chosen == self->copyProName_.value()) {
+                self->copyProName_.set(QString());
+            }
+            if (store()->delProject(QString(), chosen)) {
+                self->removeRow(target);
+            }
+        },
+        QCoreApplication::translate("QObject", "cancel"), QCoreApplication::translate("QObject", "affirm"));
+    return ResultCode::Success;
+}
+
+void RobotRaskListTableView::loadRobotRaskListTableView() {
+    const int row = currentRow();
+    const QString name = itemText(row, NameColumn);
+    if (!name.isEmpty()) {
+        store()->setCurProject(name);
+    }
+    ProgramDataModel::getInstance()->askLoadProject();
+    if (row >= 0) {
+        updateRowTexts(row, projectRowTexts(name));
+    }
+    LOG_DEBUG("[RobotRaskListTableView::loadRobotRaskListTableView] curProName = {}", name);
+}
+
+void RobotRaskListTableView::downRobotRaskListTableView() {
+    const QString name = itemText(currentRow(), NameColumn);
+    if (!name.isEmpty()) {
+        store()->setCurProject(name);
+    }
+    // The whole project counts as changed and not held by the controller: everything goes.
+    ProgramDataModel* model = ProgramDataModel::getInstance();
+    model->setCodeChange(true);
+    model->setCodeSynch(false);
+    model->downCurProject();
+    LOG_DEBUG("[RobotRaskListTableView::downRobotRaskListTableView] curProName = {}", name);
+}
+
+void RobotRaskListTableView::sortRobotRaskListTableView() {
+    QList<QStringList> rows;
+    for (int row = 0; row < rowCount(); ++row) {
+        rows << rowTexts(row);
+    }
+    ProgramDataModel::sortRowsByColumn(rows, NameColumn, true);
+    for (int row = 0; row < rows.size(); ++row) {
+        setRowTexts(row, rows.at(row));
+    }
+    // The selected row shows another project now: a later rename starts from that one.
+    curProName_.set(itemText(currentRow(), NameColumn));
+}
