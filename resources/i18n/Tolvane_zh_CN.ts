@@ -299,19 +299,19 @@
     </message>
     <message>
         <source>Project (%1) failed, The project quantity is full!</source>
-        <translation>工程（%1）失败，工程数量已满!</translation>
+        <translation>工程（%1）失败，工程数量已满！</translation>
     </message>
     <message>
         <source>Project (%1) failed, project already exists, or project name is not standardized!</source>
-        <translation>工程（%1）失败，工程已存在，或工程名称不规范!</translation>
+        <translation>工程（%1）失败，工程已存在，或工程名称不规范！</translation>
     </message>
     <message>
         <source>Project (%1) is currently in use and cannot be deleted!</source>
-        <translation>工程（%1）正在使用中，无法删除!</translation>
+        <translation>工程（%1）正在使用中，无法删除！</translation>
     </message>
     <message>
         <source>Are you sure to delete project (%1)?</source>
-        <translation>确定要删除工程（%1）吗?</translation>
+        <translation>确定要删除工程（%1）吗？</translation>
     </message>
     <message>
         <source>compile error</source>
