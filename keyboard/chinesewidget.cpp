@@ -1,7 +1,6 @@
 #include "keyboard/chinesewidget.h"
 
 #include <QFile>
-#include <QRegExp>
 #include <QScroller>
 #include <QTextStream>
 
@@ -28,41 +27,115 @@ QString ChineseWidget::defaultDictionaryPath() {
     return QStringLiteral(":/GoogleChineseLib/rawdict_utf16_65105_freq_sort.txt");
 }
 
-bool ChineseWidget::loadDictionary(const QString& path) {
+namespace {
+
+// Digits from `at`; the position after them, or -1 when there are none.
+int digitsFrom(const QString& line, int at) {
+    int i = at;
+    while (i < line.size() && line.at(i).isDigit() && line.at(i).unicode() < 0x80) {
+        ++i;
+    }
+    return i > at ? i : -1;
+}
+
+// A number "-?d+(.d+)" from `at` (the decimals required or optional); the position after it or -1.
+int numberFrom(const QString& line, int at, bool decimalsRequired) {
+    int i = at;
+    if (i < line.size() && line.at(i) == QLatin1Char('-')) {
+        ++i;
+    }
+    i = digitsFrom(line, i);
+    if (i < 0) {
+        return -1;
+    }
+    if (i < line.size() && line.at(i) == QLatin1Char('.')) {
+        const int end = digitsFrom(line, i + 1);
+        if (end > 0) {
+            return end;
+        }
+    }
+    return decimalsRequired ? -1 : i;
+}
+
+// One line "word freq flag syllables" (one separator each); false when it is none.
+bool parseEntry(const QString& line, QString& word, QString& pinyin) {
+    int i = 0;
+    while (i < line.size() && !line.at(i).isSpace()) {
+        ++i;
+    }
+    if (i == 0 || i >= line.size()) {
+        return false;
+    }
+    const int afterFrequency = numberFrom(line, i + 1, true);
+    if (afterFrequency < 0 || afterFrequency >= line.size()) {
+        return false;
+    }
+    const int afterFlag = numberFrom(line, afterFrequency + 1, false);
+    if (afterFlag < 0 || afterFlag >= line.size()) {
+        return false;
+    }
+    word = line.left(i);
+    pinyin = line.mid(afterFlag + 1);
+    return true;
+}
+
+}  // namespace
+
+bool ChineseWidget::readDictionary(const QString& path, QMap<QString, Bucket>& dictionary) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         return false;
     }
     QTextStream stream(&file);
     stream.setCodec("UTF-16");
-    const QStringList lines = stream.readAll().split(QLatin1Char('\n'), Qt::KeepEmptyParts);
-    // Word, frequency, flag and the syllables; only the first and the last are used.
-    QRegExp entry(QStringLiteral("(\\S+).((?:-?\\d+)(?:\\.\\d+)).((?:-?\\d+)(?:\\.\\d+)?).(.*)"),
-                  Qt::CaseSensitive, QRegExp::RegExp);
-    for (const QString& line : lines) {
-        int pos = 0;
-        while ((pos = entry.indexIn(line, pos)) != -1) {
-            const QString word = entry.cap(1);
-            const QString pinyin = entry.cap(4);
-            const QStringList syllables = pinyin.split(QLatin1Char(' '), Qt::KeepEmptyParts);
+    const QString text = stream.readAll();
+    file.close();
+    // Word, frequency, flag and the syllables; only the first and the last are used. A line of
+    // another shape is skipped.
+    QString word;
+    QString pinyin;
+    int start = 0;
+    while (start <= text.size()) {
+        int end = text.indexOf(QLatin1Char('\n'), start);
+        if (end < 0) {
+            end = text.size();
+        }
+        const QString line = text.mid(start, end - start);
+        start = end + 1;
+        if (!parseEntry(line, word, pinyin)) {
+            continue;
+        }
+        const QStringList syllables = pinyin.split(QLatin1Char(' '), Qt::KeepEmptyParts);
+        Bucket& bucket = dictionary[pinyin.left(1)];
+        if (syllables.size() >= 2) {
             QString initials;
             for (const QString& syllable : syllables) {
                 initials += syllable.left(1);
             }
-            Bucket& bucket = dictionary_[pinyin.left(1)];
-            if (syllables.size() >= 2) {
-                bucket.append(qMakePair(initials, word));
-            }
-            bucket.append(qMakePair(QString(pinyin).remove(QLatin1Char(' ')), word));
-            const int length = entry.matchedLength();
-            if (length <= 0) {
-                break;
-            }
-            pos += length;
+            bucket.append(qMakePair(initials, word));
+        }
+        bucket.append(qMakePair(QString(pinyin).remove(QLatin1Char(' ')), word));
+    }
+    return true;
+}
+
+bool ChineseWidget::loadDictionary(const QString& path) {
+    QMap<QString, Bucket> read;
+    if (!readDictionary(path, read)) {
+        return false;
+    }
+    dictionary_.swap(read);
+    return true;
+}
+
+bool ChineseWidget::ensureDictionary() {
+    if (!dictionaryTried_) {
+        dictionaryTried_ = true;
+        if (loadDictionary()) {
+            applyListSettings();
         }
     }
-    file.close();
-    return true;
+    return !dictionary_.isEmpty();
 }
 
 void ChineseWidget::applyListSettings() {

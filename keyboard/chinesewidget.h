@@ -22,6 +22,12 @@ public:
 
     // Reads and indexes the word list; false when it cannot be opened.
     bool loadDictionary(const QString& path = defaultDictionaryPath());
+    // The same into `dictionary`, touching no widget (any thread).
+    static bool readDictionary(const QString& path, QMap<QString, Bucket>& dictionary);
+    // Loads the shipped word list and applies the list settings the first time it is called; the
+    // keyboard calls it when it first opens, so that start-up does not pay for the list. True
+    // when a list is loaded.
+    bool ensureDictionary();
     // The list settings and style of the candidate row; applied only after a successful load.
     void applyListSettings();
     void searchPinyin(const QString& text);
@@ -37,6 +43,7 @@ public slots:
 
 private:
     QMap<QString, Bucket> dictionary_;
+    bool dictionaryTried_ = false;
 };
 
 }  // namespace Murak

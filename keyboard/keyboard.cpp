@@ -72,10 +72,8 @@ Keyboard::Keyboard(QWidget* parent, int width, int height) : IKeyboardFactory(pa
     layout->setSpacing(0);
     layout->setContentsMargins(0, 0, 0, 0);
 
+    // The word list is read when the keyboard first opens, not with the program.
     candidateList_ = new ChineseWidget;
-    if (candidateList_->loadDictionary()) {
-        candidateList_->applyListSettings();
-    }
     candidateList_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     layout->addWidget(candidateList_, 12);
     layout->addLayout(buildRow1(), 15);
@@ -178,6 +176,7 @@ void Keyboard::onButtonPressed(const int& code, const QString& text) {
         pinyinBuffer_.clear();
         return;
     }
+    candidateList_->ensureDictionary();
     if (QRegExp(QStringLiteral("[a-zA-Z]")).exactMatch(text) || !pinyinBuffer_.isEmpty()) {
         if (code == Qt::Key_Backspace) {
             pinyinBuffer_.chop(1);
@@ -214,6 +213,11 @@ void Keyboard::switchEnOrCh() {
 
 void Keyboard::clearBufferText() {
     pinyinBuffer_.clear();
+}
+
+void Keyboard::showEvent(QShowEvent* event) {
+    candidateList_->ensureDictionary();
+    IKeyboardFactory::showEvent(event);
 }
 
 void Keyboard::hideEvent(QHideEvent* event) {

@@ -23,6 +23,7 @@
 #include "widgets/inputs/decimaltext.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -444,6 +445,100 @@ int RbParaModel::setOneData(int rowId, const QString& text) {
     return setOneData(row);
 }
 
+namespace {
+
+// The number a converted value holds, for comparing with limits and with what the controller shows.
+long double numberOf(const MurakRobot::Value& value) {
+    using MurakRobot::ValueType;
+    switch (value.type()) {
+        case ValueType::Int16:
+            return value.getInt16();
+        case ValueType::UInt16:
+            return value.getUInt16();
+        case ValueType::Int32:
+            return value.getInt32();
+        case ValueType::UInt32:
+            return value.getUInt32();
+        case ValueType::Int64:
+            return static_cast<long double>(value.getInt64());
+        case ValueType::UInt64:
+            return static_cast<long double>(value.getUInt64());
+        case ValueType::Float:
+            return value.getFloat();
+        default:
+            return 0;
+    }
+}
+
+bool sameElements(const MurakRobot::Value::Array& a, const MurakRobot::Value::Array& b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i].type() != b[i].type() || numberOf(a[i]) != numberOf(b[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A limit text of a row: empty or no number means none.
+bool limitOf(const QString& text, double& limit) {
+    bool ok = false;
+    limit = text.trimmed().toDouble(&ok);
+    return ok;
+}
+
+// Elements of the array variable `name`; 0 when it is no array of the register map.
+int arrayLength(const QString& name) {
+    const int at = MurakRobot::findRegisterRow(name.toStdString());
+    return at < 0 || MurakRobot::kRegisterRows[at].count <= 0 ? 0
+                                                              : MurakRobot::kRegisterRows[at].elementCount();
+}
+
+// The limits of the table row that shows this element of the variable; false when none does.
+bool tableLimits(const QString& name, qint16 index, bool isArray, QString& minimum, QString& maximum) {
+    for (const RobotPara& row : paramTable()) {
+        if (row.key == name && (!isArray || row.index == index)) {
+            minimum = row.minValue;
+            maximum = row.maxValue;
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+int RbParaModel::checkWrite(const NamedValue& request, const QString& minimum, const QString& maximum) {
+    if (request.isArray && request.name != QLatin1String("robMacPara")) {
+        const int length = arrayLength(request.name);
+        if (request.index < 0 || (length > 0 && request.index >= length)) {
+            LOG_WARN("[RbParaModel::checkWrite] index past the array: name = {},index = {},length = {}",
+                     request.name, request.index, length);
+            return ResultCode::Failed;
+        }
+    }
+    MurakRobot::Value value;
+    const TextConversion how = valueFromText(request.value, request.type, value);
+    if (how == TextConversion::UnknownType) {
+        return ResultCode::Success;  // sent without a value, as the link's own check decides
+    }
+    if (how == TextConversion::NotANumber) {
+        LOG_WARN("[RbParaModel::checkWrite] no number of type {}: name = {},index = {},value = {}",
+                 request.type, request.name, request.index, request.value);
+        return ResultCode::Failed;
+    }
+    const long double number = numberOf(value);
+    double limit = 0;
+    if ((limitOf(minimum, limit) && number < limit) || (limitOf(maximum, limit) && number > limit)) {
+        LOG_WARN("[RbParaModel::checkWrite] outside {} to {}: name = {},index = {},value = {}", minimum,
+                 maximum, request.name, request.index, request.value);
+        return ResultCode::Failed;
+    }
+    return ResultCode::Success;
+}
+
 int RbParaModel::setOneData(const RobotPara& row) {
     if (row.key.isEmpty()) {
         LOG_WARN("[RbParaModel::setOneData] not foud cmd key; name = {},index = {},value = {}", row.key,
@@ -451,6 +546,10 @@ int RbParaModel::setOneData(const RobotPara& row) {
         return ResultCode::Success;
     }
     LOG_DEBUG("[RbParaModel::setOneData] name = {},index = {},value = {}", row.key, row.index, row.value);
+    if (checkWrite(NamedValue(row.key, row.type, row.value, row.isArray, row.index), row.minValue,
+                   row.maxValue) != ResultCode::Success) {
+        return ResultCode::Failed;
+    }
     if (row.isArray) {
         return writeArrayElement(row);
     }
@@ -458,17 +557,60 @@ int RbParaModel::setOneData(const RobotPara& row) {
     const TextConversion how = valueFromText(row.value, row.type, value);
     if (how == TextConversion::UnknownType) {
         LOG_DEBUG("[RbParaModel::setOneData Unknow Type] type = {}", row.type);
-    } else if (how == TextConversion::NotANumber) {
-        LOG_WARN("[RbParaModel::setOneData] no number of type {}: name = {},value = {}", row.type, row.key,
-                 row.value);
-        return ResultCode::Failed;
     }
     MurakRobot::Robot* r = robot();
     return r != nullptr ? r->setValues({{row.key.toStdString(), value}}) : ResultCode::CmdNoLinkObject;
 }
 
-// One element of an array: the variable is read live, the element replaced and the array
-// written whole, since a command names the whole variable.
+int RbParaModel::arrayBase(const QString& key, MurakRobot::Value::Array& elements) {
+    const int at = MurakRobot::findRegisterRow(key.toStdString());
+    if (at < 0) {
+        return ResultCode::Failed;
+    }
+    const int code = readArrayLive(MurakRobot::kRegisterRows[at], elements);
+    if (code != ResultCode::Success) {
+        return code;
+    }
+    // A write waits in the command queue before the controller shows it: until the controller
+    // shows the array as last written here (or that is long ago), a change builds on that array.
+    const auto pending = pendingArrays_.find(key);
+    if (pending == pendingArrays_.end()) {
+        return ResultCode::Success;
+    }
+    if (sameElements(elements, pending->second.elements) ||
+        std::chrono::steady_clock::now() >= pending->second.until ||
+        pending->second.elements.size() != elements.size()) {
+        pendingArrays_.erase(pending);
+        return ResultCode::Success;
+    }
+    elements = pending->second.elements;
+    return ResultCode::Success;
+}
+
+void RbParaModel::rememberArrays(const std::map<std::string, MurakRobot::Value>& written) {
+    const auto until = std::chrono::steady_clock::now() + kPendingArrayLife;
+    for (const auto& entry : written) {
+        if (entry.second.type() == MurakRobot::ValueType::Array) {
+            pendingArrays_[QString::fromStdString(entry.first)] =
+                PendingArray{entry.second.getArray(), until};
+        }
+    }
+}
+
+int RbParaModel::sendValues(const std::map<std::string, MurakRobot::Value>& values) {
+    MurakRobot::Robot* r = robot();
+    if (r == nullptr) {
+        return ResultCode::CmdNoLinkObject;
+    }
+    const int code = r->setValues(values);
+    if (code == ResultCode::Success) {
+        rememberArrays(values);
+    }
+    return code;
+}
+
+// One element of an array: the variable is read live (or taken as last written here), the element
+// replaced and the array written whole, since a command names the whole variable.
 int RbParaModel::writeArrayElement(const RobotPara& row) {
     if (row.key == QLatin1String("robMacPara")) {
         return setValues({NamedValue(row.key, row.type, row.value, row.isArray, row.index)});
@@ -489,12 +631,15 @@ int RbParaModel::writeArrayElement(const RobotPara& row) {
         return ResultCode::Failed;
     }
     MurakRobot::Value::Array elements;
-    const int code = readArrayLive(MurakRobot::kRegisterRows[at], elements);
+    const int code = arrayBase(row.key, elements);
     if (code != ResultCode::Success) {
         return code;
     }
+    if (static_cast<std::size_t>(row.index) >= elements.size()) {
+        return ResultCode::Failed;
+    }
     elements[static_cast<std::size_t>(row.index)] = element;
-    return robot()->setValues({{row.key.toStdString(), MurakRobot::Value::fromArray(std::move(elements))}});
+    return sendValues({{row.key.toStdString(), MurakRobot::Value::fromArray(std::move(elements))}});
 }
 
 int RbParaModel::setData(const QVector<RobotPara>& rows) {
@@ -502,8 +647,13 @@ int RbParaModel::setData(const QVector<RobotPara>& rows) {
     requests.reserve(rows.size());
     for (const RobotPara& row : rows) {
         requests.append(NamedValue(row.key, row.type, row.value, row.isArray, row.index));
+        // Each row by its own limits: a page's confirm or its defaults are checked like an edit.
+        if (!row.key.isEmpty() &&
+            checkWrite(requests.last(), row.minValue, row.maxValue) != ResultCode::Success) {
+            return ResultCode::Failed;
+        }
     }
-    return setValues(requests);
+    return writeRequests(requests);
 }
 
 int RbParaModel::setOneValue(const NamedValue& request) {
@@ -511,6 +661,19 @@ int RbParaModel::setOneValue(const NamedValue& request) {
 }
 
 int RbParaModel::setValues(const QVector<NamedValue>& requests) {
+    // A write by name is checked by the limits of the row that shows that element, when one does.
+    for (const NamedValue& request : requests) {
+        QString minimum;
+        QString maximum;
+        tableLimits(request.name, request.index, request.isArray, minimum, maximum);
+        if (checkWrite(request, minimum, maximum) != ResultCode::Success) {
+            return ResultCode::Failed;
+        }
+    }
+    return writeRequests(requests);
+}
+
+int RbParaModel::writeRequests(const QVector<NamedValue>& requests) {
     if (requests.isEmpty()) {
         return ResultCode::Failed;
     }
@@ -519,27 +682,88 @@ int RbParaModel::setValues(const QVector<NamedValue>& requests) {
     while (macCount < requests.size() && requests[macCount].name == QLatin1String("robMacPara")) {
         ++macCount;
     }
-    if (macCount == 0) {
-        QVector<PackedWrite> packed;
-        const int code = packArrayValues(requests, packed);
-        return code == ResultCode::Success ? setMultData(packed) : code;
-    }
     ValueMap rest;
     if (macCount < requests.size()) {
-        QVector<PackedWrite> packed;
-        int code = packArrayValues(requests.mid(macCount), packed);
-        if (code == ResultCode::Success) {
-            code = valueMapOf(packed, rest);
-        }
+        const int code = arrayRunsAndValues(requests.mid(macCount), rest);
         if (code != ResultCode::Success) {
             return code;
         }
+    }
+    if (macCount == 0) {
+        return sendValues(rest);
     }
     const int code = writeRobMacPara(requests, macCount);
     if (code != ResultCode::Success || rest.empty()) {
         return code;
     }
-    return robot()->setValues(rest);
+    return sendValues(rest);
+}
+
+// A run of one array's elements that is not the whole array from element 0 is put onto the array
+// as last written (as a single edit is), so that a page's later part of an array is written too;
+// everything else is packed as it comes.
+int RbParaModel::arrayRunsAndValues(const QVector<NamedValue>& requests, ValueMap& values) {
+    QVector<NamedValue> plain;
+    ValueMap merged;
+    for (int i = 0; i < requests.size();) {
+        const NamedValue& first = requests[i];
+        int end = i + 1;
+        if (first.isArray) {
+            while (end < requests.size() && requests[end].isArray && requests[end].name == first.name) {
+                ++end;
+            }
+        }
+        bool whole = !first.isArray || first.index == 0;
+        if (first.isArray) {
+            const int length = arrayLength(first.name);
+            whole = length > 0 && end - i == length;
+            for (int k = i; whole && k < end; ++k) {
+                whole = requests[k].index == k - i;
+            }
+        }
+        if (whole || arrayLength(first.name) == 0) {
+            for (int k = i; k < end; ++k) {
+                plain.append(requests[k]);
+            }
+        } else {
+            MurakRobot::Value::Array elements;
+            const auto known = merged.find(first.name.toStdString());
+            if (known != merged.end()) {
+                elements = known->second.getArray();
+            } else {
+                const int code = arrayBase(first.name, elements);
+                if (code != ResultCode::Success) {
+                    return code;
+                }
+            }
+            for (int k = i; k < end; ++k) {
+                MurakRobot::Value element;
+                if (valueFromText(requests[k].value, first.type, element) != TextConversion::Converted ||
+                    requests[k].index < 0 || static_cast<std::size_t>(requests[k].index) >= elements.size()) {
+                    LOG_WARN("[RbParaModel::setMultData] element refused: name = {},index = {},value = {}",
+                             requests[k].name, requests[k].index, requests[k].value);
+                    return ResultCode::Failed;
+                }
+                elements[static_cast<std::size_t>(requests[k].index)] = element;
+            }
+            merged[first.name.toStdString()] = MurakRobot::Value::fromArray(std::move(elements));
+        }
+        i = end;
+    }
+    if (!plain.isEmpty()) {
+        QVector<PackedWrite> packed;
+        int code = packArrayValues(plain, packed);
+        if (code == ResultCode::Success) {
+            code = valueMapOf(packed, values);
+        }
+        if (code != ResultCode::Success) {
+            return code;
+        }
+    }
+    for (auto& entry : merged) {
+        values[entry.first] = std::move(entry.second);
+    }
+    return ResultCode::Success;
 }
 
 int RbParaModel::writeRobMacPara(const QVector<NamedValue>& requests, int count) {
@@ -548,8 +772,32 @@ int RbParaModel::writeRobMacPara(const QVector<NamedValue>& requests, int count)
         return ResultCode::CmdNoLinkObject;
     }
     std::vector<float> mac = r->controll()->getRobMacPara();
+    // Quick edits build on the array as last written here until the status image shows it.
+    const QString key = QStringLiteral("robMacPara");
+    const auto pending = pendingArrays_.find(key);
+    if (pending != pendingArrays_.end()) {
+        MurakRobot::Value::Array shown;
+        for (float element : mac) {
+            shown.emplace_back(element);
+        }
+        if (sameElements(shown, pending->second.elements) ||
+            std::chrono::steady_clock::now() >= pending->second.until ||
+            pending->second.elements.size() != mac.size()) {
+            pendingArrays_.erase(pending);
+        } else {
+            for (std::size_t i = 0; i < mac.size(); ++i) {
+                mac[i] = pending->second.elements[i].getFloat();
+            }
+        }
+    }
     const int first = requests.first().index;
-    for (int i = 0; i < count && first >= 0 && first + i < static_cast<int>(mac.size()); ++i) {
+    // A run that would reach past the array rewrites none of it.
+    if (first < 0 || first + count > static_cast<int>(mac.size())) {
+        LOG_WARN("[RbParaModel::setValues] robMacPara elements {} to {} pass its {} elements", first,
+                 first + count - 1, mac.size());
+        return ResultCode::Failed;
+    }
+    for (int i = 0; i < count; ++i) {
         MurakRobot::Value value;
         if (valueFromText(requests[i].value, QStringLiteral("float"), value) != TextConversion::Converted) {
             LOG_WARN("[RbParaModel::setValues] no number for robMacPara: index = {},value = {}", first + i,
@@ -558,7 +806,16 @@ int RbParaModel::writeRobMacPara(const QVector<NamedValue>& requests, int count)
         }
         mac[static_cast<std::size_t>(first + i)] = value.getFloat();
     }
-    return r->controll()->setRobMacPara(mac);
+    const int code = r->controll()->setRobMacPara(mac);
+    if (code == ResultCode::Success) {
+        MurakRobot::Value::Array written;
+        for (float element : mac) {
+            written.emplace_back(element);
+        }
+        pendingArrays_[key] =
+            PendingArray{std::move(written), std::chrono::steady_clock::now() + kPendingArrayLife};
+    }
+    return code;
 }
 
 int RbParaModel::packArrayValues(const QVector<NamedValue>& requests, QVector<PackedWrite>& packed) {
@@ -582,8 +839,7 @@ int RbParaModel::setMultData(const QVector<PackedWrite>& packed) {
     if (code != ResultCode::Success) {
         return code;
     }
-    MurakRobot::Robot* r = robot();
-    return r != nullptr ? r->setValues(values) : ResultCode::CmdNoLinkObject;
+    return sendValues(values);
 }
 
 QString RbParaModel::checkCommuField() {

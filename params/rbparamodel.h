@@ -6,7 +6,10 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <chrono>
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/core/baseobserver.h"
@@ -19,6 +22,7 @@
 #include "params/robotpara.h"
 #include "params/robotstatus.h"
 #include "params/runcontrolpeers.h"
+#include "robotlink/value.h"
 
 class CodeEditerGroup;
 
@@ -174,8 +178,19 @@ private:
     RunControlPeers& runPeers();
     unsigned plcRunStopBase(unsigned read);
     int writePLCRunStopBit(unsigned bit, bool on);
+    // 50002 for a text that is no number of its type, a number outside the limits given (empty
+    // ones are none) or an element past its array.
+    static int checkWrite(const NamedValue& request, const QString& minimum, const QString& maximum);
     int writeArrayElement(const RobotPara& row);
     int writeRobMacPara(const QVector<NamedValue>& requests, int count);
+    int writeRequests(const QVector<NamedValue>& requests);
+    int arrayRunsAndValues(const QVector<NamedValue>& requests,
+                           std::map<std::string, MurakRobot::Value>& values);
+    // The array to change: as the controller shows it, or as last written here while it does not.
+    int arrayBase(const QString& key, MurakRobot::Value::Array& elements);
+    // The batch write; the arrays in it become the last written ones.
+    int sendValues(const std::map<std::string, MurakRobot::Value>& values);
+    void rememberArrays(const std::map<std::string, MurakRobot::Value>& written);
 
     RobotStatus status_;
     QList<ExternIOData> extendedIO_;
@@ -187,4 +202,11 @@ private:
     std::unique_ptr<RunControlPeers> runPeers_;
     // The plcRunStop word last written while no read has shown its pendant bits yet.
     int plcRunStopWritten_ = -1;
+    // Arrays last written while the controller does not show them yet, each for a while at most.
+    struct PendingArray {
+        MurakRobot::Value::Array elements;
+        std::chrono::steady_clock::time_point until;
+    };
+    static constexpr std::chrono::seconds kPendingArrayLife{3};
+    std::map<QString, PendingArray> pendingArrays_;
 };

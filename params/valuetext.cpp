@@ -35,7 +35,8 @@ bool leadingInteger(const std::string& text, bool& negative, std::uint64_t& magn
     return at > first;
 }
 
-// An unsigned reading of `bits` bits: the magnitude must fit, a minus wraps around.
+// An unsigned reading of `bits` bits: the number must lie in its range (a minus sign only on 0),
+// so that nothing wraps around into another value.
 bool unsignedReading(const std::string& text, int bits, std::uint64_t& out) {
     bool negative = false;
     std::uint64_t magnitude = 0;
@@ -44,10 +45,10 @@ bool unsignedReading(const std::string& text, int bits, std::uint64_t& out) {
     }
     const std::uint64_t max =
         bits == 64 ? std::numeric_limits<std::uint64_t>::max() : (std::uint64_t{1} << bits) - 1;
-    if (magnitude > max) {
+    if (magnitude > max || (negative && magnitude != 0)) {
         return false;
     }
-    out = negative ? (0 - magnitude) & max : magnitude;
+    out = magnitude;
     return true;
 }
 
@@ -87,10 +88,10 @@ TextConversion valueFromText(const QString& text, const QString& type, Value& ou
     std::int64_t s = 0;
     float f = 0;
     if (type == QLatin1String("uint16")) {
-        if (!unsignedReading(t, 32, u)) {
+        if (!unsignedReading(t, 16, u)) {
             return TextConversion::NotANumber;
         }
-        out = Value(static_cast<std::uint16_t>(u & 0xFFFF));
+        out = Value(static_cast<std::uint16_t>(u));
     } else if (type == QLatin1String("uint32")) {
         if (!unsignedReading(t, 32, u)) {
             return TextConversion::NotANumber;
@@ -102,11 +103,10 @@ TextConversion valueFromText(const QString& text, const QString& type, Value& ou
         }
         out = Value(u);
     } else if (type == QLatin1String("int16")) {
-        if (!signedReading(t, 32, s)) {
+        if (!signedReading(t, 16, s)) {
             return TextConversion::NotANumber;
         }
-        out = Value(
-            static_cast<std::int16_t>(static_cast<std::uint16_t>(static_cast<std::uint64_t>(s) & 0xFFFF)));
+        out = Value(static_cast<std::int16_t>(s));
     } else if (type == QLatin1String("int32")) {
         if (!signedReading(t, 32, s)) {
             return TextConversion::NotANumber;

@@ -13,6 +13,6 @@ enum class TextConversion {
 
 // Converts a value text by its element type text ("uint16", "int16", "uint32", "int32", "uint64",
 // "int64", "float"). Blanks are skipped, a sign is taken and the longest leading number is read
-// (12abc is 12); 16- and 32-bit types read 32 bits (the 16-bit ones keep the low 16), 64-bit
-// types 64 bits, and a minus on an unsigned type wraps around.
+// (12abc is 12); a number outside its type's range (70000 or -1 as "uint16") is no number of that
+// type, never wrapped around into another value.
 TextConversion valueFromText(const QString& text, const QString& type, MurakRobot::Value& out);

@@ -6,6 +6,10 @@
 #include "app/core/log.h"
 #include "app/main/myapplication.h"
 #include "app/main/splashscreen.h"
+#include "pages/settings/manualwidget.h"
+#include "pages/settings/mechanicalwidget.h"
+#include "pages/settings/operatwidget.h"
+#include "pages/settings/settingmain.h"
 #include "shell/pageplaceholder.h"
 #include "shell/userpages.h"
 #include "widgets/middlewidgetbase.h"
@@ -100,18 +104,18 @@ QWidget* ProgramDataFactory::create(int firstMenu, int secondMenu, QWidget* pare
 QWidget* SettingFactory::create(int firstMenu, int secondMenu, QWidget* parent) {
     switch (secondMenu) {
         case -1:
-            return firstPage("SettingMain", firstMenu, parent);
+            return new SettingMain(firstMenu, parent);
         case 0:
-            return secondPage("MechanicalWidget", firstMenu, secondMenu, parent);
+            return new MechanicalWidget(firstMenu, secondMenu, parent);
         case 1:
-            return secondPage("ManualWidget", firstMenu, secondMenu, parent, manualGroups());
+            return new ManualWidget(firstMenu, secondMenu, manualGroups(), parent);
         case 2:
             return secondPage("AdvancedSetWidget", firstMenu, secondMenu, parent);
         case 3:
             return secondPage("IOSettingWidget", firstMenu, secondMenu, parent);
         case 4:
-            return secondPage("OperatWidget", firstMenu, secondMenu, parent,
-                              QCoreApplication::translate("QObject", "operating parameter"));
+            return new OperatWidget(firstMenu, secondMenu,
+                                    QCoreApplication::translate("QObject", "operating parameter"), parent);
         case 5:
             return secondPage("BackupsSetWidget", firstMenu, secondMenu, parent);
         case 6:

@@ -1,5 +1,7 @@
 #include "shell/mainwindow.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QHBoxLayout>
@@ -155,9 +157,14 @@ void MainWindow::initFrame() {
     connect(homeButton_, &QPushButton::clicked, this, &MainWindow::openMenuWidget);
     clockButton_ = new QPushButton(bottomBar);
     clockButton_->setObjectName("ToolWidgetline");
-    clockButton_->setFixedWidth(80);
     clockButton_->setFlat(true);
+    // As high as the bottom bar (the strip's buttons of the same name are higher).
+    clockButton_->setProperty("clock", true);
     clockButton_->setText(QTime::currentTime().toString("hh:mm:ss"));
+    // 80 wide, or wider when the pendant's font needs it for the widest time.
+    clockButton_->ensurePolished();
+    clockButton_->setFixedWidth(
+        std::max(80, clockButton_->fontMetrics().horizontalAdvance(QStringLiteral("00:00:00")) + 12));
     tabButtonGroup_->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
     tabButtonGroup_->setButtonSize(120, 40);
     tabButtonGroup_->setMinimumWidth(0);

@@ -1,12 +1,15 @@
 #include "shell/userpages.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
 #include "app/core/log.h"
+#include "pages/editor/codeediter.h"
 #include "pages/editor/codeeditergroup.h"
 #include "params/rbparamodel.h"
 #include "program/model/programdatamodel.h"
@@ -67,6 +70,14 @@ void UserOperation::initLayout() {
     titleLabel_ =
         createTitleLabel(QCoreApplication::translate("QObject", "Thread/main module(read only)"), left);
     leftLayout->addWidget(titleLabel_);
+    noticeLabel_ =
+        new QLabel(QCoreApplication::translate(
+                       "QObject", "This project has no motion thread with one main module to show."),
+                   left);
+    noticeLabel_->setObjectName(QStringLiteral("userNoticeLabel"));
+    noticeLabel_->setWordWrap(true);
+    noticeLabel_->hide();
+    leftLayout->addWidget(noticeLabel_);
     leftLayout->addWidget(viewer_, 1);
     layout_->addWidget(left);
 
@@ -101,16 +112,40 @@ void UserOperation::updateUserOperation() {
     QString thread;
     QString module;
     const QString location = ProgramDataModel::getInstance()->getCurrentLocation(project, thread, module);
+    const QString key =
+        location.isEmpty() ? QString() : project + QLatin1Char('/') + thread + QLatin1Char('/') + module;
+    const bool sameAsBefore = shownOnce_ && key == lastLocation_;
+    shownOnce_ = true;
+    lastLocation_ = key;
     if (location.isEmpty()) {
-        LOG_ERROR("[UserOperation::updateUserOperation] mainModule in motionThread not find, or number>1.");
-        project.clear();
-        thread.clear();
-        module.clear();
+        // Nothing to open: the page stays empty and says why, without a message box that would
+        // come back on every show.
+        if (!sameAsBefore) {
+            LOG_ERROR(
+                "[UserOperation::updateUserOperation] mainModule in motionThread not find, or number>1.");
+        }
         viewer_->setEnabled(false);
-    } else {
-        viewer_->setEnabled(true);
+        if (viewer_->editor() != nullptr) {
+            viewer_->editor()->clear();
+        }
+        noticeLabel_->show();
+        titleLabel_->setText(QLatin1Char('/') + QCoreApplication::translate("QObject", "(read only)"));
+        lastOpenFailed_ = false;
+        return;
+    }
+    noticeLabel_->hide();
+    viewer_->setEnabled(true);
+    // A module that could not be opened is reported once, not again on each show of the page;
+    // it is tried again once its file changed.
+    const QFileInfo file(location);
+    const QDateTime stamp = file.exists() ? file.lastModified() : QDateTime();
+    if (sameAsBefore && lastOpenFailed_ && stamp == failedStamp_) {
+        return;
     }
     viewer_->setFilePath(project, thread, module);
+    lastOpenFailed_ = viewer_->projectName() != project || viewer_->threadName() != thread ||
+                      viewer_->moduleName() != module;
+    failedStamp_ = stamp;
     titleLabel_->setText(thread + QLatin1Char('/') + module +
                          QCoreApplication::translate("QObject", "(read only)"));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QMetaObject>
 #include <cstdint>
 
@@ -44,6 +45,8 @@ public:
     CodeEditerGroup* viewer() const { return viewer_; }
     ButtonGroup_V* operationGroup() const { return operationGroup_; }
     QLabel* titleLabel() const { return titleLabel_; }
+    // The line shown instead of a module when the project has none to show.
+    QLabel* noticeLabel() const { return noticeLabel_; }
 
 public slots:
     void operationButtonGroup(int index);
@@ -60,5 +63,11 @@ private:
     CodeEditerGroup* viewer_ = nullptr;
     ButtonGroup_V* operationGroup_ = nullptr;
     QLabel* titleLabel_ = nullptr;
+    QLabel* noticeLabel_ = nullptr;
+    // What the last show opened ("project/thread/module", empty for nothing) and whether that failed.
+    QString lastLocation_;
+    bool shownOnce_ = false;
+    bool lastOpenFailed_ = false;
+    QDateTime failedStamp_;  // the module file's time when it failed; null when it was missing
     QMetaObject::Connection moveThreadConnection_;
 };

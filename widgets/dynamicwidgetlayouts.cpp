@@ -14,7 +14,9 @@
 
 namespace {
 constexpr int kFloatingDecimals = 6;
-}
+// Refreshes (one a second) a written value waits for the controller to report it.
+constexpr int kPendingRefreshes = 3;
+}  // namespace
 
 DynamicWidgetHBoxLayout::DynamicWidgetHBoxLayout(const RobotPara& row, QWidget* parent, bool leadingStretch)
     : DynamicWidget(row, parent), layout_(new QHBoxLayout), leadingStretch_(leadingStretch) {
@@ -59,11 +61,27 @@ void DynamicWidgetHBoxLayout::setDynamicEnabled(bool enabled) {
     DynamicWidget::setDynamicEnabled(enabled, QString());
 }
 
+void DynamicWidgetHBoxLayout::valueChange(const QString& text) {
+    DynamicWidget::valueChange(text);
+    // Written (the row took the value): it is the controller's value once it reports it.
+    if (control_ != nullptr && control_->getDynamicValue() == text) {
+        pending_ = text;
+        pendingRefreshes_ = kPendingRefreshes;
+    }
+}
+
 void DynamicWidgetHBoxLayout::refreshFromController() {
     // Read into a copy, so that a changed value still counts as a change of this row.
     RobotPara current = row_;
     if (RbParaModel::getInstance()->getRowData(current, kFloatingDecimals) != 50001) {
         return;
+    }
+    if (!pending_.isEmpty()) {
+        if (current.value != pending_ && --pendingRefreshes_ > 0) {
+            return;
+        }
+        // Reported back, or refused for good: the controller's value counts again.
+        pending_.clear();
     }
     if (control_ != nullptr && control_->getDynamicValue() != current.value) {
         setDynamicValue(current.value, true);

@@ -20,8 +20,12 @@ public:
     void setDynamicEnabled(bool enabled);
     using DynamicWidget::setDynamicEnabled;
 
-    // The floating editor's refresh: the controller's value, shown when it changed.
+    // The floating editor's refresh: the controller's value, shown when it changed. A value
+    // written from here and not yet reported back by the controller stays shown (for a few
+    // refreshes at most), so that the next step starts from it and not from the older value.
     void refreshFromController();
+    void valueChange(const QString& text) override;
+    QString pendingValue() const { return pending_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -31,6 +35,8 @@ private:
 
     QHBoxLayout* layout_;
     bool leadingStretch_;
+    QString pending_;
+    int pendingRefreshes_ = 0;
 };
 
 // A dialog's row: it collects the value for its dialog instead of writing it.

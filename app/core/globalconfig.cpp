@@ -7,8 +7,8 @@
 #include <QJsonParseError>
 #include <QJsonValue>
 #include <QMutexLocker>
-#include <QSaveFile>
 
+#include "app/core/checkedfile.h"
 #include "app/core/log.h"
 
 namespace {
@@ -71,17 +71,8 @@ bool GlobalConfig::save(const QString& path, const QJsonObject& object) {
         LOG_ERROR("[GlobalConfig::save] save File Error; Path:{};text.size:{}", path, text.size());
         return false;
     }
-    // Through a temporary file beside it and one rename: a power cut or a full disk leaves the
-    // old file or the new one, never a torn one. Unbuffered, so that a short write on a full
-    // disk shows in the count here (a buffered one would be lost silently in the commit).
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        return false;
-    }
-    if (file.write(text) != text.size()) {
-        file.cancelWriting();
-    }
-    return file.commit();
+    // Whole or not at all: a power cut or a full disk leaves the old file.
+    return CheckedFile::write(path, text);
 }
 
 bool GlobalConfig::saveFile() {

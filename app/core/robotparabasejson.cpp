@@ -2,14 +2,39 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonParseError>
 
+#include "app/core/checkedfile.h"
 #include "app/core/globalconfig.h"
 #include "app/core/log.h"
 
 namespace {
 const QFile::Permissions kSharedReadWrite = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser |
                                             QFile::WriteUser | QFile::ReadGroup | QFile::WriteGroup;
+
+enum class FileState { Missing, Empty, Held, Damaged };
+
+FileState fileState(const QString& path) {
+    if (!QFileInfo(path).isFile()) {
+        return FileState::Missing;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return FileState::Missing;  // unreadable: nothing can be kept of it, nor moved safely
+    }
+    const QByteArray bytes = file.readAll();
+    if (bytes.trimmed().isEmpty()) {
+        return FileState::Empty;
+    }
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError || !doc.isObject()) {
+        return FileState::Damaged;
+    }
+    return doc.object().isEmpty() ? FileState::Empty : FileState::Held;
 }
+}  // namespace
 
 RobotParaBaseJson::RobotParaBaseJson(const QString& path, QObject* parent)
     : QObject(parent), filePath_(QStringLiteral("RobotParaBaseJson::filePath_"), QString()) {
@@ -17,24 +42,46 @@ RobotParaBaseJson::RobotParaBaseJson(const QString& path, QObject* parent)
 }
 
 bool RobotParaBaseJson::loadData(const QString& path, const QString& defaultPath) {
-    bool present = false;
-    if (QFileInfo(path).isFile()) {
-        present = !GlobalConfig::loadJson(path).isEmpty();
+    movedAside_.clear();
+    damagedKept_ = false;
+    // Until a file is loaded nothing is held, so no save can reach an earlier file.
+    const auto fail = [this] {
+        root_ = QJsonObject();
+        filePath_.set(QString());
+        return false;
+    };
+    const FileState state = fileState(path);
+    if (state == FileState::Damaged) {
+        if (defaultPath.isEmpty()) {
+            LOG_ERROR("[RobotParaBaseJson::loadData] filePath = {} does not parse; no default", path);
+            damagedKept_ = true;
+            return fail();
+        }
+        movedAside_ = CheckedFile::moveAside(path);
+        if (movedAside_.isEmpty()) {
+            LOG_ERROR("[RobotParaBaseJson::loadData] filePath = {} does not parse and cannot be moved aside",
+                      path);
+            damagedKept_ = true;
+            return fail();
+        }
+        LOG_WARN(
+            "[RobotParaBaseJson::loadData] filePath = {} does not parse; moved to {}, the default {} takes "
+            "its place",
+            path, movedAside_, defaultPath);
     }
-    if (!present) {
+    if (state != FileState::Held) {
         LOG_WARN("[RobotParaBaseJson::loadData] filePath = {};defaultFilePath = {};", path, defaultPath);
         if (defaultPath.isEmpty()) {
-            return false;
+            return fail();
         }
-        if (QFileInfo::exists(path)) {
-            QFile::remove(path);
-        }
-        if (!QFile::copy(defaultPath, path)) {
-            return false;
+        QString error;
+        if (!CheckedFile::copy(defaultPath, path, CheckedFile::Mode::Replace, &error)) {
+            LOG_ERROR("[RobotParaBaseJson::loadData] copy of {} to {} failed: {}", defaultPath, path, error);
+            return fail();
         }
     }
     if (!QFile::setPermissions(path, kSharedReadWrite)) {
-        return false;
+        return fail();
     }
     filePath_.set(path);
     root_ = GlobalConfig::loadJson(path);
@@ -45,19 +92,39 @@ QVariant RobotParaBaseJson::getValue(const QStringList& keys, const QVariant& de
     return GlobalConfig::getValueIn(root_, keys, defaultValue);
 }
 
+bool RobotParaBaseJson::save() {
+    if (!GlobalConfig::save(filePath_.value(), root_)) {
+        LOG_ERROR("[RobotParaBaseJson::save] write of {} failed; the file keeps its old content",
+                  filePath_.value());
+        return false;
+    }
+    return true;
+}
+
 bool RobotParaBaseJson::setValue(const QStringList& keys, const QVariant& value, bool save) {
+    const QJsonObject held = root_;
     const bool set = GlobalConfig::setValueIn(root_, keys, value);
     if (set && save) {
-        return GlobalConfig::save(filePath_.value(), root_);
+        return saveOrRestore(held);
     }
     return set;
 }
 
 bool RobotParaBaseJson::setValues(const QStringList& keys, const QStringList& names,
                                   const QVariantList& values, bool save) {
+    const QJsonObject held = root_;
     const bool set = GlobalConfig::setValuesIn(root_, keys, names, values);
     if (set && save) {
-        return GlobalConfig::save(filePath_.value(), root_);
+        return saveOrRestore(held);
     }
     return set;
+}
+
+bool RobotParaBaseJson::saveOrRestore(const QJsonObject& held) {
+    // What is held stays what the file holds: a change that could not be written is undone.
+    if (!save()) {
+        root_ = held;
+        return false;
+    }
+    return true;
 }

@@ -1,4 +1,5 @@
 #include "app/main/controller.h"
+#include "app/main/startupprobe.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -71,7 +72,8 @@ Controller::Controller()
                                        const QString& cancelText, const QString& affirmText) {
         bool affirmed = false;
         TipWindow* tip = TipWindow::getInstance();
-        tip->addDialogItem(kind, title, text, {}, [&affirmed] { affirmed = true; }, cancelText, affirmText);
+        tip->addDialogItem(
+            kind, title, text, {}, [&affirmed] { affirmed = true; }, cancelText, affirmText);
         tip->exec();
         return affirmed;
     });
@@ -81,8 +83,8 @@ Controller::Controller()
     RobotRaskModel::setDialogSink([](int kind, const QString& title, const QString& text,
                                      std::function<void()> cancelFunc, std::function<void()> affirmFunc,
                                      const QString& cancelText, const QString& affirmText) {
-        TipWindow::getInstance()->addDialogItem(kind, title, text, std::move(cancelFunc), std::move(affirmFunc),
-                                                cancelText, affirmText);
+        TipWindow::getInstance()->addDialogItem(kind, title, text, std::move(cancelFunc),
+                                                std::move(affirmFunc), cancelText, affirmText);
     });
     RobotRaskModel::setTipClear([] { TipWindow::getInstance()->clearDialogItems(); });
     // A failed compile's error text goes to the error page of the registered main window.
@@ -165,8 +167,10 @@ void Controller::setMainWindow(MainWindow* window) {
     }
     tabBarModel_->setButtonGroup(window->buttonGroup());
     connect(window, &MainWindow::userExist, loginModel_.get(), &LoginModel::userExist);
+    StartupProbe::mark("main window's fixed pages");
     tabBarModel_->createPages();
     window->addMiddleWidgets(tabBarModel_->pages());
+    StartupProbe::mark("first-level pages");
 }
 
 void Controller::setLoginWidget(LoginWidget* page) {

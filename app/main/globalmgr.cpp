@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QJsonParseError>
 
 #include "app/core/filewatcher.h"
@@ -16,6 +17,7 @@
 #include "app/main/controller.h"
 #include "app/main/keyboardmodel.h"
 #include "app/main/myapplication.h"
+#include "app/main/startupprobe.h"
 #include "app/main/syssettingmodel.h"
 #include "catalog/alarmcatalog.h"
 #include "catalog/datatypecatalog.h"
@@ -85,6 +87,7 @@ bool GlobalMgr::global_initial(MyApplication* application) {
     database->checkAtStart(QString::fromStdString(SQLPath::getInstance()->getSQLPath()),
                            QStringLiteral(":/sqlite/User.sqlite"));
 
+    StartupProbe::mark("database path");
     if (!loadConfiguration()) {
         qDebug() << "[global_initial] load_json_config fail.";
         return false;
@@ -93,6 +96,7 @@ bool GlobalMgr::global_initial(MyApplication* application) {
         qDebug() << "[global_initial] LOG_INIT fail.";
         return false;
     }
+    StartupProbe::mark("configuration and log");
     LOG_INFO("[GlobalMgr::global_initial] System startup.....!");
     routeLinkLog();
     if (!brokenConfigNote_.isEmpty()) {
@@ -104,21 +108,28 @@ bool GlobalMgr::global_initial(MyApplication* application) {
     }
 
     loadStyleSheet();
+    StartupProbe::mark("style sheet");
     loadApplicationFont(GlobalConfig::getInstance()->getValue({"global", "font"}, QString()).toString());
+    StartupProbe::mark("font");
 
     if (!loadLanguage()) {
         LOG_ERROR("[global_initial] load language menupath fail");
         return false;
     }
     loadMenuPath();
+    StartupProbe::mark("translation and catalogues");
 
     startLink();
+    StartupProbe::mark("controller link");
     if (application != nullptr) {
         application->loadDebugLog();
     }
     KeyboardModel::getInstance()->getKeyboard(0);
+    StartupProbe::mark("keyboards");
     ProgramDataModel::getInstance()->init();
+    StartupProbe::mark("project");
     RbParaModel::getInstance()->init();
+    StartupProbe::mark("parameter model");
 
     GlobalConfig* config = GlobalConfig::getInstance();
     config->setValue({"version", "software_version"},
@@ -199,7 +210,10 @@ bool GlobalMgr::loadLanguage() {
     if (application_ != nullptr) {
         application_->removeTranslator(&translator_);
     }
-    const QString file = programFolder() + translationFile(SyssettingModel::getInstance()->getLanguage());
+    const int language = SyssettingModel::getInstance()->getLanguage();
+    // Controls that name months and weekdays follow the pendant's language, not the machine's.
+    QLocale::setDefault(SyssettingModel::languageLocale(language));
+    const QString file = programFolder() + translationFile(language);
     qDebug() << file;
     const bool loaded = translator_.load(file);
     if (application_ != nullptr) {
@@ -211,6 +225,33 @@ bool GlobalMgr::loadLanguage() {
     buildAlarmTable();
     buildDataTypeTable();
     OrderModel::getInstance()->buildOrders();
+    return loaded;
+}
+
+bool GlobalMgr::installEarlyTranslation(MyApplication* application) {
+    int language = 1;
+    for (const QString& path :
+         {programFolder() + QStringLiteral("/config/config.json"), QStringLiteral(":/config/config.json")}) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            continue;
+        }
+        const QJsonDocument doc = QJsonDocument::fromJson(file.readAll());
+        if (doc.isObject()) {
+            language = doc.object()
+                           .value(QStringLiteral("global"))
+                           .toObject()
+                           .value(QStringLiteral("language"))
+                           .toInt(1);
+            break;
+        }
+    }
+    QLocale::setDefault(SyssettingModel::languageLocale(language));
+    const bool loaded = translator_.load(programFolder() + translationFile(language));
+    if (application != nullptr) {
+        application->removeTranslator(&translator_);
+        application->installTranslator(&translator_);
+    }
     return loaded;
 }
 

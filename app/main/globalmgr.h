@@ -26,6 +26,10 @@ public:
     // Installs the translation of the configured language and rebuilds the translated tables;
     // the result of loading the translation file.
     bool loadLanguage();
+    // Installs the translation of the language the configuration file names (or the embedded
+    // default), before anything else of the start-up, so that the first splash text is already
+    // in that language. loadLanguage later loads it again with the catalogues.
+    bool installEarlyTranslation(MyApplication* application);
     // Menu file of the configured language into "menu_path" (in memory); always true.
     bool loadMenuPath();
     // Logging from the configuration's "log" section.

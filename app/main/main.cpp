@@ -9,6 +9,7 @@
 #include "app/core/crashreporter.h"
 #include "app/core/globalconfig.h"
 #include "app/core/qbreakpadhandler.h"
+#include "app/main/commandline.h"
 #include "app/main/controller.h"
 #include "app/main/globalmgr.h"
 #include "app/main/myapplication.h"
@@ -21,6 +22,10 @@
 #include "store/user_sysinfoevent.h"
 
 int main(int argc, char* argv[]) {
+    int earlyExit = 0;
+    if (CommandLine::endsBeforeWindow(argc, argv, earlyExit)) {
+        return earlyExit;
+    }
     // Never deleted: it outlives every process-wide object that holds widgets.
     auto* application = new MyApplication(argc, argv);
     if (!initCrashFile("crashes", application)) {
@@ -37,16 +42,23 @@ int main(int argc, char* argv[]) {
     qRegisterMetaType<TCPState>("TCPState");
 
     StartupProbe probe(application->arguments());
+    StartupProbe::mark("application and crash handler");
     QuitOnSignal quitOnSignal;
 
-    SplashScreen::getInstance()->showProgressMessage(0, QObject::tr("Loading boot screen files..."));
     GlobalMgr* mgr = GlobalMgr::getInstance();
+    mgr->installEarlyTranslation(application);
+    SplashScreen::setEcho(probe.active());
+    StartupProbe::mark("early translation");
+    SplashScreen::getInstance()->showProgressMessage(0, QObject::tr("Loading boot screen files..."));
+    StartupProbe::mark("splash screen");
     mgr->setControllerOverride(probe.controllerAddress(), probe.controllerPort());
     mgr->global_initial(application);
     SplashScreen::getInstance()->showProgressMessage(10, QObject::tr("Loading config files..."));
 
     auto* window = new MainWindow(application);
+    StartupProbe::mark("main window built");
     window->show();
+    StartupProbe::mark("main window shown");
     probe.watch(window);
 
     const int result = application->exec();

@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QProgressBar>
 #include <QThread>
+#include <cstdio>
 
 SplashScreen::SplashScreen() : QSplashScreen(), progressBar_(new QProgressBar(this)) {
     const QPixmap picture = QPixmap(QStringLiteral(":/image/jpg/ScreenSaver.jpg"))
@@ -19,6 +20,18 @@ SplashScreen::SplashScreen() : QSplashScreen(), progressBar_(new QProgressBar(th
     installEventFilter(this);
 }
 
+namespace {
+bool echo_ = false;
+}
+
+QColor SplashScreen::messageColor() {
+    return QColor(Qt::white);
+}
+
+void SplashScreen::setEcho(bool on) {
+    echo_ = on;
+}
+
 int SplashScreen::progress() const {
     return progressBar_->value();
 }
@@ -26,7 +39,11 @@ int SplashScreen::progress() const {
 void SplashScreen::showProgressMessage(int total, const QString& msg) {
     progressBar_->setValue(static_cast<std::int16_t>(total));
     QThread::msleep(10);
-    showMessage(msg, Qt::AlignHCenter | Qt::AlignBottom, Qt::blue);
+    showMessage(msg, Qt::AlignHCenter | Qt::AlignBottom, messageColor());
+    if (echo_) {
+        std::printf("TOLVANE_SPLASH %s\n", msg.toUtf8().constData());
+        std::fflush(stdout);
+    }
     show();
 }
 

@@ -14,6 +14,11 @@ public:
 
     int progress() const;
     QString currentMessage() const { return message(); }
+    // The colour of the step text: light on the dark picture.
+    static QColor messageColor();
+    // Each step text also goes to the standard output as "TOLVANE_SPLASH <text>" (for scripts
+    // that read what the operator saw).
+    static void setEcho(bool on);
 
 public slots:
     void showProgressMessage(int total, const QString& msg);

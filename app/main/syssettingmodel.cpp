@@ -54,6 +54,11 @@ QString SyssettingModel::getControllerVersion() {
                                  c->getRobBuildData());
 }
 
+QLocale SyssettingModel::languageLocale(int language) {
+    return language == 2 ? QLocale(QLocale::English, QLocale::UnitedStates)
+                         : QLocale(QLocale::Chinese, QLocale::China);
+}
+
 int SyssettingModel::getLanguage() {
     return GlobalConfig::getInstance()->getValue({"global", "language"}, 0).toInt();
 }

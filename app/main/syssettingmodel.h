@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QObject>
 #include <QProcess>
 #include <QString>
@@ -19,6 +20,9 @@ public:
     QString getControllerDate();
     QString getControllerVersion();
     int getLanguage();
+    // The locale of a language setting (2 English, every other value Chinese): month and weekday
+    // names follow it.
+    static QLocale languageLocale(int language);
     QString getCurUserName();
     QString getVersion(const QString& key);
     QString getBuildDate(const QString& format);

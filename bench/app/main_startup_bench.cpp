@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <cstdio>
 
 #include <benchmark/benchmark.h>
 
@@ -26,49 +27,113 @@ QTemporaryDir& programFolder() {
     return dir;
 }
 
-void BM_StartupToShownWindow(benchmark::State& state) {
-    QTemporaryDir& dir = programFolder();
-    double rss = 0;
-    double shownInside = 0;
-    for (auto _ : state) {
-        QProcess process;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-        process.setProcessEnvironment(env);
-        process.setWorkingDirectory(dir.path());
-        QElapsedTimer clock;
-        clock.start();
-        process.start(dir.filePath("Tolvane"), {"--startup-probe"});
-        QByteArray out;
-        qint64 shownAfter = -1;
-        while (process.state() != QProcess::NotRunning || process.bytesAvailable() > 0) {
-            process.waitForReadyRead(100);
-            out += process.readAllStandardOutput();
-            if (shownAfter < 0 && out.contains("TOLVANE_SHOWN")) {
-                shownAfter = clock.nsecsElapsed();
-            }
-            if (clock.elapsed() > 60000) {
-                process.kill();
-                break;
-            }
+struct Run {
+    bool shown = false;
+    double wallMs = 0;  // from the start of the process to the reported window, seen from here
+    double cpuMs = 0;   // CPU time of the process when its window was shown
+    double peakKb = 0;  // its peak resident memory then
+    double rssKb = 0;
+    QString out;
+};
+
+Run runOnce(const QString& program, const QStringList& arguments, const QString& folder) {
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    process.setProcessEnvironment(env);
+    process.setWorkingDirectory(folder);
+    QElapsedTimer clock;
+    clock.start();
+    process.start(program, arguments);
+    Run run;
+    qint64 shownAfter = -1;
+    while (process.state() != QProcess::NotRunning || process.bytesAvailable() > 0) {
+        process.waitForReadyRead(100);
+        run.out += QString::fromUtf8(process.readAllStandardOutput());
+        if (shownAfter < 0 && run.out.contains("TOLVANE_SHOWN")) {
+            shownAfter = clock.nsecsElapsed();
         }
-        process.waitForFinished(10000);
-        if (shownAfter < 0) {
-            state.SkipWithError("the program did not report its window");
+        if (clock.elapsed() > 60000) {
+            process.kill();
             break;
         }
-        state.SetIterationTime(static_cast<double>(shownAfter) / 1e9);
-        const QRegularExpressionMatch m =
-            QRegularExpression("elapsed_ms=(\\d+) rss_kb=(\\d+)").match(QString::fromUtf8(out));
-        if (m.hasMatch()) {
-            shownInside = m.captured(1).toDouble();
-            rss = m.captured(2).toDouble();
+    }
+    process.waitForFinished(10000);
+    const QRegularExpressionMatch m =
+        QRegularExpression(
+            "TOLVANE_SHOWN elapsed_ms=\\d+ rss_kb=(\\d+) link=\\d+ cpu_ms=([\\d.]+) peak_kb=(\\d+)")
+            .match(run.out);
+    if (shownAfter < 0 || !m.hasMatch()) {
+        return run;
+    }
+    run.shown = true;
+    run.wallMs = static_cast<double>(shownAfter) / 1e6;
+    run.rssKb = m.captured(1).toDouble();
+    run.cpuMs = m.captured(2).toDouble();
+    run.peakKb = m.captured(3).toDouble();
+    return run;
+}
+
+constexpr int kRuns = 7;
+
+// Means over the runs of one program, reported as counters.
+void measure(benchmark::State& state, const QString& program, const QStringList& arguments,
+             Run* last = nullptr) {
+    QTemporaryDir& dir = programFolder();
+    double cpu = 0, peak = 0, rss = 0;
+    int runs = 0;
+    for (auto _ : state) {
+        const Run run = runOnce(program, arguments, dir.path());
+        if (!run.shown) {
+            state.SkipWithError("the program did not report its window");
+            return;
+        }
+        state.SetIterationTime(run.wallMs / 1e3);
+        cpu += run.cpuMs;
+        peak += run.peakKb;
+        rss += run.rssKb;
+        ++runs;
+        if (last != nullptr) {
+            *last = run;
         }
     }
-    state.counters["rss_kb"] = rss;
-    state.counters["shown_ms_inside"] = shownInside;
+    state.counters["cpu_ms"] = cpu / runs;
+    state.counters["peak_kb"] = peak / runs;
+    state.counters["rss_kb"] = rss / runs;
 }
-BENCHMARK(BM_StartupToShownWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+struct Means {
+    double cpuMs = 0;
+    double peakKb = 0;
+};
+Means& bareMeans() {
+    static Means means;
+    return means;
+}
+
+void BM_BareWindow(benchmark::State& state) {
+    measure(state, TOLVANE_BARE_WINDOW, {});
+    bareMeans().cpuMs = state.counters["cpu_ms"];
+    bareMeans().peakKb = state.counters["peak_kb"];
+}
+BENCHMARK(BM_BareWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(kRuns);
+
+// The pendant against the bare window: goal at most 2x its CPU and at most 40 MB above its peak.
+// The last run's start-up steps are printed as the breakdown.
+void BM_StartupToShownWindow(benchmark::State& state) {
+    Run last;
+    measure(state, programFolder().filePath("Tolvane"), {"--startup-probe"}, &last);
+    if (bareMeans().cpuMs > 0) {
+        state.counters["cpu_x_bare"] = state.counters["cpu_ms"] / bareMeans().cpuMs;
+        state.counters["peak_mb_over_bare"] = (state.counters["peak_kb"] - bareMeans().peakKb) / 1024.0;
+    }
+    for (const QString& line : last.out.split('\n')) {
+        if (line.startsWith("TOLVANE_STEP")) {
+            std::fprintf(stderr, "%s\n", qPrintable(line));
+        }
+    }
+}
+BENCHMARK(BM_StartupToShownWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(kRuns);
 
 }  // namespace
 

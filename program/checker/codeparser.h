@@ -18,6 +18,9 @@ public:
     CodeParser(const QString& codeText, const QString& threadName, const QString& moduleName,
                QObject* parent = nullptr);
 
+    // Blocks that may open inside one another within a routine.
+    static constexpr int kMaxNestDepth = 3;
+
     // The tokens of `text` in text order, each carrying `module`. Never fails; unknown characters
     // are dropped.
     static QVector<CodeToken> tokenize(const QString& text, const QString& module);
@@ -137,7 +140,7 @@ private:
     int nestDepth_ = 0;
     int lastParentRow_ = -1;
     std::set<int> topBlockRows_;
-    int maxNestDepth_ = 3;
+    int maxNestDepth_ = kMaxNestDepth;
     QMap<QString, int> funcStartRows_;
     QMap<QString, int> funcEndRows_;
     std::set<QStringList> callRecords_;

@@ -13,6 +13,7 @@
 #include "catalog/orders/ordermodel.h"
 #include "params/rbparamodel.h"
 #include "program/checker/codeparser.h"
+#include "program/image/programlayout.h"
 #include "program/model/programdatamodel.h"
 #include "program/project/modulecode.h"
 #include "program/project/robotraskmodel.h"
@@ -28,6 +29,9 @@ constexpr int kNestingTooDeep = 52018;
 constexpr int kMaxModules = 10;
 constexpr int kMaxThreads = 5;
 constexpr int kThreadInfoItems = 4;
+// What one thread's code block holds of its code text; a module or thread beyond it could never
+// reach the controller.
+constexpr int kThreadCodeLimit = MurakRobot::ProgramArea::kMaxCodeTextBytes;
 
 ProgramDataModel::CompileErrorSink& compileErrorSink() {
     static ProgramDataModel::CompileErrorSink sink;
@@ -265,6 +269,7 @@ void ProgramDataModel::compileThread(ThreadCode& thread, int& errorNumber, QStri
     QStringList mainModules;
     QSet<QStringList> callRecords;
     QVector<CodeLine> callLines;
+    qint64 threadBytes = 0;
     for (ModuleCode* module : thread.children()) {
         const QString moduleName = module->name();
         moduleNames.insert(moduleName);
@@ -279,6 +284,30 @@ void ProgramDataModel::compileThread(ThreadCode& thread, int& errorNumber, QStri
         if (readCode != ResultCode::Success) {
             LOG_ERROR("[CodeEditerGroup::compileCode] Failed To Load Module File, FilePath={}, Ret={}", path,
                       readCode);
+            continue;
+        }
+        // Formatting a text that is no UTF-8 would replace its bytes for good: reported, left as it is.
+        if (!store->isUtf8Module(path)) {
+            appendErrorText(tr("Module=%1 is no UTF-8 text; it is left as it was.").arg(moduleName),
+                            errorNumber, errorText, projectName, threadName, moduleName, 0, 0);
+            continue;
+        }
+        const int moduleBytes = static_cast<int>(text.toUtf8().size());
+        if (moduleBytes > kThreadCodeLimit) {
+            threadBytes += moduleBytes;
+            // Too large for any thread: neither formatted nor checked, so a damaged file costs
+            // no more than reading it.
+            LOG_ERROR("[ProgramDataModel::compileCode] module {} of {} bytes exceeds {}; not checked", path,
+                      moduleBytes, kThreadCodeLimit);
+            appendErrorText(tr("Module=%1: its text of %2 bytes exceeds the %3 bytes a thread holds; it is "
+                               "not checked.")
+                                .arg(moduleName)
+                                .arg(moduleBytes)
+                                .arg(kThreadCodeLimit),
+                            errorNumber, errorText, projectName, threadName, moduleName, -1, 0);
+            if (text.contains(QLatin1String("Func main"))) {
+                mainModules << moduleName;
+            }
             continue;
         }
         CodeParser parser(text, threadName, moduleName, this);
@@ -296,6 +325,9 @@ void ProgramDataModel::compileThread(ThreadCode& thread, int& errorNumber, QStri
                           saveCode);
             }
         }
+        // The thread's code text holds every module with its last line closed.
+        threadBytes += static_cast<int>(text.toUtf8().size()) +
+                       (text.isEmpty() || text.endsWith(QLatin1Char('\n')) ? 0 : 1);
         const int mains = text.count(QLatin1String("Func main"));
         if (mains >= 1) {
             mainModules << moduleName;
@@ -331,6 +363,15 @@ void ProgramDataModel::compileThread(ThreadCode& thread, int& errorNumber, QStri
         }
     }
 
+    if (threadBytes > kThreadCodeLimit) {
+        LOG_ERROR("[ProgramDataModel::compileCode] thread {} code of {} bytes exceeds {}", threadName,
+                  threadBytes, kThreadCodeLimit);
+        appendErrorText(tr("Thread=%1: its code of %2 bytes exceeds the %3 bytes a thread holds.")
+                            .arg(threadName)
+                            .arg(threadBytes)
+                            .arg(kThreadCodeLimit),
+                        errorNumber, errorText, projectName, threadName, QString(), -1, 0);
+    }
     if (moduleNames.isEmpty()) {
         appendErrorText(tr("No module exists."), errorNumber, errorText, projectName, threadName, QString(),
                         -1, 0);

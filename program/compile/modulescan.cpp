@@ -3,6 +3,8 @@
 
 #include <QMap>
 #include <QSet>
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "catalog/orders/ordermodel.h"
@@ -12,6 +14,9 @@
 namespace {
 
 const QString kIndentUnit = QStringLiteral("    ");
+// The deepest indentation written: a routine's body and the blocks the checker lets nest in it.
+// A damaged module with thousands of open blocks costs no more per line than a correct one.
+constexpr int kMaxIndentUnits = CodeParser::kMaxNestDepth + 1;
 
 bool isWordByte(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
@@ -114,7 +119,9 @@ public:
     }
 
 private:
-    QString indentation(int units) const { return units > 0 ? kIndentUnit.repeated(units) : QString(); }
+    QString indentation(int units) const {
+        return units > 0 ? kIndentUnit.repeated(std::min(units, kMaxIndentUnits)) : QString();
+    }
     QString indentation() const { return indentation(int(blocks_.size())); }
     // One unit less than the depth; none at depth 0 or 1.
     QString reducedIndentation() const { return indentation(int(blocks_.size()) - 1); }
@@ -339,7 +346,9 @@ private:
     }
 
     // The main routines go to the top in natural order; nothing moves when the bookkeeping is
-    // inconsistent (a name twice, a routine without its Endfunc).
+    // inconsistent (a name twice, a routine without its Endfunc, one routine inside another).
+    // Cutting each routine and putting it in front, in descending order, leaves them ascending
+    // at the top and the rest in its order: built that way in one pass over the text.
     void moveMainRoutines() {
         if (mainNames_.isEmpty() || mainIndex_.size() != mainNames_.size() ||
             mainEnds_.size() != mainStarts_.size()) {
@@ -347,27 +356,35 @@ private:
         }
         QStringList order = mainNames_;
         ProgramDataModel::sortNameList(order, false);
-        std::vector<int> starts = mainStarts_;
-        std::vector<int> ends = mainEnds_;
-        for (const QString& name : order) {
-            const int k = mainIndex_.value(name);
-            const int start = std::max(starts[k], 0);
-            const int length = ends[k] - start;
-            if (length <= 0) {
-                continue;
+        std::vector<std::pair<int, int>> spans;  // start and end of each routine that moves
+        std::vector<int> moved;                  // routine indexes, first in front
+        for (auto name = order.crbegin(); name != order.crend(); ++name) {
+            const int k = mainIndex_.value(*name);
+            const int start = std::max(mainStarts_[std::size_t(k)], 0);
+            if (mainEnds_[std::size_t(k)] - start > 0) {
+                moved.push_back(k);
+                spans.emplace_back(start, mainEnds_[std::size_t(k)]);
             }
-            const QString routine = out_.mid(start, length);
-            out_.remove(start, length);
-            out_.prepend(routine);
-            for (std::size_t j = 0; j < starts.size(); ++j) {
-                if (int(j) != k && starts[j] < start) {
-                    starts[j] += length;
-                    ends[j] += length;
-                }
-            }
-            starts[k] = 0;
-            ends[k] = length;
         }
+        std::vector<std::pair<int, int>> sorted = spans;
+        std::sort(sorted.begin(), sorted.end());
+        for (std::size_t i = 1; i < sorted.size(); ++i) {
+            if (sorted[i].first < sorted[i - 1].second) {
+                return;
+            }
+        }
+        QString result;
+        result.reserve(out_.size());
+        for (const auto& span : spans) {
+            result += out_.midRef(span.first, span.second - span.first);
+        }
+        int at = 0;
+        for (const auto& span : sorted) {
+            result += out_.midRef(at, span.first - at);
+            at = span.second;
+        }
+        result += out_.midRef(at);
+        out_ = result;
     }
 
     const QByteArray bytes_;

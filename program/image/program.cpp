@@ -265,6 +265,7 @@ bool Program::RecaculateVarOffset() {
             previous = &record;
         }
     }
+    requiredImageBytes_ = offset;
     if (offset > ProgramArea::kMaxImageBytes) {
         LOG_ERROR("[Program::RecaculateVarOffset] sum_offset = {}", offset);
         varImageSize_ = ProgramArea::kMaxImageBytes;
@@ -272,6 +273,11 @@ bool Program::RecaculateVarOffset() {
     }
     varImageSize_ = static_cast<std::uint32_t>(offset);
     return true;
+}
+
+std::uint64_t Program::requiredImageBytes() const {
+    QMutexLocker lock(&mutex_);
+    return requiredImageBytes_;
 }
 
 void Program::buildVarImage(QByteArray& out) const {

@@ -63,6 +63,8 @@ public:
     void buildVarImage(QByteArray& out) const;
     void buildVarRecords(QByteArray& out) const;
     std::uint32_t varImageSize() const;
+    // The bytes the last RecaculateVarOffset found the image to need, also when it did not fit.
+    std::uint64_t requiredImageBytes() const;
     int syncVarToPLC();
     int getVarStartAddr(int type, const QByteArray& name, std::uint32_t& reg) const;
     int writeVarToPLC(int type, const QByteArray& name, const QByteArray& image);
@@ -77,7 +79,9 @@ public:
     QString codeDigest() const;
 
     // ---- Value images ----
-    static int encodeValue(int type, const QStringList& fields, QByteArray& out);
+    // `badField`, when given, tells which field a refusal is for: its position, or -1 when the
+    // element as a whole is refused (the field count or the type code).
+    static int encodeValue(int type, const QStringList& fields, QByteArray& out, int* badField = nullptr);
     template <std::size_t N>
     static void toBytes(const std::array<std::uint8_t, N>& record, QByteArray& out) {
         static_assert(N == 2 || N == 8 || N == 12 || N == 16 || N == 22 || N == 24 || N == 26 || N == 28 ||
@@ -106,7 +110,10 @@ public:
     bool isCodeSynced();
     int SyncCodeToPLC();
     int chearMD5Code(const std::map<int, ThreadSyncInfo>& threads);
-    int loadCodeFromPLC();
+    // Reads the five code blocks back. A header that lies about its text (a block size past it, a
+    // line count or a module's lines it cannot hold) refuses the whole area: the blocks held stay,
+    // and fault names what is wrong.
+    int loadCodeFromPLC(QString* fault = nullptr);
     bool getThreadNames(QStringList& names) const;
     bool getThreadName(int slot, QString& name) const;
     bool getThreadInfo(const QString& thread, std::uint16_t& type, std::uint16_t& runTime,
@@ -123,6 +130,9 @@ public:
     int readTypeTable();
     int readVarImage();
     int parseVarImage(const QByteArray& bytes);
+    // What the last read of the variable image found wrong with it (its records against the type
+    // table and the size word); empty when it was whole.
+    QString varImageFault() const;
     bool hasVarImage();
     void ensureVarsLoaded();
 
@@ -143,11 +153,13 @@ private:
     std::map<int, TypeEntry> typeTable_;
     std::map<int, VarMap> m_varTypeString;
     std::uint32_t varImageSize_ = 0;
+    std::uint64_t requiredImageBytes_ = 0;
     QString md5Code_;
     QString md5Var_;
     std::map<int, QByteArray> codeText_;
     std::map<int, CodeBlockHeader> codeInfo_;
     bool autoSync_ = false;
+    QString varImageFault_;
 };
 
 }  // namespace MurakRobot

@@ -105,6 +105,14 @@ int Program::SyncCodeToPLC() {
     if (isCodeSynced()) {
         return ResultCode::Success;
     }
+    // The old digest goes first: blocks written under it would make a mix of two programs look
+    // like the old one, and a download that stops part way must leave the code unsynchronised.
+    const QByteArray blank(static_cast<int>(ProgramArea::kDigestBytes), ' ');
+    const int voided = ProgramLink::write(ProgramArea::kCodeDigestRegister, blank);
+    if (voided != ResultCode::Success) {
+        LOG_ERROR("[Program::SyncCodeToPLC] voiding the code digest failed, ret = {}", voided);
+        return voided;
+    }
     for (std::size_t i = 0; i < blocks.size(); ++i) {
         const int ret = ProgramLink::write(blockRegister(static_cast<int>(i)), blocks[i]);
         if (ret != ResultCode::Success) {
@@ -144,7 +152,10 @@ int Program::chearMD5Code(const std::map<int, ThreadSyncInfo>& threads) {
     return ResultCode::Success;
 }
 
-int Program::loadCodeFromPLC() {
+int Program::loadCodeFromPLC(QString* fault) {
+    if (fault != nullptr) {
+        fault->clear();
+    }
     std::vector<QByteArray> blocks(ProgramArea::kCodeSlots);
     for (int i = 0; i < ProgramArea::kCodeSlots; ++i) {
         const int ret = ProgramLink::read(blockRegister(i), ProgramArea::kCodeBlockBytes,
@@ -155,24 +166,64 @@ int Program::loadCodeFromPLC() {
     }
     std::map<int, QByteArray> texts;
     std::map<int, CodeBlockHeader> headers;
+    // The headers come from the controller: one that lies about its text refuses the whole area,
+    // and the blocks held before stay.
+    const auto refuse = [fault](int code, const QString& why) {
+        LOG_ERROR("[Program::loadCodeFromPLC] {}", why);
+        if (fault != nullptr) {
+            *fault = why;
+        }
+        return code;
+    };
     for (int i = 0; i < ProgramArea::kCodeSlots; ++i) {
         const QByteArray& block = blocks[static_cast<std::size_t>(i)];
         if (block.size() < ProgramArea::kCodeBlockBytes) {
             continue;
         }
         const CodeBlockHeader header = CodeBlockHeader::fromBytes(block.constData());
-        // The header comes from the controller: a block size outside the block or a line count the
-        // text cannot hold leaves the slot empty.
+        if (header.name.isEmpty() && header.blockSize == 0) {
+            continue;  // a slot never written
+        }
+        const QString thread = QString::fromUtf8(header.name);
+        // The text ends with its zero byte inside the block.
         if (header.blockSize < ProgramArea::kCodeHeaderBytes ||
-            header.blockSize > ProgramArea::kCodeBlockBytes || header.lineCount == 0) {
-            continue;
+            header.blockSize > ProgramArea::kCodeHeaderBytes + ProgramArea::kMaxCodeTextBytes) {
+            return refuse(ResultCode::LoadThreadHeaderUnreadable,
+                          QStringLiteral("thread %1 (slot %2): block size %3 lies outside its block")
+                              .arg(thread)
+                              .arg(i)
+                              .arg(header.blockSize));
         }
         const QByteArray text =
             block.mid(ProgramArea::kCodeHeaderBytes, header.blockSize - ProgramArea::kCodeHeaderBytes);
+        // The text holds no zero byte: one inside it is the end of a shorter text.
+        if (text.contains('\0')) {
+            return refuse(ResultCode::LoadThreadHeaderUnreadable,
+                          QStringLiteral("thread %1 (slot %2): block size %3 reaches past its text")
+                              .arg(thread)
+                              .arg(i)
+                              .arg(header.blockSize));
+        }
+        if (header.lineCount == 0) {
+            continue;  // a thread without text: nothing to load
+        }
         if (text.count('\n') < header.lineCount) {
-            LOG_ERROR("[Program::loadCodeFromPLC] slot {} counts {} lines, its text holds {}", i,
-                      header.lineCount, text.count('\n'));
-            continue;
+            return refuse(ResultCode::LoadThreadHeaderUnreadable,
+                          QStringLiteral("thread %1 (slot %2): %3 lines counted, its text holds %4")
+                              .arg(thread)
+                              .arg(i)
+                              .arg(header.lineCount)
+                              .arg(text.count('\n')));
+        }
+        for (const ModuleEntry& entry : header.modules) {
+            if (!entry.name.isEmpty() &&
+                (entry.firstLine > entry.lastLine || entry.lastLine >= lineCount(text))) {
+                return refuse(ResultCode::LoadModuleUnreadable,
+                              QStringLiteral("module %1 of thread %2: lines %3 to %4 lie past the block")
+                                  .arg(entry.name, thread)
+                                  .arg(entry.firstLine)
+                                  .arg(entry.lastLine));
+            }
         }
         texts[i] = text;
         headers[i] = header;

@@ -99,25 +99,53 @@ int Program::readVarImage() {
 int Program::parseVarImage(const QByteArray& bytes) {
     QMutexLocker lock(&mutex_);
     const std::map<int, TypeEntry> table = typeTable_;
+    varImageFault_.clear();
+    // Whatever is read is kept as before; what does not add up is noted for the load-back.
+    const auto fault = [this](const QString& why) {
+        if (varImageFault_.isEmpty()) {
+            varImageFault_ = why;
+            LOG_ERROR("[Program::parseVarImage] {}", why);
+        }
+        return ResultCode::Success;
+    };
     int pos = 0;
     for (const auto& type : table) {
         if (type.first < 0 || type.first >= ProgramArea::kTypeCodes) {
             continue;
         }
+        const int start = pos;
+        if (type.second.count > 0 &&
+            static_cast<std::int64_t>(type.second.offset) != start + ProgramArea::kTypeTableBytes) {
+            fault(QStringLiteral("type %1: its records start at %2, the type table says %3")
+                      .arg(type.first)
+                      .arg(start + ProgramArea::kTypeTableBytes)
+                      .arg(type.second.offset));
+        }
         for (std::uint32_t i = 0; i < type.second.count; ++i) {
             // The counts come from the controller: the walk ends where the bytes read end.
             if (pos + VarHeader::kBytes > bytes.size()) {
-                return ResultCode::Success;
+                return fault(
+                    QStringLiteral("type %1: record %2 lies past the size word").arg(type.first).arg(i));
             }
             VarHeader header = VarHeader::fromBytes(bytes.constData() + pos);
             if (header.typeCode >= ProgramArea::kTypeCodes) {
                 // How far such a record reaches is unknown: nothing after it is read.
-                return ResultCode::Success;
+                return fault(QStringLiteral("type %1: record %2 has type code %3")
+                                 .arg(type.first)
+                                 .arg(i)
+                                 .arg(header.typeCode));
             }
             const int size = elementSize(header.typeCode);
             const int valueBytes = header.elementCount * size;
             if (pos + VarHeader::kBytes + valueBytes > bytes.size()) {
-                return ResultCode::Success;
+                return fault(
+                    QStringLiteral("type %1: record %2 lies past the size word").arg(type.first).arg(i));
+            }
+            if (header.typeCode != type.first) {
+                fault(QStringLiteral("type %1: record %2 has type code %3")
+                          .arg(type.first)
+                          .arg(i)
+                          .arg(header.typeCode));
             }
             header.elementSize = static_cast<std::uint16_t>(size);
             if (!header.name.isEmpty() && header.elementCount > 0 &&
@@ -128,8 +156,24 @@ int Program::parseVarImage(const QByteArray& bytes) {
             }
             pos += VarHeader::kBytes + valueBytes;
         }
+        if (type.second.count > 0 && static_cast<std::int64_t>(pos - start) != type.second.size) {
+            fault(QStringLiteral("type %1: its records hold %2 bytes, the type table says %3")
+                      .arg(type.first)
+                      .arg(pos - start)
+                      .arg(type.second.size));
+        }
+    }
+    if (pos != bytes.size()) {
+        fault(QStringLiteral("the records end at %1, the size word says %2")
+                  .arg(pos + ProgramArea::kTypeTableBytes)
+                  .arg(bytes.size() + ProgramArea::kTypeTableBytes));
     }
     return ResultCode::Success;
+}
+
+QString Program::varImageFault() const {
+    QMutexLocker lock(&mutex_);
+    return varImageFault_;
 }
 
 void Program::ensureVarsLoaded() {

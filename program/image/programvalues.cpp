@@ -311,7 +311,10 @@ int Program::elementSize(int type) {
     return layouts()[static_cast<std::size_t>(type)].bytes;
 }
 
-int Program::encodeValue(int type, const QStringList& fields, QByteArray& out) {
+int Program::encodeValue(int type, const QStringList& fields, QByteArray& out, int* badField) {
+    int unused = 0;
+    int& bad = badField != nullptr ? *badField : unused;
+    bad = -1;
     if (fields.isEmpty() || type < 0 || type >= ProgramArea::kTypeCodes) {
         return ResultCode::Failed;
     }
@@ -323,6 +326,7 @@ int Program::encodeValue(int type, const QStringList& fields, QByteArray& out) {
         QByteArray images(layout.bytes * fields.size(), '\0');
         for (int i = 0; i < fields.size(); ++i) {
             if (!putField(images.data() + i * layout.bytes, layout.fields[0].rule, fields[i])) {
+                bad = i;
                 return ResultCode::Failed;
             }
         }
@@ -333,6 +337,7 @@ int Program::encodeValue(int type, const QStringList& fields, QByteArray& out) {
     for (std::size_t i = 0; i < layout.fields.size(); ++i) {
         const Field& field = layout.fields[i];
         if (!putField(image.data() + field.offset, field.rule, fields[static_cast<int>(i)])) {
+            bad = static_cast<int>(i);
             return ResultCode::Failed;
         }
     }

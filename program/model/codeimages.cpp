@@ -1,11 +1,13 @@
 // The images a download hands to the controller's program area: the variable image of the
 // selected variable files and the code block of every thread of the thread table, and the
 // synchronisation state they decide.
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <vector>
 
 #include "app/core/log.h"
+#include "catalog/datatypecatalog.h"
 #include "program/image/program.h"
 #include "program/model/programdatamodel.h"
 #include "program/project/robotraskmodel.h"
@@ -50,10 +52,56 @@ int ProgramDataModel::syncVariableBaseInfo(const int& bits) {
         }
     }
     if (!program->RecaculateVarOffset()) {
+        downloadFailReason_ = tr("The variables need an image of %1 bytes; the controller holds at most %2 "
+                                 "bytes. Nothing was written.")
+                                  .arg(program->requiredImageBytes())
+                                  .arg(MurakRobot::ProgramArea::kMaxImageBytes);
         return ResultCode::Failed;
     }
     syncVarDigest(0);
     return program->syncVarToPLC();
+}
+
+QStringList ProgramDataModel::unencodableElements(int varBits) {
+    QStringList found;
+    for (auto type = varTypeTable_.constBegin(); type != varTypeTable_.constEnd(); ++type) {
+        const int file = type->file;
+        if (file < 0 || file > 1 || (varBits & (1 << file)) == 0) {
+            continue;
+        }
+        const QJsonValue vars = varFile(file)->root().value(type.key());
+        if (!vars.isObject()) {
+            continue;
+        }
+        const QVector<DataTypeField> members = dataTypeFields(type.key());
+        const QJsonObject object = vars.toObject();
+        for (auto var = object.constBegin(); var != object.constEnd(); ++var) {
+            const QJsonValue value = var.value().toObject().value(QStringLiteral("Value"));
+            if (!value.isArray()) {
+                continue;
+            }
+            const QJsonArray elements = value.toArray();
+            for (int e = 0; e < elements.size(); ++e) {
+                const QStringList fields = elementFieldTexts(elements.at(e));
+                QByteArray image;
+                int bad = -1;
+                if (Program::encodeValue(type->code, fields, image, &bad) == ResultCode::Success) {
+                    continue;
+                }
+                QString member = bad < 0 ? tr("all fields") : QString::number(bad + 1);
+                for (const DataTypeField& field : members) {
+                    if (bad >= 0 && field.index == bad && !field.member.isEmpty()) {
+                        member = field.member;
+                    }
+                }
+                found << tr("%1, element %2, field %3: \"%4\"")
+                             .arg(var.key())
+                             .arg(e + 1)
+                             .arg(member, bad < 0 ? fields.join(QLatin1Char(',')) : fields.value(bad));
+            }
+        }
+    }
+    return found;
 }
 
 bool ProgramDataModel::synchronousProgramData(const int& bits, bool extend) {
@@ -77,7 +125,7 @@ bool ProgramDataModel::buildCodeImages() {
     m_moduleRowRanges.clear();
     Program* program = Program::getInstance();
     program->clearCode();
-    bool complete = true;
+    codeImageFaults_.clear();
     for (int slot = 0; slot < MurakRobot::ProgramArea::kCodeSlots; ++slot) {
         if (slot >= rows.size() || rows.at(slot).size() < kThreadRowItems) {
             continue;
@@ -98,17 +146,32 @@ bool ProgramDataModel::buildCodeImages() {
         const auto type = static_cast<std::uint16_t>(row.at(1).toInt());
         const auto runTime = static_cast<std::uint16_t>(row.at(2).toInt());
         const auto enable = static_cast<std::uint16_t>(row.at(3).toInt());
-        if (program->setCodeEntry(threadName, slot, type, runTime, enable, modules, text.toUtf8()) !=
-            ResultCode::Success) {
+        const QByteArray code = text.toUtf8();
+        QString fault;
+        if (code.size() > MurakRobot::ProgramArea::kMaxCodeTextBytes) {
+            fault = tr("The code of thread %1 has %2 bytes; a thread holds at most %3 bytes.")
+                        .arg(threadName)
+                        .arg(code.size())
+                        .arg(MurakRobot::ProgramArea::kMaxCodeTextBytes);
+        } else if (modules.size() > static_cast<std::size_t>(MurakRobot::ProgramArea::kMaxModules)) {
+            fault = tr("Thread %1 has %2 modules; a thread holds at most %3.")
+                        .arg(threadName)
+                        .arg(modules.size())
+                        .arg(MurakRobot::ProgramArea::kMaxModules);
+        }
+        if (!fault.isEmpty() || program->setCodeEntry(threadName, slot, type, runTime, enable, modules,
+                                                      code) != ResultCode::Success) {
             // An empty block keeps the later threads in their own slots; the images are incomplete,
-            // so the project never counts as held by the controller.
+            // so the project never counts as held by the controller and no download writes them.
             LOG_ERROR("[ProgramDataModel::buildCodeImages] thread {} does not fit its code block",
                       threadName);
             program->setCodeEntry(threadName, slot, type, runTime, enable, {}, QByteArray());
-            complete = false;
+            codeImageFaults_ << (fault.isEmpty()
+                                     ? tr("Thread %1 does not fit its code block.").arg(threadName)
+                                     : fault);
         }
     }
-    return program->isCodeSynced() && complete;
+    return program->isCodeSynced() && codeImageFaults_.isEmpty();
 }
 
 void ProgramDataModel::updateCodeSynch() {

@@ -1,7 +1,9 @@
 // The download of the open project into the controller's program area and the handshake over
 // plcRunStop that keeps the controller off the area while it is written.
 #include <QEventLoop>
+#include <QPointer>
 #include <QTimer>
+#include <memory>
 
 #include "app/core/globaltimermodel.h"
 #include "app/core/log.h"
@@ -37,10 +39,14 @@ int writeIsCompile() {
     return robot->programMgr()->setIsCompile(1);
 }
 
-void showDownloadFail() {
+// The failure message, with the reason a step gave when there is one.
+void showDownloadFail(const QString& reason) {
     const QString title = ProgramDataModel::tr("Down") + ProgramDataModel::tr("Project");
-    RobotRaskModel::showTip(5, title, title + ProgramDataModel::tr("Fail"), QString(),
-                            ProgramDataModel::tr("ok"));
+    QString text = title + ProgramDataModel::tr("Fail");
+    if (!reason.isEmpty()) {
+        text += QLatin1Char('\n') + reason;
+    }
+    RobotRaskModel::showTip(5, title, text, QString(), ProgramDataModel::tr("ok"));
 }
 
 }  // namespace
@@ -79,11 +85,12 @@ int ProgramDataModel::downProject(const int& bits, const bool& async) {
                               "[ProgramDataModel::downProject] step down project...; bits = {}; ret = "
                               "{};getProjectSynch = {}",
                               scheduled, ret, m_codeSynch.value());
-                          showDownloadFail();
+                          showDownloadFail(downloadFailReason_);
                       });
         return ResultCode::Success;
     }
 
+    downloadFailReason_.clear();
     int selected = bits;
     // A changed extended-I/O list has already unsynchronised the variables; everything goes.
     if (RbParaModel::getInstance()->updateExtendedIO(1)) {
@@ -92,6 +99,32 @@ int ProgramDataModel::downProject(const int& bits, const bool& async) {
     if (!m_codeSynch.value() && !CompilingCode(true, false)) {
         LOG_ERROR("[ProgramDataModel::downProject] ProChange true, Compilation failed;");
         return ResultCode::Failed;
+    }
+    if ((selected & 1) != 0) {
+        // A thread that does not fit its block is refused before anything reaches the controller.
+        buildCodeImages();
+        if (!codeImageFaults_.isEmpty()) {
+            downloadFailReason_ = codeImageFaults_.join(QLatin1Char('\n'));
+            LOG_ERROR("[ProgramDataModel::downProject] code does not fit the controller: {}",
+                      downloadFailReason_);
+            setCodeSynch(false);
+            showDownloadFail(downloadFailReason_);
+            return ResultCode::Failed;
+        }
+    }
+    // Elements that cannot be encoded go as zeros (the image stays aligned), but only once the
+    // operator has seen them and agreed.
+    if ((selected >> 1) != 0) {
+        const QStringList unencodable = unencodableElements(selected >> 1);
+        if (!unencodable.isEmpty() && !askUnencodable(unencodable)) {
+            LOG_WARN(
+                "[ProgramDataModel::downProject] {} elements cannot be encoded; not confirmed, nothing "
+                "written",
+                unencodable.size());
+            downloadFailReason_ = tr("Nothing was written.");
+            showDownloadFail(downloadFailReason_);
+            return ResultCode::Failed;
+        }
     }
     LOG_DEBUG("[ProgramDataModel::downProject] start down project...; bits = {}", selected);
     int ret = ResultCode::Success;
@@ -110,7 +143,7 @@ int ProgramDataModel::downProject(const int& bits, const bool& async) {
     }
     if (ret != ResultCode::Success) {
         LOG_ERROR("[ProgramDataModel::downProject] compileCode fail, stop sync code.ret = {}", ret);
-        showDownloadFail();
+        showDownloadFail(downloadFailReason_);
         return ret;
     }
     LOG_DEBUG("[ProgramDataModel::downProject] Sync data and code suc.....");
@@ -119,11 +152,54 @@ int ProgramDataModel::downProject(const int& bits, const bool& async) {
     return ResultCode::Success;
 }
 
+bool ProgramDataModel::askUnencodable(const QStringList& elements) {
+    // A second download while the operator is still asked (its tick was queued) asks nothing.
+    static bool asking = false;
+    if (!RobotRaskModel::hasDialogSink() || asking) {
+        return false;  // no one could answer, or the first question is still open
+    }
+    // The list stays readable however many there are.
+    constexpr int kShown = 10;
+    QStringList shown = elements.mid(0, kShown);
+    if (elements.size() > kShown) {
+        shown << tr("and %1 more").arg(elements.size() - kShown);
+    }
+    auto answer = std::make_shared<int>(-1);
+    QEventLoop loop;
+    QPointer<QEventLoop> waiting(&loop);
+    const auto answered = [answer, waiting](int value) {
+        if (*answer < 0) {
+            *answer = value;
+        }
+        if (!waiting.isNull()) {
+            waiting->quit();
+        }
+    };
+    RobotRaskModel::showDialog(
+        4, tr("Down") + tr("Project"),
+        tr("These values cannot be encoded and would reach the controller as 0:\n%1\nDownload anyway?")
+            .arg(shown.join(QLatin1Char('\n'))),
+        [answered] { answered(0); }, [answered] { answered(1); }, tr("cancel"), tr("affirm"));
+    if (*answer < 0) {
+        asking = true;
+        loop.exec();  // the pendant goes on meanwhile; the application's exit ends the wait too
+        asking = false;
+    }
+    return *answer == 1;
+}
+
 bool ProgramDataModel::downCodeAndVarStep(int bits) {
     if (!synchronousProgramData(bits >> 1, false)) {
         return false;
     }
     if (!buildCodeImages()) {
+        if (!codeImageFaults_.isEmpty()) {
+            // Changed on disk since the download checked it: an empty block is never written.
+            downloadFailReason_ = codeImageFaults_.join(QLatin1Char('\n'));
+            LOG_ERROR("[ProgramDataModel::downProject] code does not fit the controller: {}",
+                      downloadFailReason_);
+            return false;
+        }
         // Run rows and isCompile would tell the controller a program is complete that is not.
         const int written = MurakRobot::Program::getInstance()->SyncCodeToPLC();
         if (written != ResultCode::Success) {

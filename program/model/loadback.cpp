@@ -2,6 +2,7 @@
 // variables of its program area replace the project's files, and the project is compiled.
 
 #include <QDir>
+#include <QJsonDocument>
 #include <QPointer>
 #include <QSet>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "app/core/log.h"
 #include "app/core/projectwatcher.h"
 #include "program/image/program.h"
+#include "program/image/programlink.h"
 #include "program/model/programdatamodel.h"
 #include "program/project/projectcode.h"
 #include "program/project/robotraskmodel.h"
@@ -18,20 +20,9 @@ namespace {
 
 constexpr int kMotionThreadType = 1;
 
-struct LoadModule {
-    QString name;
-    QString text;
-    bool readable = false;
-};
-
-struct LoadThread {
-    QString name;
-    std::uint16_t type = 0;
-    std::uint16_t runTime = 0;
-    std::uint16_t enable = 0;
-    bool readable = false;
-    std::vector<LoadModule> modules;
-};
+QByteArray jsonText(const QJsonObject& object) {
+    return QJsonDocument(object).toJson(QJsonDocument::Indented);
+}
 
 }  // namespace
 
@@ -68,8 +59,12 @@ int ProgramDataModel::loadProject(const int& bits, const bool& async) {
                               "[ProgramDataModel::loadProject] step load project...; bits = {}; ret = "
                               "{};getProjectSynch = {}",
                               selected, ret, m_codeSynch.value());
-                          RobotRaskModel::showTip(5, title, tr("Load") + tr("Project") + tr("Fail"),
-                                                  QString(), tr("ok"));
+                          QString text = tr("Load") + tr("Project") + tr("Fail");
+                          if (!loadFault_.isEmpty()) {
+                              text += QLatin1Char('\n') +
+                                      tr("The controller's program area is damaged: %1").arg(loadFault_);
+                          }
+                          RobotRaskModel::showTip(5, title, text, QString(), tr("ok"));
                       });
         return ResultCode::Success;
     }
@@ -78,30 +73,72 @@ int ProgramDataModel::loadProject(const int& bits, const bool& async) {
     MurakRobot::Program* program = MurakRobot::Program::getInstance();
     // What the load writes is no edit of the operator's.
     m_projectWatcher->setWatcherSwitch(false);
+    loadFault_.clear();
+    // Everything is read and checked before anything is written: a damaged program area is
+    // refused with the project as it was.
+    QVector<ThreadFiles> threads;
+    int codeResult = ResultCode::Success;
     int ret = ResultCode::Success;
     if ((bits & 1) != 0) {
-        ret = loadCode();
+        ret = readCodePlan(threads, codeResult);
         if (ret != ResultCode::Success) {
             LOG_ERROR("[ProgramDataModel::loadProject] loadCode faid; ret = {}", ret);
         }
     }
     if (ret == ResultCode::Success && (bits > 1 || bits < 0)) {
         ret = program->loadFromPLC();
+        if (ret == ResultCode::Success && !program->varImageFault().isEmpty()) {
+            loadFault_ = program->varImageFault();
+            ret = ResultCode::Failed;
+        }
         if (ret != ResultCode::Success) {
             LOG_ERROR("[ProgramDataModel::loadProject] loadPlcVarDataAll faid; ret = {}", ret);
         }
     }
+    // The variable files are rebuilt in memory, then written with the code in one go.
+    const QMap<QString, VarInfo> heldInfos = varInfos_;
+    const QMap<QString, QSet<QString>> heldNames = typeVarNames_;
     if (ret == ResultCode::Success && (bits & 2) != 0) {
-        ret = loadJsonData(0, *program);
+        ret = loadJsonData(0, *program, false);
         if (ret != ResultCode::Success) {
             LOG_ERROR("[ProgramDataModel::loadProject] loadVarData faid; ret = {}", ret);
         }
     }
     if (ret == ResultCode::Success && (bits & 4) != 0) {
-        ret = loadJsonData(1, *program);
+        ret = loadJsonData(1, *program, false);
         if (ret != ResultCode::Success) {
             LOG_ERROR("[ProgramDataModel::loadProject] loadIOData faid; ret = {}", ret);
         }
+    }
+    // With both files rebuilt the model holds every variable of the image: a digest the controller
+    // holds must be theirs, else the image is not the one it wrote (a download that broke off).
+    if (ret == ResultCode::Success && (bits & 6) == 6) {
+        QByteArray digest;
+        MurakRobot::ProgramLink::read(MurakRobot::ProgramArea::kVarDigestRegister,
+                                      MurakRobot::ProgramArea::kDigestBytes, digest);
+        const bool voided = digest.trimmed().isEmpty() || digest.count('\0') == digest.size();
+        const QByteArray expected = MurakRobot::Program::md5Hex(varDigestText().toUtf8()).toLatin1();
+        if (!voided && digest != expected) {
+            LOG_ERROR(
+                "[ProgramDataModel::loadProject] variable image digest {} differs from the controller's {}",
+                expected, digest);
+            loadFault_ = QStringLiteral("the variable image does not match its digest");
+            ret = ResultCode::Failed;
+        }
+    }
+    if (ret == ResultCode::Success) {
+        ret = writeLoad(bits, threads);
+        if (ret == ResultCode::Success && (bits & 1) != 0) {
+            ret = codeResult;  // a skipped thread header ends the load, as before, after the code
+        }
+    }
+    if (ret != ResultCode::Success && (bits & 6) != 0) {
+        // What the files hold is what the model holds.
+        for (RobotParaBaseJson* json : {&dataJson_, &ioDataJson_}) {
+            json->loadData(json->filePath_.value(), QString());
+        }
+        varInfos_ = heldInfos;
+        typeVarNames_ = heldNames;
     }
     setWatcherPath(store->getCurProjectPath());
     if (ret != ResultCode::Success) {
@@ -123,12 +160,62 @@ int ProgramDataModel::loadProject(const int& bits, const bool& async) {
 }
 
 int ProgramDataModel::loadCode() {
-    MurakRobot::Program* program = MurakRobot::Program::getInstance();
+    QVector<ThreadFiles> threads;
+    int codeResult = ResultCode::Success;
+    loadFault_.clear();
+    const int ret = readCodePlan(threads, codeResult);
+    if (ret != ResultCode::Success) {
+        return ret;
+    }
+    const int written = writeLoad(1, threads);
+    return written != ResultCode::Success ? written : codeResult;
+}
+
+int ProgramDataModel::writeLoad(int bits, const QVector<ThreadFiles>& threads) {
     RobotRaskModel* store = RobotRaskModel::getInstance();
-    const int read = program->loadCodeFromPLC();
+    const QString projectPath = store->getCurProjectPath();
+    int ret = ResultCode::Success;
+    if ((bits & 1) != 0) {
+        const QStringList oldThreads = store->listSubDirs(projectPath);
+        // Data.json goes with the code: one replace of the project folder holds both.
+        ret = store->replaceProjectThreads(projectPath, threads,
+                                           (bits & 2) != 0 ? jsonText(dataJson_.root()) : QByteArray());
+        if (ret != ResultCode::Success) {
+            LOG_ERROR("[ProgramDataModel::loadCode] the project's threads are not replaced; ret = {}", ret);
+            return ret;
+        }
+        QStringList gone = oldThreads + m_projectInfo.getThreadNames();
+        gone.removeDuplicates();
+        for (const QString& name : gone) {
+            delThread(name);
+        }
+        for (const ThreadFiles& thread : threads) {
+            const QString& name = thread.description.first();
+            addThread(name);
+            for (const QPair<QString, QString>& module : thread.modules) {
+                addModule(name, module.first);
+            }
+        }
+        setCodeChange(true);
+    } else if ((bits & 2) != 0 && !dataJson_.save()) {
+        return ResultCode::FileOpenForWriteFailed;
+    }
+    if ((bits & 4) != 0 && !ioDataJson_.save()) {
+        return ResultCode::FileOpenForWriteFailed;
+    }
+    return ResultCode::Success;
+}
+
+int ProgramDataModel::readCodePlan(QVector<ThreadFiles>& plan, int& lastResult) {
+    MurakRobot::Program* program = MurakRobot::Program::getInstance();
+    plan.clear();
+    lastResult = ResultCode::Success;
+    QString fault;
+    const int read = program->loadCodeFromPLC(&fault);
     if (read != ResultCode::Success) {
-        // The blocks could not be read: the project stays as it is.
+        // The blocks could not be read or lie about their text: the project stays as it is.
         LOG_ERROR("[ProgramDataModel::loadCode] loadCodeFromPLC faid; ret = {}", read);
+        loadFault_ = fault;
         return read;
     }
     QStringList threadNames;
@@ -139,8 +226,8 @@ int ProgramDataModel::loadCode() {
     }
 
     // Everything the controller holds is read and checked before the project's threads are
-    // deleted, so a refused load leaves the project whole. After the deletion the project's own
-    // thread, module and routine names are free again; variables, orders and types stay taken.
+    // replaced, so a refused load leaves the project whole. After the replacement the project's
+    // own thread, module and routine names are free again; variables, orders and types stay taken.
     QSet<QString> planned;
     auto checkNewName = [this, &planned](const QString& name) {
         if (name.startsWith(QLatin1String("main"))) {
@@ -156,23 +243,22 @@ int ProgramDataModel::loadCode() {
         planned.insert(name);
         return int(ResultCode::Success);
     };
-    std::vector<LoadThread> threads;
     int motionThreads = 0;
     int readableThreads = 0;
     for (const QString& name : threadNames) {
-        LoadThread thread;
-        thread.name = name;
-        thread.readable = program->getThreadInfo(name, thread.type, thread.runTime, thread.enable);
-        if (!thread.readable) {
+        std::uint16_t type = 0;
+        std::uint16_t runTime = 0;
+        std::uint16_t enable = 0;
+        if (!program->getThreadInfo(name, type, runTime, enable)) {
             LOG_ERROR("[ProgramDataModel::loadCode] getThreadInfo faid; threadName = {}ret = {}", name,
                       int(ResultCode::LoadThreadHeaderUnreadable));
-            threads.push_back(thread);
+            lastResult = ResultCode::LoadThreadHeaderUnreadable;
             continue;
         }
         ++readableThreads;
         int refused = checkNewName(name);
-        if (refused == ResultCode::Success && thread.type == kMotionThreadType &&
-            (++motionThreads > 1 || thread.runTime == 0)) {
+        if (refused == ResultCode::Success && type == kMotionThreadType &&
+            (++motionThreads > 1 || runTime == 0)) {
             refused = ResultCode::ThreadDescriptionInvalid;  // one motion thread, never run at boot
         }
         if (refused != ResultCode::Success) {
@@ -181,74 +267,42 @@ int ProgramDataModel::loadCode() {
                 name, refused);
             return refused;
         }
+        ThreadFiles thread;
+        thread.description =
+            QStringList{name, QString::number(type), QString::number(runTime), QString::number(enable)};
         QStringList moduleNames;
         program->getModuleNames(name, moduleNames);
         for (const QString& moduleName : moduleNames) {
-            LoadModule module;
-            module.name = moduleName;
             QByteArray text;
-            module.readable = program->getModuleCode(name, moduleName, text);
-            if (!module.readable) {
+            if (!program->getModuleCode(name, moduleName, text)) {
                 LOG_ERROR(
                     "[ProgramDataModel::loadCode] getModuleCode faid; threadName = {},moduleName = {}; ret = "
                     "{}",
                     name, moduleName, int(ResultCode::LoadModuleUnreadable));
-            } else {
-                module.text = QString::fromUtf8(text);
-                refused = checkNewName(moduleName);
-                if (refused != ResultCode::Success) {
-                    LOG_ERROR(
-                        "[ProgramDataModel::loadCode] module refused, nothing loaded; threadName = "
-                        "{},moduleName = "
-                        "{}; ret = {}",
-                        name, moduleName, refused);
-                    return refused;
-                }
+                loadFault_ = QStringLiteral("module %1 of thread %2 cannot be read").arg(moduleName, name);
+                return ResultCode::LoadModuleUnreadable;
             }
-            thread.modules.push_back(module);
+            refused = checkNewName(moduleName);
+            if (refused != ResultCode::Success) {
+                LOG_ERROR(
+                    "[ProgramDataModel::loadCode] module refused, nothing loaded; threadName = "
+                    "{},moduleName = "
+                    "{}; ret = {}",
+                    name, moduleName, refused);
+                return refused;
+            }
+            thread.modules.append({moduleName, QString::fromUtf8(text)});
         }
-        threads.push_back(thread);
+        if (thread.modules.size() > 10) {
+            return ResultCode::CountLimitReached;
+        }
+        plan.append(thread);
+        lastResult = ResultCode::Success;
     }
     if (readableThreads == 0) {
-        // Deleting would leave the project without any thread.
+        // Replacing would leave the project without any thread.
         LOG_ERROR("[ProgramDataModel::loadCode] no thread header readable, nothing loaded");
         return ResultCode::LoadThreadHeaderUnreadable;
     }
-
-    const QString projectPath = store->getCurProjectPath();
-    for (const QString& name : store->listSubDirs(projectPath)) {
-        store->delPathThread(projectPath + QDir::separator() + name, name);
-    }
-    int ret = ResultCode::Success;
-    for (const LoadThread& thread : threads) {
-        if (!thread.readable) {
-            ret = ResultCode::LoadThreadHeaderUnreadable;
-            continue;
-        }
-        ret = store->createThread(projectPath,
-                                  {thread.name, QString::number(thread.type), QString::number(thread.runTime),
-                                   QString::number(thread.enable)},
-                                  false);
-        if (ret != ResultCode::Success) {
-            LOG_ERROR("[ProgramDataModel::loadCode] createThread faid; threadName = {}; ret = {}",
-                      thread.name, ret);
-            return ret;
-        }
-        const QString threadPath = projectPath + QDir::separator() + thread.name;
-        for (const LoadModule& module : thread.modules) {
-            if (!module.readable) {
-                ret = ResultCode::LoadModuleUnreadable;
-                continue;
-            }
-            ret = store->createModule(threadPath, thread.name, module.name, module.text, false);
-            if (ret != ResultCode::Success) {
-                LOG_ERROR(
-                    "[ProgramDataModel::loadCode] createModule faid; threadName = {},moduleName = {}; ret = "
-                    "{}",
-                    thread.name, module.name, ret);
-                return ret;
-            }
-        }
-    }
-    return ret;
+    return ResultCode::Success;
 }

@@ -27,6 +27,7 @@
 #include "program/modulerowrange.h"
 #include "program/project/codetype.h"
 #include "program/project/projectcode.h"
+#include "program/project/threadfiles.h"
 #include "program/variables/customizekeyinfo.h"
 #include "program/variables/programvariable.h"
 #include "program/variables/varinfo.h"
@@ -224,7 +225,9 @@ public:
                                           const QString& type);
     VarInfo getPlcVarInfo(const QString& name, const QString& type);
     void updateIOVarInfos();
-    int loadJsonData(int file, MurakRobot::Program& program);
+    // The variables of one file (0 Data.json, 1 IOData.json) rebuilt from the program image; the
+    // file is written once at the end when save is set.
+    int loadJsonData(int file, MurakRobot::Program& program, bool save = true);
     // The name under which the program image keeps a variable (its header's name field).
     static QByteArray imageVarName(const QString& name);
 
@@ -326,8 +329,16 @@ public:
     // `extend` only marks the log line.
     bool synchronousProgramData(const int& bits, bool extend);
     // The code images of the thread table's threads, in its slots, with the module row ranges;
-    // true when the controller already holds exactly this code.
+    // true when the controller already holds exactly this code. A thread that does not fit its
+    // block gets an empty one and a text in codeImageFaults.
     bool buildCodeImages();
+    // Why the last buildCodeImages could not build every thread's block; empty when it could.
+    QStringList codeImageFaults() const { return codeImageFaults_; }
+    // The elements of the selected files (bit 0 Data.json, bit 1 IOData.json) that cannot be
+    // encoded and would reach the controller as zeros, one text each: variable, element, field.
+    QStringList unencodableElements(int varBits);
+    // The field texts of one element of a variable file's "Value" list, as the hand-over reads them.
+    static QStringList elementFieldTexts(const QJsonValue& entry);
     // The handshake over plcRunStop: request bit set, the controller's answer awaited in a nested
     // loop (at most 22 ticks of 100 ms), step(bits) run only when it answered, request bit
     // cleared. A second handshake while one is under way is refused with 50002, touching nothing.
@@ -350,6 +361,12 @@ public:
     // The thread folders and module files rebuilt from the controller's code blocks. Nothing is
     // deleted until the blocks are read and every readable thread and module can be created.
     int loadCode();
+    // What a load writes, once everything was read and checked: the thread folders with Data.json
+    // (bit 0, one replace of the project folder), Data.json alone (bit 1), IOData.json (bit 2).
+    int writeLoad(int bits, const QVector<ThreadFiles>& threads);
+    // The controller's threads read and checked as creating them would check them; lastResult
+    // tells whether the last thread's header could be read (skipped otherwise).
+    int readCodePlan(QVector<ThreadFiles>& plan, int& lastResult);
 
     // A letter or "_" followed by letters, digits and "_", at most 19 ASCII characters.
     static bool isIdentifier(const QString& text);
@@ -508,6 +525,9 @@ private:
 
     // The download's two steps run inside the handshake, and its 20 ms pause.
     bool downCodeAndVarStep(int bits);
+    // Lists the elements that would go as zeros and waits for the operator's answer; true only
+    // on affirm (cancel, a cleared box or no one to ask writes nothing).
+    bool askUnencodable(const QStringList& elements);
     bool downVarStep(int varBits);
     void syncPause();
     // Runs `task` on the next 100 ms tick (a scheduled download or load). Every connection of the
@@ -541,6 +561,9 @@ private:
     QTimer* m_delayTimer;
     bool m_syncTag = false;
     bool handshaking_ = false;
+    QStringList codeImageFaults_;
+    // Why the running download failed, for its failure message; empty when no step said why.
+    QString downloadFailReason_;
     QMap<QString, QStringList> m_runPointer;
     QMap<QString, QStringList> m_syncedRunPointer;
     QMap<QString, QVariant> defaultInitValues_;
@@ -556,6 +579,8 @@ private:
     ProjectCode m_projectInfo;
     RobotParaBaseJson dataJson_;
     RobotParaBaseJson ioDataJson_;
+    // What the last load found wrong with the controller's program area, for the operator.
+    QString loadFault_;
     QStringList expressionTypes_{"Bool",  "Int",  "Float",    "Points",    "Arch",  "Seamdata",
                                  "Speed", "Zone", "Welddata", "Weavedata", "String"};
 };

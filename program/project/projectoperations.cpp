@@ -6,8 +6,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+#include <QMap>
 #include <QRegularExpression>
 
+#include "app/core/checkedfile.h"
 #include "app/core/globalconfig.h"
 #include "app/core/log.h"
 #include "program/model/programdatamodel.h"
@@ -26,6 +31,9 @@ constexpr int kMaxCopyDepth = 8;
 constexpr int kMaxAutoNames = 1000;
 const QString kDataFile = QStringLiteral("Data.json");
 const QString kProConfigFile = QStringLiteral("proConfig.json");
+constexpr QFileDevice::Permissions kSharedReadWriteFiles = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                           QFileDevice::ReadUser | QFileDevice::WriteUser |
+                                                           QFileDevice::ReadGroup | QFileDevice::WriteGroup;
 const QString kNewThreadText = QStringLiteral("Func %1()\n    <SMT>\nEndfunc\n");
 
 QString joinPath(const QString& parent, const QString& name) {
@@ -186,6 +194,13 @@ int RobotRaskModel::changePath(const QString& threadPath, const QStringList& des
     const QFileInfo folder(QFileInfo(threadPath).absoluteFilePath());
     const QString projectPath = folder.absolutePath();
     const QString oldName = folder.fileName();
+    // A new name becomes a folder name whatever the flag says: it is checked in every case.
+    if (!changeName && newName != oldName) {
+        const int checked = checkNewName(newName);
+        if (checked != ResultCode::Success) {
+            return checked;
+        }
+    }
     int ret = delThreadFromJson(projectPath, oldName);
     if (ret == ResultCode::Success) {
         ret = addThreadToJson(projectPath, description);
@@ -365,14 +380,15 @@ int RobotRaskModel::copyFile(const QString& sourcePath, const QString& destinati
                  cover);
         return ResultCode::TargetExists;
     }
-    if (QFile::copy(sourcePath, destinationPath)) {
+    // Whole or not at all: a full disk leaves no torn file under the destination's name.
+    if (CheckedFile::copy(sourcePath, destinationPath)) {
         LOG_DEBUG(
             "[RobotRaskModel::copyFile] File copied successfully.\nsourcePath = {} \ndestinationPath = {}",
             sourcePath, destinationPath);
         return ResultCode::Success;
     }
     LOG_ERROR("[RobotRaskModel::copyFile] Error copying file.{};cover = {}", destinationPath, cover);
-    if (delFile(destinationPath) && QFile::copy(sourcePath, destinationPath)) {
+    if (delFile(destinationPath) && CheckedFile::copy(sourcePath, destinationPath)) {
         LOG_WARN("[RobotRaskModel::copyFile] After the file is successfully deleted, the file is copied;");
         return ResultCode::Success;
     }
@@ -467,26 +483,220 @@ int RobotRaskModel::copyDirectoryProJect(const QString& destinationParent, const
             "{}",
             source, destination, destName);
     }
-    copyResult_ = copyDirectory(source, destination, false);
-    if (copyResult_ == ResultCode::TargetExists) {
+    copyResult_ = ResultCode::Success;
+    if (QFileInfo::exists(destination) || QFileInfo(destination).isSymLink()) {
         const QString title =
             QCoreApplication::translate("QObject", "File") + QCoreApplication::translate("QObject", "Manage");
         const QString text =
             QCoreApplication::translate(
                 "QObject", "%1: flash drive has a file with the same name, which will be overwritten!")
                 .arg(destination);
-        if (askQuestion(4, title, text, QCoreApplication::translate("QObject", "cancel"),
-                        QCoreApplication::translate("QObject", "affirm"))) {
-            delPath(destination);
-            copyResult_ = copyDirectory(source, destination, true);
-        } else {
+        if (!askQuestion(4, title, text, QCoreApplication::translate("QObject", "cancel"),
+                         QCoreApplication::translate("QObject", "affirm"))) {
             copyResult_ = 0;
         }
+    }
+    if (copyResult_ == ResultCode::Success) {
+        copyResult_ = copyProjectWhole(source, destination);
     }
     if (copyResult_ == ResultCode::Success && isRootFolder(QFileInfo(destination).absolutePath())) {
         model()->announceComponent(CodeType_Project, operation, destName, QString());
     }
     return copyResult_;
+}
+
+QString RobotRaskModel::stagingPath(const QString& destination, const QString& tag) const {
+    const QFileInfo target(destination);
+    // A folder made beside the root's projects would count as one of them while it lives.
+    const QString parent =
+        isRootFolder(target.absolutePath()) ? QFileInfo(proPath_).absolutePath() : target.absolutePath();
+    return joinPath(parent, QStringLiteral(".%1.%2").arg(target.fileName(), tag));
+}
+
+int RobotRaskModel::replaceFolder(const QString& staged, const QString& destination) {
+    const bool replacing = QFileInfo::exists(destination) || QFileInfo(destination).isSymLink();
+    const QString old = stagingPath(destination, QStringLiteral("old"));
+    if (replacing) {
+        if (QFileInfo::exists(old)) {
+            delPath(old);
+        }
+        if (!QDir().rename(destination, old)) {
+            LOG_ERROR("[RobotRaskModel::replaceFolder] cannot move {} aside to {}", destination, old);
+            delPath(staged);
+            return ResultCode::Failed;
+        }
+    }
+    if (!QDir().rename(staged, destination)) {
+        LOG_ERROR("[RobotRaskModel::replaceFolder] cannot move {} to {}", staged, destination);
+        if (replacing) {
+            QDir().rename(old, destination);
+        }
+        delPath(staged);
+        return ResultCode::Failed;
+    }
+    if (replacing && !(QFileInfo(old).isSymLink() ? QFile::remove(old) : delPath(old))) {
+        LOG_WARN("[RobotRaskModel::replaceFolder] the replaced copy stays at {}", old);
+    }
+    return ResultCode::Success;
+}
+
+int RobotRaskModel::copyProjectWhole(const QString& source, const QString& destination) {
+    // Written beside the destination and renamed into place only once whole: a copy that runs
+    // out of space leaves the old copy (the only backup, maybe) as it was.
+    const QString staged = stagingPath(destination, QStringLiteral("partial"));
+    if (QFileInfo::exists(staged)) {
+        delPath(staged);
+    }
+    int ret = copyDirectory(source, staged, false);
+    if (ret == ResultCode::Success && (!sameFiles(source, staged, 0) || !isWholeProject(staged))) {
+        LOG_ERROR("[RobotRaskModel::copyProjectWhole] the copy of {} in {} is not whole", source, staged);
+        ret = ResultCode::FileMissing;
+    }
+    if (ret != ResultCode::Success) {
+        if (QFileInfo::exists(staged)) {
+            delPath(staged);
+        }
+        return ret;
+    }
+    return replaceFolder(staged, destination);
+}
+
+bool RobotRaskModel::sameFiles(const QString& source, const QString& copy, int depth) const {
+    if (depth > kMaxCopyDepth) {
+        return false;
+    }
+    QMap<QString, qint64> sizes;
+    for (const QFileInfo& file : realEntries(source, QDir::Files)) {
+        sizes.insert(file.fileName(), file.size());
+    }
+    QMap<QString, qint64> copied;
+    for (const QFileInfo& file : realEntries(copy, QDir::Files)) {
+        copied.insert(file.fileName(), file.size());
+    }
+    if (sizes != copied) {
+        return false;
+    }
+    QStringList folders;
+    for (const QFileInfo& folder : realEntries(source, QDir::Dirs)) {
+        folders << folder.fileName();
+    }
+    QStringList copiedFolders;
+    for (const QFileInfo& folder : realEntries(copy, QDir::Dirs)) {
+        copiedFolders << folder.fileName();
+    }
+    folders.sort();
+    copiedFolders.sort();
+    if (folders != copiedFolders) {
+        return false;
+    }
+    for (const QString& folder : folders) {
+        if (!sameFiles(joinPath(source, folder), joinPath(copy, folder), depth + 1)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool RobotRaskModel::isWholeProject(const QString& path) const {
+    // Both tables parse as objects, and every thread the table lists has its folder.
+    const auto parsed = [&path](const QString& name, QJsonObject& object) {
+        QFile file(joinPath(path, name));
+        if (!file.open(QIODevice::ReadOnly)) {
+            return false;
+        }
+        QJsonParseError error;
+        const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &error);
+        object = doc.object();
+        return error.error == QJsonParseError::NoError && doc.isObject();
+    };
+    QJsonObject data;
+    QJsonObject table;
+    if (!parsed(kDataFile, data) || !parsed(kProConfigFile, table)) {
+        return false;
+    }
+    const QJsonObject threads = table.value(QStringLiteral("ThreadInfo")).toObject();
+    for (auto it = threads.begin(); it != threads.end(); ++it) {
+        if (!isRealFolder(joinPath(path, it.key()))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+int RobotRaskModel::replaceProjectThreads(const QString& projectPath, const QVector<ThreadFiles>& threads,
+                                          const QByteArray& dataFile) {
+    if (!isRealFolder(projectPath)) {
+        return ResultCode::FileMissing;
+    }
+    const QString staged = stagingPath(projectPath, QStringLiteral("load"));
+    if (QFileInfo::exists(staged)) {
+        delPath(staged);
+    }
+    if (!QDir().mkpath(staged)) {
+        LOG_ERROR("[RobotRaskModel::replaceProjectThreads] cannot make {}", staged);
+        return ResultCode::FileMissing;
+    }
+    const auto fail = [this, &staged](int code) {
+        delPath(staged);
+        return code;
+    };
+    // The project's other files go along as they are.
+    for (const QFileInfo& file : realEntries(projectPath, QDir::Files)) {
+        if (file.fileName() == kProConfigFile || (!dataFile.isEmpty() && file.fileName() == kDataFile)) {
+            continue;
+        }
+        const int ret = copyFile(file.filePath(), joinPath(staged, file.fileName()), false);
+        if (ret != ResultCode::Success) {
+            return fail(ret);
+        }
+    }
+    QJsonObject table = proConfig_;
+    QJsonObject entries;
+    for (const ThreadFiles& thread : threads) {
+        if (thread.description.size() < 4) {
+            return fail(ResultCode::ThreadDescriptionInvalid);
+        }
+        const QString& name = thread.description.first();
+        QString folder;
+        if (!safeChildPath(staged, name, folder) || !QDir(staged).mkdir(name)) {
+            return fail(ResultCode::FileMissing);
+        }
+        for (const QPair<QString, QString>& module : thread.modules) {
+            QString file;
+            QString error;
+            if (!safeChildPath(folder, module.first, file) ||
+                !CheckedFile::write(file, module.second.toUtf8(), CheckedFile::Mode::NewOnly, &error)) {
+                LOG_ERROR("[RobotRaskModel::replaceProjectThreads] module {} of thread {} not written: {}",
+                          module.first, name, error);
+                return fail(ResultCode::FileOpenForWriteFailed);
+            }
+        }
+        entries.insert(name, QJsonObject{{QStringLiteral("type"), thread.description.at(1).toInt()},
+                                         {QStringLiteral("runTime"), thread.description.at(2).toInt()},
+                                         {QStringLiteral("enable"), thread.description.at(3).toInt()}});
+    }
+    table.insert(QStringLiteral("ThreadInfo"), entries);
+    QString error;
+    if (!CheckedFile::write(joinPath(staged, kProConfigFile),
+                            QJsonDocument(table).toJson(QJsonDocument::Indented), CheckedFile::Mode::NewOnly,
+                            &error) ||
+        (!dataFile.isEmpty() &&
+         !CheckedFile::write(joinPath(staged, kDataFile), dataFile, CheckedFile::Mode::NewOnly, &error))) {
+        LOG_ERROR("[RobotRaskModel::replaceProjectThreads] tables not written: {}", error);
+        return fail(ResultCode::FileOpenForWriteFailed);
+    }
+    for (const QString& name : {kProConfigFile, kDataFile}) {
+        QFile::setPermissions(joinPath(staged, name), kSharedReadWriteFiles);
+    }
+    if (!isWholeProject(staged)) {
+        LOG_ERROR("[RobotRaskModel::replaceProjectThreads] the project written in {} is not whole", staged);
+        return fail(ResultCode::FileMissing);
+    }
+    const int ret = replaceFolder(staged, projectPath);
+    if (ret == ResultCode::Success) {
+        proConfig_ = table;
+    }
+    return ret;
 }
 
 bool RobotRaskModel::checkPathToProject(const QString& parentPath, const QString& name,
@@ -509,5 +719,6 @@ bool RobotRaskModel::checkPathToProject(const QString& parentPath, const QString
     if (isProject && ischeckSize && getPathSize(path) > kMaxImportBytes) {
         return false;
     }
-    return isProject;
+    // A copy that broke off (a table cut short, a listed thread missing) is no project.
+    return isProject && isWholeProject(path);
 }

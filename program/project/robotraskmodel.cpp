@@ -7,10 +7,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
-#include <QSaveFile>
+#include <QTextCodec>
 #include <QTextStream>
 #include <algorithm>
 
+#include "app/core/checkedfile.h"
 #include "app/core/globalconfig.h"
 #include "app/core/log.h"
 #include "program/model/programdatamodel.h"
@@ -86,12 +87,12 @@ int entryNumber(const QJsonObject& entry, const QString& key) {
     return entry.value(key).toVariant().toInt();
 }
 
-// Written aside and renamed into place, so a power cut never leaves a torn table.
+// Whole or not at all: a power cut or a full disk leaves the old table.
 int writeThreadTable(const QString& path, const QJsonObject& table) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(QJsonDocument(table).toJson(QJsonDocument::Indented)) < 0 || !file.commit()) {
-        LOG_ERROR("[RobotRaskModel::saveProConfigFile] open jsonPath={} fail.", path);
+    QString error;
+    if (!CheckedFile::write(path, QJsonDocument(table).toJson(QJsonDocument::Indented),
+                            CheckedFile::Mode::Replace, &error)) {
+        LOG_ERROR("[RobotRaskModel::saveProConfigFile] open jsonPath={} fail. {}", path, error);
         return ResultCode::FileOpenForWriteFailed;
     }
     return ResultCode::Success;
@@ -150,6 +151,12 @@ void RobotRaskModel::init() {
     const QStringList projects = listSubDirs(proPath_);
     QString current = getCurProjectName();
     GlobalConfig* config = GlobalConfig::getInstance();
+    // The name becomes the project folder: one that is no project name ("..", a path) counts
+    // as none configured, so nothing is ever written outside the root.
+    if (!current.isEmpty() && !ProgramDataModel::isIdentifier(current)) {
+        LOG_WARN("[RobotRaskModel::init] configured project={} is no project name", current);
+        current.clear();
+    }
     if (current.isEmpty()) {
         if (projects.isEmpty()) {
             current = QStringLiteral("project1");
@@ -179,6 +186,10 @@ void RobotRaskModel::showTip(int kind, const QString& title, const QString& text
 
 void RobotRaskModel::setDialogSink(DialogSink sink) {
     dialogSink() = std::move(sink);
+}
+
+bool RobotRaskModel::hasDialogSink() {
+    return static_cast<bool>(dialogSink());
 }
 
 void RobotRaskModel::showDialog(int kind, const QString& title, const QString& text, std::function<void()> cancelFunc,
@@ -212,6 +223,26 @@ void RobotRaskModel::closeTip(int index) {
     if (tipCloser()) {
         tipCloser()(index);
     }
+}
+
+void RobotRaskModel::reportMovedAside(const QString& path, const QString& aside) {
+    const QString title = QCoreApplication::translate("QObject", "Project Files");
+    if (aside.isEmpty()) {
+        LOG_ERROR("[RobotRaskModel::reportMovedAside] {} does not parse and cannot be moved aside", path);
+        showTip(5, title,
+                QCoreApplication::translate(
+                    "QObject", "%1 could not be read and cannot be kept aside; it is left as it was.")
+                    .arg(path),
+                QString(), QCoreApplication::translate("QObject", "affirm"));
+        return;
+    }
+    LOG_WARN("[RobotRaskModel::reportMovedAside] {} does not parse; kept as {}, the default takes its place",
+             path, aside);
+    showTip(5, title,
+            QCoreApplication::translate(
+                "QObject", "%1 could not be read; it is kept as %2 and the default takes its place.")
+                .arg(path, aside),
+            QString(), QCoreApplication::translate("QObject", "affirm"));
 }
 
 void RobotRaskModel::showInitFailure() {
@@ -309,23 +340,22 @@ int RobotRaskModel::saveModuleFile(const QString& path, const QString& text) {
         LOG_DEBUG("[RobotRaskModel::saveModuleFile] File={} Not Exist, Create A File", path);
         return createFile(path, text);
     }
-    // Written aside and renamed into place: a power cut leaves the old module or the new one.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit()) {
-        LOG_ERROR("[RobotRaskModel::saveModuleFile] File={} Open Fail", path);
+    // Whole or not at all: a power cut or a full disk leaves the old module.
+    QString error;
+    if (!CheckedFile::write(path, text.toUtf8(), CheckedFile::Mode::Replace, &error)) {
+        LOG_ERROR("[RobotRaskModel::saveModuleFile] File={} Open Fail. {}", path, error);
         return ResultCode::FileOpenForWriteFailed;
     }
     return ResultCode::Success;
 }
 
 int RobotRaskModel::createFile(const QString& path, const QString& content, bool) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-        LOG_DEBUG("[RobotRaskModel::createFile] Failed to create file,{}", path);
+    // A new file only, and only a whole one: a full disk leaves no torn module behind.
+    QString error;
+    if (!CheckedFile::write(path, content.toUtf8(), CheckedFile::Mode::NewOnly, &error)) {
+        LOG_DEBUG("[RobotRaskModel::createFile] Failed to create file,{} {}", path, error);
         return ResultCode::FileMissing;
     }
-    file.write(content.toUtf8());
-    file.close();
     LOG_DEBUG("[RobotRaskModel::createFile] File created successfully,{}", path);
     return ResultCode::Success;
 }
@@ -338,6 +368,17 @@ QString RobotRaskModel::getModuleText(const QString& project, const QString& thr
         return QString();
     }
     return text;
+}
+
+bool RobotRaskModel::isUtf8Module(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    const QByteArray bytes = file.readAll();
+    QTextCodec::ConverterState state;
+    QTextCodec::codecForName("UTF-8")->toUnicode(bytes.constData(), bytes.size(), &state);
+    return state.invalidChars == 0 && state.remainingChars == 0;
 }
 
 bool RobotRaskModel::is_MianModule(const QString& path) {
@@ -419,7 +460,8 @@ int RobotRaskModel::createProject(const QString& name) {
     const QString projectPath = joinPath(proPath_, name);
     const QString dataFile = joinPath(projectPath, kDataFile);
     if (!QFileInfo(dataFile).isFile()) {
-        if (!QFile::copy(kDataDefault, dataFile) || !QFile::setPermissions(dataFile, kSharedReadWrite)) {
+        if (!CheckedFile::copy(kDataDefault, dataFile, CheckedFile::Mode::NewOnly) ||
+            !QFile::setPermissions(dataFile, kSharedReadWrite)) {
             return ResultCode::FileMissing;
         }
     }
@@ -437,7 +479,7 @@ int RobotRaskModel::createProConfigJson(const QString& file) {
         LOG_ERROR("[RobotRaskModel::createProConfigJson] Default proConfig.json not exists.");
         return ResultCode::ProjectDefaultMissing;
     }
-    if (!QFile::copy(kProConfigDefault, file)) {
+    if (!CheckedFile::copy(kProConfigDefault, file, CheckedFile::Mode::NewOnly)) {
         LOG_ERROR("[RobotRaskModel::createProConfigJson] Default proConfig.json copy fail.");
         return ResultCode::FileMissing;
     }
@@ -465,7 +507,9 @@ QJsonObject RobotRaskModel::initProConfigJson(const QString& projectPath, const 
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(in.readAll(), &error);
     in.close();
-    // A file that holds no JSON object is left as it is: nothing would be kept of it.
+    QJsonObject table = doc.object();
+    // A damaged table is kept aside for a look and rebuilt from the thread folders, so that the
+    // next thread change never writes a table holding that thread alone.
     if (error.error != QJsonParseError::NoError || !doc.isObject()) {
         const QString reason =
             error.error != QJsonParseError::NoError ? error.errorString() : QStringLiteral("not an object");
@@ -474,10 +518,18 @@ QJsonObject RobotRaskModel::initProConfigJson(const QString& projectPath, const 
             "{}, "
             "err = {}",
             file, reason);
-        return fallback;
+        const QString aside = CheckedFile::moveAside(file);
+        reportMovedAside(file, aside);
+        if (aside.isEmpty()) {
+            return fallback;
+        }
+        const int code = createProConfigJson(file);
+        if (code != ResultCode::Success || !QFile::setPermissions(file, kSharedReadWrite)) {
+            LOG_ERROR("[RobotRaskModel::initProConfigJson] Create proConfig.json fail, errorcode={}", code);
+            return fallback;
+        }
+        table = QJsonObject{{kThreadInfo, QJsonObject()}};
     }
-
-    QJsonObject table = doc.object();
     const QStringList folders = listDir(projectPath, 1);
     qDebug() << "[RobotRaskModel::initProConfigJson] threadListInSystem=" << folders;
 
@@ -538,6 +590,7 @@ int RobotRaskModel::addThreadToJson(const QString& projectPath, const QStringLis
         return ResultCode::ThreadDescriptionInvalid;
     }
     const QString& name = threadInfo.first();
+    const QJsonObject held = proConfig_;
     ensureThreadInfo(proConfig_);
     if (!GlobalConfig::setValuesIn(proConfig_, {kThreadInfo, name}, kThreadNumbers,
                                    threadNumbers(threadInfo))) {
@@ -546,14 +599,24 @@ int RobotRaskModel::addThreadToJson(const QString& projectPath, const QStringLis
     }
     const QString path = proConfigPath(projectPath);
     qDebug() << "[RobotRaskModel::addThreadToJson] json path=" << path;
-    return saveProConfigFile(path);
+    return saveOrRestore(path, held);
 }
 
 int RobotRaskModel::delThreadFromJson(const QString& projectPath, const QString& threadName) {
+    const QJsonObject held = proConfig_;
     QJsonObject info = proConfig_.value(kThreadInfo).toObject();
     info.remove(threadName);
     proConfig_.insert(kThreadInfo, info);
-    return saveProConfigFile(proConfigPath(projectPath));
+    return saveOrRestore(proConfigPath(projectPath), held);
+}
+
+int RobotRaskModel::saveOrRestore(const QString& path, const QJsonObject& held) {
+    const int ret = saveProConfigFile(path);
+    // The table held stays what the file holds: a change that could not be written is undone.
+    if (ret != ResultCode::Success) {
+        proConfig_ = held;
+    }
+    return ret;
 }
 
 int RobotRaskModel::saveProConfigFile(const QString& path) {

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "app/core/singleton.h"
+#include "program/project/threadfiles.h"
 
 // The project store on disk: the projects root "project" beside the program, one folder per
 // project with "Data.json", "proConfig.json" (the thread table) and one folder per thread
@@ -35,6 +36,8 @@ public:
     using DialogSink = std::function<void(int, const QString&, const QString&, std::function<void()>,
                                           std::function<void()>, const QString&, const QString&)>;
     static void setDialogSink(DialogSink sink);
+    // Whether a message with actions reaches anyone who could answer it.
+    static bool hasDialogSink();
     // Dropped while no sink is set (no action runs).
     static void showDialog(int kind, const QString& title, const QString& text, std::function<void()> cancelFunc,
                            std::function<void()> affirmFunc, const QString& cancelText, const QString& affirmText);
@@ -49,6 +52,10 @@ public:
     // False (nothing is overwritten) while no sink is set.
     static bool askQuestion(int kind, const QString& title, const QString& text, const QString& cancelText,
                             const QString& affirmText);
+
+    // Tells the operator (kind 5) that a file which did not parse was kept as aside and the default
+    // took its place; an empty aside: the file could not be moved and is left as it was.
+    static void reportMovedAside(const QString& path, const QString& aside);
 
     static constexpr int Pro_MAX_NUMBER = 10;
 
@@ -74,6 +81,8 @@ public:
     QString getModifiedTime(const QString& path, const QString& format) const;
     QString getExistingFileName(const QString& path) const;
     QString getModuleText(const QString& project, const QString& thread, const QString& module);
+    // Whether the module file holds UTF-8 text (a file that cannot be read holds none).
+    static bool isUtf8Module(const QString& path);
     int createFile(const QString& path, const QString& content, bool flag = false);
     int loadAllModuleContent(const int& threadIndex, const QString& threadName, QString& text);
 
@@ -126,6 +135,12 @@ public slots:
     bool checkPathToProject(const QString& parentPath, const QString& name, const bool& ischeckSize,
                             const bool& checkName);
     int copyResult() const { return copyResult_; }
+    // Replaces the thread folders and the thread table of a project (and its Data.json by
+    // dataFile unless that is empty), all written beside the project first and renamed into
+    // place only once whole: on any failure the project stays as it was. The code tree is the
+    // caller's.
+    int replaceProjectThreads(const QString& projectPath, const QVector<ThreadFiles>& threads,
+                              const QByteArray& dataFile);
 
 signals:
     void changeProjetcName(const QString& projectName);
@@ -137,12 +152,22 @@ private:
     bool isRootFolder(const QString& path) const;
     void markCodeChanged();
     int copyDirectoryAt(const QString& sourcePath, const QString& destinationPath, bool cover, int depth);
+    // A folder of ours beside destination ("." name "." tag), outside the root for the root's projects.
+    QString stagingPath(const QString& destination, const QString& tag) const;
+    // Renames the staged folder onto destination; an existing one is moved aside first and back
+    // again when the rename fails. The staged folder is gone afterwards in every case.
+    int replaceFolder(const QString& staged, const QString& destination);
+    // Copies a project beside destination, checks that the copy is whole, then replaces.
+    int copyProjectWhole(const QString& source, const QString& destination);
+    bool sameFiles(const QString& source, const QString& copy, int depth) const;
+    bool isWholeProject(const QString& path) const;
     // The automatic name of a self-paste, free as a name and as a folder of the root.
     QString freeProjectName(const QString& proposal);
     void init();
     void showInitFailure();
     QString proConfigPath(const QString& projectPath) const;
     int createProConfigJson(const QString& file);
+    int saveOrRestore(const QString& path, const QJsonObject& held);
 
     QString programFolder_;
     QString proPath_;

@@ -38,6 +38,10 @@ int refusedElementBytes(int code, const QStringList& fields) {
 }
 }  // namespace
 
+QStringList ProgramDataModel::elementFieldTexts(const QJsonValue& entry) {
+    return elementFields(entry);
+}
+
 int ProgramDataModel::SaveVarType(const QJsonObject& vars, int code) {
     for (auto it = vars.constBegin(); it != vars.constEnd(); ++it) {
         if (it.value().isObject()) {
@@ -220,7 +224,7 @@ void ProgramDataModel::updateIOVarInfos() {
     }
 }
 
-int ProgramDataModel::loadJsonData(int file, Program& program) {
+int ProgramDataModel::loadJsonData(int file, Program& program, bool save) {
     int result = ResultCode::Success;
     RobotParaBaseJson* json = varFile(file);
     if (json == nullptr) {
@@ -240,7 +244,7 @@ int ProgramDataModel::loadJsonData(int file, Program& program) {
             if (names != typeVarNames_.end()) {
                 names->clear();
             }
-            json->setValue({type.key()}, QStringLiteral(""), true);
+            json->setValue({type.key()}, QStringLiteral(""), false);
         }
         for (const auto& record : records) {
             VarHeader header;
@@ -251,12 +255,24 @@ int ProgramDataModel::loadJsonData(int file, Program& program) {
                 continue;
             }
             const VarInfo info = makeVarInfo(type.key(), header, image);
-            if (!jsonFileInsertVariable(type.key(), info.name, info.attribute, info.dims, info.value, file)) {
+            // In memory only: the file is written once, not once per record.
+            const QVariantList values{QVariant(QStringList{QString::number(info.attribute)}),
+                                      QVariant(info.dims), info.value};
+            if (info.value.isNull() || !json->setValues({type.key(), info.name},
+                                                        {QStringLiteral("Attribute"), QStringLiteral("Dim"),
+                                                         QStringLiteral("Value")},
+                                                        values, false)) {
                 LOG_ERROR("[ProgramDataModel::loadJsonData] jsonFileInsertVariable faid; varType = {};varName = {}",
                           type.key(), info.name);
                 return ResultCode::Failed;
             }
+            varInfos_.insert(info.name,
+                             VarInfo{type.key(), info.name, info.attribute, info.dims, info.value});
+            typeVarNames_[type.key()].insert(info.name);
         }
+    }
+    if (save && !json->save()) {
+        return ResultCode::FileOpenForWriteFailed;
     }
     return result;
 }

@@ -52,13 +52,21 @@ bool ProgramDataModel::loadVarFiles() {
     setVarIsSynced(0);
     setCodeChange(true);
     RobotRaskModel* store = RobotRaskModel::getInstance();
-    if (!dataJson_.loadData(store->getCurProjectPath() + QStringLiteral("/Data.json"),
-                            QStringLiteral(":/config/dataDefault.json"))) {
+    // A file that does not parse is kept aside and named to the operator.
+    const auto load = [](RobotParaBaseJson& json, const QString& path, const QString& defaultPath) {
+        const bool loaded = json.loadData(path, defaultPath);
+        if (!json.movedAside().isEmpty() || json.damagedKept()) {
+            RobotRaskModel::reportMovedAside(path, json.movedAside());
+        }
+        return loaded;
+    };
+    if (!load(dataJson_, store->getCurProjectPath() + QStringLiteral("/Data.json"),
+              QStringLiteral(":/config/dataDefault.json"))) {
         return false;
     }
     // One table of I/O variables beside the projects serves them all.
-    return ioDataJson_.loadData(store->getRootPath() + QStringLiteral("/IOData.json"),
-                                QStringLiteral(":/config/IODefault.json"));
+    return load(ioDataJson_, store->getRootPath() + QStringLiteral("/IOData.json"),
+                QStringLiteral(":/config/IODefault.json"));
 }
 
 RobotParaBaseJson* ProgramDataModel::varFile(int file) {

@@ -5,34 +5,34 @@
     <name>CodeParser</name>
     <message>
         <source>line number:%1; location:%2; %3</source>
-        <translation>行号:%1; 位置:%2; %3</translation>
+        <translation>行号：%1；位置：%2；%3</translation>
     </message>
     <message>
         <source>line number:%1; %2</source>
-        <translation>行号:%1; %2</translation>
+        <translation>行号：%1；%2</translation>
     </message>
     <message>
         <source>The If syntax has no terminator;</source>
-        <translation>If 语句缺少结束符;</translation>
+        <translation>If 语句缺少结束符；</translation>
     </message>
     <message>
         <source>The function has no terminator;</source>
-        <translation>函数缺少结束符;</translation>
+        <translation>函数缺少结束符；</translation>
     </message>
     <message>
         <source>The For syntax has no terminator;</source>
-        <translation>For 语句缺少结束符;</translation>
+        <translation>For 语句缺少结束符；</translation>
     </message>
     <message>
         <source>The While syntax has no terminator;</source>
-        <translation>While 语句缺少结束符;</translation>
+        <translation>While 语句缺少结束符；</translation>
     </message>
 </context>
 <context>
     <name>Controller</name>
     <message>
         <source>OperationButton: %1 </source>
-        <translation>操作按钮: %1 </translation>
+        <translation>操作按钮：%1 </translation>
     </message>
     <message>
         <source>The communication status changes. Procedure</source>
@@ -44,7 +44,7 @@
     </message>
     <message>
         <source>Checks the connection to the controller.</source>
-        <translation>请检查与控制器的连接.</translation>
+        <translation>请检查与控制器的连接。</translation>
     </message>
     <message>
         <source>the controller is not powered on</source>
@@ -52,7 +52,7 @@
     </message>
     <message>
         <source>Operation The controller is powered on</source>
-        <translation>操作: 控制器已上电</translation>
+        <translation>操作：控制器已上电</translation>
     </message>
     <message>
         <source>successfully connect the controller</source>
@@ -74,7 +74,7 @@
     <name>EventLogModel</name>
     <message>
         <source>Failed to obtain the event log from the database.Please check the database.</source>
-        <translation>从数据库读取事件日志失败.请检查数据库.</translation>
+        <translation>从数据库读取事件日志失败。请检查数据库。</translation>
     </message>
     <message>
         <source>affirm</source>
@@ -82,7 +82,7 @@
     </message>
     <message>
         <source>Failed to delete the event log from the database.Please check the database.</source>
-        <translation>从数据库删除事件日志失败.请检查数据库.</translation>
+        <translation>从数据库删除事件日志失败。请检查数据库。</translation>
     </message>
     <message>
         <source>save</source>
@@ -95,16 +95,16 @@
     <message>
         <source>The event log is saved successfully.
  Log path: %1;</source>
-        <translation>事件日志保存成功.
- 日志路径: %1;</translation>
+        <translation>事件日志保存成功。
+ 日志路径：%1；</translation>
     </message>
     <message>
         <source>Failed to save the event log.
  Log path: %1;
  Failed to open the file, please check the file condition.</source>
-        <translation>事件日志保存失败.
- 日志路径: %1;
- 文件打开失败, 请检查文件状态.</translation>
+        <translation>事件日志保存失败。
+ 日志路径：%1；
+ 文件打开失败，请检查文件状态。</translation>
     </message>
     <message>
         <source>Close</source>
@@ -119,15 +119,15 @@
     </message>
     <message>
         <source>User %1 logged in faid.</source>
-        <translation>用户 %1 登录失败.</translation>
+        <translation>用户 %1 登录失败。</translation>
     </message>
     <message>
         <source>Please enter the correct password.</source>
-        <translation>请输入正确的密码.</translation>
+        <translation>请输入正确的密码。</translation>
     </message>
     <message>
         <source>User %1 logged in successfully.</source>
-        <translation>用户 %1 登录成功.</translation>
+        <translation>用户 %1 登录成功。</translation>
     </message>
     <message>
         <source>User %1 failed to log in %2 times.</source>
@@ -148,6 +148,14 @@
 <context>
     <name>ProgramDataModel</name>
     <message>
+        <source>Module=%1 is no UTF-8 text; it is left as it was.</source>
+        <translation>模块=%1 不是UTF-8文本；文件保持原样.</translation>
+    </message>
+    <message>
+        <source>The controller&apos;s program area is damaged: %1</source>
+        <translation>控制器的程序区已损坏：%1</translation>
+    </message>
+    <message>
         <source>MatrixKey%1</source>
         <translation>矩阵键%1</translation>
     </message>
@@ -158,16 +166,16 @@
     <message>
         <source>line number:%1; location:%2; %3
 </source>
-        <translation>行号:%1; 位置:%2; %3
+        <translation>行号：%1；位置：%2；%3
 </translation>
     </message>
     <message>
         <source>Order=%1 has been existed;</source>
-        <translation>指令=%1 已存在;</translation>
+        <translation>指令=%1 已存在；</translation>
     </message>
     <message>
         <source>DataType=%1 has been existed;</source>
-        <translation>数据类型=%1 已存在;</translation>
+        <translation>数据类型=%1 已存在；</translation>
     </message>
     <message>
         <source>Var=%1</source>
@@ -183,35 +191,35 @@
     </message>
     <message>
         <source>MotionThread can not run automatically after startup.</source>
-        <translation>运动线程不能设置为开机自动运行.</translation>
+        <translation>运动线程不能设置为开机自动运行。</translation>
     </message>
     <message>
         <source>MainFunc&apos;s number &gt; 1.</source>
-        <translation>主函数数量 &gt; 1.</translation>
+        <translation>主函数数量 &gt; 1。</translation>
     </message>
     <message>
         <source>No module exists.</source>
-        <translation>不存在模块.</translation>
+        <translation>不存在模块。</translation>
     </message>
     <message>
         <source>Modules&apos; number &gt; 10.</source>
-        <translation>模块数量 &gt; 10.</translation>
+        <translation>模块数量 &gt; 10。</translation>
     </message>
     <message>
         <source>MainModule&apos;s number != 1.</source>
-        <translation>主模块数量 != 1.</translation>
+        <translation>主模块数量 != 1。</translation>
     </message>
     <message>
         <source>No thread exists.</source>
-        <translation>不存在线程.</translation>
+        <translation>不存在线程。</translation>
     </message>
     <message>
         <source>Threads&apos; number &gt; 5.</source>
-        <translation>线程数量 &gt; 5.</translation>
+        <translation>线程数量 &gt; 5。</translation>
     </message>
     <message>
         <source>RunThread&apos;s number != 1.</source>
-        <translation>运动线程数量 != 1.</translation>
+        <translation>运动线程数量 != 1。</translation>
     </message>
     <message>
         <source>Compile Project</source>
@@ -219,7 +227,7 @@
     </message>
     <message>
         <source>Project is compiling......</source>
-        <translation>工程编译中......</translation>
+        <translation>工程编译中……</translation>
     </message>
     <message>
         <source>Sync Program</source>
@@ -227,19 +235,19 @@
     </message>
     <message>
         <source>Sync run pointer fail.</source>
-        <translation>同步运行指针失败.</translation>
+        <translation>同步运行指针失败。</translation>
     </message>
     <message>
         <source>Write SyncTag fail.</source>
-        <translation>写入同步标志失败.</translation>
+        <translation>写入同步标志失败。</translation>
     </message>
     <message>
         <source>Sync tag no response.</source>
-        <translation>同步标志无响应.</translation>
+        <translation>同步标志无响应。</translation>
     </message>
     <message>
         <source>Sync tag reset fail.</source>
-        <translation>同步标志复位失败.</translation>
+        <translation>同步标志复位失败。</translation>
     </message>
     <message>
         <source>Down</source>
@@ -255,7 +263,7 @@
     </message>
     <message>
         <source>Project is downing......</source>
-        <translation>工程下载中......</translation>
+        <translation>工程下载中……</translation>
     </message>
     <message>
         <source>ok</source>
@@ -267,7 +275,7 @@
     </message>
     <message>
         <source>The robot is not enabled!</source>
-        <translation>机器人未使能!</translation>
+        <translation>机器人未使能！</translation>
     </message>
     <message>
         <source>affirm</source>
@@ -279,7 +287,7 @@
     </message>
     <message>
         <source>Do you want to %1?</source>
-        <translation>是否%1?</translation>
+        <translation>是否%1？</translation>
     </message>
     <message>
         <source>cancel</source>
@@ -287,7 +295,55 @@
     </message>
     <message>
         <source>Project is loading......</source>
-        <translation>工程加载中......</translation>
+        <translation>工程加载中……</translation>
+    </message>
+    <message>
+        <source>Module=%1: its text of %2 bytes exceeds the %3 bytes a thread holds; it is not checked.</source>
+        <translation>模块=%1：其文本有 %2 字节，超过一个线程可容纳的 %3 字节；未作检查.</translation>
+    </message>
+    <message>
+        <source>Thread=%1: its code of %2 bytes exceeds the %3 bytes a thread holds.</source>
+        <translation>线程=%1：其代码有 %2 字节，超过一个线程可容纳的 %3 字节.</translation>
+    </message>
+    <message>
+        <source>The code of thread %1 has %2 bytes; a thread holds at most %3 bytes.</source>
+        <translation>线程 %1 的代码有 %2 字节；一个线程最多容纳 %3 字节.</translation>
+    </message>
+    <message>
+        <source>Thread %1 has %2 modules; a thread holds at most %3.</source>
+        <translation>线程 %1 有 %2 个模块；一个线程最多容纳 %3 个.</translation>
+    </message>
+    <message>
+        <source>Thread %1 does not fit its code block.</source>
+        <translation>线程 %1 超出其代码块.</translation>
+    </message>
+    <message>
+        <source>The variables need an image of %1 bytes; the controller holds at most %2 bytes. Nothing was written.</source>
+        <translation>变量映像需要 %1 字节；控制器最多容纳 %2 字节。未写入任何内容.</translation>
+    </message>
+    <message>
+        <source>all fields</source>
+        <translation>所有字段</translation>
+    </message>
+    <message>
+        <source>%1, element %2, field %3: &quot;%4&quot;</source>
+        <translation>%1，元素 %2，字段 %3：“%4”</translation>
+    </message>
+    <message>
+        <source>Nothing was written.</source>
+        <translation>未写入任何内容.</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>另有 %1 项</translation>
+    </message>
+    <message>
+        <source>These values cannot be encoded and would reach the controller as 0:
+%1
+Download anyway?</source>
+        <translation>以下值无法编码，将以 0 写入控制器：
+%1
+仍要下载吗?</translation>
     </message>
 </context>
 <context>
@@ -314,19 +370,19 @@
     </message>
     <message>
         <source>Project (%1) failed, The project quantity is full!</source>
-        <translation>工程（%1）失败，工程数量已满!</translation>
+        <translation>工程（%1）失败，工程数量已满！</translation>
     </message>
     <message>
         <source>Project (%1) failed, project already exists, or project name is not standardized!</source>
-        <translation>工程（%1）失败，工程已存在，或工程名称不规范!</translation>
+        <translation>工程（%1）失败，工程已存在，或工程名称不规范！</translation>
     </message>
     <message>
         <source>Project (%1) is currently in use and cannot be deleted!</source>
-        <translation>工程（%1）正在使用中，无法删除!</translation>
+        <translation>工程（%1）正在使用中，无法删除！</translation>
     </message>
     <message>
         <source>Are you sure to delete project (%1)?</source>
-        <translation>确定要删除工程（%1）吗?</translation>
+        <translation>确定要删除工程（%1）吗？</translation>
     </message>
     <message>
         <source>compile error</source>
@@ -345,20 +401,48 @@
         <translation>大小</translation>
     </message>
     <message>
+        <source>Data Type</source>
+        <translation>数据类型</translation>
+    </message>
+    <message>
+        <source>Attribute</source>
+        <translation>属性</translation>
+    </message>
+    <message>
+        <source>Dimension</source>
+        <translation>维数</translation>
+    </message>
+    <message>
+        <source>One-Dim</source>
+        <translation>一维</translation>
+    </message>
+    <message>
+        <source>Two-Dim</source>
+        <translation>二维</translation>
+    </message>
+    <message>
+        <source>Three-Dim</source>
+        <translation>三维</translation>
+    </message>
+    <message>
+        <source>ActualValue</source>
+        <translation>实际值</translation>
+    </message>
+    <message>
         <source>Set run pointer</source>
         <translation>设置运行指针</translation>
     </message>
     <message>
         <source>Not find Main-Module Of Motion-Thread.</source>
-        <translation>未找到运动线程的主模块.</translation>
+        <translation>未找到运动线程的主模块。</translation>
     </message>
     <message>
         <source>Main-Module&apos;s number of Main-Func != 1.</source>
-        <translation>主模块的主函数数量不为1.</translation>
+        <translation>主模块的主函数数量不为1。</translation>
     </message>
     <message>
         <source>Not find Main-Func row.</source>
-        <translation>未找到主函数所在行.</translation>
+        <translation>未找到主函数所在行。</translation>
     </message>
     <message>
         <source>Setting Time</source>
@@ -405,8 +489,20 @@
         <translation>初始化工程</translation>
     </message>
     <message>
+        <source>Project Files</source>
+        <translation>工程文件</translation>
+    </message>
+    <message>
+        <source>%1 could not be read; it is kept as %2 and the default takes its place.</source>
+        <translation>%1 无法读取；已另存为 %2，由默认文件代替.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read and cannot be kept aside; it is left as it was.</source>
+        <translation>%1 无法读取，也无法另存；文件保持原样.</translation>
+    </message>
+    <message>
         <source>Failed to initialize project config file.</source>
-        <translation>初始化工程配置文件失败.</translation>
+        <translation>初始化工程配置文件失败。</translation>
     </message>
     <message>
         <source>affirm</source>
@@ -414,11 +510,11 @@
     </message>
     <message>
         <source>Loading boot screen files...</source>
-        <translation>正在加载启动画面文件...</translation>
+        <translation>正在加载启动画面文件……</translation>
     </message>
     <message>
         <source>Loading config files...</source>
-        <translation>正在加载配置文件...</translation>
+        <translation>正在加载配置文件……</translation>
     </message>
     <message>
         <source>Servo error</source>
@@ -450,7 +546,7 @@
     </message>
     <message>
         <source>When the robot is enabled, all single axes are not enabled</source>
-        <translation>机器人使能时, 并非所有单轴都已使能</translation>
+        <translation>机器人使能时，并非所有单轴都已使能</translation>
     </message>
     <message>
         <source>Check whether the robot shaft is successfully enabled</source>
@@ -474,7 +570,7 @@
     </message>
     <message>
         <source>When moving outside the soft limit of the joint, there is a threshold for judging and setting the soft limit range</source>
-        <translation>关节运动超出软限位范围, 软限位范围的判断设有阈值</translation>
+        <translation>关节运动超出软限位范围，软限位范围的判断设有阈值</translation>
     </message>
     <message>
         <source>The joint moves back to the normal soft limit of the joint</source>
@@ -494,7 +590,7 @@
     </message>
     <message>
         <source>Collect logs to check the cause. Joint overspeed is easy to occur with small displacement and large attitude (1008). The solution is to reduce the speed D20 of the robot or reduce the amount of attitude change</source>
-        <translation>收集日志排查原因. 小位移大姿态变化时容易出现关节超速(1008). 解决方法是降低机器人速度D20或减小姿态变化量</translation>
+        <translation>收集日志排查原因。小位移大姿态变化时容易出现关节超速(1008)。解决方法是降低机器人速度D20或减小姿态变化量</translation>
     </message>
     <message>
         <source>Single-axis bus layer alarm</source>
@@ -566,7 +662,7 @@
     </message>
     <message>
         <source>Set initial value according to recommendations.</source>
-        <translation>按照推荐值设置初始值.</translation>
+        <translation>按照推荐值设置初始值。</translation>
     </message>
     <message>
         <source>Robot Approaching Workspace Limit</source>
@@ -602,11 +698,11 @@
     </message>
     <message>
         <source>Parsing json data fails. The json sent by the upper computer may be incorrect</source>
-        <translation>解析json数据失败. 上位机发送的json可能不正确</translation>
+        <translation>解析json数据失败。上位机发送的json可能不正确</translation>
     </message>
     <message>
         <source>Contact the developer of the host computer to check whether the contents of the json start address sent by the host computer exist in the json communication table</source>
-        <translation>联系上位机开发人员, 检查上位机发送的json起始地址的内容是否存在于json通讯表中</translation>
+        <translation>联系上位机开发人员，检查上位机发送的json起始地址的内容是否存在于json通讯表中</translation>
     </message>
     <message>
         <source>The json data address flag bit is incorrect</source>
@@ -662,7 +758,7 @@
     </message>
     <message>
         <source>The robot is enabling, please disconnect the enable before operating</source>
-        <translation>机器人正在使能, 请断开使能后再操作</translation>
+        <translation>机器人正在使能，请断开使能后再操作</translation>
     </message>
     <message>
         <source>The robot is enabling</source>
@@ -678,11 +774,11 @@
     </message>
     <message>
         <source>When executing whileCommand, a correct comparison expression is not found and the return address is empty</source>
-        <translation>执行whileCommand时, 未找到正确的比较表达式, 返回地址为空</translation>
+        <translation>执行whileCommand时，未找到正确的比较表达式，返回地址为空</translation>
     </message>
     <message>
         <source>Test program, data, program data is correct contact the manufacturer</source>
-        <translation>检查程序、数据和程序数据, 确认无误后联系厂家</translation>
+        <translation>检查程序、数据和程序数据，确认无误后联系厂家</translation>
     </message>
     <message>
         <source>Function nested calls cannot exceed 3 levels</source>
@@ -702,7 +798,7 @@
     </message>
     <message>
         <source>Check if the emergency stop line or button is pressed, connect the cable or rotate the emergency stop button to solve the problem</source>
-        <translation>检查急停线路或急停按钮是否被按下, 连接线缆或旋转急停按钮复位即可解决</translation>
+        <translation>检查急停线路或急停按钮是否被按下，连接线缆或旋转急停按钮复位即可解决</translation>
     </message>
     <message>
         <source>The BaseParaPaserCommand output speed pointer is null</source>
@@ -714,11 +810,11 @@
     </message>
     <message>
         <source>Target point exceeds joint soft limit,%1</source>
-        <translation>目标点超出关节软限位,%1</translation>
+        <translation>目标点超出关节软限位，%1</translation>
     </message>
     <message>
         <source>Collect logs to check whether the joint value obtained by the inverse solution exceeds the soft limit</source>
-        <translation>收集日志, 检查逆解得到的关节值是否超出软限位</translation>
+        <translation>收集日志，检查逆解得到的关节值是否超出软限位</translation>
     </message>
     <message>
         <source>No set speed</source>
@@ -742,7 +838,7 @@
     </message>
     <message>
         <source>The tool ID supports only 0,1... 19</source>
-        <translation>工具号仅支持0,1... 19</translation>
+        <translation>工具号仅支持0,1……19</translation>
     </message>
     <message>
         <source>Check the tool number</source>
@@ -766,19 +862,19 @@
     </message>
     <message>
         <source>When the motion command is executed, the robot is still moving, that is, SM3001 bit ON</source>
-        <translation>执行运动指令时机器人仍在运动, 即SM3001位为ON</translation>
+        <translation>执行运动指令时机器人仍在运动，即SM3001位为ON</translation>
     </message>
     <message>
         <source>When executing motion commands, the robot is not enabled, that is, SM3000 bits ON</source>
-        <translation>执行运动指令时机器人未使能, 即SM3000位为ON</translation>
+        <translation>执行运动指令时机器人未使能，即SM3000位为ON</translation>
     </message>
     <message>
         <source>When the RB instruction is executed, the position set for smoothness is not reached, that is, SM3009 is OFF</source>
-        <translation>执行RB指令时未到达平滑设定的位置, 即SM3009为OFF</translation>
+        <translation>执行RB指令时未到达平滑设定的位置，即SM3009为OFF</translation>
     </message>
     <message>
         <source>During the execution of the deceleration instruction under the RB instruction, the new RB instruction cannot be continued until the SM3001 arrives</source>
-        <translation>RB指令下执行减速指令期间, 在SM3001到达之前不能继续新的RB指令</translation>
+        <translation>RB指令下执行减速指令期间，在SM3001到达之前不能继续新的RB指令</translation>
     </message>
     <message>
         <source>Kinematics inverse solution error</source>
@@ -858,7 +954,7 @@
     </message>
     <message>
         <source>The RCPATH command data point exceeds the limit. Contact the developer</source>
-        <translation>RCPATH指令数据点超出限制. 请联系开发人员</translation>
+        <translation>RCPATH指令数据点超出限制。请联系开发人员</translation>
     </message>
     <message>
         <source>The trajectory type is incorrect. Procedure</source>
@@ -866,7 +962,7 @@
     </message>
     <message>
         <source>The attitude setting is wrong, and the attitude change of adjacent processing points is too large</source>
-        <translation>姿态设置错误, 相邻加工点的姿态变化过大</translation>
+        <translation>姿态设置错误，相邻加工点的姿态变化过大</translation>
     </message>
     <message>
         <source>The forward planning process failed</source>
@@ -878,7 +974,7 @@
     </message>
     <message>
         <source>Backward backward processing error, backtracking to the maximum allowable small line segment still can not meet the requirements</source>
-        <translation>向后回溯处理错误, 回溯到最大允许的小线段仍不能满足要求</translation>
+        <translation>向后回溯处理错误，回溯到最大允许的小线段仍不能满足要求</translation>
     </message>
     <message>
         <source>The RC instruction is executing when the motion instruction is executed</source>
@@ -890,7 +986,7 @@
     </message>
     <message>
         <source>Trace interpolation error, no data in the trace planning buffer</source>
-        <translation>轨迹插补错误, 轨迹规划缓冲区中无数据</translation>
+        <translation>轨迹插补错误，轨迹规划缓冲区中无数据</translation>
     </message>
     <message>
         <source>Trajectory interpolation error</source>
@@ -922,7 +1018,7 @@
     </message>
     <message>
         <source>The path straight line transition error, generally set the Angle limit is unreasonable</source>
-        <translation>路径直线过渡错误, 通常是角度限制设置不合理</translation>
+        <translation>路径直线过渡错误，通常是角度限制设置不合理</translation>
     </message>
     <message>
         <source>It is unreasonable to set the limit of the Angle during the transition of fusion trajectory</source>
@@ -934,7 +1030,7 @@
     </message>
     <message>
         <source>Data transition module data calculation error, non-numeric or infinite</source>
-        <translation>数据过渡模块数据计算错误, 非数值或无穷大</translation>
+        <translation>数据过渡模块数据计算错误，非数值或无穷大</translation>
     </message>
     <message>
         <source>The size of the forward-looking processing window is improperly set</source>
@@ -1078,7 +1174,7 @@
     </message>
     <message>
         <source>The given time is too short to complete time synchronization</source>
-        <translation>给定时间过短, 无法完成时间同步</translation>
+        <translation>给定时间过短，无法完成时间同步</translation>
     </message>
     <message>
         <source>The iteration times of S-type acceleration and deceleration control based on time synchronization are out of limit</source>
@@ -1202,7 +1298,7 @@
     </message>
     <message>
         <source>Axis feedback torque exceeds the maximum limit.</source>
-        <translation>轴反馈力矩超过最大限制.</translation>
+        <translation>轴反馈力矩超过最大限制。</translation>
     </message>
     <message>
         <source>Thread setting error</source>
@@ -1210,7 +1306,7 @@
     </message>
     <message>
         <source>No started thread exists, or the started thread is set to run after the system starts</source>
-        <translation>不存在已启动的线程, 或已启动的线程被设置为系统启动后运行</translation>
+        <translation>不存在已启动的线程，或已启动的线程被设置为系统启动后运行</translation>
     </message>
     <message>
         <source>Check that the properties of the thread and the type of the thread are correct</source>
@@ -1398,7 +1494,7 @@
     </message>
     <message>
         <source>The command capacity exceeds the limit. Procedure</source>
-        <translation>指令容量超出限制.</translation>
+        <translation>指令容量超出限制。</translation>
     </message>
     <message>
         <source>The operation value type is incorrect</source>
@@ -1472,9 +1568,9 @@
         <source>1. Reset the emergency stop button when the emergency stop X port emulation is open
 2. If the status of 1 is invalid, you can press and reset the emergency stop button again
 3. If operations 1 and 2 fail, power it on again.</source>
-        <translation>1. 在急停X口仿真打开时复位急停按钮
-2. 若第1步无效, 可再次按下并复位急停按钮
-3. 若第1、2步均无效, 请重新上电.</translation>
+        <translation>1。在急停X口仿真打开时复位急停按钮
+2。若第1步无效，可再次按下并复位急停按钮
+3。若第1、2步均无效，请重新上电。</translation>
     </message>
     <message>
         <source>Velocity range error</source>
@@ -1538,7 +1634,7 @@
     </message>
     <message>
         <source>The axis %1 reverse point moves out of the overrange area to manually clear the alarm flag bit and alarm code</source>
-        <translation>将轴 %1 反向点动移出超限区域, 再手动清除报警标志位和报警代码</translation>
+        <translation>将轴 %1 反向点动移出超限区域，再手动清除报警标志位和报警代码</translation>
     </message>
     <message>
         <source>Minimum soft limit overreach</source>
@@ -1550,7 +1646,7 @@
     </message>
     <message>
         <source>The axis %1 forward point moves out of the overrange area, and can manually clear the alarm flag bit and alarm code</source>
-        <translation>将轴 %1 正向点动移出超限区域, 然后可手动清除报警标志位和报警代码</translation>
+        <translation>将轴 %1 正向点动移出超限区域，然后可手动清除报警标志位和报警代码</translation>
     </message>
     <message>
         <source>Maximum electrical limit overrange</source>
@@ -1574,7 +1670,7 @@
     </message>
     <message>
         <source>Axle %1 overspeed, slow down to stop</source>
-        <translation>轴 %1 超速, 减速停止</translation>
+        <translation>轴 %1 超速，减速停止</translation>
     </message>
     <message>
         <source>Reduce axis %1 instruction target speed</source>
@@ -1590,7 +1686,7 @@
     </message>
     <message>
         <source>Check whether the axis %1 servo P0-05 is set correctly, and the correct setting should be 0. Check whether the mechanical rotation is blocked or not, which leads to excessive deviation of position instruction and position feedback. After the removal, re-enable</source>
-        <translation>检查轴 %1 伺服P0-05是否设置正确, 正确设置应为0. 检查机械转动是否受阻, 导致位置指令与位置反馈偏差过大. 排除后重新使能</translation>
+        <translation>检查轴 %1 伺服P0-05是否设置正确，正确设置应为0。检查机械转动是否受阻，导致位置指令与位置反馈偏差过大。排除后重新使能</translation>
     </message>
     <message>
         <source>Servo alarm</source>
@@ -1602,7 +1698,7 @@
     </message>
     <message>
         <source>The servo alarm information that can be manually cleared can be cleared by SM2013+20*N or F0-00 of the servo panel. The alarm information that cannot be cleared needs to be lifted according to the servo manual. After the alarm is lifted, the alarm marker and alarm code can be manually cleared</source>
-        <translation>可手动清除的伺服报警信息可通过SM2013+20*N或伺服面板的F0-00清除. 不能清除的报警信息需按照伺服手册解除. 报警解除后, 可手动清除报警标志和报警代码</translation>
+        <translation>可手动清除的伺服报警信息可通过SM2013+20*N或伺服面板的F0-00清除。不能清除的报警信息需按照伺服手册解除。报警解除后，可手动清除报警标志和报警代码</translation>
     </message>
     <message>
         <source>Communication error with the server</source>
@@ -1610,7 +1706,7 @@
     </message>
     <message>
         <source>Axis %1 communicated with the servo incorrectly and switched the controller operating state to the online download state</source>
-        <translation>轴 %1 与伺服通讯错误, 控制器运行状态已切换为在线下载状态</translation>
+        <translation>轴 %1 与伺服通讯错误，控制器运行状态已切换为在线下载状态</translation>
     </message>
     <message>
         <source>Check shaft %1 communication parameter Settings and communication line connections</source>
@@ -1686,7 +1782,7 @@
     </message>
     <message>
         <source>Check the Settings of the input points related to the axis %1 return to zero, including the near-point terminal Settings and the origin terminal Settings</source>
-        <translation>检查轴 %1 回零相关输入点的设置, 包括近点端子设置和原点端子设置</translation>
+        <translation>检查轴 %1 回零相关输入点的设置，包括近点端子设置和原点端子设置</translation>
     </message>
     <message>
         <source>The count port for full closed-loop feedback is set incorrectly</source>
@@ -1734,7 +1830,7 @@
     </message>
     <message>
         <source>Check whether SFD3000+60*( %1 -1) is 0,1,2, and perform the servo enable operation again after correction</source>
-        <translation>检查SFD3000+60*( %1 -1)是否为0,1,2, 修正后重新执行伺服使能操作</translation>
+        <translation>检查SFD3000+60*( %1 -1)是否为0,1,2，修正后重新执行伺服使能操作</translation>
     </message>
     <message>
         <source>reserve</source>
@@ -1750,15 +1846,15 @@
     </message>
     <message>
         <source>When the user performs the enable operation, the motor is already in the enable state</source>
-        <translation>用户执行使能操作时, 电机已处于使能状态</translation>
+        <translation>用户执行使能操作时，电机已处于使能状态</translation>
     </message>
     <message>
         <source>When the user performs the enable operation, the shaft %1 motor is already in the enabled state</source>
-        <translation>用户执行使能操作时, 轴 %1 电机已处于使能状态</translation>
+        <translation>用户执行使能操作时，轴 %1 电机已处于使能状态</translation>
     </message>
     <message>
         <source>Check the cause such as the servo enable mode of axis %1, and perform the enable operation again after correction</source>
-        <translation>检查轴 %1 的伺服使能方式等原因, 修正后重新执行使能操作</translation>
+        <translation>检查轴 %1 的伺服使能方式等原因，修正后重新执行使能操作</translation>
     </message>
     <message>
         <source>Motor type is not set</source>
@@ -1776,21 +1872,21 @@ SFD3001+60*( %1 -1) Motor type code :
 3: absolute encoder motor 
 4: stepper motor 
 5: Principal encoder</source>
-        <translation>检查寄存器SFD3001+60*( %1 -1)的值, 修正后重启控制器 
-SFD3001+60*( %1 -1) 电机类型代码 :
-1: 增量式编码器电机 
-2: 单圈绝对值编码器电机 
-3: 绝对值编码器电机 
-4: 步进电机 
-5: 主编码器</translation>
+        <translation>检查寄存器SFD3001+60*( %1 -1)的值，修正后重启控制器 
+SFD3001+60*( %1 -1) 电机类型代码：
+1：增量式编码器电机 
+2：单圈绝对值编码器电机 
+3：绝对值编码器电机 
+4：步进电机 
+5：主编码器</translation>
     </message>
     <message>
         <source>Return to the origin failed, please return to the origin, the movement stopped while looking for a close point</source>
-        <translation>回原点失败, 请重新回原点, 寻找近点时运动停止</translation>
+        <translation>回原点失败，请重新回原点，寻找近点时运动停止</translation>
     </message>
     <message>
         <source>Axis %1 failed to return to the origin, and the motion stopped while finding a close point</source>
-        <translation>轴 %1 回原点失败, 寻找近点时运动停止</translation>
+        <translation>轴 %1 回原点失败，寻找近点时运动停止</translation>
     </message>
     <message>
         <source>Return to the origin</source>
@@ -1798,7 +1894,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
     </message>
     <message>
         <source>succeed.</source>
-        <translation>成功.</translation>
+        <translation>成功。</translation>
     </message>
     <message>
         <source>fail</source>
@@ -1806,315 +1902,315 @@ SFD3001+60*( %1 -1) 电机类型代码 :
     </message>
     <message>
         <source>parameter error.</source>
-        <translation>参数错误.</translation>
+        <translation>参数错误。</translation>
     </message>
     <message>
         <source>mkdir error.</source>
-        <translation>创建目录错误.</translation>
+        <translation>创建目录错误。</translation>
     </message>
     <message>
         <source>Open file error.</source>
-        <translation>打开文件错误.</translation>
+        <translation>打开文件错误。</translation>
     </message>
     <message>
         <source>file does not exist.</source>
-        <translation>文件不存在.</translation>
+        <translation>文件不存在。</translation>
     </message>
     <message>
         <source>Modbus uninitialized.</source>
-        <translation>Modbus未初始化.</translation>
+        <translation>Modbus未初始化。</translation>
     </message>
     <message>
         <source>Modbus initialization failure.</source>
-        <translation>Modbus初始化失败.</translation>
+        <translation>Modbus初始化失败。</translation>
     </message>
     <message>
         <source>failed to read the extension register.</source>
-        <translation>读取扩展寄存器失败.</translation>
+        <translation>读取扩展寄存器失败。</translation>
     </message>
     <message>
         <source>failed to write to the extension register.</source>
-        <translation>写入扩展寄存器失败.</translation>
+        <translation>写入扩展寄存器失败。</translation>
     </message>
     <message>
         <source>param error.</source>
-        <translation>参数错误.</translation>
+        <translation>参数错误。</translation>
     </message>
     <message>
         <source>WSAStartup fail (windows).</source>
-        <translation>WSAStartup失败(windows).</translation>
+        <translation>WSAStartup失败(windows)。</translation>
     </message>
     <message>
         <source>disconnect.</source>
-        <translation>连接断开.</translation>
+        <translation>连接断开。</translation>
     </message>
     <message>
         <source>connectcontroller fail.</source>
-        <translation>连接控制器失败.</translation>
+        <translation>连接控制器失败。</translation>
     </message>
     <message>
         <source>Is linked,you need to disconnect the link to set.</source>
-        <translation>已连接,需要断开连接后才能设置.</translation>
+        <translation>已连接，需要断开连接后才能设置。</translation>
     </message>
     <message>
         <source>Log:The log system is not initialized. Procedure.</source>
-        <translation>日志:日志系统未初始化.</translation>
+        <translation>日志：日志系统未初始化。</translation>
     </message>
     <message>
         <source>Log:The log type is not supported.</source>
-        <translation>日志:不支持该日志类型.</translation>
+        <translation>日志：不支持该日志类型。</translation>
     </message>
     <message>
         <source>Log:The log type parameter is incorrect.</source>
-        <translation>日志:日志类型参数不正确.</translation>
+        <translation>日志：日志类型参数不正确。</translation>
     </message>
     <message>
         <source>Log:Failed to create path.</source>
-        <translation>日志:创建路径失败.</translation>
+        <translation>日志：创建路径失败。</translation>
     </message>
     <message>
         <source>Login:User %1 succeeded</source>
-        <translation>登录:用户 %1 登录成功</translation>
+        <translation>登录：用户 %1 登录成功</translation>
     </message>
     <message>
         <source>Login:User %1 already exists</source>
-        <translation>登录:用户 %1 已存在</translation>
+        <translation>登录：用户 %1 已存在</translation>
     </message>
     <message>
         <source>Login:User %1 does not exist</source>
-        <translation>登录:用户 %1 不存在</translation>
+        <translation>登录：用户 %1 不存在</translation>
     </message>
     <message>
         <source>Code compilation: no terminator;</source>
-        <translation>代码编译: 缺少结束符;</translation>
+        <translation>代码编译：缺少结束符；</translation>
     </message>
     <message>
         <source>Code compilation: the point variable is invalid;</source>
-        <translation>代码编译: 点位变量无效;</translation>
+        <translation>代码编译：点位变量无效；</translation>
     </message>
     <message>
         <source>Code compilation: The speed variable is invalid;</source>
-        <translation>代码编译: 速度变量无效;</translation>
+        <translation>代码编译：速度变量无效；</translation>
     </message>
     <message>
         <source>Code compilation: transition variables are invalid;</source>
-        <translation>代码编译: 过渡变量无效;</translation>
+        <translation>代码编译：过渡变量无效；</translation>
     </message>
     <message>
         <source>Code compilation: tool variables are invalid;</source>
-        <translation>代码编译: 工具变量无效;</translation>
+        <translation>代码编译：工具变量无效；</translation>
     </message>
     <message>
         <source>Code compilation: instruction invalid;</source>
-        <translation>代码编译: 指令无效;</translation>
+        <translation>代码编译：指令无效；</translation>
     </message>
     <message>
         <source>Code compilation: variables are invalid;</source>
-        <translation>代码编译: 变量无效;</translation>
+        <translation>代码编译：变量无效；</translation>
     </message>
     <message>
         <source>Code compilation: symbols are invalid;</source>
-        <translation>代码编译: 符号无效;</translation>
+        <translation>代码编译：符号无效；</translation>
     </message>
     <message>
         <source>Code compilation: function invalid;</source>
-        <translation>代码编译: 函数无效;</translation>
+        <translation>代码编译：函数无效；</translation>
     </message>
     <message>
         <source>Code compilation: The program is invalid;</source>
-        <translation>代码编译: 程序无效;</translation>
+        <translation>代码编译：程序无效；</translation>
     </message>
     <message>
         <source>Code compilation: instructions are missing conditions;</source>
-        <translation>代码编译: 指令缺少条件;</translation>
+        <translation>代码编译：指令缺少条件；</translation>
     </message>
     <message>
         <source>Code compilation: syntax errors;</source>
-        <translation>代码编译: 语法错误;</translation>
+        <translation>代码编译：语法错误；</translation>
     </message>
     <message>
         <source>Code compilation: variable dimension error;</source>
-        <translation>代码编译: 变量维度错误;</translation>
+        <translation>代码编译：变量维度错误；</translation>
     </message>
     <message>
         <source>Code compilation: The variable in the array is not of type Int;</source>
-        <translation>代码编译: 数组中的变量不是Int类型;</translation>
+        <translation>代码编译：数组中的变量不是Int类型；</translation>
     </message>
     <message>
         <source>Code compilation: the total dimension of the array exceeds the limit;</source>
-        <translation>代码编译: 数组总维度超出限制;</translation>
+        <translation>代码编译：数组总维度超出限制；</translation>
     </message>
     <message>
         <source>Code compilation: nested array variables inside an array;</source>
-        <translation>代码编译: 数组内嵌套了数组变量;</translation>
+        <translation>代码编译：数组内嵌套了数组变量；</translation>
     </message>
     <message>
         <source>Code compilation: illegal symbols exist in the array;</source>
-        <translation>代码编译: 数组中存在非法符号;</translation>
+        <translation>代码编译：数组中存在非法符号；</translation>
     </message>
     <message>
         <source>Code compilation: the number of nested instructions exceeds the limit;</source>
-        <translation>代码编译: 指令嵌套层数超出限制;</translation>
+        <translation>代码编译：指令嵌套层数超出限制；</translation>
     </message>
     <message>
         <source>Code compilation: function nesting times exceed the limit;</source>
-        <translation>代码编译: 函数嵌套次数超出限制;</translation>
+        <translation>代码编译：函数嵌套次数超出限制；</translation>
     </message>
     <message>
         <source>Code compilation: unsupported data types;</source>
-        <translation>代码编译: 不支持的数据类型;</translation>
+        <translation>代码编译：不支持的数据类型；</translation>
     </message>
     <message>
         <source>Code compilation: lack of relational operators;</source>
-        <translation>代码编译: 缺少关系运算符;</translation>
+        <translation>代码编译：缺少关系运算符；</translation>
     </message>
     <message>
         <source>Code compilation: unsupported symbols;</source>
-        <translation>代码编译: 不支持的符号;</translation>
+        <translation>代码编译：不支持的符号；</translation>
     </message>
     <message>
         <source>Code compilation: there are multiple relational operators;</source>
-        <translation>代码编译: 存在多个关系运算符;</translation>
+        <translation>代码编译：存在多个关系运算符；</translation>
     </message>
     <message>
         <source>Code compilation: redefining tags;</source>
-        <translation>代码编译: 标签重复定义;</translation>
+        <translation>代码编译：标签重复定义；</translation>
     </message>
     <message>
         <source>Code compilation: not in the function;</source>
-        <translation>代码编译: 不在函数内;</translation>
+        <translation>代码编译：不在函数内；</translation>
     </message>
     <message>
         <source>Code compilation: invalid constants;</source>
-        <translation>代码编译: 常量无效;</translation>
+        <translation>代码编译：常量无效；</translation>
     </message>
     <message>
         <source>Code compilation: name %1 can not start with &apos;main&apos;;</source>
-        <translation>代码编译: 名称 %1 不能以&apos;main&apos;开头;</translation>
+        <translation>代码编译：名称 %1 不能以&apos;main&apos;开头；</translation>
     </message>
     <message>
         <source>Code compilation: name %1 format invalid;</source>
-        <translation>代码编译: 名称 %1 格式无效;</translation>
+        <translation>代码编译：名称 %1 格式无效；</translation>
     </message>
     <message>
         <source>Code compilation: name %1 already exists;</source>
-        <translation>代码编译: 名称 %1 已存在;</translation>
+        <translation>代码编译：名称 %1 已存在；</translation>
     </message>
     <message>
         <source>Code compilation: name %1 does not exist;</source>
-        <translation>代码编译: 名称 %1 不存在;</translation>
+        <translation>代码编译：名称 %1 不存在；</translation>
     </message>
     <message>
         <source>Code compilation: Non-MotionThread has motion order;</source>
-        <translation>代码编译: 非运动线程中含有运动指令;</translation>
+        <translation>代码编译：非运动线程中含有运动指令；</translation>
     </message>
     <message>
         <source>read pos fail;</source>
-        <translation>读取点位失败;</translation>
+        <translation>读取点位失败；</translation>
     </message>
     <message>
         <source>read variable info fail;</source>
-        <translation>读取变量信息失败;</translation>
+        <translation>读取变量信息失败；</translation>
     </message>
     <message>
         <source>not find variable&apos;s Dim in file;</source>
-        <translation>文件中未找到变量的维度;</translation>
+        <translation>文件中未找到变量的维度；</translation>
     </message>
     <message>
         <source>data&apos;s Dim is not equal with file&apos;s Dim;</source>
-        <translation>数据维度与文件维度不一致;</translation>
+        <translation>数据维度与文件维度不一致；</translation>
     </message>
     <message>
         <source>data&apos;s Dim &gt; file&apos;s Dim;</source>
-        <translation>数据维度 &gt; 文件维度;</translation>
+        <translation>数据维度 &gt; 文件维度；</translation>
     </message>
     <message>
         <source>data&apos;s Dim3 is invalid;</source>
-        <translation>数据的第3维无效;</translation>
+        <translation>数据的第3维无效；</translation>
     </message>
     <message>
         <source>data&apos;s Dim2 is invalid;</source>
-        <translation>数据的第2维无效;</translation>
+        <translation>数据的第2维无效；</translation>
     </message>
     <message>
         <source>data&apos;s Dim1 is invalid;</source>
-        <translation>数据的第1维无效;</translation>
+        <translation>数据的第1维无效；</translation>
     </message>
     <message>
         <source>variable&apos;s array-index is invalid;</source>
-        <translation>变量的数组下标无效;</translation>
+        <translation>变量的数组下标无效；</translation>
     </message>
     <message>
         <source>write variable data to file fail;</source>
-        <translation>变量数据写入文件失败;</translation>
+        <translation>变量数据写入文件失败；</translation>
     </message>
     <message>
         <source>Code compilation: invalid station number;</source>
-        <translation>代码编译: 站号无效;</translation>
+        <translation>代码编译：站号无效；</translation>
     </message>
     <message>
         <source>Code compilation: The start address is invalid;</source>
-        <translation>代码编译: 起始地址无效;</translation>
+        <translation>代码编译：起始地址无效；</translation>
     </message>
     <message>
         <source>Code compilation: invalid data type;</source>
-        <translation>代码编译: 数据类型无效;</translation>
+        <translation>代码编译：数据类型无效；</translation>
     </message>
     <message>
         <source>Code compilation: The number is invalid;</source>
-        <translation>代码编译: 数量无效;</translation>
+        <translation>代码编译：数量无效；</translation>
     </message>
     <message>
         <source>Code compilation: tray number is invalid;</source>
-        <translation>代码编译: 托盘号无效;</translation>
+        <translation>代码编译：托盘号无效；</translation>
     </message>
     <message>
         <source>Code compilation: invalid number of partitions;</source>
-        <translation>代码编译: 分区数无效;</translation>
+        <translation>代码编译：分区数无效；</translation>
     </message>
     <message>
         <source>Code compilation: Tray number exceeds 1 ~ 20</source>
-        <translation>代码编译: 托盘号超出1 ~ 20</translation>
+        <translation>代码编译：托盘号超出1 ~ 20</translation>
     </message>
     <message>
         <source>Code compilation: The tray exceeds 100,000 points</source>
-        <translation>代码编译: 托盘超过100,000个点</translation>
+        <translation>代码编译：托盘超过100,000个点</translation>
     </message>
     <message>
         <source>Code compilation: The IP address format is incorrect</source>
-        <translation>代码编译: IP地址格式不正确</translation>
+        <translation>代码编译：IP地址格式不正确</translation>
     </message>
     <message>
         <source>Code compilation: Some part of the IP address is invalid</source>
-        <translation>代码编译: IP地址的某一段无效</translation>
+        <translation>代码编译：IP地址的某一段无效</translation>
     </message>
     <message>
         <source>IO unavailable, already configured for system Io!</source>
-        <translation>IO不可用, 已被配置为系统IO!</translation>
+        <translation>IO不可用，已被配置为系统IO！</translation>
     </message>
     <message>
         <source>Code compilation: Subarguments to program data variables do not exist</source>
-        <translation>代码编译: 程序数据变量的子参数不存在</translation>
+        <translation>代码编译：程序数据变量的子参数不存在</translation>
     </message>
     <message>
         <source>Code compilation: Subparameter detection of program data variable failed</source>
-        <translation>代码编译: 程序数据变量的子参数检测失败</translation>
+        <translation>代码编译：程序数据变量的子参数检测失败</translation>
     </message>
     <message>
         <source>Code compilation: Data types other than Int and Float do not support expression operations</source>
-        <translation>代码编译: 除Int和Float外的数据类型不支持表达式运算</translation>
+        <translation>代码编译：除Int和Float外的数据类型不支持表达式运算</translation>
     </message>
     <message>
         <source>Code compilation: Data type mismatch of sub parameters</source>
-        <translation>代码编译: 子参数数据类型不匹配</translation>
+        <translation>代码编译：子参数数据类型不匹配</translation>
     </message>
     <message>
         <source>Code compilation: System variables cannot be lvalues</source>
-        <translation>代码编译: 系统变量不能作为左值</translation>
+        <translation>代码编译：系统变量不能作为左值</translation>
     </message>
     <message>
         <source>Code compilation: Register address exceeds limit</source>
-        <translation>代码编译: 寄存器地址超出限制</translation>
+        <translation>代码编译：寄存器地址超出限制</translation>
     </message>
     <message>
         <source>Set the register address in the instruction parameters to a value that allows operations</source>
@@ -2122,19 +2218,19 @@ SFD3001+60*( %1 -1) 电机类型代码 :
     </message>
     <message>
         <source>Code compilation: Array does not use index index</source>
-        <translation>代码编译: 数组未使用下标</translation>
+        <translation>代码编译：数组未使用下标</translation>
     </message>
     <message>
         <source>Code compilation: Illegal use of function error handling instructions</source>
-        <translation>代码编译: 非法使用函数错误处理指令</translation>
+        <translation>代码编译：非法使用函数错误处理指令</translation>
     </message>
     <message>
         <source>Belt number parameter error;Range 0-3</source>
-        <translation>传送带编号参数错误;范围0-3</translation>
+        <translation>传送带编号参数错误；范围0-3</translation>
     </message>
     <message>
         <source>Workpiece number parameter error;Range 0-9</source>
-        <translation>工件编号参数错误;范围0-9</translation>
+        <translation>工件编号参数错误；范围0-9</translation>
     </message>
     <message>
         <source>Incorrect use of tags in instructions</source>
@@ -2142,43 +2238,43 @@ SFD3001+60*( %1 -1) 电机类型代码 :
     </message>
     <message>
         <source>Code compilation: Invalid socket ID for communication command connection and disconnection; Scope 11-20</source>
-        <translation>代码编译: 通讯指令连接与断开的socket ID无效; 范围11-20</translation>
+        <translation>代码编译：通讯指令连接与断开的socket ID无效；范围11-20</translation>
     </message>
     <message>
         <source>Code compilation: The local port number in the communication command is invalid; Range 2500-3000</source>
-        <translation>代码编译: 通讯指令中的本地端口号无效; 范围2500-3000</translation>
+        <translation>代码编译：通讯指令中的本地端口号无效；范围2500-3000</translation>
     </message>
     <message>
         <source>Code compilation: Invalid server IP in communication command;</source>
-        <translation>代码编译: 通讯指令中的服务器IP无效;</translation>
+        <translation>代码编译：通讯指令中的服务器IP无效；</translation>
     </message>
     <message>
         <source>Code compilation: The server port number in the communication command is invalid;</source>
-        <translation>代码编译: 通讯指令中的服务器端口号无效;</translation>
+        <translation>代码编译：通讯指令中的服务器端口号无效；</translation>
     </message>
     <message>
         <source>Code compilation: Invalid timeout in communication instruction; Range 0-120000 (0-2min)</source>
-        <translation>代码编译: 通讯指令中的超时时间无效; 范围0-120000 (0-2min)</translation>
+        <translation>代码编译：通讯指令中的超时时间无效；范围0-120000 (0-2min)</translation>
     </message>
     <message>
         <source>Code compilation: Invalid state variables in communication instructions; Only user variables can be used</source>
-        <translation>代码编译: 通讯指令中的状态变量无效; 只能使用用户变量</translation>
+        <translation>代码编译：通讯指令中的状态变量无效；只能使用用户变量</translation>
     </message>
     <message>
         <source>Code compilation: Invalid socket ID in communication command; Scope 1-20</source>
-        <translation>代码编译: 通讯指令中的socket ID无效; 范围1-20</translation>
+        <translation>代码编译：通讯指令中的socket ID无效；范围1-20</translation>
     </message>
     <message>
         <source>Code compilation: Invalid communication command receiving data socket ID; Scope 11-20</source>
-        <translation>代码编译: 通讯指令接收数据的socket ID无效; 范围11-20</translation>
+        <translation>代码编译：通讯指令接收数据的socket ID无效；范围11-20</translation>
     </message>
     <message>
         <source>Code compilation: Invalid number of bits read from communication instruction; Scope 1-64</source>
-        <translation>代码编译: 通讯指令读取的位数无效; 范围1-64</translation>
+        <translation>代码编译：通讯指令读取的位数无效；范围1-64</translation>
     </message>
     <message>
         <source>Unknown message.</source>
-        <translation>未知消息.</translation>
+        <translation>未知消息。</translation>
     </message>
     <message>
         <source>X/J1</source>
@@ -2650,11 +2746,11 @@ SFD3001+60*( %1 -1) 电机类型代码 :
     </message>
     <message>
         <source>The positioning completion width in the servo or axis parameters does not suit the axis, so the controller cannot judge when a move has finished</source>
-        <translation>伺服或轴参数中的定位完成宽度不适合该轴, 控制器无法判断运动何时完成</translation>
+        <translation>伺服或轴参数中的定位完成宽度不适合该轴，控制器无法判断运动何时完成</translation>
     </message>
     <message>
         <source>Check the positioning completion width of the axis in the parameters, set a value suitable for the axis and restart the move</source>
-        <translation>检查参数中该轴的定位完成宽度, 设置适合该轴的值后重新运动</translation>
+        <translation>检查参数中该轴的定位完成宽度，设置适合该轴的值后重新运动</translation>
     </message>
     <message>
         <source>An external axis joint has moved beyond its soft limit range</source>
@@ -2662,39 +2758,39 @@ SFD3001+60*( %1 -1) 电机类型代码 :
     </message>
     <message>
         <source>Jog the external axis back inside its soft limits and check the soft limit settings of the external axis</source>
-        <translation>将外部轴点动回软限位范围内, 并检查外部轴的软限位设置</translation>
+        <translation>将外部轴点动回软限位范围内，并检查外部轴的软限位设置</translation>
     </message>
     <message>
         <source>The external axis system could not be enabled: one of its axes did not report enabled</source>
-        <translation>外部轴系统无法使能: 其中某个轴未报告已使能</translation>
+        <translation>外部轴系统无法使能：其中某个轴未报告已使能</translation>
     </message>
     <message>
         <source>Check the servo drives, cables and alarms of the external axes, clear any servo alarm and enable again</source>
-        <translation>检查外部轴的伺服驱动器、线缆和报警, 清除伺服报警后重新使能</translation>
+        <translation>检查外部轴的伺服驱动器、线缆和报警，清除伺服报警后重新使能</translation>
     </message>
     <message>
         <source>A motor parameter of an axis is 0, so the controller cannot convert between motor and joint values</source>
-        <translation>某个轴的电机参数为0, 控制器无法在电机值和关节值之间换算</translation>
+        <translation>某个轴的电机参数为0，控制器无法在电机值和关节值之间换算</translation>
     </message>
     <message>
         <source>Check the motor parameters of every axis (reduction ratio, encoder resolution and the like) and enter the correct non-zero values</source>
-        <translation>检查各轴的电机参数(减速比、编码器分辨率等), 填入正确的非零值</translation>
+        <translation>检查各轴的电机参数(减速比、编码器分辨率等)，填入正确的非零值</translation>
     </message>
     <message>
         <source>The pulses computed for the robot axes are not valid numbers, usually after an invalid target point or parameter</source>
-        <translation>为机器人各轴计算出的脉冲不是有效数值, 通常由无效的目标点或参数引起</translation>
+        <translation>为机器人各轴计算出的脉冲不是有效数值，通常由无效的目标点或参数引起</translation>
     </message>
     <message>
         <source>Check the target points and the robot parameters of the running instruction, correct invalid values and run again</source>
-        <translation>检查正在运行的指令的目标点和机器人参数, 修正无效值后重新运行</translation>
+        <translation>检查正在运行的指令的目标点和机器人参数，修正无效值后重新运行</translation>
     </message>
     <message>
         <source>The pulses computed for an external axis are not valid numbers, usually after an invalid target point or parameter</source>
-        <translation>为外部轴计算出的脉冲不是有效数值, 通常由无效的目标点或参数引起</translation>
+        <translation>为外部轴计算出的脉冲不是有效数值，通常由无效的目标点或参数引起</translation>
     </message>
     <message>
         <source>Check the external axis target points and the external axis parameters, correct invalid values and run again</source>
-        <translation>检查外部轴目标点和外部轴参数, 修正无效值后重新运行</translation>
+        <translation>检查外部轴目标点和外部轴参数，修正无效值后重新运行</translation>
     </message>
     <message>
         <source>The belt is bound to a workpiece coordinate system number that does not exist or is out of range</source>
@@ -2702,7 +2798,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
     </message>
     <message>
         <source>Check the workpiece coordinate system number bound to the belt and set the number of a calibrated workpiece coordinate system</source>
-        <translation>检查传送带绑定的工件坐标系编号, 设置为已标定的工件坐标系编号</translation>
+        <translation>检查传送带绑定的工件坐标系编号，设置为已标定的工件坐标系编号</translation>
     </message>
     <message>
         <source>The pulse equivalent of the belt encoder (distance per pulse) is set to an invalid value</source>
@@ -2710,7 +2806,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
     </message>
     <message>
         <source>Check the belt encoder pulse equivalent in the belt settings and set the value measured for this belt</source>
-        <translation>检查传送带设置中的编码器脉冲当量, 设置为该传送带的实测值</translation>
+        <translation>检查传送带设置中的编码器脉冲当量，设置为该传送带的实测值</translation>
     </message>
     <message>
         <source>The stop distance or the lower bound of the trigger range in the belt settings does not fit the belt&apos;s working range</source>
@@ -2718,7 +2814,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
     </message>
     <message>
         <source>Check the stop distance and the trigger lower bound in the belt settings and set values inside the belt&apos;s working range</source>
-        <translation>检查传送带设置中的停止距离和触发下限, 设置在传送带工作范围内的值</translation>
+        <translation>检查传送带设置中的停止距离和触发下限，设置在传送带工作范围内的值</translation>
     </message>
     <message>
         <source>The measured belt speed is outside the range the robot can follow</source>
@@ -2726,7 +2822,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
     </message>
     <message>
         <source>Check the belt speed, the encoder signal and the pulse equivalent; reduce the belt speed if it is higher than the robot can follow</source>
-        <translation>检查传送带速度、编码器信号和脉冲当量; 若速度高于机器人可跟随的速度, 请降低传送带速度</translation>
+        <translation>检查传送带速度、编码器信号和脉冲当量；若速度高于机器人可跟随的速度，请降低传送带速度</translation>
     </message>
     <message>
         <source>No belt is assigned to the workpiece the program refers to</source>
@@ -2742,15 +2838,15 @@ SFD3001+60*( %1 -1) 电机类型代码 :
     </message>
     <message>
         <source>Move the target points further inside the workspace or change the robot&apos;s position relative to the work</source>
-        <translation>将目标点移到工作空间内侧, 或调整机器人与工件的相对位置</translation>
+        <translation>将目标点移到工作空间内侧，或调整机器人与工件的相对位置</translation>
     </message>
     <message>
         <source>The path takes the robot into more than one singular configuration at once, where the joints cannot follow the path</source>
-        <translation>路径使机器人同时进入多个奇异位形, 关节无法跟随路径</translation>
+        <translation>路径使机器人同时进入多个奇异位形，关节无法跟随路径</translation>
     </message>
     <message>
         <source>Change the path or the tool orientation so that the robot passes the singular regions one at a time or avoids them</source>
-        <translation>修改路径或工具姿态, 使机器人逐个通过或避开奇异区域</translation>
+        <translation>修改路径或工具姿态，使机器人逐个通过或避开奇异区域</translation>
     </message>
     <message>
         <source>The wrist centre comes close to the axis of joint 1 (shoulder singularity)</source>
@@ -2758,7 +2854,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
     </message>
     <message>
         <source>Change the path or the robot&apos;s position so that the wrist centre stays away from the axis of joint 1, or use a joint move there</source>
-        <translation>修改路径或机器人位置, 使腕部中心远离关节1轴线, 或在该处改用关节运动</translation>
+        <translation>修改路径或机器人位置，使腕部中心远离关节1轴线，或在该处改用关节运动</translation>
     </message>
     <message>
         <source>The arm is close to fully stretched or fully folded (elbow singularity)</source>
@@ -2766,15 +2862,15 @@ SFD3001+60*( %1 -1) 电机类型代码 :
     </message>
     <message>
         <source>Change the path so that the arm does not stretch or fold completely, or use a joint move there</source>
-        <translation>修改路径, 避免手臂完全伸直或折叠, 或在该处改用关节运动</translation>
+        <translation>修改路径，避免手臂完全伸直或折叠，或在该处改用关节运动</translation>
     </message>
     <message>
         <source>Joints 4 and 6 come into line, joint 5 being near 0 degrees (wrist singularity)</source>
-        <translation>关节4与关节6接近共线, 关节5接近0度(腕部奇异)</translation>
+        <translation>关节4与关节6接近共线，关节5接近0度(腕部奇异)</translation>
     </message>
     <message>
         <source>Change the tool orientation along the path so that joint 5 stays away from 0 degrees, or use a joint move there</source>
-        <translation>修改路径上的工具姿态, 使关节5远离0度, 或在该处改用关节运动</translation>
+        <translation>修改路径上的工具姿态，使关节5远离0度，或在该处改用关节运动</translation>
     </message>
     <message>
         <source>Following the path needs a joint speed above the joint&apos;s maximum speed</source>
@@ -2782,7 +2878,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
     </message>
     <message>
         <source>Reduce the programmed speed or the orientation change along the path, or avoid paths near singularities</source>
-        <translation>降低编程速度或路径上的姿态变化, 或避开奇异点附近的路径</translation>
+        <translation>降低编程速度或路径上的姿态变化，或避开奇异点附近的路径</translation>
     </message>
     <message>
         <source>The wrist singularity avoidance type given to the rcPath instruction is not one of the supported types</source>
@@ -2790,7 +2886,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
     </message>
     <message>
         <source>Check the singularity avoidance type in the rcPath instruction and set a supported type</source>
-        <translation>检查rcPath指令中的奇异规避类型, 设置为支持的类型</translation>
+        <translation>检查rcPath指令中的奇异规避类型，设置为支持的类型</translation>
     </message>
     <message>
         <source>The&#xa0;address&#xa0;flag&#xa0;bit&#xa0;of&#xa0;the&#xa0;JSON&#xa0;command&#xa0;sent&#xa0;by&#xa0;the&#xa0;host&#xa0;is&#xa0;not&#xa0;set&#xa0;as&#xa0;the&#xa0;command&#xa0;exchange&#xa0;expects</source>
@@ -2798,7 +2894,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
     </message>
     <message>
         <source>Send the command again; if the alarm returns, check that the pendant or host software and the controller versions match</source>
-        <translation>重新发送指令; 若报警再次出现, 检查示教器或上位机软件与控制器版本是否匹配</translation>
+        <translation>重新发送指令；若报警再次出现，检查示教器或上位机软件与控制器版本是否匹配</translation>
     </message>
     <message>
         <source>The&#xa0;controller&#xa0;could&#xa0;not&#xa0;read&#xa0;the&#xa0;address&#xa0;of&#xa0;the&#xa0;JSON&#xa0;command&#xa0;from&#xa0;the&#xa0;command&#xa0;area</source>
@@ -2806,7 +2902,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
     </message>
     <message>
         <source>Send the command again; if the alarm returns, check the connection to the controller and restart the controller</source>
-        <translation>重新发送指令; 若报警再次出现, 检查与控制器的连接并重启控制器</translation>
+        <translation>重新发送指令；若报警再次出现，检查与控制器的连接并重启控制器</translation>
     </message>
     <message>
         <source>The&#xa0;JSON&#xa0;command&#xa0;the&#xa0;controller&#xa0;read&#xa0;from&#xa0;the&#xa0;command&#xa0;area&#xa0;holds&#xa0;no&#xa0;data</source>
@@ -2814,15 +2910,15 @@ SFD3001+60*( %1 -1) 电机类型代码 :
     </message>
     <message>
         <source>Send the command again; if the alarm returns, check that the host writes the command data before its flag</source>
-        <translation>重新发送指令; 若报警再次出现, 检查上位机是否先写指令数据再写标志</translation>
+        <translation>重新发送指令；若报警再次出现，检查上位机是否先写指令数据再写标志</translation>
     </message>
     <message>
         <source>The&#xa0;JSON&#xa0;command&#xa0;could&#xa0;not&#xa0;be&#xa0;taken&#xa0;apart&#xa0;into&#xa0;its&#xa0;fields,&#xa0;so&#xa0;its&#xa0;content&#xa0;is&#xa0;not&#xa0;as&#xa0;the&#xa0;controller&#xa0;expects</source>
-        <translation>JSON指令无法拆解成各字段, 其内容不符合控制器的要求</translation>
+        <translation>JSON指令无法拆解成各字段，其内容不符合控制器的要求</translation>
     </message>
     <message>
         <source>Check that the host sends commands in the format of the controller version, then send the command again</source>
-        <translation>检查上位机发送的指令格式是否符合控制器版本, 然后重新发送</translation>
+        <translation>检查上位机发送的指令格式是否符合控制器版本，然后重新发送</translation>
     </message>
     <message>
         <source>More&#xa0;JSON&#xa0;commands&#xa0;arrived&#xa0;than&#xa0;the&#xa0;controller&apos;s&#xa0;command&#xa0;queue&#xa0;holds</source>
@@ -2830,7 +2926,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
     </message>
     <message>
         <source>Send commands more slowly or wait for the replies before sending the next ones</source>
-        <translation>放慢发送指令的速度, 或等待回复后再发送下一条</translation>
+        <translation>放慢发送指令的速度，或等待回复后再发送下一条</translation>
     </message>
     <message>
         <source>The&#xa0;controller&#xa0;could&#xa0;not&#xa0;allocate&#xa0;memory&#xa0;while&#xa0;handling&#xa0;the&#xa0;JSON&#xa0;command</source>
@@ -2838,7 +2934,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
     </message>
     <message>
         <source>Restart the controller; if the alarm returns, note the code and the event log and contact service</source>
-        <translation>重启控制器; 若报警再次出现, 记下代码和事件日志并联系售后服务</translation>
+        <translation>重启控制器；若报警再次出现，记下代码和事件日志并联系售后服务</translation>
     </message>
     <message>
         <source>More&#xa0;functions&#xa0;were&#xa0;registered&#xa0;with&#xa0;the&#xa0;command&#xa0;exchange&#xa0;than&#xa0;the&#xa0;controller&#xa0;allows</source>
@@ -2846,7 +2942,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
     </message>
     <message>
         <source>Restart the controller; if the alarm returns, check the controller version and contact service</source>
-        <translation>重启控制器; 若报警再次出现, 检查控制器版本并联系售后服务</translation>
+        <translation>重启控制器；若报警再次出现，检查控制器版本并联系售后服务</translation>
     </message>
     <message>
         <source>The&#xa0;controller&#xa0;could&#xa0;not&#xa0;create&#xa0;the&#xa0;JSON&#xa0;text&#xa0;of&#xa0;its&#xa0;reply</source>
@@ -2854,7 +2950,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
     </message>
     <message>
         <source>Send the command again; if the alarm returns, restart the controller</source>
-        <translation>重新发送指令; 若报警再次出现, 请重启控制器</translation>
+        <translation>重新发送指令；若报警再次出现，请重启控制器</translation>
     </message>
     <message>
         <source>The&#xa0;controller&#xa0;could&#xa0;not&#xa0;put&#xa0;the&#xa0;command&#xa0;into&#xa0;its&#xa0;queue</source>
@@ -2870,7 +2966,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
     </message>
     <message>
         <source>Check the values of the command and send it again; restart the controller if the alarm returns</source>
-        <translation>检查指令的数值后重新发送; 若报警再次出现请重启控制器</translation>
+        <translation>检查指令的数值后重新发送；若报警再次出现请重启控制器</translation>
     </message>
     <message>
         <source>The&#xa0;command&#xa0;sets&#xa0;a&#xa0;parameter&#xa0;at&#xa0;the&#xa0;end&#xa0;of&#xa0;the&#xa0;data&#xa0;write&#xa0;address&#xa0;range</source>
@@ -2878,7 +2974,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
     </message>
     <message>
         <source>Check the address and the length of the data to write so that they stay inside the writable range</source>
-        <translation>检查要写入数据的地址和长度, 使其保持在可写范围内</translation>
+        <translation>检查要写入数据的地址和长度，使其保持在可写范围内</translation>
     </message>
     <message>
         <source>The&#xa0;controller&#xa0;could&#xa0;not&#xa0;create&#xa0;the&#xa0;JSON&#xa0;data&#xa0;of&#xa0;the&#xa0;command</source>
@@ -2890,19 +2986,19 @@ SFD3001+60*( %1 -1) 电机类型代码 :
     </message>
     <message>
         <source>Check that the command carries the values to write and send it again</source>
-        <translation>检查指令是否带有要写入的数值, 然后重新发送</translation>
+        <translation>检查指令是否带有要写入的数值，然后重新发送</translation>
     </message>
     <message>
         <source>An internal error of the controller occurred; the alarm code names the failing step</source>
-        <translation>控制器发生内部错误; 报警代码指明出错的步骤</translation>
+        <translation>控制器发生内部错误；报警代码指明出错的步骤</translation>
     </message>
     <message>
         <source>Note the alarm code and the event log entries around it, restart the controller, and contact service if the alarm returns</source>
-        <translation>记下报警代码及其前后的事件日志, 重启控制器, 若报警再次出现请联系售后服务</translation>
+        <translation>记下报警代码及其前后的事件日志，重启控制器，若报警再次出现请联系售后服务</translation>
     </message>
     <message>
         <source>The motion instruction has no acceleration, or an acceleration of 0</source>
-        <translation>运动指令没有设置加速度, 或加速度为0</translation>
+        <translation>运动指令没有设置加速度，或加速度为0</translation>
     </message>
     <message>
         <source>Set the acceleration in the speed data of the motion instruction</source>
@@ -2914,7 +3010,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
     </message>
     <message>
         <source>Check the workpiece (user) coordinate system number in the instruction and use a number of a defined coordinate system</source>
-        <translation>检查指令中的工件(用户)坐标系编号, 使用已定义坐标系的编号</translation>
+        <translation>检查指令中的工件(用户)坐标系编号，使用已定义坐标系的编号</translation>
     </message>
     <message>
         <source>The path comes close to a singular configuration of the robot</source>
@@ -2922,7 +3018,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
     </message>
     <message>
         <source>Change the target points or the tool orientation to keep away from the singularity, or use a joint move there</source>
-        <translation>修改目标点或工具姿态以远离奇异点, 或在该处改用关节运动</translation>
+        <translation>修改目标点或工具姿态以远离奇异点，或在该处改用关节运动</translation>
     </message>
     <message>
         <source>A linear or circular path to the target passes through a singular configuration</source>
@@ -2930,7 +3026,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
     </message>
     <message>
         <source>Reach the target with a joint move, or add intermediate points that go around the singularity</source>
-        <translation>用关节运动到达目标, 或增加绕开奇异点的中间点</translation>
+        <translation>用关节运动到达目标，或增加绕开奇异点的中间点</translation>
     </message>
     <message>
         <source>A motion instruction was started while the controller&apos;s error flag SM3004 was still set</source>
@@ -2938,7 +3034,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
     </message>
     <message>
         <source>Clear the error (find and remove its cause first), then run the motion instruction again</source>
-        <translation>先排除原因并清除错误, 然后重新运行运动指令</translation>
+        <translation>先排除原因并清除错误，然后重新运行运动指令</translation>
     </message>
     <message>
         <source>A motion instruction was started while the robot was still moving (SM3001 ON)</source>
@@ -2946,7 +3042,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
     </message>
     <message>
         <source>Wait until the robot has stopped before the next motion instruction, or check the program&apos;s wait conditions</source>
-        <translation>等待机器人停止后再执行下一条运动指令, 或检查程序的等待条件</translation>
+        <translation>等待机器人停止后再执行下一条运动指令，或检查程序的等待条件</translation>
     </message>
     <message>
         <source>A motion instruction was started while the robot was not enabled</source>
@@ -2962,7 +3058,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
     </message>
     <message>
         <source>Check the smoothing setting of the preceding motion and let the robot reach the smoothing position before the RB instruction</source>
-        <translation>检查前一段运动的平滑设置, 让机器人到达平滑位置后再执行RB指令</translation>
+        <translation>检查前一段运动的平滑设置，让机器人到达平滑位置后再执行RB指令</translation>
     </message>
     <message>
         <source>A new RB instruction was given while a deceleration under the previous RB instruction was still running</source>
@@ -2974,11 +3070,11 @@ SFD3001+60*( %1 -1) 电机类型代码 :
     </message>
     <message>
         <source>No joint solution exists for the target position, usually because it is out of reach or at a singularity</source>
-        <translation>目标位置没有关节解, 通常因为目标超出可达范围或处于奇异点</translation>
+        <translation>目标位置没有关节解，通常因为目标超出可达范围或处于奇异点</translation>
     </message>
     <message>
         <source>Check that the target point is within reach, the tool and coordinate system numbers are right, and teach the point again if needed</source>
-        <translation>检查目标点是否可达、工具号和坐标系号是否正确, 必要时重新示教该点</translation>
+        <translation>检查目标点是否可达、工具号和坐标系号是否正确，必要时重新示教该点</translation>
     </message>
     <message>
         <source>The programmed joint speed is above the maximum speed the axis allows</source>
@@ -2994,7 +3090,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
     </message>
     <message>
         <source>Reduce the number of short motion instructions given in a row, or add waits so the queue can drain</source>
-        <translation>减少连续给出的短运动指令数量, 或加入等待使队列排空</translation>
+        <translation>减少连续给出的短运动指令数量，或加入等待使队列排空</translation>
     </message>
     <message>
         <source>The time set for a speed change is invalid or too short for the change</source>
@@ -3002,11 +3098,11 @@ SFD3001+60*( %1 -1) 电机类型代码 :
     </message>
     <message>
         <source>Check the speed change time in the instruction and set a longer, valid time</source>
-        <translation>检查指令中的变速时间, 设置更长的有效时间</translation>
+        <translation>检查指令中的变速时间，设置更长的有效时间</translation>
     </message>
     <message>
         <source>The instruction uses the Euler angle mode, which six-axis robots do not support</source>
-        <translation>指令使用了欧拉角模式, 六轴机器人不支持该模式</translation>
+        <translation>指令使用了欧拉角模式，六轴机器人不支持该模式</translation>
     </message>
     <message>
         <source>Use the orientation mode supported for this robot in the instruction</source>
@@ -3018,7 +3114,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
     </message>
     <message>
         <source>Check the bus cables and connections to the drives; restart the controller and contact service if the alarm returns</source>
-        <translation>检查通往驱动器的总线线缆和连接; 重启控制器, 若报警再次出现请联系售后服务</translation>
+        <translation>检查通往驱动器的总线线缆和连接；重启控制器，若报警再次出现请联系售后服务</translation>
     </message>
     <message>
         <source>The controller could not plan the trajectory of the motion instruction</source>
@@ -3026,7 +3122,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
     </message>
     <message>
         <source>Check the target points, speeds and transitions of the instruction; teach the points again if they are doubtful</source>
-        <translation>检查指令的目标点、速度和过渡设置; 点位可疑时重新示教</translation>
+        <translation>检查指令的目标点、速度和过渡设置；点位可疑时重新示教</translation>
     </message>
     <message>
         <source>A weaving parameter of the instruction (shape, length, width, height or dwell) is missing or out of its range</source>
@@ -3034,15 +3130,15 @@ SFD3001+60*( %1 -1) 电机类型代码 :
     </message>
     <message>
         <source>Check the weave data used by the instruction and correct the values out of range</source>
-        <translation>检查指令使用的摆动数据, 修正超出范围的值</translation>
+        <translation>检查指令使用的摆动数据，修正超出范围的值</translation>
     </message>
     <message>
         <source>After the weave length was changed, the weaving parameters derived from it could not be computed</source>
-        <translation>修改摆长后, 由其推导的摆动参数无法计算</translation>
+        <translation>修改摆长后，由其推导的摆动参数无法计算</translation>
     </message>
     <message>
         <source>Check the new weave length against the path length and the other weave data and set consistent values</source>
-        <translation>对照路径长度和其它摆动数据检查新的摆长, 设置一致的值</translation>
+        <translation>对照路径长度和其它摆动数据检查新的摆长，设置一致的值</translation>
     </message>
     <message>
         <source>The time of a weaving cycle could not be computed from the weave data and the welding speed</source>
@@ -3050,7 +3146,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
     </message>
     <message>
         <source>Check the weave length, the dwell times and the welding speed and set values that fit together</source>
-        <translation>检查摆长、停留时间和焊接速度, 设置相互匹配的值</translation>
+        <translation>检查摆长、停留时间和焊接速度，设置相互匹配的值</translation>
     </message>
     <message>
         <source>The weaving displacement across the path could not be interpolated</source>
@@ -3058,15 +3154,15 @@ SFD3001+60*( %1 -1) 电机类型代码 :
     </message>
     <message>
         <source>Check the weave width, height and shape and the path of the weld; teach the weld points again if needed</source>
-        <translation>检查摆动宽度、高度、形状以及焊缝路径; 必要时重新示教焊缝点</translation>
+        <translation>检查摆动宽度、高度、形状以及焊缝路径；必要时重新示教焊缝点</translation>
     </message>
     <message>
         <source>Two adjacent path segments without a transition meet at an angle, which the weaving cannot follow</source>
-        <translation>两段相邻且无过渡的轨迹呈角度相接, 摆动无法跟随</translation>
+        <translation>两段相邻且无过渡的轨迹呈角度相接，摆动无法跟随</translation>
     </message>
     <message>
         <source>Add a transition between the segments or split the weld at the corner</source>
-        <translation>在两段轨迹之间增加过渡, 或在拐角处将焊缝分段</translation>
+        <translation>在两段轨迹之间增加过渡，或在拐角处将焊缝分段</translation>
     </message>
     <message>
         <source>The simple pendulum (single weave) count of the instruction is above the allowed number</source>
@@ -3074,7 +3170,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
     </message>
     <message>
         <source>Reduce the number of weave cycles or split the weld into shorter welds</source>
-        <translation>减少摆动周期数, 或将焊缝分成较短的几段</translation>
+        <translation>减少摆动周期数，或将焊缝分成较短的几段</translation>
     </message>
     <message>
         <source>The plane of the weaving could not be computed from the path and the tool orientation</source>
@@ -3082,7 +3178,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
     </message>
     <message>
         <source>Check the tool orientation and the weave direction setting; avoid a tool axis parallel to the path</source>
-        <translation>检查工具姿态和摆动方向设置; 避免工具轴线与路径平行</translation>
+        <translation>检查工具姿态和摆动方向设置；避免工具轴线与路径平行</translation>
     </message>
     <message>
         <source>The weaving plane changes too fast between consecutive interpolation points</source>
@@ -3090,7 +3186,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
     </message>
     <message>
         <source>Smooth the tool orientation change along the weld or lower the welding speed</source>
-        <translation>使焊缝上的工具姿态变化更平缓, 或降低焊接速度</translation>
+        <translation>使焊缝上的工具姿态变化更平缓，或降低焊接速度</translation>
     </message>
     <message>
         <source>Weaving with an arc was requested with an external axis motion mode other than 0 or 1</source>
@@ -3098,7 +3194,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
     </message>
     <message>
         <source>Set the external axis motion mode of the instruction to 0 or 1, or switch off the arc weaving</source>
-        <translation>将指令的外部轴运动模式设为0或1, 或关闭摆弧</translation>
+        <translation>将指令的外部轴运动模式设为0或1，或关闭摆弧</translation>
     </message>
     <message>
         <source>An attribute of the coordinated arc weaving with the external axis is invalid</source>
@@ -3114,7 +3210,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
     </message>
     <message>
         <source>Check the path data and parameters of the RCPATH instruction; the alarms logged before it name the cause</source>
-        <translation>检查RCPATH指令的路径数据和参数; 在它之前记录的报警会指出原因</translation>
+        <translation>检查RCPATH指令的路径数据和参数；在它之前记录的报警会指出原因</translation>
     </message>
     <message>
         <source>The number of processing points given to the RCPATH instruction is not valid</source>
@@ -3130,7 +3226,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
     </message>
     <message>
         <source>Split the path into several RCPATH instructions with fewer points; contact the developer if it must stay in one</source>
-        <translation>将路径拆分成点数较少的多条RCPATH指令; 若必须保持为一条请联系开发人员</translation>
+        <translation>将路径拆分成点数较少的多条RCPATH指令；若必须保持为一条请联系开发人员</translation>
     </message>
     <message>
         <source>The trajectory type given to the path instruction is not a supported type</source>
@@ -3146,7 +3242,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
     </message>
     <message>
         <source>Check the orientations of the processing points and add points or smooth the orientation change</source>
-        <translation>检查各加工点的姿态, 增加点或使姿态变化更平缓</translation>
+        <translation>检查各加工点的姿态，增加点或使姿态变化更平缓</translation>
     </message>
     <message>
         <source>The look-ahead planning of the path failed</source>
@@ -3154,7 +3250,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
     </message>
     <message>
         <source>Check the path points, speeds and orientation changes of the path; lower the speed or smooth the path</source>
-        <translation>检查路径点、速度和姿态变化; 降低速度或使路径更平滑</translation>
+        <translation>检查路径点、速度和姿态变化；降低速度或使路径更平滑</translation>
     </message>
     <message>
         <source>The backward pass of the look-ahead planning could not meet the speed limits of the path</source>
@@ -3162,11 +3258,11 @@ SFD3001+60*( %1 -1) 电机类型代码 :
     </message>
     <message>
         <source>Lower the path speed or remove very short segments and sharp corners from the path</source>
-        <translation>降低路径速度, 或去掉路径中很短的线段和尖角</translation>
+        <translation>降低路径速度，或去掉路径中很短的线段和尖角</translation>
     </message>
     <message>
         <source>Even after backtracking to the shortest allowed segment, the planned path cannot meet its limits</source>
-        <translation>即使回溯到允许的最短线段, 规划路径仍不能满足限制</translation>
+        <translation>即使回溯到允许的最短线段，规划路径仍不能满足限制</translation>
     </message>
     <message>
         <source>Lower the path speed, smooth sharp corners or increase the spacing of the path points</source>
@@ -3186,7 +3282,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
     </message>
     <message>
         <source>Check the processing points, speeds and orientation changes of the path and teach doubtful points again</source>
-        <translation>检查路径的加工点、速度和姿态变化, 重新示教可疑的点</translation>
+        <translation>检查路径的加工点、速度和姿态变化，重新示教可疑的点</translation>
     </message>
     <message>
         <source>Trajectory planning of the path&apos;s processing points failed (planning step 10110)</source>
@@ -3198,7 +3294,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
     </message>
     <message>
         <source>Lower the speed or acceleration of the path, or lengthen very short segments</source>
-        <translation>降低路径的速度或加速度, 或加长很短的线段</translation>
+        <translation>降低路径的速度或加速度，或加长很短的线段</translation>
     </message>
     <message>
         <source>Trajectory planning of the path&apos;s processing points failed (planning step 10112)</source>
@@ -3214,7 +3310,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
     </message>
     <message>
         <source>Run the program again; if the alarm returns, note the code and the event log and contact service</source>
-        <translation>重新运行程序; 若报警再次出现, 记下代码和事件日志并联系售后服务</translation>
+        <translation>重新运行程序；若报警再次出现，记下代码和事件日志并联系售后服务</translation>
     </message>
     <message>
         <source>The interpolation of the planned trajectory failed</source>
@@ -3222,7 +3318,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
     </message>
     <message>
         <source>Check the target points and speeds of the instruction and run it again; contact service if it returns</source>
-        <translation>检查指令的目标点和速度后重新运行; 若再次出现请联系售后服务</translation>
+        <translation>检查指令的目标点和速度后重新运行；若再次出现请联系售后服务</translation>
     </message>
     <message>
         <source>The speed ratio set by the dynamic speed adjustment is below the smallest allowed ratio</source>
@@ -3238,7 +3334,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
     </message>
     <message>
         <source>Check where rbgoon stands in the program and give it only in the state it needs</source>
-        <translation>检查rbgoon在程序中的位置, 只在其所需的状态下执行</translation>
+        <translation>检查rbgoon在程序中的位置，只在其所需的状态下执行</translation>
     </message>
     <message>
         <source>The maximum speed given for the first processing point is invalid</source>
@@ -3270,11 +3366,11 @@ SFD3001+60*( %1 -1) 电机类型代码 :
     </message>
     <message>
         <source>Check the orientation values of the processing data and normalise them or teach the points again</source>
-        <translation>检查加工数据的姿态值, 将其归一化或重新示教点位</translation>
+        <translation>检查加工数据的姿态值，将其归一化或重新示教点位</translation>
     </message>
     <message>
         <source>A straight-line transition of the path failed, usually because the angle limit for transitions is set unreasonably</source>
-        <translation>路径的直线过渡失败, 通常是过渡角度限制设置不合理</translation>
+        <translation>路径的直线过渡失败，通常是过渡角度限制设置不合理</translation>
     </message>
     <message>
         <source>Check the angle limit for path transitions and set a reasonable value</source>
@@ -3294,7 +3390,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
     </message>
     <message>
         <source>Teach the points with the robot&apos;s current hand configuration, or move the robot to that configuration first</source>
-        <translation>以机器人当前的手系示教点位, 或先将机器人移到该手系</translation>
+        <translation>以机器人当前的手系示教点位，或先将机器人移到该手系</translation>
     </message>
     <message>
         <source>The path transition calculation produced a value that is not a number or infinite</source>
@@ -3334,7 +3430,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
     </message>
     <message>
         <source>Check the speed, acceleration and distance of the motion; very short moves at high speed can cause it</source>
-        <translation>检查运动的速度、加速度和距离; 高速下的极短运动可能导致此问题</translation>
+        <translation>检查运动的速度、加速度和距离；高速下的极短运动可能导致此问题</translation>
     </message>
     <message>
         <source>The interpolation time of the motion could not be computed (step 10134)</source>
@@ -3350,15 +3446,15 @@ SFD3001+60*( %1 -1) 电机类型代码 :
     </message>
     <message>
         <source>The Jump instruction was given with the external axis function on, which it does not support</source>
-        <translation>Jump指令在外部轴功能开启时执行, 而它不支持该功能</translation>
+        <translation>Jump指令在外部轴功能开启时执行，而它不支持该功能</translation>
     </message>
     <message>
         <source>Switch off the external axis option of the Jump instruction or move the external axis with another instruction</source>
-        <translation>关闭Jump指令的外部轴选项, 或用其它指令移动外部轴</translation>
+        <translation>关闭Jump指令的外部轴选项，或用其它指令移动外部轴</translation>
     </message>
     <message>
         <source>The Jump instruction was given with arc weaving on, which it does not support</source>
-        <translation>Jump指令在摆弧开启时执行, 而它不支持摆弧</translation>
+        <translation>Jump指令在摆弧开启时执行，而它不支持摆弧</translation>
     </message>
     <message>
         <source>Switch off the arc weaving for the Jump instruction</source>
@@ -3370,7 +3466,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
     </message>
     <message>
         <source>Set LimZ of the Jump instruction so that the lift clears both the start and the target point</source>
-        <translation>设置Jump指令的LimZ, 使抬升高度同时越过起点和目标点</translation>
+        <translation>设置Jump指令的LimZ，使抬升高度同时越过起点和目标点</translation>
     </message>
     <message>
         <source>A motion with external axes was started while the external axis system was not enabled</source>
@@ -3402,7 +3498,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
     </message>
     <message>
         <source>Check the external axis system number in the instruction and use a configured one</source>
-        <translation>检查指令中的外部轴系统编号, 使用已配置的编号</translation>
+        <translation>检查指令中的外部轴系统编号，使用已配置的编号</translation>
     </message>
     <message>
         <source>The movement type set for the external axis is not a supported type</source>
@@ -3418,7 +3514,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
     </message>
     <message>
         <source>Add intermediate points or reduce the external axis movement between consecutive points</source>
-        <translation>增加中间点, 或减小相邻点之间外部轴的运动量</translation>
+        <translation>增加中间点，或减小相邻点之间外部轴的运动量</translation>
     </message>
     <message>
         <source>An instruction that needs the external axis at rest was given while it was moving</source>
@@ -3458,7 +3554,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
     </message>
     <message>
         <source>Check the external axis configuration and data; restart the controller if the alarm returns</source>
-        <translation>检查外部轴配置和数据; 若报警再次出现请重启控制器</translation>
+        <translation>检查外部轴配置和数据；若报警再次出现请重启控制器</translation>
     </message>
     <message>
         <source>The spline through the given points could not be computed (step 10151)</source>
@@ -3482,7 +3578,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
     </message>
     <message>
         <source>Check the target point and the speed of the move, or use another point-to-point mode</source>
-        <translation>检查运动的目标点和速度, 或改用其它点到点模式</translation>
+        <translation>检查运动的目标点和速度，或改用其它点到点模式</translation>
     </message>
     <message>
         <source>The target point cannot be reached by the rear lift robot model</source>
@@ -3522,7 +3618,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
     </message>
     <message>
         <source>Move the calibrated axis in its positive direction between the calibration points and repeat the calibration</source>
-        <translation>在标定点之间使被标定轴正向运动, 然后重新标定</translation>
+        <translation>在标定点之间使被标定轴正向运动，然后重新标定</translation>
     </message>
     <message>
         <source>During positioner calibration the calibrated axis moved further than allowed</source>
@@ -3530,7 +3626,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
     </message>
     <message>
         <source>Keep the calibrated axis movement within the allowed range and repeat the calibration</source>
-        <translation>使被标定轴的运动保持在允许范围内, 然后重新标定</translation>
+        <translation>使被标定轴的运动保持在允许范围内，然后重新标定</translation>
     </message>
     <message>
         <source>The configuration of the external axis system is inconsistent or incomplete</source>
@@ -3546,7 +3642,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
     </message>
     <message>
         <source>Change the external axis target inside its soft limits or check the soft limit settings</source>
-        <translation>将外部轴目标改到软限位范围内, 或检查软限位设置</translation>
+        <translation>将外部轴目标改到软限位范围内，或检查软限位设置</translation>
     </message>
     <message>
         <source>The coordinate system of the Jump instruction is not set correctly</source>
@@ -3562,7 +3658,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
     </message>
     <message>
         <source>Keep the other axes still and move only the axis being calibrated, then repeat the calibration</source>
-        <translation>保持其它轴不动, 只移动被标定的轴, 然后重新标定</translation>
+        <translation>保持其它轴不动，只移动被标定的轴，然后重新标定</translation>
     </message>
     <message>
         <source>The controlled axis configuration of the two-axis gantry is incorrect</source>
@@ -3578,7 +3674,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
     </message>
     <message>
         <source>Number the points in increasing order without repeats</source>
-        <translation>按递增顺序编号各点, 不要重复</translation>
+        <translation>按递增顺序编号各点，不要重复</translation>
     </message>
     <message>
         <source>The number of bits to read is set larger than allowed</source>
@@ -3594,7 +3690,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
     </message>
     <message>
         <source>Check the point index used with the point cache and run the instruction again</source>
-        <translation>检查与点缓存一起使用的点索引, 然后重新运行指令</translation>
+        <translation>检查与点缓存一起使用的点索引，然后重新运行指令</translation>
     </message>
     <message>
         <source>The S-curve acceleration and deceleration planning needed more iterations than allowed</source>
@@ -3602,11 +3698,11 @@ SFD3001+60*( %1 -1) 电机类型代码 :
     </message>
     <message>
         <source>Change the speed, acceleration or distance of the move; very short moves at high speed can cause it</source>
-        <translation>修改运动的速度、加速度或距离; 高速下的极短运动可能导致此问题</translation>
+        <translation>修改运动的速度、加速度或距离；高速下的极短运动可能导致此问题</translation>
     </message>
     <message>
         <source>The time given for a synchronised move is too short for the axes to finish it</source>
-        <translation>同步运动给定的时间太短, 各轴无法完成</translation>
+        <translation>同步运动给定的时间太短，各轴无法完成</translation>
     </message>
     <message>
         <source>Give the synchronised move more time or reduce its distance</source>
@@ -3698,7 +3794,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
     </message>
     <message>
         <source>Teach the points of the intersecting line again, in order and without duplicates</source>
-        <translation>按顺序重新示教相贯线的点, 不要重复</translation>
+        <translation>按顺序重新示教相贯线的点，不要重复</translation>
     </message>
     <message>
         <source>The Fourier trajectory was started while the robot was not at its zero position</source>
@@ -3722,7 +3818,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
     </message>
     <message>
         <source>Teach the point again so that its Cf values come from the robot, or correct them</source>
-        <translation>重新示教该点使Cf值来自机器人, 或加以修正</translation>
+        <translation>重新示教该点使Cf值来自机器人，或加以修正</translation>
     </message>
     <message>
         <source>The first point where the path would exceed a speed limit cannot be avoided by slowing down</source>
@@ -3762,7 +3858,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
     </message>
     <message>
         <source>Run the first step of the error model calibration and then continue</source>
-        <translation>先运行误差模型标定的第一步, 然后再继续</translation>
+        <translation>先运行误差模型标定的第一步，然后再继续</translation>
     </message>
     <message>
         <source>The calibration iteration converged to a result far from the expected values</source>
@@ -3778,7 +3874,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
     </message>
     <message>
         <source>Teach the TCP calibration points again, each with a clearly different orientation</source>
-        <translation>重新示教TCP标定点, 每个点的姿态要明显不同</translation>
+        <translation>重新示教TCP标定点，每个点的姿态要明显不同</translation>
     </message>
     <message>
         <source>Two of the points taught for the workpiece calibration coincide</source>
@@ -3818,7 +3914,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
     </message>
     <message>
         <source>Check the belt speed, the trigger position and the follow range so that the robot finishes inside its reach</source>
-        <translation>检查传送带速度、触发位置和跟随范围, 使机器人在可达范围内完成动作</translation>
+        <translation>检查传送带速度、触发位置和跟随范围，使机器人在可达范围内完成动作</translation>
     </message>
     <message>
         <source>The robot&apos;s end is leaving, or has left, the configured work area</source>
@@ -3826,7 +3922,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
     </message>
     <message>
         <source>Jog the robot back into the work area and check the program points and the work area settings</source>
-        <translation>将机器人点动回工作区域, 并检查程序点位和工作区域设置</translation>
+        <translation>将机器人点动回工作区域，并检查程序点位和工作区域设置</translation>
     </message>
     <message>
         <source>The robot&apos;s end is entering, or has entered, a configured forbidden area</source>
@@ -3834,7 +3930,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
     </message>
     <message>
         <source>Jog the robot out of the forbidden area and check the program points and the area settings</source>
-        <translation>将机器人点动出禁止区域, 并检查程序点位和区域设置</translation>
+        <translation>将机器人点动出禁止区域，并检查程序点位和区域设置</translation>
     </message>
     <message>
         <source>The processOut number loaded with the point is outside its allowed range</source>
@@ -3846,7 +3942,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
     </message>
     <message>
         <source>A processOut parameter was changed while the motion was running; the change is not taken</source>
-        <translation>运动过程中修改了processOut参数; 修改不会生效</translation>
+        <translation>运动过程中修改了processOut参数；修改不会生效</translation>
     </message>
     <message>
         <source>Change processOut parameters only while the robot is not moving</source>
@@ -3858,7 +3954,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
     </message>
     <message>
         <source>Move the instruction into a motion thread or change the thread&apos;s type in the thread settings</source>
-        <translation>将该指令移到运动线程中, 或在线程设置中修改线程类型</translation>
+        <translation>将该指令移到运动线程中，或在线程设置中修改线程类型</translation>
     </message>
     <message>
         <source>The function or thread the program tries to use is disabled</source>
@@ -3874,7 +3970,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
     </message>
     <message>
         <source>Check the conditional statements at the line where the program stopped and complete or re-nest them</source>
-        <translation>检查程序停止所在行的条件语句, 补全或重新嵌套</translation>
+        <translation>检查程序停止所在行的条件语句，补全或重新嵌套</translation>
     </message>
     <message>
         <source>The condition expression of a statement cannot be evaluated</source>
@@ -3882,7 +3978,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
     </message>
     <message>
         <source>Check the condition expression at the line where the program stopped: operands, operators and variable types</source>
-        <translation>检查程序停止所在行的条件表达式: 操作数、运算符和变量类型</translation>
+        <translation>检查程序停止所在行的条件表达式：操作数、运算符和变量类型</translation>
     </message>
     <message>
         <source>An array index in the program is below 0 or beyond the array&apos;s dimension</source>
@@ -3902,11 +3998,11 @@ SFD3001+60*( %1 -1) 电机类型代码 :
     </message>
     <message>
         <source>The robot or axis could not be enabled, or an instruction needed the servos enabled</source>
-        <translation>机器人或轴无法使能, 或指令需要伺服处于使能状态</translation>
+        <translation>机器人或轴无法使能，或指令需要伺服处于使能状态</translation>
     </message>
     <message>
         <source>Check the servo drives for alarms, clear them and enable again</source>
-        <translation>检查伺服驱动器是否有报警, 清除后重新使能</translation>
+        <translation>检查伺服驱动器是否有报警，清除后重新使能</translation>
     </message>
     <message>
         <source>The delay time given to the delay instruction is outside its allowed range</source>
@@ -3930,7 +4026,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
     </message>
     <message>
         <source>Check the cable, the address and the settings of the communication peer, then run the program again</source>
-        <translation>检查通讯对方的线缆、地址和设置, 然后重新运行程序</translation>
+        <translation>检查通讯对方的线缆、地址和设置，然后重新运行程序</translation>
     </message>
     <message>
         <source>The goto instruction names a label that does not exist in the program</source>
@@ -3938,7 +4034,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
     </message>
     <message>
         <source>Add the label to the program or correct the label name in the goto instruction</source>
-        <translation>在程序中添加该标签, 或修正goto指令中的标签名</translation>
+        <translation>在程序中添加该标签，或修正goto指令中的标签名</translation>
     </message>
     <message>
         <source>The program calls a subroutine that does not exist in the project</source>
@@ -3946,7 +4042,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
     </message>
     <message>
         <source>Create the subroutine or correct its name in the call, then compile and download again</source>
-        <translation>创建该子程序或修正调用中的名称, 然后重新编译下载</translation>
+        <translation>创建该子程序或修正调用中的名称，然后重新编译下载</translation>
     </message>
     <message>
         <source>The number of motion threads in the project is not the number the controller needs</source>
@@ -3954,11 +4050,11 @@ SFD3001+60*( %1 -1) 电机类型代码 :
     </message>
     <message>
         <source>Check the thread settings of the project and set exactly the required motion threads</source>
-        <translation>检查项目的线程设置, 设置所需数量的运动线程</translation>
+        <translation>检查项目的线程设置，设置所需数量的运动线程</translation>
     </message>
     <message>
         <source>The program could not be compiled because a condition for compiling is not met, such as a running program</source>
-        <translation>不满足编译条件(例如有程序正在运行), 程序无法编译</translation>
+        <translation>不满足编译条件(例如有程序正在运行)，程序无法编译</translation>
     </message>
     <message>
         <source>Stop the running program and compile again</source>
@@ -3970,7 +4066,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
     </message>
     <message>
         <source>Check the variables of the instruction on the line where the program stopped and use variables of the type it needs</source>
-        <translation>检查程序停止所在行的指令变量, 使用指令所需类型的变量</translation>
+        <translation>检查程序停止所在行的指令变量，使用指令所需类型的变量</translation>
     </message>
     <message>
         <source>The pallet (plate) number used by the instruction is outside the allowed range</source>
@@ -4034,7 +4130,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
     </message>
     <message>
         <source>Compile and download the program again; check that the pendant and controller versions match</source>
-        <translation>重新编译并下载程序; 检查示教器与控制器版本是否匹配</translation>
+        <translation>重新编译并下载程序；检查示教器与控制器版本是否匹配</translation>
     </message>
     <message>
         <source>The welding speed in the weld data is above the allowed maximum</source>
@@ -4058,7 +4154,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
     </message>
     <message>
         <source>Check the wire stick-out and tip, the earth connection to the workpiece, the gas and the arc start parameters, then weld again</source>
-        <translation>检查焊丝干伸长和导电嘴、工件接地、保护气和起弧参数, 然后重新焊接</translation>
+        <translation>检查焊丝干伸长和导电嘴、工件接地、保护气和起弧参数，然后重新焊接</translation>
     </message>
     <message>
         <source>The arc went out during welding</source>
@@ -4066,7 +4162,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
     </message>
     <message>
         <source>Check the wire feeding, the gas supply, the earth connection and the welding parameters, then restart the weld</source>
-        <translation>检查送丝、供气、接地和焊接参数, 然后重新开始焊接</translation>
+        <translation>检查送丝、供气、接地和焊接参数，然后重新开始焊接</translation>
     </message>
     <message>
         <source>The welding machine did not report ready</source>
@@ -4074,7 +4170,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
     </message>
     <message>
         <source>Switch on the welding machine, clear its alarms and check the cable between it and the controller</source>
-        <translation>打开焊机电源, 清除焊机报警, 并检查焊机与控制器之间的线缆</translation>
+        <translation>打开焊机电源，清除焊机报警，并检查焊机与控制器之间的线缆</translation>
     </message>
     <message>
         <source>The welding machine reported a fault</source>
@@ -4082,7 +4178,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
     </message>
     <message>
         <source>Read the fault shown on the welding machine and remove it following the welding machine&apos;s manual</source>
-        <translation>查看焊机上显示的故障, 按照焊机手册排除</translation>
+        <translation>查看焊机上显示的故障，按照焊机手册排除</translation>
     </message>
     <message>
         <source>The communication between the welding machine and the wire feeder is disturbed</source>
@@ -4106,7 +4202,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
     </message>
     <message>
         <source>Check the seam, weld and weave data of the instruction and correct the values out of range</source>
-        <translation>检查指令的起收弧、焊接和摆动数据, 修正超出范围的值</translation>
+        <translation>检查指令的起收弧、焊接和摆动数据，修正超出范围的值</translation>
     </message>
     <message>
         <source>The wire feeder reported a fault</source>
@@ -4130,7 +4226,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
     </message>
     <message>
         <source>Check the communication cable and settings between the controller and the welding machine, and that the welding machine is on</source>
-        <translation>检查控制器与焊机之间的通讯线缆和设置, 以及焊机是否已开机</translation>
+        <translation>检查控制器与焊机之间的通讯线缆和设置，以及焊机是否已开机</translation>
     </message>
     <message>
         <source>The welding current dropped away during welding</source>
@@ -4154,7 +4250,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
     </message>
     <message>
         <source>Check the register address in the instruction and use an address of the permitted range</source>
-        <translation>检查指令中的寄存器地址, 使用允许范围内的地址</translation>
+        <translation>检查指令中的寄存器地址，使用允许范围内的地址</translation>
     </message>
     <message>
         <source>The register range used by the instruction goes beyond the registers the program may access</source>
@@ -4178,7 +4274,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
     </message>
     <message>
         <source>Check why the awaited signal or reply did not come, or lengthen the timeout of the instruction</source>
-        <translation>检查所等待的信号或回复为何没有到来, 或延长指令的超时时间</translation>
+        <translation>检查所等待的信号或回复为何没有到来，或延长指令的超时时间</translation>
     </message>
     <message>
         <source>A value given to the running instruction is outside its allowed range</source>
@@ -4186,7 +4282,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
     </message>
     <message>
         <source>Check the values of the instruction on the line where the program stopped and set them inside their ranges</source>
-        <translation>检查程序停止所在行的指令数值, 将其设置在允许范围内</translation>
+        <translation>检查程序停止所在行的指令数值，将其设置在允许范围内</translation>
     </message>
     <message>
         <source>More delay instructions are pending than allowed</source>
@@ -4202,7 +4298,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
     </message>
     <message>
         <source>Shorten the program of thread 1 or move part of it into another thread or a subroutine</source>
-        <translation>缩短线程1的程序, 或将其中一部分移到其它线程或子程序中</translation>
+        <translation>缩短线程1的程序，或将其中一部分移到其它线程或子程序中</translation>
     </message>
     <message>
         <source>The instructions of thread 2 take more lines than the thread&apos;s instruction capacity</source>
@@ -4210,7 +4306,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
     </message>
     <message>
         <source>Shorten the program of thread 2 or move part of it into another thread or a subroutine</source>
-        <translation>缩短线程2的程序, 或将其中一部分移到其它线程或子程序中</translation>
+        <translation>缩短线程2的程序，或将其中一部分移到其它线程或子程序中</translation>
     </message>
     <message>
         <source>The instructions of thread 3 take more lines than the thread&apos;s instruction capacity</source>
@@ -4218,7 +4314,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
     </message>
     <message>
         <source>Shorten the program of thread 3 or move part of it into another thread or a subroutine</source>
-        <translation>缩短线程3的程序, 或将其中一部分移到其它线程或子程序中</translation>
+        <translation>缩短线程3的程序，或将其中一部分移到其它线程或子程序中</translation>
     </message>
     <message>
         <source>The instructions of thread 4 take more lines than the thread&apos;s instruction capacity</source>
@@ -4226,7 +4322,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
     </message>
     <message>
         <source>Shorten the program of thread 4 or move part of it into another thread or a subroutine</source>
-        <translation>缩短线程4的程序, 或将其中一部分移到其它线程或子程序中</translation>
+        <translation>缩短线程4的程序，或将其中一部分移到其它线程或子程序中</translation>
     </message>
     <message>
         <source>The instructions of thread 5 take more lines than the thread&apos;s instruction capacity</source>
@@ -4234,7 +4330,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
     </message>
     <message>
         <source>Shorten the program of thread 5 or move part of it into another thread or a subroutine</source>
-        <translation>缩短线程5的程序, 或将其中一部分移到其它线程或子程序中</translation>
+        <translation>缩短线程5的程序，或将其中一部分移到其它线程或子程序中</translation>
     </message>
     <message>
         <source>The instructions of thread 1 take more bytes than the thread&apos;s instruction capacity</source>
@@ -4270,7 +4366,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
     </message>
     <message>
         <source>Check the bits of the SignalGo variable: each must name a valid output</source>
-        <translation>检查SignalGo变量的各个位: 每一位都必须对应有效的输出</translation>
+        <translation>检查SignalGo变量的各个位：每一位都必须对应有效的输出</translation>
     </message>
     <message>
         <source>A calculation of the program gave a value too large for its variable</source>
@@ -4302,7 +4398,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
     </message>
     <message>
         <source>Check that the robot is enabled, in the right mode and without alarms, then start again</source>
-        <translation>检查机器人是否已使能、模式正确且无报警, 然后重新启动</translation>
+        <translation>检查机器人是否已使能、模式正确且无报警，然后重新启动</translation>
     </message>
     <message>
         <source>The program or function could not be stopped as requested</source>
@@ -4310,7 +4406,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
     </message>
     <message>
         <source>Stop again; if it still runs, use the stop key or the emergency stop and contact service</source>
-        <translation>再次停止; 若仍在运行, 使用停止键或急停并联系售后服务</translation>
+        <translation>再次停止；若仍在运行，使用停止键或急停并联系售后服务</translation>
     </message>
     <message>
         <source>The parameter type given to the Singular instruction is not supported</source>
@@ -4334,7 +4430,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
     </message>
     <message>
         <source>Check the instruction&apos;s parameters and the controller&apos;s configuration; leave out the parameter that is not available</source>
-        <translation>检查指令参数和控制器配置; 去掉不可用的参数</translation>
+        <translation>检查指令参数和控制器配置；去掉不可用的参数</translation>
     </message>
     <message>
         <source>The timer number used by the instruction is outside the allowed range</source>
@@ -4382,7 +4478,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
     </message>
     <message>
         <source>Stop the program before changing its line, or leave the line number as it is</source>
-        <translation>修改行之前先停止程序, 或保持行号不变</translation>
+        <translation>修改行之前先停止程序，或保持行号不变</translation>
     </message>
     <message>
         <source>The program uses an IO variable that is not defined</source>
@@ -4390,7 +4486,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
     </message>
     <message>
         <source>Define the IO variable in the IO settings or correct its name in the program</source>
-        <translation>在IO设置中定义该IO变量, 或修正程序中的名称</translation>
+        <translation>在IO设置中定义该IO变量，或修正程序中的名称</translation>
     </message>
     <message>
         <source>The program could not be started</source>
@@ -4398,11 +4494,11 @@ SFD3001+60*( %1 -1) 电机类型代码 :
     </message>
     <message>
         <source>Check that a compiled program is downloaded, the robot is enabled and no alarm is active, then start again</source>
-        <translation>检查是否已下载编译好的程序、机器人已使能且无报警, 然后重新启动</translation>
+        <translation>检查是否已下载编译好的程序、机器人已使能且无报警，然后重新启动</translation>
     </message>
     <message>
         <source>A socket communication instruction of the program failed: check the socket ID, the peer&apos;s address and port, the cable and that the peer is running, then run the instruction again</source>
-        <translation>程序的socket通讯指令失败: 检查socket ID、对方的地址和端口、线缆以及对方是否在运行, 然后重新运行该指令</translation>
+        <translation>程序的socket通讯指令失败：检查socket ID、对方的地址和端口、线缆以及对方是否在运行，然后重新运行该指令</translation>
     </message>
     <message>
         <source>LinkLength</source>
@@ -4651,6 +4747,102 @@ SFD3001+60*( %1 -1) 电机类型代码 :
     <message>
         <source>nominalTorque</source>
         <translation>额定转矩</translation>
+    </message>
+    <message>
+        <source>basic machine</source>
+        <translation>基本机械参数</translation>
+    </message>
+    <message>
+        <source>motion range</source>
+        <translation>运动范围</translation>
+    </message>
+    <message>
+        <source>rotation</source>
+        <translation>旋转方向</translation>
+    </message>
+    <message>
+        <source>motorCfg</source>
+        <translation>电机配置</translation>
+    </message>
+    <message>
+        <source>DHPara</source>
+        <translation>DH参数</translation>
+    </message>
+    <message>
+        <source>sketch map</source>
+        <translation>示意图</translation>
+    </message>
+    <message>
+        <source>All Para</source>
+        <translation>全部参数</translation>
+    </message>
+    <message>
+        <source>extAxle control parameters</source>
+        <translation>外部轴控制参数</translation>
+    </message>
+    <message>
+        <source>RatedSpeed</source>
+        <translation>额定转速</translation>
+    </message>
+    <message>
+        <source>MaxTorque</source>
+        <translation>最大转矩</translation>
+    </message>
+    <message>
+        <source>JointPara</source>
+        <translation>关节参数</translation>
+    </message>
+    <message>
+        <source>SpatialPara</source>
+        <translation>空间参数</translation>
+    </message>
+    <message>
+        <source>Accle</source>
+        <translation>加速度</translation>
+    </message>
+    <message>
+        <source>MaxDecTime</source>
+        <translation>最大减速时间</translation>
+    </message>
+    <message>
+        <source>MaxSpeed</source>
+        <translation>最大速度</translation>
+    </message>
+    <message>
+        <source>MaxAcc</source>
+        <translation>最大加速度</translation>
+    </message>
+    <message>
+        <source>MaxJerk</source>
+        <translation>最大加加速度</translation>
+    </message>
+    <message>
+        <source>inexistence:%1</source>
+        <translation>不存在：%1</translation>
+    </message>
+    <message>
+        <source>note: 
+Currently supports 6-axis, SCARA, and delta models;
+Only the first four parameters of the 4-axis are effective</source>
+        <translation>注意：
+目前支持六轴、SCARA和Delta机型；
+四轴机型仅前四个参数有效</translation>
+    </message>
+    <message>
+        <source>note: Ground track parameter unit (negative limit mm, positive limit mm, maximum speed mm/s))</source>
+        <translation>注意：地轨参数单位（负限位 mm，正限位 mm，最大速度 mm/s）</translation>
+    </message>
+    <message>
+        <source>Note: The term &apos;M4-J3&apos; Screw coupling ratio Rotation of joint 4 once causes closure How many millimeters does Section 3 move</source>
+        <translation>注意：“M4-J3”为丝杠耦合比，即关节4旋转一圈使关节3移动多少毫米</translation>
+    </message>
+    <message>
+        <source>Note: The term &apos;J2-J3&apos; How many revolutions does joint 3 rotate due to one rotation of screw coupling ratio for joint 2</source>
+        <translation>注意：“J2-J3”为关节2的丝杠耦合比，即关节2旋转一圈使关节3旋转多少圈</translation>
+    </message>
+    <message>
+        <source>Note: The term &apos;M5-J6&apos; means &apos;5/6 axis coupling ratio rotates 5 axes, and 6 axes follow.&apos;</source>
+        <translation>注意：“M5-J6”表示5/6轴耦合比：5轴旋转，6轴随之转动。</translation>
     </message>
     <message>
         <source>N·m</source>
@@ -5722,7 +5914,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
     </message>
     <message>
         <source>The %2 of Level 1 interface %1 failed to load!</source>
-        <translation>一级界面%1的第%2个二级界面加载失败!</translation>
+        <translation>一级界面%1的第%2个二级界面加载失败！</translation>
     </message>
     <message>
         <source>disconnected controller</source>
@@ -6082,7 +6274,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
     </message>
     <message>
         <source>The data was restored to the default value?</source>
-        <translation>是否将数据恢复为默认值?</translation>
+        <translation>是否将数据恢复为默认值？</translation>
     </message>
     <message>
         <source>PendulumParameters</source>
@@ -6090,7 +6282,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
     </message>
     <message>
         <source>Arc swing parameter detection failed!</source>
-        <translation>电弧摆动参数检测失败!</translation>
+        <translation>电弧摆动参数检测失败！</translation>
     </message>
     <message>
         <source>Change</source>
@@ -6102,19 +6294,19 @@ SFD3001+60*( %1 -1) 电机类型代码 :
     </message>
     <message>
         <source>alarm code:</source>
-        <translation>报警代码:</translation>
+        <translation>报警代码：</translation>
     </message>
     <message>
         <source>time:</source>
-        <translation>时间:</translation>
+        <translation>时间：</translation>
     </message>
     <message>
         <source>possible cause:</source>
-        <translation>可能原因:</translation>
+        <translation>可能原因：</translation>
     </message>
     <message>
         <source>solution:</source>
-        <translation>解决方法:</translation>
+        <translation>解决方法：</translation>
     </message>
     <message>
         <source>confirm</source>
@@ -6134,7 +6326,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
     </message>
     <message>
         <source>%1: flash drive has a file with the same name, which will be overwritten!</source>
-        <translation>%1: U盘中已有同名文件，将被覆盖!</translation>
+        <translation>%1：U盘中已有同名文件，将被覆盖！</translation>
     </message>
     <message>
         <source>Login</source>
@@ -6184,7 +6376,7 @@ SFD3001+60*( %1 -1) 电机类型代码 :
         <source>The username or password is invalid.
 Please correct and try again.</source>
         <translation>用户名或密码无效。
-请更正后重试.</translation>
+请更正后重试。</translation>
     </message>
     <message>
         <source>Too many wrong passwords for this user.
@@ -6210,7 +6402,7 @@ Please try again in %1 s.</source>
     </message>
     <message>
         <source>The password is wrong or invalid.</source>
-        <translation>密码错误或无效.</translation>
+        <translation>密码错误或无效。</translation>
     </message>
     <message>
         <source>Negative</source>
@@ -6254,39 +6446,39 @@ Please try again in %1 s.</source>
     </message>
     <message>
         <source>Start...</source>
-        <translation>启动中...</translation>
+        <translation>启动中……</translation>
     </message>
     <message>
         <source>Loading CodeFactory files...</source>
-        <translation>正在加载CodeFactory文件...</translation>
+        <translation>正在加载CodeFactory文件……</translation>
     </message>
     <message>
         <source>Loading ProgramDataFactory files...</source>
-        <translation>正在加载ProgramDataFactory文件...</translation>
+        <translation>正在加载ProgramDataFactory文件……</translation>
     </message>
     <message>
         <source>Loading SettingFactory files...</source>
-        <translation>正在加载SettingFactory文件...</translation>
+        <translation>正在加载SettingFactory文件……</translation>
     </message>
     <message>
         <source>Loading IOFactory files...</source>
-        <translation>正在加载IOFactory文件...</translation>
+        <translation>正在加载IOFactory文件……</translation>
     </message>
     <message>
         <source>Loading DemarcateFactory files...</source>
-        <translation>正在加载DemarcateFactory文件...</translation>
+        <translation>正在加载DemarcateFactory文件……</translation>
     </message>
     <message>
         <source>Loading UserManagementFactory files...</source>
-        <translation>正在加载UserManagementFactory文件...</translation>
+        <translation>正在加载UserManagementFactory文件……</translation>
     </message>
     <message>
         <source>Loading ProductionFactory files...</source>
-        <translation>正在加载ProductionFactory文件...</translation>
+        <translation>正在加载ProductionFactory文件……</translation>
     </message>
     <message>
         <source>Loading MonitorFactory files...</source>
-        <translation>正在加载MonitorFactory文件...</translation>
+        <translation>正在加载MonitorFactory文件……</translation>
     </message>
     <message>
         <source>JointJogPara</source>
@@ -6354,7 +6546,7 @@ Please try again in %1 s.</source>
     </message>
     <message>
         <source>This page is not available in this version.</source>
-        <translation>此版本尚未提供该页面.</translation>
+        <translation>此版本尚未提供该页面。</translation>
     </message>
     <message>
         <source>日志</source>
@@ -6366,11 +6558,11 @@ Please try again in %1 s.</source>
     </message>
     <message>
         <source>Open module file fail;The module does not exist,or no module is selected.</source>
-        <translation>打开模块文件失败；模块不存在，或未选择模块.</translation>
+        <translation>打开模块文件失败；模块不存在，或未选择模块。</translation>
     </message>
     <message>
         <source>Load module file fail.</source>
-        <translation>加载模块文件失败.</translation>
+        <translation>加载模块文件失败。</translation>
     </message>
     <message>
         <source>start</source>
@@ -6396,6 +6588,10 @@ Please try again in %1 s.</source>
         <source>(read only)</source>
         <translation>（只读）</translation>
     </message>
+    <message>
+        <source>This project has no motion thread with one main module to show.</source>
+        <translation>此工程没有可显示的运动线程主模块。</translation>
+    </message>
 </context>
 <context>
     <name>RbParaModel</name>
@@ -6417,11 +6613,11 @@ Please try again in %1 s.</source>
     </message>
     <message>
         <source>The controller version is incompatible with the system screen version.</source>
-        <translation>控制器版本与系统界面版本不兼容.</translation>
+        <translation>控制器版本与系统界面版本不兼容。</translation>
     </message>
     <message>
         <source>Update system screen program for controller compatibility.</source>
-        <translation>请更新系统界面程序以兼容控制器.</translation>
+        <translation>请更新系统界面程序以兼容控制器。</translation>
     </message>
     <message>
         <source>start</source>
@@ -6433,7 +6629,7 @@ Please try again in %1 s.</source>
     </message>
     <message>
         <source>Code not synchronized, unable to run program; Do you want to download the project?</source>
-        <translation>代码未同步,无法运行程序;是否下载工程?</translation>
+        <translation>代码未同步，无法运行程序；是否下载工程？</translation>
     </message>
     <message>
         <source>cancel</source>
@@ -6449,7 +6645,7 @@ Please try again in %1 s.</source>
     </message>
     <message>
         <source>Are you sure to run the run pointer from the run thread into the Main routine?</source>
-        <translation>确定将运行线程的运行指针移到Main例程吗?</translation>
+        <translation>确定将运行线程的运行指针移到Main例程吗？</translation>
     </message>
 </context>
 </TS>

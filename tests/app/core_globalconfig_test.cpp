@@ -1,5 +1,6 @@
 #include <csignal>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 
 #include <sys/resource.h>
@@ -258,6 +259,14 @@ TEST(CoreRobotParaBaseJson, EmptyOrMissingFilesTakeTheDefault) {
         EXPECT_EQ(data.filePath_.value(), path) << row.name;
         EXPECT_EQ(GlobalConfig::loadJson(path), GlobalConfig::loadJson(dflt)) << row.name;
         EXPECT_TRUE(QFile::permissions(path).testFlag(QFile::WriteGroup)) << row.name;
+        // A file that does not parse is kept aside, never deleted; missing or empty ones are not.
+        const bool damaged = std::strcmp(row.name, "broken") == 0;
+        EXPECT_EQ(data.movedAside(), damaged ? path + ".broken" : QString()) << row.name;
+        QFile aside(path + ".broken");
+        EXPECT_EQ(aside.exists(), damaged) << row.name;
+        if (damaged && aside.open(QIODevice::ReadOnly)) {
+            EXPECT_EQ(aside.readAll(), QByteArray(row.content)) << row.name;
+        }
     }
 
     RobotParaBaseJson none(dir.filePath("none.json"));

@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,7 @@ namespace {
 struct ProgramRun {
     int exitCode = -1;
     QString out;
+    QString err;
     int link = -1;  // the link state the program saw once its window was up
 };
 
@@ -41,9 +43,13 @@ public:
     QString path(const QString& name) const { return dir_.filePath(name); }
 
     ProgramRun run(const QStringList& arguments) {
-        QProcess process;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("QT_QPA_PLATFORM", "offscreen");
+        return run(arguments, env);
+    }
+
+    ProgramRun run(const QStringList& arguments, const QProcessEnvironment& env) {
+        QProcess process;
         process.setProcessEnvironment(env);
         process.setWorkingDirectory(dir_.path());
         process.start(path("Tolvane"), arguments);
@@ -56,6 +62,7 @@ public:
         }
         run.exitCode = process.exitCode();
         run.out = QString::fromUtf8(process.readAllStandardOutput());
+        run.err = QString::fromUtf8(process.readAllStandardError());
         const QRegularExpressionMatch m = QRegularExpression("TOLVANE_SHOWN .* link=(\\d)").match(run.out);
         if (m.hasMatch()) {
             run.link = m.captured(1).toInt();
@@ -111,6 +118,36 @@ protected:
     std::unique_ptr<sim::ControllerSim> controller;
 };
 
+// Help and a missing display end the program before any window or file is made.
+TEST(Startup, HelpPrintsTheOptionsAndNoDisplayIsOneLine) {
+    ProgramFolder folder;
+    for (const char* option : {"--help", "-h"}) {
+        const ProgramRun run = folder.run({"--controller", "127.0.0.1:1", option});
+        EXPECT_EQ(run.exitCode, 0) << option;
+        for (const char* listed : {"--controller HOST:PORT", "--startup-probe", "--grab FILE", "--help"}) {
+            EXPECT_TRUE(run.out.contains(listed)) << option << " lacks " << listed;
+        }
+        EXPECT_FALSE(run.out.contains("TOLVANE_SHOWN")) << option;
+    }
+    EXPECT_FALSE(QFile::exists(folder.path("config/config.json"))) << "help starts nothing";
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("QT_QPA_PLATFORM");
+    env.remove("DISPLAY");
+    env.remove("WAYLAND_DISPLAY");
+    for (const QString& platform : {QString(), QStringLiteral("xcb")}) {
+        QProcessEnvironment withPlatform = env;
+        if (!platform.isEmpty()) {
+            withPlatform.insert("QT_QPA_PLATFORM", platform);
+        }
+        const ProgramRun run = folder.run({"--startup-probe"}, withPlatform);
+        EXPECT_EQ(run.exitCode, 1) << platform.toStdString();
+        EXPECT_EQ(run.err.trimmed().count('\n'), 0) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains("no display")) << run.err.toStdString();
+        EXPECT_FALSE(run.out.contains("TOLVANE_SHOWN"));
+    }
+}
+
 TEST(Startup, FirstStartMakesItsFilesFromTheDefaults) {
     ProgramFolder folder;
     const ProgramRun run = folder.run({"--startup-probe"});
@@ -126,6 +163,27 @@ TEST(Startup, FirstStartMakesItsFilesFromTheDefaults) {
     const QString log = folder.log();
     EXPECT_TRUE(log.contains("[GlobalMgr::global_initial] System startup.....!")) << log.toStdString();
     EXPECT_FALSE(log.contains("load language menupath fail"));
+}
+
+// The first splash text is already in the configured language (Chinese by default).
+TEST(Startup, TheFirstSplashTextIsInTheConfiguredLanguage) {
+    QTranslator chinese;
+    ASSERT_TRUE(chinese.load(QString(TOLVANE_PROGRAM_DIR) + "/Tolvane_zh_CN.qm"));
+    const QString english = QStringLiteral("Loading boot screen files...");
+    const QString translated = chinese.translate("QObject", "Loading boot screen files...");
+    ASSERT_FALSE(translated.isEmpty());
+    auto firstSplash = [](const ProgramRun& run) {
+        const QRegularExpressionMatch m = QRegularExpression("TOLVANE_SPLASH ([^\n]*)").match(run.out);
+        return m.hasMatch() ? m.captured(1) : QString();
+    };
+    ProgramFolder folder;
+    EXPECT_EQ(firstSplash(folder.run({"--startup-probe"})), translated);
+    QJsonObject config = folder.config();
+    QJsonObject global = config.value("global").toObject();
+    global["language"] = 2;
+    config["global"] = global;
+    folder.writeConfig(config);
+    EXPECT_EQ(firstSplash(folder.run({"--startup-probe"})), english);
 }
 
 TEST(Startup, ABrokenConfigurationIsKeptAsideAndTheDefaultTakesItsPlace) {

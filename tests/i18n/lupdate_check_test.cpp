@@ -57,7 +57,141 @@ int edgeBlanks(const QString& text, bool leading) {
     return n;
 }
 
+bool holdsChinese(const QString& text) {
+    for (const QChar c : text) {
+        const ushort u = c.unicode();
+        if ((u >= 0x3400 && u <= 0x4dbf) || (u >= 0x4e00 && u <= 0x9fff) || (u >= 0xf900 && u <= 0xfaff)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+QString fullWidthOf(QChar mark) {
+    switch (mark.unicode()) {
+        case ',':
+            return QStringLiteral("\uFF0C");
+        case ';':
+            return QStringLiteral("\uFF1B");
+        case ':':
+            return QStringLiteral("\uFF1A");
+        case '?':
+            return QStringLiteral("\uFF1F");
+        case '!':
+            return QStringLiteral("\uFF01");
+        case '.':
+            return QStringLiteral("\u3002");
+        default:
+            return QString(mark);
+    }
+}
+
+bool asciiWord(QChar c) {
+    return c.unicode() < 0x80 && (c.isLetterOrNumber() || c == QLatin1Char('_'));
+}
+
+bool blank(QChar c) {
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t');
+}
+
+// The ASCII marks , ; : ? ! . of a Chinese text that are not code-like, each with a bit of its
+// neighbourhood. Code-like, and so left: a mark between two ASCII letters or digits (12:30, 1,5,
+// V2.0.5, a;b), before a placeholder after a letter or digit (%1:%2), a dot right before a letter
+// or digit (.json), "://", "::", "!=", a mark after a blank that follows no Chinese character,
+// and a run of dots after a blank.
+QStringList asciiMarksIn(const QString& text) {
+    QStringList found;
+    if (!holdsChinese(text)) {
+        return found;
+    }
+    const int n = text.size();
+    auto at = [&](int i) { return i >= 0 && i < n ? text.at(i) : QChar(); };
+    for (int i = 0; i < n; ++i) {
+        const QChar c = text.at(i);
+        if (!QStringLiteral(",;:?!.").contains(c)) {
+            continue;
+        }
+        QChar prev = at(i - 1);
+        if (c == QLatin1Char('.')) {
+            int j = i;
+            while (j < n && text.at(j) == QLatin1Char('.')) {
+                ++j;
+            }
+            const int run = j - i;
+            if (run >= 2) {
+                if (run >= 3 && !prev.isNull() && !blank(prev) && prev != QLatin1Char('\n')) {
+                    found << text.mid(qMax(0, i - 3), run + 6);
+                }
+                i = j - 1;
+                continue;
+            }
+        }
+        if (blank(prev)) {
+            int k = i - 1;
+            while (k >= 0 && blank(text.at(k))) {
+                --k;
+            }
+            if (k >= 0 && holdsChinese(QString(text.at(k)))) {
+                prev = text.at(k);
+            }
+        }
+        const QChar next = at(i + 1);
+        const QChar next2 = at(i + 2);
+        const bool codeLike =
+            prev.isNull() || blank(prev) || prev == QLatin1Char('\n') ||
+            (asciiWord(prev) &&
+             (asciiWord(next) || (next == QLatin1Char('%') && (next2.isDigit() || next2 == QLatin1Char('L') ||
+                                                               next2 == QLatin1Char('n'))))) ||
+            (c == QLatin1Char('!') && next == QLatin1Char('=')) ||
+            (c == QLatin1Char(':') &&
+             (next == QLatin1Char(':') || next == QLatin1Char('/') || prev == QLatin1Char(':'))) ||
+            (c == QLatin1Char('.') && asciiWord(next));
+        if (!codeLike) {
+            found << text.mid(qMax(0, i - 3), 7);
+        }
+    }
+    return found;
+}
+
 }  // namespace
+
+// Chinese texts use full-width punctuation; the English sources keep theirs. The marks of code-like
+// pieces (times, numbers, file names, placeholders) stay ASCII.
+TEST(TranslationFiles, ChineseTranslationsUseFullWidthPunctuation) {
+    struct Case {
+        const char* text;
+        int marks;
+    };
+    // The rule itself, on texts of each kind.
+    const Case rules[] = {
+        {"\u6B64\u7248\u672C.", 1},
+        {"\u9519\u8BEF1: \u4E0D\u5B58\u5728", 1},
+        {"\u884C\u53F7:%1; %2", 2},
+        {"\u52A0\u8F7D...", 1},
+        {"\u7248\u672C V2.0.5", 0},
+        {"\u65F6\u95F4 12:30", 0},
+        {"\u6587\u4EF6 Data.json", 0},
+        {"\u503C %1:%2", 0},
+        {"\u5730\u5740 http://a", 0},
+        {"\u6570\u91CF != 1", 0},
+        {"\u6587\u4EF6\uFF0C\u786E\u5B9A\u3002", 0},
+        {"plain English, text.", 0},
+        {"\u4EE3\u7801 :", 1},
+    };
+    for (const Case& c : rules) {
+        EXPECT_EQ(asciiMarksIn(QString::fromUtf8(c.text)).size(), c.marks) << c.text;
+    }
+    const QVector<TsMessage> messages = readTsFile(kTsDir + QStringLiteral("/Tolvane_zh_CN.ts"));
+    ASSERT_FALSE(messages.isEmpty());
+    for (const TsMessage& m : messages) {
+        if (m.translation.isEmpty()) {
+            continue;
+        }
+        const QStringList marks = asciiMarksIn(m.translation);
+        EXPECT_TRUE(marks.isEmpty()) << describe(m) << " -> \"" << m.translation.toStdString() << "\" at \""
+                                     << marks.join(QStringLiteral("\", \"")).toStdString() << '"';
+    }
+}
 
 TEST(TranslationFiles, EveryTextOfTheTreeHasItsChineseTranslation) {
     const QVector<TsMessage> messages = refreshedCopy(QStringLiteral("Tolvane_zh_CN.ts"));
@@ -110,7 +244,11 @@ TEST(TranslationFiles, TranslationsKeepPlaceholdersBreaksAndEdges) {
             EXPECT_EQ(edgeBlanks(t, false), edgeBlanks(s, false)) << describe(m);
             const QString sourceEnd = s.trimmed().right(1);
             if (!sourceEnd.isEmpty() && QStringLiteral(".;:!?,").contains(sourceEnd)) {
-                EXPECT_EQ(t.trimmed().right(1), sourceEnd) << describe(m);
+                // A Chinese sentence ends with the full-width form of the same mark.
+                const QString end = t.trimmed().right(1);
+                EXPECT_TRUE(end == sourceEnd || (holdsChinese(t) && end == fullWidthOf(sourceEnd.at(0))) ||
+                            (holdsChinese(t) && sourceEnd == QLatin1String(".") && end == QChar(0x2026)))
+                    << describe(m);
             }
         }
     }

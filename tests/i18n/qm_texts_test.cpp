@@ -57,8 +57,8 @@ TEST_F(BuiltTranslation, ChineseFileGivesThePendantsTexts) {
         {"alarm message", alarmMessage(2269), QStringLiteral("急停被触发")},
         {"alarm cause with its axis", axis.cause, QStringLiteral("轴 3 超出最大软限位")},
         {"alarm with a user name", alarmMessage(50400, QStringLiteral("admin")),
-         QStringLiteral("登录:用户 admin 登录成功")},
-        {"unknown code", alarmMessage(61000), QStringLiteral("未知消息.")},
+         QStringLiteral("登录：用户 admin 登录成功")},
+        {"unknown code", alarmMessage(61000), QStringLiteral("未知消息。")},
         {"data-type label", label("Welddata", 0), QStringLiteral("焊接速度")},
         {"coordinate label stays", label("Points", 0), QStringLiteral("X/J1")},
         {"page name", QCoreApplication::translate("QObject", "PowerSet"), QStringLiteral("权限设置")},
@@ -66,11 +66,11 @@ TEST_F(BuiltTranslation, ChineseFileGivesThePendantsTexts) {
         {"user name", QCoreApplication::translate("QObject", "engineer"), QStringLiteral("管理员")},
         {"home button", QCoreApplication::translate("QObject", "Home"), QStringLiteral("主页")},
         {"missing page", QCoreApplication::translate("QObject", "This page is not available in this version."),
-         QStringLiteral("此版本尚未提供该页面.")},
+         QStringLiteral("此版本尚未提供该页面。")},
         {"banner", QCoreApplication::translate("QObject", "Virtual Contorller / Controller1"),
          QStringLiteral("虚拟控制器 / 控制器1")},
         {"splash text", QCoreApplication::translate("QObject", "Loading config files..."),
-         QStringLiteral("正在加载配置文件...")},
+         QStringLiteral("正在加载配置文件……")},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.shown, c.expected) << c.what;

@@ -303,3 +303,22 @@ TEST(Keyboards, PeriodIntoPlainTextEditor) {
 }
 
 }  // namespace
+
+namespace {
+
+// Start-up does not pay for the word list: a keyboard reads it when it first opens, once.
+TEST(Keyboards, TheWordListIsReadWhenTheKeyboardFirstOpens) {
+    Murak::Keyboard keyboard(nullptr, 600, 200);
+    Murak::ChineseWidget* list = keyboard.candidateList();
+    EXPECT_TRUE(list->dictionary().isEmpty()) << "read at construction";
+    keyboard.show();
+    EXPECT_FALSE(list->dictionary().isEmpty());
+    EXPECT_EQ(list->focusPolicy(), Qt::NoFocus) << "the list settings come with the list";
+    const int buckets = list->dictionary().size();
+    keyboard.hide();
+    keyboard.show();
+    EXPECT_EQ(list->dictionary().size(), buckets);
+    keyboard.hide();
+}
+
+}  // namespace

@@ -91,14 +91,19 @@ TEST(ValueText, ConversionByType) {
         Kind kind;
         double expected;
     } cases[] = {
-        {"70000", "uint16", U16, 4464},
-        {"-1", "uint16", U16, 65535},
+        // A number outside its type's range is refused, never wrapped into another value.
+        {"70000", "uint16", Bad, 0},
+        {"-1", "uint16", Bad, 0},
+        {"65535", "uint16", U16, 65535},
+        {"-0", "uint16", U16, 0},
         {"  12abc", "uint16", U16, 12},
         {"4294967295", "uint32", U32, 4294967295.0},
-        {"-1", "uint32", U32, 4294967295.0},
+        {"-1", "uint32", Bad, 0},
         {"4294967296", "uint32", Bad, 0},
         {"4294967296", "uint16", Bad, 0},
-        {"-32769", "int16", I16, 32767},
+        {"-32769", "int16", Bad, 0},
+        {"-32768", "int16", I16, -32768},
+        {"32768", "int16", Bad, 0},
         {"+5", "int16", I16, 5},
         {"-2147483648", "int32", I32, -2147483648.0},
         {"2147483648", "int32", Bad, 0},
@@ -381,9 +386,9 @@ TEST_F(ParamValues, RobMacParaIsWrittenWhole) {
 }
 
 TEST_F(ParamValues, ScalarWritesAsTheStandInReceivesThem) {
-    ASSERT_EQ(model_.setOneData(kTrajModeRow, "70000"), ResultCode::Success);
+    ASSERT_EQ(model_.setOneData(kTrajModeRow, "5"), ResultCode::Success);
     ASSERT_TRUE(deliver(1));
-    EXPECT_EQ(sim_->integer("robtrajMode"), 4464);
+    EXPECT_EQ(sim_->integer("robtrajMode"), 5);
 
     ASSERT_EQ(model_.setValues(
                   {NamedValue("robtrajMode", "uint16", "3"), NamedValue("robtrajMode", "uint16", "4")}),
@@ -464,5 +469,85 @@ TEST_F(ParamValues, ABadTextSendsNothing) {
         EXPECT_EQ(c.write(), ResultCode::Failed) << c.name;
         EXPECT_EQ(commandsAfterIdleCycles(), 0u) << c.name;
     }
+    EXPECT_EQ(sim_->integer("robtrajMode"), 1);
+}
+
+// Three edits of one array before the controller shows any of them: each builds on the one
+// before, and a page's rows for a later part of the array and a write by name agree with them.
+TEST_F(ParamValues, QuickEditsOfOneArrayKeepEveryElement) {
+    for (int i = 0; i < 6; ++i) {
+        ASSERT_TRUE(sim_->setNumber("robRedRation", 10 + i, i));
+    }
+    const int j1 = kSixAxisRedRatioJ3 - 2;
+    ASSERT_EQ(rowCopy(model_, j1).index, 0);
+    ASSERT_EQ(model_.setOneData(j1, "100"), ResultCode::Success);
+    ASSERT_EQ(model_.setOneData(j1 + 1, "100"), ResultCode::Success);
+    ASSERT_EQ(model_.setOneData(j1 + 2, "33"), ResultCode::Success);
+    ASSERT_TRUE(deliver(3));
+    const double edited[] = {100, 100, 33, 13, 14, 15};
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_DOUBLE_EQ(sim_->number("robRedRation", i).value_or(-1), edited[i]) << i;
+    }
+
+    RobotPara j5 = rowCopy(model_, j1 + 4);
+    RobotPara j6 = rowCopy(model_, j1 + 5);
+    j5.value = "55";
+    j6.value = "66";
+    ASSERT_EQ(model_.setData({j5, j6}), ResultCode::Success);
+    ASSERT_EQ(model_.setOneValue(NamedValue("robRedRation", "float", "44", true, 3)), ResultCode::Success);
+    ASSERT_TRUE(deliver(5));
+    const double later[] = {100, 100, 33, 44, 55, 66};
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_DOUBLE_EQ(sim_->number("robRedRation", i).value_or(-1), later[i]) << i;
+    }
+}
+
+// Whatever the caller, a text outside its row's limits or its type's range, or an element past
+// its array, is refused and nothing reaches the stand-in; the limits themselves are written.
+TEST_F(ParamValues, OutOfRangeWritesByRowAndByNameSendNothing) {
+    ASSERT_TRUE(sim_->setNumber("robtrajMode", 2));
+    const RobotPara mode = rowCopy(model_, kTrajModeRow);
+    ASSERT_EQ(mode.minValue, "1");
+    ASSERT_EQ(mode.maxValue, "5");
+    const auto modeWith = [&mode](const char* text) {
+        RobotPara row = mode;
+        row.value = text;
+        return row;
+    };
+    const struct {
+        const char* name;
+        std::function<int()> write;
+    } cases[] = {
+        {"above the row's maximum", [&] { return model_.setOneData(kTrajModeRow, "6"); }},
+        {"below the row's minimum", [&] { return model_.setOneData(kTrajModeRow, "0"); }},
+        {"past its type", [&] { return model_.setOneData(kTrajModeRow, "70000"); }},
+        {"negative for an unsigned type", [&] { return model_.setOneData(kTrajModeRow, "-1"); }},
+        {"a row copy", [&] { return model_.setOneData(modeWith("70000")); }},
+        {"one row of a page confirm",
+         [&] {
+             return model_.setData({modeWith("3"), modeWith("9")});
+         }},
+        {"by name, past the row",
+         [&] { return model_.setOneValue(NamedValue("robtrajMode", "uint16", "6")); }},
+        {"by name, past the type",
+         [&] { return model_.setValues({NamedValue("robtrajMode", "uint16", "65536")}); }},
+        {"an element past its array",
+         [&] { return model_.setOneValue(NamedValue("robRedRation", "float", "1", true, 6)); }},
+        {"robMacPara past its array",
+         [&] { return model_.setValues({NamedValue("robMacPara", "float", "1", true, 9)}); }},
+        {"a robMacPara run over its end",
+         [&] {
+             return model_.setValues({NamedValue("robMacPara", "float", "1", true, 8),
+                                      NamedValue("robMacPara", "float", "2", true, 9)});
+         }},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.write(), ResultCode::Failed) << c.name;
+        EXPECT_EQ(commandsAfterIdleCycles(), 0u) << c.name;
+    }
+    EXPECT_EQ(sim_->integer("robtrajMode"), 2);
+    ASSERT_EQ(model_.setOneData(kTrajModeRow, "5"), ResultCode::Success);
+    ASSERT_EQ(model_.setData({modeWith("1")}), ResultCode::Success);
+    ASSERT_TRUE(deliver(2));
     EXPECT_EQ(sim_->integer("robtrajMode"), 1);
 }

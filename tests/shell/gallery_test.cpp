@@ -6,7 +6,9 @@
 
 #include "app/main/controller.h"
 #include "app/main/myapplication.h"
+#include "catalog/alarmcatalog.h"
 #include "fixture.h"
+#include "params/rbparamodel.h"
 #include "shell/mainwindow.h"
 #include "shell/sysmenu.h"
 #include "shell/toolsbar.h"
@@ -24,7 +26,9 @@ protected:
 };
 
 TEST_F(ShellGallery, MainWindowSheetsAndThePendantScreenshot) {
+    ASSERT_TRUE(QDir().mkpath(QStringLiteral(TOLVANE_GALLERY_DIR)));
     renderInBothLanguages([this](QWidget*, const QString& suffix) {
+        RbParaModel::getInstance()->changeRobotType(6, true);
         auto* window = new MainWindow(testApp());
         window->show();
         ASSERT_TRUE(waitFor([window] { return window->isVisible(); }));
@@ -43,8 +47,11 @@ TEST_F(ShellGallery, MainWindowSheetsAndThePendantScreenshot) {
         sheet.add(QStringLiteral("message panel"), window);
         window->showCompileError(QStringLiteral("project-thread-module\nline number:3; location:1; ...\n"));
         sheet.add(QStringLiteral("compile message"), window);
-        window->showErrorInfo(
-            AlarmText{1008, qobjectTr("Unknown message."), QStringLiteral("-"), QStringLiteral("-")});
+        // An alarm of the catalogue, as the program shows it.
+        ASSERT_TRUE(alarmTable().contains(1008));
+        const AlarmText alarm = alarmTable().value(1008);
+        EXPECT_NE(alarm.info, qobjectTr("Unknown message.")) << "the catalogue is built";
+        window->showErrorInfo(alarm);
         sheet.add(QStringLiteral("alarm"), window);
         EXPECT_TRUE(sheet.save(QStringLiteral("main-window") + suffix));
         Controller::getInstance()->closeMainWindow();

@@ -16,6 +16,8 @@
 #include "app/main/myapplication.h"
 #include "app/main/splashscreen.h"
 #include "windowfixture.h"
+#include "pages/settings/manualwidget.h"
+#include "pages/settings/operatwidget.h"
 #include "shell/interfacefactory.h"
 #include "shell/mainwindow.h"
 #include "shell/pageplaceholder.h"
@@ -86,10 +88,13 @@ TEST_F(NavigationTest, FactoriesBuildTheClassOfEachRow) {
     ASSERT_NE(handPulse, nullptr);
     EXPECT_EQ(handPulse->title(), qobjectTr("HandPulse") + qobjectTr("Para"));
     auto* manual =
-        qobject_cast<PlaceholderPage*>(InterfaceFactory::getInstance()->createInterface(2, 1, window()));
+        qobject_cast<ManualWidget*>(InterfaceFactory::getInstance()->createInterface(2, 1, window()));
     ASSERT_NE(manual, nullptr);
-    EXPECT_EQ(manual->groups().size(), 8);
-    EXPECT_EQ(manual->groups().first(), qobjectTr("JointJogPara"));
+    EXPECT_EQ(manual->tabCount(), 3);
+    auto* operating =
+        qobject_cast<OperatWidget*>(InterfaceFactory::getInstance()->createInterface(2, 4, window()));
+    ASSERT_NE(operating, nullptr);
+    EXPECT_EQ(operating->title(), qobjectTr("operating parameter"));
 
     // A first-level page has built its second-level pages when the call returns.
     auto* io =
@@ -116,9 +121,9 @@ TEST_F(NavigationTest, RightsBitsFollowTheMenuOrder) {
     for (std::size_t n = 0; n < masks.size(); ++n) {
         EXPECT_EQ(masks[n], std::uint64_t{1} << n) << n;
     }
-    auto* placeholder = qobject_cast<PlaceholderPage*>(tabs()->managedAt(2)->managedAt(0));
+    auto* placeholder = qobject_cast<PlaceholderPage*>(tabs()->managedAt(2)->managedAt(2));
     ASSERT_NE(placeholder, nullptr);
-    EXPECT_EQ(placeholder->entryName(), tabs()->managedAt(2)->secondNames().value(0));
+    EXPECT_EQ(placeholder->entryName(), tabs()->managedAt(2)->secondNames().value(2));
 }
 
 TEST_F(NavigationTest, TabsOpenSelectAndClose) {

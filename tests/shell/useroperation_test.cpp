@@ -1,5 +1,6 @@
 // The user and I/O container pages and the user operation page with its read-only module viewer,
 // over a project folder of the test's own and controller-sim.
+#include <QFile>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -174,9 +175,35 @@ TEST_F(UserPageTest, WithoutASingleMainModuleTheViewerIsDisabled) {
                              "number>1."),
                   errors + 1)
             << c.name;
-        ASSERT_EQ(tips()->dialogCount(), 1) << c.name;
-        EXPECT_EQ(shownTitle(), qobjectTr("Open module file")) << c.name;
+        // No message box: the page says it in a line of its own, and again on the next show.
+        EXPECT_EQ(tips()->dialogCount(), 0) << c.name;
+        EXPECT_TRUE(page_->noticeLabel()->isVisible()) << c.name;
+        page_->hide();
+        showPage();
+        EXPECT_EQ(tips()->dialogCount(), 0) << c.name;
+        EXPECT_TRUE(page_->noticeLabel()->isVisible()) << c.name;
     }
+}
+
+// A module that cannot be opened is reported once, not on every show of the page.
+TEST_F(UserPageTest, AModuleThatCannotBeOpenedIsReportedOnce) {
+    openTwoThreads();
+    ASSERT_TRUE(QFile::remove(RobotRaskModel::getInstance()->getModulePath("project1", "T1", "M1")));
+    showPage();
+    ASSERT_EQ(tips()->dialogCount(), 1);
+    EXPECT_EQ(shownTitle(), qobjectTr("Open module file"));
+    clearTips();
+    for (int i = 0; i < 3; ++i) {
+        page_->hide();
+        showPage();
+        EXPECT_EQ(tips()->dialogCount(), 0) << "show " << i;
+    }
+    // The module back in its place is opened on the next show.
+    ASSERT_TRUE(project_->writeModule("T1", "M1", kMain));
+    page_->hide();
+    showPage();
+    EXPECT_EQ(tips()->dialogCount(), 0);
+    EXPECT_EQ(page_->viewer()->editor()->toPlainText(), kMain);
 }
 
 TEST_F(UserPageTest, TheRunStateTogglesStartAndPointerResetWhileShown) {

@@ -3,7 +3,11 @@
 #include <QImage>
 #include <QPainter>
 #include <QSignalSpy>
+#include <QTableView>
 #include <QTextCharFormat>
+#include <QToolButton>
+
+#include "app/core/globalconfig.h"
 
 #include "fixture.h"
 #include "widgets/inputs/basecalendarwidget.h"
@@ -37,6 +41,38 @@ TEST_F(CalendarTest, RangeFormatsAndSelectionSignal) {
     calendar.setSelectedDate(QDate(2024, 2, 29));
     ASSERT_GE(changes.count(), 1);
     EXPECT_EQ(changes.last().at(0).toDate(), QDate(2024, 2, 29));
+}
+
+// Month and weekday names follow the pendant's language setting (2 English, others Chinese).
+TEST_F(CalendarTest, NamesFollowThePendantsLanguage) {
+    GlobalConfig* config = GlobalConfig::getInstance();
+    const QVariant saved = config->getValue({"global", "language"}, 1);
+    const struct {
+        int language;
+        const char* month;    // of March
+        const char* weekday;  // a piece of every weekday name (Chinese) or one weekday name (English)
+    } cases[] = {{1, "\u4E09\u6708", "\u5468"}, {0, "\u4E09\u6708", "\u5468"}, {2, "March", "Mon"}};
+    for (const auto& c : cases) {
+        config->setValue({"global", "language"}, c.language);
+        BaseCalendarWidget calendar(window());
+        calendar.setCurrentPage(2024, 3);
+        auto* month = calendar.findChild<QToolButton*>("qt_calendar_monthbutton");
+        ASSERT_NE(month, nullptr);
+        EXPECT_EQ(month->text(), QString::fromUtf8(c.month)) << c.language;
+        auto* view = calendar.findChild<QTableView*>("qt_calendar_calendarview");
+        ASSERT_NE(view, nullptr);
+        QStringList header;  // the first row of the view holds the weekday names
+        for (int column = 0; column < 7; ++column) {
+            header << view->model()->data(view->model()->index(0, column), Qt::DisplayRole).toString();
+        }
+        const QString piece = QString::fromUtf8(c.weekday);
+        if (c.language == 2) {
+            EXPECT_TRUE(header.contains(piece)) << header.join(' ').toStdString();
+        } else {
+            EXPECT_EQ(header.filter(piece).size(), 7) << header.join(' ').toStdString();
+        }
+    }
+    config->setValue({"global", "language"}, saved);
 }
 
 TEST_F(CalendarTest, OnlyTheShownMonthsDaysArePainted) {

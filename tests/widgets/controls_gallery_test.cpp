@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 #include <memory>
 
@@ -72,7 +74,7 @@ void renderControls(QWidget* window, const QString& title, const QString& file) 
     sliderColumn->addWidget(bar);
     sheet.add("MySliser at 40, + held", slider);
 
-    auto* weld = whiteHolder(window, 540, 70);
+    auto* weld = whiteHolder(window, 760, 70);
     auto* weldRow = new QHBoxLayout(weld);
     const char* pictures[] = {"forward", "backward", "extend", "ProtectiveGas"};
     for (int i = 0; i < 4; ++i) {
@@ -84,6 +86,9 @@ void renderControls(QWidget* window, const QString& title, const QString& file) 
         weldRow->addWidget(button);
     }
     sheet.add("weld buttons off / on", weld);
+    for (QPushButton* button : weld->findChildren<QPushButton*>()) {
+        expectTextFits(button);
+    }
 
     buildIconTables();
     auto* rows = whiteHolder(window, 540, 150);
@@ -138,12 +143,15 @@ void renderControls(QWidget* window, const QString& title, const QString& file) 
     patternColumn->addWidget(new DynamicWidgetHBoxLayout(mode, pattern, false));
     sheet.add("DynamicRadioButton with the control-panel pictures", pattern);
 
-    auto* speed = whiteHolder(window, 400, 110);
+    auto* speed = whiteHolder(window, 400, 150);
     auto* speedColumn = new QVBoxLayout(speed);
     RobotPara runSpeed(tr("speed"), 4000, "uint16", "", {""}, "");
     runSpeed.value = "40";
     speedColumn->addWidget(new DynamicWidgetVBoxLayout(runSpeed, speed));
     sheet.add("DynamicSliser at 40%", speed);
+    for (QLabel* label : speed->findChildren<QLabel*>()) {
+        expectTextFits(label);
+    }
 
     auto* weldRows = whiteHolder(window, 540, 70);
     auto* weldRowLayout = new QHBoxLayout(weldRows);
@@ -168,6 +176,7 @@ void renderControls(QWidget* window, const QString& title, const QString& file) 
     timeRow->addWidget(field);
     timeRow->addStretch();
     sheet.add("TimeLineEdit", time);
+    expectTextFits(field->button());
     field->showCalendar();
     ASSERT_NE(field->dialog(), nullptr);
     sheet.add("its \"Setting Time\" dialog", field->dialog());
@@ -181,22 +190,12 @@ void renderControls(QWidget* window, const QString& title, const QString& file) 
 class ControlsGalleryTest : public WidgetTest {};
 
 TEST_F(ControlsGalleryTest, BoundControlsSheetsInBothLanguages) {
-    applyProgramStyleSheet();
-    {
-        std::unique_ptr<QWidget> host(new QWidget);
-        host->resize(1000, 800);
-        host->show();
-        renderControls(host.get(), "Bound controls", "bound-controls");
-    }
-    ASSERT_TRUE(loadChinese(true));
-    {
-        std::unique_ptr<QWidget> host(new QWidget);
-        host->resize(1000, 800);
-        host->show();
-        renderControls(host.get(), "Bound controls (zh_CN)", "bound-controls-zh_CN");
-    }
-    loadChinese(false);
-    qApp->setStyleSheet(QString());
+    renderInBothLanguages([](QWidget* host, const QString& suffix) {
+        renderControls(
+            host,
+            suffix.isEmpty() ? QStringLiteral("Bound controls") : QStringLiteral("Bound controls (zh_CN)"),
+            QStringLiteral("bound-controls") + suffix);
+    });
 }
 
 }  // namespace

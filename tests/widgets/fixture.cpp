@@ -1,9 +1,13 @@
 #include "fixture.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFont>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QLocale>
 #include <QPainter>
 #include <QTranslator>
 #include <algorithm>
@@ -12,6 +16,12 @@
 
 #include "app/core/globalconfig.h"
 #include "app/core/logmanager.h"
+#include "app/main/globalmgr.h"
+#include "app/main/syssettingmodel.h"
+#include "catalog/alarmcatalog.h"
+#include "catalog/datatypecatalog.h"
+#include "catalog/iconcatalog.h"
+#include "catalog/orders/ordermodel.h"
 #include "keyboard/keyboard.h"
 #include "keyboard/numberkeyboard.h"
 #include "params/paramtable.h"
@@ -23,6 +33,8 @@
 #include "robotlink/robot.h"
 #include "robotlink/robotlinkholder.h"
 #include "sim/controllersim.h"
+#include "store/eventlogmodel.h"
+#include "widgets/middlewidgetbase.h"
 
 void WidgetTest::SetUp() {
     LogManager* const logs = LogManager::getInstance();
@@ -298,18 +310,91 @@ bool keyboardShown(bool numeric) {
     return false;
 }
 
+bool usePendantLanguage(bool chinese) {
+    if (!loadChinese(chinese)) {
+        return false;
+    }
+    // What the program sets up with its language: the setting, the menu file, the locale and the
+    // translated catalogues.
+    const int language = chinese ? 1 : 2;
+    GlobalConfig* config = GlobalConfig::getInstance();
+    config->setValue({"global", "language"}, language);
+    config->setValue({"menu_path"}, GlobalMgr::menuFile(language));
+    // The menu read again from that file, and the first-level pages' names with it.
+    emit SyssettingModel::getInstance()->updateMenu();
+    MiddleWidgetBase::clearMenuCache();
+    QLocale::setDefault(SyssettingModel::languageLocale(language));
+    buildIconTables();
+    EventLogModel::getInstance()->initModuleNames();
+    buildAlarmTable();
+    buildDataTypeTable();
+    OrderModel::getInstance()->buildOrders();
+    return true;
+}
+
+ShippedFont::ShippedFont() : saved_(QApplication::font()) {
+    static int id = QFontDatabase::addApplicationFont(QStringLiteral(":/font/Arial.ttf"));
+    const QStringList families = id >= 0 ? QFontDatabase::applicationFontFamilies(id) : QStringList();
+    loaded_ = !families.isEmpty();
+    if (loaded_) {
+        // As the program sets it at start.
+        QApplication::setFont(QFont(families.first(), 18));
+    }
+}
+
+ShippedFont::~ShippedFont() {
+    QApplication::setFont(saved_);
+}
+
 void renderInBothLanguages(const std::function<void(QWidget* host, const QString& suffix)>& render) {
     ASSERT_TRUE(applyProgramStyleSheet()) << "the program's style sheet does not parse";
-    for (const bool chinese : {false, true}) {
-        ASSERT_TRUE(loadChinese(chinese));
-        std::unique_ptr<QWidget> host(new QWidget);
-        host->resize(1000, 800);
-        host->show();
-        render(host.get(), chinese ? QStringLiteral("-zh_CN") : QString());
+    GlobalConfig* config = GlobalConfig::getInstance();
+    const QVariant language = config->getValue({"global", "language"}, 1);
+    const QVariant menu = config->getValue({"menu_path"}, QString());
+    {
+        // The sheets show what the screen shows: the program's font and its language set-up.
+        ShippedFont font;
+        ASSERT_TRUE(font.loaded());
+        for (const bool chinese : {false, true}) {
+            ASSERT_TRUE(usePendantLanguage(chinese));
+            std::unique_ptr<QWidget> host(new QWidget);
+            host->resize(1000, 800);
+            host->show();
+            render(host.get(), chinese ? QStringLiteral("-zh_CN") : QString());
+        }
     }
     loadChinese(false);
+    config->setValue({"global", "language"}, language);
+    config->setValue({"menu_path"}, menu);
+    emit SyssettingModel::getInstance()->updateMenu();
+    MiddleWidgetBase::clearMenuCache();
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    buildIconTables();
+    buildAlarmTable();
+    buildDataTypeTable();
+    OrderModel::getInstance()->buildOrders();
     qApp->setStyleSheet(QString());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void expectTextFits(QWidget* widget) {
+    QString text;
+    int picture = 0;
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+        text = label->text();
+    } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        text = button->text();
+        picture = button->icon().isNull() ? 0 : button->iconSize().width();
+    }
+    if (text.isEmpty() || !widget->isVisible()) {
+        return;
+    }
+    const QFontMetrics metrics = widget->fontMetrics();
+    const QRect room = widget->contentsRect();
+    EXPECT_LE(metrics.horizontalAdvance(text) + picture, room.width())
+        << widget->metaObject()->className() << " \"" << text.toStdString() << "\"";
+    EXPECT_LE(metrics.height(), room.height())
+        << widget->metaObject()->className() << " \"" << text.toStdString() << "\"";
 }
 
 QWidget* whiteHolder(QWidget* parent, int width, int height) {

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFont>
 #include <QImage>
 #include <QList>
 #include <QPair>
@@ -134,6 +135,27 @@ inline QString qobjectTr(const char* source) {
 
 // Whether the numeric keypad (or else the full keyboard) is on screen.
 bool keyboardShown(bool numeric);
+
+// Switches the texts to Chinese or English and sets up what the program sets up with its language
+// (the language setting, the menu file, the locale, the translated catalogues).
+bool usePendantLanguage(bool chinese);
+
+// The font the program ships, made the application's font as the program does at start (18 pt)
+// while the object lives; the earlier font comes back afterwards.
+class ShippedFont {
+public:
+    ShippedFont();
+    ~ShippedFont();
+    bool loaded() const { return loaded_; }
+
+private:
+    QFont saved_;
+    bool loaded_ = false;
+};
+
+// The widget's text (a label's or a button's, with its picture) fits its contents in its font, and
+// its height fits the font's height.
+void expectTextFits(QWidget* widget);
 
 // Renders a gallery once in English and once with the Chinese translation, each on a shown host
 // window with the program's style sheet; render gets the host and the name suffix ("" or "-zh_CN").

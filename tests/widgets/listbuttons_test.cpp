@@ -66,9 +66,14 @@ TEST_F(ListButtonTest, AlarmBadgeFollowsTheRobotErrorCode) {
         EXPECT_EQ(button->badge()->isVisible(), step.shown) << "after code " << step.code;
         if (step.shown) {
             EXPECT_EQ(button->badge()->pos(), QPoint(button->width() - button->badge()->width(), 6));
+            // The badge names the count and holds it whole.
+            EXPECT_EQ(button->badge()->text(), QString::number(step.count));
+            EXPECT_LE(button->badge()->fontMetrics().horizontalAdvance(button->badge()->text()),
+                      button->badge()->contentsRect().width());
+            EXPECT_LE(button->badge()->fontMetrics().height(), button->badge()->contentsRect().height());
+            EXPECT_LE(button->badge()->geometry().right(), button->width() - 1);
         }
     }
-    EXPECT_TRUE(button->badge()->text().isEmpty());
 }
 
 TEST_F(ListButtonTest, MenuActionsTheirPicturesAndTheirVisibility) {

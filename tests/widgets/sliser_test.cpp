@@ -42,6 +42,21 @@ TEST_F(SliserTest, SetUpAndTheLabelRidesAlong) {
     }
 }
 
+// In a row that gives it only its own height the value label still shows whole.
+TEST_F(SliserTest, TheValueLabelShowsWholeInsideTheSlider) {
+    window()->show();
+    RobotPara speed("speed", 4000, "uint16", "", {""}, "");
+    speed.value = "40";
+    DynamicWidget_General row(0, speed, window(), false);
+    row.show();
+    auto* field = dynamic_cast<DynamicSliser*>(row.control());
+    ASSERT_NE(field, nullptr);
+    QCoreApplication::processEvents();
+    QLabel* label = field->slider()->displayLabel();
+    EXPECT_TRUE(field->slider()->rect().contains(label->geometry()))
+        << label->geometry().y() << "+" << label->height() << " in " << field->slider()->height();
+}
+
 TEST_F(SliserTest, APressJumpsToThePressedPosition) {
     window()->show();
     MySliser slider(window());
@@ -111,7 +126,8 @@ TEST_F(SliserTest, TheSpeedFieldShowsTheValueAndLimitsItsButtons) {
     const QPoint handle(slider->width() / 2, slider->height() / 2);
     QTest::mousePress(slider, Qt::LeftButton, {}, handle);
     EXPECT_EQ(handed.count(), 0) << "a press commits nothing";
-    QMouseEvent drag(QEvent::MouseMove, QPointF(-50, handle.y()), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent drag(QEvent::MouseMove, QPointF(-50, handle.y()), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
     QCoreApplication::sendEvent(slider, &drag);
     EXPECT_EQ(slider->value(), 0);
     EXPECT_EQ(handed.count(), 0) << "dragging commits nothing";

@@ -3,9 +3,13 @@
 // opening the alarm entry) and the floating editor a tap opens.
 #include <QComboBox>
 #include <QGridLayout>
+#include <QIcon>
+#include <QImage>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWindow>
+#include <cmath>
 
 #include "app/main/controller.h"
 #include "app/main/myapplication.h"
@@ -19,6 +23,8 @@
 #include "widgets/dynamicwidgetlayouts.h"
 #include "widgets/gridwidget.h"
 #include "widgets/gridwidget_tool.h"
+#include "widgets/inputs/dynamicsliser.h"
+#include "widgets/inputs/mysliser.h"
 #include "widgets/tipwindow.h"
 
 namespace {
@@ -80,8 +86,10 @@ TEST_F(StatusButtonTest, TheJogAxisShowsByMechanicalUnitAndCoordinateSystem) {
         const char* shown;
     };
     const Case cases[] = {
-        {0, 5, "-3", "J3"},   {0, 1, "-3", "Z"},         {0, 4, "0", "tool"}, {0, 2, "0", "base coordinates"},
-        {1, 0, "0", "external axis"}, {1, 0, "2", "EJ2"}, {0, 6, "0", "workpiece"},
+        {0, 5, "-3", "J3"},           {0, 1, "-3", "Z"},
+        {0, 4, "0", "tool"},          {0, 2, "0", "base coordinates"},
+        {1, 0, "0", "external axis"}, {1, 0, "2", "EJ2"},
+        {0, 6, "0", "workpiece"},
     };
     for (const Case& c : cases) {
         setStatus(c.mechanical, c.coordinate);
@@ -94,8 +102,10 @@ TEST_F(StatusButtonTest, TheJogAxisShowsByMechanicalUnitAndCoordinateSystem) {
     setStatus(1, 0);
     button.setDynamicValue("2");
     EXPECT_EQ(button.setDynamicValue("6"), ToolWidgetButton::kOutOfChoices);
-    EXPECT_EQ(countLines("[ToolWidgetButton::setDynamicValue] setvalue out of maximum,i_value = 23; cmd_str = axisNum"),
-              1);
+    EXPECT_EQ(
+        countLines(
+            "[ToolWidgetButton::setDynamicValue] setvalue out of maximum,i_value = 23; cmd_str = axisNum"),
+        1);
     EXPECT_EQ(button.text(), "EJ2");
     EXPECT_EQ(button.getDynamicValue(), "2");
     EXPECT_EQ(button.row().value, "2");
@@ -136,6 +146,40 @@ TEST_F(StatusButtonTest, ChoicesPicturesTheSpeedTextAndTheRowNames) {
     EXPECT_FALSE(motor.isEnabled());
 }
 
+double luminance(const QColor& c) {
+    auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+// Every picture of the strip reads on the strip's dark blue: the mean colour of its drawn pixels
+// has a contrast of at least 3 (the grey "off" pictures of the run mode and the motor have 4).
+TEST_F(StatusButtonTest, ThePicturesStandOutFromTheStrip) {
+    const double background = luminance(QColor("#16324f"));
+    auto contrast = [&](const QString& path) {
+        const QImage image = QIcon(path).pixmap(24, 24).toImage().convertToFormat(QImage::Format_ARGB32);
+        double sum = 0;
+        int drawn = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor pixel = image.pixelColor(x, y);
+                if (pixel.alpha() > 128) {
+                    sum += luminance(pixel);
+                    ++drawn;
+                }
+            }
+        }
+        const double l = drawn > 0 ? sum / drawn : background;
+        return (std::max(l, background) + 0.05) / (std::min(l, background) + 0.05);
+    };
+    const QStringList rows = toolBarIconTable().keys();
+    ASSERT_FALSE(rows.isEmpty());
+    for (const QString& row : rows) {
+        for (const QString& path : toolBarIconTable().value(row)) {
+            EXPECT_GE(contrast(path), 3.0) << path.toStdString();
+        }
+    }
+}
+
 class StatusStripTest : public LinkedTest {
 protected:
     void SetUp() override {
@@ -169,7 +213,8 @@ TEST_F(StatusStripTest, AddedRowsOnlyAndEightColumns) {
     EXPECT_EQ(strip.rows()[5]->id, 17);
     EXPECT_EQ(strip.managedCount(), 0) << "status buttons are no row widgets";
     int row = -1, column = -1, rs = 0, cs = 0;
-    strip.gridLayout()->getItemPosition(strip.gridLayout()->indexOf(buttonOf(strip, 17)), &row, &column, &rs, &cs);
+    strip.gridLayout()->getItemPosition(strip.gridLayout()->indexOf(buttonOf(strip, 17)), &row, &column, &rs,
+                                        &cs);
     EXPECT_EQ(std::make_pair(row, column), std::make_pair(0, 5)) << "eight to a row";
 
     // After a model switch the rows are found again, the buttons stay.
@@ -259,6 +304,72 @@ TEST_F(StatusStripTest, TapsOpenTheFloatingEditorAndASecondTapClosesIt) {
     RbParaModel::getInstance()->updateRobotStatus(5, "0");
     QTest::mouseClick(buttonOf(*strip, 4), Qt::LeftButton);
     EXPECT_NE(DynamicPopup::current(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// One tap on the speed's minus is one command at the controller, through the window as a display
+// delivers it; a refresh of the editor before the controller reported the new value does not take
+// the field back, so that the next tap steps on from the written value.
+TEST_F(StatusStripTest, OneTapOnTheSpeedStepIsOneCommand) {
+    window()->show();
+    auto* strip = new GridWidget_Tool(QString(), window());
+    fillStrip(*strip);
+    strip->resize(800, 48);
+    strip->show();
+    ASSERT_TRUE(sim_->setNumber("runSpeed", 100));
+    QTest::mouseClick(buttonOf(*strip, 3), Qt::LeftButton);
+    auto* editor = dynamic_cast<DynamicWidgetHBoxLayout*>(DynamicPopup::current());
+    ASSERT_NE(editor, nullptr);
+    auto* field = dynamic_cast<DynamicSliser*>(editor->controlWidget());
+    ASSERT_NE(field, nullptr);
+    editor->refreshFromController();
+    ASSERT_EQ(field->slider()->value(), 100);
+    ASSERT_TRUE(waitFor([editor] { return editor->isVisible() && editor->windowHandle() != nullptr; }));
+    sim_->clearCommands();
+
+    auto tapMinus = [&] {
+        // Press and release at the button's place in its window, as the window system hands them.
+        QWindow* shown = editor->windowHandle();
+        const QPoint at = field->subButton()->mapTo(editor, field->subButton()->rect().center());
+        QTest::mousePress(shown, Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseRelease(shown, Qt::LeftButton, Qt::NoModifier, at);
+        QCoreApplication::processEvents();
+    };
+    auto speeds = [&] {
+        std::vector<std::string> out;
+        for (const sim::AppliedCommand& c : sim_->commands()) {
+            if (const std::string* v = commandMember(c, "runSpeed")) {
+                out.push_back(*v);
+            }
+        }
+        return out;
+    };
+
+    tapMinus();
+    ASSERT_TRUE(deliver(1));
+    EXPECT_EQ(commandsAfterIdleCycles(), 1u) << "one tap, one command";
+    EXPECT_EQ(speeds(), std::vector<std::string>({"99"}));
+
+    // A refresh that still reads the older value leaves the written one; the next tap steps on.
+    ASSERT_TRUE(sim_->setNumber("runSpeed", 100));
+    editor->refreshFromController();
+    EXPECT_EQ(field->slider()->value(), 99);
+    tapMinus();
+    ASSERT_TRUE(deliver(2));
+    EXPECT_EQ(commandsAfterIdleCycles(), 2u);
+    EXPECT_EQ(speeds(), std::vector<std::string>({"99", "98"}));
+
+    // Once the controller reports it, or after a few refreshes, the controller's value shows.
+    ASSERT_TRUE(sim_->setNumber("runSpeed", 98));
+    editor->refreshFromController();
+    EXPECT_TRUE(editor->pendingValue().isEmpty());
+    ASSERT_TRUE(sim_->setNumber("runSpeed", 60));
+    editor->refreshFromController();
+    EXPECT_EQ(field->slider()->value(), 60);
+    closeDynamicPopup();
 }
 
 }  // namespace

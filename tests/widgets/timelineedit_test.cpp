@@ -51,7 +51,10 @@ TEST_F(TimeLineEditTest, TheButtonShowsTextsAndTheThresholdHolds) {
                 field.button()->text() == after.toString(kFormat));
     EXPECT_TRUE(field.getDateTime().isNull());
     EXPECT_EQ(field.objectName(), "DynamicLineEdit");
-    EXPECT_EQ(field.width(), 100);
+    // At least 100 wide, and the date and time fit in the font given.
+    EXPECT_GE(field.width(), 100);
+    EXPECT_LE(field.button()->fontMetrics().horizontalAdvance(field.button()->text()),
+              field.button()->minimumWidth() - 8);
     EXPECT_TRUE(field.button()->isFlat());
 
     EXPECT_EQ(field.setDynamicValue("not a date"), 50001);

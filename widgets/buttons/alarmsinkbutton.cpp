@@ -17,6 +17,8 @@ void AlarmSinkButton::updateErrorCode(int code) {
     errorCode_ = code;
     errorCount_ = code != 0 ? errorCount_ + 1 : 0;
     if (errorCount_ >= 1) {
+        // The count of alarms since the last clear, in a badge sized to it.
+        badge_->setText(QString::number(errorCount_));
         badge_->show();
         badge_->adjustSize();
         badge_->move(width() - badge_->width(), 6);

@@ -1,6 +1,9 @@
 #include "widgets/buttons/toolwidgetbutton.h"
 
 #include <QIcon>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+#include <algorithm>
 #include <cstdlib>
 
 #include "app/core/log.h"
@@ -38,7 +41,7 @@ ToolWidgetButton::ToolWidgetButton(const RobotPara& row, QWidget* parent) : QPus
     for (int i = 0; i < pairs; ++i) {
         items_.append({row.options.at(i), icons.at(i)});
     }
-    setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Preferred);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     setMinimumWidth(0);
     if (row.widgetType == kSliderType && !items_.isEmpty()) {
         setIcon(QIcon(items_.last().second));
@@ -86,7 +89,44 @@ int ToolWidgetButton::setDynamicValue(const QString& text) {
         setIcon(QIcon(items_.at(position).second));
     }
     row_.value = text;
+    updateToolTip();
     return DynamicBase::setDynamicValue(text);
+}
+
+int ToolWidgetButton::textRoom() const {
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QRect contents = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    const int picture = icon().isNull() ? 0 : iconSize().width() + 4;
+    return std::max(0, contents.width() - picture);
+}
+
+QString ToolWidgetButton::shownText() const {
+    return fontMetrics().elidedText(text(), Qt::ElideRight, textRoom());
+}
+
+void ToolWidgetButton::updateToolTip() {
+    setToolTip(shownText() != text() ? text() : QString());
+}
+
+QSize ToolWidgetButton::minimumSizeHint() const {
+    const QSize full = QPushButton::minimumSizeHint();
+    const int picture = icon().isNull() ? 0 : iconSize().width() + 4;
+    return {std::min(full.width(), picture + fontMetrics().horizontalAdvance(QStringLiteral("M\u2026")) + 8),
+            full.height()};
+}
+
+void ToolWidgetButton::paintEvent(QPaintEvent*) {
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.text = shownText();
+    painter.drawControl(QStyle::CE_PushButton, option);
+}
+
+void ToolWidgetButton::resizeEvent(QResizeEvent* event) {
+    QPushButton::resizeEvent(event);
+    updateToolTip();
 }
 
 void ToolWidgetButton::setDynamicEnabled(bool enabled, const QString&) {

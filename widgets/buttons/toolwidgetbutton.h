@@ -31,9 +31,22 @@ public:
     const QVector<QPair<QString, QString>>& items() const { return items_; }
     const QMap<int, int>& coordIndex() const { return coordIndex_; }
 
+    // The text as drawn: the whole text, or its start with "…" when the button is too narrow
+    // (the whole text is the tool tip then).
+    QString shownText() const;
+    // Narrow enough for its picture and a letter: the strip keeps the window's width.
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     // The position among the choices the value text stands for.
     int choicePosition(const QString& text);
+    // The width the text may take: the button less its picture and margins.
+    int textRoom() const;
+    void updateToolTip();
 
     QMap<int, int> coordIndex_;
     QVector<QPair<QString, QString>> items_;

@@ -2,7 +2,11 @@
 
 #include <QTextCharFormat>
 
+#include "app/main/syssettingmodel.h"
+
 BaseCalendarWidget::BaseCalendarWidget(QWidget* parent) : QCalendarWidget(parent) {
+    // Month and weekday names in the pendant's language.
+    setLocale(SyssettingModel::languageLocale(SyssettingModel::getInstance()->getLanguage()));
     setDateRange(QDate(2020, 1, 1), QDate(2033, 12, 31));
     setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
 

@@ -125,6 +125,8 @@ void DimensionLineedit::setValueRange(const QString& typeName, int member) {
     if (field == nullptr) {
         return;
     }
+    // A pooled field moves between types: a text member takes letters, every other a number.
+    field->setNumberInput(elementType != QLatin1String("string"));
     static const QStringList wholeTypes{"bool", "uint16", "int16", "int32", "uint32", "string"};
     if (elementType == QLatin1String("float")) {
         field->setDecimals(2);

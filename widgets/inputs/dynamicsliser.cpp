@@ -26,6 +26,9 @@ DynamicSliser::DynamicSliser(const QString&, QWidget* parent)
     }
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     valueLabel_->setAlignment(Qt::AlignCenter);
+    // The value shows whole in the pendant's font, also where the row is short of height.
+    valueLabel_->ensurePolished();
+    valueLabel_->setMinimumHeight(valueLabel_->fontMetrics().height());
     layout_->addWidget(subButton_, 0, 0);
     layout_->addWidget(valueLabel_, 0, 1, Qt::AlignCenter);
     layout_->addWidget(addButton_, 0, 2);

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QMouseEvent>
+#include <algorithm>
 
 MySliser::MySliser(QWidget* parent) : QSlider(parent), displayLabel_(new QLabel(this)) {
     setFocusPolicy(Qt::NoFocus);
@@ -26,6 +27,16 @@ void MySliser::updateDisplayLabel() {
     const double travel = static_cast<double>(width() - displayLabel_->width()) * (v - 1);
     const int x = static_cast<int>((span == 0 ? 0.0 : travel / span) + 2.0);
     displayLabel_->move(x, 0);
+}
+
+QSize MySliser::sizeHint() const {
+    const QSize base = QSlider::sizeHint();
+    return {base.width(), std::max(base.height(), displayLabel_->height() + base.height())};
+}
+
+QSize MySliser::minimumSizeHint() const {
+    const QSize base = QSlider::minimumSizeHint();
+    return {base.width(), std::max(base.height(), displayLabel_->height() + QSlider::sizeHint().height())};
 }
 
 void MySliser::mousePressEvent(QMouseEvent* event) {

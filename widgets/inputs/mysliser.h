@@ -16,6 +16,10 @@ public:
     void updateDisplayLabel();
     QLabel* displayLabel() const { return displayLabel_; }
 
+    // Tall enough for the value label over the groove, so that the label shows whole.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTimeEdit>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "widgets/dialogs/createdialogs.h"
 #include "widgets/inputs/basecalendarwidget.h"
@@ -17,13 +18,17 @@ const QString kFormat = QStringLiteral("yyyy/MM/dd HH:mm");
 
 TimeLineEdit::TimeLineEdit(QWidget* parent) : QWidget(parent), button_(new QPushButton(this)) {
     setAttribute(Qt::WA_StyledBackground);
-    setFixedWidth(100);
     setObjectName("DynamicLineEdit");
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     button_->setText(QDateTime::currentDateTime().toString(kFormat));
     button_->setStyleSheet("font-size: 16px;");
     button_->setFlat(true);
+    // 100 wide, or as wide as the date and time need in the pendant's font, with the picture.
+    button_->ensurePolished();
+    const int textWidth = button_->fontMetrics().horizontalAdvance(QStringLiteral("0000/00/00 00:00")) + 12;
+    button_->setMinimumWidth(textWidth);
+    setFixedWidth(std::max(100, textWidth + 16 + layout->spacing()));
     layout->addWidget(button_);
     auto* picture = new QLabel(this);
     picture->setPixmap(

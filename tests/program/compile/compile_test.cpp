@@ -312,4 +312,66 @@ TEST_F(CompileFixture, StartingAfterTheCompileWithTheMotorsOffTellsTheOperator) 
     EXPECT_EQ(io.count(), 1);
 }
 
+// Lines of a module, each ending in a newline.
+QString repeatedLines(const QString& line, int count) {
+    return (line + QLatin1Char('\n')).repeated(count);
+}
+
+// A module or thread whose text cannot fit a thread's code block is reported with its size and
+// the limit; a module beyond it is not formatted (its file stays as it was).
+TEST_F(CompileFixture, CodeBeyondAThreadsBlockIsReportedWithItsSize) {
+    const QString wait = QStringLiteral("    WaitTime 100;");
+    const QString big = QStringLiteral("Func main()\n") + repeatedLines("WaitTime 100 ;", 3000) + "Endfunc\n";
+    const QString half = QStringLiteral("Func main()\n") + repeatedLines(wait, 1300) + "Endfunc\n";
+    const QString otherHalf = QStringLiteral("Func sub1()\n") + repeatedLines(wait, 1300) + "Endfunc\n";
+    const QString limit = QStringLiteral("39719");
+    const QString bigBytes = QString::number(big.toUtf8().size());
+    const QString bothBytes = QString::number(half.toUtf8().size() + otherHalf.toUtf8().size());
+    const struct {
+        const char* name;
+        QList<QPair<QString, QString>> modules;
+        QString expected;
+        QString m1After;
+    } cases[] = {
+        {"one module beyond",
+         {{"M1", big}},
+         "project1-T1-M1:\n\tError1: Module=M1: its text of " + bigBytes + " bytes exceeds the " + limit +
+             " bytes a thread holds; it is not checked.\n"
+             "project1-T1:\n\tError2: Thread=T1: its code of " +
+             bigBytes + " bytes exceeds the " + limit + " bytes a thread holds.\n",
+         big},
+        {"two modules within, their thread beyond",
+         {{"M1", half}, {"M2", otherHalf}},
+         "project1-T1:\n\tError1: Thread=T1: its code of " + bothBytes + " bytes exceeds the " + limit +
+             " bytes a thread holds.\n",
+         half},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fresh();
+        makeProject({motion("T1", c.modules)});
+        EXPECT_EQ(open(), c.expected);
+        EXPECT_EQ(readFile(modulePath("T1", "M1")), c.m1After);
+        EXPECT_TRUE(model_->getCodeChange());
+    }
+}
+
+// A damaged module of thousands of open blocks: one beyond a code block is only reported; one
+// within it is formatted with its indentation capped, so the file grows by a bounded amount.
+TEST_F(CompileFixture, DeeplyNestedModulesCostNoMoreThanTheirText) {
+    const QString ifs = repeatedLines("If i == 1 Then", 30000);
+    makeProject({motion("T1", {{"M1", ifs}})});
+    const QString shown = open();
+    EXPECT_TRUE(shown.contains("Module=M1: its text of 450000 bytes")) << shown.left(300).toStdString();
+    EXPECT_EQ(readFile(modulePath("T1", "M1")), ifs);
+
+    fresh();
+    const QString whiles = QStringLiteral("Func main()\n") + repeatedLines("While 1 == 1 Do", 2000);
+    makeProject({motion("T1", {{"M1", whiles}})});
+    EXPECT_FALSE(open().isEmpty());
+    const QString formatted = readFile(modulePath("T1", "M1"));
+    EXPECT_TRUE(formatted.startsWith("Func main()\n    While 1 == 1 Do\n        While 1 == 1 Do\n"));
+    EXPECT_LE(formatted.size(), whiles.size() + 2000 * 16) << "four blanks a level, four levels at most";
+}
+
 }  // namespace

@@ -48,6 +48,31 @@ TEST(ModuleFormat, EveryPairOfTheFormatFolder) {
     }
 }
 
+// Past the deepest nesting the checker allows, lines keep that indentation: a module of
+// thousands of open blocks formats in time and memory linear in its text.
+TEST(ModuleFormat, IndentationStopsAtTheDeepestNestingTheCheckerAllows) {
+    const QString deep = QStringLiteral(
+        "Func main()\nIf a Then\nIf b Then\nIf c Then\nIf d Then\nIf e Then\nWait 1;\nEndif\nEndif\n"
+        "Endif\nEndif\nEndif\nEndfunc\n");
+    EXPECT_EQ(format(deep), QStringLiteral("Func main()\n"
+                                           "    If a Then\n"
+                                           "        If b Then\n"
+                                           "            If c Then\n"
+                                           "                If d Then\n"
+                                           "                If e Then\n"
+                                           "                Wait 1;\n"
+                                           "                Endif\n"
+                                           "                Endif\n"
+                                           "            Endif\n"
+                                           "        Endif\n"
+                                           "    Endif\n"
+                                           "Endfunc\n"));
+    const QString open = QStringLiteral("If i == 1 Then\n").repeated(30000);
+    const QString formatted = format(open);
+    EXPECT_TRUE(formatted.startsWith(QStringLiteral("If i == 1 Then\n    If i == 1 Then\n")));
+    EXPECT_LE(formatted.size(), open.size() + 30000 * 16);
+}
+
 TEST(ModuleFormat, TheParserGoesOnWithTheFormattedText) {
     CodeParser parser(QStringLiteral("Func sub()\nEndfunc\nFunc main()\nEndfunc\n"), QStringLiteral("T1"),
                       QStringLiteral("M1"));

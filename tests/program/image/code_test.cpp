@@ -105,6 +105,7 @@ TEST_F(LinkedTest, SyncWritesBlocksThenDigestOnlyWhenChanged) {
     }
     EXPECT_EQ(starts, (std::vector<uint32_t>{100000, 120000, 140000, 160000, 180000})) << "all five blocks";
     ASSERT_FALSE(w.empty());
+    EXPECT_EQ(w.front().address, 99984u) << "the old digest is voided first";
     EXPECT_EQ(w.back().address, 99984u) << "the digest comes last";
     const std::vector<QByteArray> blocks = program.buildCodeBlocks();
     EXPECT_EQ(area136(kBlock0, static_cast<size_t>(blocks[0].size())), blocks[0]);
@@ -116,13 +117,14 @@ TEST_F(LinkedTest, SyncWritesBlocksThenDigestOnlyWhenChanged) {
     EXPECT_TRUE(writes().empty()) << "the controller holds this digest";
 }
 
-TEST_F(LinkedTest, RefusedBlockWriteKeepsTheControllersDigest) {
+// A download that stops part way leaves no digest that could match the blocks it left behind.
+TEST_F(LinkedTest, RefusedBlockWriteLeavesTheDigestVoid) {
     twoThreads(program);
     ASSERT_TRUE(controller->setProgramDigests(std::string(32, ' '), std::string(32, 'o')));
     controller->refuseWrites(136, 140000, 159999, 1);
     controller->clearRequests();
     EXPECT_EQ(program.SyncCodeToPLC(), 50103);
-    EXPECT_EQ(controller->codeDigest(), std::string(32, 'o'));
+    EXPECT_EQ(controller->codeDigest(), std::string(32, ' '));
     for (uint32_t a : writeAddresses(writes())) {
         EXPECT_LE(a, 140000u) << "nothing after the refused block";
     }
@@ -214,31 +216,43 @@ std::vector<uint8_t> rawBlock(const char* name, uint32_t blockSize, uint16_t lin
     return vectorOf(header + text);
 }
 
-TEST_F(LinkedTest, DamagedBlocksLeaveTheirSlotEmpty) {
+// A header that lies about its text refuses the whole area: nothing of it is taken, and the
+// blocks held before stay.
+TEST_F(LinkedTest, DamagedBlocksRefuseTheAreaAndKeepWhatWasHeld) {
     const QByteArray text = "l1\nl2\n";
     struct Case {
         const char* name;
         uint32_t blockSize;
         uint16_t lines;
+        int result;
         bool kept;
     };
     const Case cases[] = {
-        {"sound", 286, 2, true},
-        {"block size 0", 0, 2, false},
-        {"block size 50,000", 50000, 2, false},
-        {"block size inside the header", 100, 2, false},
-        {"no lines", 286, 0, false},
-        {"more lines than the text holds", 286, 3, false},
-        {"lines past the block size", 283, 2, false},
+        {"sound", 286, 2, 50001, true},
+        {"block size 0", 0, 2, 52101, false},
+        {"block size 50,000", 50000, 2, 52101, false},
+        {"block size inside the header", 100, 2, 52101, false},
+        {"block size past the text", 300, 2, 52101, false},
+        {"no lines", 286, 0, 50001, false},
+        {"more lines than the text holds", 286, 3, 52101, false},
+        {"lines past the block size", 283, 2, 52101, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        // Whatever follows the text in the registers.
-        ASSERT_TRUE(controller->seedCodeBlock(0, rawBlock("t", c.blockSize, c.lines, text + "junk\n\n\n")));
+        // Whatever follows the text in the registers, a zero byte after a while.
+        QByteArray after = "junk\n\n\n";
+        if (c.blockSize == 300) {
+            after += QByteArray(1, '\0') + "more";
+        }
+        ASSERT_TRUE(controller->seedCodeBlock(0, rawBlock("t", c.blockSize, c.lines, text + after)));
         Program loaded;
-        ASSERT_EQ(loaded.loadCodeFromPLC(), 50001);
+        loaded.setCodeEntry("held", 3, 0, 1, 1, {{"h", 0, 0}}, "x\n");
+        QString fault;
+        ASSERT_EQ(loaded.loadCodeFromPLC(&fault), c.result);
+        EXPECT_EQ(fault.isEmpty(), c.result == 50001) << fault.toStdString();
         QString name;
         EXPECT_EQ(loaded.getThreadName(0, name), c.kept);
+        EXPECT_EQ(loaded.getThreadName(3, name), c.result != 50001) << "a refused area keeps what was held";
         QByteArray module;
         EXPECT_EQ(loaded.getModuleCode("t", "m1", module), c.kept);
         if (c.kept) {

@@ -51,6 +51,7 @@ TEST_F(LinkedTest, SoundImageIsLoaded) {
     EXPECT_TRUE(program.hasVarImage());
     controller->clearRequests();
     ASSERT_EQ(program.loadFromPLC(), 50001);
+    EXPECT_TRUE(program.varImageFault().isEmpty()) << program.varImageFault().toStdString();
     EXPECT_FALSE(program.isAutoSync()) << "restored after the load";
     EXPECT_EQ(program.varImageSize(), static_cast<uint32_t>(image.size()));
     EXPECT_EQ(program.getVarMap(0).size(), 2u);
@@ -76,6 +77,7 @@ TEST_F(LinkedTest, SoundImageIsLoaded) {
 
 TEST_F(LinkedTest, StandInDefaultImageIsWhatADownloadWrites) {
     ASSERT_EQ(program.loadFromPLC(), 50001);
+    EXPECT_TRUE(program.varImageFault().isEmpty()) << program.varImageFault().toStdString();
     EXPECT_EQ(program.getVarMap(11).size(), 16u);
     EXPECT_EQ(program.getVarMap(12).size(), 16u);
     ASSERT_TRUE(program.RecaculateVarOffset());
@@ -142,6 +144,7 @@ TEST_F(LinkedTest, DamagedImagesAreStoredOnlyAsFarAsTheyHold) {
             continue;
         }
         EXPECT_TRUE(loaded.getVarNames(15).empty());
+        EXPECT_FALSE(loaded.varImageFault().isEmpty()) << "what does not add up is noted";
         for (int code = 0; code < 23; ++code) {
             const auto found = c.stored.find(code);
             const MurakRobot::NameSet names = loaded.getVarNames(code);

@@ -7,6 +7,7 @@
 #include <QJsonObject>
 #include <QSignalSpy>
 #include <QStringList>
+#include <QTimer>
 #include <algorithm>
 
 #include "app/core/globaltimermodel.h"
@@ -61,11 +62,12 @@ protected:
     }
 };
 
-// Every slot's block is written, the empty ones too.
+// Every slot's block is written, the empty ones too, between the voided and the new code digest.
 const Order kWholeDownload{"plcRunStop=1",
                            "image",
                            "size",
                            "digest",
+                           "code digest",
                            "block 0",
                            "block 1",
                            "block 2",
@@ -150,8 +152,80 @@ TEST_F(Download, AnImageTooLargeWritesNothing) {
     ASSERT_TRUE(model_->jsonFileInsertVariable("Points", "Many", 1, {"2700", "0", "0"}, points, 0));
     EXPECT_EQ(model_->downProject(-1, false), 50002);
     EXPECT_EQ(applied(), kRequestAndClear) << "nothing of the program area is written";
-    EXPECT_EQ(tips_, QStringList{kFail});
+    ASSERT_EQ(tips_.size(), 1);
+    EXPECT_TRUE(tips_[0].startsWith(kFail + "\nThe variables need an image of ")) << tips_[0].toStdString();
+    EXPECT_TRUE(tips_[0].endsWith(" bytes; the controller holds at most 155968 bytes. Nothing was written."))
+        << tips_[0].toStdString();
     EXPECT_FALSE(model_->getProjectSynch());
+}
+
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+// A thread beyond its code block: the compile names it with its size and the limit, and the
+// download refuses before anything reaches the stand-in, also when no compile runs first; the
+// controller keeps the program it held.
+TEST_F(Download, AThreadBeyondItsCodeBlockIsRefusedAndTheControllerKeepsItsProgram) {
+    ASSERT_EQ(model_->downProject(-1, false), 50001);
+    applied();  // the last clear of the handshake reaches the stand-in before what follows
+    const std::string held = sim_.controller.codeDigest();
+    const QByteArray big = "Func main()\n" + QByteArray("    WaitTime 100 ;\n").repeated(2500) + "Endfunc\n";
+    ASSERT_EQ(big.size(), 47520);
+    ASSERT_TRUE(writeFile(projectPath() + "/T2/M2", big));
+    model_->setCodeChange(true);
+    QString errors;
+    ProgramDataModel::setCompileErrorSink([&errors](const QString& text) { errors = text; });
+    reset();
+    EXPECT_EQ(model_->downProject(-1, false), 50002);
+    ProgramDataModel::setCompileErrorSink({});
+    EXPECT_TRUE(errors.contains("Thread=T2: its code of 47520 bytes exceeds the 39719 bytes a thread holds."))
+        << errors.toStdString();
+    EXPECT_TRUE(applied().empty());
+
+    model_->setCodeSynch(true);  // as if the compile had been skipped
+    reset();
+    EXPECT_EQ(model_->downProject(-1, false), 50002);
+    EXPECT_TRUE(applied().empty());
+    EXPECT_EQ(tips_,
+              QStringList{kFail + "\nThe code of thread T2 has 47520 bytes; a thread holds at most 39719 "
+                                  "bytes."});
+    EXPECT_EQ(sim_.controller.codeDigest(), held);
+    EXPECT_FALSE(model_->getProjectSynch());
+}
+
+// A download refused at block 1 leaves the code digest void: back at the texts the controller
+// held before, the next download writes every block, and what loads back is those texts.
+TEST_F(Download, ADownloadThatStopsPartWayLeavesTheCodeUnsynchronised) {
+    const QString m2 = projectPath() + "/T2/M2";
+    const QString m10 = projectPath() + "/T10/M10";
+    ASSERT_EQ(model_->downProject(-1, false), 50001);
+    const QByteArray a2 = fileBytes(m2);
+    const QByteArray a10 = fileBytes(m10);
+    ASSERT_TRUE(writeFile(m2, "Func main()\n    // B\nEndfunc\n"));
+    ASSERT_TRUE(writeFile(m10, "Func main10()\n    // B\nEndfunc\n"));
+    model_->setCodeChange(true);
+    sim_.controller.refuseWrites(136, 120000, 139999, 1);
+    EXPECT_EQ(model_->downProject(-1, false), 50002);
+    sim_.controller.clearRefusals();
+    EXPECT_EQ(sim_.controller.codeDigest(), std::string(32, ' '));
+
+    ASSERT_TRUE(writeFile(m2, a2));
+    ASSERT_TRUE(writeFile(m10, a10));
+    model_->setCodeChange(true);
+    reset();
+    EXPECT_EQ(model_->downProject(-1, false), 50001);
+    const Order order = applied();
+    for (const char* block : {"block 0", "block 1", "block 2", "block 3", "block 4"}) {
+        EXPECT_TRUE(has(order, block)) << block;
+    }
+    EXPECT_TRUE(model_->getProjectSynch());
+
+    ASSERT_TRUE(writeFile(m2, "Func main()\n    // C\nEndfunc\n"));
+    ASSERT_EQ(model_->loadProject(1, false), 50001);
+    EXPECT_EQ(fileBytes(m2), a2);
+    EXPECT_EQ(fileBytes(m10), a10);
 }
 
 TEST_F(Download, AChangedExtendedIOListSendsEverything) {
@@ -173,7 +247,9 @@ TEST_F(Download, ARefusalAtAnyStepStopsTheStepsAfterIt) {
     const uint32_t word = variableRegister("plcRunStop");
     enum Refusal { NoAnswer, RequestWord, Image, Blocks, CodeDigest, RunRow };
     const Order upToImage{"plcRunStop=1", "image", "size", "digest"};
-    Order upToBlocks = upToImage;
+    Order upToVoid = upToImage;
+    upToVoid.push_back("code digest");
+    Order upToBlocks = upToVoid;
     for (const char* block : {"block 0", "block 1", "block 2", "block 3", "block 4"}) {
         upToBlocks.push_back(block);
     }
@@ -192,8 +268,8 @@ TEST_F(Download, ARefusalAtAnyStepStopsTheStepsAfterIt) {
         {"no answer", NoAnswer, kRequestUnanswered, {"Sync tag no response.", kFail}},
         {"request word unreadable", RequestWord, {}, {"Write SyncTag fail.", kFail}},
         {"image refused", Image, kRequestAndClear, {kFail}},
-        {"a block refused", Blocks, cleared(upToImage), {kFail}},
-        {"code digest refused", CodeDigest, cleared(upToBlocks), {kFail}},
+        {"a block refused", Blocks, cleared(upToVoid), {kFail}},
+        {"voiding the code digest refused", CodeDigest, cleared(upToImage), {kFail}},
         {"run row that does not translate", RunRow, cleared(upToCodeDigest), {kFail}},
     };
     for (const auto& c : cases) {
@@ -312,6 +388,50 @@ TEST_F(Download, LoadedBackAfterADownloadTheModuleFilesAreUnchanged) {
     EXPECT_EQ(rows, table);
     EXPECT_TRUE(model_->getProjectSynch());
     EXPECT_FALSE(model_->getCodeChange());
+}
+
+// A Points field "abc" and a Float "1e40" would go as zeros: the download names each element
+// and asks; cancel, or no one to ask, writes nothing; affirm writes them as zeros.
+TEST_F(Download, UnencodableValuesAreNamedAndAskedForBeforeAnythingIsWritten) {
+    QVariantList point = model_->typeDefaultInitValue("Points").toList();
+    ASSERT_EQ(point.size(), 18);
+    point[1] = "abc";
+    ASSERT_TRUE(model_->jsonFileInsertVariable("Points", "Pbad", 1, {"0", "0", "0"}, QVariantList{point}, 0));
+    ASSERT_TRUE(model_->jsonFileInsertVariable("Float", "Fbad", 1, {"2", "0", "0"},
+                                               QVariantList{QVariantList{"1"}, QVariantList{"1e40"}}, 0));
+    model_->setCodeChange(true);
+    reset();
+
+    EXPECT_EQ(model_->downProject(-1, false), 50002) << "no one to ask";
+    EXPECT_TRUE(applied().empty());
+
+    QStringList asked;
+    int answer = 0;  // 0 cancel, 1 affirm
+    RobotRaskModel::setDialogSink([&](int, const QString&, const QString& text, std::function<void()> cancel,
+                                      std::function<void()> affirm, const QString&, const QString&) {
+        asked << text;
+        // Answered later, from the event loop, as the operator would.
+        QTimer::singleShot(0, [answer, cancel, affirm] { answer == 1 ? affirm() : cancel(); });
+    });
+    reset();
+    EXPECT_EQ(model_->downProject(-1, false), 50002);
+    EXPECT_TRUE(applied().empty()) << "cancel writes nothing";
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked[0],
+              "These values cannot be encoded and would reach the controller as 0:\n"
+              "Fbad, element 2, field value: \"1e40\"\n"
+              "Pbad, element 1, field Y_J2: \"abc\"\n"
+              "Download anyway?");
+    EXPECT_EQ(tips_, QStringList{kFail + "\nNothing was written."});
+
+    answer = 1;
+    asked.clear();
+    reset();
+    EXPECT_EQ(model_->downProject(-1, false), 50001);
+    EXPECT_EQ(asked.size(), 1);
+    EXPECT_TRUE(has(applied(), "image"));
+    EXPECT_TRUE(model_->getProjectSynch());
+    RobotRaskModel::setDialogSink({});
 }
 
 }  // namespace

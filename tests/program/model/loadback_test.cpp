@@ -1,13 +1,16 @@
 // Loading the open project back from the controller-sim: which code blocks replace the thread
 // folders, what a refused or failed load leaves, the variable files, the signals and the
 // question with its scheduled load.
+#include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QMap>
 #include <QSignalSpy>
 #include <QTest>
 #include <functional>
 #include <vector>
 
+#include "../filesizelimit.h"
 #include "app/core/globaltimermodel.h"
 #include "app/core/projectwatcher.h"
 #include "modelfixture.h"
@@ -218,10 +221,11 @@ INSTANTIATE_TEST_SUITE_P(
                  {motionThread(0, "Weld"), {1, "Aux", 0, 0, {{"A1", 0, 1}, {"A2", 2, 3}}, kTwoModules}},
                  50001,
                  {"Aux/A1", "Aux/A2", "Weld/Main"}},
+        // A module whose lines lie past its block is a damaged area: nothing is loaded.
         CodeCase{"an unreadable module last",
                  {{0, "Weld", 1, 1, {{"Main", 0, 1}, {"Gone", 4, 9}}, kTwoModules}},
                  52103,
-                 {"Weld/Main"}},
+                 {}},
         CodeCase{"two motion threads", {motionThread(0, "Weld"), motionThread(1, "Cut", "Other")}, 50668, {}},
         CodeCase{"a motion thread run at boot", {{0, "Weld", 1, 0, {{"Main", 0, 1}}, kMainText}}, 50668, {}},
         CodeCase{"a thread name no identifier", {motionThread(0, "9T")}, 52027, {}},
@@ -322,6 +326,137 @@ TEST_F(LoadBackTest, AFullLoadOfWhatWasSentRestoresTheProjectAndItIsHeld) {
     EXPECT_EQ(io.count(), 1);
     ASSERT_EQ(loaded.count(), 1);
     EXPECT_EQ(loaded.at(0).at(0).toInt(), -1);
+}
+
+// Every file below the program folder with its bytes.
+QMap<QString, QByteArray> filesBelow(const QString& folder) {
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile file(path);
+        files.insert(path, file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>"));
+    }
+    return files;
+}
+
+// The program area checked whole before anything is written: headers that lie about their text,
+// module lines past the block and a variable image that does not fill its size word are refused,
+// the project byte for byte as it was, and the operator told what is wrong.
+TEST_F(LoadBackTest, ADamagedProgramAreaIsRefusedWithTheProjectAsItWas) {
+    const std::vector<uint16_t> sizeWord = sim_.controller.registers(136, 21998, 2);
+    ASSERT_EQ(sizeWord.size(), 2u);
+    const uint32_t imageSize = sizeWord[0] | (uint32_t(sizeWord[1]) << 16);
+    std::vector<uint8_t> image;
+    for (uint16_t word : sim_.controller.registers(136, 22000, (imageSize + 1) / 2)) {
+        image.push_back(uint8_t(word & 0xFF));
+        image.push_back(uint8_t(word >> 8));
+    }
+    image.resize(imageSize);
+    const struct {
+        const char* what;
+        std::function<void()> damage;
+        int result;
+        const char* fault;
+    } rows[] = {
+        {"a block size past its text",
+         [&] {
+             std::vector<uint8_t> block = blockBytes(motionThread(0, "Weld"));
+             block[20] = uint8_t(block[20] + 100);  // the size word of the header, low byte
+             ASSERT_TRUE(sim_.controller.seedCodeBlock(0, block));
+         },
+         52101, "thread Weld (slot 0): block size 400 reaches past its text"},
+        {"a block size outside its block",
+         [&] {
+             std::vector<uint8_t> block = blockBytes(motionThread(0, "Weld"));
+             block[22] = 0x01;  // 65536 and more
+             ASSERT_TRUE(sim_.controller.seedCodeBlock(0, block));
+         },
+         52101, "lies outside its block"},
+        {"module lines past the block",
+         [&] {
+             seed({motionThread(0, "Weld"), {1, "Aux", 0, 0, {{"A1", 0, 1}, {"A2", 2, 40}}, kTwoModules}});
+         },
+         52103, "module A2 of thread Aux: lines 2 to 40 lie past the block"},
+        {"a size word that cuts the last record",
+         [&] {
+             seed({motionThread(0, "Weld")});
+             ASSERT_TRUE(sim_.controller.seedVariableImage(image, imageSize - 8));
+         },
+         50002, "lies past the size word"},
+        {"a size word past the records",
+         [&] {
+             seed({motionThread(0, "Weld")});
+             ASSERT_TRUE(sim_.controller.seedVariableImage(image, imageSize + 60));
+         },
+         50002, "the size word says"},
+        {"a variable image with records past its type table",
+         [&] {
+             seed({motionThread(0, "Weld")});
+             std::vector<uint8_t> longer = image;
+             longer.insert(longer.end(), 8, 0);
+             ASSERT_TRUE(sim_.controller.seedVariableImage(longer));
+         },
+         50002, "the size word says"},
+        {"a variable image that fails its digest",
+         [&] {
+             seed({motionThread(0, "Weld")});
+             ASSERT_TRUE(sim_.controller.setProgramDigests(std::string(32, 'x'), std::string(32, ' ')));
+         },
+         50002, "the variable image does not match its digest"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        ASSERT_TRUE(sim_.controller.seedVariableImage(image));
+        ASSERT_TRUE(sim_.controller.setProgramDigests(std::string(32, ' '), std::string(32, ' ')));
+        for (int slot = 0; slot < 5; ++slot) {
+            ASSERT_TRUE(sim_.controller.seedCodeBlock(slot, std::vector<uint8_t>(280, 0)));
+        }
+        row.damage();
+        const QMap<QString, QByteArray> before = filesBelow(dir_.path());
+        EXPECT_EQ(model_->loadProject(-1, false), row.result);
+        EXPECT_EQ(filesBelow(dir_.path()), before);
+        EXPECT_EQ(layout(), QStringList{"T1/M1"});
+
+        tips_.clear();
+        ASSERT_EQ(model_->loadProject(-1, true), 50001);
+        tick();
+        ASSERT_EQ(tips_.size(), 1u);
+        EXPECT_TRUE(tips_[0].text.startsWith("LoadProjectFail\nThe controller's program area is damaged: "))
+            << tips_[0].text.toStdString();
+        EXPECT_TRUE(tips_[0].text.contains(row.fault)) << tips_[0].text.toStdString();
+        EXPECT_EQ(filesBelow(dir_.path()), before);
+    }
+}
+
+// A load that runs out of space leaves the project, its variable files and IOData.json as they
+// were; with room again the same load goes through.
+TEST_F(LoadBackTest, ALoadOntoAFullDiskChangesNothing) {
+    const QByteArray big = QByteArray("Func main()\n") +
+                           QByteArray("    // ").append(QByteArray(70, 'x')).append('\n').repeated(300) +
+                           "Endfunc\n";
+    seed({{0, "Weld", 1, 1, {{"Main", 0, 301}}, big},
+          {1, "Aux", 0, 0, {{"A1", 0, 1}, {"A2", 2, 3}}, kTwoModules}});
+    const QMap<QString, QByteArray> before = filesBelow(dir_.path());
+    for (const int bits : {-1, 1}) {
+        SCOPED_TRACE(bits);
+        int result = 0;
+        {
+            FileSizeLimit full(4096);
+            result = model_->loadProject(bits, false);
+        }
+        EXPECT_NE(result, 50001);
+        EXPECT_EQ(filesBelow(dir_.path()), before);
+        EXPECT_EQ(layout(), QStringList{"T1/M1"});
+        EXPECT_EQ(model_->getProjectCode()->getThreadNames(), QStringList{"T1"});
+    }
+    ASSERT_EQ(model_->loadProject(-1, false), 50001);
+    EXPECT_EQ(layout(), (QStringList{"Aux/A1", "Aux/A2", "Weld/Main"}));
+    EXPECT_EQ(fileBytes(projectPath() + "/Weld/Main"), big);
+    for (const QString& name :
+         QDir(dir_.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        EXPECT_FALSE(name.startsWith('.')) << "left beside the root: " << name.toStdString();
+    }
 }
 
 TEST_F(LoadBackTest, AffirmWithAVariableImageLoadsOnTheNextTick) {

@@ -55,16 +55,18 @@ TEST_F(ThreadTableTest, LoadingRepairsEntriesAgainstTheFolders) {
     EXPECT_TRUE(onDisk.value("ThreadInfo").toObject().value("Keep").toObject().contains("enable"));
 }
 
-TEST_F(ThreadTableTest, AFileThatIsNoTableIsLeftAlone) {
+// A file that is no table is kept aside (never lost) and the table rebuilt from the folders.
+TEST_F(ThreadTableTest, AFileThatIsNoTableIsKeptAsideAndRebuilt) {
     QDir().mkpath(path_ + "/T1");
     for (const QByteArray& bad : {QByteArray("{\"ThreadInfo\": {"), QByteArray("[1, 2]")}) {
         writeTable(bad);
+        tips_.clear();
         store_->reloadProConfig();
-        EXPECT_TRUE(store_->proConfig().isEmpty());
-        EXPECT_EQ(readFile(tableFile()), bad);
-        Rows rows{{"stale"}};
-        EXPECT_EQ(store_->getThreadInfoList(rows), ResultCode::Failed);
-        EXPECT_TRUE(rows.isEmpty());
+        EXPECT_EQ(readFile(tableFile() + ".broken"), bad);
+        EXPECT_EQ(listed(), Rows({{"T1", "0", "0", "0"}}));
+        EXPECT_EQ(fileTable(), store_->proConfig());
+        EXPECT_EQ(tips_.size(), 1);
+        QFile::remove(tableFile() + ".broken");
     }
 }
 

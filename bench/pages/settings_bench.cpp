@@ -1,0 +1,109 @@
+// The settings menu built by its factory with its ten pages, and the first build of each tab of
+// the mechanical parameters page over the full parameter table, against controller-sim.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "app/core/globalconfig.h"
+#include "app/core/logmanager.h"
+#include "app/core/sqlpath.h"
+#include "app/main/controller.h"
+#include "pages/settings/mechanicalwidget.h"
+#include "params/rbparamodel.h"
+#include "robotlink/igeneralethernet.h"
+#include "robotlink/robot.h"
+#include "robotlink/robotlinkholder.h"
+#include "shell/interfacefactory.h"
+#include "sim/controllersim.h"
+
+namespace {
+
+// Configuration and database in a temporary folder, the link connected to a stand-in, every
+// right held.
+class Setup {
+public:
+    Setup() {
+        SQLPath::getInstance()->initSQLPathIn(dir_.path(), "User.sqlite", ":/sqlite/User.sqlite");
+        const QString config = dir_.filePath("config.json");
+        QFile::copy(":/config/config.json", config);
+        QFile::setPermissions(config, QFile::ReadOwner | QFile::WriteOwner);
+        GlobalConfig::getInstance()->load(config);
+        LogManager::getInstance()->init(0);
+        LogManager::getInstance()->setLevel(4);
+        sim::SimOptions options;
+        options.quiet = true;
+        sim_ = std::make_unique<sim::ControllerSim>(options);
+        std::string error;
+        ok_ = sim_->start(&error);
+        MurakRobot::IGeneralEthernet* link = MurakRobot::RobotLinkHolder::getInstance().getRobot()->link();
+        link->SetNetworkAddress("127.0.0.1");
+        link->SetNetworkPort(sim_->port());
+        ok_ = ok_ && link->Init() == 50001 && link->Connect() == 50001;
+        sim_->setRunState(true);
+        Controller::getInstance();
+        GlobalConfig::getInstance()->setValue({"cur_user", "power"}, QString::number(~0ULL));
+        RbParaModel::getInstance()->changeRobotType(6, true);
+    }
+    bool ok() const { return ok_; }
+
+private:
+    QTemporaryDir dir_;
+    std::unique_ptr<sim::ControllerSim> sim_;
+    bool ok_ = false;
+};
+
+Setup& setup() {
+    static Setup instance;
+    return instance;
+}
+
+void BM_BuildSettingsMenu(benchmark::State& state) {
+    if (!setup().ok()) {
+        state.SkipWithError("no controller stand-in");
+        return;
+    }
+    for (auto _ : state) {
+        QWidget* menu = InterfaceFactory::getInstance()->createInterface(2, -1, nullptr);
+        benchmark::DoNotOptimize(menu);
+        state.PauseTiming();
+        delete menu;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_BuildSettingsMenu)->Unit(benchmark::kMillisecond);
+
+// Tab 0 is built by the page's first show, every other tab by its first selection.
+void BM_FirstBuildOfMechanicalTab(benchmark::State& state) {
+    if (!setup().ok()) {
+        state.SkipWithError("no controller stand-in");
+        return;
+    }
+    const int tab = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto* page = new MechanicalWidget(2, 0, nullptr);
+        page->resize(900, 520);
+        if (tab != 0) {
+            page->show();
+        }
+        state.ResumeTiming();
+        if (tab == 0) {
+            page->show();
+        } else {
+            page->selectTab(tab);
+        }
+        state.PauseTiming();
+        delete page;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_FirstBuildOfMechanicalTab)
+    ->DenseRange(0, MechanicalWidget::kTabCount - 1)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,271 @@
+#include "pages/programdata/programdatavarvaluewidget.h"
+
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "app/core/log.h"
+#include "params/rbparamodel.h"
+#include "program/model/programdatamodel.h"
+#include "widgets/inputs/dimensionlineedit.h"
+#include "widgets/scrollareawidget.h"
+
+namespace {
+
+QLabel* caption(const char* source, QWidget* parent) {
+    return new QLabel(QCoreApplication::translate("QObject", source) + QStringLiteral(":"), parent);
+}
+
+bool isSignalType(const QString& type) {
+    return type == QLatin1String("SignalGi") || type == QLatin1String("SignalGo");
+}
+
+// "[1, 2]" of the 1-based indices in use.
+QString elementLabel(const QList<int>& indices) {
+    QStringList parts;
+    for (int index : indices) {
+        parts << QString::number(index);
+    }
+    return QStringLiteral("[") + parts.join(QStringLiteral(", ")) + QStringLiteral("]");
+}
+
+}  // namespace
+
+ProgramDataVarValueWidget::ProgramDataVarValueWidget(QWidget* parent, bool isActual)
+    : QWidget(parent), isActual_(isActual) {
+    buildView();
+    for (int k = 0; k < kPooledFields; ++k) {
+        DimensionLineedit* field = newField(k, {});
+        grid_->addWidget(field, 2 + k / 2, k % 2 == 0 ? 1 : 3);
+        fields_.append(field);
+        usedFields_.append(field);
+    }
+}
+
+void ProgramDataVarValueWidget::buildView() {
+    auto* own = new QVBoxLayout(this);
+    own->setContentsMargins(0, 0, 0, 0);
+    own->setSpacing(0);
+    auto* area = new ScrollAreaWidget(this, true, QStringLiteral("ScrollArea"));
+    own->addWidget(area);
+    auto* content = new QVBoxLayout;
+    area->setContentLayout(content, 0, 0, 0, 0);
+    content->setContentsMargins(0, 0, 0, 0);
+    auto* container = new QWidget(area->contentFrame());
+    content->addWidget(container);
+    grid_ = new QGridLayout(container);
+    grid_->setVerticalSpacing(20);
+
+    typeLabel_ = new QLabel(container);
+    nameLabel_ = new QLabel(container);
+    const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
+    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
+    grid_->addWidget(caption(QT_TRANSLATE_NOOP("QObject", "Data Type"), container), 0, 0, right);
+    grid_->addWidget(typeLabel_, 0, 1, left);
+    grid_->addWidget(caption(QT_TRANSLATE_NOOP("QObject", "Name"), container), 1, 0, right);
+    grid_->addWidget(nameLabel_, 1, 1, left);
+    grid_->addWidget(caption(isActual_ ? QT_TRANSLATE_NOOP("QObject", "ActualValue")
+                                       : QT_TRANSLATE_NOOP("QObject", "InitValue"),
+                             container),
+                     2, 0, right);
+
+    sideFiller_ = new QWidget(container);
+    auto* sideLayout = new QHBoxLayout(sideFiller_);
+    sideLayout->setContentsMargins(0, 0, 0, 0);
+    sideLayout->addStretch();
+    grid_->addWidget(sideFiller_, 0, 2);
+    bottomFiller_ = new QWidget(container);
+    auto* bottomLayout = new QVBoxLayout(bottomFiller_);
+    bottomLayout->setContentsMargins(0, 0, 0, 0);
+    bottomLayout->addStretch();
+    grid_->addWidget(bottomFiller_, 102, 0);
+}
+
+DimensionLineedit* ProgramDataVarValueWidget::newField(int position, const QStringList& indices) {
+    auto* field = new DimensionLineedit(false, varType_, 0, this);
+    connect(field, &DimensionLineedit::clickedButton, this,
+            [this, position, indices](DimensionLineedit* lineEdit, bool isEditable) {
+                currentField_ = lineEdit;
+                currentIndex_ = position;
+                emit openSubParaEditWidget(position, indices, lineEdit, isEditable);
+            });
+    return field;
+}
+
+void ProgramDataVarValueWidget::setVarInfo(const QString& type, const QString& name, const QStringList& dims,
+                                           const QList<QVariant>& values) {
+    varType_ = type;
+    typeLabel_->setText(type);
+    nameLabel_->setText(name);
+    varName_ = name;
+    if (type == QLatin1String("User") || type == QLatin1String("Tool")) {
+        QStringList frame;
+        // An unreadable frame shows as one empty element.
+        RbParaModel::getInstance()->getToolUserData(type, name, frame);
+        QVariantList texts;
+        for (const QString& text : frame) {
+            texts << text;
+        }
+        loadValues(dims, {QVariant(texts)});
+        return;
+    }
+    loadValues(dims, values);
+}
+
+void ProgramDataVarValueWidget::loadValues(const QStringList& dims, const QList<QVariant>& values) {
+    dims_ = dims;
+    int sizes[3] = {0, 0, 0};
+    for (int i = 0; i < 3 && i < dims.size(); ++i) {
+        const int size = dims.at(i).toInt();
+        if (size < 1) {
+            break;
+        }
+        sizes[i] = size;
+    }
+    QVariant fallback;
+    if (values.isEmpty()) {
+        ProgramDataModel* model = ProgramDataModel::getInstance();
+        fallback = model->getDefaultInitValue(varType_);
+        if (isSignalType(varType_)) {
+            fallback = ProgramDataModel::getSignalDisplayValue(varType_, fallback);
+        }
+    }
+    const int oldCount = usedFields_.size();
+    usedFields_.clear();
+
+    const QString zero = QStringLiteral("0");
+    int k = 0;
+    const auto place = [&](const QList<int>& used, const QStringList& indices) {
+        const QVariant value = k < values.size() ? values.at(k) : fallback;
+        usedFields_.append(loadDimValueWidgetSub(elementLabel(used), value, k, indices));
+        ++k;
+    };
+    for (int a = 1; a <= sizes[0]; ++a) {
+        if (sizes[1] == 0) {
+            place({a}, {QString::number(a), zero, zero});
+            continue;
+        }
+        for (int b = 1; b <= sizes[1]; ++b) {
+            if (sizes[2] == 0) {
+                place({a, b}, {QString::number(a), QString::number(b), zero});
+                continue;
+            }
+            for (int c = 1; c <= sizes[2]; ++c) {
+                place({a, b, c}, {QString::number(a), QString::number(b), QString::number(c)});
+            }
+        }
+    }
+    if (sizes[0] == 0) {
+        usedFields_.append(loadDimValueWidgetSub(QString(), values.isEmpty() ? fallback : values.first(), 0,
+                                                 {zero, zero, zero}));
+    }
+
+    for (int j = oldCount - 1; j >= usedFields_.size(); --j) {
+        if (j >= fields_.size()) {
+            continue;
+        }
+        DimensionLineedit* field = fields_.at(j);
+        if (!field->isInUse()) {
+            break;
+        }
+        field->hide();
+        field->setInUse(false);
+    }
+}
+
+DimensionLineedit* ProgramDataVarValueWidget::loadDimValueWidgetSub(const QString& label,
+                                                                    const QVariant& value, int index,
+                                                                    const QStringList& indices) {
+    ProgramDataModel* model = ProgramDataModel::getInstance();
+    const bool recordMode = model->varUseTypeModel().getTypeList().contains(varType_);
+    DimensionLineedit* field = nullptr;
+    if (index < fields_.size()) {
+        field = fields_.at(index);
+    } else {
+        if (fields_.isEmpty()) {
+            LOG_ERROR("[ProgramDataVarValueWidget::loadDimValueWidgetSub] lastWidget not find.");
+            return nullptr;
+        }
+        int row = -1;
+        int column = -1;
+        int rowSpan = 0;
+        int columnSpan = 0;
+        const int at = grid_->indexOf(fields_.last());
+        if (at >= 0) {
+            grid_->getItemPosition(at, &row, &column, &rowSpan, &columnSpan);
+        }
+        if (row < 0 || column < 0) {
+            LOG_ERROR("[ProgramDataVarValueWidget::loadDimValueWidgetSub] getItemPosition error.");
+            return nullptr;
+        }
+        field = newField(fields_.size(), indices);
+        if (column == 1) {
+            grid_->addWidget(field, row, 3);
+        } else {
+            grid_->addWidget(field, row + 1, 1);
+        }
+        fields_.append(field);
+    }
+    field->show();
+    field->setValueRange(varType_, 0);
+    field->setButtonMode(recordMode);
+    field->setLabelText(label);
+    field->setInUse(true);
+
+    QString text = model->getValueTextFromQVariant(varType_, value);
+    if (varType_ == QLatin1String("DI") || varType_ == QLatin1String("DO") ||
+        varType_ == QLatin1String("TPDI")) {
+        // An I/O value shows its state alone, not its remark and function.
+        text.remove(QLatin1Char('['));
+        const int comma = text.indexOf(QLatin1Char(','));
+        if (comma >= 0) {
+            text = text.left(comma);
+        }
+    }
+    field->setShowValue(text, isActual_);
+    field->setValue(value);
+    return field;
+}
+
+QVariant ProgramDataVarValueWidget::getValue() const {
+    QVariantList values;
+    for (DimensionLineedit* field : usedFields_) {
+        if (field != nullptr) {
+            values << field->getValues();
+        }
+    }
+    return values;
+}
+
+void ProgramDataVarValueWidget::updateView() {
+    for (DimensionLineedit* field : usedFields_) {
+        if (field != nullptr) {
+            field->updateDynamicValue();
+        }
+    }
+    typeLabel_->setText(varType_);
+    nameLabel_->setText(varName_);
+}
+
+void ProgramDataVarValueWidget::updateCurrentField(const QList<QVariant>& values) {
+    if (currentField_ == nullptr || currentIndex_ >= values.size()) {
+        return;
+    }
+    const QVariant& value = values.at(currentIndex_);
+    currentField_->setShowValue(ProgramDataModel::getInstance()->getValueTextFromQVariant(varType_, value),
+                                false);
+    currentField_->setValue(value);
+}
+
+void ProgramDataVarValueWidget::setEditEnabled(bool editable) {
+    for (DimensionLineedit* field : fields_) {
+        field->setEditEnabled(editable);
+    }
+}
+
+void ProgramDataVarValueWidget::setShownName(const QString& name) {
+    nameLabel_->setText(name);
+    varName_ = name;
+}

@@ -1,0 +1,356 @@
+#include "pages/settings/basesetwidget.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "pages/settings/robotmodelbackdroplabel.h"
+#include "pages/settings/settingmain.h"
+#include "robotlink/robot.h"
+#include "robotlink/robotlinkholder.h"
+#include "robotlink/value.h"
+#include "widgets/basedynamicgroup.h"
+#include "widgets/basetableview.h"
+#include "widgets/buttongroup.h"
+#include "widgets/datatableview.h"
+#include "widgets/gridwidget.h"
+#include "widgets/inputs/baselineedit.h"
+#include "widgets/labels/annotationlabel.h"
+#include "widgets/scrollareawidget.h"
+#include "widgets/tipwindow.h"
+
+namespace {
+
+QString qtr(const char* text) {
+    return QCoreApplication::translate("QObject", text);
+}
+
+constexpr int kPictureWidth = 225;
+constexpr int kPictureHeight = 265;
+
+// The views an action of a panel works on: the content itself when it is one, otherwise the
+// tables below it (unless only grids count) and then the grids below it. Taken when the action
+// runs, so that views built after the panel count too.
+std::vector<BaseDynamicGroup*> panelTargets(QWidget* content, bool gridsOnly) {
+    std::vector<BaseDynamicGroup*> targets;
+    if (content == nullptr) {
+        return targets;
+    }
+    if (gridsOnly) {
+        if (auto* grid = qobject_cast<GridWidget*>(content)) {
+            targets.push_back(grid);
+            return targets;
+        }
+    } else if (auto* group = dynamic_cast<BaseDynamicGroup*>(content)) {
+        targets.push_back(group);
+        return targets;
+    }
+    if (!gridsOnly) {
+        for (DataTableView* table : content->findChildren<DataTableView*>()) {
+            targets.push_back(table);
+        }
+    }
+    for (GridWidget* grid : content->findChildren<GridWidget*>()) {
+        targets.push_back(grid);
+    }
+    return targets;
+}
+
+}  // namespace
+
+BaseSetWidget::BaseSetWidget(std::int32_t firstID, std::int32_t secondID, const QString& title,
+                             QWidget* parent)
+    : BaseSecond(firstID, secondID, parent),
+      mainLayout_(new QVBoxLayout(this)),
+      tabStack_(new QStackedWidget(this)),
+      tabRow_(new ButtonGroup_H(this)),
+      title_(title),
+      settingMain_(qobject_cast<SettingMain*>(parent)) {
+    mainLayout_->setContentsMargins(0, 0, 0, 0);
+    mainLayout_->setSpacing(5);
+    tabStack_->setObjectName(QStringLiteral("backgroundFFF"));
+    tabStack_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    tabRow_->getLayout()->setContentsMargins(20, 0, 20, 0);
+    tabRow_->getLayout()->setSpacing(0);
+    connect(tabRow_, &ButtonGroup::buttonGroup, this, &BaseSetWidget::showTab);
+}
+
+void BaseSetWidget::addPage(const QString& styleName, const QString& title, QWidget* page) {
+    if (page == nullptr) {
+        return;
+    }
+    const int before = tabCount();
+    tabStack_->addWidget(page);
+    if (!title.isEmpty() && settingMain_ != nullptr) {
+        settingMain_->registerTab(title, secondID(), before);
+    }
+    if (BaseButton* button = tabRow_->addButton(styleName, title)) {
+        button->setObjectName(styleName);
+    }
+}
+
+SettingMain* BaseSetWidget::settingMain() const {
+    return settingMain_.data();
+}
+
+int BaseSetWidget::tabCount() const {
+    return tabRow_->managedCount();
+}
+
+void BaseSetWidget::selectTab(int index) {
+    tabRow_->clickButton(index);
+}
+
+void BaseSetWidget::showTab(int index) {
+    tabStack_->setCurrentIndex(index);
+    if (tabArea_ == nullptr) {
+        return;
+    }
+    QScrollBar* bar = tabArea_->horizontalScrollBar();
+    if (index < 1) {
+        bar->setValue(bar->minimum());
+    } else if (tabCount() > 0) {
+        bar->setValue(bar->maximum() / tabCount() * (index + 1));
+    }
+}
+
+QString BaseSetWidget::currentTitle() {
+    BaseButton* current = tabRow_->managedAt(tabRow_->currentIndex());
+    return current != nullptr ? current->getText() : QString();
+}
+
+bool BaseSetWidget::setTabRowVisible(bool force) {
+    if (tabArea_ != nullptr) {
+        tabArea_->setVisible(tabCount() >= 2 || force);
+    }
+    return true;
+}
+
+void BaseSetWidget::setEditorsEnabled(QWidget* target) {
+    if (target == nullptr) {
+        return;
+    }
+    const bool on = isOperable();
+    for (BaseLineEdit* edit : target->findChildren<BaseLineEdit*>()) {
+        edit->setEditEnabled(on);
+    }
+    for (QComboBox* box : target->findChildren<QComboBox*>()) {
+        box->setEnabled(on);
+    }
+    for (QPushButton* button : target->findChildren<QPushButton*>()) {
+        button->setEnabled(on);
+    }
+    for (QCheckBox* box : target->findChildren<QCheckBox*>()) {
+        box->setEnabled(on);
+    }
+    for (BaseTableView* table : target->findChildren<BaseTableView*>()) {
+        table->setClickEdit(on);
+    }
+    for (QToolButton* button : target->findChildren<QToolButton*>()) {
+        button->setEnabled(on);
+    }
+}
+
+void BaseSetWidget::updateEnabled() {
+    setEditorsEnabled(tabStack_);
+}
+
+void BaseSetWidget::scrollTabsLeft() {
+    if (tabArea_ == nullptr) {
+        return;
+    }
+    QScrollBar* bar = tabArea_->horizontalScrollBar();
+    bar->setSingleStep(kScrollStep);
+    bar->setValue(bar->value() - bar->singleStep());
+}
+
+void BaseSetWidget::scrollTabsRight() {
+    if (tabArea_ == nullptr) {
+        return;
+    }
+    QScrollBar* bar = tabArea_->horizontalScrollBar();
+    bar->setSingleStep(kScrollStep);
+    bar->setValue(bar->value() + bar->singleStep());
+}
+
+void BaseSetWidget::initLayout() {
+    auto* container = new QWidget(this);
+    createTopBar(container);
+    container->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
+    setTabRowVisible(false);
+    mainLayout_->addWidget(container);
+    mainLayout_->addWidget(tabStack_);
+    tabRow_->clickButton(0);
+    tabRow_->addStretch();
+}
+
+QLayout* BaseSetWidget::createTopBar(QWidget* container) {
+    container->setObjectName(QStringLiteral("backgroundFFF"));
+    container->setAttribute(Qt::WA_StyledBackground);
+    auto* layout = new QVBoxLayout(container);
+    if (!title_.isEmpty()) {
+        layout->addWidget(createTitleLabel(title_, container));
+    }
+    tabRow_->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Maximum);
+    tabRow_->setMinimumWidth(0);
+    tabArea_ = createHScrollArea(tabRow_, container, false);
+    tabArea_->setFixedHeight(kTabAreaHeight);
+
+    leftButton_ =
+        new QPushButton(QIcon(QStringLiteral(":/image/svg/setting/left_area.svg")), QString(), container);
+    rightButton_ =
+        new QPushButton(QIcon(QStringLiteral(":/image/svg/setting/right_area.svg")), QString(), container);
+    for (QPushButton* button : {leftButton_, rightButton_}) {
+        button->setObjectName(QStringLiteral("TransparentNone"));
+        button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        button->setAutoDefault(false);
+        button->setVisible(tabCount() >= kScrollButtonTabs);
+    }
+    connect(leftButton_, &QPushButton::clicked, this, &BaseSetWidget::scrollTabsLeft);
+    connect(rightButton_, &QPushButton::clicked, this, &BaseSetWidget::scrollTabsRight);
+
+    auto* row = new QHBoxLayout;
+    row->addWidget(leftButton_);
+    row->addWidget(tabArea_);
+    row->addWidget(rightButton_);
+    row->setAlignment(Qt::AlignCenter);
+    row->setSpacing(10);
+    layout->addLayout(row);
+    return layout;
+}
+
+QWidget* BaseSetWidget::createParaPanel(QWidget* page, QWidget* content, const QString& title, int flags,
+                                        const QString& note, const QString& registerName) {
+    auto* panel = new QWidget(page);
+    auto* layout = new QVBoxLayout(panel);
+    if (!title.isEmpty()) {
+        layout->addWidget(createTitleLabel(title, panel));
+    }
+    if (content != nullptr) {
+        layout->addWidget(content);
+    }
+    if (!note.isEmpty()) {
+        layout->addWidget(new AnnotationLabel(note, panel, QStringLiteral("MyCommonLabelF16")));
+    }
+    const QPointer<QWidget> target(content);
+    PageAction cancel;
+    PageAction affirm;
+    PageAction restore;
+    if ((flags & CancelFlag) != 0) {
+        cancel = [target] {
+            for (BaseDynamicGroup* group : panelTargets(target, false)) {
+                group->cancel();
+            }
+        };
+    }
+    if ((flags & AffirmFlag) != 0) {
+        affirm = [target, registerName] {
+            for (BaseDynamicGroup* group : panelTargets(target, false)) {
+                group->valueDynamicChange();
+            }
+            writeRegister(registerName);
+        };
+    }
+    if ((flags & DefaultFlag) != 0) {
+        restore = [target, registerName] {
+            askRestoreDefault([target, registerName] {
+                for (BaseDynamicGroup* group : panelTargets(target, false)) {
+                    group->setDynamicDefaultValue();
+                }
+                writeRegister(registerName);
+            });
+        };
+    }
+    layout->addLayout(createDynamicButtons(panel, cancel, affirm, restore));
+    return panel;
+}
+
+QWidget* BaseSetWidget::createGridActionPanel(QWidget* page, QWidget* content, int flags) {
+    auto* panel = new QWidget(page);
+    auto* layout = new QVBoxLayout(panel);
+    if (content != nullptr) {
+        layout->addWidget(content);
+    }
+    const QPointer<QWidget> target(content);
+    PageAction cancel;
+    PageAction affirm;
+    PageAction restore;
+    if ((flags & CancelFlag) != 0) {
+        cancel = [target] {
+            for (BaseDynamicGroup* group : panelTargets(target, true)) {
+                group->cancel();
+            }
+        };
+    }
+    if ((flags & AffirmFlag) != 0) {
+        affirm = [target] {
+            for (BaseDynamicGroup* group : panelTargets(target, true)) {
+                group->valueDynamicChange();
+            }
+        };
+    }
+    if ((flags & DefaultFlag) != 0) {
+        restore = [target] {
+            askRestoreDefault([target] {
+                for (BaseDynamicGroup* group : panelTargets(target, true)) {
+                    group->setDynamicDefaultValue();
+                }
+            });
+        };
+    }
+    layout->addLayout(createDynamicButtons(panel, cancel, affirm, restore));
+    return panel;
+}
+
+QWidget* BaseSetWidget::createButtonPanel(QWidget* page, QWidget* content, const PageAction& affirm,
+                                          const PageAction& cancel) {
+    auto* panel = new QWidget(page);
+    auto* layout = new QVBoxLayout(panel);
+    if (content != nullptr) {
+        layout->addWidget(content);
+    }
+    layout->addLayout(createDynamicButtons(panel, cancel, affirm, PageAction()));
+    return panel;
+}
+
+QWidget* BaseSetWidget::createRobotPicturePanel(QWidget* page, const QString& title, int kind) {
+    auto* panel = new QWidget(page);
+    auto* layout = new QVBoxLayout(panel);
+    layout->addWidget(createTitleLabel(title, panel));
+    layout->addWidget(new RobotModelBackdropLabel(kind, kPictureWidth, kPictureHeight, panel), 0,
+                      Qt::AlignCenter);
+    layout->addStretch();
+    return panel;
+}
+
+void BaseSetWidget::askRestoreDefault(const PageAction& restore) {
+    TipWindow::getInstance()->addDialogItem(
+        TipWindow::Information, qtr(QT_TRANSLATE_NOOP("QObject", "secondDefault")),
+        qtr(QT_TRANSLATE_NOOP("QObject", "The data was restored to the default value?")), restore,
+        qtr("cancel"), qtr("affirm"));
+}
+
+void BaseSetWidget::writeRegister(const QString& name) {
+    if (name.isEmpty()) {
+        return;
+    }
+    MurakRobot::Robot* robot = MurakRobot::RobotLinkHolder::getInstance().getRobot();
+    if (robot == nullptr) {
+        return;
+    }
+    // A request flag: the controller's reaction is read back, the write's result is not looked at.
+    const std::map<std::string, MurakRobot::Value> values{
+        {name.toStdString(), MurakRobot::Value(static_cast<std::uint16_t>(1))}};
+    robot->setValues(values);
+}

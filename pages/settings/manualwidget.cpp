@@ -1,0 +1,93 @@
+#include "pages/settings/manualwidget.h"
+
+#include <QCoreApplication>
+#include <QVBoxLayout>
+
+#include "widgets/datatableview.h"
+#include "widgets/gridwidget.h"
+
+namespace {
+
+QString qtr(const char* text) {
+    return QCoreApplication::translate("QObject", text);
+}
+
+constexpr int kStepColumns = 3;
+
+struct JogTab {
+    const char* title;  // empty: the external axes' joined title
+    const char* stepGroup;
+    const char* groups[3];  // speed, acceleration, stop time
+};
+
+const JogTab kJogTabs[ManualWidget::kTableCount] = {
+    {QT_TRANSLATE_NOOP("QObject", "JointPara"),
+     QT_TRANSLATE_NOOP("QObject", "JointStep"),
+     {QT_TRANSLATE_NOOP("QObject", "JointManualSpeed"), QT_TRANSLATE_NOOP("QObject", "JointManualAccle"),
+      QT_TRANSLATE_NOOP("QObject", "JointDecTimeMax")}},
+    {QT_TRANSLATE_NOOP("QObject", "SpatialPara"),
+     QT_TRANSLATE_NOOP("QObject", "SpaceStep"),
+     {QT_TRANSLATE_NOOP("QObject", "SpaceManualSpeed"), QT_TRANSLATE_NOOP("QObject", "SpaceManualAccle"),
+      QT_TRANSLATE_NOOP("QObject", "SpaceDecTimeMax")}},
+    {"",
+     QT_TRANSLATE_NOOP("QObject", "ExtStep"),
+     {QT_TRANSLATE_NOOP("QObject", "ExtJogSpeed"), QT_TRANSLATE_NOOP("QObject", "ExtJogAccle"),
+      QT_TRANSLATE_NOOP("QObject", "ExtJogDecTimeMax")}},
+};
+
+// The external axes' tab title: two words joined without a blank.
+QString extAxisParaTitle() {
+    return qtr(QT_TRANSLATE_NOOP("QObject", "extAxis")) + qtr(QT_TRANSLATE_NOOP("QObject", "Para"));
+}
+
+}  // namespace
+
+ManualWidget::ManualWidget(std::int32_t firstID, std::int32_t secondID, const QStringList&, QWidget* parent)
+    : BaseSetWidget(firstID, secondID, qtr(QT_TRANSLATE_NOOP("QObject", "inching Para")), parent) {
+    for (int i = 0; i < kTableCount; ++i) {
+        const JogTab& tab = kJogTabs[i];
+        tables_[i] = new DataTableView(this, 2);
+        stepGrids_[i] = createStepGrid(this, qtr(tab.stepGroup));
+        const QString title = tab.title[0] != '\0' ? qtr(tab.title) : extAxisParaTitle();
+        QWidget* content = createTableWithSteps(this, tables_[i], stepGrids_[i]);
+        addPage(QStringLiteral("Panel"), title,
+                createParaPanel(this, content, title, AllFlags, QString(), QString()));
+    }
+}
+
+GridWidget_H* ManualWidget::createStepGrid(QWidget* page, const QString& group) {
+    auto* grid = new GridWidget_H(group, page);
+    grid->isTitleShow().set(false);
+    grid->setColumns(kStepColumns);
+    grid->build(false);
+    return grid;
+}
+
+QWidget* ManualWidget::createTableWithSteps(QWidget* page, DataTableView* table, GridWidget_H* steps) {
+    auto* widget = new QWidget(page);
+    auto* layout = new QVBoxLayout(widget);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(table, 3);
+    layout->addWidget(steps, 1);
+    return widget;
+}
+
+DataTableView* ManualWidget::table(int index) const {
+    return index >= 0 && index < kTableCount ? tables_[index] : nullptr;
+}
+
+GridWidget_H* ManualWidget::stepGrid(int index) const {
+    return index >= 0 && index < kTableCount ? stepGrids_[index] : nullptr;
+}
+
+void ManualWidget::initLayout() {
+    const QStringList labels{qtr(QT_TRANSLATE_NOOP("QObject", "Speed")),
+                             qtr(QT_TRANSLATE_NOOP("QObject", "Accle")),
+                             qtr(QT_TRANSLATE_NOOP("QObject", "MaxDecTime"))};
+    for (int i = 0; i < kTableCount; ++i) {
+        const JogTab& tab = kJogTabs[i];
+        tables_[i]->loadWidget({qtr(tab.groups[0]), qtr(tab.groups[1]), qtr(tab.groups[2])}, 1, labels,
+                               QString());
+    }
+    BaseSetWidget::initLayout();
+}

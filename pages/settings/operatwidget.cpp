@@ -1,0 +1,69 @@
+#include "pages/settings/operatwidget.h"
+
+#include <QCoreApplication>
+
+#include "widgets/datatableview.h"
+#include "widgets/gridwidget.h"
+#include "widgets/scrollareawidget.h"
+
+namespace {
+
+QString qtr(const char* text) {
+    return QCoreApplication::translate("QObject", text);
+}
+
+struct LimitTab {
+    const char* title;      // empty: the external axes' joined title
+    const char* groups[3];  // maximum speed, acceleration, jerk
+};
+
+const LimitTab kLimitTabs[OperatWidget::kTableCount] = {
+    {QT_TRANSLATE_NOOP("QObject", "JointPara"),
+     {QT_TRANSLATE_NOOP("QObject", "jointMaxSpeed"), QT_TRANSLATE_NOOP("QObject", "jointMaxAcc"),
+      QT_TRANSLATE_NOOP("QObject", "jointMaxJerk")}},
+    {QT_TRANSLATE_NOOP("QObject", "SpatialPara"),
+     {QT_TRANSLATE_NOOP("QObject", "spaceMaxSpeed"), QT_TRANSLATE_NOOP("QObject", "spaceMaxAcc"),
+      QT_TRANSLATE_NOOP("QObject", "spaceMaxJerk")}},
+    {"",
+     {QT_TRANSLATE_NOOP("QObject", "max speed"), QT_TRANSLATE_NOOP("QObject", "extMaxAcc"),
+      QT_TRANSLATE_NOOP("QObject", "extMaxJerk")}},
+};
+
+// The external axes' tab title: two words joined without a blank.
+QString extAxisParaTitle() {
+    return qtr(QT_TRANSLATE_NOOP("QObject", "extAxis")) + qtr(QT_TRANSLATE_NOOP("QObject", "Para"));
+}
+
+}  // namespace
+
+OperatWidget::OperatWidget(std::int32_t firstID, std::int32_t secondID, const QString& title, QWidget* parent)
+    : BaseSetWidget(firstID, secondID, title, parent) {
+    for (int i = 0; i < kTableCount; ++i) {
+        const LimitTab& tab = kLimitTabs[i];
+        tables_[i] = new DataTableView(this, 2);
+        const QString tabTitle = tab.title[0] != '\0' ? qtr(tab.title) : extAxisParaTitle();
+        addPage(QStringLiteral("Panel"), tabTitle,
+                createParaPanel(this, tables_[i], tabTitle, AllFlags, QString(), QString()));
+    }
+}
+
+DataTableView* OperatWidget::table(int index) const {
+    return index >= 0 && index < kTableCount ? tables_[index] : nullptr;
+}
+
+void OperatWidget::initLayout() {
+    trajectoryGrid_ = new GridWidget_H(qtr(QT_TRANSLATE_NOOP("QObject", "TrajectoryPlan")), this);
+    trajectoryGrid_->build(false);
+    ScrollAreaWidget* area = createVScrollArea(trajectoryGrid_, this, true, QStringLiteral("ScrollArea"));
+    addPage(QStringLiteral("Panel"), qtr("TrajectoryPlan"), createGridActionPanel(this, area, AllFlags));
+
+    const QStringList labels{qtr(QT_TRANSLATE_NOOP("QObject", "MaxSpeed")),
+                             qtr(QT_TRANSLATE_NOOP("QObject", "MaxAcc")),
+                             qtr(QT_TRANSLATE_NOOP("QObject", "MaxJerk"))};
+    for (int i = 0; i < kTableCount; ++i) {
+        const LimitTab& tab = kLimitTabs[i];
+        tables_[i]->loadWidget({qtr(tab.groups[0]), qtr(tab.groups[1]), qtr(tab.groups[2])}, 1, labels,
+                               QString());
+    }
+    BaseSetWidget::initLayout();
+}

@@ -1,0 +1,99 @@
+#include "pages/settings/settingmain.h"
+
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QListView>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+#include "app/core/log.h"
+#include "pages/settings/basesetwidget.h"
+#include "pages/settings/findmodel.h"
+#include "widgets/buttongroup.h"
+#include "widgets/inputs/findlineedit.h"
+#include "widgets/scrollareawidget.h"
+
+SettingMain::SettingMain(std::int32_t firstMenu, QWidget* parent)
+    : MiddleWidgetBase(firstMenu, parent),
+      mainLayout_(new QHBoxLayout(this)),
+      searchColumn_(new ScrollAreaWidget(this, false, QStringLiteral("ScrollAreaFFF"))),
+      searchBox_(new FindLineEdit(QCoreApplication::translate("QObject", "find"), this)),
+      resultList_(new QListView(this)),
+      resultModel_(new FindModel(this)) {
+    mainLayout_->setContentsMargins(8, 8, 8, 8);
+    mainLayout_->setSpacing(6);
+    resultList_->setObjectName(QStringLiteral("findListView"));
+    resultList_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    resultList_->setModel(resultModel_);
+    resultList_->hide();
+    connect(searchBox_, &FindLineEdit::changeText, this, &SettingMain::findChange);
+    connect(resultList_, &QListView::clicked, this,
+            [this](const QModelIndex& index) { InterfaceJump(index.data(Qt::DisplayRole).toString()); });
+}
+
+void SettingMain::loadSecondWidgets() {
+    MiddleWidgetBase::loadSecondWidgets();
+    auto* column = new QVBoxLayout;
+    column->setContentsMargins(0, 10, 0, 0);
+    column->setSpacing(0);
+    searchColumn_->setContentLayout(column, 0, 9, 9, 5);
+    searchColumn_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    searchColumn_->setFixedWidth(kColumnWidth);
+    searchBox_->setFixedWidth(kSearchBoxWidth);
+    mainLayout_->addWidget(searchColumn_);
+    mainLayout_->addWidget(pageStack());
+    column->addWidget(searchBox_, 0, Qt::AlignCenter);
+    column->addWidget(resultList_, 0, Qt::AlignCenter);
+    column->addSpacing(15);
+    if (ButtonGroup_V* buttons = buttonGroup()) {
+        buttons->setFixedWidth(kColumnWidth);
+        column->addWidget(buttons);
+    }
+    column->addStretch();
+}
+
+SettingMain::TabPlace SettingMain::registerTab(const QString& title, int secondIndex, int tabIndex) {
+    const TabPlace place(secondIndex, tabIndex);
+    searchIndex_.insert(title, place);
+    return place;
+}
+
+void SettingMain::appendResult(const QString& text) {
+    const int row = resultModel_->rowCount();
+    resultModel_->insertRows(row, 1);
+    resultModel_->setData(resultModel_->index(row), text);
+    resultList_->show();
+}
+
+void SettingMain::findChange(const QString& text) {
+    resultModel_->removeRows(0, resultModel_->rowCount());
+    resultList_->hide();
+    if (text.isEmpty()) {
+        return;
+    }
+    LOG_DEBUG("[SettingMain::findChange] find module change;text = {}", text);
+    bool found = false;
+    for (auto it = searchIndex_.cbegin(); it != searchIndex_.cend(); ++it) {
+        if (it.key().contains(text, Qt::CaseInsensitive)) {
+            appendResult(it.key());
+            found = true;
+        }
+    }
+    if (!found) {
+        appendResult(QCoreApplication::translate("QObject", "inexistence:%1").arg(text));
+    }
+}
+
+void SettingMain::InterfaceJump(const QString& text) {
+    const auto it = searchIndex_.constFind(text);
+    if (it == searchIndex_.cend()) {
+        LOG_WARN("[SettingMain::InterfaceJump] find module clicked text inexistence = {}", text);
+        return;
+    }
+    if (ButtonGroup_V* buttons = buttonGroup()) {
+        buttons->clickButton(it->first);
+    }
+    if (auto* page = qobject_cast<BaseSetWidget*>(pageStack()->currentWidget())) {
+        page->selectTab(it->second);
+    }
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QMap>
+#include <QPair>
+#include <QString>
+#include <cstdint>
+
+#include "widgets/middlewidgetbase.h"
+
+class FindLineEdit;
+class FindModel;
+class QHBoxLayout;
+class QListView;
+class ScrollAreaWidget;
+
+// A first-level page with a search over the tab titles of its pages: on the left the search box,
+// its result list and the column of second-level pages; on the right their stack. A result opens
+// its page and tab. The settings menu's page, and the base of the other menus that search.
+class SettingMain : public MiddleWidgetBase {
+    Q_OBJECT
+public:
+    using TabPlace = QPair<int, int>;  // second-level index, tab index
+
+    static constexpr int kColumnWidth = 168;
+    static constexpr int kSearchBoxWidth = 150;
+
+    explicit SettingMain(std::int32_t firstMenu, QWidget* parent = nullptr);
+
+    void loadSecondWidgets() override;
+    // A later registration of the same title replaces the earlier one.
+    TabPlace registerTab(const QString& title, int secondIndex, int tabIndex);
+    void appendResult(const QString& text);
+
+    const QMap<QString, TabPlace>& searchIndex() const { return searchIndex_; }
+    FindLineEdit* searchBox() const { return searchBox_; }
+    QListView* resultList() const { return resultList_; }
+    FindModel* resultModel() const { return resultModel_; }
+    ScrollAreaWidget* searchColumn() const { return searchColumn_; }
+
+public slots:
+    void findChange(const QString& text);
+    void InterfaceJump(const QString& text);
+
+private:
+    QHBoxLayout* mainLayout_;
+    ScrollAreaWidget* searchColumn_;
+    FindLineEdit* searchBox_;
+    QListView* resultList_;
+    FindModel* resultModel_;
+    QMap<QString, TabPlace> searchIndex_;
+};

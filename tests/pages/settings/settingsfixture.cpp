@@ -1,0 +1,146 @@
+#include "settingsfixture.h"
+
+#include <QCoreApplication>
+#include <QTest>
+#include <cstdlib>
+
+#include "app/main/keyboardmodel.h"
+#include "app/main/myapplication.h"
+#include "app/main/splashscreen.h"
+#include "pages/settings/basesetwidget.h"
+#include "pages/settings/settingmain.h"
+#include "params/rbparamodel.h"
+#include "robotlink/cmdmgr.h"
+#include "robotlink/robot.h"
+#include "shell/interfacefactory.h"
+#include "widgets/buttongroup.h"
+#include "widgets/tipwindow.h"
+
+namespace {
+constexpr int kSettingsMenu = 2;
+constexpr int kMotorRow = 2;
+}  // namespace
+
+void SettingsTest::SetUp() {
+    LinkedTest::SetUp();
+    RbParaModel::getInstance()->changeRobotType(6, true);
+    setMotors(false);
+    setRights(~0ULL);
+    setLinkState(2);
+    window()->resize(1000, 600);
+    window()->show();
+}
+
+void SettingsTest::TearDown() {
+    TipWindow::getInstance()->clearDialogItems();
+    setMotors(false);
+    if (SplashScreen::hasInstance()) {
+        SplashScreen::getInstance()->closeSplash();
+        delete SplashScreen::getInstance();
+        SplashScreen::resetInstance();
+    }
+    LinkedTest::TearDown();
+    RbParaModel::getInstance()->changeRobotType(6, true);
+    // The factory's index 0 and the main window's show own this flag; the tests run as if shown.
+    MyApplication::loadMainWidget = true;
+}
+
+SettingMain* SettingsTest::buildMenu() {
+    auto* menu = qobject_cast<SettingMain*>(
+        InterfaceFactory::getInstance()->createInterface(kSettingsMenu, -1, window()));
+    if (menu != nullptr) {
+        menu->resize(1000, 560);
+        menu->show();
+    }
+    return menu;
+}
+
+QWidget* SettingsTest::buildPage(int secondIndex) {
+    QWidget* page = InterfaceFactory::getInstance()->createInterface(kSettingsMenu, secondIndex, window());
+    if (page != nullptr) {
+        page->resize(900, 520);
+    }
+    return page;
+}
+
+std::map<std::string, std::string> SettingsTest::drainCommands() {
+    for (int idle = 0, i = 0; idle < 3 && i < 200; ++i) {
+        const std::size_t before = sim_->commands().size();
+        robot_->cmdMgr()->pump();
+        idle = sim_->commands().size() == before ? idle + 1 : 0;
+    }
+    std::map<std::string, std::string> members;
+    for (const sim::AppliedCommand& command : sim_->commands()) {
+        EXPECT_TRUE(command.accepted) << command.reason << " " << command.text;
+        for (const auto& member : command.members) {
+            members[member.first] = member.second;
+        }
+    }
+    return members;
+}
+
+bool SettingsTest::answerTip(bool affirm) {
+    TipWindow* tips = TipWindow::getInstance();
+    if (tips->dialogCount() == 0) {
+        return false;
+    }
+    auto* button = tips->findChild<QPushButton*>(affirm ? "AffirmButton" : "AffirmButtonOFF");
+    if (button == nullptr || !button->isVisible()) {
+        return false;
+    }
+    return click(button);
+}
+
+int SettingsTest::pendingTips() {
+    return TipWindow::getInstance()->dialogCount();
+}
+
+void SettingsTest::setMotors(bool on) {
+    RbParaModel::getInstance()->updateRobotStatus(kMotorRow, on ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+QPushButton* SettingsTest::buttonText(QWidget* parent, const char* source) {
+    for (QPushButton* button : parent->findChildren<QPushButton*>()) {
+        if (button->text() == qobjectTr(source)) {
+            return button;
+        }
+    }
+    return nullptr;
+}
+
+bool SettingsTest::click(QWidget* widget) {
+    EXPECT_NE(widget, nullptr);
+    if (widget == nullptr) {
+        return false;
+    }
+    // A tap outside the on-screen keyboard only closes it.
+    if (KeyboardModel::hasInstance()) {
+        KeyboardModel::getInstance()->hideKeyboard();
+    }
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    QTest::mouseClick(widget, Qt::LeftButton);
+    return true;
+}
+
+void SettingsTest::clickTab(BaseSetWidget* page, int index) {
+    BaseButton* tab = page->tabRow()->managedAt(index);
+    ASSERT_NE(tab, nullptr) << index;
+    click(tab);
+    QCoreApplication::processEvents();
+}
+
+double memberElement(const std::string& json, int index) {
+    std::string text = json;
+    if (!text.empty() && text.front() == '[') {
+        text = text.substr(1, text.size() - 2);
+        for (int i = 0; i < index; ++i) {
+            const std::size_t comma = text.find(',');
+            if (comma == std::string::npos) {
+                return -1e300;
+            }
+            text = text.substr(comma + 1);
+        }
+    }
+    return std::strtod(text.c_str(), nullptr);
+}

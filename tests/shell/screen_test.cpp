@@ -1,0 +1,116 @@
+// The main window as the screen shows it, in the font the pendant ships and with its style
+// sheet, in both languages: the size stays 1053 x 600, nothing lies past its edge, and the texts
+// of the frame fit (or are cut with "…" and the whole text as tool tip).
+#include <QAbstractScrollArea>
+#include <QLabel>
+#include <QPushButton>
+
+#include "app/core/globalconfig.h"
+#include "app/main/controller.h"
+#include "app/main/myapplication.h"
+#include "fixture.h"
+#include "params/rbparamodel.h"
+#include "shell/mainwindow.h"
+#include "shell/toolsbar.h"
+#include "widgets/buttons/toolwidgetbutton.h"
+#include "widgets/gridwidget_tool.h"
+
+namespace {
+
+class ScreenTest : public LinkedTest {
+protected:
+    void SetUp() override {
+        LinkedTest::SetUp();
+        ASSERT_TRUE(applyProgramStyleSheet());
+        language_ = GlobalConfig::getInstance()->getValue({"global", "language"}, 1);
+        menu_ = GlobalConfig::getInstance()->getValue({"menu_path"}, QString());
+    }
+    void TearDown() override {
+        Controller::getInstance()->closeMainWindow();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        MyApplication::loadMainWidget = true;
+        usePendantLanguage(false);
+        loadChinese(false);
+        GlobalConfig::getInstance()->setValue({"global", "language"}, language_);
+        GlobalConfig::getInstance()->setValue({"menu_path"}, menu_);
+        qApp->setStyleSheet(QString());
+        LinkedTest::TearDown();
+    }
+
+    // Inside a scroll area a widget may be larger than what shows of it.
+    static bool insideScrollArea(const QWidget* widget, const QWidget* top) {
+        for (const QWidget* w = widget->parentWidget(); w != nullptr && w != top; w = w->parentWidget()) {
+            if (qobject_cast<const QAbstractScrollArea*>(w) != nullptr) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    QVariant language_;
+    QVariant menu_;
+};
+
+TEST_F(ScreenTest, TheWindowKeepsItsSizeInBothLanguagesAndItsFrameTextsFit) {
+    ShippedFont font;
+    ASSERT_TRUE(font.loaded());
+    for (const bool chinese : {true, false}) {
+        const char* language = chinese ? "zh_CN" : "en";
+        ASSERT_TRUE(usePendantLanguage(chinese));
+        // A six-axis robot: the status strip has its six rows.
+        RbParaModel::getInstance()->changeRobotType(6, true);
+        auto* window = new MainWindow(testApp());
+        window->show();
+        ASSERT_TRUE(waitFor([window] { return window->isVisible(); }));
+        // The status strip shows its values.
+        for (ToolWidgetButton* button : window->rightToolsBar()->statusGrid()->statusButtons()) {
+            button->setDynamicValue(button->row().id == 3 ? QStringLiteral("100") : QStringLiteral("0"));
+        }
+        QCoreApplication::processEvents();
+        ASSERT_EQ(window->rightToolsBar()->statusGrid()->statusButtons().size(), 6) << language;
+        EXPECT_EQ(window->size(), QSize(1053, 600)) << language;
+        if (window->width() != 1053) {
+            // What holds the window wider: the widest minimum widths.
+            for (QWidget* child : window->findChildren<QWidget*>()) {
+                if (child->isVisibleTo(window) && !insideScrollArea(child, window) &&
+                    child->minimumSizeHint().width() > 150) {
+                    ADD_FAILURE() << language << ": " << child->metaObject()->className() << " \""
+                                  << child->objectName().toStdString() << "\" needs "
+                                  << child->minimumSizeHint().width();
+                }
+            }
+        }
+
+        const QRect edge = window->rect();
+        for (QWidget* child : window->findChildren<QWidget*>()) {
+            if (!child->isVisibleTo(window) || child->isWindow() || insideScrollArea(child, window)) {
+                continue;
+            }
+            const QRect placed(child->mapTo(window, QPoint(0, 0)), child->size());
+            EXPECT_TRUE(edge.contains(placed))
+                << language << ": " << child->metaObject()->className() << " \""
+                << child->objectName().toStdString() << "\" at " << placed.x() << "," << placed.y() << " "
+                << placed.width() << "x" << placed.height();
+        }
+
+        // The clock holds its time whole.
+        QPushButton* clock = window->clockButton();
+        EXPECT_LE(clock->fontMetrics().horizontalAdvance(clock->text()), clock->contentsRect().width() - 8)
+            << language;
+        // A status text that does not fit is cut with "…" and shows whole as the tool tip.
+        for (ToolWidgetButton* button : window->rightToolsBar()->statusGrid()->statusButtons()) {
+            const QString shown = button->shownText();
+            if (shown != button->text()) {
+                EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << language << " " << shown.toStdString();
+                EXPECT_EQ(button->toolTip(), button->text()) << language;
+            } else {
+                EXPECT_TRUE(button->toolTip().isEmpty()) << language;
+            }
+        }
+        Controller::getInstance()->closeMainWindow();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        MyApplication::loadMainWidget = true;
+    }
+}
+
+}  // namespace
