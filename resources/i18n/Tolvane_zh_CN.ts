@@ -149,7 +149,7 @@
     <name>ProgramDataModel</name>
     <message>
         <source>Module=%1 is no UTF-8 text; it is left as it was.</source>
-        <translation>模块=%1 不是UTF-8文本；文件保持原样.</translation>
+        <translation>模块=%1 不是UTF-8文本；文件保持原样。</translation>
     </message>
     <message>
         <source>The controller&apos;s program area is damaged: %1</source>
@@ -494,11 +494,11 @@ Download anyway?</source>
     </message>
     <message>
         <source>%1 could not be read; it is kept as %2 and the default takes its place.</source>
-        <translation>%1 无法读取；已另存为 %2，由默认文件代替.</translation>
+        <translation>%1 无法读取；已另存为 %2，由默认文件代替。</translation>
     </message>
     <message>
         <source>%1 could not be read and cannot be kept aside; it is left as it was.</source>
-        <translation>%1 无法读取，也无法另存；文件保持原样.</translation>
+        <translation>%1 无法读取，也无法另存；文件保持原样。</translation>
     </message>
     <message>
         <source>Failed to initialize project config file.</source>
