@@ -63,11 +63,11 @@
     <name>DatabaseGuard</name>
     <message>
         <source>The user database was damaged. It is kept as %1, and the factory database takes its place: the default passwords hold again, and the earlier event log stays in the kept file.</source>
-        <translation>用户数据库已损坏。它已保存为%1，并由出厂数据库取代：默认密码重新生效，之前的事件日志留在保存的文件中。</translation>
+        <translation>用户数据库已损坏。它已保存为%1，并由出厂数据库取代：默认密码重新生效，之前的事件日志留在保存的文件中.</translation>
     </message>
     <message>
         <source>The user database is damaged and could not be replaced, so no user can log in. Please check the file %1.</source>
-        <translation>用户数据库已损坏且无法替换，因此任何用户都无法登录。请检查文件%1。</translation>
+        <translation>用户数据库已损坏且无法替换，因此任何用户都无法登录。请检查文件%1.</translation>
     </message>
 </context>
 <context>
@@ -131,7 +131,7 @@
     </message>
     <message>
         <source>User %1 failed to log in %2 times.</source>
-        <translation>用户%1登录失败%2次。</translation>
+        <translation>用户%1登录失败%2次.</translation>
     </message>
 </context>
 <context>
@@ -6382,11 +6382,11 @@ Please correct and try again.</source>
         <source>Too many wrong passwords for this user.
 Please try again in %1 s.</source>
         <translation>该用户的密码错误次数过多。
-请在%1秒后重试。</translation>
+请在%1秒后重试.</translation>
     </message>
     <message>
         <source>The password holds a character that is not allowed.</source>
-        <translation>密码含有不允许的字符。</translation>
+        <translation>密码含有不允许的字符.</translation>
     </message>
     <message>
         <source>Logout Failed</source>
