@@ -63,11 +63,11 @@
     <name>DatabaseGuard</name>
     <message>
         <source>The user database was damaged. It is kept as %1, and the factory database takes its place: the default passwords hold again, and the earlier event log stays in the kept file.</source>
-        <translation>用户数据库已损坏。它已保存为%1，并由出厂数据库取代：默认密码重新生效，之前的事件日志留在保存的文件中.</translation>
+        <translation>用户数据库已损坏。它已保存为%1，并由出厂数据库取代：默认密码重新生效，之前的事件日志留在保存的文件中。</translation>
     </message>
     <message>
         <source>The user database is damaged and could not be replaced, so no user can log in. Please check the file %1.</source>
-        <translation>用户数据库已损坏且无法替换，因此任何用户都无法登录。请检查文件%1.</translation>
+        <translation>用户数据库已损坏且无法替换，因此任何用户都无法登录。请检查文件%1。</translation>
     </message>
 </context>
 <context>
@@ -131,7 +131,7 @@
     </message>
     <message>
         <source>User %1 failed to log in %2 times.</source>
-        <translation>用户%1登录失败%2次.</translation>
+        <translation>用户%1登录失败%2次。</translation>
     </message>
 </context>
 <context>
@@ -299,27 +299,27 @@
     </message>
     <message>
         <source>Module=%1: its text of %2 bytes exceeds the %3 bytes a thread holds; it is not checked.</source>
-        <translation>模块=%1：其文本有 %2 字节，超过一个线程可容纳的 %3 字节；未作检查.</translation>
+        <translation>模块=%1：其文本有 %2 字节，超过一个线程可容纳的 %3 字节；未作检查。</translation>
     </message>
     <message>
         <source>Thread=%1: its code of %2 bytes exceeds the %3 bytes a thread holds.</source>
-        <translation>线程=%1：其代码有 %2 字节，超过一个线程可容纳的 %3 字节.</translation>
+        <translation>线程=%1：其代码有 %2 字节，超过一个线程可容纳的 %3 字节。</translation>
     </message>
     <message>
         <source>The code of thread %1 has %2 bytes; a thread holds at most %3 bytes.</source>
-        <translation>线程 %1 的代码有 %2 字节；一个线程最多容纳 %3 字节.</translation>
+        <translation>线程 %1 的代码有 %2 字节；一个线程最多容纳 %3 字节。</translation>
     </message>
     <message>
         <source>Thread %1 has %2 modules; a thread holds at most %3.</source>
-        <translation>线程 %1 有 %2 个模块；一个线程最多容纳 %3 个.</translation>
+        <translation>线程 %1 有 %2 个模块；一个线程最多容纳 %3 个。</translation>
     </message>
     <message>
         <source>Thread %1 does not fit its code block.</source>
-        <translation>线程 %1 超出其代码块.</translation>
+        <translation>线程 %1 超出其代码块。</translation>
     </message>
     <message>
         <source>The variables need an image of %1 bytes; the controller holds at most %2 bytes. Nothing was written.</source>
-        <translation>变量映像需要 %1 字节；控制器最多容纳 %2 字节。未写入任何内容.</translation>
+        <translation>变量映像需要 %1 字节；控制器最多容纳 %2 字节。未写入任何内容。</translation>
     </message>
     <message>
         <source>all fields</source>
@@ -331,7 +331,7 @@
     </message>
     <message>
         <source>Nothing was written.</source>
-        <translation>未写入任何内容.</translation>
+        <translation>未写入任何内容。</translation>
     </message>
     <message>
         <source>and %1 more</source>
@@ -343,7 +343,7 @@
 Download anyway?</source>
         <translation>以下值无法编码，将以 0 写入控制器：
 %1
-仍要下载吗?</translation>
+仍要下载吗？</translation>
     </message>
 </context>
 <context>
@@ -6382,11 +6382,11 @@ Please correct and try again.</source>
         <source>Too many wrong passwords for this user.
 Please try again in %1 s.</source>
         <translation>该用户的密码错误次数过多。
-请在%1秒后重试.</translation>
+请在%1秒后重试。</translation>
     </message>
     <message>
         <source>The password holds a character that is not allowed.</source>
-        <translation>密码含有不允许的字符.</translation>
+        <translation>密码含有不允许的字符。</translation>
     </message>
     <message>
         <source>Logout Failed</source>
