@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/core/log.h"
 #include "params/rbparamodel.h"
@@ -142,17 +143,24 @@ void ProgramDataVarValueWidget::loadValues(const QStringList& dims, const QList<
         usedFields_.append(loadDimValueWidgetSub(elementLabel(used), value, k, indices));
         ++k;
     };
-    for (int a = 1; a <= sizes[0]; ++a) {
+    // A damaged file may declare more elements than an array can hold: one field per element
+    // would freeze the pendant, so the elements past the limit get none.
+    const double elements = static_cast<double>(sizes[0]) * std::max(sizes[1], 1) * std::max(sizes[2], 1);
+    if (elements > kMaxElements) {
+        LOG_ERROR("[ProgramDataVarValueWidget::loadValues] var = {}; more than {} elements, dims = {}",
+                  varName_, kMaxElements, dims.join(QStringLiteral(",")));
+    }
+    for (int a = 1; a <= sizes[0] && k < kMaxElements; ++a) {
         if (sizes[1] == 0) {
             place({a}, {QString::number(a), zero, zero});
             continue;
         }
-        for (int b = 1; b <= sizes[1]; ++b) {
+        for (int b = 1; b <= sizes[1] && k < kMaxElements; ++b) {
             if (sizes[2] == 0) {
                 place({a, b}, {QString::number(a), QString::number(b), zero});
                 continue;
             }
-            for (int c = 1; c <= sizes[2]; ++c) {
+            for (int c = 1; c <= sizes[2] && k < kMaxElements; ++c) {
                 place({a, b, c}, {QString::number(a), QString::number(b), QString::number(c)});
             }
         }

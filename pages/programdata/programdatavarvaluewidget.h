@@ -55,6 +55,8 @@ public:
     bool isActual() const { return isActual_; }
 
     static constexpr int kPooledFields = 20;
+    // The most elements an array may have.
+    static constexpr int kMaxElements = 200;
 
 signals:
     void openSubParaEditWidget(int index, QStringList dim, DimensionLineedit* lineEdit, bool isEditable);

@@ -149,7 +149,7 @@
     <name>ProgramDataModel</name>
     <message>
         <source>Module=%1 is no UTF-8 text; it is left as it was.</source>
-        <translation>模块=%1 不是UTF-8文本；文件保持原样.</translation>
+        <translation>模块=%1 不是UTF-8文本；文件保持原样。</translation>
     </message>
     <message>
         <source>The controller&apos;s program area is damaged: %1</source>
@@ -299,27 +299,27 @@
     </message>
     <message>
         <source>Module=%1: its text of %2 bytes exceeds the %3 bytes a thread holds; it is not checked.</source>
-        <translation>模块=%1：其文本有 %2 字节，超过一个线程可容纳的 %3 字节；未作检查.</translation>
+        <translation>模块=%1：其文本有 %2 字节，超过一个线程可容纳的 %3 字节；未作检查。</translation>
     </message>
     <message>
         <source>Thread=%1: its code of %2 bytes exceeds the %3 bytes a thread holds.</source>
-        <translation>线程=%1：其代码有 %2 字节，超过一个线程可容纳的 %3 字节.</translation>
+        <translation>线程=%1：其代码有 %2 字节，超过一个线程可容纳的 %3 字节。</translation>
     </message>
     <message>
         <source>The code of thread %1 has %2 bytes; a thread holds at most %3 bytes.</source>
-        <translation>线程 %1 的代码有 %2 字节；一个线程最多容纳 %3 字节.</translation>
+        <translation>线程 %1 的代码有 %2 字节；一个线程最多容纳 %3 字节。</translation>
     </message>
     <message>
         <source>Thread %1 has %2 modules; a thread holds at most %3.</source>
-        <translation>线程 %1 有 %2 个模块；一个线程最多容纳 %3 个.</translation>
+        <translation>线程 %1 有 %2 个模块；一个线程最多容纳 %3 个。</translation>
     </message>
     <message>
         <source>Thread %1 does not fit its code block.</source>
-        <translation>线程 %1 超出其代码块.</translation>
+        <translation>线程 %1 超出其代码块。</translation>
     </message>
     <message>
         <source>The variables need an image of %1 bytes; the controller holds at most %2 bytes. Nothing was written.</source>
-        <translation>变量映像需要 %1 字节；控制器最多容纳 %2 字节。未写入任何内容.</translation>
+        <translation>变量映像需要 %1 字节；控制器最多容纳 %2 字节。未写入任何内容。</translation>
     </message>
     <message>
         <source>all fields</source>
@@ -331,7 +331,7 @@
     </message>
     <message>
         <source>Nothing was written.</source>
-        <translation>未写入任何内容.</translation>
+        <translation>未写入任何内容。</translation>
     </message>
     <message>
         <source>and %1 more</source>
@@ -343,7 +343,7 @@
 Download anyway?</source>
         <translation>以下值无法编码，将以 0 写入控制器：
 %1
-仍要下载吗?</translation>
+仍要下载吗？</translation>
     </message>
 </context>
 <context>
@@ -494,11 +494,11 @@ Download anyway?</source>
     </message>
     <message>
         <source>%1 could not be read; it is kept as %2 and the default takes its place.</source>
-        <translation>%1 无法读取；已另存为 %2，由默认文件代替.</translation>
+        <translation>%1 无法读取；已另存为 %2，由默认文件代替。</translation>
     </message>
     <message>
         <source>%1 could not be read and cannot be kept aside; it is left as it was.</source>
-        <translation>%1 无法读取，也无法另存；文件保持原样.</translation>
+        <translation>%1 无法读取，也无法另存；文件保持原样。</translation>
     </message>
     <message>
         <source>Failed to initialize project config file.</source>

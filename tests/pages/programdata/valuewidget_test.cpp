@@ -163,6 +163,17 @@ TEST_F(ValueGrid, ThePoolGrowsAfterItsLastFieldAndOnlyHides) {
     EXPECT_EQ(visibleFields(grid_), 30) << "hidden fields come back";
 }
 
+// Sizes from a damaged file beyond the 200 elements an array may have: the first 200 show.
+TEST_F(ValueGrid, NoMoreThanTwoHundredFields) {
+    grid_->setVarInfo("Int", "big", {"200", "200", "200"}, {});
+    EXPECT_EQ(grid_->fields().size(), 200);
+    EXPECT_EQ(grid_->usedFields().size(), 200);
+    EXPECT_EQ(grid_->usedFields().last()->getLabelText(), "[1, 1, 200]");
+    EXPECT_EQ(countLines("[ProgramDataVarValueWidget::loadValues] var = big; more than 200 elements, dims = "
+                         "200,200,200"),
+              1);
+}
+
 TEST_F(ValueGrid, DefaultsWhenNoValuesAreGiven) {
     ProgramDataModel* model = ProgramDataModel::getInstance();
     grid_->setVarInfo("Int", "n1", {"2", "0", "0"}, {});
