@@ -530,8 +530,16 @@ int RbParaModel::checkWrite(const NamedValue& request, const QString& minimum, c
         return ResultCode::Failed;
     }
     const long double number = numberOf(value);
+    // A float is compared in its own precision: "0.01" as a float lies just below the limit 0.01.
+    const bool single = value.type() == MurakRobot::ValueType::Float;
+    const auto below = [&](double limit) {
+        return single ? static_cast<float>(number) < static_cast<float>(limit) : number < limit;
+    };
+    const auto above = [&](double limit) {
+        return single ? static_cast<float>(number) > static_cast<float>(limit) : number > limit;
+    };
     double limit = 0;
-    if ((limitOf(minimum, limit) && number < limit) || (limitOf(maximum, limit) && number > limit)) {
+    if ((limitOf(minimum, limit) && below(limit)) || (limitOf(maximum, limit) && above(limit))) {
         LOG_WARN("[RbParaModel::checkWrite] outside {} to {}: name = {},index = {},value = {}", minimum,
                  maximum, request.name, request.index, request.value);
         return ResultCode::Failed;

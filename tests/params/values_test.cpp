@@ -550,4 +550,10 @@ TEST_F(ParamValues, OutOfRangeWritesByRowAndByNameSendNothing) {
     ASSERT_EQ(model_.setData({modeWith("1")}), ResultCode::Success);
     ASSERT_TRUE(deliver(2));
     EXPECT_EQ(sim_->integer("robtrajMode"), 1);
+    // A float limit is met in the float's own precision: 0.01 as a float lies just below 0.01.
+    sim_->clearCommands();
+    EXPECT_EQ(model_.setOneValue(NamedValue("coordMaxJump", "float", "0.01", true, 0)), ResultCode::Success);
+    EXPECT_EQ(model_.setOneValue(NamedValue("coordMaxJump", "float", "0.009", true, 0)), ResultCode::Failed);
+    ASSERT_TRUE(deliver(1));
+    EXPECT_NEAR(sim_->number("coordMaxJump", 0).value_or(-1), 0.01, 1e-6);
 }

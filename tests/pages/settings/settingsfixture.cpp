@@ -9,6 +9,7 @@
 #include "app/main/splashscreen.h"
 #include "pages/settings/basesetwidget.h"
 #include "pages/settings/settingmain.h"
+#include "params/paramtable.h"
 #include "params/rbparamodel.h"
 #include "robotlink/cmdmgr.h"
 #include "robotlink/robot.h"
@@ -24,11 +25,31 @@ constexpr int kMotorRow = 2;
 void SettingsTest::SetUp() {
     LinkedTest::SetUp();
     RbParaModel::getInstance()->changeRobotType(6, true);
+    holdValuesWithinLimits();
     setMotors(false);
     setRights(~0ULL);
     setLinkState(2);
     window()->resize(1000, 600);
     window()->show();
+}
+
+void SettingsTest::holdValuesWithinLimits() {
+    // The stand-in starts every variable at 0; a real controller holds values its rows allow, and a
+    // page's confirm writes every row of its table, so a row below its minimum would refuse them all.
+    for (const RobotPara& row : paramTable()) {
+        bool ok = false;
+        const double minimum = row.minValue.trimmed().toDouble(&ok);
+        if (row.key.isEmpty() || !ok || minimum <= 0) {
+            continue;
+        }
+        const std::string key = row.key.toStdString();
+        const std::optional<double> held = sim_->number(key, row.index);
+        if (held.has_value() && *held < minimum) {
+            sim_->setNumber(key, minimum, row.index);
+        }
+    }
+    robot_->cmdMgr()->pump();
+    sim_->clearCommands();
 }
 
 void SettingsTest::TearDown() {

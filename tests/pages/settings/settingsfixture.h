@@ -16,6 +16,8 @@ class SettingsTest : public LinkedTest {
 protected:
     void SetUp() override;
     void TearDown() override;
+    // Puts every variable the stand-in holds below its row's minimum up to that minimum.
+    void holdValuesWithinLimits();
 
     // The settings menu with its ten pages, shown on the test's window.
     SettingMain* buildMenu();
