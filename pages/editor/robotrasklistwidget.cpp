@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -893,6 +894,12 @@ void RobotRaskListWidget::openProjectManage() {
     body->layout()->addWidget(table);
     connect(table, &BaseTableView::selectionChanged, group,
             [group](int row, int) { group->setButtonEnabled(kDelButton, row >= 0); });
+    // The table announces only rows that become selected; a selection that empties disables Del too.
+    connect(table->selectionModel(), &QItemSelectionModel::selectionChanged, group, [table, group] {
+        if (!table->selectionModel()->hasSelection()) {
+            group->setButtonEnabled(kDelButton, false);
+        }
+    });
     // Paste follows what is copied, also when the copied project is deleted.
     connect(&table->copyProName(), &ObserverString::changeData, group,
             [group](const QString& name) { group->setButtonEnabled(kPasteButton, !name.isEmpty()); });
