@@ -41,6 +41,9 @@ public:
     // The registered program editor, or null; a compile reloads the module it shows.
     CodeEditer* getCodeEditer() const;
     void setCodeEditer(CodeEditer* editor);
+    // The second program editor (the user page's viewer), or null.
+    CodeEditer* getSecondCodeEditer() const;
+    void setSecondCodeEditer(CodeEditer* editor);
 
     // Registrations that keep the view.
     void setMainWindow(MainWindow* window);
@@ -131,6 +134,7 @@ private:
     QPointer<LoginWidget> loginWidget_;
     QPointer<EventLogWidget> eventLogWidget_;
     QPointer<CodeEditer> codeEditer_;
+    QPointer<CodeEditer> secondCodeEditer_;
     QPointer<CodeEditerGroup> codeEditerGroup_;
     QPointer<CodeEditerGroup> secondCodeEditerGroup_;
     QPointer<RobotRaskListWidget> robotRaskListWidget_;

@@ -1,58 +1,56 @@
-// The project manager's table: the rows of ten projects of 200 files each (five thread folders of
-// 40 modules), each row reading its project's change time and walking it for its size. The
-// table should be filled within 50 ms.
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
+// The code editor: colouring one order row (goal: at most 50 us), and one change of a
+// 3,000-row module with its digest and save request (goal: at most 2 ms per change).
+#include <QString>
+#include <QStringList>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 
 #include <benchmark/benchmark.h>
 
-#include "pages/editor/robotrasklisttableview.h"
-#include "pages/editor/robotrasklistwidget.h"
-#include "program/project/robotraskmodel.h"
+#include "app/core/mainwidgetstate.h"
+#include "pages/editor/codeediter.h"
+#include "pages/editor/codeediterhighlight.h"
 
 namespace {
 
-void makeStore(const QString& programFolder) {
-    for (int p = 1; p <= 10; ++p) {
-        const QString project = programFolder + QStringLiteral("/project/project%1").arg(p);
-        for (int t = 1; t <= 5; ++t) {
-            const QString thread = project + QStringLiteral("/T%1").arg(t);
-            QDir().mkpath(thread);
-            for (int m = 1; m <= 40; ++m) {
-                QFile file(thread + QStringLiteral("/Module%1").arg(m));
-                if (file.open(QIODevice::WriteOnly)) {
-                    file.write(QByteArray(300 + m, 'x'));
-                }
-            }
-        }
-    }
-}
-
-// One store for every run of the benchmark: the process-wide store keeps the folder it opened.
-RobotRaskModel* benchStore() {
-    static QTemporaryDir dir;
-    static bool made = false;
-    if (!made) {
-        makeStore(dir.path());
-        RobotRaskModel::setDefaultProgramFolder(dir.path());
-        made = true;
-    }
-    return RobotRaskModel::getInstance();
-}
-
-void BM_ManagerTableRows(benchmark::State& state) {
-    RobotRaskModel* store = benchStore();
-    const QStringList names = store->listSubDirs(store->getRootPath());
+void BM_HighlightOneOrderRow(benchmark::State& state) {
+    MainWidgetState::loadMainWidget = true;
+    CodeEditer editor(nullptr, 1);
+    editor.loadCodeText(QStringLiteral("    MoveL Offs(p1,0,-1.5,20), v200, z10, tool0 Till;"));
+    const QTextBlock row = editor.document()->firstBlock();
     for (auto _ : state) {
-        RobotRaskListTableView table;
-        for (const QString& name : names) {
-            table.setRowTexts(table.rowCount(), RobotRaskListWidget::getProjectInfo(name));
-        }
-        benchmark::DoNotOptimize(table.rowCount());
+        editor.highlighter()->rehighlightBlock(row);
     }
-    state.counters["projects"] = static_cast<double>(names.size());
 }
-BENCHMARK(BM_ManagerTableRows)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HighlightOneOrderRow)->Unit(benchmark::kMicrosecond);
+
+void BM_ChangeOfALargeModule(benchmark::State& state) {
+    MainWidgetState::loadMainWidget = true;
+    QStringList lines{QStringLiteral("Func main()")};
+    for (int i = 1; i < 2999; ++i) {
+        lines << QStringLiteral("    MoveJ p%1, v100, z50, tool0;").arg(i);
+    }
+    lines << QStringLiteral("Endfunc");
+    CodeEditer editor(nullptr, 1);
+    editor.loadCodeText(lines.join('\n'));
+    int saves = 0;
+    QObject::connect(&editor, &CodeEditer::saveFile, [&saves](const QString&) { ++saves; });
+    QTextCursor cursor(editor.document()->findBlockByNumber(1500));
+    cursor.movePosition(QTextCursor::EndOfBlock);
+    bool insert = true;
+    for (auto _ : state) {
+        if (insert) {
+            cursor.insertText(QStringLiteral(" "));
+        } else {
+            cursor.deletePreviousChar();
+        }
+        insert = !insert;
+    }
+    if (saves != static_cast<int>(state.iterations())) {
+        state.SkipWithError("a change was not saved");
+    }
+}
+BENCHMARK(BM_ChangeOfALargeModule)->Unit(benchmark::kMillisecond);
 
 }  // namespace
