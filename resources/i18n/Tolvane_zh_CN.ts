@@ -5758,7 +5758,7 @@ Only the first four parameters of the 4-axis are effective</source>
     </message>
     <message>
         <source>%1:</source>
-        <translation>%1：</translation>
+        <translation>%1:</translation>
     </message>
     <message>
         <source>recorded</source>
