@@ -6,6 +6,7 @@
 #include "app/core/log.h"
 #include "app/main/myapplication.h"
 #include "app/main/splashscreen.h"
+#include "pages/settings/iosettingwidget.h"
 #include "pages/settings/manualwidget.h"
 #include "pages/settings/mechanicalwidget.h"
 #include "pages/settings/operatwidget.h"
@@ -112,7 +113,7 @@ QWidget* SettingFactory::create(int firstMenu, int secondMenu, QWidget* parent) 
         case 2:
             return secondPage("AdvancedSetWidget", firstMenu, secondMenu, parent);
         case 3:
-            return secondPage("IOSettingWidget", firstMenu, secondMenu, parent);
+            return new IOSettingWidget(firstMenu, secondMenu, parent);
         case 4:
             return new OperatWidget(firstMenu, secondMenu,
                                     QCoreApplication::translate("QObject", "operating parameter"), parent);

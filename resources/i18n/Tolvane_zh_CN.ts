@@ -5593,6 +5593,66 @@ Only the first four parameters of the 4-axis are effective</source>
         <translation>送丝</translation>
     </message>
     <message>
+        <source>system input</source>
+        <translation>系统输入</translation>
+    </message>
+    <message>
+        <source>extStart</source>
+        <translation>外部启动</translation>
+    </message>
+    <message>
+        <source>extStop</source>
+        <translation>外部停止</translation>
+    </message>
+    <message>
+        <source>scram</source>
+        <translation>急停</translation>
+    </message>
+    <message>
+        <source>safety door</source>
+        <translation>安全门</translation>
+    </message>
+    <message>
+        <source>clear error</source>
+        <translation>清除错误</translation>
+    </message>
+    <message>
+        <source>extEnable</source>
+        <translation>外部使能</translation>
+    </message>
+    <message>
+        <source>extDisEnable</source>
+        <translation>外部去使能</translation>
+    </message>
+    <message>
+        <source>system out</source>
+        <translation>系统输出</translation>
+    </message>
+    <message>
+        <source>ready</source>
+        <translation>就绪</translation>
+    </message>
+    <message>
+        <source>in service</source>
+        <translation>运行中</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>使能</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>空</translation>
+    </message>
+    <message>
+        <source>Do you want to modify the I/O function?</source>
+        <translation>是否修改I/O功能？</translation>
+    </message>
+    <message>
+        <source>Are you sure to set the %1 function to default?</source>
+        <translation>确定将%1功能恢复为默认设置吗？</translation>
+    </message>
+    <message>
         <source>forward</source>
         <translation>送丝</translation>
     </message>
