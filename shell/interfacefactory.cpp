@@ -6,6 +6,8 @@
 #include "app/core/log.h"
 #include "app/main/myapplication.h"
 #include "app/main/splashscreen.h"
+#include "pages/settings/adjustwidget.h"
+#include "pages/settings/heldtechnologymain.h"
 #include "pages/settings/iosettingwidget.h"
 #include "pages/settings/manualwidget.h"
 #include "pages/settings/mechanicalwidget.h"
@@ -177,10 +179,10 @@ QWidget* UserManagementFactory::create(int firstMenu, int secondMenu, QWidget* p
 QWidget* ProductionFactory::create(int firstMenu, int secondMenu, QWidget* parent) {
     switch (secondMenu) {
         case -1:
-            return firstPage("HeldTechnologyMain", firstMenu, parent);
+            return new HeldTechnologyMain(firstMenu, parent);
         case 0:
-            return secondPage("AdjustWidget", firstMenu, secondMenu, parent,
-                              QCoreApplication::translate("QObject", "AdjustSetting"));
+            return new AdjustWidget(firstMenu, secondMenu,
+                                    QCoreApplication::translate("QObject", "AdjustSetting"), parent);
         case 1:
             return secondPage("LockingWidget", firstMenu, secondMenu, parent,
                               QCoreApplication::translate("QObject", "ProgramLock"));
