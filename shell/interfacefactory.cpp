@@ -7,12 +7,15 @@
 #include "app/main/myapplication.h"
 #include "app/main/splashscreen.h"
 #include "pages/settings/adjustwidget.h"
+#include "pages/settings/heldmanualwidget.h"
 #include "pages/settings/heldtechnologymain.h"
 #include "pages/settings/iosettingwidget.h"
+#include "pages/settings/lockingwidget.h"
 #include "pages/settings/manualwidget.h"
 #include "pages/settings/mechanicalwidget.h"
 #include "pages/settings/operatwidget.h"
 #include "pages/settings/settingmain.h"
+#include "pages/settings/weldcommuwidget.h"
 #include "shell/pageplaceholder.h"
 #include "shell/userpages.h"
 #include "widgets/middlewidgetbase.h"
@@ -184,13 +187,13 @@ QWidget* ProductionFactory::create(int firstMenu, int secondMenu, QWidget* paren
             return new AdjustWidget(firstMenu, secondMenu,
                                     QCoreApplication::translate("QObject", "AdjustSetting"), parent);
         case 1:
-            return secondPage("LockingWidget", firstMenu, secondMenu, parent,
-                              QCoreApplication::translate("QObject", "ProgramLock"));
+            return new LockingWidget(firstMenu, secondMenu,
+                                     QCoreApplication::translate("QObject", "ProgramLock"), parent);
         case 2:
-            return secondPage("HeldManualWidget", firstMenu, secondMenu, parent,
-                              QCoreApplication::translate("QObject", "ManualSetting"));
+            return new HeldManualWidget(firstMenu, secondMenu,
+                                        QCoreApplication::translate("QObject", "ManualSetting"), parent);
         case 3:
-            return secondPage("WeldCommuWidget", firstMenu, secondMenu, parent, QString());
+            return new WeldCommuWidget(firstMenu, secondMenu, QString(), parent);
         default:
             return nullptr;
     }

@@ -5749,6 +5749,30 @@ Only the first four parameters of the 4-axis are effective</source>
         <translation>是否将变量%1的初始值恢复为默认设置？</translation>
     </message>
     <message>
+        <source>Press and hold the button to feed or draw the welding wire at a speed of 50 millimeters per second</source>
+        <translation>按住按钮，以每秒50毫米的速度送丝或退丝</translation>
+    </message>
+    <message>
+        <source>Click the protruding button to send out a 15mm welding wire</source>
+        <translation>点击点动送丝按钮，送出15毫米焊丝</translation>
+    </message>
+    <message>
+        <source>As long as the button is held down, the protective gas will remain on</source>
+        <translation>按住按钮期间，保护气保持开启</translation>
+    </message>
+    <message>
+        <source>LockArcWeldProc</source>
+        <translation>锁定焊接工艺</translation>
+    </message>
+    <message>
+        <source>Weld</source>
+        <translation>焊机</translation>
+    </message>
+    <message>
+        <source>Commu</source>
+        <translation>通讯</translation>
+    </message>
+    <message>
         <source>forward</source>
         <translation>送丝</translation>
     </message>
