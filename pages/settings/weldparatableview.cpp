@@ -86,7 +86,9 @@ QStringList WeldParaTableView::columnValues(int column) const {
     for (int row = 0; row < model_->rowCount(); ++row) {
         DynamicComboBox* combo = column == CurrentColumn ? comboAt(row) : nullptr;
         if (combo != nullptr) {
-            values << QString::number(combo->currentIndex());
+            // A stored index that names no option (a damaged file) is kept as it was, not saved as -1.
+            values << (combo->currentIndex() < 0 ? storedValues_.value(row)
+                                                 : QString::number(combo->currentIndex()));
         } else {
             values << itemText(row, column);
         }

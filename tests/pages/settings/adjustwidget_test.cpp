@@ -213,6 +213,18 @@ TEST_F(AdjustWidgetTest, ASaveOnAFullDiskStoresNothingAndKeepsTheMark) {
     EXPECT_FALSE(isRed(weld, 1));
 }
 
+TEST_F(AdjustWidgetTest, AStoredModeNamingNoOptionIsKeptAsItWas) {
+    ASSERT_TRUE(addVariable("Welddata", "wd3", {"1", "2", "3", "9"}));
+    AdjustWidget* page = showPage();
+    ASSERT_NE(page, nullptr);
+    page->weldAdjustmentComboBoxChange("wd3");
+    WeldParaTableView* weld = page->table(AdjustWidget::WeldKind);
+    EXPECT_EQ(weld->comboAt(3)->currentIndex(), -1);
+    edit(weld, 0, "4");
+    click(buttonText(page->tabStack()->currentWidget(), "affirm change"));
+    EXPECT_EQ(stored("wd3", "Welddata"), (QStringList{"4", "2", "3", "9"}));
+}
+
 TEST_F(AdjustWidgetTest, ProgramStartLocksTheEditors) {
     AdjustWidget* page = showPage();
     ASSERT_NE(page, nullptr);

@@ -6,17 +6,21 @@
 #include <QTest>
 
 #include "app/core/globaltimermodel.h"
+#include "pages/settings/adjustwidget.h"
 #include "pages/settings/heldmanualwidget.h"
 #include "pages/settings/lockingwidget.h"
+#include "pages/settings/settingmain.h"
 #include "pages/settings/weldcommuwidget.h"
 #include "params/paramtable.h"
 #include "processfixture.h"
+#include "shell/interfacefactory.h"
 #include "widgets/buttons/dynamicbutton.h"
 #include "widgets/buttons/dynamicswitch.h"
 #include "widgets/buttons/switchbutton.h"
 #include "widgets/gridwidget.h"
 #include "widgets/inputs/dynamiccombobox.h"
 #include "widgets/labels/annotationlabel.h"
+#include "widgets/middlewidgetbase.h"
 #include "widgets/scrollareawidget.h"
 
 namespace {
@@ -59,6 +63,28 @@ protected:
         }
     }
 };
+
+TEST_F(WeldPagesTest, TheMenuSearchesTheTabTitlesOfItsFourPages) {
+    MiddleWidgetBase::clearMenuCache();
+    auto* menu =
+        qobject_cast<SettingMain*>(InterfaceFactory::getInstance()->createInterface(6, -1, window()));
+    ASSERT_NE(menu, nullptr);
+    menu->resize(1000, 560);
+    menu->show();
+    ASSERT_EQ(menu->managedCount(), 4);
+    EXPECT_NE(qobject_cast<AdjustWidget*>(menu->managedAt(0)), nullptr);
+    EXPECT_NE(qobject_cast<LockingWidget*>(menu->managedAt(1)), nullptr);
+    EXPECT_NE(qobject_cast<HeldManualWidget*>(menu->managedAt(2)), nullptr);
+    EXPECT_NE(qobject_cast<WeldCommuWidget*>(menu->managedAt(3)), nullptr);
+    EXPECT_EQ(menu->searchIndex().value(qobjectTr("SwingAdjust")), SettingMain::TabPlace(0, 1));
+    EXPECT_EQ(menu->searchIndex().value(qobjectTr("LockArcWeldProc")), SettingMain::TabPlace(1, 0));
+    menu->InterfaceJump(qobjectTr("ArcInitAdjust"));
+    auto* page = qobject_cast<AdjustWidget*>(menu->pageStack()->currentWidget());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->currentTitle(), qobjectTr("ArcInitAdjust"));
+    delete menu;
+    MiddleWidgetBase::clearMenuCache();
+}
 
 TEST_F(WeldPagesTest, HoldButtonsWriteOneWhilePressedAndZeroOnRelease) {
     auto* page = showPage<HeldManualWidget>(2);
