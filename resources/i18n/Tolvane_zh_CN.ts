@@ -5979,6 +5979,186 @@ switching calibration method, attitude will clear the recorded point.</source>
         <translation>送丝</translation>
     </message>
     <message>
+        <source>system input</source>
+        <translation>系统输入</translation>
+    </message>
+    <message>
+        <source>extStart</source>
+        <translation>外部启动</translation>
+    </message>
+    <message>
+        <source>extStop</source>
+        <translation>外部停止</translation>
+    </message>
+    <message>
+        <source>scram</source>
+        <translation>急停</translation>
+    </message>
+    <message>
+        <source>safety door</source>
+        <translation>安全门</translation>
+    </message>
+    <message>
+        <source>clear error</source>
+        <translation>清除错误</translation>
+    </message>
+    <message>
+        <source>extEnable</source>
+        <translation>外部使能</translation>
+    </message>
+    <message>
+        <source>extDisEnable</source>
+        <translation>外部去使能</translation>
+    </message>
+    <message>
+        <source>system out</source>
+        <translation>系统输出</translation>
+    </message>
+    <message>
+        <source>ready</source>
+        <translation>就绪</translation>
+    </message>
+    <message>
+        <source>in service</source>
+        <translation>运行中</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>使能</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>空</translation>
+    </message>
+    <message>
+        <source>Do you want to modify the I/O function?</source>
+        <translation>是否修改I/O功能？</translation>
+    </message>
+    <message>
+        <source>Are you sure to set the %1 function to default?</source>
+        <translation>确定将%1功能恢复为默认设置吗？</translation>
+    </message>
+    <message>
+        <source>SelectWeldPara</source>
+        <translation>选择焊接参数</translation>
+    </message>
+    <message>
+        <source>SelectSwingingPara</source>
+        <translation>选择摆动参数</translation>
+    </message>
+    <message>
+        <source>ArcInitiationPara</source>
+        <translation>起收弧参数</translation>
+    </message>
+    <message>
+        <source>WeldAdjust</source>
+        <translation>焊接调节</translation>
+    </message>
+    <message>
+        <source>SwingAdjust</source>
+        <translation>摆动调节</translation>
+    </message>
+    <message>
+        <source>ArcInitAdjust</source>
+        <translation>起收弧调节</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>当前值</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>单位</translation>
+    </message>
+    <message>
+        <source>FlatCharacteristic</source>
+        <translation>平特性</translation>
+    </message>
+    <message>
+        <source>ProgramPulse</source>
+        <translation>程序脉冲</translation>
+    </message>
+    <message>
+        <source>Call</source>
+        <translation>调用</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>LargeMeltingDepth</source>
+        <translation>大熔深</translation>
+    </message>
+    <message>
+        <source>FastPulse</source>
+        <translation>快速脉冲</translation>
+    </message>
+    <message>
+        <source>NotSwing</source>
+        <translation>不摆动</translation>
+    </message>
+    <message>
+        <source>ZShapedSwing</source>
+        <translation>Z字摆</translation>
+    </message>
+    <message>
+        <source>VShapedSwing</source>
+        <translation>V字摆</translation>
+    </message>
+    <message>
+        <source>TriangularPendulum</source>
+        <translation>三角摆</translation>
+    </message>
+    <message>
+        <source>CircularPendulum</source>
+        <translation>圆形摆</translation>
+    </message>
+    <message>
+        <source>EightCharacterPendulum</source>
+        <translation>8字摆</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>不</translation>
+    </message>
+    <message>
+        <source>Follow</source>
+        <translation>跟随</translation>
+    </message>
+    <message>
+        <source>RestoreDefault</source>
+        <translation>恢复默认</translation>
+    </message>
+    <message>
+        <source>Do you want to restore the initial value of variable %1 to its default settings?</source>
+        <translation>是否将变量%1的初始值恢复为默认设置？</translation>
+    </message>
+    <message>
+        <source>Press and hold the button to feed or draw the welding wire at a speed of 50 millimeters per second</source>
+        <translation>按住按钮，以每秒50毫米的速度送丝或退丝</translation>
+    </message>
+    <message>
+        <source>Click the protruding button to send out a 15mm welding wire</source>
+        <translation>点击点动送丝按钮，送出15毫米焊丝</translation>
+    </message>
+    <message>
+        <source>As long as the button is held down, the protective gas will remain on</source>
+        <translation>按住按钮期间，保护气保持开启</translation>
+    </message>
+    <message>
+        <source>LockArcWeldProc</source>
+        <translation>锁定焊接工艺</translation>
+    </message>
+    <message>
+        <source>Weld</source>
+        <translation>焊机</translation>
+    </message>
+    <message>
+        <source>Commu</source>
+        <translation>通讯</translation>
+    </message>
+    <message>
         <source>forward</source>
         <translation>送丝</translation>
     </message>
