@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
+#include <functional>
 
 #include "../image/fixture.h"
 #include "app/core/globalconfig.h"
@@ -219,6 +220,80 @@ TEST_F(Operations, RenamingTheCurrentProjectMovesItsFolderAndTheConfiguration) {
     EXPECT_FALSE(QFileInfo::exists(cur()));
     ASSERT_EQ(renamed.count(), 1);
     EXPECT_EQ(renamed.at(0).at(0).toString(), "Renamed");
+}
+
+}  // namespace
+
+namespace {
+
+// Names and paths of the row actions come from the page and, through an import, from files:
+// none of them reaches past the open project.
+TEST_F(Operations, RowActionsTouchOnlyTheOpenProject) {
+    makeProject("project2", {"T1"});
+    writeFile(projectPath("project2") + "/T1/Module1", "Func main()\nEndfunc\n");
+    rask_->reloadProConfig();
+    ASSERT_EQ(rask_->createThread(cur(), {"T1", "0", "1", "1"}, true), 50001);
+    ASSERT_TRUE(QFile::link(projectPath("project2") + "/T1", cur() + "/Linked"));
+    const QString other = projectPath("project2") + "/T1";
+    const QStringList otherBefore = tree(projectPath("project2"));
+    const QStringList before = tree(cur());
+    const struct {
+        const char* what;
+        std::function<int()> act;
+    } refused[] = {
+        {"another project's thread", [&] { return rask_->delPathThread(other, "T1"); }},
+        {"up and over", [&] { return rask_->delPathThread(cur() + "/../project2/T1", "T1"); }},
+        {"a linked thread folder", [&] { return rask_->delPathThread(cur() + "/Linked", "Linked"); }},
+        {"the project itself", [&] { return rask_->delPathThread(cur(), "project1"); }},
+        {"edit elsewhere",
+         [&] {
+             return rask_->changePath(other, {"T1", "0", "1", "0"}, false);
+         }},
+        {"module elsewhere", [&] { return rask_->delModuleFile(other + "/Module1", "T1", "Module1", true); }},
+        {"module up and over",
+         [&] {
+             return rask_->delModuleFile(cur() + "/T1/../../project2/T1/Module1", "T1", "Module1", true);
+         }},
+        {"a module without a name", [&] { return rask_->delModuleFile(cur() + "/T1/", "T1", "", true); }},
+        {"a module in a linked folder",
+         [&] { return rask_->delModuleFile(cur() + "/Linked/Module1", "Linked", "Module1", true); }},
+        {"rename elsewhere", [&] { return rask_->changeFile(other + "/Module1", "T1", "Other"); }},
+    };
+    for (const auto& c : refused) {
+        EXPECT_EQ(c.act(), 50002) << c.what;
+    }
+    EXPECT_EQ(tree(projectPath("project2")), otherBefore);
+    EXPECT_EQ(tree(cur()), before);
+    // Inside, as before.
+    EXPECT_EQ(rask_->changePath(cur() + "/T1", {"T1", "0", "1", "0"}, false), 50001);
+    EXPECT_EQ(rask_->delPathThread(cur() + "/T1", "T1"), 50001);
+}
+
+TEST_F(Operations, AnImportedFolderMayHaveAnyNameButItsThreadsAndModulesMustBeIdentifiers) {
+    const QString folder = usb_.path() + "/my proj";
+    makeProjectAt(folder);
+    EXPECT_TRUE(rask_->checkPathToProject(usb_.path(), "my proj", true, false)) << "only read";
+    EXPECT_FALSE(rask_->checkPathToProject(usb_.path(), "my proj", true, true));
+    const struct {
+        const char* what;
+        std::function<void()> damage;
+    } refused[] = {
+        {"a thread ../x in the table",
+         [&] {
+             writeFile(folder + "/proConfig.json", R"({"ThreadInfo": {"../x": {"type": 0}}})");
+             QDir().mkpath(usb_.path() + "/x");
+         }},
+        {"a thread folder with a blank", [&] { QDir().mkpath(folder + "/a b"); }},
+        {"a module with a hyphen", [&] { writeFile(folder + "/T1/x-y", "Func x()\nEndfunc\n"); }},
+    };
+    for (const auto& c : refused) {
+        QDir(folder).removeRecursively();
+        makeProjectAt(folder);
+        QDir().mkpath(folder + "/T1");
+        ASSERT_TRUE(rask_->checkPathToProject(usb_.path(), "my proj", true, false)) << c.what;
+        c.damage();
+        EXPECT_FALSE(rask_->checkPathToProject(usb_.path(), "my proj", true, false)) << c.what;
+    }
 }
 
 }  // namespace
