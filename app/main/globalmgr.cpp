@@ -8,6 +8,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
+#include <QResource>
 
 #include "app/core/filewatcher.h"
 #include "app/core/globalconfig.h"
@@ -238,11 +239,9 @@ bool GlobalMgr::installEarlyTranslation(MyApplication* application) {
         }
         const QJsonDocument doc = QJsonDocument::fromJson(file.readAll());
         if (doc.isObject()) {
-            language = doc.object()
-                           .value(QStringLiteral("global"))
-                           .toObject()
-                           .value(QStringLiteral("language"))
-                           .toInt(1);
+            const QJsonObject global = doc.object().value(QStringLiteral("global")).toObject();
+            language = global.value(QStringLiteral("language")).toInt(1);
+            earlyFont_ = global.value(QStringLiteral("font")).toString();
             break;
         }
     }
@@ -253,6 +252,10 @@ bool GlobalMgr::installEarlyTranslation(MyApplication* application) {
         application->installTranslator(&translator_);
     }
     return loaded;
+}
+
+void GlobalMgr::loadEarlyFont() {
+    loadApplicationFont(earlyFont_);
 }
 
 bool GlobalMgr::loadMenuPath() {
@@ -302,7 +305,23 @@ bool GlobalMgr::global_release() {
 }
 
 void loadApplicationFont(const QString& path) {
-    const int id = QFontDatabase::addApplicationFont(path);
+    // Added once: the font database would parse and keep a second copy of the same file.
+    static QString addedPath;
+    static QString addedFamily;
+    if (!addedFamily.isEmpty() && path == addedPath) {
+        QApplication::setFont(QFont(addedFamily, 18));
+        return;
+    }
+    int id = -1;
+    const QResource embedded(path);
+    if (path.startsWith(QLatin1Char(':')) && embedded.isValid() && embedded.data() != nullptr &&
+        embedded.compressionAlgorithm() == QResource::NoCompression) {
+        // An embedded font stored plain is read where it lies, not copied first.
+        id = QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(
+            reinterpret_cast<const char*>(embedded.data()), static_cast<int>(embedded.size())));
+    } else {
+        id = QFontDatabase::addApplicationFont(path);
+    }
     if (id < 0) {
         return;
     }
@@ -311,5 +330,7 @@ void loadApplicationFont(const QString& path) {
         return;
     }
     qDebug() << "fontPath" << path << "fontName:" << families.first();
+    addedPath = path;
+    addedFamily = families.first();
     QApplication::setFont(QFont(families.first(), 18));
 }

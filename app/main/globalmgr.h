@@ -30,6 +30,10 @@ public:
     // default), before anything else of the start-up, so that the first splash text is already
     // in that language. loadLanguage later loads it again with the catalogues.
     bool installEarlyTranslation(MyApplication* application);
+    // Adds the font the configuration file names (as read by installEarlyTranslation) before the
+    // first splash text, so that no system font is read for it; the start-up's own font step
+    // then finds it added.
+    void loadEarlyFont();
     // Menu file of the configured language into "menu_path" (in memory); always true.
     bool loadMenuPath();
     // Logging from the configuration's "log" section.
@@ -59,11 +63,14 @@ private:
     std::shared_ptr<FileWatcher> fileWatcher_;
     MyApplication* application_ = nullptr;
     QTranslator translator_;
+    // The configured font file, read with the early translation.
+    QString earlyFont_;
     // Set when a broken configuration was moved aside, logged once logging is up.
     QString brokenConfigNote_;
     QString overrideAddress_;
     int overridePort_ = -1;
 };
 
-// Adds a font file to the application and makes its first family the default font at 18 pt.
+// Adds a font file to the application and makes its first family the default font at 18 pt. The
+// same file again is not added again; it only becomes the default font again.
 void loadApplicationFont(const QString& path);

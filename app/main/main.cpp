@@ -49,6 +49,8 @@ int main(int argc, char* argv[]) {
     mgr->installEarlyTranslation(application);
     SplashScreen::setEcho(probe.active());
     StartupProbe::mark("early translation");
+    mgr->loadEarlyFont();
+    StartupProbe::mark("early font");
     SplashScreen::getInstance()->showProgressMessage(0, QObject::tr("Loading boot screen files..."));
     StartupProbe::mark("splash screen");
     mgr->setControllerOverride(probe.controllerAddress(), probe.controllerPort());

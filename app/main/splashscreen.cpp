@@ -1,6 +1,8 @@
 #include "app/main/splashscreen.h"
 
+#include <QCoreApplication>
 #include <QEvent>
+#include <QPainter>
 #include <QProgressBar>
 #include <QThread>
 #include <cstdio>
@@ -37,14 +39,32 @@ int SplashScreen::progress() const {
 }
 
 void SplashScreen::showProgressMessage(int total, const QString& msg) {
+    const int before = progressBar_->value();
     progressBar_->setValue(static_cast<std::int16_t>(total));
     QThread::msleep(10);
-    showMessage(msg, Qt::AlignHCenter | Qt::AlignBottom, messageColor());
+    const bool changed = msg != step_ || progressBar_->value() != before;
+    step_ = msg;
+    if (!isVisible()) {
+        show();
+        // The first step goes through the event loop, so that the window is up and painted.
+        QWidget::repaint();
+        QCoreApplication::processEvents();
+    } else if (changed) {
+        // Later steps are painted at once, without running the event loop in the middle of the
+        // start-up: that would polish every widget built so far, each again when its page moves
+        // into the main window. The same step again (a first-level page repeats its own row for
+        // each of its pages) is not painted again.
+        QWidget::repaint();
+    }
     if (echo_) {
         std::printf("TOLVANE_SPLASH %s\n", msg.toUtf8().constData());
         std::fflush(stdout);
     }
-    show();
+}
+
+void SplashScreen::drawContents(QPainter* painter) {
+    painter->setPen(messageColor());
+    painter->drawText(rect().adjusted(5, 5, -5, -5), Qt::AlignHCenter | Qt::AlignBottom, step_);
 }
 
 void SplashScreen::updateProgress(int num) {

@@ -13,7 +13,7 @@ public:
     SplashScreen();
 
     int progress() const;
-    QString currentMessage() const { return message(); }
+    QString currentMessage() const { return step_; }
     // The colour of the step text: light on the dark picture.
     static QColor messageColor();
     // Each step text also goes to the standard output as "TOLVANE_SPLASH <text>" (for scripts
@@ -28,7 +28,10 @@ public slots:
 protected:
     // Touches and clicks must not close the splash before start-up is done.
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The current step text at the bottom centre of the picture.
+    void drawContents(QPainter* painter) override;
 
 private:
     QProgressBar* progressBar_;
+    QString step_;
 };

@@ -2,8 +2,12 @@
 // sheet, in both languages: the size stays 1053 x 600, nothing lies past its edge, and the texts
 // of the frame fit (or are cut with "…" and the whole text as tool tip).
 #include <QAbstractScrollArea>
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyleOptionComboBox>
+#include <QTest>
 
 #include "app/core/globalconfig.h"
 #include "app/main/controller.h"
@@ -13,7 +17,10 @@
 #include "shell/mainwindow.h"
 #include "shell/toolsbar.h"
 #include "widgets/buttons/toolwidgetbutton.h"
+#include "widgets/dynamicpopup.h"
+#include "widgets/gridwidget.h"
 #include "widgets/gridwidget_tool.h"
+#include "widgets/scrollareawidget.h"
 
 namespace {
 
@@ -107,6 +114,63 @@ TEST_F(ScreenTest, TheWindowKeepsItsSizeInBothLanguagesAndItsFrameTextsFit) {
                 EXPECT_TRUE(button->toolTip().isEmpty()) << language;
             }
         }
+        Controller::getInstance()->closeMainWindow();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        MyApplication::loadMainWidget = true;
+    }
+}
+
+// The coordinate editor a tap on the jog-axis status opens: its rows show whole, without scroll
+// bars, every choice of its boxes fits the box, and it stays on the window.
+TEST_F(ScreenTest, TheCoordinateEditorShowsItsRowsWhole) {
+    ShippedFont font;
+    ASSERT_TRUE(font.loaded());
+    for (const bool chinese : {false, true}) {
+        const char* language = chinese ? "zh_CN" : "en";
+        ASSERT_TRUE(usePendantLanguage(chinese));
+        RbParaModel::getInstance()->changeRobotType(6, true);
+        auto* window = new MainWindow(testApp());
+        window->show();
+        ASSERT_TRUE(waitFor([window] { return window->isVisible(); }));
+        ToolWidgetButton* axis = nullptr;
+        for (ToolWidgetButton* button : window->rightToolsBar()->statusGrid()->statusButtons()) {
+            if (button->row().key == QLatin1String("axisNum")) {
+                axis = button;
+            }
+        }
+        ASSERT_NE(axis, nullptr) << language;
+        QTest::mouseClick(axis, Qt::LeftButton);
+        auto* editor = qobject_cast<GridWidget_H*>(DynamicPopup::current());
+        ASSERT_NE(editor, nullptr) << language;
+        ASSERT_TRUE(waitFor([editor] { return editor->isVisible(); }));
+        // Painted once: the labels take their shared width then.
+        editor->repaint();
+        QCoreApplication::processEvents();
+
+        ASSERT_EQ(editor->managedCount(), 3) << language;
+        EXPECT_FALSE(editor->scrollArea()->horizontalScrollBar()->isVisible()) << language;
+        EXPECT_FALSE(editor->scrollArea()->verticalScrollBar()->isVisible()) << language;
+        const QRect onWindow(window->mapToGlobal(QPoint(0, 0)), window->size());
+        EXPECT_TRUE(onWindow.contains(QRect(editor->mapToGlobal(QPoint(0, 0)), editor->size())))
+            << language << " " << editor->width() << "x" << editor->height();
+        for (QLabel* label : editor->findChildren<QLabel*>()) {
+            expectTextFits(label);
+        }
+        for (QComboBox* box : editor->findChildren<QComboBox*>()) {
+            QStyleOptionComboBox option;
+            option.initFrom(box);
+            option.editable = box->isEditable();
+            const int room =
+                box->style()
+                    ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box)
+                    .width();
+            for (int i = 0; i < box->count(); ++i) {
+                EXPECT_LE(box->fontMetrics().horizontalAdvance(box->itemText(i)), room)
+                    << language << " \"" << box->itemText(i).toStdString() << "\"";
+            }
+        }
+        closeDynamicPopup();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         Controller::getInstance()->closeMainWindow();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         MyApplication::loadMainWidget = true;

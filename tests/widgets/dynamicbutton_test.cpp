@@ -1,5 +1,6 @@
 // The parameter-bound buttons, button groups and radio buttons: what each hands its row, the
 // looks, and the weld and mechanical-unit rows against the stand-in.
+#include <QApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QSignalSpy>
@@ -229,6 +230,44 @@ TEST_F(DynamicButtonTest, RadioButtonsShowTheValueSetBack) {
     QSignalSpy loose(&five, &DynamicRadioButton::clickedIndex);
     QTest::mouseClick(five.managedAt(1), Qt::LeftButton);
     EXPECT_EQ(loose.count(), 0) << "without an owner nothing is handed";
+}
+
+// The weld rows' buttons in the shipped font, in both languages, placed two to a row of the page
+// area as the welding pages place them: each shows its picture and its whole text.
+TEST_F(DynamicButtonTest, TheWeldButtonsHoldTheirTextsInTheShippedFont) {
+    ASSERT_TRUE(applyProgramStyleSheet());
+    ShippedFont font;
+    ASSERT_TRUE(font.loaded());
+    const std::pair<int, const char*> rows[] = {
+        {345, "forward"}, {346, "backward"}, {347, "extend"}, {348, "ProtectiveGas"}};
+    for (const bool chinese : {false, true}) {
+        ASSERT_TRUE(loadChinese(chinese));
+        QWidget host(window());
+        host.setFixedWidth(560);
+        auto* grid = new QGridLayout(&host);
+        int cell = 0;
+        for (const auto& [id, name] : rows) {
+            RobotPara row = paramRow(id);
+            ASSERT_EQ(row.widgetType, id == 347 ? 6002 : 6001) << id;
+            row.name = qobjectTr(name);
+            row.value = cell % 2 == 0 ? "0" : "1";
+            grid->addWidget(new DynamicWidgetHBoxLayout(row, &host, false), cell / 2, cell % 2);
+            ++cell;
+        }
+        host.show();
+        QCoreApplication::processEvents();
+        for (auto* button : host.findChildren<DynamicButton*>()) {
+            const char* language = chinese ? "zh_CN" : "en";
+            expectTextFits(button);
+            EXPECT_GE(button->width(), button->sizeHint().width())
+                << language << " \"" << button->text().toStdString() << "\"";
+            EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()) + button->iconSize().width(),
+                      button->contentsRect().width())
+                << language << " \"" << button->text().toStdString() << "\"";
+        }
+    }
+    loadChinese(false);
+    qApp->setStyleSheet(QString());
 }
 
 class BoundButtonRowTest : public LinkedTest {};

@@ -1,6 +1,7 @@
 #include "widgets/buttons/basebutton.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QIcon>
 #include <QPainter>
 #include <QStyle>
@@ -71,8 +72,28 @@ QStringList BaseButton::getTextList() {
     return {getText()};
 }
 
+namespace {
+// The embedded pictures as icons, each read once: a picture parsed anew for every button and on
+// every change of look costs the start-up most of its page building. Never freed, like the
+// embedded files themselves.
+QIcon embeddedIcon(const QString& path) {
+    static auto* icons = new QHash<QString, QIcon>;
+    auto found = icons->constFind(path);
+    if (found == icons->constEnd()) {
+        found = icons->insert(path, QIcon(path));
+    }
+    return *found;
+}
+}  // namespace
+
 void BaseButton::showIcon(const QString& path) {
-    setIcon(path.isEmpty() ? QIcon() : QIcon(path));
+    if (path.isEmpty()) {
+        setIcon(QIcon());
+    } else if (path.startsWith(QLatin1Char(':'))) {
+        setIcon(embeddedIcon(path));
+    } else {
+        setIcon(QIcon(path));
+    }
 }
 
 void BaseButton::repolish() {
