@@ -318,11 +318,12 @@ void CodeEditer::updateSelectInfo() {
 }
 
 void CodeEditer::updateSelectHighlight() {
-    if (!selectRows_.empty() && selectHighlight_) {
-        int first = -1;
-        int last = -1;
-        getSelectRange(first, last);
-        const QTextBlock lastBlock = document()->findBlockByNumber(last);
+    int first = -1;
+    int last = -1;
+    getSelectRange(first, last);
+    if (selectHighlight_ && first >= 0 && first < blockCount()) {
+        // Rows kept from a longer text end at the last row.
+        const QTextBlock lastBlock = document()->findBlockByNumber(std::min(last, blockCount() - 1));
         setHighlightRange(document()->findBlockByNumber(first).position(),
                           lastBlock.position() + lastBlock.length());
     } else if (selectVariable_.size() == 3) {

@@ -29,15 +29,26 @@ struct WordPatterns {
     QRegularExpression blockWords;
 };
 
+// The word pattern without its empty alternative: the empty matches it adds at every word
+// boundary colour nothing, and leaving them out spares one match object per word.
+QString matchingPattern(const QStringList& words) {
+    QString pattern = CodeEditerHighlight::buildWordPattern(words);
+    const QString emptyAlternative = QStringLiteral("|)\\b");
+    if (!words.isEmpty() && pattern.endsWith(emptyAlternative)) {
+        pattern.replace(pattern.size() - emptyAlternative.size(), emptyAlternative.size(),
+                        QStringLiteral(")\\b"));
+    }
+    return pattern;
+}
+
 const WordPatterns& wordPatterns() {
     static WordPatterns patterns;
     OrderModel* catalogue = OrderModel::getInstance();
     if (patterns.build != catalogue->buildCount()) {
         patterns.build = catalogue->buildCount();
-        patterns.orders.setPattern(
-            CodeEditerHighlight::buildWordPattern(catalogue->allOrders() + catalogue->optionalParameters()));
-        patterns.blockWords.setPattern(CodeEditerHighlight::buildWordPattern(
-            catalogue->midWords() + catalogue->endWords() + catalogue->beginWords()));
+        patterns.orders.setPattern(matchingPattern(catalogue->allOrders() + catalogue->optionalParameters()));
+        patterns.blockWords.setPattern(
+            matchingPattern(catalogue->midWords() + catalogue->endWords() + catalogue->beginWords()));
         patterns.orders.optimize();
         patterns.blockWords.optimize();
     }

@@ -161,6 +161,12 @@ TEST_F(CodeEditerTest, TheSelectionBackgroundCoversTheSelectedRowsOnly) {
     EXPECT_EQ(background(row1.position()).alpha(), 0);
     EXPECT_EQ(editor_->toPlainText(), kModule);
     EXPECT_EQ(edits.count(), 0);
+
+    // Rows kept from a longer text stop at its last row.
+    editor_->setSelectRows({1, 7}, false);
+    editor_->loadCodeText(QStringLiteral("a\nb\nc"));
+    editor_->updateSelectHighlight();
+    EXPECT_EQ(std::make_pair(editor_->highlightBegin(), editor_->highlightEnd()), std::make_pair(2, 5));
 }
 
 TEST_F(CodeEditerTest, OneClickReportsOneBlockAndTheInputChangesNothing) {
