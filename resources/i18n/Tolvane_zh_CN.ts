@@ -6233,6 +6233,22 @@ Only the first four parameters of the 4-axis are effective</source>
         <translation>新建变量</translation>
     </message>
     <message>
+        <source>Pos</source>
+        <translation>位置</translation>
+    </message>
+    <message>
+        <source>Euler</source>
+        <translation>欧拉角</translation>
+    </message>
+    <message>
+        <source>ThetaType</source>
+        <translation>姿态类型</translation>
+    </message>
+    <message>
+        <source>CoordSys</source>
+        <translation>坐标系</translation>
+    </message>
+    <message>
         <source>Edit Expr</source>
         <translation>编辑表达式</translation>
     </message>
