@@ -470,7 +470,7 @@ bool ProgramDataVarSubWidget::isSignalVar() const {
 }
 
 void ProgramDataVarSubWidget::toDisplaySignalValue(QVariant& value) {
-    if (!isSignalVar() || value.type() != QVariant::List) {
+    if (!isSignalVar() || (value.type() != QVariant::List && value.type() != QVariant::StringList)) {
         return;
     }
     const quint16 kind = m_varType == QLatin1String("SignalGo") ? 1 : 0;
@@ -507,7 +507,8 @@ bool ProgramDataVarSubWidget::mergeSubParaValue(QVariant& value, bool creating) 
     QVariantList list = value.toList();
     const QVariant element = m_subParaWidget->getValue();
     const int index = m_subParaWidget->subParaIndex();
-    if (index >= 0 && index < list.size()) {
+    // An element whose value built no fields (a damaged one) would be replaced by nothing.
+    if (index >= 0 && index < list.size() && m_subParaWidget->fieldCount() > 0) {
         list[index] = element;
         value = list;
         goBack();

@@ -266,6 +266,12 @@ TEST_F(VarPageTest, TheRecordButtonShowsOnlyForAPointElementOfTheInitialValue) {
     openElement(initialFields().at(0));
     EXPECT_FALSE(page_->recordButton()->isVisible()) << "not for another type";
     EXPECT_EQ(page_->subParaPart()->fieldCount(), 7);
+    click(page_->backButton());
+
+    page_->reloadWidget("Points", "FindPos", false);
+    ASSERT_EQ(page_->varKind(), 1);
+    openElement(initialFields().at(0));
+    EXPECT_FALSE(page_->recordButton()->isVisible()) << "not for a system variable";
 }
 
 TEST_F(VarPageTest, BackButtonIconAndHostSettings) {
@@ -426,6 +432,23 @@ TEST_F(VarPageTest, ADeclarationThatDisagreesWithItsValuesIsRefused) {
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0], std::make_pair(tr("Edit Var"), tr("Edit var fail, initValue's size invalid")));
     EXPECT_EQ(storedVar("Int", "n9").value("Value").toArray().size(), 1);
+}
+
+// A damaged element (a speed of six texts) builds no fields; applying it would store an empty
+// element in its place.
+TEST_F(VarPageTest, AnElementWithoutFieldsIsNotMerged) {
+    ASSERT_TRUE(model_->jsonFileInsertVariable("Speed", "s6", 1, {"0", "0", "0"},
+                                               QVariantList{variants(repeated("5", 6))}, 0));
+    page_->reloadWidget("Speed", "s6", false);
+    openElement(initialFields().at(0));
+    ASSERT_EQ(page_->subParaPart()->fieldCount(), 0);
+    takeMessages();
+    click(page_->affirmButton());
+    auto messages = takeMessages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], std::make_pair(tr("Edit Var"), tr("Edit var fail, initValue's size invalid")));
+    EXPECT_TRUE(page_->subParaShown()) << "the element page stays open";
+    EXPECT_EQ(strings(storedVar("Speed", "s6").value("Value").toArray().at(0)), repeated("5", 6));
 }
 
 TEST_F(VarPageTest, SignalNamesAreStoredAsNumbersAndShownAsNames) {
