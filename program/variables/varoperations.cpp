@@ -231,15 +231,12 @@ bool ProgramDataModel::insertVariable(const QString& type, const QString& name, 
                   ret);
         return false;
     }
-    // A new name that never reached the file is given back, so that a retry can use it.
     if (!varTypeTable_.contains(type)) {
-        if (isNew) {
-            delGlobalName(name);
-        }
         return false;
     }
     if (!jsonFileInsertVariable(type, name, attribute, dims, value, varTypeTable_.value(type).file)) {
         LOG_ERROR("[ProgramDataModel::insertVariable] Write Attribute Into Json Fail, VarName={}", name);
+        // A new name whose write did not reach the file is given back, so that a retry can use it.
         if (isNew) {
             delGlobalName(name);
         }
