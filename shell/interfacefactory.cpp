@@ -8,10 +8,18 @@
 #include "app/main/splashscreen.h"
 #include "pages/editor/codemain.h"
 #include "pages/editor/robotrasklistwidget.h"
+#include "pages/operation/demarcatemain.h"
+#include "pages/operation/toolcaliwidget.h"
+#include "pages/settings/adjustwidget.h"
+#include "pages/settings/heldmanualwidget.h"
+#include "pages/settings/heldtechnologymain.h"
+#include "pages/settings/iosettingwidget.h"
+#include "pages/settings/lockingwidget.h"
 #include "pages/settings/manualwidget.h"
 #include "pages/settings/mechanicalwidget.h"
 #include "pages/settings/operatwidget.h"
 #include "pages/settings/settingmain.h"
+#include "pages/settings/weldcommuwidget.h"
 #include "shell/pageplaceholder.h"
 #include "shell/userpages.h"
 #include "widgets/middlewidgetbase.h"
@@ -114,7 +122,7 @@ QWidget* SettingFactory::create(int firstMenu, int secondMenu, QWidget* parent) 
         case 2:
             return secondPage("AdvancedSetWidget", firstMenu, secondMenu, parent);
         case 3:
-            return secondPage("IOSettingWidget", firstMenu, secondMenu, parent);
+            return new IOSettingWidget(firstMenu, secondMenu, parent);
         case 4:
             return new OperatWidget(firstMenu, secondMenu,
                                     QCoreApplication::translate("QObject", "operating parameter"), parent);
@@ -150,9 +158,9 @@ QWidget* IOFactory::create(int firstMenu, int secondMenu, QWidget* parent) {
 QWidget* DemarcateFactory::create(int firstMenu, int secondMenu, QWidget* parent) {
     switch (secondMenu) {
         case -1:
-            return firstPage("DemarcateMain", firstMenu, parent);
+            return new DemarcateMain(firstMenu, parent);
         case 0:
-            return secondPage("ToolCaliWidget", firstMenu, secondMenu, parent);
+            return new ToolCaliWidget(firstMenu, secondMenu, parent);
         case 1:
             return secondPage("ExtAxisCaliWidget", firstMenu, secondMenu, parent);
         case 2:
@@ -178,18 +186,18 @@ QWidget* UserManagementFactory::create(int firstMenu, int secondMenu, QWidget* p
 QWidget* ProductionFactory::create(int firstMenu, int secondMenu, QWidget* parent) {
     switch (secondMenu) {
         case -1:
-            return firstPage("HeldTechnologyMain", firstMenu, parent);
+            return new HeldTechnologyMain(firstMenu, parent);
         case 0:
-            return secondPage("AdjustWidget", firstMenu, secondMenu, parent,
-                              QCoreApplication::translate("QObject", "AdjustSetting"));
+            return new AdjustWidget(firstMenu, secondMenu,
+                                    QCoreApplication::translate("QObject", "AdjustSetting"), parent);
         case 1:
-            return secondPage("LockingWidget", firstMenu, secondMenu, parent,
-                              QCoreApplication::translate("QObject", "ProgramLock"));
+            return new LockingWidget(firstMenu, secondMenu,
+                                     QCoreApplication::translate("QObject", "ProgramLock"), parent);
         case 2:
-            return secondPage("HeldManualWidget", firstMenu, secondMenu, parent,
-                              QCoreApplication::translate("QObject", "ManualSetting"));
+            return new HeldManualWidget(firstMenu, secondMenu,
+                                        QCoreApplication::translate("QObject", "ManualSetting"), parent);
         case 3:
-            return secondPage("WeldCommuWidget", firstMenu, secondMenu, parent, QString());
+            return new WeldCommuWidget(firstMenu, secondMenu, QString(), parent);
         default:
             return nullptr;
     }

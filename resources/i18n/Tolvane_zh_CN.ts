@@ -5737,6 +5737,208 @@ Only the first four parameters of the 4-axis are effective</source>
         <translation>工具标定误差</translation>
     </message>
     <message>
+        <source>exit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>lastStep</source>
+        <translation>上一步</translation>
+    </message>
+    <message>
+        <source>nextStep</source>
+        <translation>下一步</translation>
+    </message>
+    <message>
+        <source>exit demarcate</source>
+        <translation>退出标定</translation>
+    </message>
+    <message>
+        <source>Do you want to exit the calibration process and clear the calibration data?</source>
+        <translation>是否退出标定流程并清除标定数据？</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <translation>%1:</translation>
+    </message>
+    <message>
+        <source>recorded</source>
+        <translation>已记录</translation>
+    </message>
+    <message>
+        <source>point pos%1</source>
+        <translation>点位%1</translation>
+    </message>
+    <message>
+        <source>calibratePaint</source>
+        <translation>标定点</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>record Point</source>
+        <translation>记录点</translation>
+    </message>
+    <message>
+        <source>press target</source>
+        <translation>按住到点</translation>
+    </message>
+    <message>
+        <source>accomplish</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>Calibrate the %1 point:</source>
+        <translation>标定第%1个点：</translation>
+    </message>
+    <message>
+        <source>tool%1</source>
+        <translation>工具%1</translation>
+    </message>
+    <message>
+        <source>user%1</source>
+        <translation>用户%1</translation>
+    </message>
+    <message>
+        <source>tool calibration</source>
+        <translation>工具标定</translation>
+    </message>
+    <message>
+        <source>work calibration</source>
+        <translation>工件标定</translation>
+    </message>
+    <message>
+        <source>curToolNumber</source>
+        <translation>当前工具号</translation>
+    </message>
+    <message>
+        <source>worksNumber</source>
+        <translation>工件号</translation>
+    </message>
+    <message>
+        <source>toolCali</source>
+        <translation>工具标定</translation>
+    </message>
+    <message>
+        <source>extAxisCali</source>
+        <translation>外部轴标定</translation>
+    </message>
+    <message>
+        <source>partCali</source>
+        <translation>工件坐标标定</translation>
+    </message>
+    <message>
+        <source>autoCali</source>
+        <translation>自动标定</translation>
+    </message>
+    <message>
+        <source>open revise</source>
+        <translation>开启修改</translation>
+    </message>
+    <message>
+        <source>colse revise</source>
+        <translation>关闭修改</translation>
+    </message>
+    <message>
+        <source>demarcate</source>
+        <translation>标定</translation>
+    </message>
+    <message>
+        <source>toolPara</source>
+        <translation>工具参数</translation>
+    </message>
+    <message>
+        <source>caliMethod</source>
+        <translation>标定方法</translation>
+    </message>
+    <message>
+        <source>toolCaliView</source>
+        <translation>示教点位</translation>
+    </message>
+    <message>
+        <source>caliResult</source>
+        <translation>标定结果</translation>
+    </message>
+    <message>
+        <source>4-point calibration</source>
+        <translation>四点标定</translation>
+    </message>
+    <message>
+        <source>5-point calibration</source>
+        <translation>五点标定</translation>
+    </message>
+    <message>
+        <source>TCP default value</source>
+        <translation>TCP默认值</translation>
+    </message>
+    <message>
+        <source>TCP and X</source>
+        <translation>TCP和X</translation>
+    </message>
+    <message>
+        <source>TCP and Z</source>
+        <translation>TCP和Z</translation>
+    </message>
+    <message>
+        <source>TCP and X, Z</source>
+        <translation>TCP和X、Z</translation>
+    </message>
+    <message>
+        <source>againTeach</source>
+        <translation>重新示教</translation>
+    </message>
+    <message>
+        <source>useToolNumber</source>
+        <translation>应用工具号</translation>
+    </message>
+    <message>
+        <source>method</source>
+        <translation>方法</translation>
+    </message>
+    <message>
+        <source>posture</source>
+        <translation>姿态</translation>
+    </message>
+    <message>
+        <source>Tool number :
+ Tool number of the application for which the selected tool is calibrated.</source>
+        <translation>工具号：
+ 所选工具标定后应用到的工具号。</translation>
+    </message>
+    <message>
+        <source>Parameter :
+ Tool parameter, expressed as the relative position of the tool end at the end of the robot flange.</source>
+        <translation>参数：
+ 工具参数，表示工具末端相对机器人法兰末端的位置。</translation>
+    </message>
+    <message>
+        <source>Methods :
+ 4-point calibration:Using the least square method, the base calibration point was 4 points; 
+ 5-point calibration:Using the error method, the base calibration point is 5 points.</source>
+        <translation>方法：
+ 四点标定：采用最小二乘法，基础标定点为4个；
+ 五点标定：采用误差法，基础标定点为5个。</translation>
+    </message>
+    <message>
+        <source>Gesture :
+ TCP default value:gesture write default value; 
+ TCP and X:Only the X-axis attitude is calibrated; 
+ TCP and Z:calibration of Z-axis attitude only; 
+ TCP and X, Z:X, Z axis attitude are calibrated.</source>
+        <translation>姿态：
+ TCP默认值：姿态写入默认值；
+ TCP和X：只标定X轴姿态；
+ TCP和Z：只标定Z轴姿态；
+ TCP和X、Z：标定X、Z轴姿态。</translation>
+    </message>
+    <message>
+        <source>Note: 
+switching calibration method, attitude will clear the recorded point.</source>
+        <translation>注意：
+切换标定方法或姿态将清除已记录的点。</translation>
+    </message>
+    <message>
         <source>result</source>
         <translation>结果</translation>
     </message>
@@ -5775,6 +5977,186 @@ Only the first four parameters of the 4-axis are effective</source>
     <message>
         <source>SilkTransport</source>
         <translation>送丝</translation>
+    </message>
+    <message>
+        <source>system input</source>
+        <translation>系统输入</translation>
+    </message>
+    <message>
+        <source>extStart</source>
+        <translation>外部启动</translation>
+    </message>
+    <message>
+        <source>extStop</source>
+        <translation>外部停止</translation>
+    </message>
+    <message>
+        <source>scram</source>
+        <translation>急停</translation>
+    </message>
+    <message>
+        <source>safety door</source>
+        <translation>安全门</translation>
+    </message>
+    <message>
+        <source>clear error</source>
+        <translation>清除错误</translation>
+    </message>
+    <message>
+        <source>extEnable</source>
+        <translation>外部使能</translation>
+    </message>
+    <message>
+        <source>extDisEnable</source>
+        <translation>外部去使能</translation>
+    </message>
+    <message>
+        <source>system out</source>
+        <translation>系统输出</translation>
+    </message>
+    <message>
+        <source>ready</source>
+        <translation>就绪</translation>
+    </message>
+    <message>
+        <source>in service</source>
+        <translation>运行中</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>使能</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>空</translation>
+    </message>
+    <message>
+        <source>Do you want to modify the I/O function?</source>
+        <translation>是否修改I/O功能？</translation>
+    </message>
+    <message>
+        <source>Are you sure to set the %1 function to default?</source>
+        <translation>确定将%1功能恢复为默认设置吗？</translation>
+    </message>
+    <message>
+        <source>SelectWeldPara</source>
+        <translation>选择焊接参数</translation>
+    </message>
+    <message>
+        <source>SelectSwingingPara</source>
+        <translation>选择摆动参数</translation>
+    </message>
+    <message>
+        <source>ArcInitiationPara</source>
+        <translation>起收弧参数</translation>
+    </message>
+    <message>
+        <source>WeldAdjust</source>
+        <translation>焊接调节</translation>
+    </message>
+    <message>
+        <source>SwingAdjust</source>
+        <translation>摆动调节</translation>
+    </message>
+    <message>
+        <source>ArcInitAdjust</source>
+        <translation>起收弧调节</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>当前值</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>单位</translation>
+    </message>
+    <message>
+        <source>FlatCharacteristic</source>
+        <translation>平特性</translation>
+    </message>
+    <message>
+        <source>ProgramPulse</source>
+        <translation>程序脉冲</translation>
+    </message>
+    <message>
+        <source>Call</source>
+        <translation>调用</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>LargeMeltingDepth</source>
+        <translation>大熔深</translation>
+    </message>
+    <message>
+        <source>FastPulse</source>
+        <translation>快速脉冲</translation>
+    </message>
+    <message>
+        <source>NotSwing</source>
+        <translation>不摆动</translation>
+    </message>
+    <message>
+        <source>ZShapedSwing</source>
+        <translation>Z字摆</translation>
+    </message>
+    <message>
+        <source>VShapedSwing</source>
+        <translation>V字摆</translation>
+    </message>
+    <message>
+        <source>TriangularPendulum</source>
+        <translation>三角摆</translation>
+    </message>
+    <message>
+        <source>CircularPendulum</source>
+        <translation>圆形摆</translation>
+    </message>
+    <message>
+        <source>EightCharacterPendulum</source>
+        <translation>8字摆</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>不</translation>
+    </message>
+    <message>
+        <source>Follow</source>
+        <translation>跟随</translation>
+    </message>
+    <message>
+        <source>RestoreDefault</source>
+        <translation>恢复默认</translation>
+    </message>
+    <message>
+        <source>Do you want to restore the initial value of variable %1 to its default settings?</source>
+        <translation>是否将变量%1的初始值恢复为默认设置？</translation>
+    </message>
+    <message>
+        <source>Press and hold the button to feed or draw the welding wire at a speed of 50 millimeters per second</source>
+        <translation>按住按钮，以每秒50毫米的速度送丝或退丝</translation>
+    </message>
+    <message>
+        <source>Click the protruding button to send out a 15mm welding wire</source>
+        <translation>点击点动送丝按钮，送出15毫米焊丝</translation>
+    </message>
+    <message>
+        <source>As long as the button is held down, the protective gas will remain on</source>
+        <translation>按住按钮期间，保护气保持开启</translation>
+    </message>
+    <message>
+        <source>LockArcWeldProc</source>
+        <translation>锁定焊接工艺</translation>
+    </message>
+    <message>
+        <source>Weld</source>
+        <translation>焊机</translation>
+    </message>
+    <message>
+        <source>Commu</source>
+        <translation>通讯</translation>
     </message>
     <message>
         <source>forward</source>

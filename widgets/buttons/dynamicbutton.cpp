@@ -30,7 +30,11 @@ DynamicButton::DynamicButton(const RobotPara& row, QWidget* owner)
             connect(this, &QPushButton::clicked, this, [this] {
                 if (owner_ != nullptr && getDynamicValue().toInt() == 0) {
                     hand(QStringLiteral("1"));
-                    setDynamicValue(QStringLiteral("1"));
+                    // A refused write leaves the button showing 0.
+                    auto* row = qobject_cast<DynamicWidget*>(owner_.data());
+                    if (row == nullptr || row->lastValue() == QLatin1String("1")) {
+                        setDynamicValue(QStringLiteral("1"));
+                    }
                 }
             });
             break;

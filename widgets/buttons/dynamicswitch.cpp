@@ -77,6 +77,10 @@ void DynamicSwitch::commitToggle(bool on) {
     const QString text = on ? QStringLiteral("1") : QStringLiteral("0");
     if (auto* owner = qobject_cast<DynamicWidget*>(parent())) {
         owner->valueChange(text);
+        // A refused write has put the stored state back; it stays shown.
+        if (owner->lastValue() != text) {
+            return;
+        }
     }
     setDynamicValue(text);
 }

@@ -1,0 +1,29 @@
+#include "pages/settings/lockingwidget.h"
+
+#include <QCoreApplication>
+
+#include "widgets/gridwidget.h"
+
+namespace {
+
+QString qtr(const char* text) {
+    return QCoreApplication::translate("QObject", text);
+}
+
+constexpr int kColumns = 2;
+
+}  // namespace
+
+LockingWidget::LockingWidget(std::int32_t firstID, std::int32_t secondID, const QString& title,
+                             QWidget* parent)
+    : BaseHeldWidget(firstID, secondID, title, parent),
+      grid_(new GridWidget_H(qtr(QT_TRANSLATE_NOOP("QObject", "SelectProgram")), this)) {
+    grid_->setColumns(kColumns);
+    grid_->build(true);
+    addPage(QStringLiteral("Panel"), qtr(QT_TRANSLATE_NOOP("QObject", "LockArcWeldProc")), grid_);
+}
+
+void LockingWidget::initLayout() {
+    BaseSetWidget::initLayout();
+    setTabRowVisible(true);
+}

@@ -1,0 +1,68 @@
+// The I/O functions page and every arc-welding page and tab in both languages, into
+// <build>/gallery/process-pages.png and process-pages-zh_CN.png.
+#include <QFileInfo>
+#include <QStackedWidget>
+
+#include "catalog/datatypecatalog.h"
+#include "pages/settings/basesetwidget.h"
+#include "pages/settings/settingmain.h"
+#include "params/rbparamodel.h"
+#include "processfixture.h"
+#include "program/model/programdatamodel.h"
+#include "shell/interfacefactory.h"
+#include "widgets/buttongroup.h"
+#include "widgets/middlewidgetbase.h"
+
+namespace {
+
+class ProcessGalleryTest : public ProcessPagesTest {};
+
+TEST_F(ProcessGalleryTest, ProcessPagesInBothLanguages) {
+    ASSERT_TRUE(addVariable("Welddata", "weld1", {"8.5", "120", "1.5", "2"}));
+    ASSERT_TRUE(addVariable("Weavedata", "weave1", {"1", "1", "10", "4", "2", "1", "1", "1", "30"}));
+    ASSERT_TRUE(
+        addVariable("Seamdata", "seam1",
+                    QStringList{"0.5", "0.5", "0.5", "0.5", "0.5", "0.5", "0.5", "0.5", "0.5", "0.5"}));
+    renderInBothLanguages([this](QWidget* host, const QString& suffix) {
+        // The field labels and the rows' group names follow the language shown.
+        buildDataTypeTable();
+        RbParaModel::getInstance()->changeRobotType(6, true);
+        MiddleWidgetBase::clearMenuCache();
+        GallerySheet sheet(QStringLiteral("Process pages") + (suffix.isEmpty() ? QString() : " (zh_CN)"));
+        QWidget* io = InterfaceFactory::getInstance()->createInterface(2, 3, host);
+        ASSERT_NE(io, nullptr);
+        io->resize(1000, 560);
+        sheet.add(QStringLiteral("IOSettingWidget"), io);
+        io->hide();
+
+        auto* menu =
+            qobject_cast<SettingMain*>(InterfaceFactory::getInstance()->createInterface(6, -1, host));
+        ASSERT_NE(menu, nullptr);
+        menu->resize(1000, 560);
+        menu->show();
+        ASSERT_EQ(menu->secondNames().size(), 4);
+        for (int second = 0; second < 4; ++second) {
+            menu->buttonGroup()->clickButton(second);
+            auto* page = qobject_cast<BaseSetWidget*>(menu->pageStack()->currentWidget());
+            ASSERT_NE(page, nullptr) << second;
+            for (int tab = 0; tab < page->tabCount(); ++tab) {
+                page->selectTab(tab);
+                QCoreApplication::processEvents();
+                sheet.add(
+                    QStringLiteral("%1 / %2").arg(menu->secondNames().value(second), page->currentTitle()),
+                    menu);
+            }
+        }
+        EXPECT_EQ(sheet.count(), 1 + 3 + 1 + 1 + 1);
+        const QString file = QStringLiteral("process-pages") + suffix;
+        ASSERT_TRUE(sheet.save(file));
+        EXPECT_GT(QFileInfo(QStringLiteral(TOLVANE_GALLERY_DIR "/%1.png").arg(file)).size(), 0);
+        delete menu;
+        delete io;
+        MiddleWidgetBase::clearMenuCache();
+    });
+    buildDataTypeTable();
+    RbParaModel::getInstance()->changeRobotType(6, true);
+}
+
+}  // namespace
