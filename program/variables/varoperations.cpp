@@ -236,6 +236,10 @@ bool ProgramDataModel::insertVariable(const QString& type, const QString& name, 
     }
     if (!jsonFileInsertVariable(type, name, attribute, dims, value, varTypeTable_.value(type).file)) {
         LOG_ERROR("[ProgramDataModel::insertVariable] Write Attribute Into Json Fail, VarName={}", name);
+        // A new name whose write did not reach the file is given back, so that a retry can use it.
+        if (isNew) {
+            delGlobalName(name);
+        }
         return false;
     }
     if (!m_varUseTypeModel.untrackedTypes().contains(type)) {

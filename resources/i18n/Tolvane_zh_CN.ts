@@ -6799,6 +6799,120 @@ switching calibration method, attitude will clear the recorded point.</source>
         <translation>新建变量</translation>
     </message>
     <message>
+        <source>record point</source>
+        <translation>记录点位</translation>
+    </message>
+    <message>
+        <source>Clear Var</source>
+        <translation>清除变量</translation>
+    </message>
+    <message>
+        <source>Statement</source>
+        <translation>声明</translation>
+    </message>
+    <message>
+        <source>Initial Value</source>
+        <translation>初始值</translation>
+    </message>
+    <message>
+        <source>Actual Value</source>
+        <translation>实际值</translation>
+    </message>
+    <message>
+        <source>Edit Var</source>
+        <translation>编辑变量</translation>
+    </message>
+    <message>
+        <source>Modifying the array dimension/size will delete its initial value and regenerate the variable.</source>
+        <translation>修改数组维数或大小将删除其初始值并重新生成变量。</translation>
+    </message>
+    <message>
+        <source>Create var fail, initValue&apos;s size invalid</source>
+        <translation>新建变量失败，初始值的大小无效</translation>
+    </message>
+    <message>
+        <source>Edit var fail, initValue&apos;s size invalid</source>
+        <translation>编辑变量失败，初始值的大小无效</translation>
+    </message>
+    <message>
+        <source>Create var fail, statement data&apos;s size invalid</source>
+        <translation>新建变量失败，声明数据的大小无效</translation>
+    </message>
+    <message>
+        <source>Edit var fail, statement data&apos;s size invalid</source>
+        <translation>编辑变量失败，声明数据的大小无效</translation>
+    </message>
+    <message>
+        <source>Create var fail, write to file fail</source>
+        <translation>新建变量失败，写入文件失败</translation>
+    </message>
+    <message>
+        <source>Add Var</source>
+        <translation>添加变量</translation>
+    </message>
+    <message>
+        <source>Add var success</source>
+        <translation>添加变量成功</translation>
+    </message>
+    <message>
+        <source>Edit var fail, write to file fail</source>
+        <translation>编辑变量失败，写入文件失败</translation>
+    </message>
+    <message>
+        <source>Edit var fail, delete last name fail</source>
+        <translation>编辑变量失败，删除原名称失败</translation>
+    </message>
+    <message>
+        <source>Edit var success</source>
+        <translation>编辑变量成功</translation>
+    </message>
+    <message>
+        <source>Edit var fail, write to controller fail</source>
+        <translation>编辑变量失败，写入控制器失败</translation>
+    </message>
+    <message>
+        <source>Wether to clear %1 ?</source>
+        <translation>是否清除%1？</translation>
+    </message>
+    <message>
+        <source>Variables will be written as default values.
+This operation cannot be undone</source>
+        <translation>变量将被写为默认值。
+此操作无法撤销</translation>
+    </message>
+    <message>
+        <source>Make sure to record pos</source>
+        <translation>确定记录位置</translation>
+    </message>
+    <message>
+        <source>Make sure to record pos:%1?</source>
+        <translation>确定记录位置：%1？</translation>
+    </message>
+    <message>
+        <source>Record Pos</source>
+        <translation>记录位置</translation>
+    </message>
+    <message>
+        <source>%1 variable fail!</source>
+        <translation>%1变量失败！</translation>
+    </message>
+    <message>
+        <source>Pos</source>
+        <translation>位置</translation>
+    </message>
+    <message>
+        <source>Euler</source>
+        <translation>欧拉角</translation>
+    </message>
+    <message>
+        <source>ThetaType</source>
+        <translation>姿态类型</translation>
+    </message>
+    <message>
+        <source>CoordSys</source>
+        <translation>坐标系</translation>
+    </message>
+    <message>
         <source>Edit Expr</source>
         <translation>编辑表达式</translation>
     </message>
