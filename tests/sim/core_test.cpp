@@ -309,7 +309,7 @@ TEST_F(CoreTest, ASingleStepMovesThreadZeroOneRowAndStops) {
 
 TEST_F(CoreTest, JointJogStopsAtTheAngleLimit) {
     send(command(1000, "\"enableType\":1"));
-    send(command(1001, "\"axisNum\":1,\"pressFlag\":1"));
+    send(command(1001, "\"coord\":5,\"axisNum\":1,\"pressFlag\":1"));
     core_.tick(100.0);
     EXPECT_DOUBLE_EQ(real("robCurrentAngel", 0), 170);
 }
