@@ -6,6 +6,10 @@
 #include "app/core/log.h"
 #include "app/main/myapplication.h"
 #include "app/main/splashscreen.h"
+#include "pages/editor/codemain.h"
+#include "pages/editor/robotrasklistwidget.h"
+#include "pages/operation/demarcatemain.h"
+#include "pages/operation/toolcaliwidget.h"
 #include "pages/settings/manualwidget.h"
 #include "pages/settings/mechanicalwidget.h"
 #include "pages/settings/operatwidget.h"
@@ -76,9 +80,9 @@ const FactoryRow kFactories[InterfaceFactory::kFirstMenuCount] = {
 QWidget* CodeFactory::create(int firstMenu, int secondMenu, QWidget* parent) {
     switch (secondMenu) {
         case -1:
-            return firstPage("CodeMain", firstMenu, parent);
+            return new CodeMain(firstMenu, parent);
         case 0:
-            return secondPage("RobotRaskListWidget", firstMenu, secondMenu, parent);
+            return new RobotRaskListWidget(firstMenu, secondMenu, parent);
         case 1:
             return secondPage("CodeeditorWidget", firstMenu, secondMenu, parent);
         default:
@@ -148,9 +152,9 @@ QWidget* IOFactory::create(int firstMenu, int secondMenu, QWidget* parent) {
 QWidget* DemarcateFactory::create(int firstMenu, int secondMenu, QWidget* parent) {
     switch (secondMenu) {
         case -1:
-            return firstPage("DemarcateMain", firstMenu, parent);
+            return new DemarcateMain(firstMenu, parent);
         case 0:
-            return secondPage("ToolCaliWidget", firstMenu, secondMenu, parent);
+            return new ToolCaliWidget(firstMenu, secondMenu, parent);
         case 1:
             return secondPage("ExtAxisCaliWidget", firstMenu, secondMenu, parent);
         case 2:
