@@ -187,6 +187,11 @@ void SimRobot::react(const std::string& name) {
         setInteger("threadRunning", run ? 1 : 0);
     } else if (name == "plcRunStop") {
         answerDownload();
+    } else if (name == "softStart") {
+        if (integer("softStart") != 0) {
+            setInteger("softStart", 0);
+            log_("controller restart requested");
+        }
     } else if (name == "clearError") {
         if (integer("clearError") != 0) {
             setInteger("robErrorCode", 0);
@@ -421,7 +426,17 @@ bool SimRobot::tick(double seconds) {
     }
     const double step = direction * kJogUnitsPerSecond * percent / 100.0 * seconds;
 
-    const bool joint = integer("coord") == 0;
+    // Mechanical unit 1 jogs the external axes; otherwise coordinate 5 jogs the joints and every
+    // other coordinate system the position.
+    if (integer("mechanicalUnit") == 1) {
+        const VariablePlace external = place("extAxisFeedbackTheta");
+        if (index < external.size / 4) {  // six floats
+            image_.setReal(external, image_.real(external, index) + step, index);
+            changed(StatusImage::Block::Status);
+        }
+        return true;
+    }
+    const bool joint = integer("coord") == kJointCoordinate;
     const VariablePlace current = place(joint ? "robCurrentAngel" : "robCurrentPos");
     const VariablePlace target = place(joint ? "robTargetAngel" : "robTargetPos");
     double value = image_.real(current, index) + step;

@@ -17,8 +17,9 @@ namespace sim {
 
 // The controller's own behaviour behind the registers: it applies commands to the image and
 // reacts the way a small controller would, so a pendant has something to show. Servo enable
-// is mirrored in enableStatus; a jog moves the current joint angles (joint coordinates) or
-// positions (any other coordinate system) while pressFlag is held and the servo is on;
+// is mirrored in enableStatus; a jog moves the current joint angles (coordinate 5, joint) or
+// positions (any other coordinate system), or the external axes' angles (mechanical unit 1),
+// while pressFlag is held and the servo is on; a softStart request is logged and cleared;
 // startStop drives the run-state coil and threadRunning (with runMode 0, single step, a start
 // moves thread 0's prgRow on by one, raises updateRowFlag and stops again); clearError clears the error and
 // warning codes; bit 0 of plcRunStop (a download's request) is answered in bit 1.
@@ -32,6 +33,7 @@ public:
 
     static constexpr uint16_t kDefaultRobotType = 6;    // six-axis arm
     static constexpr double kJogUnitsPerSecond = 20.0;  // at 100 % jog speed
+    static constexpr int64_t kJointCoordinate = 5;      // the coord value of joint jogging
 
     // The values a freshly started controller shows: image size, robot type, version, limits.
     void preset(uint16_t robotType);

@@ -87,6 +87,12 @@ public:
         return guarded(kRemovePrefix, error, [&] { storage.deleteOldestBeyond(keep); });
     }
 
+    // The table's rows replaced by rows in one transaction; on failure it keeps its rows.
+    template <class S, class R>
+    int replace_all(S storage, const std::vector<R>& rows, std::string& error) {
+        return guarded(kInsertPrefix, error, [&] { storage.replaceAllRows(rows); });
+    }
+
     template <class S, class R>
     int remove_all(S storage, R, std::string& error) {
         return guarded(kRemoveAllPrefix, error, [&] { storage.deleteAll(); });

@@ -54,6 +54,17 @@ public:
     // on refusal why, when given, says what stood in the way.
     int importDatabase(const QString& sourcePath, std::string* why = nullptr);
 
+    // Writes the event records, and nothing else of the database (no users, no password
+    // digests), as a database file named like ours ("User.sqlite") into folder. TargetExists
+    // when such a file is there and overwrite is false; the file appears whole or not at all.
+    int exportEventDatabase(const QString& folder, bool overwrite, std::string* why = nullptr);
+    // Takes the event records of a file that exportEventDatabase wrote in place of ours, in one
+    // transaction; a file that holds users as well is a whole database and goes through
+    // importDatabase. On success the page is told through changeImportLog.
+    int importEventFile(const QString& path, std::string* why = nullptr);
+    // The name of the database file beside the program ("User.sqlite").
+    static QString databaseFileName();
+
     // The page bit of the page that imports: the current user's rights must share a bit with
     // it. 0 (the start value): only the factory user may import.
     void setImportRightMask(std::uint64_t mask) { importRightMask_ = mask; }

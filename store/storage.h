@@ -8,6 +8,7 @@
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
+#include <SQLiteCpp/Transaction.h>
 
 #include "store/column.h"
 
@@ -116,6 +117,32 @@ public:
         statement.bind(1, low);
         statement.bind(2, high);
         run(statement);
+    }
+
+    // Every row replaced by the given ones, in their order, in one transaction: on a failure the
+    // table keeps the rows it had.
+    void replaceAllRows(const std::vector<Record>& rows) const {
+        SQLite::Database db = open();
+        SQLite::Transaction transaction(db);
+        SQLite::Statement clear(db, "DELETE FROM " + quoted(table_));
+        run(clear);
+        std::string names;
+        std::string marks;
+        for (const Column<Record>& column : columns_) {
+            names += (names.empty() ? "" : ", ") + quoted(column.name());
+            marks += marks.empty() ? "?" : ", ?";
+        }
+        SQLite::Statement insert(
+            db, "REPLACE INTO " + quoted(table_) + " (" + names + ") VALUES (" + marks + ")");
+        for (const Record& record : rows) {
+            int index = 1;
+            for (const Column<Record>& column : columns_) {
+                column.bind(insert, index++, record);
+            }
+            run(insert);
+            insert.reset();
+        }
+        transaction.commit();
     }
 
     void deleteAll() const {

@@ -54,11 +54,17 @@ int MoveRobotButton::RobotMove() {
         LOG_WARN("[MoveRobotButton::RobotMove] MyApplication::matrixKeyIndex_ = {}", MyApplication::matrixKeyIndex_);
         return ResultCode::Failed;
     }
-    moving_ = true;
     MurakRobot::Robot* r = robot();
     if (r == nullptr) {
         return ResultCode::Failed;
     }
+    // A press without a link is refused, not queued: sent on the reconnect it would move the
+    // robot with no key held.
+    if (MurakRobot::RobotLinkHolder::getInstance().getTcpState() == 0) {
+        LOG_WARN("[MoveRobotButton::RobotMove] no link to the controller; the jog of axis {} is refused", getIndex());
+        return ResultCode::Failed;
+    }
+    moving_ = true;
     jogging_ = true;
     const std::map<std::string, MurakRobot::Value> values{
         {"axisNum", MurakRobot::Value(static_cast<std::int32_t>(getIndex()))},
@@ -73,6 +79,7 @@ void MoveRobotButton::RobotStop() {
     }
     moving_ = false;
     jogging_ = false;
+    // Also without a link: a stop waiting for the reconnect is harmless.
     writePressFlagZero();
 }
 

@@ -5,9 +5,11 @@
 
 #include "widgets/buttons/basebutton.h"
 
+class BackdropLabel;
+class QHBoxLayout;
 class QLabel;
 
-// One row of the event-log list: level, code, information and time.
+// One row of the event-log list: level picture, code, information, time and an arrow.
 class EventLogItem : public UnderlineButton {
     Q_OBJECT
 public:
@@ -21,6 +23,10 @@ public:
     int level() const { return level_; }
 
 private:
+    void setLevel(int level);
+
+    QHBoxLayout* layout_;
+    BackdropLabel* levelIcon_;
     QLabel* codeLabel_;
     QLabel* infoLabel_;
     QLabel* timeLabel_;

@@ -1,27 +1,32 @@
 #pragma once
 
-#include <QWidget>
+#include <QStackedWidget>
 
+#include "store/user_sysinfoevent.h"
+
+class DetailLogItem;
 class EventLogWidget;
-class QStackedWidget;
 
-// The main window's event-log page, opened by the left tool bar's log toggle. Page 0 of its
-// stack is the list of records, made on the first opening.
-class EventLogMian : public QWidget {
+// The event-log stack the main window opens from its left tool bar: page 0 the list, made on the
+// first opening; page 1 the detail of a record, made when the first record is opened.
+class EventLogMian : public QStackedWidget {
     Q_OBJECT
 public:
     explicit EventLogMian(QWidget* parent = nullptr);
 
     // Makes the list page on the first call; false when it is made already.
     bool loadEventLogWidget();
+    void showDetail(int index, User_sysinfoevent* record);
+
     EventLogWidget* listPage() const { return list_; }
-    QStackedWidget* stack() const { return stack_; }
+    DetailLogItem* detailPage() const { return detail_; }
 
 signals:
     // The page asks to be closed.
     void widgetcolse(bool state);
 
 private:
-    QStackedWidget* stack_;
     EventLogWidget* list_ = nullptr;
+    DetailLogItem* detail_ = nullptr;
+    bool loaded_ = false;
 };

@@ -1,23 +1,90 @@
 #include "pages/operation/eventlogwidget.h"
 
-#include <QListWidget>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include "app/core/log.h"
 #include "app/main/controller.h"
+#include "pages/operation/eventlogmian.h"
+#include "robotlink/resultcode.h"
+#include "robotlink/robot.h"
+#include "robotlink/robotlinkholder.h"
+#include "robotlink/statemgr.h"
+#include "store/eventlogmodel.h"
+#include "widgets/basesecond.h"
+#include "widgets/buttongroup.h"
+#include "widgets/inputs/dynamiccombobox.h"
+#include "widgets/labels/closelabel.h"
+#include "widgets/logscrollareawidget.h"
+#include "widgets/tipwindow.h"
 
 namespace {
-QString rowText(const User_sysinfoevent& record) {
-    return QStringLiteral("%1  %2  %3")
-        .arg(QString::fromStdString(record.event_time))
-        .arg(record.process_code)
-        .arg(QString::fromStdString(record.event_info));
+
+EventLogChooser& chooser() {
+    static EventLogChooser instance;
+    return instance;
 }
+
+QString entireModule() {
+    return QCoreApplication::translate("QObject", "entire");
+}
+
 }  // namespace
 
-EventLogWidget::EventLogWidget(QWidget* parent) : MurakBackLoadWidget(parent), list_(new QListWidget(this)) {
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(list_);
+void EventLogWidget::setChooser(EventLogChooser newChooser) {
+    chooser() = std::move(newChooser);
+}
+
+EventLogWidget::EventLogWidget(QStackedWidget* parent)
+    : MurakBackLoadWidget(parent),
+      stack_(parent),
+      layout_(new QVBoxLayout(this)),
+      list_(new LogScrollAreaWidget(kFirstRows, kMoreRows, this)),
+      rowButtons_(list_->containerWidget()),
+      tools_(nullptr) {
     Controller::getInstance()->setEventLogWidget(this);
+    layout_->setContentsMargins(0, 0, 0, 0);
+    layout_->setSpacing(0);
+    layout_->addWidget(createTitleBar(tr("event log"), QStringLiteral("CloseLabel"), this, [this] {
+        if (auto* main = qobject_cast<EventLogMian*>(stack_)) {
+            emit main->widgetcolse(false);
+        }
+    }));
+
+    auto* toolBar = new CloseLabel(this);
+    toolBar->setObjectName(QStringLiteral("CloseLabel"));
+    auto* toolLayout = new QHBoxLayout;
+    toolLayout->setContentsMargins(20, 0, 20, 0);
+    moduleBox_ = new DynamicComboBox(EventLogModel::getInstance()->getLogModuleNames(), toolBar);
+    moduleBox_->setFixedSize(120, 36);
+    toolLayout->addWidget(moduleBox_);
+    toolLayout->addStretch();
+    tools_ = new ButtonGroup_H(toolBar);
+    tools_->getLayout()->setSpacing(20);
+    tools_->setRepetition(true);
+    tools_->addButton(QStringLiteral("ForwardButton"), QStringLiteral(":/image/svg/common/lead.svg"),
+                      tr("to lead log"));
+    tools_->addButton(QStringLiteral("ForwardButton"), QStringLiteral(":/image/svg/common/derive.svg"),
+                      tr("derive log"));
+    tools_->addButton(QStringLiteral("LoseButton"), QStringLiteral(":/image/svg/common/clear.svg"), tr("clear log"));
+    tools_->addButton(QStringLiteral("ForwardButton"), QStringLiteral(":/image/svg/dynamicAffirm.svg"),
+                      tr("affirm error"));
+    toolLayout->addWidget(tools_);
+    toolBar->setContentLayout(toolLayout);
+    layout_->addWidget(toolBar);
+    list_->setObjectName(QStringLiteral("ScrollAreaFFF"));
+    layout_->addWidget(list_, 1);
+
+    connect(rowButtons_, &ButtonGroup::buttonGroup, this, &EventLogWidget::detailedLogPageDisplayed);
+    connect(moduleBox_, &QComboBox::currentTextChanged, this,
+            static_cast<int (EventLogWidget::*)(const QString&)>(&EventLogWidget::updateModule));
+    connect(tools_, &ButtonGroup::buttonGroup, this, &EventLogWidget::toolGroupClick);
+    updateModule(entireModule());
 }
 
 EventLogWidget::~EventLogWidget() {
@@ -26,25 +93,183 @@ EventLogWidget::~EventLogWidget() {
     }
 }
 
-int EventLogWidget::loadModule(const std::string& module) {
-    std::vector<User_sysinfoevent> records;
-    const int ret = emit getLogModule(module, records);
-    list_->clear();
-    for (const User_sysinfoevent& record : records) {
-        list_->addItem(rowText(record));
-    }
-    return ret;
+int EventLogWidget::logCount() const {
+    return static_cast<int>(list_->rows().size());
 }
 
-int EventLogWidget::rowCount() const {
-    return list_->count();
+QStringList EventLogWidget::rowOf(const User_sysinfoevent& record) {
+    return {QString::number(record.event_type), QString::number(record.process_code),
+            QString::fromStdString(record.event_info), QString::fromStdString(record.event_time),
+            QString::fromStdString(record.event_user)};
+}
+
+int EventLogWidget::updateModule(const QString& module) {
+    return updateModule(module, false);
+}
+
+int EventLogWidget::updateModule(const QString& module, bool force) {
+    if (module.isEmpty()) {
+        return 0;
+    }
+    rowButtons_->clickButton(-1);
+    if (module == module_ && !force) {
+        return ResultCode::Success;
+    }
+    module_ = module;
+    emit getLogModule(module.toStdString(), records_);
+    QList<QStringList> rows;
+    rows.reserve(static_cast<int>(records_.size()));
+    for (const User_sysinfoevent& record : records_) {
+        rows.append(rowOf(record));
+    }
+    list_->setItems(rows);
+    emit changeModule(module);
+    return ResultCode::Success;
+}
+
+void EventLogWidget::showEvent(QShowEvent* event) {
+    MurakBackLoadWidget::showEvent(event);
+    updateModule(module_, true);
 }
 
 int EventLogWidget::insertLogWidget(User_sysinfoevent pdata) {
-    list_->addItem(rowText(pdata));
-    return 50001;
+    list_->addItem(rowOf(pdata), 0);
+    while (list_->rows().size() > kMaxRows) {
+        list_->removeItem(kMaxRows);
+    }
+    return ResultCode::Success;
 }
 
 void EventLogWidget::changeImportLog(QString) {
-    loadModule("entire");
+    updateModule(entireModule(), true);
+}
+
+void EventLogWidget::detailedLogPageDisplayed(int index) {
+    BaseButton* row = rowButtons_->managedAt(index);
+    if (row == nullptr) {
+        return;
+    }
+    const QStringList texts = row->getTextList();
+    opened_ = User_sysinfoevent();
+    const int found = emit getLogItem(texts.value(3), opened_);
+    if (found == ResultCode::Success) {
+        emit clicked(index, &opened_);
+    }
+}
+
+void EventLogWidget::sequential(bool flag) {
+    const int current = rowButtons_->currentIndex();
+    const int target = flag ? (current < 0 ? 0 : current + 1) : current - 1;
+    if (target < 0) {
+        rowButtons_->clickButton(-1);
+        return;
+    }
+    if (target >= logCount()) {
+        return;
+    }
+    while (rowButtons_->managedCount() <= target && list_->shownCount() < logCount()) {
+        list_->loadNextPage();
+    }
+    rowButtons_->clickButton(target);
+}
+
+void EventLogWidget::toolGroupClick(int index) {
+    LOG_DEBUG("[EventLogWidget::toolGroupClick] Logging tool button group index = {}", index);
+    switch (index) {
+        case ImportTool:
+            importLog();
+            break;
+        case ExportTool:
+            exportLog();
+            break;
+        case DeleteTool:
+            deleteLog();
+            break;
+        case AcknowledgeTool:
+            acknowledgeError();
+            break;
+        default:
+            break;
+    }
+}
+
+void EventLogWidget::importLog() {
+    const QString caption = tr("Select") + tr("File");
+    const QString path = chooser().openFile ? chooser().openFile(this, caption)
+                                            : QFileDialog::getOpenFileName(this, caption, QDir::homePath(),
+                                                                           QStringLiteral("SQLite (*.sqlite)"));
+    if (path.isEmpty()) {
+        return;
+    }
+    TipWindow* tips = TipWindow::getInstance();
+    if (!QFileInfo(path).isFile()) {
+        tips->addDialogItem(TipWindow::Warning, tr("import"), tr("The selected directory is not a project!"), {},
+                            QString(), tr("affirm"));
+        return;
+    }
+    // The events of an exported file, or a whole database through the store's checks; the
+    // database in use is only replaced once the new one passed them.
+    std::string why;
+    if (EventLogModel::getInstance()->importEventFile(path, &why) != ResultCode::Success) {
+        LOG_WARN("[EventLogWidget::importLog] {} not imported: {}", path, why);
+        tips->addDialogItem(TipWindow::Warning, tr("import"),
+                            tr("The file could not be imported; nothing has been changed."), {}, QString(),
+                            tr("affirm"));
+    }
+}
+
+void EventLogWidget::exportLog() {
+    const QString caption = tr("Select") + tr("Folder");
+    const QString folder =
+        chooser().chooseFolder
+            ? chooser().chooseFolder(caption)
+            : QFileDialog::getExistingDirectory(nullptr, caption, QDir::homePath(), QFileDialog::ShowDirsOnly);
+    if (folder.isEmpty()) {
+        return;
+    }
+    TipWindow* tips = TipWindow::getInstance();
+    if (!QFileInfo(folder).isDir()) {
+        tips->addDialogItem(TipWindow::Warning, tr("export"), tr("The selected directory is not a project!"), {},
+                            QString(), tr("affirm"));
+        return;
+    }
+    EventLogModel* log = EventLogModel::getInstance();
+    exportResult_ = log->exportEventDatabase(folder, false);
+    if (exportResult_ == ResultCode::TargetExists) {
+        tips->addDialogItem(
+            TipWindow::Warning, tr("export"),
+            tr("The USB flash drive has a file with the same name, which will be overwritten!"),
+            [this, folder] { exportResult_ = EventLogModel::getInstance()->exportEventDatabase(folder, true); },
+            tr("cancel"), tr("affirm"));
+        tips->exec();
+    }
+    if (exportResult_ == ResultCode::Success) {
+        log->saveEventLog(folder);
+        // The text file is written from every record, which leaves the store's filter at "entire";
+        // the shown module takes it back.
+        updateModule(module_, true);
+    }
+}
+
+void EventLogWidget::deleteLog() {
+    TipWindow::getInstance()->addDialogItem(
+        TipWindow::Warning, tr("delete") + tr("region") + tr("log"),
+        tr("Are you sure to delete the event log in field '%1'?").arg(module_),
+        [this] {
+            emit deleteEventLog(module_.toStdString());
+            records_.clear();
+            list_->clearItems();
+        },
+        tr("cancel"), tr("affirm"));
+}
+
+void EventLogWidget::acknowledgeError() {
+    TipWindow::getInstance()->addDialogItem(
+        TipWindow::Information, tr("clearError"), tr("Do you want to confirm the error message?"),
+        [] {
+            if (MurakRobot::Robot* robot = MurakRobot::RobotLinkHolder::getInstance().getRobot()) {
+                robot->stateMgr()->setClearError(1);
+            }
+        },
+        tr("cancel"), tr("affirm"));
 }

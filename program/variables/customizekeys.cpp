@@ -43,7 +43,8 @@ CustomizeKeyInfo ProgramDataModel::getCustomizeKeys(int index) {
     }
     info.object = field("object").toString();
     info.func = field("func").toInt();
-    if (info.func > 3) {
+    // A function outside the four, a negative one included, leaves the key without one.
+    if (info.func < 0 || info.func > 3) {
         info.type = CustomizeKeyInfo::None;
     }
     return info;
@@ -55,8 +56,6 @@ bool ProgramDataModel::saveCustomizeKey(const CustomizeKeyInfo& info) {
     const bool set =
         config->setValues(keyPath(info.index), {"name", "note", "type", "mode", "object", "func"},
                           {info.name, info.note, info.type, info.mode, info.object, info.func});
-    if (set) {
-        config->saveFile();
-    }
-    return set;
+    // A key counts as saved only once the file holds it (a full disk refuses the write).
+    return set && config->saveFile();
 }

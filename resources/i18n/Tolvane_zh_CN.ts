@@ -29,6 +29,101 @@
     </message>
 </context>
 <context>
+    <name>ControlPanel</name>
+    <message>
+        <source>The controller will be restarted and the status is saved. Any modified system parameter Settings will take effect after the restart.</source>
+        <translation>控制器将重启并保存状态，修改过的系统参数设置将在重启后生效。</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>运行</translation>
+    </message>
+    <message>
+        <source>Inching</source>
+        <translation>点动</translation>
+    </message>
+    <message>
+        <source>CustomKey</source>
+        <translation>自定义按键</translation>
+    </message>
+    <message>
+        <source>info</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>Logout/Res</source>
+        <translation>注销/重启</translation>
+    </message>
+    <message>
+        <source>start</source>
+        <translation>启动</translation>
+    </message>
+    <message>
+        <source>reset</source>
+        <translation>复位</translation>
+    </message>
+    <message>
+        <source>stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>SystemScreen</source>
+        <translation>系统屏幕</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>版本</translation>
+    </message>
+    <message>
+        <source>Hardware</source>
+        <translation>硬件</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>软件</translation>
+    </message>
+    <message>
+        <source>CompileTime</source>
+        <translation>编译时间</translation>
+    </message>
+    <message>
+        <source>Controller</source>
+        <translation>控制器</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>固件</translation>
+    </message>
+    <message>
+        <source>CurUser-%1</source>
+        <translation>当前用户-%1</translation>
+    </message>
+    <message>
+        <source>PermissionLogin</source>
+        <translation>权限登录</translation>
+    </message>
+    <message>
+        <source>controller</source>
+        <translation>控制器</translation>
+    </message>
+    <message>
+        <source>rebooting</source>
+        <translation>重启</translation>
+    </message>
+    <message>
+        <source>RestartProgram</source>
+        <translation>重启程序</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>affirm</source>
+        <translation>确认</translation>
+    </message>
+</context>
+<context>
     <name>Controller</name>
     <message>
         <source>OperationButton: %1 </source>
@@ -60,6 +155,88 @@
     </message>
 </context>
 <context>
+    <name>CustomizeKeyConfiguration</name>
+    <message>
+        <source>CustomKey</source>
+        <translation>自定义按键</translation>
+    </message>
+    <message>
+        <source>Whether to confirm the function modification of the film buttons?</source>
+        <translation>是否确认修改薄膜按键的功能？</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>affirm</source>
+        <translation>确认</translation>
+    </message>
+</context>
+<context>
+    <name>CustomizeKeyWidget</name>
+    <message>
+        <source>empty</source>
+        <translation>空</translation>
+    </message>
+    <message>
+        <source>output</source>
+        <translation>输出</translation>
+    </message>
+    <message>
+        <source>system</source>
+        <translation>系统</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>set </source>
+        <translation>置 </translation>
+    </message>
+    <message>
+        <source>negation</source>
+        <translation>取反</translation>
+    </message>
+    <message>
+        <source>Follow signal</source>
+        <translation>跟随信号</translation>
+    </message>
+    <message>
+        <source>The run pointer moves to the first line of min</source>
+        <translation>运行指针移到主程序第一行</translation>
+    </message>
+    <message>
+        <source>note</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>type</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>autoMode</source>
+        <translation>自动模式</translation>
+    </message>
+    <message>
+        <source>object</source>
+        <translation>对象</translation>
+    </message>
+    <message>
+        <source>func</source>
+        <translation>功能</translation>
+    </message>
+    <message>
+        <source>reset</source>
+        <translation>复位</translation>
+    </message>
+</context>
+<context>
     <name>DatabaseGuard</name>
     <message>
         <source>The user database was damaged. It is kept as %1, and the factory database takes its place: the default passwords hold again, and the earlier event log stays in the kept file.</source>
@@ -68,6 +245,29 @@
     <message>
         <source>The user database is damaged and could not be replaced, so no user can log in. Please check the file %1.</source>
         <translation>用户数据库已损坏且无法替换，因此任何用户都无法登录。请检查文件%1。</translation>
+    </message>
+</context>
+<context>
+    <name>DetailLogItem</name>
+    <message>
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>possible cause:</source>
+        <translation>可能原因：</translation>
+    </message>
+    <message>
+        <source>solution:</source>
+        <translation>解决方法：</translation>
+    </message>
+    <message>
+        <source>last</source>
+        <translation>上一条</translation>
+    </message>
+    <message>
+        <source>next</source>
+        <translation>下一条</translation>
     </message>
 </context>
 <context>
@@ -109,6 +309,93 @@
     <message>
         <source>Close</source>
         <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>EventLogWidget</name>
+    <message>
+        <source>event log</source>
+        <translation>事件日志</translation>
+    </message>
+    <message>
+        <source>to lead log</source>
+        <translation>导入日志</translation>
+    </message>
+    <message>
+        <source>derive log</source>
+        <translation>导出日志</translation>
+    </message>
+    <message>
+        <source>clear log</source>
+        <translation>清除日志</translation>
+    </message>
+    <message>
+        <source>affirm error</source>
+        <translation>确认错误</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>选择</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>import</source>
+        <translation>导入</translation>
+    </message>
+    <message>
+        <source>The selected directory is not a project!</source>
+        <translation>所选目录不是工程！</translation>
+    </message>
+    <message>
+        <source>affirm</source>
+        <translation>确认</translation>
+    </message>
+    <message>
+        <source>The file could not be imported; nothing has been changed.</source>
+        <translation>该文件无法导入，没有任何更改。</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>文件夹</translation>
+    </message>
+    <message>
+        <source>export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>The USB flash drive has a file with the same name, which will be overwritten!</source>
+        <translation>U盘中有同名文件，将被覆盖！</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>region</source>
+        <translation>区域</translation>
+    </message>
+    <message>
+        <source>log</source>
+        <translation>日志</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete the event log in field &apos;%1&apos;?</source>
+        <translation>确定删除“%1”区域的事件日志吗？</translation>
+    </message>
+    <message>
+        <source>clearError</source>
+        <translation>清除错误</translation>
+    </message>
+    <message>
+        <source>Do you want to confirm the error message?</source>
+        <translation>是否确认错误信息？</translation>
     </message>
 </context>
 <context>

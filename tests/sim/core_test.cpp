@@ -189,7 +189,7 @@ TEST_F(CoreTest, ServoJogStartStopAndClearError) {
     const VariablePlace angles = place("robCurrentAngel");
     const double start = core_.image().real(angles, 1);
 
-    send(command(1001, "\"axisNum\":2,\"pressFlag\":1"));
+    send(command(1001, "\"coord\":5,\"axisNum\":2,\"pressFlag\":1"));
     EXPECT_FALSE(core_.robot().jogging()) << "no jog with the servo off";
     EXPECT_EQ(real("robCurrentAngel", 1), start);
 
@@ -213,6 +213,14 @@ TEST_F(CoreTest, ServoJogStartStopAndClearError) {
     core_.tick(1.0);
     EXPECT_DOUBLE_EQ(real("robCurrentPos", 2), z + 10);
     EXPECT_EQ(integer("robCurrentCoordNum"), 1);
+
+    // Mechanical unit 1 moves the external axes, whatever the coordinate system.
+    send(command(1001, "\"mechanicalUnit\":1,\"axisNum\":2"));
+    const double ext = real("extAxisFeedbackTheta", 1);
+    core_.tick(1.0);
+    EXPECT_DOUBLE_EQ(real("extAxisFeedbackTheta", 1), ext + 10);
+    EXPECT_DOUBLE_EQ(real("robCurrentPos", 2), z + 10);
+    send(command(1001, "\"mechanicalUnit\":0"));
 
     send(command(1001, "\"pressFlag\":0"));
     EXPECT_FALSE(core_.robot().jogging());
@@ -242,6 +250,9 @@ TEST_F(CoreTest, ServoJogStartStopAndClearError) {
     EXPECT_EQ(integer("robErrorCode"), 0);
     EXPECT_EQ(integer("clearError"), 0);
     EXPECT_NE(counter(StatusImage::Block::Status), beforeClear);
+
+    send(command(1008, "\"softStart\":1"));
+    EXPECT_EQ(integer("softStart"), 0) << "a restart request is taken and cleared";
 
     send(command(1000, "\"enableType\":0"));
     EXPECT_EQ(integer("enableStatus"), 0);
@@ -298,7 +309,7 @@ TEST_F(CoreTest, ASingleStepMovesThreadZeroOneRowAndStops) {
 
 TEST_F(CoreTest, JointJogStopsAtTheAngleLimit) {
     send(command(1000, "\"enableType\":1"));
-    send(command(1001, "\"axisNum\":1,\"pressFlag\":1"));
+    send(command(1001, "\"coord\":5,\"axisNum\":1,\"pressFlag\":1"));
     core_.tick(100.0);
     EXPECT_DOUBLE_EQ(real("robCurrentAngel", 0), 170);
 }

@@ -275,7 +275,9 @@ TEST_F(ServerTest, JogMovesWhilePressFlagIsHeld) {
     ASSERT_TRUE(command(probe, linkPacket(1000, {{"enableType", Value(int32_t{1})}})));
     EXPECT_EQ(probe.word(128, 3282), 1) << "enableStatus";
     ASSERT_TRUE(
-        command(probe, linkPacket(1001, {{"axisNum", Value(int32_t{1})}, {"pressFlag", Value(int32_t{1})}})));
+        command(probe, linkPacket(1001, {{"coord", Value(int32_t{5})},
+                                         {"axisNum", Value(int32_t{1})},
+                                         {"pressFlag", Value(int32_t{1})}})));
     EXPECT_TRUE(sim_.waitUntil([&] { return *sim_.number("robCurrentAngel", 0) > start; }));
     ASSERT_TRUE(command(probe, linkPacket(1001, {{"pressFlag", Value(int32_t{0})}})));
     EXPECT_EQ(sim_.integer("robMoving"), 0);

@@ -111,7 +111,7 @@ TEST_F(CustomizeKeysTest, OutOfRangeValuesDisableTheKey) {
         {"negative type", {{"type", -1}, {"func", 1}}, 0, 0, 1},
         {"mode 5", {{"type", 2}, {"mode", 5}}, 0, 5, 0},
         {"func 4", {{"type", 1}, {"func", 4}}, 0, 0, 4},
-        {"func -1 keeps the type", {{"type", 1}, {"func", -1}}, 1, 0, -1},
+        {"func -1", {{"type", 1}, {"func", -1}}, 0, 0, -1},
         {"missing fields", {{"note", "n"}}, 0, 0, 0},
     };
     for (const Case& c : cases) {

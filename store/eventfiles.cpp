@@ -1,0 +1,140 @@
+// The event log's files on a USB disk: an export that holds the event records only, and the
+// import of such a file (or of a whole database, through importDatabase's checks).
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+#include <SQLiteCpp/Transaction.h>
+
+#include "app/core/log.h"
+#include "app/core/sqlpath.h"
+#include "robotlink/resultcode.h"
+#include "store/dbmanager.h"
+#include "store/eventlogmodel.h"
+#include "store/storages.h"
+
+namespace {
+
+const char* const kEventTable =
+    "CREATE TABLE 'sysinfoevent' ( 'event_time' TEXT PRIMARY KEY NOT NULL , 'event_user' TEXT NOT NULL , "
+    "'event_type' INTEGER NOT NULL , 'process_code' INTEGER NOT NULL , 'event_info' TEXT NOT NULL, "
+    "'event_cause' TEXT NOT NULL, 'event_method' TEXT NOT NULL)";
+
+bool holdsTable(const std::string& path, const char* table, std::string& error) {
+    try {
+        SQLite::Database db(path, SQLite::OPEN_READONLY);
+        return db.tableExists(table);
+    } catch (const std::exception& exception) {
+        error = DBManager::describe(exception);
+        return false;
+    }
+}
+
+// Writes the records into a new database file at path.
+bool writeEventFile(const std::string& path, const std::vector<User_sysinfoevent>& records, std::string& error) {
+    try {
+        SQLite::Database db(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        db.exec(kEventTable);
+        SQLite::Transaction transaction(db);
+        SQLite::Statement insert(db,
+                                 "INSERT INTO 'sysinfoevent' (event_time, event_user, event_type, process_code, "
+                                 "event_info, event_cause, event_method) VALUES (?, ?, ?, ?, ?, ?, ?)");
+        for (const User_sysinfoevent& r : records) {
+            insert.bind(1, r.event_time);
+            insert.bind(2, r.event_user);
+            insert.bind(3, r.event_type);
+            insert.bind(4, r.process_code);
+            insert.bind(5, r.event_info);
+            insert.bind(6, r.event_cause);
+            insert.bind(7, r.event_method);
+            insert.exec();
+            insert.reset();
+        }
+        transaction.commit();
+        return true;
+    } catch (const std::exception& exception) {
+        error = DBManager::describe(exception);
+        return false;
+    }
+}
+
+}  // namespace
+
+QString EventLogModel::databaseFileName() {
+    return QStringLiteral("User.sqlite");
+}
+
+int EventLogModel::exportEventDatabase(const QString& folder, bool overwrite, std::string* why) {
+    const QString target = QDir(folder).filePath(databaseFileName());
+    std::string error;
+    int result = ResultCode::Success;
+    if (!overwrite && QFileInfo::exists(target)) {
+        LOG_DEBUG("[EventLogModel::exportEventDatabase] {} is there already", target);
+        return ResultCode::TargetExists;
+    }
+    std::vector<User_sysinfoevent> records;
+    result = DBManager::getInstance()->get_all(makeEventStorage(), User_sysinfoevent(), records, error);
+    const QString temporary = QDir(folder).filePath(QStringLiteral(".") + databaseFileName() + ".export");
+    if (result == ResultCode::Success) {
+        QFile::remove(temporary);
+        if (!writeEventFile(temporary.toStdString(), records, error)) {
+            result = ResultCode::Failed;
+        } else if (QFileInfo::exists(target) && !QFile::remove(target)) {
+            error = "the file there cannot be replaced";
+            result = ResultCode::Failed;
+        } else if (!QFile::rename(temporary, target)) {
+            error = "the file cannot be put in place";
+            result = ResultCode::Failed;
+        }
+    }
+    if (result != ResultCode::Success) {
+        QFile::remove(temporary);
+        LOG_ERROR("[EventLogModel::exportEventDatabase] {} not written, ErrorCode={}, ErrorMsg:{}", target, result,
+                  error);
+        if (why != nullptr) {
+            *why = error;
+        }
+        return result;
+    }
+    LOG_INFO("[EventLogModel::exportEventDatabase] {} event records written to {}", records.size(), target);
+    return ResultCode::Success;
+}
+
+int EventLogModel::importEventFile(const QString& path, std::string* why) {
+    std::string error;
+    const std::string source = path.toStdString();
+    if (!QFileInfo(path).isFile()) {
+        error = "no such file";
+    } else if (holdsTable(source, "users", error)) {
+        return importDatabase(path, why);
+    } else if (error.empty() && !holdsTable(source, "sysinfoevent", error) && error.empty()) {
+        error = "the file holds no event records";
+    }
+    int result = error.empty() ? ResultCode::Success : ResultCode::Failed;
+    std::vector<User_sysinfoevent> records;
+    if (result == ResultCode::Success) {
+        result = DBManager::getInstance()->get_all(makeEventStorage(source), User_sysinfoevent(), records, error);
+    }
+    if (result == ResultCode::Success) {
+        // The newest records, as many as the table keeps.
+        if (records.size() > static_cast<std::size_t>(kMaxRecords)) {
+            records.erase(records.begin(), records.end() - kMaxRecords);
+        }
+        std::lock_guard<std::mutex> lock(recordMutex_);
+        result = DBManager::getInstance()->replace_all(makeEventStorage(), records, error);
+    }
+    if (result != ResultCode::Success) {
+        LOG_ERROR("[EventLogModel::importEventFile] {} not imported, ErrorCode={}, ErrorMsg:{}", path, result, error);
+        if (why != nullptr) {
+            *why = error;
+        }
+        return result;
+    }
+    LOG_INFO("[EventLogModel::importEventFile] {} event records taken from {}", records.size(), path);
+    importLog(QFileInfo(QString::fromStdString(SQLPath::getInstance()->getSQLPath())).fileName());
+    return ResultCode::Success;
+}

@@ -1,0 +1,298 @@
+// The event-log pages over a seeded store: the list newest first in both languages, queued
+// inserts on top within the cap, the detail page's position and steps, export of the records
+// only (asking before it overwrites), delete, the error acknowledgement at the stand-in and
+// imports that change nothing when they are refused.
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <memory>
+
+#include <SQLiteCpp/Database.h>
+
+#include "app/core/globalconfig.h"
+#include "app/core/sqlpath.h"
+#include "controlfixture.h"
+#include "pages/operation/detaillogitem.h"
+#include "pages/operation/eventlogmian.h"
+#include "pages/operation/eventlogwidget.h"
+#include "store/dbmanager.h"
+#include "store/eventlogmodel.h"
+#include "store/storages.h"
+#include "widgets/buttongroup.h"
+#include "widgets/inputs/dynamiccombobox.h"
+#include "widgets/logscrollareawidget.h"
+#include "widgets/tipwindow.h"
+
+namespace {
+
+QString logTr(const char* source) {
+    return trIn("EventLogWidget", source);
+}
+
+// Record i of a seeding: one second after record i - 1, errors and operation records in turn.
+User_sysinfoevent seedRecord(int i) {
+    User_sysinfoevent r;
+    r.event_time = EventLogModel::eventTime(QDateTime(QDate(2026, 3, 1), QTime(8, 0)).addSecs(i));
+    r.event_user = "operator";
+    r.event_type = i % 3;
+    r.process_code = (i % 2 == 0 ? 0 : EventLogModel::kModuleSpan) + i;
+    r.event_info = "record " + std::to_string(i);
+    r.event_cause = "cause " + std::to_string(i);
+    r.event_method = "remedy " + std::to_string(i);
+    return r;
+}
+
+std::int64_t tableCount(const char* table) {
+    SQLite::Database db(SQLPath::getInstance()->getSQLPath(), SQLite::OPEN_READONLY);
+    return db.execAndGet(std::string("SELECT count(*) FROM ") + table).getInt64();
+}
+
+class EventLogTest : public ControlPanelTest {
+protected:
+    void SetUp() override {
+        ControlPanelTest::SetUp();
+        seed(120);
+        connection_ = QObject::connect(TipWindow::getInstance(), &TipWindow::tipWidgetChange,
+                                       [this](const TipDialogItem& item) { titles_.push_back(item.title); });
+    }
+    void TearDown() override {
+        QObject::disconnect(connection_);
+        EventLogWidget::setChooser({});
+        delete main_;
+        ControlPanelTest::TearDown();
+    }
+    static void seed(int count) {
+        std::vector<User_sysinfoevent> records;
+        for (int i = 0; i < count; ++i) {
+            records.push_back(seedRecord(i));
+        }
+        std::string error;
+        ASSERT_EQ(DBManager::getInstance()->replace_all(makeEventStorage(), records, error), 50001) << error;
+    }
+    EventLogWidget* openLog(bool show = true) {
+        main_ = new EventLogMian(window());
+        main_->resize(1000, 560);
+        EXPECT_TRUE(main_->loadEventLogWidget());
+        EXPECT_FALSE(main_->loadEventLogWidget());
+        if (show) {
+            main_->show();
+        }
+        return main_->listPage();
+    }
+    static QStringList rowTexts(EventLogWidget* page, int row) {
+        BaseButton* item = page->rowButtons()->managedAt(row);
+        return item != nullptr ? item->getTextList() : QStringList();
+    }
+    // Answers the message box once it is up; for boxes run modally.
+    static void answerWhenShown(bool affirm) {
+        auto* timer = new QTimer;
+        QObject::connect(timer, &QTimer::timeout, timer, [timer, affirm] {
+            if (answerTip(affirm)) {
+                timer->deleteLater();
+            }
+        });
+        timer->start(10);
+    }
+    void chooseFolder(const QString& folder) {
+        EventLogChooser chooser;
+        chooser.chooseFolder = [folder](const QString&) { return folder; };
+        EventLogWidget::setChooser(chooser);
+    }
+    void chooseFile(const QString& file) {
+        EventLogChooser chooser;
+        chooser.openFile = [file](QWidget*, const QString&) { return file; };
+        EventLogWidget::setChooser(chooser);
+    }
+
+    EventLogMian* main_ = nullptr;
+    std::vector<QString> titles_;
+    QMetaObject::Connection connection_;
+};
+
+TEST_F(EventLogTest, TheListShowsSixteenRowsNewestFirstInBothLanguages) {
+    for (bool chinese : {false, true}) {
+        SCOPED_TRACE(chinese ? "Chinese" : "English");
+        ASSERT_TRUE(loadChinese(chinese));
+        EventLogModel::getInstance()->initModuleNames();
+        EventLogWidget* page = openLog(false);
+        EXPECT_EQ(page->currentModule(), trIn("QObject", "entire"));
+        EXPECT_EQ(page->logCount(), 120);
+        EXPECT_EQ(page->rowButtons()->managedCount(), EventLogWidget::kFirstRows);
+        EXPECT_EQ(rowTexts(page, 0).value(3).toStdString(), seedRecord(119).event_time);
+        EXPECT_EQ(rowTexts(page, 15).value(3).toStdString(), seedRecord(104).event_time);
+        EXPECT_EQ(rowTexts(page, 0).value(2), "record 119");
+        // Shown, the list fills its height, newest first, and loads a step more at the bottom.
+        main_->show();
+        const int first = page->rowButtons()->managedCount();
+        EXPECT_GT(first, 0);
+        EXPECT_EQ(rowTexts(page, 0).value(3).toStdString(), seedRecord(119).event_time);
+        page->list()->loadNextPage();
+        EXPECT_EQ(page->rowButtons()->managedCount(), first + EventLogWidget::kMoreRows);
+
+        // "operation" shows only its codes.
+        page->moduleBox()->setCurrentIndex(2);
+        EXPECT_EQ(page->logCount(), 60);
+        for (const QStringList& row : page->list()->rows()) {
+            EXPECT_GE(row.value(1).toInt(), EventLogModel::kModuleSpan);
+        }
+        delete main_;
+        main_ = nullptr;
+    }
+    ASSERT_TRUE(loadChinese(false));
+    EventLogModel::getInstance()->initModuleNames();
+}
+
+TEST_F(EventLogTest, ANewRecordComesOnTopAndTheListKeepsItsCap) {
+    seed(EventLogWidget::kMaxRows);
+    EventLogWidget* page = openLog();
+    ASSERT_EQ(page->logCount(), EventLogWidget::kMaxRows);
+    const QString oldest = QString::fromStdString(seedRecord(0).event_time);
+    ASSERT_EQ(page->list()->rows().last().value(3), oldest);
+    ASSERT_EQ(EventLogModel::getInstance()->addLog(LOGLEVEL_ERROR, 7001), 50001);
+    ASSERT_TRUE(waitFor([&] { return rowTexts(page, 0).value(1) == "7001"; }));
+    EXPECT_EQ(page->logCount(), EventLogWidget::kMaxRows);
+    EXPECT_NE(page->list()->rows().last().value(3), oldest) << "the oldest row left the list";
+}
+
+TEST_F(EventLogTest, TheDetailShowsItsPositionAndStepsThroughTheList) {
+    EventLogWidget* page = openLog();
+    page->rowButtons()->clickButton(4);
+    DetailLogItem* detail = main_->detailPage();
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(main_->currentWidget(), detail);
+    const QString entire = trIn("QObject", "entire");
+    EXPECT_EQ(detail->positionLabel()->text(), entire + " 5/120");
+    EXPECT_EQ(detail->managedAt(DetailLogItem::CauseLabel)->text(), "cause 115");
+    EXPECT_EQ(detail->managedAt(DetailLogItem::RemedyLabel)->text(), "remedy 115");
+    click(detail->lastButton());
+    EXPECT_EQ(detail->positionLabel()->text(), entire + " 4/120");
+
+    struct Case {
+        int row;
+        bool last;
+        bool next;
+    };
+    main_->setCurrentIndex(0);
+    const int shown = page->rowButtons()->managedCount();
+    for (const Case& c : {Case{0, false, true}, Case{shown - 1, true, true}}) {
+        main_->setCurrentIndex(0);
+        page->rowButtons()->clickButton(c.row);
+        EXPECT_EQ(detail->lastButton()->isEnabled(), c.last) << c.row;
+        EXPECT_EQ(detail->nextButton()->isEnabled(), c.next) << c.row;
+    }
+    // Past the shown rows the list loads more first.
+    click(detail->nextButton());
+    EXPECT_EQ(detail->positionLabel()->text(), entire + QStringLiteral(" %1/120").arg(shown + 1));
+    EXPECT_GT(page->rowButtons()->managedCount(), shown);
+    EXPECT_EQ(detail->managedAt(DetailLogItem::CauseLabel)->text(), QStringLiteral("cause %1").arg(119 - shown));
+
+    // Back to the list, which loads its module again.
+    click(detail->backButton());
+    EXPECT_EQ(main_->currentWidget(), page);
+    EXPECT_EQ(page->rowButtons()->currentIndex(), -1);
+}
+
+TEST_F(EventLogTest, ExportWritesTheRecordsOnlyAndAsksBeforeOverwriting) {
+    QTemporaryDir usb;
+    const QString target = usb.filePath("User.sqlite");
+    {
+        QFile old(target);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old");
+    }
+    chooseFolder(usb.path());
+    EventLogWidget* page = openLog();
+    page->moduleBox()->setCurrentIndex(1);  // "error"
+    const QStringList logs{"EventLog*.log"};
+
+    answerWhenShown(false);
+    page->toolGroupClick(EventLogWidget::ExportTool);
+    EXPECT_EQ(page->exportResult(), 50665);
+    EXPECT_TRUE(QDir(usb.path()).entryList(logs, QDir::Files).isEmpty()) << "cancel writes no text file";
+    QFile kept(target);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "old");
+    kept.close();
+
+    answerWhenShown(true);
+    page->toolGroupClick(EventLogWidget::ExportTool);
+    EXPECT_EQ(page->exportResult(), 50001);
+    EXPECT_EQ(QDir(usb.path()).entryList(logs, QDir::Files).size(), 1);
+    {
+        SQLite::Database exported(target.toStdString(), SQLite::OPEN_READONLY);
+        EXPECT_FALSE(exported.tableExists("users")) << "no user leaves the pendant";
+        EXPECT_EQ(exported.execAndGet("SELECT count(*) FROM sysinfoevent").getInt64(), 120);
+    }
+    EXPECT_EQ(EventLogModel::getInstance()->curModule(), 0) << "the store follows the shown module again";
+    EXPECT_EQ(page->logCount(), 60);
+}
+
+TEST_F(EventLogTest, DeleteEntireEmptiesListAndTable) {
+    EventLogWidget* page = openLog();
+    page->toolGroupClick(EventLogWidget::DeleteTool);
+    ASSERT_EQ(pendingTips(), 1);
+    EXPECT_EQ(titles_.back(), logTr("delete") + logTr("region") + logTr("log"));
+    ASSERT_TRUE(answerTip(true));
+    EXPECT_EQ(page->logCount(), 0);
+    EXPECT_EQ(page->rowButtons()->managedCount(), 0);
+    EXPECT_EQ(tableCount("sysinfoevent"), 0);
+}
+
+TEST_F(EventLogTest, AffirmErrorWritesOneClearError) {
+    EventLogWidget* page = openLog();
+    for (bool affirm : {false, true}) {
+        sim_->clearCommands();
+        click(page->toolRow()->managedAt(EventLogWidget::AcknowledgeTool));
+        ASSERT_EQ(pendingTips(), 1);
+        ASSERT_TRUE(answerTip(affirm));
+        EXPECT_EQ(memberValues(drainCommands(), "clearError"),
+                  affirm ? std::vector<std::string>{"1"} : std::vector<std::string>{});
+    }
+}
+
+TEST_F(EventLogTest, ARefusedImportChangesNothingAndAnExportedFileComesBack) {
+    QTemporaryDir usb;
+    EventLogWidget* page = openLog();
+    const std::int64_t users = tableCount("users");
+    // Files to import: not a database; a whole database (users included) from an operator who
+    // lacks the import right.
+    const QString garbage = usb.filePath("broken.sqlite");
+    {
+        QFile file(garbage);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(4096, 'x'));
+    }
+    const QString whole = usb.filePath("whole.sqlite");
+    ASSERT_TRUE(QFile::copy(QString::fromStdString(SQLPath::getInstance()->getSQLPath()), whole));
+    const QVariant user = GlobalConfig::getInstance()->getValue({"cur_user", "name"});
+    GlobalConfig::getInstance()->setValue({"cur_user", "name"}, QStringLiteral("operator"));
+    for (const QString& file : {garbage, whole, usb.filePath("missing.sqlite")}) {
+        SCOPED_TRACE(file.toStdString());
+        titles_.clear();
+        chooseFile(file);
+        page->toolGroupClick(EventLogWidget::ImportTool);
+        ASSERT_EQ(pendingTips(), 1);
+        EXPECT_EQ(titles_.back(), logTr("import"));
+        ASSERT_TRUE(answerTip(true));
+        EXPECT_EQ(tableCount("users"), users);
+        EXPECT_EQ(tableCount("sysinfoevent"), 120);
+        EXPECT_EQ(page->logCount(), 120);
+    }
+    GlobalConfig::getInstance()->setValue({"cur_user", "name"}, user);
+
+    // An exported file is read back in place of the records.
+    ASSERT_EQ(EventLogModel::getInstance()->exportEventDatabase(usb.path(), false), 50001);
+    seed(7);
+    page->updateModule(page->currentModule(), true);
+    ASSERT_EQ(page->logCount(), 7);
+    chooseFile(usb.filePath("User.sqlite"));
+    page->toolGroupClick(EventLogWidget::ImportTool);
+    EXPECT_EQ(pendingTips(), 0);
+    EXPECT_EQ(page->logCount(), 120);
+    EXPECT_EQ(tableCount("users"), users);
+}
+
+}  // namespace

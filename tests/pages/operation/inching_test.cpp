@@ -1,0 +1,221 @@
+// The jog page at the stand-in: one command per press ({axisNum, pressFlag 1}), a stop on every
+// way a held key can be lost, the keys locked by the robot's state, nothing sent without a link,
+// the jog moving what the coordinate system says, and the page chosen by the mechanical unit and
+// the coordinate system, also after changes made while hidden.
+#include <QComboBox>
+#include <QStackedWidget>
+#include <QTest>
+
+#include "controlfixture.h"
+#include "pages/operation/controlpanel.h"
+#include "pages/operation/inchingwidget.h"
+#include "widgets/buttongroup.h"
+#include "widgets/dynamicwidget.h"
+#include "widgets/gridwidget_axis.h"
+#include "widgets/moverobotbutton.h"
+
+namespace {
+
+constexpr int kModeRow = 1;
+constexpr int kMotorRow = 2;
+constexpr int kMoveThreadRow = 5;
+constexpr int kCoordinateRow = 8;
+constexpr int kMechanicalRow = 13;
+
+class InchingTest : public ControlPanelTest {
+protected:
+    void SetUp() override {
+        ControlPanelTest::SetUp();
+        panel_ = new ControlPanel(window());
+        panel_->resize(1000, 560);
+        panel_->show();
+        click(panel_->tabRow()->managedAt(ControlPanel::InchingTab));
+        inching_ = panel_->inchingPage();
+        motorsOn(true);
+        setStatus(kCoordinateRow, InchingWidget::kJointCoordinate);
+        sim_->setNumber("coord", InchingWidget::kJointCoordinate);
+    }
+    void motorsOn(bool on) {
+        setStatus(kMotorRow, on ? 1 : 0);
+        sim_->setNumber("enableStatus", on ? 1 : 0);
+    }
+    MoveRobotButton* jogKey(int page, int axis) const {
+        for (MoveRobotButton* key : inching_->jogGrid(page)->jogButtons()) {
+            if (key->getIndex() == axis) {
+                return key;
+            }
+        }
+        return nullptr;
+    }
+    std::vector<std::string> pressFlags() { return memberValues(drainCommands(), "pressFlag"); }
+
+    ControlPanel* panel_ = nullptr;
+    InchingWidget* inching_ = nullptr;
+};
+
+TEST_F(InchingTest, AHeldKeySendsOneCommandAndItsReleaseStops) {
+    MoveRobotButton* key = jogKey(InchingWidget::JointPage, -3);
+    ASSERT_NE(key, nullptr);
+    ASSERT_TRUE(key->isEnabled());
+    QTest::mousePress(key, Qt::LeftButton);
+    const std::vector<sim::AppliedCommand> press = drainCommands();
+    ASSERT_EQ(press.size(), 1u);
+    ASSERT_NE(commandMember(press[0], "axisNum"), nullptr);
+    EXPECT_EQ(*commandMember(press[0], "axisNum"), "-3");
+    EXPECT_EQ(*commandMember(press[0], "pressFlag"), "1");
+    sim_->clearCommands();
+    QTest::mouseRelease(key, Qt::LeftButton);
+    EXPECT_EQ(pressFlags(), std::vector<std::string>{"0"});
+}
+
+TEST_F(InchingTest, AHeldKeyStopsWhenAProgramStartsThePageHidesOrTheTabChanges) {
+    enum class Loss { ProgramStart, PanelHidden, TabSwitch };
+    for (Loss loss : {Loss::ProgramStart, Loss::PanelHidden, Loss::TabSwitch}) {
+        SCOPED_TRACE(static_cast<int>(loss));
+        panel_->show();
+        click(panel_->tabRow()->managedAt(ControlPanel::InchingTab));
+        setStatus(kMoveThreadRow, 0);
+        MoveRobotButton* key = jogKey(InchingWidget::JointPage, 2);
+        ASSERT_NE(key, nullptr);
+        ASSERT_TRUE(key->isEnabled());
+        QTest::mousePress(key, Qt::LeftButton);
+        EXPECT_EQ(pressFlags(), std::vector<std::string>{"1"});
+        sim_->clearCommands();
+        switch (loss) {
+            case Loss::ProgramStart:
+                setStatus(kMoveThreadRow, 1);
+                EXPECT_FALSE(inching_->isEnabled()) << "the whole page is locked";
+                break;
+            case Loss::PanelHidden:
+                panel_->hide();
+                break;
+            case Loss::TabSwitch:
+                click(panel_->tabRow()->managedAt(ControlPanel::RunTab));
+                break;
+        }
+        EXPECT_EQ(pressFlags(), std::vector<std::string>{"0"});
+        EXPECT_FALSE(MoveRobotButton::isMoving());
+        sim_->clearCommands();
+    }
+}
+
+TEST_F(InchingTest, TheKeysAreLockedByTheRobotsState) {
+    struct Case {
+        const char* what;
+        int row;
+        int value;
+    };
+    const Case cases[] = {
+        {"motors off", kMotorRow, 0},
+        {"Auto", kModeRow, 2},
+        {"a program runs", kMoveThreadRow, 1},
+    };
+    MoveRobotButton* key = jogKey(InchingWidget::JointPage, 1);
+    ASSERT_NE(key, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(key->isEnabled());
+        setStatus(c.row, c.value);
+        EXPECT_FALSE(key->isEnabled() && key->isVisibleTo(panel_) && inching_->isEnabled());
+        QTest::mousePress(key, Qt::LeftButton);
+        QTest::mouseRelease(key, Qt::LeftButton);
+        EXPECT_TRUE(memberValues(drainCommands(), "axisNum").empty());
+        setStatus(c.row, c.row == kMotorRow ? 1 : 0);
+        sim_->clearCommands();
+    }
+}
+
+TEST_F(InchingTest, WithoutALinkNothingIsSentAlsoAfterTheReconnect) {
+    MoveRobotButton* key = jogKey(InchingWidget::JointPage, 1);
+    ASSERT_NE(key, nullptr);
+    setLinkState(0);
+    EXPECT_EQ(key->RobotMove(), 50002);
+    EXPECT_FALSE(key->isJogging());
+    setLinkState(2);
+    const std::vector<sim::AppliedCommand> sent = drainCommands();
+    EXPECT_TRUE(memberValues(sent, "axisNum").empty());
+    for (const std::string& flag : memberValues(sent, "pressFlag")) {
+        EXPECT_EQ(flag, "0");
+    }
+}
+
+TEST_F(InchingTest, TheJogMovesWhatTheCoordinateSystemSays) {
+    struct Case {
+        int coordinate;
+        int page;
+        const char* moved;
+        const char* kept;
+    };
+    const Case cases[] = {
+        {5, InchingWidget::JointPage, "robCurrentAngel", "robCurrentPos"},
+        {1, InchingWidget::PosePage, "robCurrentPos", "robCurrentAngel"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.coordinate);
+        sim_->setNumber("coord", c.coordinate);
+        setStatus(kCoordinateRow, c.coordinate);
+        ASSERT_EQ(inching_->pageStack()->currentIndex(), c.page);
+        MoveRobotButton* key = jogKey(c.page, 1);
+        ASSERT_NE(key, nullptr);
+        const double moved = sim_->number(c.moved, 0).value_or(0);
+        const double kept = sim_->number(c.kept, 0).value_or(0);
+        QTest::mousePress(key, Qt::LeftButton);
+        drainCommands();
+        EXPECT_TRUE(waitFor([&] { return sim_->number(c.moved, 0).value_or(0) > moved; }));
+        QTest::mouseRelease(key, Qt::LeftButton);
+        drainCommands();
+        EXPECT_EQ(sim_->number(c.kept, 0).value_or(0), kept);
+        sim_->clearCommands();
+    }
+}
+
+TEST_F(InchingTest, TheMechanicalUnitAndTheCoordinateChooseThePage) {
+    struct Case {
+        int unit;
+        int coordinate;
+        int page;
+        bool coordinateEnabled;
+    };
+    const Case cases[] = {
+        {0, 5, InchingWidget::JointPage, true},     {0, 0, InchingWidget::PosePage, true},
+        {0, 1, InchingWidget::PosePage, true},      {0, 4, InchingWidget::PosePage, true},
+        {0, 6, InchingWidget::PosePage, true},      {1, 5, InchingWidget::ExternalPage, false},
+        {1, 0, InchingWidget::ExternalPage, false}, {0, 5, InchingWidget::JointPage, true},
+        // Another unit leaves the coordinate control as it was; a coordinate change then shows the
+        // external-axis page.
+        {2, 1, InchingWidget::ExternalPage, true},
+    };
+    DynamicWidget* coordinate = inching_->settingsGrid()->dynamicWidgetById(InchingWidget::kCoordinateRow);
+    ASSERT_NE(coordinate, nullptr);
+    for (bool hidden : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << "unit " << c.unit << " coordinate " << c.coordinate
+                                            << (hidden ? " while hidden" : ""));
+            if (hidden) {
+                panel_->hide();
+            }
+            setStatus(kMechanicalRow, c.unit);
+            setStatus(kCoordinateRow, c.coordinate);
+            if (hidden) {
+                panel_->show();
+            }
+            EXPECT_EQ(inching_->pageStack()->currentIndex(), c.page);
+            EXPECT_EQ(coordinate->controlWidget()->isEnabled(), c.coordinateEnabled);
+            if (!c.coordinateEnabled) {
+                auto* box = qobject_cast<QComboBox*>(coordinate->controlWidget());
+                ASSERT_NE(box, nullptr);
+                EXPECT_EQ(box->currentText(), trIn("QObject", "extAxis")) << "the tip stands in the box";
+            }
+        }
+        setStatus(kMechanicalRow, 0);
+    }
+    // The position grids show values but take no edits.
+    for (int page = 0; page < 3; ++page) {
+        for (DynamicWidget* row : inching_->positionGrid(page)->managedWidgets()) {
+            ASSERT_NE(row->controlWidget(), nullptr);
+            EXPECT_FALSE(row->controlWidget()->isEnabled()) << page;
+        }
+    }
+}
+
+}  // namespace
