@@ -9,6 +9,7 @@
 #include "pages/settings/manualwidget.h"
 #include "pages/settings/mechanicalwidget.h"
 #include "pages/settings/operatwidget.h"
+#include "pages/settings/othersetwidget.h"
 #include "pages/settings/settingmain.h"
 #include "shell/pageplaceholder.h"
 #include "shell/userpages.h"
@@ -121,8 +122,8 @@ QWidget* SettingFactory::create(int firstMenu, int secondMenu, QWidget* parent) 
         case 6:
             return secondPage("TimeAndLanguage", firstMenu, secondMenu, parent);
         case 7:
-            return secondPage("OtherSetWidget", firstMenu, secondMenu, parent,
-                              QCoreApplication::translate("QObject", "teachingSet"));
+            return new OtherSetWidget(firstMenu, secondMenu, QCoreApplication::translate("QObject", "teachingSet"),
+                                      parent);
         case 8:
             return secondPage("PowerSetWidget", firstMenu, secondMenu, parent);
         case 9:
