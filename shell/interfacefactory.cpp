@@ -10,6 +10,7 @@
 #include "pages/settings/mechanicalwidget.h"
 #include "pages/settings/operatwidget.h"
 #include "pages/settings/othersetwidget.h"
+#include "pages/settings/powersetwidget.h"
 #include "pages/settings/settingmain.h"
 #include "shell/pageplaceholder.h"
 #include "shell/userpages.h"
@@ -125,7 +126,7 @@ QWidget* SettingFactory::create(int firstMenu, int secondMenu, QWidget* parent) 
             return new OtherSetWidget(firstMenu, secondMenu, QCoreApplication::translate("QObject", "teachingSet"),
                                       parent);
         case 8:
-            return secondPage("PowerSetWidget", firstMenu, secondMenu, parent);
+            return new PowerSetWidget(firstMenu, secondMenu, parent);
         case 9:
             return secondPage("HandPulseWidget", firstMenu, secondMenu, parent,
                               QCoreApplication::translate("QObject", "HandPulse") +
