@@ -12,6 +12,7 @@
 #include "pages/settings/othersetwidget.h"
 #include "pages/settings/powersetwidget.h"
 #include "pages/settings/settingmain.h"
+#include "pages/settings/timeandlanguage.h"
 #include "shell/pageplaceholder.h"
 #include "shell/userpages.h"
 #include "widgets/middlewidgetbase.h"
@@ -121,7 +122,7 @@ QWidget* SettingFactory::create(int firstMenu, int secondMenu, QWidget* parent) 
         case 5:
             return secondPage("BackupsSetWidget", firstMenu, secondMenu, parent);
         case 6:
-            return secondPage("TimeAndLanguage", firstMenu, secondMenu, parent);
+            return new TimeAndLanguage(firstMenu, secondMenu, parent);
         case 7:
             return new OtherSetWidget(firstMenu, secondMenu, QCoreApplication::translate("QObject", "teachingSet"),
                                       parent);
