@@ -91,7 +91,13 @@ bool SyssettingModel::setLanguage(int language) {
         return false;
     }
     config->setValue({"global", "language"}, language);
-    config->saveFile();
+    if (!config->saveFile()) {
+        // Not stored, not switched: the next start would come up in the old language.
+        LOG_ERROR("[SyssettingModel::setLanguage] the configuration could not be saved; language = {}",
+                  language);
+        config->setValue({"global", "language"}, stored.isValid() ? stored : QVariant());
+        return false;
+    }
     return true;
 }
 
@@ -215,7 +221,8 @@ int SyssettingModel::setControllerTime(std::int64_t timestamp) {
     }
     const int result = robot->stateMgr()->setSetDataTime(static_cast<std::uint64_t>(timestamp));
     if (result != ResultCode::Success) {
-        LOG_ERROR("[SyssettingModel::setControllerTime] setDataTime = {} refused, code = {}", timestamp, result);
+        LOG_ERROR("[SyssettingModel::setControllerTime] setDataTime = {} refused, code = {}", timestamp,
+                  result);
     }
     return result;
 }

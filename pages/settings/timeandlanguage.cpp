@@ -147,8 +147,10 @@ void TimeAndLanguage::setSelectedDate(const QDate& date) {
 }
 
 std::int64_t TimeAndLanguage::convertToTimestamp(int year, int month, int day, int hour, int minute) {
+    // A time that is none would count as midnight: it is refused like a day that is none.
+    const bool valid = QDate::isValid(year, month, day) && QTime::isValid(hour, minute, 0);
     const QDateTime moment(QDate(year, month, day), QTime(hour, minute, 0), Qt::LocalTime);
-    const std::int64_t timestamp = moment.isValid() ? moment.toSecsSinceEpoch() : -1;
+    const std::int64_t timestamp = valid && moment.isValid() ? moment.toSecsSinceEpoch() : -1;
     LOG_DEBUG(
         "[TimeAndLanguage::convertToTimestamp] year = {},month = {},day = {};hour = {},minute = {};timestamp "
         "= "
@@ -309,6 +311,12 @@ void TimeAndLanguage::switchLanguage() {
     }
     SyssettingModel* settings = SyssettingModel::getInstance();
     if (!settings->setLanguage(index + 1)) {
+        if (settings->getLanguage() != index + 1) {
+            TipWindow::getInstance()->addDialogItem(
+                TipWindow::Error, qtr("System language switching"),
+                qtr(QT_TRANSLATE_NOOP("QObject", "The language could not be stored; it stays as it is.")), {},
+                QString(), qtr("affirm"));
+        }
         return;
     }
     // This page goes away with the main window here: nothing of it is touched afterwards.

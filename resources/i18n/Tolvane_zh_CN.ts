@@ -2713,6 +2713,34 @@ SFD3001+60*( %1 -1) 电机类型代码：
         <translation>权限设置</translation>
     </message>
     <message>
+        <source>The language could not be stored; it stays as it is.</source>
+        <translation>语言未能保存，保持不变。</translation>
+    </message>
+    <message>
+        <source>The project was not renamed: the name must be a name of the robot language of at most 19 characters that no other project has.</source>
+        <translation>工程未重命名：名称必须是机器人语言的名称，最多19个字符，且不能与其他工程重名。</translation>
+    </message>
+    <message>
+        <source>projectLead</source>
+        <translation>工程导入</translation>
+    </message>
+    <message>
+        <source>projectDerive</source>
+        <translation>工程导出</translation>
+    </message>
+    <message>
+        <source>project</source>
+        <translation>工程</translation>
+    </message>
+    <message>
+        <source>item setting</source>
+        <translation>项目设置</translation>
+    </message>
+    <message>
+        <source>projectName</source>
+        <translation>工程名称</translation>
+    </message>
+    <message>
         <source>Import (export) successful!</source>
         <translation>导入（导出）成功！</translation>
     </message>

@@ -2,15 +2,19 @@
 // one refresh per tick while shown, the automatic-time switch kept in memory only, the date and
 // time dialog with today's moment and its confirmed moment at the controller's clock, the
 // timestamp in the local zone, and the "use" button by the stored language.
+#include <sys/resource.h>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QJsonObject>
 #include <QLabel>
+#include <QTextEdit>
+#include <csignal>
 #include <cstdlib>
 #include <ctime>
 
 #include "app/core/globalconfig.h"
 #include "app/core/globaltimermodel.h"
+#include "app/main/controller.h"
 #include "pages/settings/timeandlanguage.h"
 #include "settingsfixture.h"
 #include "widgets/buttongroup.h"
@@ -141,7 +145,14 @@ TEST_F(TimeAndLanguageTest, TheDialogOpensAtTodayAndItsConfirmedMomentReachesThe
     click(page->changeTimeButton());
     ASSERT_NE(page->hourEdit(), nullptr);
     EXPECT_NE(page->selectedTime(), QTime(7, 5));
-    page->timeDialog()->closeDialog();
+    // A moment that is none is refused aloud, and nothing is sent.
+    page->hourEdit()->setText("99");
+    sim_->clearCommands();
+    page->timeDialog()->save();
+    EXPECT_EQ(drainCommands().count("setDataTime"), 0u);
+    ASSERT_EQ(pendingTips(), 1);
+    EXPECT_EQ(TipWindow::getInstance()->findChild<QTextEdit*>()->toPlainText(),
+              qobjectTr("The controller clock could not be set."));
 }
 
 TEST_F(TimeAndLanguageTest, TheTimestampIsTheLocalMomentInTheSystemZone) {
@@ -159,6 +170,7 @@ TEST_F(TimeAndLanguageTest, TheTimestampIsTheLocalMomentInTheSystemZone) {
         EXPECT_EQ(page->convertToTimestamp(2026, 3, 1, 8, 30), c.expected) << c.zone;
     }
     EXPECT_EQ(page->convertToTimestamp(2026, 2, 30, 8, 30), -1) << "no such day";
+    EXPECT_EQ(page->convertToTimestamp(2026, 3, 1, 24, 0), -1) << "no such hour";
 }
 
 TEST_F(TimeAndLanguageTest, UseIsEnabledOnlyForTheLanguageNotInForce) {
@@ -186,6 +198,36 @@ TEST_F(TimeAndLanguageTest, UseIsEnabledOnlyForTheLanguageNotInForce) {
     ASSERT_EQ(pendingTips(), 1);
     ASSERT_TRUE(answerTip(false));
     EXPECT_EQ(config->getValue({"global", "language"}).toInt(), 1);
+    config->setValue({"global", "language"}, saved);
+}
+
+TEST_F(TimeAndLanguageTest, ALanguageThatCannotBeStoredIsReportedAndNothingRestarts) {
+    GlobalConfig* config = GlobalConfig::getInstance();
+    const QVariant saved = config->getValue({"global", "language"});
+    config->setValue({"global", "language"}, 1);
+    TimeAndLanguage* page = shownPage();
+    ASSERT_NE(page, nullptr);
+    page->languageGroup()->clickButton(1);
+    click(page->useButton());
+    ASSERT_EQ(pendingTips(), 1);
+    {
+        // A full disk: no file may grow past a few bytes.
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit old{};
+        getrlimit(RLIMIT_FSIZE, &old);
+        rlimit tight = old;
+        tight.rlim_cur = 16;
+        setrlimit(RLIMIT_FSIZE, &tight);
+        answerTip(true);
+        setrlimit(RLIMIT_FSIZE, &old);
+    }
+    EXPECT_EQ(config->getValue({"global", "language"}).toInt(), 1);
+    EXPECT_EQ(GlobalConfig::loadJson(config->filePath()).value("global").toObject().value("language").toInt(),
+              1);
+    EXPECT_EQ(Controller::getInstance()->getLoginWidget(), nullptr) << "no restart";
+    ASSERT_EQ(pendingTips(), 1);
+    EXPECT_EQ(TipWindow::getInstance()->findChild<QTextEdit*>()->toPlainText(),
+              qobjectTr("The language could not be stored; it stays as it is."));
     config->setValue({"global", "language"}, saved);
 }
 
