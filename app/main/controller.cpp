@@ -145,6 +145,14 @@ void Controller::setCodeEditer(CodeEditer* editor) {
     codeEditer_ = editor;
 }
 
+CodeEditer* Controller::getSecondCodeEditer() const {
+    return secondCodeEditer_.data();
+}
+
+void Controller::setSecondCodeEditer(CodeEditer* editor) {
+    secondCodeEditer_ = editor;
+}
+
 void Controller::unwireMainWindow(MainWindow* window) {
     MiddleWidgetBase::clearMenuCache();
     if (FullscreenDialog::hasInstance() && FullscreenDialog::getInstance()->parent() == window) {

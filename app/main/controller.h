@@ -40,6 +40,9 @@ public:
     // The registered program editor, or null; a compile reloads the module it shows.
     CodeEditer* getCodeEditer() const;
     void setCodeEditer(CodeEditer* editor);
+    // The second program editor (the user page's viewer), or null.
+    CodeEditer* getSecondCodeEditer() const;
+    void setSecondCodeEditer(CodeEditer* editor);
 
     // Registrations that keep the view.
     void setMainWindow(MainWindow* window);
@@ -128,6 +131,7 @@ private:
     QPointer<LoginWidget> loginWidget_;
     QPointer<EventLogWidget> eventLogWidget_;
     QPointer<CodeEditer> codeEditer_;
+    QPointer<CodeEditer> secondCodeEditer_;
     QPointer<CodeEditerGroup> codeEditerGroup_;
     QPointer<CodeEditerGroup> secondCodeEditerGroup_;
     // Whether the registered event-log page is on screen; the event log asks from both threads.

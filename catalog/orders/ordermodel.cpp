@@ -54,6 +54,7 @@ OrderModel::OrderModel()
 }
 
 void OrderModel::buildOrders() {
+    ++buildCount_;
     orderGroups_.clear();
     orderParameters_.clear();
     for (const char* title : ordertable::kGroupTitles) {

@@ -23,6 +23,9 @@ class OrderModel : public QObject, public Singleton<OrderModel> {
 public:
     // Rebuilds the groups and parameter labels; start-up calls it after installing the translation.
     void buildOrders();
+    // Counts the builds, so that a reader can keep what it derives from the word lists until the
+    // next build.
+    int buildCount() const { return buildCount_; }
 
     QStringList beginWords() const { return beginWords_; }
     QStringList midWords() const { return midWords_; }
@@ -95,4 +98,5 @@ private:
     QMap<QString, QStringList> orderParameters_;
     QStringList optionalParameters_;
     OperandTyping* typing_ = nullptr;
+    int buildCount_ = 0;
 };

@@ -1,25 +1,140 @@
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QPlainTextEdit>
 #include <QString>
+#include <QTextCursor>
+#include <vector>
 
-// The program editor's text of one module file. Grows into the full editor; for now it knows
-// its file, takes a text without reporting an edit and tells whether the text was changed since.
+#include "pages/editor/operationcode.h"
+
+class CodeEditerHighlight;
+
+// The text widget of one module of a robot program: one row per line of the module file,
+// numbered from 0. The operator does not type into it; rows are selected by touch and changed
+// by the operations of the order panels and the editor page. Every change of content while the
+// program is idle asks the page to save the module (saveFile).
 class CodeEditer : public QPlainTextEdit {
     Q_OBJECT
 public:
-    explicit CodeEditer(QWidget* parent = nullptr);
+    // Kind 0 is the program editor and kind 2 the second (read-only) one; both register with the
+    // Controller. Other kinds are not registered anywhere.
+    explicit CodeEditer(QWidget* parent = nullptr, int kind = 1);
 
+    int kind() const { return kind_; }
+    CodeEditerHighlight* highlighter() const { return highlight_; }
+
+    // ---- Module and text ----
+    // Opens a module: empties both operation stacks and reports that neither a revoke nor a
+    // recovery is possible.
+    void setModuleInfo(const QString& threadName, const QString& moduleName, const QString& filePath);
     QString filePath() const { return filePath_; }
     void setFilePath(const QString& path) { filePath_ = path; }
-    // Replaces the text without edit signals, keeps a copy for change detection and refreshes
-    // the line numbers.
+    QString threadName() const { return threadName_; }
+    QString moduleName() const { return moduleName_; }
+    // Replaces the whole text without a save request; the highlighter colours it step by step.
     void loadCodeText(const QString& text);
+    // Re-formats the module, shows and saves the result; the save's result code.
+    int formatCurModuleFile();
+    // Editing allowed (read-only otherwise, styled by the property "textEnable") and scroll bars.
+    void setEditable(bool textEnable, bool scrollEnable);
+    bool isTextEnabled() const { return textEnable_; }
+    bool isScrollEnabled() const { return scrollEnable_; }
+    // Whether the text differs from the one last loaded.
     bool isTextChanged() const { return toPlainText() != loadedText_; }
-    int lineCount() const { return lineCount_; }
+    int lineCount() const { return blockCount(); }
+
+    // ---- Cursor and rows ----
+    int getCurRow() const;
+    // The cursor to the start of the row; a row outside the text is taken as the nearest row.
+    void setCursorRow(int row);
+    bool moveCursorToRowStart();
+    int getRowHeight() const;
+    int getVScrollValue() const;
+    // Rows first to last, each on its own line; empty when the range holds no row.
+    QString getRowsText(int first, int last) const;
+    // The first row r, from <= r < to, whose text is exactly `text`; -1 when none. A from outside
+    // the text starts at row 0, a to outside it ends at the last row.
+    int findRow(const QString& text, int from, int to) const;
+
+    // ---- Selection ----
+    void setSelectRow(int row, bool highlight, bool blockFlag);
+    void setSelectRows(const std::vector<int>& rows, bool blockFlag);
+    void addSelectRow(int row);
+    void addSelectRows(const std::vector<int>& rows, bool blockFlag);
+    // Row -1 drops the selected word.
+    void setSelectVariable(int row, int firstColumn, int lastColumn);
+    std::vector<int> getSelectRows() const { return selectRows_; }
+    QList<int> getSelectVariable() const { return selectVariable_; }
+    // Smallest and largest selected row, both -1 when none is selected.
+    void getSelectRange(int& first, int& last) const;
+    // The row selected first, or the cursor's row when none is selected.
+    int getBaseRow() const;
+    // The selected word, else the selected rows' text, else empty.
+    QString getSelectText() const;
+    QString getSelectRowsText() const { return selectText_; }
+    QString getSelectOrderName() const { return selectOrderName_; }
+    QString getCurRowText() const { return curRowText_; }
+    bool isBlockSelect() const { return blockSelect_; }
+    bool isSelectHighlight() const { return selectHighlight_; }
+    void updateSelectInfo();
+    void updateSelectHighlight();
+    // Gives the characters begin..end the selection background, taking it from the range that
+    // had it; (0, 0) only removes it.
+    void setHighlightRange(int begin, int end);
+    int highlightBegin() const { return highlightBegin_; }
+    int highlightEnd() const { return highlightEnd_; }
+
+signals:
+    void revokeModifySignals(bool state);
+    void cancelRevokeModifySignals(bool state);
+    void mouseDoubleClickSignals();
+    void vscrollValueChanged(int value);
+    void increaseFontSize();
+    void decreaseFontSize();
+    void blockClicked();
+    void saveFile(QString text);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
 
 private:
+    void onCursorMoved();
+    void onTextChanged();
+    // The whole text replaced quietly, then coloured step by step.
+    void replaceText(const QString& text);
+    void addRow(int row);
+    void reapplyStyle();
+
+    int kind_;
+    CodeEditerHighlight* highlight_ = nullptr;
+    std::vector<OperationCode> curOperationCode_;
+    std::vector<OperationCode> cancelOperationCode_;
+    QTextCursor m_cursor;
+    bool cursorMoved_ = false;
+    std::vector<int> selectRows_;
+    bool blockSelect_ = false;
+    bool selectHighlight_ = false;
+    QList<int> selectVariable_;
+    int highlightBegin_ = 0;
+    int highlightEnd_ = 0;
+    bool textEnable_ = true;
+    bool scrollEnable_ = true;
+    QString selectText_;
+    QString selectOrderName_;
+    QString curRowText_;
+    QString threadName_;
+    QString moduleName_;
     QString filePath_;
+    QByteArray fileMd5_;
+    // The text as last loaded, for isTextChanged.
     QString loadedText_;
-    int lineCount_ = 0;
 };

@@ -42,7 +42,7 @@ CodeEditerGroup::CodeEditerGroup(QWidget* parent, int kind) : MurakBackLoadWidge
     auto* areaLayout = new QHBoxLayout(editorArea_);
     areaLayout->setContentsMargins(0, 0, 0, 0);
     areaLayout->setSpacing(0);
-    editor_ = new CodeEditer(editorArea_);
+    editor_ = new CodeEditer(editorArea_, kind);
     editor_->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Preferred);
     editor_->viewport()->setCursor(Qt::ArrowCursor);
     editor_->setCursorWidth(3);
@@ -91,7 +91,7 @@ void CodeEditerGroup::setFilePath(const QString& project, const QString& thread,
         return;
     }
     if (editor_ != nullptr) {
-        editor_->setFilePath(path);
+        editor_->setModuleInfo(thread, module, path);
         editor_->loadCodeText(text);
     }
     if (!isPageHidden()) {

@@ -6786,6 +6786,14 @@ Please try again in %1 s.</source>
         <translation>加载模块文件失败。</translation>
     </message>
     <message>
+        <source>Format File</source>
+        <translation>格式化文件</translation>
+    </message>
+    <message>
+        <source>Save formated file fail.</source>
+        <translation>保存格式化后的文件失败。</translation>
+    </message>
+    <message>
         <source>start</source>
         <translation>启动</translation>
     </message>
