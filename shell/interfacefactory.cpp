@@ -6,6 +6,8 @@
 #include "app/core/log.h"
 #include "app/main/myapplication.h"
 #include "app/main/splashscreen.h"
+#include "pages/editor/codemain.h"
+#include "pages/editor/robotrasklistwidget.h"
 #include "pages/settings/manualwidget.h"
 #include "pages/settings/mechanicalwidget.h"
 #include "pages/settings/operatwidget.h"
@@ -79,9 +81,9 @@ const FactoryRow kFactories[InterfaceFactory::kFirstMenuCount] = {
 QWidget* CodeFactory::create(int firstMenu, int secondMenu, QWidget* parent) {
     switch (secondMenu) {
         case -1:
-            return firstPage("CodeMain", firstMenu, parent);
+            return new CodeMain(firstMenu, parent);
         case 0:
-            return secondPage("RobotRaskListWidget", firstMenu, secondMenu, parent);
+            return new RobotRaskListWidget(firstMenu, secondMenu, parent);
         case 1:
             return secondPage("CodeeditorWidget", firstMenu, secondMenu, parent);
         default:

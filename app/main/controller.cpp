@@ -10,6 +10,7 @@
 #include "app/main/syssettingmodel.h"
 #include "pages/editor/codeediter.h"
 #include "pages/editor/codeeditergroup.h"
+#include "pages/editor/robotrasklistwidget.h"
 #include "pages/operation/eventlogwidget.h"
 #include "params/rbparamodel.h"
 #include "program/image/program.h"
@@ -308,6 +309,39 @@ void Controller::setCodeEditerGroup(CodeEditerGroup* group) {
 void Controller::setSecondCodeEditerGroup(CodeEditerGroup* group) {
     secondCodeEditerGroup_ = group;
     connectCodeEditerGroup(group);
+}
+
+void Controller::setRobotRaskListWidget(RobotRaskListWidget* page) {
+    robotRaskListWidget_ = page;
+    if (page == nullptr) {
+        return;
+    }
+    // Direct: the page gets each operation's result as the signal's return value.
+    RobotRaskModel* store = RobotRaskModel::getInstance();
+    connect(page, &RobotRaskListWidget::createThread, store, &RobotRaskModel::createThread,
+            Qt::DirectConnection);
+    connect(page, &RobotRaskListWidget::createProject, store, &RobotRaskModel::createProject,
+            Qt::DirectConnection);
+    connect(page, &RobotRaskListWidget::createModule, store, &RobotRaskModel::createModule,
+            Qt::DirectConnection);
+    connect(page, &RobotRaskListWidget::getPathNumber, store, &RobotRaskModel::listSubDirs,
+            Qt::DirectConnection);
+    connect(page, &RobotRaskListWidget::getFileNumber, store, &RobotRaskModel::listFiles,
+            Qt::DirectConnection);
+    connect(page, &RobotRaskListWidget::delModuleFile, store, &RobotRaskModel::delModuleFile,
+            Qt::DirectConnection);
+    connect(page, &RobotRaskListWidget::delPathThread, store, &RobotRaskModel::delPathThread,
+            Qt::DirectConnection);
+    connect(page, &RobotRaskListWidget::changePath, store, &RobotRaskModel::changePath, Qt::DirectConnection);
+    connect(page, &RobotRaskListWidget::changeFile, store, &RobotRaskModel::changeFile, Qt::DirectConnection);
+    connect(page, &RobotRaskListWidget::getThreadsInfo, store, &RobotRaskModel::getThreadInfoList,
+            Qt::DirectConnection);
+    connect(page, &RobotRaskListWidget::is_MianModule, store, &RobotRaskModel::is_MianModule,
+            Qt::DirectConnection);
+}
+
+RobotRaskListWidget* Controller::getRobotRaskListWidget() const {
+    return robotRaskListWidget_.data();
 }
 
 void Controller::connectCodeEditerGroup(CodeEditerGroup* group) {

@@ -23,6 +23,7 @@ class MainWindow;
 class MenuModel;
 class MiddleWidgetBase;
 class PowerModel;
+class RobotRaskListWidget;
 class TabBarModel;
 
 // The one object through which the views reach the models. Views hand themselves to it when they
@@ -70,6 +71,9 @@ public:
     template <typename View>
     void setProgramDataWidget(View* view);
     void setMiddleWidget(MiddleWidgetBase* page);
+    // The project manager page (the last registered); its file signals go to the project store.
+    void setRobotRaskListWidget(RobotRaskListWidget* page);
+    RobotRaskListWidget* getRobotRaskListWidget() const;
 
     void closeLoginWidget();
     void closeMainWindow();
@@ -134,6 +138,7 @@ private:
     QPointer<CodeEditer> secondCodeEditer_;
     QPointer<CodeEditerGroup> codeEditerGroup_;
     QPointer<CodeEditerGroup> secondCodeEditerGroup_;
+    QPointer<RobotRaskListWidget> robotRaskListWidget_;
     // Whether the registered event-log page is on screen; the event log asks from both threads.
     std::atomic<bool> eventLogShown_{false};
     // Outside 0 to 2 so that the first poll announces the state it finds.

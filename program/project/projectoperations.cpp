@@ -63,6 +63,30 @@ bool isRealFolder(const QString& path) {
     return info.isDir() && !info.isSymLink();
 }
 
+// One entry of its parent: no separator, not "." nor "..", not empty. A folder that is only read
+// may have any such name.
+bool isSingleEntryName(const QString& name) {
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
+           !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) && !name.contains(QChar(0));
+}
+
+// Whether the path lies `depth` levels below the project folder (1: a thread folder, 2: a module
+// file), with no symbolic link on the way down to it.
+bool liesInProject(const QString& path, const QString& projectPath, int depth) {
+    const QString project = QDir::cleanPath(QFileInfo(projectPath).absoluteFilePath());
+    QString clean = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    for (int level = depth; level > 0; --level) {
+        const QFileInfo entry(clean);
+        // A module file may be a link (only the link is renamed or removed), a folder not.
+        const bool moduleFile = depth == 2 && level == depth;
+        if (entry.fileName().isEmpty() || (!moduleFile && entry.isSymLink())) {
+            return false;
+        }
+        clean = entry.absolutePath();
+    }
+    return clean == project;
+}
+
 }  // namespace
 
 void RobotRaskModel::setQuestionSink(QuestionSink sink) {
@@ -78,6 +102,14 @@ bool RobotRaskModel::askQuestion(int kind, const QString& title, const QString& 
 RobotRaskModel::QuestionSink& RobotRaskModel::questionSink() {
     static QuestionSink sink;
     return sink;
+}
+
+bool RobotRaskModel::inCurrentProject(const QString& path, int depth, const char* caller) const {
+    if (liesInProject(path, getCurProjectPath(), depth)) {
+        return true;
+    }
+    LOG_ERROR("[{}] refused path outside the current project: {}", caller, path);
+    return false;
 }
 
 bool RobotRaskModel::safeChildPath(const QString& parentPath, const QString& name, QString& path) const {
@@ -176,6 +208,9 @@ int RobotRaskModel::createModule(const QString& threadPath, const QString& threa
 }
 
 int RobotRaskModel::changePath(const QString& threadPath, const QStringList& description, bool changeName) {
+    if (!inCurrentProject(threadPath, 1, "RobotRaskModel::changePath")) {
+        return ResultCode::Failed;
+    }
     if (description.size() < 4) {
         LOG_ERROR("[RobotRaskModel::changePath] Thread info's size < {}", 4);
         return ResultCode::Failed;
@@ -221,6 +256,9 @@ int RobotRaskModel::changePath(const QString& threadPath, const QStringList& des
 }
 
 int RobotRaskModel::changeFile(const QString& filePath, const QString& threadName, const QString& newName) {
+    if (!inCurrentProject(filePath, 2, "RobotRaskModel::changeFile")) {
+        return ResultCode::Failed;
+    }
     const QFileInfo file(filePath);
     if (!file.isFile()) {
         return ResultCode::FileMissing;
@@ -328,6 +366,9 @@ bool RobotRaskModel::delPath(const QString& path) {
 
 int RobotRaskModel::delModuleFile(const QString& filePath, const QString& threadName,
                                   const QString& moduleName, const bool& delMainFunc) {
+    if (!inCurrentProject(filePath, 2, "RobotRaskModel::delModuleFile")) {
+        return ResultCode::Failed;
+    }
     if (!delMainFunc && is_MianModule(filePath)) {
         return ResultCode::FileMissing;
     }
@@ -341,6 +382,10 @@ int RobotRaskModel::delModuleFile(const QString& filePath, const QString& thread
 }
 
 int RobotRaskModel::delPathThread(const QString& threadPath, const QString& threadName) {
+    // Every file of the folder goes: only a thread folder of the open project.
+    if (!inCurrentProject(threadPath, 1, "RobotRaskModel::delPathThread")) {
+        return ResultCode::Failed;
+    }
     for (const QString& file : QDir(threadPath).entryList(QDir::Files | QDir::Hidden, QDir::NoSort)) {
         if (delModuleFile(joinPath(threadPath, file), threadName, file, true) != ResultCode::Success) {
             return ResultCode::ThreadDeleteFailed;
@@ -701,9 +746,16 @@ int RobotRaskModel::replaceProjectThreads(const QString& projectPath, const QVec
 
 bool RobotRaskModel::checkPathToProject(const QString& parentPath, const QString& name,
                                         const bool& ischeckSize, const bool& checkName) {
-    Q_UNUSED(checkName)  // an imported project whose name is no identifier would never compile
-    QString path;
-    if (!safeChildPath(parentPath, name, path) || !isRealFolder(path)) {
+    // The folder is only read, so with the name check off any folder name will do (the importer
+    // names the copy); it must still be one entry of its parent.
+    if (checkName ? !ProgramDataModel::isIdentifier(name) : !isSingleEntryName(name)) {
+        return false;
+    }
+    if (!isRealFolder(parentPath)) {
+        return false;
+    }
+    const QString path = joinPath(QDir(parentPath).absolutePath(), name);
+    if (!isRealFolder(path)) {
         return false;
     }
     QStringList files;
@@ -719,6 +771,35 @@ bool RobotRaskModel::checkPathToProject(const QString& parentPath, const QString
     if (isProject && ischeckSize && getPathSize(path) > kMaxImportBytes) {
         return false;
     }
-    // A copy that broke off (a table cut short, a listed thread missing) is no project.
-    return isProject && isWholeProject(path);
+    // A copy that broke off (a table cut short, a listed thread missing) is no project; nor is one
+    // whose thread or module names would make paths of the project's row actions.
+    return isProject && isWholeProject(path) && hasIdentifierNames(path);
+}
+
+bool RobotRaskModel::hasIdentifierNames(const QString& path) const {
+    QFile file(joinPath(path, kProConfigFile));
+    if (!file.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    const QJsonObject threads =
+        QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("ThreadInfo")).toObject();
+    for (auto it = threads.begin(); it != threads.end(); ++it) {
+        if (!ProgramDataModel::isIdentifier(it.key())) {
+            LOG_WARN("[RobotRaskModel::hasIdentifierNames] thread name {} refused", it.key());
+            return false;
+        }
+    }
+    for (const QFileInfo& folder : realEntries(path, QDir::Dirs)) {
+        if (!ProgramDataModel::isIdentifier(folder.fileName())) {
+            LOG_WARN("[RobotRaskModel::hasIdentifierNames] thread folder {} refused", folder.fileName());
+            return false;
+        }
+        for (const QFileInfo& module : realEntries(folder.filePath(), QDir::Files)) {
+            if (!ProgramDataModel::isIdentifier(module.fileName())) {
+                LOG_WARN("[RobotRaskModel::hasIdentifierNames] module file {} refused", module.filePath());
+                return false;
+            }
+        }
+    }
+    return true;
 }

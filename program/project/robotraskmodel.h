@@ -132,8 +132,14 @@ public slots:
     // Paste, save as, export (empty name and source: the current project) and import; 0 when the
     // operator refused to overwrite.
     int copyDirectoryProJect(const QString& destinationParent, const QString& name, const QString& sourcePath);
+    // A folder that may be imported: a small whole project whose thread and module names are
+    // identifiers. Its own name must be an identifier only with checkName; without, any name of
+    // one folder entry will do (the folder is only read).
     bool checkPathToProject(const QString& parentPath, const QString& name, const bool& ischeckSize,
                             const bool& checkName);
+    // The automatic name of a new project from the proposal, free as a name and as a folder of the
+    // root; empty when none is found.
+    QString freeProjectName(const QString& proposal);
     int copyResult() const { return copyResult_; }
     // Replaces the thread folders and the thread table of a project (and its Data.json by
     // dataFile unless that is empty), all written beside the project first and renamed into
@@ -161,8 +167,10 @@ private:
     int copyProjectWhole(const QString& source, const QString& destination);
     bool sameFiles(const QString& source, const QString& copy, int depth) const;
     bool isWholeProject(const QString& path) const;
-    // The automatic name of a self-paste, free as a name and as a folder of the root.
-    QString freeProjectName(const QString& proposal);
+    bool hasIdentifierNames(const QString& path) const;
+    // Whether the path lies `depth` levels inside the current project's folder (1 a thread
+    // folder, 2 a module file); logs the refusal of the caller otherwise.
+    bool inCurrentProject(const QString& path, int depth, const char* caller) const;
     void init();
     void showInitFailure();
     QString proConfigPath(const QString& projectPath) const;

@@ -373,6 +373,190 @@ Download anyway?</source>
         <translation>工程（%1）失败，工程数量已满！</translation>
     </message>
     <message>
+        <source>Down</source>
+        <translation>下载</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>加载</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>文件夹</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>选择</translation>
+    </message>
+    <message>
+        <source>No motion thread</source>
+        <translation>非运动线程</translation>
+    </message>
+    <message>
+        <source>motion thread</source>
+        <translation>运动线程</translation>
+    </message>
+    <message>
+        <source>Project (%1) export failed!</source>
+        <translation>工程（%1）导出失败！</translation>
+    </message>
+    <message>
+        <source>Remove thread</source>
+        <translation>删除线程</translation>
+    </message>
+    <message>
+        <source>Save Project As</source>
+        <translation>工程另存为</translation>
+    </message>
+    <message>
+        <source>SaveAs</source>
+        <translation>另存为</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>导入</translation>
+    </message>
+    <message>
+        <source>import</source>
+        <translation>导入</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>排序</translation>
+    </message>
+    <message>
+        <source>The selected directory is not a project!</source>
+        <translation>所选目录不是工程！</translation>
+    </message>
+    <message>
+        <source>This action is irrevocable and any unsaved changes will be lost,click Confirm Delete.</source>
+        <translation>此操作不可撤销，所有未保存的修改都将丢失，点击确认删除。</translation>
+    </message>
+    <message>
+        <source>This thread is running, can not create module.</source>
+        <translation>该线程正在运行，不能新建模块。</translation>
+    </message>
+    <message>
+        <source>This thread is running, can not edit module.</source>
+        <translation>该线程正在运行，不能编辑模块。</translation>
+    </message>
+    <message>
+        <source>This thread is running, can not edit.</source>
+        <translation>该线程正在运行，不能编辑。</translation>
+    </message>
+    <message>
+        <source>This thread is running, can not remove module.</source>
+        <translation>该线程正在运行，不能删除模块。</translation>
+    </message>
+    <message>
+        <source>This thread is running, can not remove.</source>
+        <translation>该线程正在运行，不能删除。</translation>
+    </message>
+    <message>
+        <source>Thread attribute set error,The moving thread property cannot be run on startup;</source>
+        <translation>线程属性设置错误，运动线程不能设为开机运行；</translation>
+    </message>
+    <message>
+        <source>compile module</source>
+        <translation>编辑模块</translation>
+    </message>
+    <message>
+        <source>compile module fail</source>
+        <translation>编辑模块失败</translation>
+    </message>
+    <message>
+        <source>compile thread</source>
+        <translation>编辑线程</translation>
+    </message>
+    <message>
+        <source>compile thread fail</source>
+        <translation>编辑线程失败</translation>
+    </message>
+    <message>
+        <source>item</source>
+        <translation>项</translation>
+    </message>
+    <message>
+        <source>main module</source>
+        <translation>主模块</translation>
+    </message>
+    <message>
+        <source>module name</source>
+        <translation>模块名称</translation>
+    </message>
+    <message>
+        <source>modules table</source>
+        <translation>模块列表</translation>
+    </message>
+    <message>
+        <source>new module</source>
+        <translation>新建模块</translation>
+    </message>
+    <message>
+        <source>new module fail</source>
+        <translation>新建模块失败</translation>
+    </message>
+    <message>
+        <source>new thread</source>
+        <translation>新建线程</translation>
+    </message>
+    <message>
+        <source>new thread fail</source>
+        <translation>新建线程失败</translation>
+    </message>
+    <message>
+        <source>operating condition</source>
+        <translation>条件运行</translation>
+    </message>
+    <message>
+        <source>program module</source>
+        <translation>程序模块</translation>
+    </message>
+    <message>
+        <source>project name</source>
+        <translation>工程名称</translation>
+    </message>
+    <message>
+        <source>remove module</source>
+        <translation>删除模块</translation>
+    </message>
+    <message>
+        <source>remove module fail</source>
+        <translation>删除模块失败</translation>
+    </message>
+    <message>
+        <source>run after start</source>
+        <translation>启动后运行</translation>
+    </message>
+    <message>
+        <source>run boot</source>
+        <translation>开机运行</translation>
+    </message>
+    <message>
+        <source>screened</source>
+        <translation>筛选</translation>
+    </message>
+    <message>
+        <source>thread</source>
+        <translation>线程</translation>
+    </message>
+    <message>
+        <source>thread attribute</source>
+        <translation>线程属性</translation>
+    </message>
+    <message>
+        <source>thread name</source>
+        <translation>线程名称</translation>
+    </message>
+    <message>
+        <source>thread table</source>
+        <translation>线程列表</translation>
+    </message>
+    <message>
+        <source>thread type</source>
+        <translation>线程类型</translation>
+    </message>
+    <message>
         <source>Project (%1) failed, project already exists, or project name is not standardized!</source>
         <translation>工程（%1）失败，工程已存在，或工程名称不规范！</translation>
     </message>
