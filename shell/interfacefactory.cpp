@@ -8,6 +8,8 @@
 #include "app/main/splashscreen.h"
 #include "pages/editor/codemain.h"
 #include "pages/editor/robotrasklistwidget.h"
+#include "pages/operation/demarcatemain.h"
+#include "pages/operation/toolcaliwidget.h"
 #include "pages/settings/manualwidget.h"
 #include "pages/settings/mechanicalwidget.h"
 #include "pages/settings/operatwidget.h"
@@ -153,9 +155,9 @@ QWidget* IOFactory::create(int firstMenu, int secondMenu, QWidget* parent) {
 QWidget* DemarcateFactory::create(int firstMenu, int secondMenu, QWidget* parent) {
     switch (secondMenu) {
         case -1:
-            return firstPage("DemarcateMain", firstMenu, parent);
+            return new DemarcateMain(firstMenu, parent);
         case 0:
-            return secondPage("ToolCaliWidget", firstMenu, secondMenu, parent);
+            return new ToolCaliWidget(firstMenu, secondMenu, parent);
         case 1:
             return secondPage("ExtAxisCaliWidget", firstMenu, secondMenu, parent);
         case 2:

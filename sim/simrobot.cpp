@@ -124,8 +124,19 @@ bool SimRobot::apply(const CommandText& command, AppliedCommand& record) {
 }
 
 void SimRobot::reactTo(const CommandText& command) {
+    // A new method or posture clears the points before a point recorded in the same command.
+    const auto settles = [](const std::string& name) {
+        return name == "caliMethod" || name == "poseCalitrigger";
+    };
     for (rapidjson::SizeType i = 0; i < command.memberCount(); ++i) {
-        react(command.memberName(i));
+        if (settles(command.memberName(i))) {
+            react(command.memberName(i));
+        }
+    }
+    for (rapidjson::SizeType i = 0; i < command.memberCount(); ++i) {
+        if (!settles(command.memberName(i))) {
+            react(command.memberName(i));
+        }
     }
 }
 
@@ -145,11 +156,15 @@ bool SimRobot::setVariable(const std::string& name, const rapidjson::Value& valu
 }
 
 void SimRobot::react(const std::string& name) {
+    if (reactToolCalibration(name)) {
+        return;
+    }
     if (name == "enableType") {
         const bool on = integer("enableType") != 0;
         setInteger("enableStatus", on ? 1 : 0);
         log_(on ? "servo on" : "servo off");
         updateJog();
+        followToolTarget();
     } else if (name == "pressFlag" || name == "axisNum" || name == "coord") {
         if (name == "coord") {
             setInteger("robCurrentCoordNum", integer("coord"));
@@ -181,6 +196,140 @@ void SimRobot::react(const std::string& name) {
             log_("errors cleared");
         }
     }
+}
+
+void SimRobot::setReal(const char* name, double value, int index) {
+    const VariablePlace p = place(name);
+    if (image_.real(p, index) != value) {
+        image_.setReal(p, value, index);
+        changed(StatusImage::blockOf(p));
+    }
+}
+
+FlangePose SimRobot::currentPose() const {
+    const VariablePlace p = place("robCurrentPos");
+    return {image_.real(p, 0), image_.real(p, 1), image_.real(p, 2),
+            image_.real(p, 3), image_.real(p, 4), image_.real(p, 5)};
+}
+
+bool SimRobot::reactToolCalibration(const std::string& name) {
+    if (name == "caliMethod" || name == "poseCalitrigger") {
+        int64_t& held = name == "caliMethod" ? toolMethod_ : toolPosture_;
+        const int64_t now = integer(name.c_str());
+        if (now != held) {
+            held = now;
+            clearToolPoints("new " + name + " " + std::to_string(now));
+        }
+    } else if (name == "tcpRePotFlag") {
+        if (integer("tcpRePotFlag") == 0) {
+            return true;
+        }
+        const int64_t number = integer("tcpPointNum");
+        if (number >= 1 && number <= kToolPoints) {
+            toolPoints_[static_cast<std::size_t>(number - 1)] = currentPose();
+            setInteger("tcpPotStatus", integer("tcpPotStatus") | (int64_t{1} << (number - 1)));
+            log_("tool point " + std::to_string(number) + " recorded");
+        } else {
+            log_("tool point " + std::to_string(number) + " ignored: points are 1 to 7");
+        }
+        setInteger("tcpRePotFlag", 0);
+    } else if (name == "tcpGoTarFlag" || name == "tcpPointNum") {
+        followToolTarget();
+    } else if (name == "tcpCaliEnable") {
+        if (integer("tcpCaliEnable") != 0) {
+            solveTool();
+            setInteger("tcpCaliEnable", 0);
+        }
+    } else if (name == "tcpAppToolNum") {
+        applyTool();
+    } else if (name == "tcpExit") {
+        if (integer("tcpExit") != 0) {
+            clearToolPoints("calibration left");
+            toolResult_.reset();
+            for (int i = 0; i < 3; ++i) {
+                setReal("tcpError", 0, i);
+            }
+            setInteger("tcpExit", 0);
+        }
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void SimRobot::clearToolPoints(const std::string& why) {
+    toolPoints_ = {};
+    setInteger("tcpPotStatus", 0);
+    log_("tool points cleared: " + why);
+}
+
+void SimRobot::followToolTarget() {
+    if (integer("tcpGoTarFlag") == 0 || integer("enableStatus") == 0) {
+        return;
+    }
+    const int64_t number = integer("tcpPointNum");
+    if (number < 1 || number > kToolPoints || !toolPoints_[static_cast<std::size_t>(number - 1)]) {
+        log_("go to tool point " + std::to_string(number) + " ignored: not recorded");
+        return;
+    }
+    const FlangePose& pose = *toolPoints_[static_cast<std::size_t>(number - 1)];
+    const double values[6] = {pose.x, pose.y, pose.z, pose.rz, pose.ry, pose.rx};
+    for (int i = 0; i < 6; ++i) {
+        setReal("robCurrentPos", values[i], i);
+        setReal("robTargetPos", values[i], i);
+    }
+    log_("at tool point " + std::to_string(number));
+}
+
+void SimRobot::solveTool() {
+    const int64_t method = integer("caliMethod");
+    const int needed = method == 1 ? 4 : method == 2 ? 5 : 0;
+    if (needed == 0) {
+        log_("tool calibration refused: method " + std::to_string(method) + " is neither 1 nor 2");
+        return;
+    }
+    std::vector<FlangePose> poses;
+    for (int i = 0; i < needed; ++i) {
+        if (!toolPoints_[static_cast<std::size_t>(i)]) {
+            log_("tool calibration refused: point " + std::to_string(i + 1) + " is not recorded");
+            return;
+        }
+        poses.push_back(*toolPoints_[static_cast<std::size_t>(i)]);
+    }
+    const ToolCentreResult result = solveToolCentrePoint(poses);
+    if (!result.point) {
+        log_("tool calibration refused: " + result.refusal);
+        return;
+    }
+    toolResult_ = result.point;
+    setReal("tcpError", result.point->maxError, 0);
+    setReal("tcpError", result.point->minError, 1);
+    setReal("tcpError", result.point->meanError, 2);
+    log_("tool calibrated: " + std::to_string(result.point->tool[0]) + ", " +
+         std::to_string(result.point->tool[1]) + ", " + std::to_string(result.point->tool[2]));
+}
+
+void SimRobot::applyTool() {
+    const int64_t number = integer("tcpAppToolNum");
+    if (number < 1 || number > kToolFrames) {
+        log_("tool " + std::to_string(number) + " ignored: tools are 1 to 19");
+        return;
+    }
+    if (!toolResult_) {
+        log_("tool " + std::to_string(number) + " left as it is: nothing calibrated");
+        return;
+    }
+    static const char* const kArrays[4] = {"tcpCaliPara1st", "tcpCaliPara2nd", "tcpCaliPara3rd",
+                                           "tcpCaliPara4th"};
+    const int index = static_cast<int>(number - 1);
+    const char* array = kArrays[index / 5];
+    const int first = (index % 5) * 6;
+    // Only the point: no attitude is computed.
+    const double values[6] = {toolResult_->tool[0], toolResult_->tool[1], toolResult_->tool[2], 0, 0, 0};
+    for (int i = 0; i < 6; ++i) {
+        setReal(array, values[i], first + i);
+    }
+    log_("tool " + std::to_string(number) + " takes the calibrated point");
 }
 
 void SimRobot::singleStep() {

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 
 #include "sim/appliedcommand.h"
+#include "sim/calibrationsolver.h"
 #include "sim/commandtext.h"
 #include "sim/faultswitches.h"
 #include "sim/registerbank.h"
@@ -69,6 +71,15 @@ private:
     void updateJog();
     void singleStep();
 
+    // The tool calibration's reaction to one of its variables; false for any other name.
+    bool reactToolCalibration(const std::string& name);
+    void clearToolPoints(const std::string& why);
+    void followToolTarget();
+    void solveTool();
+    void applyTool();
+    FlangePose currentPose() const;
+    void setReal(const char* name, double value, int index = 0);
+
     StatusImage& image_;
     RegisterBank& coils_;
     const FaultSwitches& faults_;
@@ -76,6 +87,13 @@ private:
     bool jogging_ = false;
     std::optional<double> answerDelay_{0.0};
     double answerLeft_ = -1;  // seconds until a waiting answer; negative while none waits
+
+    static constexpr int kToolPoints = 7;
+    static constexpr int kToolFrames = 19;
+    std::array<std::optional<FlangePose>, kToolPoints> toolPoints_;
+    std::optional<ToolCentrePoint> toolResult_;
+    int64_t toolMethod_ = 0;  // the method and posture the recorded points belong to
+    int64_t toolPosture_ = 0;
 };
 
 }  // namespace sim

@@ -5958,6 +5958,208 @@ Only the first four parameters of the 4-axis are effective</source>
         <translation>工具标定误差</translation>
     </message>
     <message>
+        <source>exit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>lastStep</source>
+        <translation>上一步</translation>
+    </message>
+    <message>
+        <source>nextStep</source>
+        <translation>下一步</translation>
+    </message>
+    <message>
+        <source>exit demarcate</source>
+        <translation>退出标定</translation>
+    </message>
+    <message>
+        <source>Do you want to exit the calibration process and clear the calibration data?</source>
+        <translation>是否退出标定流程并清除标定数据？</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <translation>%1:</translation>
+    </message>
+    <message>
+        <source>recorded</source>
+        <translation>已记录</translation>
+    </message>
+    <message>
+        <source>point pos%1</source>
+        <translation>点位%1</translation>
+    </message>
+    <message>
+        <source>calibratePaint</source>
+        <translation>标定点</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>record Point</source>
+        <translation>记录点</translation>
+    </message>
+    <message>
+        <source>press target</source>
+        <translation>按住到点</translation>
+    </message>
+    <message>
+        <source>accomplish</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>Calibrate the %1 point:</source>
+        <translation>标定第%1个点：</translation>
+    </message>
+    <message>
+        <source>tool%1</source>
+        <translation>工具%1</translation>
+    </message>
+    <message>
+        <source>user%1</source>
+        <translation>用户%1</translation>
+    </message>
+    <message>
+        <source>tool calibration</source>
+        <translation>工具标定</translation>
+    </message>
+    <message>
+        <source>work calibration</source>
+        <translation>工件标定</translation>
+    </message>
+    <message>
+        <source>curToolNumber</source>
+        <translation>当前工具号</translation>
+    </message>
+    <message>
+        <source>worksNumber</source>
+        <translation>工件号</translation>
+    </message>
+    <message>
+        <source>toolCali</source>
+        <translation>工具标定</translation>
+    </message>
+    <message>
+        <source>extAxisCali</source>
+        <translation>外部轴标定</translation>
+    </message>
+    <message>
+        <source>partCali</source>
+        <translation>工件坐标标定</translation>
+    </message>
+    <message>
+        <source>autoCali</source>
+        <translation>自动标定</translation>
+    </message>
+    <message>
+        <source>open revise</source>
+        <translation>开启修改</translation>
+    </message>
+    <message>
+        <source>colse revise</source>
+        <translation>关闭修改</translation>
+    </message>
+    <message>
+        <source>demarcate</source>
+        <translation>标定</translation>
+    </message>
+    <message>
+        <source>toolPara</source>
+        <translation>工具参数</translation>
+    </message>
+    <message>
+        <source>caliMethod</source>
+        <translation>标定方法</translation>
+    </message>
+    <message>
+        <source>toolCaliView</source>
+        <translation>示教点位</translation>
+    </message>
+    <message>
+        <source>caliResult</source>
+        <translation>标定结果</translation>
+    </message>
+    <message>
+        <source>4-point calibration</source>
+        <translation>四点标定</translation>
+    </message>
+    <message>
+        <source>5-point calibration</source>
+        <translation>五点标定</translation>
+    </message>
+    <message>
+        <source>TCP default value</source>
+        <translation>TCP默认值</translation>
+    </message>
+    <message>
+        <source>TCP and X</source>
+        <translation>TCP和X</translation>
+    </message>
+    <message>
+        <source>TCP and Z</source>
+        <translation>TCP和Z</translation>
+    </message>
+    <message>
+        <source>TCP and X, Z</source>
+        <translation>TCP和X、Z</translation>
+    </message>
+    <message>
+        <source>againTeach</source>
+        <translation>重新示教</translation>
+    </message>
+    <message>
+        <source>useToolNumber</source>
+        <translation>应用工具号</translation>
+    </message>
+    <message>
+        <source>method</source>
+        <translation>方法</translation>
+    </message>
+    <message>
+        <source>posture</source>
+        <translation>姿态</translation>
+    </message>
+    <message>
+        <source>Tool number :
+ Tool number of the application for which the selected tool is calibrated.</source>
+        <translation>工具号：
+ 所选工具标定后应用到的工具号。</translation>
+    </message>
+    <message>
+        <source>Parameter :
+ Tool parameter, expressed as the relative position of the tool end at the end of the robot flange.</source>
+        <translation>参数：
+ 工具参数，表示工具末端相对机器人法兰末端的位置。</translation>
+    </message>
+    <message>
+        <source>Methods :
+ 4-point calibration:Using the least square method, the base calibration point was 4 points; 
+ 5-point calibration:Using the error method, the base calibration point is 5 points.</source>
+        <translation>方法：
+ 四点标定：采用最小二乘法，基础标定点为4个；
+ 五点标定：采用误差法，基础标定点为5个。</translation>
+    </message>
+    <message>
+        <source>Gesture :
+ TCP default value:gesture write default value; 
+ TCP and X:Only the X-axis attitude is calibrated; 
+ TCP and Z:calibration of Z-axis attitude only; 
+ TCP and X, Z:X, Z axis attitude are calibrated.</source>
+        <translation>姿态：
+ TCP默认值：姿态写入默认值；
+ TCP和X：只标定X轴姿态；
+ TCP和Z：只标定Z轴姿态；
+ TCP和X、Z：标定X、Z轴姿态。</translation>
+    </message>
+    <message>
+        <source>Note: 
+switching calibration method, attitude will clear the recorded point.</source>
+        <translation>注意：
+切换标定方法或姿态将清除已记录的点。</translation>
+    </message>
+    <message>
         <source>result</source>
         <translation>结果</translation>
     </message>

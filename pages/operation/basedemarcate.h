@@ -1,0 +1,99 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "widgets/basesecond.h"
+
+class BaseButton;
+class ButtonGroup_H;
+class DottedLineLabel;
+class QStackedWidget;
+class QVBoxLayout;
+class ToolUserTableView;
+
+// Base of the calibration wizards: a row of numbered steps over a stack of step pages, with a
+// bottom bar (exit / previous step, the step buttons, next step / exit). Step 0 is the wizard's
+// parameter page, shown without the bar; the later steps are built when a calibration starts.
+// Leaving the steps for step 0 asks whether to exit and clear the calibration, and on consent
+// writes 1 to the wizard's exit variable; a link that stops running drops the wizard to step 0
+// with the same write and no question.
+class BaseDemarcate : public BaseSecond {
+    Q_OBJECT
+public:
+    // The automatic wizard's form: no parameter table.
+    struct WithoutTable {};
+
+    // With the parameter table (two decimals, whole-row selection).
+    BaseDemarcate(std::int32_t firstID, std::int32_t secondID, QWidget* parent = nullptr);
+    BaseDemarcate(WithoutTable, std::int32_t firstID, std::int32_t secondID, QWidget* parent = nullptr);
+    ~BaseDemarcate() override;
+
+    void initLayout() override;
+    void updateEnabled() override;
+
+    // Adds the step pages after step 0, once; answers the number of step pages.
+    virtual int buildStepPages() = 0;
+    virtual void refreshTable();
+    virtual void setTableEditable(bool on);
+    virtual QWidget* createBottomBar();
+
+    bool isTableEditable() const;
+    ToolUserTableView* paraTable() const { return paraTable_; }
+    // Builds the later steps and opens step 1.
+    void startCalibration();
+    void addStepButton(const QString& objectName, const QString& text, bool isLast);
+
+    int curStep() const { return curStep_; }
+    QString exitRegister() const { return exitRegister_; }
+    ButtonGroup_H* stepButtons() const { return stepButtons_; }
+    QStackedWidget* stepStack() const { return stepStack_; }
+    BaseButton* lastStepButton() const { return lastStepButton_; }
+    BaseButton* nextStepButton() const { return nextStepButton_; }
+    const std::vector<DottedLineLabel*>& stepArrows() const { return stepArrows_; }
+    QWidget* bottomBar() const { return bottomBar_; }
+
+    // A row of "<text>:", the widget and a stretch.
+    static QWidget* createLabeledWidget(QWidget* parent, QWidget* widget, const QString& text);
+
+public slots:
+    // Clicks the step's button; the step already shown is deselected first, so it runs again.
+    virtual void selectStepButton(int index);
+    virtual void changeCurWidget(int index, bool clear);
+    virtual void tableSelectionChanged(int row, int column);
+    void setResultStepEnabled(bool on);
+    void lastStepClicked();
+    void nextStepClicked();
+
+signals:
+    void changeCurWidbet(int index);
+    void isShowbottomControlWidget(bool isShow);
+
+protected:
+    void setExitRegister(const QString& name) { exitRegister_ = name; }
+    QVBoxLayout* mainLayout() const { return mainLayout_; }
+
+private:
+    void setUp();
+    void writeExit();
+    void askExit();
+
+    ButtonGroup_H* stepButtons_;
+    QVBoxLayout* mainLayout_;
+    ToolUserTableView* paraTable_ = nullptr;
+    QStackedWidget* stepStack_;
+    BaseButton* lastStepButton_;
+    BaseButton* nextStepButton_;
+    std::vector<DottedLineLabel*> stepArrows_;
+    QString exitRegister_;
+    std::int32_t curStep_ = 0;
+    QWidget* bottomBar_ = nullptr;
+};
+
+// Writes the names with their values as uint16 in one batch through the pendant's robot link. The
+// result is not looked at: the controller's state is read back instead. Empty names are left out.
+void writeCalibrationValues(const std::map<std::string, std::uint16_t>& values);

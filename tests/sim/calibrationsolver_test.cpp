@@ -1,0 +1,207 @@
+// The tool centre point from flange poses, and the stand-in's tool calibration around it: points
+// recorded from the current position, cleared by a new method or posture, the go-to flag, the
+// solve into the three errors, the result applied to a tool frame and the exit.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "sim/calibrationsolver.h"
+#include "sim/controllercore.h"
+
+namespace sim {
+namespace {
+
+// The pose that holds tool point t on q with the given orientation.
+FlangePose poseFor(const FlangePose& orientation, const Vector3& t, const Vector3& q) {
+    const auto r = poseRotation(orientation);
+    FlangePose pose = orientation;
+    pose.x = q[0] - (r[0][0] * t[0] + r[0][1] * t[1] + r[0][2] * t[2]);
+    pose.y = q[1] - (r[1][0] * t[0] + r[1][1] * t[1] + r[1][2] * t[2]);
+    pose.z = q[2] - (r[2][0] * t[0] + r[2][1] * t[1] + r[2][2] * t[2]);
+    return pose;
+}
+
+std::vector<FlangePose> posesFor(const std::vector<FlangePose>& orientations, const Vector3& t,
+                                 const Vector3& q) {
+    std::vector<FlangePose> poses;
+    for (const FlangePose& o : orientations) {
+        poses.push_back(poseFor(o, t, q));
+    }
+    return poses;
+}
+
+const std::vector<FlangePose> kFour = {
+    {0, 0, 0, 0, 0, 180}, {0, 0, 0, 0, 35, 180}, {0, 0, 0, 90, 35, 180}, {0, 0, 0, 0, -20, 145}};
+const std::vector<FlangePose> kFive = {{0, 0, 0, 10, 0, 180},
+                                       {0, 0, 0, 10, 40, 180},
+                                       {0, 0, 0, 100, 30, 170},
+                                       {0, 0, 0, -60, -30, 150},
+                                       {0, 0, 0, 45, 10, -140}};
+
+TEST(ToolCentrePoint, SolvesKnownCasesExactly) {
+    struct Case {
+        const char* name;
+        std::vector<FlangePose> orientations;
+        Vector3 t;
+        Vector3 q;
+    };
+    const Case cases[] = {
+        {"straight tool from four poses", kFour, {0, 0, 100}, {500, 0, 300}},
+        {"bent tool from five poses", kFive, {12.5, -30, 150.25}, {420, -115, 260}},
+    };
+    for (const Case& c : cases) {
+        const ToolCentreResult result = solveToolCentrePoint(posesFor(c.orientations, c.t, c.q));
+        ASSERT_TRUE(result.point.has_value()) << c.name << ": " << result.refusal;
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_NEAR(result.point->tool[i], c.t[i], 1e-6) << c.name << " " << i;
+            EXPECT_NEAR(result.point->fixed[i], c.q[i], 1e-6) << c.name << " " << i;
+        }
+        EXPECT_LT(result.point->maxError, 1e-6) << c.name;
+        EXPECT_LE(result.point->minError, result.point->meanError);
+    }
+}
+
+TEST(ToolCentrePoint, OnePoseOffGivesOrderedErrors) {
+    std::vector<FlangePose> poses = posesFor(kFour, {0, 0, 100}, {500, 0, 300});
+    poses[2].x += 0.1;
+    const ToolCentreResult result = solveToolCentrePoint(poses);
+    ASSERT_TRUE(result.point.has_value()) << result.refusal;
+    EXPECT_GT(result.point->maxError, result.point->meanError);
+    EXPECT_GT(result.point->meanError, 0);
+    EXPECT_GE(result.point->meanError, result.point->minError);
+    EXPECT_LT(result.point->maxError, 0.1);
+}
+
+TEST(ToolCentrePoint, RefusesWhatDoesNotFixThePoint) {
+    const Vector3 t{0, 0, 100};
+    const Vector3 q{500, 0, 300};
+    struct Case {
+        const char* name;
+        std::vector<FlangePose> orientations;
+    };
+    const Case cases[] = {
+        {"three poses", {kFour[0], kFour[1], kFour[2]}},
+        {"no pose", {}},
+        {"all orientations equal", {kFour[1], kFour[1], kFour[1], kFour[1]}},
+        {"all about the base Z axis",
+         {{0, 0, 0, 0, 0, 0}, {0, 0, 0, 40, 0, 0}, {0, 0, 0, 80, 0, 0}, {0, 0, 0, 140, 0, 0}}},
+        {"all about the flange X axis",
+         {{0, 0, 0, 30, 20, 0}, {0, 0, 0, 30, 20, 50}, {0, 0, 0, 30, 20, 100}, {0, 0, 0, 30, 20, -60}}},
+    };
+    for (const Case& c : cases) {
+        const ToolCentreResult result = solveToolCentrePoint(posesFor(c.orientations, t, q));
+        EXPECT_FALSE(result.point.has_value()) << c.name;
+        EXPECT_FALSE(result.refusal.empty()) << c.name;
+    }
+}
+
+// The stand-in's side, driven by commands as the pendant sends them.
+class StandInToolCalibration : public ::testing::Test {
+protected:
+    StandInToolCalibration() : core_(6, faults_, [this](const std::string& line) { log_.push_back(line); }) {}
+
+    void send(const std::string& args) {
+        const std::string text = "[{\"cmdID\":1004,\"args\":{" + args + "}}]";
+        RegisterBank& bank = *core_.bank(ControllerCore::kCommandArea);
+        std::vector<uint8_t> packet(12, 0);
+        packet[0] = 1;
+        for (int i = 0; i < 4; ++i) {
+            packet[8 + i] = static_cast<uint8_t>(text.size() >> (8 * i));
+        }
+        packet.insert(packet.end(), text.begin(), text.end());
+        bank.writeBytes(0, packet.data(), packet.size());
+        core_.registersWritten(ControllerCore::kCommandArea, 0,
+                               static_cast<uint32_t>((packet.size() + 1) / 2));
+        bank.setReg(0, 2);
+        core_.registersWritten(ControllerCore::kCommandArea, 0, 1);
+        ASSERT_TRUE(core_.serveCommandMailbox() || !core_.commands().empty());
+        ASSERT_TRUE(core_.commands().back().accepted) << core_.commands().back().reason;
+    }
+    void servo(bool on) { core_.image().setInteger(place("enableStatus"), on ? 1 : 0); }
+    VariablePlace place(const std::string& name) {
+        VariablePlace p;
+        EXPECT_TRUE(StatusImage::find(name, p)) << name;
+        return p;
+    }
+    double real(const std::string& name, int index = 0) { return core_.image().real(place(name), index); }
+    int64_t integer(const std::string& name) { return core_.image().integer(place(name)); }
+    void moveTo(const FlangePose& pose) {
+        const double values[6] = {pose.x, pose.y, pose.z, pose.rz, pose.ry, pose.rx};
+        for (int i = 0; i < 6; ++i) {
+            core_.image().setReal(place("robCurrentPos"), values[i], i);
+        }
+    }
+    void record(int point, int method = 1, int posture = 0) {
+        send("\"caliMethod\":" + std::to_string(method) + ",\"poseCalitrigger\":" + std::to_string(posture) +
+             ",\"tcpPointNum\":" + std::to_string(point) + ",\"tcpRePotFlag\":1");
+    }
+
+    FaultSwitches faults_;
+    std::vector<std::string> log_;
+    ControllerCore core_;
+};
+
+TEST_F(StandInToolCalibration, RecordsSolvesAppliesAndExits) {
+    const std::vector<FlangePose> poses = posesFor(kFour, {0, 0, 100}, {500, 0, 300});
+    for (int i = 0; i < 4; ++i) {
+        moveTo(poses[static_cast<std::size_t>(i)]);
+        record(i + 1);
+        EXPECT_EQ(integer("tcpPotStatus"), (1 << (i + 1)) - 1);
+        EXPECT_EQ(integer("tcpRePotFlag"), 0);
+    }
+    record(9);
+    EXPECT_EQ(integer("tcpPotStatus"), 15) << "point 9 is ignored";
+
+    // Held go-to with the servo on puts the flange on the recorded point.
+    servo(true);
+    send("\"tcpGoTarFlag\":1,\"tcpPointNum\":2");
+    EXPECT_NEAR(real("robCurrentPos", 4), 35, 1e-4);
+    EXPECT_NEAR(real("robCurrentPos", 0), poses[1].x, 1e-3);
+    send("\"tcpGoTarFlag\":0");
+
+    send("\"tcpCaliEnable\":1");
+    EXPECT_EQ(integer("tcpCaliEnable"), 0);
+    EXPECT_LT(real("tcpError", 0), 1e-2);
+    send("\"tcpAppToolNum\":3");
+    const double expected[6] = {0, 0, 100, 0, 0, 0};
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_NEAR(real("tcpCaliPara1st", 12 + i), expected[i], 1e-3) << i;
+    }
+    send("\"tcpAppToolNum\":17");
+    EXPECT_NEAR(real("tcpCaliPara4th", 8), 100, 1e-3);
+
+    core_.image().setReal(place("tcpError"), 1.5, 0);
+    send("\"tcpExit\":1");
+    EXPECT_EQ(integer("tcpPotStatus"), 0);
+    EXPECT_EQ(integer("tcpExit"), 0);
+    EXPECT_EQ(real("tcpError", 0), 0);
+    // Nothing calibrated any more: a tool is left as it is.
+    send("\"tcpAppToolNum\":5");
+    EXPECT_EQ(real("tcpCaliPara1st", 26), 0);
+}
+
+TEST_F(StandInToolCalibration, NewMethodOrPostureClearsThePointsTheSameValueKeepsThem) {
+    record(1);
+    record(2);
+    EXPECT_EQ(integer("tcpPotStatus"), 3);
+    send("\"caliMethod\":1");
+    EXPECT_EQ(integer("tcpPotStatus"), 3);
+    send("\"poseCalitrigger\":2");
+    EXPECT_EQ(integer("tcpPotStatus"), 0);
+    record(1, 1, 2);
+    EXPECT_EQ(integer("tcpPotStatus"), 1);
+    record(2, 2, 2);
+    EXPECT_EQ(integer("tcpPotStatus"), 2) << "the new method cleared point 1 before point 2 came";
+    // Too few points for five-point: refused, no errors written.
+    send("\"tcpCaliEnable\":1");
+    EXPECT_EQ(real("tcpError", 0), 0);
+    // Go-to an unrecorded point or with the servo off: the flange stays.
+    const double x = real("robCurrentPos", 0);
+    send("\"tcpGoTarFlag\":1,\"tcpPointNum\":5");
+    EXPECT_EQ(real("robCurrentPos", 0), x);
+}
+
+}  // namespace
+}  // namespace sim
