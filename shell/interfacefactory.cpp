@@ -18,7 +18,10 @@
 #include "pages/settings/manualwidget.h"
 #include "pages/settings/mechanicalwidget.h"
 #include "pages/settings/operatwidget.h"
+#include "pages/settings/othersetwidget.h"
+#include "pages/settings/powersetwidget.h"
 #include "pages/settings/settingmain.h"
+#include "pages/settings/timeandlanguage.h"
 #include "pages/settings/weldcommuwidget.h"
 #include "shell/pageplaceholder.h"
 #include "shell/userpages.h"
@@ -129,12 +132,12 @@ QWidget* SettingFactory::create(int firstMenu, int secondMenu, QWidget* parent) 
         case 5:
             return secondPage("BackupsSetWidget", firstMenu, secondMenu, parent);
         case 6:
-            return secondPage("TimeAndLanguage", firstMenu, secondMenu, parent);
+            return new TimeAndLanguage(firstMenu, secondMenu, parent);
         case 7:
-            return secondPage("OtherSetWidget", firstMenu, secondMenu, parent,
-                              QCoreApplication::translate("QObject", "teachingSet"));
+            return new OtherSetWidget(firstMenu, secondMenu, QCoreApplication::translate("QObject", "teachingSet"),
+                                      parent);
         case 8:
-            return secondPage("PowerSetWidget", firstMenu, secondMenu, parent);
+            return new PowerSetWidget(firstMenu, secondMenu, parent);
         case 9:
             return secondPage("HandPulseWidget", firstMenu, secondMenu, parent,
                               QCoreApplication::translate("QObject", "HandPulse") +

@@ -88,9 +88,9 @@ std::vector<std::uint64_t> PowerSetTableView::takeMasks() {
     return {pack(operatorBits), pack(engineerBits)};
 }
 
-void PowerSetTableView::applyValues() {
+int PowerSetTableView::applyValues() {
     const std::vector<std::uint64_t> masks = takeMasks();
-    Controller::getInstance()->setPower(
+    return Controller::getInstance()->setPower(
         {static_cast<std::int64_t>(masks[0]), static_cast<std::int64_t>(masks[1])});
 }
 

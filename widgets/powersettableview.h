@@ -24,8 +24,8 @@ public:
     void loadWidget(const QStringList& rowLabels, const QStringList& columnLabels,
                     const std::vector<std::uint64_t>& masks);
     // The two masks of the ticks, operator first, remembered as the loaded state; then stored for
-    // the two users through the Controller.
-    void applyValues();
+    // the two users through the Controller. The store's result code.
+    int applyValues();
     // Gives every box its remembered value back.
     void resetEditors();
     void setRowEnabled(int row, bool enabled);

@@ -362,8 +362,8 @@ std::vector<std::int64_t> Controller::getPower() {
     return loginModel_->getPower();
 }
 
-void Controller::setPower(const std::vector<std::int64_t>& power) {
-    loginModel_->setPower(power);
+int Controller::setPower(const std::vector<std::int64_t>& power) {
+    return loginModel_->setPower(power);
 }
 
 void Controller::update_network() {

@@ -90,7 +90,8 @@ public:
     int movePointerToMain();
 
     std::vector<std::int64_t> getPower();
-    void setPower(const std::vector<std::int64_t>& power);
+    // The store's result code (refused unless the current user may change rights).
+    int setPower(const std::vector<std::int64_t>& power);
 
     MenuModel* menuModel() const { return menuModel_.get(); }
     TabBarModel* tabBarModel() const { return tabBarModel_.get(); }

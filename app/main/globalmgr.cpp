@@ -1,5 +1,6 @@
 #include "app/main/globalmgr.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -208,19 +209,16 @@ void GlobalMgr::loadStyleSheet() {
 }
 
 bool GlobalMgr::loadLanguage() {
-    if (application_ != nullptr) {
-        application_->removeTranslator(&translator_);
-    }
+    QCoreApplication::removeTranslator(&translator_);
     const int language = SyssettingModel::getInstance()->getLanguage();
     // Controls that name months and weekdays follow the pendant's language, not the machine's.
     QLocale::setDefault(SyssettingModel::languageLocale(language));
-    const QString file = programFolder() + translationFile(language);
+    const QString folder = translationFolder_.isEmpty() ? programFolder() : translationFolder_;
+    const QString file = folder + translationFile(language);
     qDebug() << file;
     const bool loaded = translator_.load(file);
-    if (application_ != nullptr) {
-        // Installed also when empty: the texts then stay in their English source form.
-        application_->installTranslator(&translator_);
-    }
+    // Installed also when empty: the texts then stay in their English source form.
+    QCoreApplication::installTranslator(&translator_);
     buildIconTables();
     EventLogModel::getInstance()->initModuleNames();
     buildAlarmTable();

@@ -46,6 +46,8 @@ public:
     void setControllerOverride(const QString& address, int port);
     // The folder of the program: configuration, database and translations live beside it.
     QString programFolder() const;
+    // Where the translation files are read from; empty (the start) means the program's folder.
+    void setTranslationFolder(const QString& folder) { translationFolder_ = folder; }
     // Translation file of a language value: 2 English, anything else Chinese.
     static QString translationFile(int language);
     static QString menuFile(int language);
@@ -67,6 +69,7 @@ private:
     QString earlyFont_;
     // Set when a broken configuration was moved aside, logged once logging is up.
     QString brokenConfigNote_;
+    QString translationFolder_;
     QString overrideAddress_;
     int overridePort_ = -1;
 };

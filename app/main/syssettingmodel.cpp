@@ -91,7 +91,13 @@ bool SyssettingModel::setLanguage(int language) {
         return false;
     }
     config->setValue({"global", "language"}, language);
-    config->saveFile();
+    if (!config->saveFile()) {
+        // Not stored, not switched: the next start would come up in the old language.
+        LOG_ERROR("[SyssettingModel::setLanguage] the configuration could not be saved; language = {}",
+                  language);
+        config->setValue({"global", "language"}, stored.isValid() ? stored : QVariant());
+        return false;
+    }
     return true;
 }
 
@@ -131,13 +137,21 @@ void SyssettingModel::setMountTablePath(const QString& path) {
     mountTablePath_ = path;
 }
 
+void SyssettingModel::setUdiskPath(const QString& path) {
+    udiskPath_ = path;
+}
+
+QString SyssettingModel::udiskPath() const {
+    return udiskPath_.isEmpty() ? QString::fromLatin1(kUdiskPath) : udiskPath_;
+}
+
 bool SyssettingModel::isUdiskMounted() {
     // The mount table is a kernel file: reading it never blocks the way a shell pipe could.
     QFile mounts(mountTablePath_.isEmpty() ? QString::fromLatin1(kMountTable) : mountTablePath_);
     if (!mounts.open(QIODevice::ReadOnly)) {
         return false;
     }
-    return mountTableHas(mounts.readAll(), kUdiskPath);
+    return mountTableHas(mounts.readAll(), udiskPath().toLocal8Bit());
 }
 
 SyssettingModel::CommandOutcome SyssettingModel::runProcess(const QString& program,
@@ -163,20 +177,20 @@ SyssettingModel::CommandOutcome SyssettingModel::runProcess(const QString& progr
 bool SyssettingModel::umountUdisk() {
     // Unmount the mount point by argument vector: no shell, no fixed device name.
     const QString program = QStringLiteral("umount");
-    const QStringList arguments{QString::fromLatin1(kUdiskPath)};
+    const QStringList arguments{udiskPath()};
     const CommandOutcome outcome =
         runner_ ? runner_(program, arguments, kShellWaitMs) : runProcess(program, arguments, kShellWaitMs);
     if (!outcome.started) {
-        LOG_ERROR("[SyssettingModel::umountUdisk] umount {} could not be started", kUdiskPath);
+        LOG_ERROR("[SyssettingModel::umountUdisk] umount {} could not be started", udiskPath());
         return false;
     }
     if (!outcome.finished) {
-        LOG_ERROR("[SyssettingModel::umountUdisk] umount {} did not end within {} ms", kUdiskPath,
+        LOG_ERROR("[SyssettingModel::umountUdisk] umount {} did not end within {} ms", udiskPath(),
                   kShellWaitMs);
         return false;
     }
     if (outcome.exitCode != 0) {
-        LOG_ERROR("[SyssettingModel::umountUdisk] umount {} failed, exit code {}", kUdiskPath,
+        LOG_ERROR("[SyssettingModel::umountUdisk] umount {} failed, exit code {}", udiskPath(),
                   outcome.exitCode);
         return false;
     }
@@ -197,6 +211,22 @@ int SyssettingModel::syncControllerTime(std::int64_t timestamp, bool write) {
     return ResultCode::Success;
 }
 
-int SyssettingModel::applyAutoTime() {
+int SyssettingModel::setControllerTime(std::int64_t timestamp) {
+    if (timestamp < 0) {
+        return ResultCode::Failed;
+    }
+    MurakRobot::Robot* robot = MurakRobot::RobotLinkHolder::getInstance().getRobot();
+    if (robot == nullptr) {
+        return ResultCode::LinkNoContext;
+    }
+    const int result = robot->stateMgr()->setSetDataTime(static_cast<std::uint64_t>(timestamp));
+    if (result != ResultCode::Success) {
+        LOG_ERROR("[SyssettingModel::setControllerTime] setDataTime = {} refused, code = {}", timestamp,
+                  result);
+    }
+    return result;
+}
+
+int SyssettingModel::startAutoTime() {
     return ResultCode::Success;
 }

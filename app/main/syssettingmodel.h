@@ -31,7 +31,10 @@ public:
     bool isUdiskMounted();
     bool umountUdisk();
     int syncControllerTime(std::int64_t timestamp, bool write);
-    int applyAutoTime();
+    // Writes the moment (seconds since 1970-01-01 UTC) to the controller's clock; the write's
+    // result code, 50002 for -1. The pendant's own clock is never set.
+    int setControllerTime(std::int64_t timestamp);
+    int startAutoTime();
 
     // The texts composed from the controller's version words and build word.
     static QString controllerDateText(std::uint32_t buildWord);
@@ -56,6 +59,10 @@ public:
     void setCommandRunner(CommandRunner runner);
     // The mount table that isUdiskMounted reads; an empty path restores /proc/self/mounts.
     void setMountTablePath(const QString& path);
+    // The mount point of the USB disk, the one place every USB operation takes it from; an empty
+    // path restores /mnt/udisk.
+    void setUdiskPath(const QString& path);
+    QString udiskPath() const;
 
     static constexpr const char* kUdiskPath = "/mnt/udisk";
     static constexpr const char* kMountTable = "/proc/self/mounts";
@@ -70,4 +77,5 @@ private:
     QProcess process_;
     CommandRunner runner_;
     QString mountTablePath_;
+    QString udiskPath_;
 };

@@ -3184,6 +3184,227 @@ SFD3001+60*( %1 -1) 电机类型代码：
         <translation>权限设置</translation>
     </message>
     <message>
+        <source>The language could not be stored; it stays as it is.</source>
+        <translation>语言未能保存，保持不变。</translation>
+    </message>
+    <message>
+        <source>The project was not renamed: the name must be a name of the robot language of at most 19 characters that no other project has.</source>
+        <translation>工程未重命名：名称必须是机器人语言的名称，最多19个字符，且不能与其他工程重名。</translation>
+    </message>
+    <message>
+        <source>projectLead</source>
+        <translation>工程导入</translation>
+    </message>
+    <message>
+        <source>projectDerive</source>
+        <translation>工程导出</translation>
+    </message>
+    <message>
+        <source>project</source>
+        <translation>工程</translation>
+    </message>
+    <message>
+        <source>item setting</source>
+        <translation>项目设置</translation>
+    </message>
+    <message>
+        <source>projectName</source>
+        <translation>工程名称</translation>
+    </message>
+    <message>
+        <source>Import (export) successful!</source>
+        <translation>导入（导出）成功！</translation>
+    </message>
+    <message>
+        <source>Import (export) failed!</source>
+        <translation>导入（导出）失败！</translation>
+    </message>
+    <message>
+        <source>result:</source>
+        <translation>结果：</translation>
+    </message>
+    <message>
+        <source>schedule:</source>
+        <translation>进度：</translation>
+    </message>
+    <message>
+        <source>hint:</source>
+        <translation>提示：</translation>
+    </message>
+    <message>
+        <source>USB flash drive does not exist!</source>
+        <translation>U盘不存在！</translation>
+    </message>
+    <message>
+        <source>USB disk loading success!</source>
+        <translation>U盘加载成功！</translation>
+    </message>
+    <message>
+        <source>default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>eject USB drive</source>
+        <translation>弹出U盘</translation>
+    </message>
+    <message>
+        <source>Are you sure to eject the USB drive?</source>
+        <translation>确定要弹出U盘吗？</translation>
+    </message>
+    <message>
+        <source>The USB drive could not be ejected. Do not remove it yet.</source>
+        <translation>U盘未能弹出。请先不要拔出。</translation>
+    </message>
+    <message>
+        <source>time and language</source>
+        <translation>时间和语言</translation>
+    </message>
+    <message>
+        <source>change</source>
+        <translation>修改</translation>
+    </message>
+    <message>
+        <source>Automatic setting time:</source>
+        <translation>自动设置时间：</translation>
+    </message>
+    <message>
+        <source>time and date</source>
+        <translation>时间和日期</translation>
+    </message>
+    <message>
+        <source>language</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>set the date and time manually</source>
+        <translation>手动设置日期和时间</translation>
+    </message>
+    <message>
+        <source>curDateandTime</source>
+        <translation>当前日期和时间</translation>
+    </message>
+    <message>
+        <source>Change the time and date</source>
+        <translation>修改时间和日期</translation>
+    </message>
+    <message>
+        <source>change the date</source>
+        <translation>修改日期</translation>
+    </message>
+    <message>
+        <source>current time</source>
+        <translation>当前时间</translation>
+    </message>
+    <message>
+        <source>change time</source>
+        <translation>修改时间</translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation>小时</translation>
+    </message>
+    <message>
+        <source>The controller clock could not be set.</source>
+        <translation>控制器时钟未能设置。</translation>
+    </message>
+    <message>
+        <source>You can activate the language to view the content of the application in the local language</source>
+        <translation>您可以启用一种语言，以该语言查看应用程序的内容</translation>
+    </message>
+    <message>
+        <source>System language switching</source>
+        <translation>系统语言切换</translation>
+    </message>
+    <message>
+        <source>The application will restart after switching languages; Do you want to continue?</source>
+        <translation>切换语言后应用程序将重新启动；是否继续？</translation>
+    </message>
+    <message>
+        <source>System language switching error, no existing language is selected</source>
+        <translation>系统语言切换错误，未选择现有语言</translation>
+    </message>
+    <message>
+        <source>Power Setting</source>
+        <translation>权限设置</translation>
+    </message>
+    <message>
+        <source>Operational permissions</source>
+        <translation>操作权限</translation>
+    </message>
+    <message>
+        <source>Wether to modify operator and engineer Operational permissions?</source>
+        <translation>是否修改操作员和工程师的操作权限？</translation>
+    </message>
+    <message>
+        <source>The operational permissions could not be stored.</source>
+        <translation>操作权限未能保存。</translation>
+    </message>
+    <message>
+        <source>power</source>
+        <comment>power supply tab</comment>
+        <translation>电源</translation>
+    </message>
+    <message>
+        <source>connection</source>
+        <translation>连接</translation>
+    </message>
+    <message>
+        <source>disconnect</source>
+        <translation>断开</translation>
+    </message>
+    <message>
+        <source>Controller connection</source>
+        <translation>控制器连接</translation>
+    </message>
+    <message>
+        <source>Controller connected successfully</source>
+        <translation>控制器连接成功。</translation>
+    </message>
+    <message>
+        <source>Controller connected repetition</source>
+        <translation>控制器已连接，请勿重复连接。</translation>
+    </message>
+    <message>
+        <source>Controller connected fail</source>
+        <translation>控制器连接失败。</translation>
+    </message>
+    <message>
+        <source>port:</source>
+        <translation>端口：</translation>
+    </message>
+    <message>
+        <source>reboot</source>
+        <translation>重启</translation>
+    </message>
+    <message>
+        <source>sleep</source>
+        <translation>休眠</translation>
+    </message>
+    <message>
+        <source>calibration</source>
+        <translation>校准</translation>
+    </message>
+    <message>
+        <source>power operation</source>
+        <translation>电源操作</translation>
+    </message>
+    <message>
+        <source>lighting Form</source>
+        <translation>常亮</translation>
+    </message>
+    <message>
+        <source>screen time:</source>
+        <translation>熄屏时间：</translation>
+    </message>
+    <message>
+        <source>minute</source>
+        <translation>分钟</translation>
+    </message>
+    <message>
+        <source>screen luminance:</source>
+        <translation>屏幕亮度：</translation>
+    </message>
+    <message>
         <source>Setting</source>
         <translation>设置</translation>
     </message>

@@ -145,7 +145,7 @@ TEST(SyssettingModel, LanguageAndClock) {
     EXPECT_EQ(model->syncControllerTime(-1, false), 50002);
     EXPECT_EQ(model->syncControllerTime(-1, true), 50002);
     EXPECT_EQ(model->syncControllerTime(1700000000, false), 50001);
-    EXPECT_EQ(model->applyAutoTime(), 50001);
+    EXPECT_EQ(model->startAutoTime(), 50001);
 
     const QString build = model->getBuildDate("yyMMdd");
     EXPECT_EQ(build.size(), 6);

@@ -1,0 +1,133 @@
+#include "pages/settings/powerwidget.h"
+
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "app/core/globalconfig.h"
+#include "app/core/log.h"
+#include "app/main/controller.h"
+#include "widgets/basesecond.h"
+#include "widgets/buttons/basebutton.h"
+#include "widgets/inputs/dynamiccombobox.h"
+
+namespace {
+
+QString qtr(const char* text) {
+    return QCoreApplication::translate("QObject", text);
+}
+
+const char* const kReboot = QT_TRANSLATE_NOOP("QObject", "reboot");
+const char* const kSleep = QT_TRANSLATE_NOOP("QObject", "sleep");
+const char* const kCalibration = QT_TRANSLATE_NOOP("QObject", "calibration");
+
+}  // namespace
+
+PowerWidget::PowerWidget(QWidget* parent) : QWidget(parent) {
+    Controller::getInstance()->setPowerWidget(this);
+    icons_.insert(qtr(kReboot), {QStringLiteral(":/image/svg/setting/sysreboot_off.svg"),
+                                 QStringLiteral(":/image/svg/setting/sysreboot_on.svg")});
+    icons_.insert(qtr(kSleep), {QStringLiteral(":/image/svg/setting/screensleep_off.svg"),
+                                QStringLiteral(":/image/svg/setting/screensleep_on.svg")});
+    icons_.insert(qtr(kCalibration), {QStringLiteral(":/image/svg/setting/screenCalibration_off.svg"),
+                                      QStringLiteral(":/image/svg/setting/screenCalibration_on.svg")});
+    setLayout(createLayout());
+}
+
+BaseButton* PowerWidget::createPowerButton(const QString& name) {
+    const QStringList icons = icons_.value(name);
+    auto* button =
+        new BaseButton(QStringLiteral("transparency10_off_on"), icons.value(0), icons.value(1), name, this);
+    button->setObjectName(QStringLiteral("transparency10_off_on"));
+    connect(button, &QPushButton::pressed, button, [button] { button->setSelected(true); });
+    connect(button, &QPushButton::released, button, [button] { button->setSelected(false); });
+    return button;
+}
+
+QWidget* PowerWidget::newScreenTime(const QString& label, const QString& unit, int type) {
+    auto* widget = new QWidget(this);
+    auto* layout = new QVBoxLayout(widget);
+    // The label texts end with a colon of their own, which the composed caption puts after the unit.
+    QString caption = label.trimmed();
+    while (caption.endsWith(QLatin1Char(':')) || caption.endsWith(QChar(0xFF1A))) {
+        caption.chop(1);
+    }
+    layout->addWidget(new QLabel(QStringLiteral("%1(%2):").arg(caption, unit), widget));
+    if (type == 1) {
+        screenTimeBox_ = createScreenTimeBox();
+        screenTimeBox_->setParent(widget);
+        layout->addWidget(screenTimeBox_);
+    } else if (type == 2) {
+        luminanceBox_ = createLuminanceBox();
+        luminanceBox_->setParent(widget);
+        layout->addWidget(luminanceBox_);
+    } else {
+        LOG_ERROR("[PowerWidget::newScreenTime] Failed to load control;");
+    }
+    return widget;
+}
+
+DynamicComboBox* PowerWidget::createScreenTimeBox() {
+    const QStringList choices{qtr(QT_TRANSLATE_NOOP("QObject", "lighting Form")),
+                              QStringLiteral("1"),
+                              QStringLiteral("2"),
+                              QStringLiteral("3"),
+                              QStringLiteral("4"),
+                              QStringLiteral("5"),
+                              QStringLiteral("10"),
+                              QStringLiteral("15"),
+                              QStringLiteral("20"),
+                              QStringLiteral("30")};
+    auto* box = new DynamicComboBox(choices, this);
+    const int minutes = GlobalConfig::getInstance()->getValue({"screen", "brighttime"}).toInt();
+    int index = 0;
+    if (minutes >= 0 && minutes <= 5) {
+        index = minutes;
+    } else if (choices.indexOf(QString::number(minutes)) > 5) {
+        index = choices.indexOf(QString::number(minutes));
+    }
+    // Preset before the change signal is connected: the configured value is no choice.
+    box->setCurrentIndex(index);
+    connect(box, &QComboBox::currentTextChanged, this,
+            [this](const QString& text) { emit brighttime(text); });
+    return box;
+}
+
+DynamicComboBox* PowerWidget::createLuminanceBox() {
+    const QStringList choices{QStringLiteral("20"), QStringLiteral("40"), QStringLiteral("60"),
+                              QStringLiteral("80"), QStringLiteral("100")};
+    auto* box = new DynamicComboBox(choices, this);
+    const int luminance = GlobalConfig::getInstance()->getValue({"screen", "luminance"}).toInt();
+    box->setCurrentIndex(qMax(0, choices.indexOf(QString::number(luminance))));
+    connect(box, &QComboBox::currentTextChanged, this,
+            [this](const QString& text) { emit screenLuminance(text); });
+    return box;
+}
+
+QVBoxLayout* PowerWidget::createLayout() {
+    auto* layout = new QVBoxLayout;
+    layout->setContentsMargins(20, 20, 20, 20);
+    layout->addWidget(createTitleLabel(qtr(QT_TRANSLATE_NOOP("QObject", "power operation")), this));
+    layout->addSpacing(40);
+    auto* row = new QHBoxLayout;
+    row->setSpacing(30);
+    rebootButton_ = createPowerButton(qtr(kReboot));
+    sleepButton_ = createPowerButton(qtr(kSleep));
+    calibrationButton_ = createPowerButton(qtr(kCalibration));
+    connect(rebootButton_, &QPushButton::clicked, this, [this] { emit sysreboot(); });
+    connect(sleepButton_, &QPushButton::clicked, this, [this] { emit screensleep(); });
+    connect(calibrationButton_, &QPushButton::clicked, this, [this] { emit screenCalibration(); });
+    row->addWidget(rebootButton_);
+    row->addWidget(sleepButton_);
+    row->addWidget(calibrationButton_);
+    row->addStretch();
+    layout->addLayout(row);
+    layout->addSpacing(30);
+    layout->addWidget(newScreenTime(qtr(QT_TRANSLATE_NOOP("QObject", "screen time:")),
+                                    qtr(QT_TRANSLATE_NOOP("QObject", "minute")), 1));
+    layout->addWidget(
+        newScreenTime(qtr(QT_TRANSLATE_NOOP("QObject", "screen luminance:")), QStringLiteral("%"), 2));
+    layout->addStretch();
+    return layout;
+}

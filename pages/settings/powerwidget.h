@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+class BaseButton;
+class DynamicComboBox;
+class QVBoxLayout;
+
+// The power tab: reboot, screen sleep and touch calibration of the pendant as three buttons, the
+// screen's switch-off time and luminance as two boxes preset from the configuration. It only
+// emits; the Controller hands the requests to the power model.
+class PowerWidget : public QWidget {
+    Q_OBJECT
+public:
+    explicit PowerWidget(QWidget* parent);
+
+    BaseButton* rebootButton() const { return rebootButton_; }
+    BaseButton* sleepButton() const { return sleepButton_; }
+    BaseButton* calibrationButton() const { return calibrationButton_; }
+    DynamicComboBox* screenTimeBox() const { return screenTimeBox_; }
+    DynamicComboBox* luminanceBox() const { return luminanceBox_; }
+
+signals:
+    void sysreboot();
+    void screensleep();
+    void screenCalibration();
+    void brighttime(QString text);
+    void screenLuminance(QString value);
+
+private:
+    BaseButton* createPowerButton(const QString& name);
+    QWidget* newScreenTime(const QString& label, const QString& unit, int type);
+    DynamicComboBox* createScreenTimeBox();
+    DynamicComboBox* createLuminanceBox();
+    QVBoxLayout* createLayout();
+
+    QMap<QString, QStringList> icons_;
+    BaseButton* rebootButton_ = nullptr;
+    BaseButton* sleepButton_ = nullptr;
+    BaseButton* calibrationButton_ = nullptr;
+    DynamicComboBox* screenTimeBox_ = nullptr;
+    DynamicComboBox* luminanceBox_ = nullptr;
+};

@@ -1,0 +1,199 @@
+// The teach-pendant page from its factory: its two tabs built at the first show, the connection
+// tab's answers to each connect result ("affirm" on success, not before, runs the robot-type
+// check), its edits by link state, its lock without the page's right, and the power tab's presets
+// and buttons.
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextEdit>
+
+#include "app/core/globalconfig.h"
+#include "app/main/controller.h"
+#include "pages/settings/commuwidget.h"
+#include "pages/settings/othersetwidget.h"
+#include "pages/settings/powerwidget.h"
+#include "params/rbparamodel.h"
+#include "robotlink/igeneralethernet.h"
+#include "settingsfixture.h"
+#include "widgets/buttongroup.h"
+#include "widgets/buttons/basebutton.h"
+#include "widgets/inputs/dynamiccombobox.h"
+#include "widgets/inputs/dynamiclineedit.h"
+#include "widgets/tipwindow.h"
+
+namespace {
+
+constexpr int kTeachingSet = 7;
+
+class ConnectionPageTest : public SettingsTest {
+protected:
+    OtherSetWidget* shownPage() {
+        auto* page = qobject_cast<OtherSetWidget*>(buildPage(kTeachingSet));
+        EXPECT_NE(page, nullptr);
+        if (page != nullptr) {
+            page->show();
+        }
+        return page;
+    }
+
+    // A port on which nothing listens: one the stand-in has given back.
+    static int closedPort() {
+        sim::SimOptions options;
+        options.quiet = true;
+        sim::ControllerSim probe(options);
+        EXPECT_TRUE(probe.start());
+        return probe.port();
+    }
+
+    static QString shownTipText() {
+        auto* text = TipWindow::getInstance()->findChild<QTextEdit*>();
+        return text != nullptr ? text->toPlainText() : QString();
+    }
+
+    void setLinkDown() {
+        setLinkState(0);
+        // Announced as the Controller's watch does when it sees the change.
+        emit Controller::getInstance()->update_network_status(TCPState_NotConnect);
+    }
+};
+
+TEST_F(ConnectionPageTest, BuildsItsTwoTabsAtTheFirstShow) {
+    auto* page = qobject_cast<OtherSetWidget*>(buildPage(kTeachingSet));
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->title(), qobjectTr("teachingSet"));
+    EXPECT_EQ(page->commuWidget(), nullptr);
+    page->show();
+    ASSERT_EQ(page->tabCount(), 2);
+    EXPECT_EQ(page->tabRow()->managedAt(0)->text(), qobjectTr("commu"));
+    EXPECT_EQ(page->tabRow()->managedAt(1)->text(),
+              QCoreApplication::translate("QObject", "power", "power supply tab"));
+    ASSERT_NE(page->commuWidget(), nullptr);
+    ASSERT_NE(page->powerWidget(), nullptr);
+    EXPECT_EQ(page->commuWidget()->addressEdit()->getText(), "127.0.0.1");
+    EXPECT_EQ(page->commuWidget()->portEdit()->getText(), QString::number(sim_->port()));
+    EXPECT_EQ(page->commuWidget()->connectButton()->objectName(), "dynamicAffirm");
+    EXPECT_EQ(page->commuWidget()->disconnectButton()->objectName(), "dynamicCancel");
+}
+
+TEST_F(ConnectionPageTest, EachConnectResultGetsItsMessageAndOnlyAffirmOnSuccessChecksTheRobotType) {
+    OtherSetWidget* page = shownPage();
+    ASSERT_NE(page, nullptr);
+    CommuWidget* commu = page->commuWidget();
+    struct Case {
+        const char* name;
+        bool linkUp;
+        bool reachable;
+        int kind;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"already connected", true, true, TipWindow::Warning, "Controller connected repetition"},
+        {"nothing listens", false, false, TipWindow::Error, "Controller connected fail"},
+        {"the stand-in", false, true, TipWindow::Information, "Controller connected successfully"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.linkUp) {
+            setLinkDown();
+            ASSERT_TRUE(commu->addressEdit()->editEnabled());
+        }
+        commu->addressEdit()->setText("127.0.0.1");
+        commu->portEdit()->setText(QString::number(c.reachable ? sim_->port() : closedPort()));
+        // A type the controller does not report, so that the check announces a change.
+        RbParaModel::getInstance()->changeRobotType(2, true);
+        QSignalSpy typeChecks(RbParaModel::getInstance(), &RbParaModel::changeCurRobotType);
+        ASSERT_TRUE(click(commu->connectButton()));
+        ASSERT_EQ(pendingTips(), 1);
+        EXPECT_EQ(shownTipText(), qobjectTr(c.text));
+        EXPECT_EQ(typeChecks.count(), 0) << "nothing before the answer";
+        EXPECT_FALSE(answerTip(false)) << "only affirm is offered";
+        ASSERT_TRUE(answerTip(true));
+        EXPECT_EQ(typeChecks.count() > 0, c.kind == TipWindow::Information);
+    }
+    const QJsonObject tcp =
+        GlobalConfig::loadJson(GlobalConfig::getInstance()->filePath()).value("tcp").toObject();
+    EXPECT_EQ(tcp.value("ipaddr").toString(), "127.0.0.1");
+    EXPECT_EQ(tcp.value("port").toInt(), sim_->port());
+    EXPECT_FALSE(commu->addressEdit()->editEnabled()) << "connected again: the edits are locked";
+    ASSERT_TRUE(click(commu->disconnectButton()));
+    EXPECT_FALSE(link_->IsConnected());
+    EXPECT_TRUE(commu->addressEdit()->editEnabled());
+    EXPECT_EQ(pendingTips(), 0) << "a disconnect says nothing";
+    link_->StopDaemon();
+}
+
+TEST_F(ConnectionPageTest, WithoutThePageRightNothingOnTheConnectionTabCanBeUsed) {
+    OtherSetWidget* page = shownPage();
+    ASSERT_NE(page, nullptr);
+    CommuWidget* commu = page->commuWidget();
+    setLinkDown();
+    EXPECT_TRUE(commu->connectButton()->isEnabled());
+    EXPECT_TRUE(commu->portEdit()->editEnabled());
+    EXPECT_TRUE(page->isEnabled());
+
+    setRights(~page->curIndex());
+    page->hide();
+    page->show();
+    EXPECT_TRUE(page->isEnabled()) << "the page itself stays enabled";
+    EXPECT_FALSE(commu->connectButton()->isEnabled());
+    EXPECT_FALSE(commu->disconnectButton()->isEnabled());
+    EXPECT_FALSE(commu->addressEdit()->editEnabled());
+    EXPECT_FALSE(commu->portEdit()->editEnabled());
+    commu->connectClicked();
+    EXPECT_EQ(pendingTips(), 0);
+    EXPECT_FALSE(link_->IsConnected()) << "no connection without the right";
+
+    setRights(page->curIndex());
+    page->hide();
+    page->show();
+    EXPECT_TRUE(commu->connectButton()->isEnabled()) << "the right alone, whatever the link";
+    EXPECT_TRUE(commu->portEdit()->editEnabled());
+}
+
+TEST_F(ConnectionPageTest, ThePowerBoxesArePresetFromTheConfigurationWithoutASignal) {
+    GlobalConfig* config = GlobalConfig::getInstance();
+    const QVariant brighttime = config->getValue({"screen", "brighttime"});
+    const QVariant luminance = config->getValue({"screen", "luminance"});
+    struct Case {
+        QVariant minutes;
+        QVariant percent;
+        const char* time;
+        const char* light;
+    };
+    const Case cases[] = {{brighttime, luminance, "30", "100"},
+                          {7, 50, QT_TRANSLATE_NOOP("QObject", "lighting Form"), "20"},
+                          {3, 60, "3", "60"},
+                          {15, 20, "15", "20"}};
+    for (const Case& c : cases) {
+        config->setValue({"screen", "brighttime"}, c.minutes);
+        config->setValue({"screen", "luminance"}, c.percent);
+        PowerWidget power(window());
+        EXPECT_EQ(power.screenTimeBox()->currentText(), qobjectTr(c.time)) << c.minutes.toInt();
+        EXPECT_EQ(power.luminanceBox()->currentText(), c.light) << c.percent.toInt();
+    }
+    config->setValue({"screen", "brighttime"}, brighttime);
+    config->setValue({"screen", "luminance"}, luminance);
+    EXPECT_EQ(countLines("[PowerModel::brighttime] The virtual instructor operation is invalid;"), 0);
+    EXPECT_EQ(countLines("[PowerModel::screenLuminance] The virtual instructor operation is invalid;"), 0);
+}
+
+TEST_F(ConnectionPageTest, APowerButtonShowsItsSelectedLookWhileHeldAndEmitsOnce) {
+    PowerWidget power(window());
+    power.show();
+    QSignalSpy reboots(&power, &PowerWidget::sysreboot);
+    QTest::mousePress(power.rebootButton(), Qt::LeftButton);
+    EXPECT_TRUE(power.rebootButton()->isSelected());
+    EXPECT_EQ(reboots.count(), 0);
+    QTest::mouseRelease(power.rebootButton(), Qt::LeftButton);
+    EXPECT_FALSE(power.rebootButton()->isSelected());
+    EXPECT_EQ(reboots.count(), 1);
+    EXPECT_EQ(countLines("[PowerModel::sysreboot] The virtual instructor operation is invalid;"), 1);
+    click(power.sleepButton());
+    click(power.calibrationButton());
+    power.luminanceBox()->setCurrentIndex(1);
+    EXPECT_EQ(countLines("[PowerModel::screensleep] The virtual instructor operation is invalid;"), 1);
+    EXPECT_EQ(countLines("[PowerModel::screenCalibration] The virtual instructor operation is invalid;"), 1);
+    EXPECT_EQ(countLines("[PowerModel::screenLuminance] The virtual instructor operation is invalid;"), 1);
+}
+
+}  // namespace
