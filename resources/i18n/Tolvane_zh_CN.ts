@@ -6591,10 +6591,6 @@ switching calibration method, attitude will clear the recorded point.</source>
         <translation>调用</translation>
     </message>
     <message>
-        <source>Status</source>
-        <translation>状态</translation>
-    </message>
-    <message>
         <source>LargeMeltingDepth</source>
         <translation>大熔深</translation>
     </message>
@@ -7619,10 +7615,6 @@ Please try again in %1 s.</source>
     <message>
         <source>QuickSystem</source>
         <translation>快捷设置</translation>
-    </message>
-    <message>
-        <source>Import</source>
-        <translation>导入</translation>
     </message>
     <message>
         <source>Export</source>

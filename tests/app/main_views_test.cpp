@@ -80,16 +80,19 @@ TEST(ControllerViews, EventLogRowsReachThePageOnlyWhileItIsShown) {
     QCoreApplication::processEvents();
     EXPECT_EQ(page->rowCount(), before) << "a page never shown gets no row";
 
+    // Showing the page reads its module again from the store, so what came while it was hidden
+    // appears then; from there on each new record adds its row.
     page->show();
     EXPECT_FALSE(page->isPageHidden());
+    const int shown = page->rowCount();
     ASSERT_EQ(log->addLog(LOGLEVEL_ERROR, 7002), 50001);
     QCoreApplication::processEvents();
-    EXPECT_EQ(page->rowCount(), before + 1);
+    EXPECT_EQ(page->rowCount(), shown + 1);
 
     page->hide();
     ASSERT_EQ(log->addLog(LOGLEVEL_ERROR, 7003), 50001);
     QCoreApplication::processEvents();
-    EXPECT_EQ(page->rowCount(), before + 1) << "nor does a hidden one";
+    EXPECT_EQ(page->rowCount(), shown + 1) << "nor does a hidden one";
 }
 
 TEST(ApplicationClicks, OutsideTheKeyboardHidesIt) {
