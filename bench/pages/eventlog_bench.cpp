@@ -47,9 +47,13 @@ BENCHMARK(BM_LoadEntireIntoTheList)->Unit(benchmark::kMillisecond);
 void BM_InsertIntoAFullList(benchmark::State& state) {
     LogScrollAreaWidget list(16, 4);
     list.resize(1000, 480);
-    list.setItems(rows());
+    const auto full = rows();
     int next = kRows;
     for (auto _ : state) {
+        // Each insert shows one more row, so every round starts again from a full list with one page shown.
+        state.PauseTiming();
+        list.setItems(full);
+        state.ResumeTiming();
         list.addItem(row(next++), 0);
         while (list.rows().size() > kRows) {
             list.removeItem(kRows);
