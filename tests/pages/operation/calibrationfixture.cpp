@@ -14,6 +14,7 @@
 #include "robotlink/cmdmgr.h"
 #include "robotlink/robot.h"
 #include "shell/interfacefactory.h"
+#include "tests/pages/pagetaps.h"
 #include "widgets/tipwindow.h"
 
 namespace {
@@ -95,15 +96,7 @@ int CalibrationTest::countMember(const std::vector<sim::AppliedCommand>& command
 }
 
 bool CalibrationTest::answerTip(bool affirm) {
-    TipWindow* tips = TipWindow::getInstance();
-    if (tips->dialogCount() == 0) {
-        return false;
-    }
-    auto* button = tips->findChild<QPushButton*>(affirm ? "AffirmButton" : "AffirmButtonOFF");
-    if (button == nullptr || !button->isVisible()) {
-        return false;
-    }
-    return click(button);
+    return pagetaps::answerTip(affirm);
 }
 
 int CalibrationTest::pendingTips() {
@@ -120,15 +113,5 @@ void CalibrationTest::changeLink(int state) {
 }
 
 bool CalibrationTest::click(QWidget* widget) {
-    EXPECT_NE(widget, nullptr);
-    if (widget == nullptr) {
-        return false;
-    }
-    if (KeyboardModel::hasInstance()) {
-        KeyboardModel::getInstance()->hideKeyboard();
-    }
-    QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
-    QTest::mouseClick(widget, Qt::LeftButton);
-    return true;
+    return pagetaps::tap(widget);
 }

@@ -10,6 +10,7 @@
 #include "params/rbparamodel.h"
 #include "robotlink/cmdmgr.h"
 #include "robotlink/robot.h"
+#include "tests/pages/pagetaps.h"
 #include "widgets/tipwindow.h"
 
 namespace {
@@ -77,15 +78,7 @@ std::vector<std::string> ControlPanelTest::memberValues(const std::vector<sim::A
 }
 
 bool ControlPanelTest::answerTip(bool affirm) {
-    TipWindow* tips = TipWindow::getInstance();
-    if (tips->dialogCount() == 0) {
-        return false;
-    }
-    auto* button = tips->findChild<QPushButton*>(affirm ? "AffirmButton" : "AffirmButtonOFF");
-    if (button == nullptr || !button->isVisible()) {
-        return false;
-    }
-    return click(button);
+    return pagetaps::answerTip(affirm);
 }
 
 int ControlPanelTest::pendingTips() {
@@ -97,17 +90,7 @@ void ControlPanelTest::setStatus(int row, int value) {
 }
 
 bool ControlPanelTest::click(QWidget* widget) {
-    EXPECT_NE(widget, nullptr);
-    if (widget == nullptr) {
-        return false;
-    }
-    if (KeyboardModel::hasInstance()) {
-        KeyboardModel::getInstance()->hideKeyboard();
-    }
-    QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
-    QTest::mouseClick(widget, Qt::LeftButton);
-    return true;
+    return pagetaps::tap(widget);
 }
 
 QPushButton* ControlPanelTest::buttonText(QWidget* parent, const QString& text) {

@@ -14,6 +14,7 @@
 #include "robotlink/cmdmgr.h"
 #include "robotlink/robot.h"
 #include "shell/interfacefactory.h"
+#include "tests/pages/pagetaps.h"
 #include "widgets/buttongroup.h"
 #include "widgets/tipwindow.h"
 
@@ -101,15 +102,7 @@ std::map<std::string, std::string> SettingsTest::drainCommands() {
 }
 
 bool SettingsTest::answerTip(bool affirm) {
-    TipWindow* tips = TipWindow::getInstance();
-    if (tips->dialogCount() == 0) {
-        return false;
-    }
-    auto* button = tips->findChild<QPushButton*>(affirm ? "AffirmButton" : "AffirmButtonOFF");
-    if (button == nullptr || !button->isVisible()) {
-        return false;
-    }
-    return click(button);
+    return pagetaps::answerTip(affirm);
 }
 
 int SettingsTest::pendingTips() {
@@ -130,18 +123,7 @@ QPushButton* SettingsTest::buttonText(QWidget* parent, const char* source) {
 }
 
 bool SettingsTest::click(QWidget* widget) {
-    EXPECT_NE(widget, nullptr);
-    if (widget == nullptr) {
-        return false;
-    }
-    // A tap outside the on-screen keyboard only closes it.
-    if (KeyboardModel::hasInstance()) {
-        KeyboardModel::getInstance()->hideKeyboard();
-    }
-    QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
-    QTest::mouseClick(widget, Qt::LeftButton);
-    return true;
+    return pagetaps::tap(widget);
 }
 
 void SettingsTest::clickTab(BaseSetWidget* page, int index) {
