@@ -7,8 +7,6 @@
 #include <algorithm>
 
 #include <SQLiteCpp/Database.h>
-#include <SQLiteCpp/Statement.h>
-#include <SQLiteCpp/Transaction.h>
 
 #include "app/core/log.h"
 #include "app/core/sqlpath.h"
@@ -34,27 +32,12 @@ bool holdsTable(const std::string& path, const char* table, std::string& error) 
     }
 }
 
-// Writes the records into a new database file at path.
-bool writeEventFile(const std::string& path, const std::vector<User_sysinfoevent>& records, std::string& error) {
+// Makes a new database file at path that holds the event table only; the records are written by
+// the store like any other.
+bool createEventFile(const std::string& path, std::string& error) {
     try {
         SQLite::Database db(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
         db.exec(kEventTable);
-        SQLite::Transaction transaction(db);
-        SQLite::Statement insert(db,
-                                 "INSERT INTO 'sysinfoevent' (event_time, event_user, event_type, process_code, "
-                                 "event_info, event_cause, event_method) VALUES (?, ?, ?, ?, ?, ?, ?)");
-        for (const User_sysinfoevent& r : records) {
-            insert.bind(1, r.event_time);
-            insert.bind(2, r.event_user);
-            insert.bind(3, r.event_type);
-            insert.bind(4, r.process_code);
-            insert.bind(5, r.event_info);
-            insert.bind(6, r.event_cause);
-            insert.bind(7, r.event_method);
-            insert.exec();
-            insert.reset();
-        }
-        transaction.commit();
         return true;
     } catch (const std::exception& exception) {
         error = DBManager::describe(exception);
@@ -81,14 +64,15 @@ int EventLogModel::exportEventDatabase(const QString& folder, bool overwrite, st
     const QString temporary = QDir(folder).filePath(QStringLiteral(".") + databaseFileName() + ".export");
     if (result == ResultCode::Success) {
         QFile::remove(temporary);
-        if (!writeEventFile(temporary.toStdString(), records, error)) {
+        DBManager* store = DBManager::getInstance();
+        if (!createEventFile(temporary.toStdString(), error)) {
             result = ResultCode::Failed;
-        } else if (QFileInfo::exists(target) && !QFile::remove(target)) {
-            error = "the file there cannot be replaced";
-            result = ResultCode::Failed;
-        } else if (!QFile::rename(temporary, target)) {
-            error = "the file cannot be put in place";
-            result = ResultCode::Failed;
+        } else {
+            result = store->replace_all(makeEventStorage(temporary.toStdString()), records, error);
+        }
+        // The old file there goes only when the new one is whole: the rename replaces it in one step.
+        if (result == ResultCode::Success) {
+            result = store->replaceFile(temporary.toStdString(), target.toStdString(), error);
         }
     }
     if (result != ResultCode::Success) {

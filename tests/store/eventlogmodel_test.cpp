@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTranslator>
 
 #include <SQLiteCpp/Database.h>
@@ -15,6 +16,7 @@
 #include "robotlink/resultcode.h"
 #include "store/eventlogmodel.h"
 #include "store/loginmodel.h"
+#include "tests/program/filesizelimit.h"
 #include "tests/store/fixture.h"
 
 namespace {
@@ -450,6 +452,37 @@ TEST_F(EventLogModelTest, ImportChecksWhoAsksAndTheUsersTheFileBrings) {
         }
     }
     model()->setImportRightMask(0);
+}
+
+TEST_F(EventLogModelTest, AnExportThatCannotBeWrittenLeavesTheFileThereAlone) {
+    std::vector<User_sysinfoevent> records;
+    for (int i = 0; i < 50; ++i) {
+        records.push_back({timeAt(i), "admin", 1, 7001 + i, "an event", "a cause", "a remedy"});
+    }
+    fillEvents(records);
+    QTemporaryDir usb;
+    ASSERT_TRUE(usb.isValid());
+    const QString target = usb.filePath(EventLogModel::databaseFileName());
+    QFile old(target);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("an earlier export");
+    old.close();
+
+    std::string why;
+    {
+        const FileSizeLimit full(16);
+        EXPECT_NE(model()->exportEventDatabase(usb.path(), true, &why), ResultCode::Success);
+    }
+    EXPECT_FALSE(why.empty());
+    QFile kept(target);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("an earlier export"));
+    EXPECT_EQ(QDir(usb.path()).entryList(QDir::Files | QDir::Hidden), QStringList{EventLogModel::databaseFileName()})
+        << "no half-written copy is left beside it";
+
+    ASSERT_EQ(model()->exportEventDatabase(usb.path(), true), ResultCode::Success);
+    SQLite::Database exported(target.toStdString(), SQLite::OPEN_READONLY);
+    EXPECT_GE(exported.execAndGet("SELECT count(*) FROM sysinfoevent").getInt(), 50);
 }
 
 }  // namespace

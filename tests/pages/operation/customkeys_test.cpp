@@ -4,8 +4,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QVariantMap>
-#include <csignal>
-#include <sys/resource.h>
 
 #include "app/core/globalconfig.h"
 #include "controlfixture.h"
@@ -13,6 +11,7 @@
 #include "pages/operation/customizekeyconfiguration.h"
 #include "pages/operation/customizekeywidget.h"
 #include "program/model/programdatamodel.h"
+#include "tests/program/filesizelimit.h"
 #include "widgets/buttongroup.h"
 #include "widgets/inputs/dynamiccombobox.h"
 #include "widgets/inputs/mylineedit.h"
@@ -126,14 +125,10 @@ TEST_F(CustomKeysTest, AFailedSaveKeepsTheStoredKeyAndTheOthersAreTried) {
         key->noteEdit()->setText("lost");
     }
     // A full disk: the configuration file cannot be written.
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit saved{};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    rlimit tiny = saved;
-    tiny.rlim_cur = 16;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
-    page->apply();
-    setrlimit(RLIMIT_FSIZE, &saved);
+    {
+        const FileSizeLimit full(16);
+        page->apply();
+    }
     EXPECT_EQ(countLines("[CustomizeKeyWidget::apply] Save it to json and refresh the interface faid;"), 4);
     for (CustomizeKeyWidget* key : page->managedWidgets()) {
         EXPECT_TRUE(key->storedRecord().note.isEmpty()) << key->number();

@@ -2,14 +2,12 @@
 // downloaded into controller-sim: loading, the enable rules through the status rows, the tabs and
 // the element page, model notices, and every write read back from Data.json or from the
 // stand-in's program area.
-#include <sys/resource.h>
 #include <QJsonArray>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
-#include <csignal>
 #include <memory>
 
 #include "pages/programdata/programdatavaractualwidget.h"
@@ -20,6 +18,7 @@
 #include "pages/programdata/programdatavarvaluewidget.h"
 #include "params/rbparamodel.h"
 #include "syncedproject.h"
+#include "tests/program/filesizelimit.h"
 #include "widgets/buttongroup.h"
 #include "widgets/inputs/dimensionlineedit.h"
 #include "widgets/inputs/dynamiccombobox.h"
@@ -54,23 +53,9 @@ QStringList strings(const QJsonValue& value) {
 }
 
 // Files may not grow past one byte while the object lives: the disk is full.
-class FullDisk {
+class FullDisk : public FileSizeLimit {
 public:
-    FullDisk() {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        previous_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit tight = saved_;
-        tight.rlim_cur = 1;
-        setrlimit(RLIMIT_FSIZE, &tight);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previous_);
-    }
-
-private:
-    rlimit saved_{};
-    void (*previous_)(int) = nullptr;
+    FullDisk() : FileSizeLimit(1) {}
 };
 
 class VarPageTest : public SyncedProjectTest {

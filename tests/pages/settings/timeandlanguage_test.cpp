@@ -2,13 +2,11 @@
 // one refresh per tick while shown, the automatic-time switch kept in memory only, the date and
 // time dialog with today's moment and its confirmed moment at the controller's clock, the
 // timestamp in the local zone, and the "use" button by the stored language.
-#include <sys/resource.h>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QJsonObject>
 #include <QLabel>
 #include <QTextEdit>
-#include <csignal>
 #include <cstdlib>
 #include <ctime>
 
@@ -17,6 +15,7 @@
 #include "app/main/controller.h"
 #include "pages/settings/timeandlanguage.h"
 #include "settingsfixture.h"
+#include "tests/program/filesizelimit.h"
 #include "widgets/buttongroup.h"
 #include "widgets/buttons/dynamicswitch.h"
 #include "widgets/dialogs/createdialogs.h"
@@ -212,14 +211,8 @@ TEST_F(TimeAndLanguageTest, ALanguageThatCannotBeStoredIsReportedAndNothingResta
     ASSERT_EQ(pendingTips(), 1);
     {
         // A full disk: no file may grow past a few bytes.
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit old{};
-        getrlimit(RLIMIT_FSIZE, &old);
-        rlimit tight = old;
-        tight.rlim_cur = 16;
-        setrlimit(RLIMIT_FSIZE, &tight);
+        const FileSizeLimit full(16);
         answerTip(true);
-        setrlimit(RLIMIT_FSIZE, &old);
     }
     EXPECT_EQ(config->getValue({"global", "language"}).toInt(), 1);
     EXPECT_EQ(GlobalConfig::loadJson(config->filePath()).value("global").toObject().value("language").toInt(),
