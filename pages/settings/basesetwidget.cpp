@@ -76,7 +76,7 @@ BaseSetWidget::BaseSetWidget(std::int32_t firstID, std::int32_t secondID, const 
       tabStack_(new QStackedWidget(this)),
       tabRow_(new ButtonGroup_H(this)),
       title_(title),
-      settingMain_(qobject_cast<SettingMain*>(parent)) {
+      settingMain_(qobject_cast<SettingMain*>(MiddleWidgetBase::holderOf(parent))) {
     mainLayout_->setContentsMargins(0, 0, 0, 0);
     mainLayout_->setSpacing(5);
     tabStack_->setObjectName(QStringLiteral("backgroundFFF"));
