@@ -11,6 +11,8 @@
 #include "pages/operation/demarcatemain.h"
 #include "pages/operation/toolcaliwidget.h"
 #include "pages/settings/adjustwidget.h"
+#include "pages/settings/advancedsetwidget.h"
+#include "pages/settings/handpulsewidget.h"
 #include "pages/settings/heldmanualwidget.h"
 #include "pages/settings/heldtechnologymain.h"
 #include "pages/settings/iosettingwidget.h"
@@ -123,7 +125,7 @@ QWidget* SettingFactory::create(int firstMenu, int secondMenu, QWidget* parent) 
         case 1:
             return new ManualWidget(firstMenu, secondMenu, manualGroups(), parent);
         case 2:
-            return secondPage("AdvancedSetWidget", firstMenu, secondMenu, parent);
+            return new AdvancedSetWidget(firstMenu, secondMenu, parent);
         case 3:
             return new IOSettingWidget(firstMenu, secondMenu, parent);
         case 4:
@@ -139,9 +141,10 @@ QWidget* SettingFactory::create(int firstMenu, int secondMenu, QWidget* parent) 
         case 8:
             return new PowerSetWidget(firstMenu, secondMenu, parent);
         case 9:
-            return secondPage("HandPulseWidget", firstMenu, secondMenu, parent,
-                              QCoreApplication::translate("QObject", "HandPulse") +
-                                  QCoreApplication::translate("QObject", "Para"));
+            return new HandPulseWidget(firstMenu, secondMenu,
+                                       QCoreApplication::translate("QObject", "HandPulse") +
+                                           QCoreApplication::translate("QObject", "Para"),
+                                       parent);
         default:
             return nullptr;
     }
