@@ -6832,7 +6832,7 @@ switching calibration method, attitude will clear the recorded point.</source>
     </message>
     <message>
         <source>Is the zero update operation performed on the selected shaft, and the execution must ensure that the selected robot shaft is at the mechanical zero position?</source>
-        <translation>是否对所选轴执行零点更新？执行前须确保所选机器人轴位于机械零点位置。</translation>
+        <translation>执行前须确保所选机器人轴位于机械零点位置，是否对所选轴执行零点更新？</translation>
     </message>
     <message>
         <source>Robot back zero</source>
