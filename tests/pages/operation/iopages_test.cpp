@@ -180,6 +180,17 @@ TEST_F(IOPageTest, AForcedOutputReachesTheControllerAndTheThirdTickShowsItsValue
     }
     tick500();
     EXPECT_EQ(panel->itemText(y3, IOTableView::ValueColumn), "false");
+
+    // A write the controller refuses: the cell shows the forced value until the redraw after the
+    // skipped ticks brings the controller's value back.
+    sim_->refuseWrites(136, 0, 0xFFFFFF, 0);
+    tapCell(panel, y3, IOTableView::ValueColumn);
+    EXPECT_EQ(panel->itemText(y3, IOTableView::ValueColumn), "true");
+    EXPECT_EQ(sim_->signalValue(sim::SignalKind::Y, "Y3"), 0);
+    for (int tick = 0; tick < 3; ++tick) {
+        tick500();
+    }
+    EXPECT_EQ(panel->itemText(y3, IOTableView::ValueColumn), "false");
 }
 
 TEST_F(IOPageTest, NotesAreCutToNineteenBytesWithoutSplittingACharacter) {
