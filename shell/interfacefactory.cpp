@@ -9,6 +9,10 @@
 #include "pages/editor/codemain.h"
 #include "pages/editor/robotrasklistwidget.h"
 #include "pages/operation/demarcatemain.h"
+#include "pages/operation/ioadminwidget.h"
+#include "pages/operation/monitormianwidget.h"
+#include "pages/operation/positionwidget.h"
+#include "pages/operation/speedtorquewidget.h"
 #include "pages/operation/toolcaliwidget.h"
 #include "pages/settings/adjustwidget.h"
 #include "pages/settings/advancedsetwidget.h"
@@ -155,7 +159,7 @@ QWidget* IOFactory::create(int firstMenu, int secondMenu, QWidget* parent) {
         case -1:
             return new IOMian(firstMenu, parent);
         case 0:
-            return secondPage("IOAdminWidget", firstMenu, secondMenu, parent);
+            return new IOAdminWidget(firstMenu, secondMenu, parent);
         default:
             return nullptr;
     }
@@ -212,14 +216,15 @@ QWidget* ProductionFactory::create(int firstMenu, int secondMenu, QWidget* paren
 QWidget* MonitorFactory::create(int firstMenu, int secondMenu, QWidget* parent) {
     switch (secondMenu) {
         case -1:
-            return firstPage("MonitorMianWidget", firstMenu, parent);
+            return new MonitorMianWidget(firstMenu, parent);
         case 0:
-            return secondPage("PositionWidget", firstMenu, secondMenu, parent,
-                              QCoreApplication::translate("QObject", "System") +
-                                  QCoreApplication::translate("QObject", "info"));
+            return new PositionWidget(firstMenu, secondMenu,
+                                      QCoreApplication::translate("QObject", "System") +
+                                          QCoreApplication::translate("QObject", "info"),
+                                      parent);
         case 1:
-            return secondPage("SpeedTorqueWidget", firstMenu, secondMenu, parent,
-                              QCoreApplication::translate("QObject", "Speed And Torque"));
+            return new SpeedTorqueWidget(firstMenu, secondMenu,
+                                         QCoreApplication::translate("QObject", "Speed And Torque"), parent);
         default:
             return nullptr;
     }

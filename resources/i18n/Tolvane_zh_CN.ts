@@ -399,6 +399,64 @@
     </message>
 </context>
 <context>
+    <name>IOAdminWidget</name>
+    <message>
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>DI</source>
+        <translation>输入</translation>
+    </message>
+    <message>
+        <source>DO</source>
+        <translation>输出</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>value</source>
+        <translation>值</translation>
+    </message>
+    <message>
+        <source>note</source>
+        <translation>注释</translation>
+    </message>
+    <message>
+        <source>type</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>emulate</source>
+        <translation>仿真</translation>
+    </message>
+    <message>
+        <source>Reality</source>
+        <translation>本体</translation>
+    </message>
+    <message>
+        <source>Extend</source>
+        <translation>扩展</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>系统</translation>
+    </message>
+</context>
+<context>
+    <name>IOTableView</name>
+    <message>
+        <source>DI</source>
+        <translation>输入</translation>
+    </message>
+    <message>
+        <source>DO</source>
+        <translation>输出</translation>
+    </message>
+</context>
+<context>
     <name>LoginModel</name>
     <message>
         <source>users login</source>
@@ -430,6 +488,21 @@
     <message>
         <source>next</source>
         <translation>下一页</translation>
+    </message>
+</context>
+<context>
+    <name>PositionWidget</name>
+    <message>
+        <source>Value</source>
+        <translation>数值</translation>
+    </message>
+    <message>
+        <source>Uint</source>
+        <translation>单位</translation>
+    </message>
+    <message>
+        <source>Limit</source>
+        <translation>限位</translation>
     </message>
 </context>
 <context>
@@ -7978,6 +8051,29 @@ Please try again in %1 s.</source>
     <message>
         <source>Are you sure to run the run pointer from the run thread into the Main routine?</source>
         <translation>确定将运行线程的运行指针移到Main例程吗？</translation>
+    </message>
+</context>
+<context>
+    <name>SpeedTorqueWidget</name>
+    <message>
+        <source>JointVelocity</source>
+        <translation>关节速度</translation>
+    </message>
+    <message>
+        <source>Motor</source>
+        <translation>电机</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>转速</translation>
+    </message>
+    <message>
+        <source>Torque</source>
+        <translation>扭矩</translation>
+    </message>
+    <message>
+        <source>Load Rate</source>
+        <translation>负载率</translation>
     </message>
 </context>
 </TS>
