@@ -16,6 +16,8 @@
 #include "pages/programdata/programdataselectwidget.h"
 #include "program/model/programdatamodel.h"
 #include "program/project/robotraskmodel.h"
+#include "widgets/buttongroup.h"
+#include "widgets/programdataselectvartypescrollareawidget.h"
 
 namespace {
 
@@ -69,7 +71,7 @@ void BM_LoadTwoThousandPoints(benchmark::State& state) {
     for (auto _ : state) {
         selector.setVarType(QStringLiteral("Points"));
     }
-    state.counters["rows"] = static_cast<double>(selector.itemArea() != nullptr ? kVariables : 0);
+    state.counters["rows"] = static_cast<double>(selector.itemArea()->rows().size());
 }
 BENCHMARK(BM_LoadTwoThousandPoints)->Unit(benchmark::kMillisecond);
 
@@ -81,6 +83,7 @@ void BM_RefreshShownValues(benchmark::State& state) {
     for (auto _ : state) {
         selector.updateActualValue();
     }
+    state.counters["items"] = static_cast<double>(selector.itemGroup()->managedCount());
 }
 BENCHMARK(BM_RefreshShownValues)->Unit(benchmark::kMillisecond);
 
