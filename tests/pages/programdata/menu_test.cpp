@@ -24,6 +24,7 @@
 #include "robotlink/statemgr.h"
 #include "shell/interfacefactory.h"
 #include "syncedproject.h"
+#include "tests/program/filesizelimit.h"
 #include "tests/pages/pagetaps.h"
 #include "widgets/buttongroup.h"
 #include "widgets/buttons/taskmodulebutton.h"
@@ -338,6 +339,21 @@ TEST_F(MenuTest, CopyRemoveAndRecordOnTheMessageBox) {
     EXPECT_EQ(stored.at(0).toString(), "10");
     EXPECT_EQ(stored.at(2).toString(), "30");
     EXPECT_TRUE(takeMessages().empty());
+}
+
+TEST_F(MenuTest, ACopyOnAFullDiskMakesNothing) {
+    openType("Points");
+    const QString copy = model_->getAutoName("p1");
+    action("p1", 0);
+    {
+        FileSizeLimit full(1);
+        takeMessages();
+        ASSERT_TRUE(pagetaps::answerTip(true));
+    }
+    EXPECT_EQ(takeMessages(), (std::vector<std::pair<QString, QString>>{{"CopyVar", "Copy variable fail!"}}));
+    EXPECT_FALSE(names().contains(copy));
+    EXPECT_TRUE(storedVar("Points", copy).isEmpty());
+    EXPECT_FALSE(storedVar("Points", "p1").isEmpty()) << "the source survives";
 }
 
 TEST_F(MenuTest, MoveDialogFieldsFollowTheWay) {
