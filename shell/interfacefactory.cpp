@@ -14,6 +14,10 @@
 #include "pages/operation/positionwidget.h"
 #include "pages/operation/speedtorquewidget.h"
 #include "pages/operation/toolcaliwidget.h"
+#include "pages/programdata/programdatamain.h"
+#include "pages/programdata/programdataselectvartypewidget.h"
+#include "pages/programdata/programdataselectvarwidget.h"
+#include "pages/programdata/programdatavarwidget.h"
 #include "pages/settings/adjustwidget.h"
 #include "pages/settings/advancedsetwidget.h"
 #include "pages/settings/handpulsewidget.h"
@@ -108,13 +112,13 @@ QWidget* CodeFactory::create(int firstMenu, int secondMenu, QWidget* parent) {
 QWidget* ProgramDataFactory::create(int firstMenu, int secondMenu, QWidget* parent) {
     switch (secondMenu) {
         case -1:
-            return firstPage("ProgramDataMain", firstMenu, parent);
+            return new ProgramDataMain(firstMenu, parent);
         case 0:
-            return secondPage("ProgramDataSelectVarTypeWidget", firstMenu, secondMenu, parent);
+            return new ProgramDataSelectVarTypeWidget(firstMenu, secondMenu, parent);
         case 1:
-            return secondPage("ProgramDataSelectVarWidget", firstMenu, secondMenu, parent);
+            return new ProgramDataSelectVarWidget(firstMenu, secondMenu, parent);
         case 2:
-            return secondPage("ProgramDataVarWidget", firstMenu, secondMenu, parent);
+            return new ProgramDataVarWidget(firstMenu, secondMenu, parent);
         default:
             return nullptr;
     }

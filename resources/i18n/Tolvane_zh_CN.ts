@@ -7618,6 +7618,58 @@ This operation cannot be undone</source>
         <translation>%1变量失败！</translation>
     </message>
     <message>
+        <source>Used</source>
+        <translation>已用</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>OnlineValue</source>
+        <translation>在线值</translation>
+    </message>
+    <message>
+        <source>Program Data</source>
+        <translation>程序数据</translation>
+    </message>
+    <message>
+        <source>Point</source>
+        <translation>点</translation>
+    </message>
+    <message>
+        <source>Way</source>
+        <translation>方式</translation>
+    </message>
+    <message>
+        <source>Do you want to %1 the variable named: %2 ?</source>
+        <translation>是否%1名为%2的变量？</translation>
+    </message>
+    <message>
+        <source>The new variable named: %1.</source>
+        <translation>新变量名为：%1。</translation>
+    </message>
+    <message>
+        <source>Remove Var</source>
+        <translation>删除变量</translation>
+    </message>
+    <message>
+        <source>The thread=%1 using variable is running</source>
+        <translation>使用该变量的线程%1正在运行</translation>
+    </message>
+    <message>
+        <source>ExecuteMotion To Point</source>
+        <translation>运动到点</translation>
+    </message>
+    <message>
         <source>Pos</source>
         <translation>位置</translation>
     </message>

@@ -60,6 +60,9 @@ TEST_F(NavigationTest, FactoriesBuildTheClassOfEachRow) {
     const Case cases[] = {
         {0, -1, "CodeMain"},
         {0, 1, "CodeeditorWidget"},
+        {1, -1, "ProgramDataMain"},
+        {1, 0, "ProgramDataSelectVarTypeWidget"},
+        {1, 1, "ProgramDataSelectVarWidget"},
         {1, 2, "ProgramDataVarWidget"},
         {2, 0, "MechanicalWidget"},
         {2, 8, "PowerSetWidget"},

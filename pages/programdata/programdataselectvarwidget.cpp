@@ -1,0 +1,319 @@
+#include "pages/programdata/programdataselectvarwidget.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <vector>
+
+#include "app/core/globaltimermodel.h"
+#include "app/core/log.h"
+#include "pages/programdata/movetargetpoint.h"
+#include "pages/programdata/programdatamain.h"
+#include "pages/programdata/programdataselectwidget.h"
+#include "params/rbparamodel.h"
+#include "params/robotpara.h"
+#include "program/model/programdatamodel.h"
+#include "robotlink/resultcode.h"
+#include "robotlink/robot.h"
+#include "robotlink/robotlinkholder.h"
+#include "robotlink/statemgr.h"
+#include "widgets/dialogs/createdialogs.h"
+#include "widgets/dynamicwidgetlayouts.h"
+#include "widgets/tipwindow.h"
+
+namespace {
+
+QString qtr(const char* text) {
+    return QCoreApplication::translate("QObject", text);
+}
+
+// "Do you want to %1 the variable named: %2 ?" for one action.
+QString question(const char* action, const QString& name) {
+    return qtr("Do you want to %1 the variable named: %2 ?").arg(qtr(action), name);
+}
+
+void showFailure(const QString& title, const char* action) {
+    TipWindow::getInstance()->addDialogItem(TipWindow::Error, title,
+                                            qtr("%1 variable fail!").arg(qtr(action)), nullptr, qtr("cancel"),
+                                            qtr("affirm"));
+}
+
+constexpr int kDialogFields = 5;
+// The way field's indexes from which the arch fields apply (the Jump ways).
+constexpr int kFirstJumpWay = 2;
+
+}  // namespace
+
+ProgramDataSelectVarWidget::ProgramDataSelectVarWidget(std::int32_t firstID, std::int32_t secondID,
+                                                       QWidget* parent)
+    : BaseSecond(firstID, secondID, parent),
+      m_programDataMain(qobject_cast<ProgramDataMain*>(parent)),
+      m_selectWidget(new ProgramDataSelectWidget(true, false, this)),
+      m_backButton(new QPushButton(this)),
+      m_createButton(new QPushButton(this)) {
+    m_backButton->setObjectName(QStringLiteral("rebootingF22"));
+    m_backButton->setFixedHeight(35);
+    m_backButton->setIcon(QIcon(QStringLiteral(":/image/svg/code/back_murak.svg")));
+    m_backButton->setText(qtr("Program Data"));
+    m_createButton->setObjectName(QStringLiteral("rebooting"));
+    m_createButton->setIcon(QIcon(QStringLiteral(":/image/svg/code/creation.svg")));
+    m_createButton->setText(qtr("Create Var"));
+    if (m_programDataMain != nullptr) {
+        connect(m_programDataMain, &ProgramDataMain::openedSelectVarWidget, this,
+                &ProgramDataSelectVarWidget::openedSelectVarWidget);
+    }
+}
+
+ProgramDataSelectVarWidget::~ProgramDataSelectVarWidget() {
+    if (m_moveDialog) {
+        delete m_moveDialog.data();
+    }
+}
+
+QString ProgramDataSelectVarWidget::currentTitle() {
+    return m_selectWidget->currentViewText();
+}
+
+void ProgramDataSelectVarWidget::openedSelectVarWidget(const QString& varType) {
+    const QStringList& untracked = ProgramDataModel::getInstance()->varUseTypeModel().untrackedTypes();
+    m_createButton->setHidden(varType.isEmpty() || untracked.contains(varType));
+    LOG_DEBUG("[ProgramDataSelectVarWidget::connectSignals] openedSelectVarWidget varType={}", varType);
+    m_varType = varType;
+    m_backButton->setText(qtr("Program Data") + ":" + varType);
+    m_selectWidget->setVarType(varType);
+}
+
+void ProgramDataSelectVarWidget::initLayout() {
+    auto* topBar = new QWidget(this);
+    topBar->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    auto* top = new QHBoxLayout(topBar);
+    top->setContentsMargins(0, 0, 0, 0);
+    top->setSpacing(0);
+    top->addWidget(m_backButton);
+    top->addStretch();
+    top->addWidget(m_createButton);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(topBar);
+    layout->addWidget(m_selectWidget);
+    connectSignals();
+}
+
+void ProgramDataSelectVarWidget::connectSignals() {
+    connect(m_backButton, &QPushButton::clicked, this, [this] {
+        LOG_DEBUG("[ProgramDataSelectVarWidget::connectSignals] Open ProgramData_SelectVarType Widget");
+        if (m_programDataMain != nullptr) {
+            m_programDataMain->openwidget(0);
+        }
+    });
+    connect(m_createButton, &QPushButton::clicked, this, [this] {
+        LOG_DEBUG("[ProgramDataSelectVarWidget::connectSignals] Creating A New Var");
+        if (m_programDataMain != nullptr) {
+            m_programDataMain->openVarWidget(m_varType, QString(), true);
+        }
+    });
+    connect(m_selectWidget, &ProgramDataSelectWidget::clickedVar, this,
+            &ProgramDataSelectVarWidget::clickedVar);
+    connect(m_selectWidget, &ProgramDataSelectWidget::clickedVarCopy, this,
+            &ProgramDataSelectVarWidget::clickedVarCopy);
+    connect(m_selectWidget, &ProgramDataSelectWidget::clickedVarRemove, this,
+            &ProgramDataSelectVarWidget::clickedVarRemove);
+    connect(m_selectWidget, &ProgramDataSelectWidget::clickedVarRecord, this,
+            &ProgramDataSelectVarWidget::clickedVarRecord);
+    connect(m_selectWidget, &ProgramDataSelectWidget::clickedVarMove, this,
+            &ProgramDataSelectVarWidget::clickedVarMove);
+}
+
+void ProgramDataSelectVarWidget::clickedVar(const QString& name) {
+    LOG_DEBUG("[ProgramDataSelectVarWidget::clickedVar] Edit Var={}", name);
+    if (m_programDataMain != nullptr) {
+        m_programDataMain->openVarWidget(m_varType, name, false);
+    }
+}
+
+void ProgramDataSelectVarWidget::clickedVarCopy(const QString& name) {
+    const QString newName = ProgramDataModel::getInstance()->getAutoName(name);
+    LOG_DEBUG("[ProgramDataSelectVarWidget::clickedVarCopy] Clicked Copy Button, Var={}, New VarName={}",
+              name, newName);
+    const QString text = question(QT_TRANSLATE_NOOP("QObject", "Copy"), name) +
+                         qtr("The new variable named: %1.").arg(newName);
+    TipWindow::getInstance()->addDialogItem(
+        TipWindow::Information, qtr("Copy") + qtr("Var"), text,
+        [this, name, newName] { copyVar(name, newName); }, qtr("cancel"), qtr("affirm"));
+}
+
+void ProgramDataSelectVarWidget::copyVar(const QString& name, const QString& newName) {
+    ProgramDataModel* model = ProgramDataModel::getInstance();
+    int attribute = 0;
+    QStringList dims;
+    QVariant value;
+    // A source gone by the answer leaves nothing to copy.
+    const bool found = model->varExists(name, attribute, dims, value);
+    if (!found || !model->insertVariable(m_varType, newName, attribute, dims, value, true)) {
+        LOG_WARN("[ProgramDataSelectVarWidget::copyVar] Copy refused, Var={}, found={}", name, found);
+        showFailure(qtr("Copy") + qtr("Var"), QT_TRANSLATE_NOOP("QObject", "Copy"));
+    }
+}
+
+void ProgramDataSelectVarWidget::clickedVarRemove(const QString& name) {
+    LOG_DEBUG("[ProgramDataSelectVarWidget::connectSignals] Clicked Remove Button, Var={}", name);
+    QString threadName;
+    QString moduleName;
+    if (ProgramDataModel::getInstance()->checkVarInRunningThread(name, threadName, moduleName)) {
+        LOG_DEBUG(
+            "[ProgramDataSelectVarWidget::clickedVarRemove] The thread using variable is running, "
+            "varName={}, "
+            "threadName={}, moduleName={}",
+            name, threadName, moduleName);
+        TipWindow::getInstance()->addDialogItem(
+            TipWindow::Warning, qtr("Remove Var"),
+            qtr("The thread=%1 using variable is running").arg(threadName), nullptr, QString(),
+            qtr("affirm"));
+        return;
+    }
+    TipWindow::getInstance()->addDialogItem(
+        TipWindow::Warning, qtr("Remove") + qtr("Var"),
+        question(QT_TRANSLATE_NOOP("QObject", "Remove"), name), [this, name] { removeVar(name); },
+        qtr("cancel"), qtr("affirm"));
+}
+
+void ProgramDataSelectVarWidget::removeVar(const QString& name) {
+    LOG_DEBUG("[ProgramDataSelectVarWidget::clickedVarRemove] Clicked remove var, type={}, name={}.",
+              m_varType, name);
+    if (!ProgramDataModel::getInstance()->delVariable(m_varType, name, true)) {
+        showFailure(qtr("Remove") + qtr("Var"), QT_TRANSLATE_NOOP("QObject", "Remove"));
+    }
+}
+
+void ProgramDataSelectVarWidget::clickedVarRecord(const QString& name) {
+    TipWindow::getInstance()->addDialogItem(
+        TipWindow::Information, qtr("Record") + qtr("Point"),
+        question(QT_TRANSLATE_NOOP("QObject", "Record"), name), [this, name] { recordVar(name); },
+        qtr("cancel"), qtr("affirm"));
+}
+
+void ProgramDataSelectVarWidget::recordVar(const QString& name) {
+    LOG_DEBUG("[ProgramDataSelectVarWidget::clickedVarRecord] Clicked record var, type={}, name={}.",
+              m_varType, name);
+    const int result = ProgramDataModel::getInstance()->recordPointPos(name);
+    if (result != ResultCode::Success) {
+        LOG_WARN("[ProgramDataSelectVarWidget::recordVar] Record refused, Var={}, ret={}", name, result);
+        showFailure(qtr("Record") + qtr("Point"), QT_TRANSLATE_NOOP("QObject", "Record"));
+    }
+}
+
+void ProgramDataSelectVarWidget::clickedVarMove(const QString& name) {
+    CreateDialogs* dialog = createMoveDialog(name);
+    const auto setArchHidden = [dialog](bool hidden) {
+        for (int i = 2; i < kDialogFields; ++i) {
+            if (DynamicWidget_General* field = dialog->managedAt(i)) {
+                field->setHidden(hidden);
+            }
+        }
+    };
+    setArchHidden(true);
+    if (DynamicWidget_General* way = dialog->managedAt(1)) {
+        connect(way, &DynamicWidget_General::setValue, dialog,
+                [setArchHidden](int, const QString& value) { setArchHidden(value.toInt() < kFirstJumpWay); });
+    }
+    connect(dialog, &CreateDialogs::affirm, this, [this, dialog] { moveToPoint(dialog); });
+}
+
+CreateDialogs* ProgramDataSelectVarWidget::createMoveDialog(const QString& name) {
+    const QStringList names = ProgramDataModel::getInstance()->getVarNames(
+        QStringLiteral("Points"), ProgramDataModel::VarNamesScalars | ProgramDataModel::VarNamesNoPredefined);
+    const int chosen = static_cast<int>(names.indexOf(name));
+    const QString mm = QStringLiteral("mm");
+    const std::vector<RobotPara> rows{
+        RobotPara(qtr("Motion") + qtr("Point"), 1000, QString(), QString::number(chosen), names, QString()),
+        RobotPara(qtr("Motion") + qtr("Way"), 1000, QString(), QStringLiteral("MoveJ"),
+                  {QStringLiteral("MoveJ"), QStringLiteral("MoveL"), QStringLiteral("JumpJ"),
+                   QStringLiteral("JumpL"), QStringLiteral("Jump")},
+                  QString()),
+        RobotPara(QStringLiteral("AcrhS"), 10, QStringLiteral("float"), QStringLiteral("0"), {}, mm),
+        RobotPara(QStringLiteral("ArchE"), 10, QStringLiteral("float"), QStringLiteral("0"), {}, mm),
+        RobotPara(QStringLiteral(" LimZ"), 10, QStringLiteral("float"), QStringLiteral("0"), {}, mm),
+    };
+    if (m_moveDialog) {
+        m_moveDialog->close();
+    }
+    auto* dialog = new CreateDialogs(qtr("ExecuteMotion To Point"), nullptr, nullptr);
+    m_moveDialog = dialog;
+    dialog->setParaRows(rows);
+    return dialog;
+}
+
+void ProgramDataSelectVarWidget::moveToPoint(CreateDialogs* dialog) {
+    const QStringList values = dialog->getValues();
+    if (values.size() != kDialogFields) {
+        return;
+    }
+    QString target;
+    if (DynamicWidget_General* field = dialog->managedAt(0)) {
+        if (auto* box = qobject_cast<QComboBox*>(field->controlWidget())) {
+            target = box->currentText();
+        }
+    }
+    const float limZ = values.at(4).toFloat();
+    const float archE = values.at(3).toFloat();
+    const float archS = values.at(2).toFloat();
+    const auto way = static_cast<std::int16_t>(values.at(1).toUShort() + 1);
+    const QStringList point =
+        ProgramDataModel::getInstance()->getVarInitValueList(target, QStringLiteral("Points"));
+    const MoveTargetPoint record(point, way, archS, archE, limZ);
+
+    int result = ResultCode::Failed;
+    MurakRobot::Robot* robot = MurakRobot::RobotLinkHolder::getInstance().getRobot();
+    const std::uint16_t address = robot != nullptr ? robot->stateMgr()->getRbPointAddr() : 0;
+    const std::uint32_t area = robot != nullptr && robot->stateMgr()->getRbPointDataType() != 0 ? 136 : 128;
+    // A point that does not convert whole would send zeros toward the origin, and address 0 of
+    // area 128 is the command mailbox: neither is written.
+    if (!MoveTargetPoint::isComplete(point)) {
+        LOG_WARN("[ProgramDataSelectVarWidget::clickedVarMove] Point={} does not hold a whole position",
+                 target);
+    } else if (address == 0) {
+        LOG_WARN("[ProgramDataSelectVarWidget::clickedVarMove] The controller names no target address");
+    } else {
+        result = record.writeToController(address, area);
+    }
+    LOG_DEBUG("[ProgramDataSelectVarWidget::clickedVarMove] affirm Move var = {}; ret = {}", target, result);
+    if (result != ResultCode::Success) {
+        showFailure(qtr("Motion") + qtr("Point"), QT_TRANSLATE_NOOP("QObject", "Motion"));
+    }
+}
+
+void ProgramDataSelectVarWidget::updateEnabled() {
+    BaseSecond::updateEnabled();
+    RbParaModel* para = RbParaModel::getInstance();
+    const bool allowed = !para->robotMoveThread() && para->robotMode() != 2;
+    m_createButton->setEnabled(allowed);
+    m_selectWidget->setItemsEnabled(allowed);
+}
+
+void ProgramDataSelectVarWidget::showEvent(QShowEvent* event) {
+    BaseSecond::showEvent(event);
+    RbParaModel* para = RbParaModel::getInstance();
+    disconnect(m_moveThreadConnection);
+    disconnect(m_modeConnection);
+    disconnect(m_tickConnection);
+    m_moveThreadConnection =
+        connect(para, &RbParaModel::changeRobotMoveThread, this, &ProgramDataSelectVarWidget::updateEnabled);
+    m_modeConnection =
+        connect(para, &RbParaModel::changeRobotMode, this, &ProgramDataSelectVarWidget::updateEnabled);
+    ProgramDataModel::getInstance()->setAutoSyncVar(true);
+    m_tickConnection = connect(GlobalTimerModel::getInstance(), &GlobalTimerModel::timer1000_signals,
+                               m_selectWidget, &ProgramDataSelectWidget::updateActualValue);
+}
+
+void ProgramDataSelectVarWidget::hideEvent(QHideEvent* event) {
+    disconnect(m_tickConnection);
+    disconnect(m_moveThreadConnection);
+    disconnect(m_modeConnection);
+    ProgramDataModel::getInstance()->setAutoSyncVar(false);
+    BaseSecond::hideEvent(event);
+}
