@@ -1007,3 +1007,343 @@ void CodeEditer::cancelRevokeModify() {
     }
     emit revokeModifySignals(true);
 }
+
+// ---- Block search and cursor words ----
+
+namespace {
+
+// Calls `word` with each word of the text until it returns false. The block search's words begin
+// with a letter, "_", "#" or "<" and go on over letters, digits, "_" and "<"; plain words begin
+// with a letter or "_" and go on over letters, digits and "_".
+template <typename WordFunction>
+void forEachWord(const QString& text, bool searchWords, WordFunction word) {
+    const int n = text.size();
+    int i = 0;
+    while (i < n) {
+        const QChar c = text.at(i);
+        const bool begins = isAsciiLetter(c) || c == QLatin1Char('_') ||
+                            (searchWords && (c == QLatin1Char('#') || c == QLatin1Char('<')));
+        if (!begins) {
+            ++i;
+            continue;
+        }
+        int j = i + 1;
+        while (j < n && (isWordCharacter(text.at(j)) || (searchWords && text.at(j) == QLatin1Char('<')))) {
+            ++j;
+        }
+        if (!word(text.midRef(i, j - i))) {
+            return;
+        }
+        i = j;
+    }
+}
+
+bool trimmedStartsWith(const QString& text, const QString& prefix) {
+    int i = 0;
+    while (i < text.size() && text.at(i).isSpace()) {
+        ++i;
+    }
+    return text.midRef(i).startsWith(prefix);
+}
+
+}  // namespace
+
+void CodeEditer::findBlockEnd(const QString& open, const QString& close, const int& row, int& start, int& end,
+                              const QString& prefix, bool& commentOnly) const {
+    const int lineCount = blockCount();
+    const int lastRow = lineCount - 1;
+    if (start > row || start < 0 || start > lastRow) {
+        start = row;
+    }
+    const QString opener = prefix + open;
+    const QString closer = prefix + close;
+    std::vector<int> depth{row};
+    QTextBlock block = document()->findBlockByNumber(row + 1);
+    // The last line is not examined: a module ends with a line break.
+    for (int i = row + 1; i < lineCount - 1 && block.isValid(); ++i, block = block.next()) {
+        const QString text = block.text();
+        if (commentOnly && !prefix.isEmpty() && !trimmedStartsWith(text, prefix)) {
+            // The block is not commented throughout.
+            start = row;
+            end = row;
+            return;
+        }
+        bool found = false;
+        forEachWord(text, true, [&](const QStringRef& word) {
+            if (word == opener) {
+                depth.push_back(i);
+            } else if (word == closer) {
+                depth.pop_back();
+                found = depth.empty();
+            }
+            return !found;
+        });
+        if (found) {
+            if (!(end >= i && end <= lastRow)) {
+                end = i;
+            }
+            return;
+        }
+    }
+    if (!(end >= lineCount - 1 && end <= lastRow)) {
+        end = row;
+    }
+}
+
+void CodeEditer::findBlockStart(const QString& open, const QString& close, const int& row, int& start,
+                                int& end, const QString& prefix, bool& commentOnly) const {
+    const int lastRow = blockCount() - 1;
+    if (end < row || end < 0 || end > lastRow) {
+        end = row;
+    }
+    const QString opener = prefix + open;
+    const QString closer = prefix + close;
+    std::vector<int> depth{row};
+    QTextBlock block = document()->findBlockByNumber(row - 1);
+    // Row 0 is not examined.
+    for (int i = row - 1; i >= 1 && block.isValid(); --i, block = block.previous()) {
+        const QString text = block.text();
+        if (commentOnly && !prefix.isEmpty() && !trimmedStartsWith(text, prefix)) {
+            start = row;
+            end = row;
+            return;
+        }
+        bool found = false;
+        forEachWord(text, true, [&](const QStringRef& word) {
+            if (word == closer) {
+                depth.push_back(i);
+            } else if (word == opener) {
+                depth.pop_back();
+                found = depth.empty();
+            }
+            return !found;
+        });
+        if (found) {
+            if (!(start <= i && start >= 0 && start <= lastRow)) {
+                start = i;
+            }
+            return;
+        }
+    }
+    if (start != 0) {
+        start = row;
+    }
+}
+
+void CodeEditer::matchFor(const QString& keyword, const int& row, int& start, int& end, bool commented,
+                          bool& commentOnly) const {
+    const QString prefix = commented ? QStringLiteral("#") : QString();
+    if (keyword.startsWith(prefix + QLatin1String("For"))) {
+        findBlockEnd(QStringLiteral("For"), QStringLiteral("Endfor"), row, start, end, prefix, commentOnly);
+    } else if (keyword.startsWith(prefix + QLatin1String("Endfor"))) {
+        findBlockStart(QStringLiteral("For"), QStringLiteral("Endfor"), row, start, end, prefix, commentOnly);
+    }
+}
+
+void CodeEditer::matchWhile(const QString& keyword, const int& row, int& start, int& end, bool commented,
+                            bool& commentOnly) const {
+    const QString prefix = commented ? QStringLiteral("#") : QString();
+    if (keyword.startsWith(prefix + QLatin1String("While"))) {
+        findBlockEnd(QStringLiteral("While"), QStringLiteral("Endwhile"), row, start, end, prefix,
+                     commentOnly);
+    } else if (keyword.startsWith(prefix + QLatin1String("Endwhile"))) {
+        findBlockStart(QStringLiteral("While"), QStringLiteral("Endwhile"), row, start, end, prefix,
+                       commentOnly);
+    }
+}
+
+void CodeEditer::matchIf(const QString& keyword, const int& row, int& start, int& end, bool commented,
+                         bool& commentOnly) const {
+    const QString prefix = commented ? QStringLiteral("#") : QString();
+    const QString open = QStringLiteral("If");
+    const QString close = QStringLiteral("Endif");
+    if (keyword.startsWith(prefix + open)) {
+        findBlockEnd(open, close, row, start, end, prefix, commentOnly);
+    } else if (keyword.startsWith(prefix + QLatin1String("Elseif")) ||
+               keyword.startsWith(prefix + QLatin1String("Else"))) {
+        // Up to the opening If, then down from there to its Endif.
+        int scratchEnd = 0;
+        findBlockStart(open, close, row, start, scratchEnd, prefix, commentOnly);
+        int scratchStart = start;
+        const int opening = start;
+        findBlockEnd(open, close, opening, scratchStart, end, prefix, commentOnly);
+    } else if (keyword.startsWith(prefix + close)) {
+        findBlockStart(open, close, row, start, end, prefix, commentOnly);
+    }
+}
+
+void CodeEditer::getBlockRange(const std::vector<int>& rows, int& start, int& end, bool& commentOnly) const {
+    if (rows.empty()) {
+        start = -1;
+        end = -1;
+        return;
+    }
+    const auto range = std::minmax_element(rows.begin(), rows.end());
+    start = *range.first;
+    end = *range.second;
+    const int last = end;
+    struct Pair {
+        QString open;
+        QString close;
+        int openRow;
+    };
+    Pair pairs[] = {{QStringLiteral("If"), QStringLiteral("Endif"), -1},
+                    {QStringLiteral("While"), QStringLiteral("Endwhile"), -1},
+                    {QStringLiteral("For"), QStringLiteral("Endfor"), -1}};
+    QTextBlock block = document()->findBlockByNumber(start);
+    for (int i = start; i <= last && block.isValid(); ++i, block = block.next()) {
+        const QString text = block.text();
+        const QString prefix = trimmedStartsWith(text, QStringLiteral("#")) ? QStringLiteral("#") : QString();
+        forEachWord(text, false, [&](const QStringRef& word) {
+            int s = start;
+            int e = end;
+            for (Pair& pair : pairs) {
+                if (word == pair.open) {
+                    pair.openRow = i;
+                    findBlockEnd(pair.open, pair.close, i, s, e, prefix, commentOnly);
+                } else if (word == pair.close) {
+                    if (pair.openRow == -1) {
+                        findBlockStart(pair.open, pair.close, i, s, e, prefix, commentOnly);
+                    } else {
+                        pair.openRow = -1;
+                    }
+                } else if (&pair == &pairs[0] && pair.openRow == -1 &&
+                           (word == QLatin1String("Elseif") || word == QLatin1String("Else"))) {
+                    // A middle word of an If opened above the rows: the whole If block.
+                    bool whole = true;
+                    int scratchEnd = 0;
+                    findBlockStart(pair.open, pair.close, i, s, scratchEnd, prefix, whole);
+                    int scratchStart = s;
+                    const int opening = s;
+                    findBlockEnd(pair.open, pair.close, opening, scratchStart, e, prefix, whole);
+                }
+            }
+            start = std::min(start, s);
+            end = std::max(end, e);
+            return true;
+        });
+    }
+}
+
+QStringList CodeEditer::getSeparatorWords() {
+    const OrderModel* orders = OrderModel::getInstance();
+    return ProgramDataModel::getInstance()->varUseTypeModel().operators() + orders->optionalParameters() +
+           orders->midWords() + QStringList{QStringLiteral(","), QStringLiteral(";")};
+}
+
+QString CodeEditer::getCursorWord(int& start, int& end) const {
+    const QTextCursor cursor = textCursor();
+    const QString line = cursor.block().text();
+    int column = cursor.positionInBlock();
+    QString left = line.left(column);
+    if (left.count(QLatin1Char('"')) % 2 == 1) {
+        // Inside a quoted text the cursor counts as standing right after the opening quote.
+        left = left.left(left.lastIndexOf(QLatin1Char('"')) + 1);
+        column = left.size();
+    } else if (left.endsWith(QLatin1Char(' '))) {
+        left.chop(1);
+        column -= 1;
+    }
+    const QString trimmed = line.trimmed();
+    const int indent = line.size() - trimmed.size();
+    if (trimmed.startsWith(QLatin1String("//"))) {
+        start = indent;
+        end = line.size();
+        return trimmed;
+    }
+    int hashes = 0;
+    while (hashes < trimmed.size() && trimmed.at(hashes) == QLatin1Char('#')) {
+        ++hashes;
+    }
+    const QVector<CodeToken> tokens = CodeParser::tokenize(trimmed.mid(hashes), moduleName_);
+    if (hashes > 0 || tokens.isEmpty()) {
+        if (tokens.isEmpty()) {
+            start = -1;
+            end = -1;
+            return QString();
+        }
+        start = indent;
+        end = line.size();
+        return QStringLiteral("#%1").arg(tokens.front().text);
+    }
+
+    const QStringList separators = getSeparatorWords();
+    // First pass: the token whose columns reach the cursor, blanks outside the tokens counted
+    // from the text left of the cursor.
+    int col = std::max(indent, static_cast<int>(left.count(QLatin1Char(' '))));
+    for (const CodeToken& token : tokens) {
+        const int tokenStart = col;
+        const int blanks = token.text.count(QLatin1Char(' '));
+        col += token.text.size() - blanks;
+        if (col >= column) {
+            if (separators.contains(token.text)) {
+                break;
+            }
+            start = tokenStart;
+            end = col - 1 + blanks;
+            return token.text;
+        }
+    }
+    // Second pass: the row's first catalogue word.
+    const QStringList words = OrderModel::getInstance()->allWords();
+    const QStringList& operators = ProgramDataModel::getInstance()->varUseTypeModel().operators();
+    col = indent;
+    for (int k = 0; k < tokens.size(); ++k) {
+        const QString& text = tokens.at(k).text;
+        const int tokenStart = col;
+        col += text.size();
+        if (words.contains(text)) {
+            start = tokenStart;
+            end = col - 1;
+            return text;
+        }
+        if (k == 0 || separators.contains(text)) {
+            col += 1;
+        }
+        if (k > 0 && operators.contains(tokens.at(k - 1).text)) {
+            col += 1;
+        }
+    }
+    start = indent;
+    end = line.size();
+    return tokens.front().text;
+}
+
+QString CodeEditer::getRowKeyword(int row) const {
+    const QTextBlock block = document()->findBlockByNumber(row);
+    if (!block.isValid()) {
+        return QString();
+    }
+    const QStringList parts = block.text().trimmed().split(QLatin1Char(' '));
+    const QStringList words = OrderModel::getInstance()->allWords();
+    if (words.contains(parts.front())) {
+        return parts.front();
+    }
+    if (parts.front() == QLatin1String("#")) {
+        return QString();
+    }
+    if (parts.size() > 1 && words.contains(parts.at(1))) {
+        return parts.at(1);
+    }
+    return QString();
+}
+
+bool CodeEditer::selectRowsSameNote() const {
+    int first = -1;
+    int last = -1;
+    getSelectRange(first, last);
+    if (first < 0) {
+        return false;
+    }
+    int commented = 0;
+    int plain = 0;
+    QTextBlock block = document()->findBlockByNumber(first);
+    for (int row = first; row <= last && block.isValid(); ++row, block = block.next()) {
+        if (trimmedStartsWith(block.text(), QStringLiteral("#"))) {
+            ++commented;
+        } else {
+            ++plain;
+        }
+    }
+    return commented == 0 || plain == 0;
+}

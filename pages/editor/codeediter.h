@@ -126,6 +126,33 @@ public:
     const std::vector<OperationCode>& revokeRecords() const { return curOperationCode_; }
     const std::vector<OperationCode>& recoveryRecords() const { return cancelOperationCode_; }
 
+    // ---- Block search and cursor words ----
+    // The partner row of a block word below (findBlockEnd, written to end) or above
+    // (findBlockStart, written to start) the row, counting nested blocks. With prefix "#" and
+    // commentOnly, a row that is not commented ends the search with start = end = row.
+    void findBlockEnd(const QString& open, const QString& close, const int& row, int& start, int& end,
+                      const QString& prefix, bool& commentOnly) const;
+    void findBlockStart(const QString& open, const QString& close, const int& row, int& start, int& end,
+                        const QString& prefix, bool& commentOnly) const;
+    // The rows of the If, While or For block of the touched keyword (with "#" in front when
+    // commented).
+    void matchIf(const QString& keyword, const int& row, int& start, int& end, bool commented,
+                 bool& commentOnly) const;
+    void matchWhile(const QString& keyword, const int& row, int& start, int& end, bool commented,
+                    bool& commentOnly) const;
+    void matchFor(const QString& keyword, const int& row, int& start, int& end, bool commented,
+                  bool& commentOnly) const;
+    // The rows widened to every block begun or ended inside them.
+    void getBlockRange(const std::vector<int>& rows, int& start, int& end, bool& commentOnly) const;
+    // The word under the text cursor with its first and last column in the row.
+    QString getCursorWord(int& start, int& end) const;
+    // Words that end a touched word rather than being one.
+    static QStringList getSeparatorWords();
+    // The order word of a row; empty for a row that holds none or does not exist.
+    QString getRowKeyword(int row) const;
+    // True when the selected rows are all commented or all not.
+    bool selectRowsSameNote() const;
+
 signals:
     void revokeModifySignals(bool state);
     void cancelRevokeModifySignals(bool state);
