@@ -1,5 +1,7 @@
 // The code editor: colouring one order row (goal: at most 50 us), and one change of a
-// 3,000-row module with its digest and save request (goal: at most 2 ms per change).
+// 3,000-row module with its digest and save request (goal: at most 2 ms per change). The search
+// of one tap (goal: at most 5 ms): the Endif of an If that spans a 3,000-row module, and the
+// word under the cursor on a long row; a deletion in that module with its revoke.
 #include <QString>
 #include <QStringList>
 #include <QTextBlock>
@@ -52,5 +54,71 @@ void BM_ChangeOfALargeModule(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ChangeOfALargeModule)->Unit(benchmark::kMillisecond);
+
+// Func main(), an If over every other row, nested blocks inside it, Endfunc and a final line break.
+QString largeIfModule() {
+    QStringList lines{QStringLiteral("Func main()"), QStringLiteral("    If a1 > 2 Then")};
+    while (lines.size() < 2996) {
+        lines << QStringLiteral("        If b Then")
+              << QStringLiteral("            MoveJ p1, v100, z50, tool0;") << QStringLiteral("        Endif")
+              << QStringLiteral("        x = x + 1;");
+    }
+    lines << QStringLiteral("    Endif") << QStringLiteral("Endfunc") << QString();
+    return lines.join('\n');
+}
+
+void BM_MatchIfOverALargeModule(benchmark::State& state) {
+    MainWidgetState::loadMainWidget = true;
+    CodeEditer editor(nullptr, 1);
+    editor.loadCodeText(largeIfModule());
+    const int expected = editor.blockCount() - 3;
+    for (auto _ : state) {
+        int start = -1;
+        int end = -1;
+        bool commentOnly = true;
+        editor.matchIf(QStringLiteral("If"), 1, start, end, false, commentOnly);
+        if (end != expected) {
+            state.SkipWithError("the Endif was not found");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_MatchIfOverALargeModule)->Unit(benchmark::kMillisecond);
+
+void BM_CursorWordOnALongRow(benchmark::State& state) {
+    MainWidgetState::loadMainWidget = true;
+    CodeEditer editor(nullptr, 1);
+    QString row = QStringLiteral("    x = a1");
+    for (int i = 2; i < 200; ++i) {
+        row += QStringLiteral(" + a%1").arg(i);
+    }
+    row += QLatin1Char(';');
+    editor.loadCodeText(QStringLiteral("Func main()\n%1\nEndfunc\n").arg(row));
+    QTextCursor cursor(editor.document()->findBlockByNumber(1));
+    cursor.movePosition(QTextCursor::EndOfBlock);
+    cursor.movePosition(QTextCursor::Left, QTextCursor::MoveAnchor, 3);
+    editor.setTextCursor(cursor);
+    for (auto _ : state) {
+        int start = 0;
+        int end = 0;
+        benchmark::DoNotOptimize(editor.getCursorWord(start, end));
+    }
+}
+BENCHMARK(BM_CursorWordOnALongRow)->Unit(benchmark::kMillisecond);
+
+void BM_DeleteAndRevokeInALargeModule(benchmark::State& state) {
+    MainWidgetState::loadMainWidget = true;
+    CodeEditer editor(nullptr, 1);
+    const QString text = largeIfModule();
+    editor.loadCodeText(text);
+    for (auto _ : state) {
+        editor.deleteRowsRecorded({1500, 1503});
+        editor.revokeModify();
+    }
+    if (editor.toPlainText() != text) {
+        state.SkipWithError("the revoke did not restore the module");
+    }
+}
+BENCHMARK(BM_DeleteAndRevokeInALargeModule)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include <QByteArray>
 #include <QList>
 #include <QPlainTextEdit>
+#include <QSet>
 #include <QString>
+#include <QStringList>
 #include <QTextCursor>
 #include <vector>
 
@@ -86,6 +88,71 @@ public:
     int highlightBegin() const { return highlightBegin_; }
     int highlightEnd() const { return highlightEnd_; }
 
+    // ---- Row editing ----
+    // Inserts text relative to a row: type 0 above it, 2 below it, 1 in place of `rows` (or of the
+    // selected rows, or of the row itself), keeping every block non-empty. Nothing is recorded.
+    void addBaseTextToRow(const int& row, const QString& text, const int& type, const std::vector<int>& rows,
+                          const bool& emitSignals);
+    // Adds an order relative to the selection (type as addBaseTextToRow; a selected "<SMT>" is
+    // always replaced), indented for its place and recorded; false without a selection.
+    bool addInstruction(const QString& text, int type);
+    // The selected joint move becomes a linear move, or the linear move a joint move.
+    void changeOrder();
+    // The text indented for the row below `baseRowText`; every further line of it against the
+    // line made before it.
+    static QString indentText(const QString& baseRowText, const QString& text);
+    // Deletes every row from the smallest to the largest listed one. Unless noPlaceholder, an
+    // emptied block gets "<SMT>" back; its text is returned (empty when none was needed).
+    QString deleteRows(const std::vector<int>& rows, bool noPlaceholder);
+    // Comments the rows from the smallest to the largest listed one out (comment) or in; the
+    // number of rows changed, from the smallest on (an uncomment stops at a refused label).
+    int noteRows(const std::vector<int>& rows, bool comment);
+    // The program model's labels follow the label rows that come and go.
+    void checkLabelWhenAdd(const QString& text);
+    void checkLabelWhenDel(const QStringList& rowTexts);
+    static QSet<QString> getLabelNames(const QStringList& rowTexts);
+    // The routine the cursor stands in (its header row included); empty outside every routine.
+    QString getCurFuncName() const;
+
+    // ---- Revoke and recovery ----
+    // The recorded edits; each empties the recovery stack.
+    void addTextToRow(const int& row, const QString& text, const int& type, const std::vector<int>& rows,
+                      const bool& emitSignals);
+    void deleteRowsRecorded(const std::vector<int>& rows);
+    void noteSelectRows(bool comment);
+    // Undoes the newest edit, respectively redoes the newest undone one.
+    void revokeModify();
+    void cancelRevokeModify();
+    const std::vector<OperationCode>& revokeRecords() const { return curOperationCode_; }
+    const std::vector<OperationCode>& recoveryRecords() const { return cancelOperationCode_; }
+
+    // ---- Block search and cursor words ----
+    // The partner row of a block word below (findBlockEnd, written to end) or above
+    // (findBlockStart, written to start) the row, counting nested blocks. With prefix "#" and
+    // commentOnly, a row that is not commented ends the search with start = end = row.
+    void findBlockEnd(const QString& open, const QString& close, const int& row, int& start, int& end,
+                      const QString& prefix, bool& commentOnly) const;
+    void findBlockStart(const QString& open, const QString& close, const int& row, int& start, int& end,
+                        const QString& prefix, bool& commentOnly) const;
+    // The rows of the If, While or For block of the touched keyword (with "#" in front when
+    // commented).
+    void matchIf(const QString& keyword, const int& row, int& start, int& end, bool commented,
+                 bool& commentOnly) const;
+    void matchWhile(const QString& keyword, const int& row, int& start, int& end, bool commented,
+                    bool& commentOnly) const;
+    void matchFor(const QString& keyword, const int& row, int& start, int& end, bool commented,
+                  bool& commentOnly) const;
+    // The rows widened to every block begun or ended inside them.
+    void getBlockRange(const std::vector<int>& rows, int& start, int& end, bool& commentOnly) const;
+    // The word under the text cursor with its first and last column in the row.
+    QString getCursorWord(int& start, int& end) const;
+    // Words that end a touched word rather than being one.
+    static QStringList getSeparatorWords();
+    // The order word of a row; empty for a row that holds none or does not exist.
+    QString getRowKeyword(int row) const;
+    // True when the selected rows are all commented or all not.
+    bool selectRowsSameNote() const;
+
 signals:
     void revokeModifySignals(bool state);
     void cancelRevokeModifySignals(bool state);
@@ -113,6 +180,12 @@ private:
     void replaceText(const QString& text);
     void addRow(int row);
     void reapplyStyle();
+    QString rowText(int row) const;
+    // The recovery stack emptied for a new edit, and the two states reported.
+    void startRecordedEdit();
+    void reportStacks();
+    // Puts text back above the row, or below the last row when the row is just past the end.
+    void restoreAbove(int row, const QString& text);
 
     int kind_;
     CodeEditerHighlight* highlight_ = nullptr;

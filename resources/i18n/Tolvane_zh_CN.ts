@@ -8022,6 +8022,22 @@ Please try again in %1 s.</source>
         <translation>保存格式化后的文件失败。</translation>
     </message>
     <message>
+        <source>Edit instruction</source>
+        <translation>编辑指令</translation>
+    </message>
+    <message>
+        <source>Not select order rows, can't confirm the base row.</source>
+        <translation>未选择指令行，无法确定基准行。</translation>
+    </message>
+    <message>
+        <source>Can't move cursor to instruction's row.</source>
+        <translation>无法将光标移到指令所在行。</translation>
+    </message>
+    <message>
+        <source>DelNote</source>
+        <translation>取消注释</translation>
+    </message>
+    <message>
         <source>start</source>
         <translation>启动</translation>
     </message>
