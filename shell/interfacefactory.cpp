@@ -11,6 +11,7 @@
 #include "pages/operation/demarcatemain.h"
 #include "pages/operation/toolcaliwidget.h"
 #include "pages/settings/adjustwidget.h"
+#include "pages/settings/backupssetwidget.h"
 #include "pages/settings/heldmanualwidget.h"
 #include "pages/settings/heldtechnologymain.h"
 #include "pages/settings/iosettingwidget.h"
@@ -130,7 +131,7 @@ QWidget* SettingFactory::create(int firstMenu, int secondMenu, QWidget* parent) 
             return new OperatWidget(firstMenu, secondMenu,
                                     QCoreApplication::translate("QObject", "operating parameter"), parent);
         case 5:
-            return secondPage("BackupsSetWidget", firstMenu, secondMenu, parent);
+            return new BackupsSetWidget(firstMenu, secondMenu, parent);
         case 6:
             return new TimeAndLanguage(firstMenu, secondMenu, parent);
         case 7:
