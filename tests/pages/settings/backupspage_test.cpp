@@ -233,6 +233,7 @@ TEST_F(BackupsPageTest, RenamingTheCurrentProject) {
         {"project1", "project1", false},             // unchanged: nothing happens, nothing is said
         {"Other", "project1", true},                 // another project's name
         {"a2345678901234567890", "project1", true},  // 20 characters
+        {"../Other", "project1", true},
         {"Cell_2", "Cell_2", false},
     };
     for (const auto& c : cases) {
@@ -302,6 +303,16 @@ TEST_F(BackupsPageTest, AnExportComesBackInWhole) {
     EXPECT_EQ(leftovers(usb_.path()), "");
     EXPECT_EQ(leftovers(programFolder_), "");
     EXPECT_EQ(warnings(), 0);
+
+    // A link on the disk under the project's name is not followed.
+    ASSERT_TRUE(QDir(usb_.path() + "/project1").removeRecursively());
+    ASSERT_TRUE(writeFile(usb_.path() + "/elsewhere/kept", "kept"));
+    ASSERT_TRUE(QFile::link(usb_.path() + "/elsewhere", usb_.path() + "/project1"));
+    click(page_->exportButton());
+    EXPECT_TRUE(QFileInfo(usb_.path() + "/project1").isSymLink());
+    EXPECT_EQ(tree(usb_.path() + "/elsewhere"), "kept 4");
+    ASSERT_EQ(warnings(), 1);
+    EXPECT_EQ(shown_.back().text, qobjectTr("Project (%1) export failed!").arg("project1"));
 }
 
 TEST_F(BackupsPageTest, DamagedOversizeAndLinkedFoldersStayOut) {
