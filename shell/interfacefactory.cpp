@@ -20,6 +20,7 @@
 #include "pages/programdata/programdatavarwidget.h"
 #include "pages/settings/adjustwidget.h"
 #include "pages/settings/advancedsetwidget.h"
+#include "pages/settings/backupssetwidget.h"
 #include "pages/settings/handpulsewidget.h"
 #include "pages/settings/heldmanualwidget.h"
 #include "pages/settings/heldtechnologymain.h"
@@ -140,7 +141,7 @@ QWidget* SettingFactory::create(int firstMenu, int secondMenu, QWidget* parent) 
             return new OperatWidget(firstMenu, secondMenu,
                                     QCoreApplication::translate("QObject", "operating parameter"), parent);
         case 5:
-            return secondPage("BackupsSetWidget", firstMenu, secondMenu, parent);
+            return new BackupsSetWidget(firstMenu, secondMenu, parent);
         case 6:
             return new TimeAndLanguage(firstMenu, secondMenu, parent);
         case 7:

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -87,6 +88,20 @@ void showCopyFailure(int result, const QString& name) {
                                     "standardized!"))
                   .arg(name);
     showMessage(TipWindow::Error, title, text);
+}
+
+// Our own copy of a folder being imported, beside the projects folder (inside it, it would count
+// as a project while it lives); whatever was left there before goes first.
+QString importStagingPath(const QString& rootPath, const QString& name) {
+    const QString staged =
+        QDir(QFileInfo(rootPath).absolutePath()).filePath(QStringLiteral(".%1.import").arg(name));
+    const QFileInfo info(staged);
+    if (info.isSymLink() || info.isFile()) {
+        QFile::remove(staged);
+    } else if (info.isDir()) {
+        QDir(staged).removeRecursively();
+    }
+    return staged;
 }
 
 QString mapText(const std::map<int, QString>& map, const QString& code) {
@@ -1003,7 +1018,30 @@ bool RobotRaskListWidget::importFunc() {
         showCopyFailure(ResultCode::CountLimitReached, folder.fileName());
         return false;
     }
-    const int ret = projects->copyDirectoryProJect(projects->getRootPath(), name, folder.absoluteFilePath());
+    // The checks are made again on a copy of ours, so a disk that changes while it is read cannot
+    // slip anything past them; only the checked copy goes on into the store. A project of the store
+    // itself is copied as it is (the store names that copy).
+    const bool ownProject = QFileInfo(folder.absolutePath()).canonicalFilePath() ==
+                            QFileInfo(projects->getRootPath()).canonicalFilePath();
+    const QString staged =
+        ownProject ? folder.absoluteFilePath() : importStagingPath(projects->getRootPath(), name);
+    int ret =
+        ownProject ? ResultCode::Success : projects->copyDirectory(folder.absoluteFilePath(), staged, false);
+    if (!ownProject && ret == ResultCode::Success &&
+        !projects->checkPathToProject(QFileInfo(staged).absolutePath(), QFileInfo(staged).fileName(), true,
+                                      false)) {
+        QDir(staged).removeRecursively();
+        LOG_WARN("[RobotRaskListWidget::importFunc] the copy of {} is not a project",
+                 folder.absoluteFilePath());
+        showMessage(TipWindow::Warning, qtr("import"), qtr("The selected directory is not a project!"));
+        return false;
+    }
+    if (ret == ResultCode::Success) {
+        ret = projects->copyDirectoryProJect(projects->getRootPath(), name, staged);
+    }
+    if (!ownProject) {
+        importStagingPath(projects->getRootPath(), name);
+    }
     LOG_DEBUG("[RobotRaskListWidget::importFunc] import {} as {}; ret = {}", folder.absoluteFilePath(), name,
               ret);
     if (ret != ResultCode::Success) {

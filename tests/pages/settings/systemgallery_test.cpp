@@ -1,6 +1,6 @@
-// The system pages in both languages: the teach-pendant page's connection and power tabs, the
-// permissions page, the time and language page with its date and time dialog and its question,
-// and the USB import and export page with a disk and without one.
+// The system pages in both languages: the backups page, the teach-pendant page's connection and
+// power tabs, the permissions page, the time and language page with its date and time dialog and
+// its question, and the USB import and export page with a disk and without one.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -42,7 +42,7 @@ TEST_F(SystemGalleryTest, SystemPagesInBothLanguages) {
         ASSERT_NE(menu, nullptr);
         menu->resize(1000, 560);
         menu->show();
-        for (int second : {7, 8, 6}) {
+        for (int second : {5, 7, 8, 6}) {
             menu->buttonGroup()->clickButton(second);
             auto* page = qobject_cast<BaseSetWidget*>(menu->pageStack()->currentWidget());
             ASSERT_NE(page, nullptr) << second;

@@ -1,0 +1,137 @@
+#include "pages/settings/backupssetwidget.h"
+
+#include <QCoreApplication>
+#include <QIcon>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/core/log.h"
+#include "pages/editor/robotrasklistwidget.h"
+#include "params/rbparamodel.h"
+#include "program/model/programdatamodel.h"
+#include "program/project/robotraskmodel.h"
+#include "widgets/inputs/generallineedit.h"
+#include "widgets/murakbackloadwidget.h"
+#include "widgets/tipwindow.h"
+
+namespace {
+
+QString qtr(const char* text) {
+    return QCoreApplication::translate("QObject", text);
+}
+
+constexpr int kAutomaticMode = 2;
+constexpr int kMargin = 20;
+constexpr int kGap = 20;
+
+QPushButton* projectButton(QWidget* parent, const char* icon, const QString& text) {
+    auto* button = new QPushButton(QIcon(QString::fromLatin1(icon)), text, parent);
+    button->setObjectName(QStringLiteral("rebooting"));
+    button->setAutoDefault(false);
+    return button;
+}
+
+}  // namespace
+
+BackupsSetWidget::BackupsSetWidget(std::int32_t firstID, std::int32_t secondID, QWidget* parent)
+    : BaseSetWidget(firstID, secondID, qtr(QT_TRANSLATE_NOOP("QObject", "backups")), parent),
+      nameEdit_(new GeneralLineEdit(this, false)),
+      importButton_(projectButton(this, ":/image/svg/common/Import.svg",
+                                  qtr(QT_TRANSLATE_NOOP("QObject", "projectLead")))),
+      exportButton_(projectButton(this, ":/image/svg/common/Export.svg",
+                                  qtr(QT_TRANSLATE_NOOP("QObject", "projectDerive")))) {
+    // Both report their own outcome to the operator.
+    connect(importButton_, &QPushButton::clicked, this, [] { RobotRaskListWidget::importFunc(); });
+    connect(exportButton_, &QPushButton::clicked, this, [] { RobotRaskListWidget::exportFunc(); });
+    RobotRaskModel* store = RobotRaskModel::getInstance();
+    // A project renamed or imported elsewhere, even while this page is hidden. Shown and stored,
+    // so that a refused entry falls back to the name the project has now.
+    connect(store, &RobotRaskModel::changeProjetcName, this,
+            [this] { nameEdit_->setDynamicValue(RobotRaskModel::getInstance()->getCurProjectName()); });
+    nameEdit_->setText(store->getCurProjectName());
+}
+
+bool BackupsSetWidget::isOperable() {
+    const RbParaModel* model = RbParaModel::getInstance();
+    return BaseSetWidget::isOperable() && !model->robotMoveThread() && model->robotMode() != kAutomaticMode;
+}
+
+void BackupsSetWidget::initLayout() {
+    projectPage_ = new MurakBackLoadWidget(this, [this] { return buildProjectPage(); });
+    connect(projectPage_, &MurakBackLoadWidget::loadWidgetComplete, this, &BaseSetWidget::setEditorsEnabled);
+    addPage(QStringLiteral("Panel"), qtr(QT_TRANSLATE_NOOP("QObject", "project")), projectPage_);
+    BaseSetWidget::initLayout();
+    // The single tab keeps its row, so the page looks like the other settings pages.
+    setTabRowVisible(true);
+}
+
+QLayout* BackupsSetWidget::buildProjectPage() {
+    auto* layout = new QVBoxLayout;
+    layout->addWidget(createTitleLabel(qtr(QT_TRANSLATE_NOOP("QObject", "item setting")), projectPage_));
+    auto* inner = new QVBoxLayout;
+    inner->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+    inner->setSpacing(0);
+    inner->addWidget(new QLabel(qtr(QT_TRANSLATE_NOOP("QObject", "projectName")), projectPage_));
+    inner->addWidget(nameEdit_);
+    inner->addSpacing(kGap);
+    inner->addWidget(importButton_);
+    inner->addSpacing(kGap);
+    inner->addWidget(exportButton_);
+    inner->addStretch();
+    layout->addLayout(inner);
+    layout->addLayout(createDynamicButtons(
+        projectPage_, [this] { resetProjectName(); }, [this] { applyProjectName(); }, PageAction()));
+    return layout;
+}
+
+void BackupsSetWidget::applyProjectName() {
+    ProgramDataModel* data = ProgramDataModel::getInstance();
+    RobotRaskModel* store = RobotRaskModel::getInstance();
+    data->deleteWatcherAllPath();
+    const QString name = nameEdit_->getText();
+    const bool ok = store->changeCurProject(name, true);
+    if (ok) {
+        nameEdit_->setDynamicValue(name);
+    } else {
+        // The project keeps its name and the entry stays for the operator to correct.
+        LOG_WARN("[BackupsSetWidget::applyProjectName] the project {} was not renamed to {}",
+                 store->getCurProjectName(), name);
+        TipWindow::getInstance()->addDialogItem(
+            TipWindow::Warning, title(),
+            qtr(QT_TRANSLATE_NOOP(
+                "QObject",
+                "The project was not renamed: the name must be a name of the robot language "
+                "of at most 19 characters that no other project has.")),
+            {}, QString(), qtr(QT_TRANSLATE_NOOP("QObject", "affirm")));
+    }
+    // Watched again whatever came of it.
+    data->setWatcherPath(store->getCurProjectPath());
+}
+
+void BackupsSetWidget::resetProjectName() {
+    nameEdit_->setDynamicValue(RobotRaskModel::getInstance()->getCurProjectName());
+}
+
+void BackupsSetWidget::showEvent(QShowEvent* event) {
+    BaseSetWidget::showEvent(event);
+    RbParaModel* model = RbParaModel::getInstance();
+    if (!modeConnection_) {
+        modeConnection_ =
+            connect(model, &RbParaModel::changeRobotMode, this, &BackupsSetWidget::updateEnabled);
+    }
+    if (!threadConnection_) {
+        threadConnection_ =
+            connect(model, &RbParaModel::changeRobotMoveThread, this, &BackupsSetWidget::updateEnabled);
+    }
+    // An edit left unconfirmed is dropped.
+    resetProjectName();
+}
+
+void BackupsSetWidget::hideEvent(QHideEvent* event) {
+    disconnect(modeConnection_);
+    disconnect(threadConnection_);
+    modeConnection_ = QMetaObject::Connection();
+    threadConnection_ = QMetaObject::Connection();
+    BaseSetWidget::hideEvent(event);
+}
