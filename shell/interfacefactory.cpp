@@ -8,7 +8,10 @@
 #include "app/main/splashscreen.h"
 #include "pages/editor/codemain.h"
 #include "pages/editor/robotrasklistwidget.h"
+#include "pages/operation/autocaliwidget.h"
 #include "pages/operation/demarcatemain.h"
+#include "pages/operation/extaxiscaliwidget.h"
+#include "pages/operation/partcaliwidget.h"
 #include "pages/operation/toolcaliwidget.h"
 #include "pages/settings/adjustwidget.h"
 #include "pages/settings/heldmanualwidget.h"
@@ -165,11 +168,11 @@ QWidget* DemarcateFactory::create(int firstMenu, int secondMenu, QWidget* parent
         case 0:
             return new ToolCaliWidget(firstMenu, secondMenu, parent);
         case 1:
-            return secondPage("ExtAxisCaliWidget", firstMenu, secondMenu, parent);
+            return new ExtAxisCaliWidget(firstMenu, secondMenu, parent);
         case 2:
-            return secondPage("PartCaliWidget", firstMenu, secondMenu, parent);
+            return new PartCaliWidget(firstMenu, secondMenu, parent);
         case 3:
-            return secondPage("AutoCaliWidget", firstMenu, secondMenu, parent);
+            return new AutoCaliWidget(firstMenu, secondMenu, parent);
         default:
             return nullptr;
     }

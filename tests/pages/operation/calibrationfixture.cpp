@@ -4,6 +4,7 @@
 #include <QStackedWidget>
 #include <QTest>
 
+#include "app/core/globaltimermodel.h"
 #include "app/main/controller.h"
 #include "app/main/keyboardmodel.h"
 #include "app/main/myapplication.h"
@@ -19,6 +20,7 @@
 
 namespace {
 constexpr int kMotorRow = 2;
+constexpr int kMoveThreadRow = 5;
 }  // namespace
 
 void CalibrationTest::SetUp() {
@@ -34,6 +36,7 @@ void CalibrationTest::SetUp() {
 void CalibrationTest::TearDown() {
     TipWindow::getInstance()->clearDialogItems();
     setMotors(false);
+    setProgramRunning(false);
     delete menu_;
     menu_ = nullptr;
     if (SplashScreen::hasInstance()) {
@@ -58,6 +61,17 @@ DemarcateMain* CalibrationTest::buildMenu() {
 
 ToolCaliWidget* CalibrationTest::toolWizard() const {
     return menu_ == nullptr ? nullptr : qobject_cast<ToolCaliWidget*>(menu_->pageStack()->widget(0));
+}
+
+void CalibrationTest::tickAll() {
+    robot_->cmdMgr()->pump();
+    GlobalTimerModel* timer = GlobalTimerModel::getInstance();
+    emit timer->timer100_signals();
+    emit timer->timer200_signals();
+    emit timer->timer500_signals();
+    emit timer->timer1000_signals();
+    emit timer->timer2000_signals();
+    QCoreApplication::processEvents();
 }
 
 std::vector<sim::AppliedCommand> CalibrationTest::drainCommands() {
@@ -105,6 +119,11 @@ int CalibrationTest::pendingTips() {
 
 void CalibrationTest::setMotors(bool on) {
     RbParaModel::getInstance()->updateRobotStatus(kMotorRow, on ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void CalibrationTest::setProgramRunning(bool on) {
+    RbParaModel::getInstance()->updateRobotStatus(kMoveThreadRow,
+                                                  on ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 void CalibrationTest::changeLink(int state) {
