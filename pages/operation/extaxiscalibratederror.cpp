@@ -21,12 +21,12 @@ QString qtr(const char* text) {
     return QCoreApplication::translate("QObject", text);
 }
 constexpr int kErrorScale = 5;
+}  // namespace
 
-MurakRobot::Extra* extraPart() {
+MurakRobot::Extra* extAxisLinkPart() {
     MurakRobot::Robot* robot = MurakRobot::RobotLinkHolder::getInstance().getRobot();
     return robot == nullptr ? nullptr : robot->extra();
 }
-}  // namespace
 
 void holdPositionerToZero(QPushButton* button) {
     new HeldButtonRequest(
@@ -35,12 +35,12 @@ void holdPositionerToZero(QPushButton* button) {
             if (RbParaModel::getInstance()->robotMoveThread()) {
                 return;
             }
-            if (MurakRobot::Extra* extra = extraPart()) {
+            if (MurakRobot::Extra* extra = extAxisLinkPart()) {
                 extra->setPostionerToZero(1);
             }
         },
         [] {
-            if (MurakRobot::Extra* extra = extraPart()) {
+            if (MurakRobot::Extra* extra = extAxisLinkPart()) {
                 extra->setPostionerToZero(0);
             }
         });
@@ -78,7 +78,7 @@ ExtAxisCalibratedError::ExtAxisCalibratedError(QWidget* parent)
     column->addStretch();
     mainLayout_->addLayout(column);
     connect(useButton_, &QPushButton::clicked, this, [] {
-        if (MurakRobot::Extra* extra = extraPart()) {
+        if (MurakRobot::Extra* extra = extAxisLinkPart()) {
             extra->setAppExtSysId(1);
         }
     });

@@ -4,6 +4,10 @@
 #include <QString>
 #include <QWidget>
 
+namespace MurakRobot {
+class Extra;
+}
+
 class AnnotationLabel;
 class GridWidget_H;
 class QHBoxLayout;
@@ -42,6 +46,9 @@ private:
     QString positionerNote_;
     QMetaObject::Connection tick_;
 };
+
+// The external-axis part of the pendant's robot link; null without a robot.
+MurakRobot::Extra* extAxisLinkPart();
 
 // The positioner-to-zero request on a button: 1 while held (nothing while a program runs), 0 on
 // release, hide and disable, whatever runs.

@@ -12,8 +12,6 @@
 #include "pages/operation/extaxiscalibrationinterface.h"
 #include "pages/operation/toolusertableview.h"
 #include "robotlink/extra.h"
-#include "robotlink/robot.h"
-#include "robotlink/robotlinkholder.h"
 #include "widgets/basesecond.h"
 #include "widgets/buttons/basebutton.h"
 #include "widgets/gridwidget.h"
@@ -27,13 +25,8 @@ QString qtr(const char* text) {
 }
 constexpr int kSystemTableHeight = 120;
 
-MurakRobot::Extra* extraPart() {
-    MurakRobot::Robot* robot = MurakRobot::RobotLinkHolder::getInstance().getRobot();
-    return robot == nullptr ? nullptr : robot->extra();
-}
-
 void writeMethod(int value) {
-    if (MurakRobot::Extra* extra = extraPart()) {
+    if (MurakRobot::Extra* extra = extAxisLinkPart()) {
         extra->setPostionerMethod(static_cast<std::uint16_t>(value));
     }
 }
@@ -111,7 +104,7 @@ QLayout* ExtAxisCaliWidget::createParaPage() {
     connect(precisionButton_, &QPushButton::clicked, this, [this] {
         const bool on = !precisionButton_->isSelected();
         precisionButton_->setSelected(on);
-        if (MurakRobot::Extra* extra = extraPart()) {
+        if (MurakRobot::Extra* extra = extAxisLinkPart()) {
             extra->setCheckPrecision(on ? 1 : 0);
         }
     });
@@ -127,7 +120,7 @@ BaseButton* ExtAxisCaliWidget::createToZeroButton(QWidget* parent) {
 }
 
 void ExtAxisCaliWidget::refreshParaPage() {
-    MurakRobot::Extra* extra = extraPart();
+    MurakRobot::Extra* extra = extAxisLinkPart();
     if (extra == nullptr) {
         return;
     }
@@ -178,7 +171,7 @@ QLayout* ExtAxisCaliWidget::createMethodPage() {
 }
 
 void ExtAxisCaliWidget::refreshMethodPage() {
-    MurakRobot::Extra* extra = extraPart();
+    MurakRobot::Extra* extra = extAxisLinkPart();
     if (methodBox_ == nullptr || extra == nullptr) {
         return;
     }

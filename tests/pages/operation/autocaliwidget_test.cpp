@@ -41,12 +41,6 @@ protected:
         }
         robot_->cmdMgr()->pump();
     }
-    static void typeInto(GridWidget* grid, int position, const QString& text) {
-        auto* edit = dynamic_cast<DynamicLineEdit*>(grid->dynamicWidgetAt(position)->control());
-        ASSERT_NE(edit, nullptr);
-        edit->lineEdit()->setText(text);
-        edit->editingDynamic();
-    }
     bool locked() const {
         return !wizard_->stepButtons()->managedAt(1)->isEnabled() && !wizard_->nextStepButton()->isEnabled();
     }

@@ -16,6 +16,8 @@
 #include "robotlink/robot.h"
 #include "shell/interfacefactory.h"
 #include "tests/pages/pagetaps.h"
+#include "widgets/gridwidget.h"
+#include "widgets/inputs/dynamiclineedit.h"
 #include "widgets/tipwindow.h"
 
 namespace {
@@ -129,6 +131,15 @@ void CalibrationTest::setProgramRunning(bool on) {
 void CalibrationTest::changeLink(int state) {
     setLinkState(state);
     emit Controller::getInstance()->update_network_status(static_cast<TCPState>(state));
+}
+
+void CalibrationTest::typeInto(GridWidget* grid, int position, const QString& text) {
+    DynamicWidget* row = grid == nullptr ? nullptr : grid->dynamicWidgetAt(position);
+    ASSERT_NE(row, nullptr) << position;
+    auto* edit = dynamic_cast<DynamicLineEdit*>(row->control());
+    ASSERT_NE(edit, nullptr) << position;
+    edit->lineEdit()->setText(text);
+    edit->editingDynamic();
 }
 
 bool CalibrationTest::click(QWidget* widget) {

@@ -15,6 +15,7 @@
 #include "widgets/inputs/mylineedit.h"
 
 class DemarcateMain;
+class GridWidget;
 class ToolCaliWidget;
 
 // The calibration menu against the stand-in: a six-axis model, the controller running, every
@@ -58,6 +59,8 @@ protected:
     void changeLink(int state);
 
     static bool click(QWidget* widget);
+    // Types the text into the line edit of the grid's row at the position, as an edit does.
+    static void typeInto(GridWidget* grid, int position, const QString& text);
 
     DemarcateMain* menu_ = nullptr;
 };

@@ -42,12 +42,6 @@ protected:
         menu_->caliKindBox()->setCurrentIndex(1);
         QCoreApplication::processEvents();
     }
-    static void typeInto(GridWidget* grid, int position, const QString& text) {
-        auto* edit = dynamic_cast<DynamicLineEdit*>(grid->dynamicWidgetAt(position)->control());
-        ASSERT_NE(edit, nullptr);
-        edit->lineEdit()->setText(text);
-        edit->editingDynamic();
-    }
     static int indexOfMember(const std::vector<sim::AppliedCommand>& sent, const std::string& name) {
         for (std::size_t i = 0; i < sent.size(); ++i) {
             if (commandMember(sent[i], name) != nullptr) {
