@@ -8,9 +8,12 @@
 #include "app/main/splashscreen.h"
 #include "pages/editor/codemain.h"
 #include "pages/editor/robotrasklistwidget.h"
+#include "pages/operation/autocaliwidget.h"
 #include "pages/operation/demarcatemain.h"
+#include "pages/operation/extaxiscaliwidget.h"
 #include "pages/operation/ioadminwidget.h"
 #include "pages/operation/monitormianwidget.h"
+#include "pages/operation/partcaliwidget.h"
 #include "pages/operation/positionwidget.h"
 #include "pages/operation/speedtorquewidget.h"
 #include "pages/operation/toolcaliwidget.h"
@@ -177,11 +180,11 @@ QWidget* DemarcateFactory::create(int firstMenu, int secondMenu, QWidget* parent
         case 0:
             return new ToolCaliWidget(firstMenu, secondMenu, parent);
         case 1:
-            return secondPage("ExtAxisCaliWidget", firstMenu, secondMenu, parent);
+            return new ExtAxisCaliWidget(firstMenu, secondMenu, parent);
         case 2:
-            return secondPage("PartCaliWidget", firstMenu, secondMenu, parent);
+            return new PartCaliWidget(firstMenu, secondMenu, parent);
         case 3:
-            return secondPage("AutoCaliWidget", firstMenu, secondMenu, parent);
+            return new AutoCaliWidget(firstMenu, secondMenu, parent);
         default:
             return nullptr;
     }

@@ -183,3 +183,71 @@ ToolCentreResult solveToolCentrePoint(const std::vector<FlangePose>& poses) {
 }
 
 }  // namespace sim
+
+namespace sim {
+
+namespace {
+constexpr double kNearPoints = 0.01;     // mm
+constexpr double kLineDegrees = 0.1;     // the least angle of the third point off the X axis
+constexpr double kGimbalCosine = 1e-12;  // below it RY counts as +-90
+
+Vector3 minus(const Vector3& a, const Vector3& b) {
+    return {a[0] - b[0], a[1] - b[1], a[2] - b[2]};
+}
+double dot(const Vector3& a, const Vector3& b) {
+    return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
+}
+Vector3 cross(const Vector3& a, const Vector3& b) {
+    return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+}
+double length(const Vector3& a) {
+    return std::sqrt(dot(a, a));
+}
+Vector3 scaled(const Vector3& a, double k) {
+    return {a[0] * k, a[1] * k, a[2] * k};
+}
+double degrees(double radians) {
+    return radians * 180.0 / kPi;
+}
+}  // namespace
+
+UserFrameResult solveUserFrame(const Vector3& origin, const Vector3& onX, const Vector3& inPlane) {
+    UserFrameResult out;
+    const Vector3 toX = minus(onX, origin);
+    const Vector3 toPlane = minus(inPlane, origin);
+    if (length(toX) < kNearPoints || length(toPlane) < kNearPoints ||
+        length(minus(inPlane, onX)) < kNearPoints) {
+        out.refusal = "two points are closer than 0.01 mm";
+        return out;
+    }
+    const Vector3 ex = scaled(toX, 1.0 / length(toX));
+    const double sine = length(cross(ex, toPlane)) / length(toPlane);
+    if (sine < std::sin(kLineDegrees * kPi / 180.0)) {
+        out.refusal = "the three points lie on one line";
+        return out;
+    }
+    const Vector3 side = minus(toPlane, scaled(ex, dot(toPlane, ex)));
+    const Vector3 ey = scaled(side, 1.0 / length(side));
+    const Vector3 ez = cross(ex, ey);
+    // Columns ex, ey, ez: r[i][j] is row i, column j.
+    const double r00 = ex[0], r10 = ex[1], r20 = ex[2];
+    const double r01 = ey[0], r11 = ey[1], r21 = ey[2];
+    const double r22 = ez[2];
+    FlangePose frame;
+    frame.x = origin[0];
+    frame.y = origin[1];
+    frame.z = origin[2];
+    const double planar = std::sqrt(r00 * r00 + r10 * r10);
+    frame.ry = degrees(std::atan2(-r20, planar));
+    if (planar > kGimbalCosine) {
+        frame.rz = degrees(std::atan2(r10, r00));
+        frame.rx = degrees(std::atan2(r21, r22));
+    } else {
+        frame.rz = degrees(std::atan2(-r01, r11));
+        frame.rx = 0;
+    }
+    out.frame = frame;
+    return out;
+}
+
+}  // namespace sim

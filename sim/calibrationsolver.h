@@ -33,6 +33,18 @@ struct ToolCentreResult {
 // poses and for orientations that leave the point open (all equal, or all turned about one axis).
 ToolCentreResult solveToolCentrePoint(const std::vector<FlangePose>& poses);
 
+// A user frame taught by three points: the origin at point 1, +X towards point 2, the XY plane
+// through point 3 on the +Y side, Z = X x Y. Out as a pose (X, Y, Z in mm, RZ, RY, RX in degrees,
+// R = Rz * Ry * Rx, RY within +-90, RX 0 at RY +-90).
+struct UserFrameResult {
+    std::optional<FlangePose> frame;
+    std::string refusal;  // why no frame, when none
+};
+
+// Refused for two points closer than 0.01 mm, and for a third point seen from the origin within
+// 0.1 degree of the X axis (the three points on one line).
+UserFrameResult solveUserFrame(const Vector3& origin, const Vector3& onX, const Vector3& inPlane);
+
 // The rotation of a pose, row by row.
 std::array<Vector3, 3> poseRotation(const FlangePose& pose);
 

@@ -69,6 +69,7 @@ void SimRobot::preset(uint16_t robotType) {
         image_.setReal(place("robCurrentPos"), kStartPos[i], i);
         image_.setReal(place("robTargetPos"), kStartPos[i], i);
     }
+    updatePositionerZeroStatus();
     // Both counters start away from the zero of a fresh link image, so the first reload
     // brings the preset values over.
     changed(StatusImage::Block::Status);
@@ -126,7 +127,7 @@ bool SimRobot::apply(const CommandText& command, AppliedCommand& record) {
 void SimRobot::reactTo(const CommandText& command) {
     // A new method or posture clears the points before a point recorded in the same command.
     const auto settles = [](const std::string& name) {
-        return name == "caliMethod" || name == "poseCalitrigger";
+        return name == "caliMethod" || name == "poseCalitrigger" || name == "postionerMethod";
     };
     for (rapidjson::SizeType i = 0; i < command.memberCount(); ++i) {
         if (settles(command.memberName(i))) {
@@ -156,7 +157,7 @@ bool SimRobot::setVariable(const std::string& name, const rapidjson::Value& valu
 }
 
 void SimRobot::react(const std::string& name) {
-    if (reactToolCalibration(name)) {
+    if (reactToolCalibration(name) || reactFrameCalibrations(name)) {
         return;
     }
     if (name == "enableType") {
@@ -165,6 +166,8 @@ void SimRobot::react(const std::string& name) {
         log_(on ? "servo on" : "servo off");
         updateJog();
         followToolTarget();
+        goToPointOf("userGoTarFlag", "userPointNum", userPoints_, "user");
+        goToPointOf("extGoTarFlag", "extPointNum", extPoints_, "external-axis");
     } else if (name == "pressFlag" || name == "axisNum" || name == "coord") {
         if (name == "coord") {
             setInteger("robCurrentCoordNum", integer("coord"));
@@ -413,7 +416,7 @@ bool SimRobot::tickDownloadAnswer(double seconds) {
 }
 
 bool SimRobot::tick(double seconds) {
-    const bool answered = seconds > 0 && tickDownloadAnswer(seconds);
+    const bool answered = (seconds > 0 && tickDownloadAnswer(seconds)) | tickToZero(seconds);
     if (!jogging_ || seconds <= 0) {
         return jogging_ || answered;
     }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "sim/appliedcommand.h"
 #include "sim/calibrationsolver.h"
@@ -82,6 +83,23 @@ private:
     FlangePose currentPose() const;
     void setReal(const char* name, double value, int index = 0);
 
+    // The workpiece, external-axis and automatic calibrations' reactions to their variables; false
+    // for any other name. They record points as the tool calibration does; the user frame is solved
+    // from its three points, the other two calibrate nothing and report zero errors.
+    bool reactFrameCalibrations(const std::string& name);
+    bool recordPointOf(const char* flag, const char* number, const char* status, int count,
+                       std::vector<std::optional<FlangePose>>& points, const std::string& what);
+    void goToPointOf(const char* flag, const char* number,
+                     const std::vector<std::optional<FlangePose>>& points, const std::string& what);
+    void clearPointsOf(const char* status, std::vector<std::optional<FlangePose>>& points,
+                       const std::string& why);
+    void solveUser();
+    void applyUser();
+    // Held requests that drive to a zero: the positioner to its zero angles, the arm to its zero
+    // posture. True while something moved.
+    bool tickToZero(double seconds);
+    void updatePositionerZeroStatus();
+
     StatusImage& image_;
     RegisterBank& coils_;
     const FaultSwitches& faults_;
@@ -96,6 +114,16 @@ private:
     std::optional<ToolCentrePoint> toolResult_;
     int64_t toolMethod_ = 0;  // the method and posture the recorded points belong to
     int64_t toolPosture_ = 0;
+
+    static constexpr int kUserPoints = 3;
+    static constexpr int kUserFrames = 17;
+    static constexpr int kExtPoints = 8;
+    static constexpr int kSelfPoints = 15;
+    std::vector<std::optional<FlangePose>> userPoints_ = std::vector<std::optional<FlangePose>>(kUserPoints);
+    std::optional<FlangePose> userResult_;
+    std::vector<std::optional<FlangePose>> extPoints_ = std::vector<std::optional<FlangePose>>(kExtPoints);
+    int64_t extMethod_ = 0;  // the method the recorded external-axis points belong to
+    std::vector<std::optional<FlangePose>> selfPoints_ = std::vector<std::optional<FlangePose>>(kSelfPoints);
 };
 
 }  // namespace sim

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "app/core/log.h"
+#include "pages/operation/basecalibrationinterface.h"
 #include "pages/operation/toolusertableview.h"
 #include "robotlink/robot.h"
 #include "robotlink/robotlinkholder.h"
@@ -246,6 +247,22 @@ void BaseDemarcate::setResultStepEnabled(bool on) {
     if (on && result != nullptr) {
         emit result->clicked(false);
     }
+}
+
+void BaseDemarcate::followPointView(BaseCalibrationInterface* view, bool nextBackOnHide) {
+    connect(view, &BaseCalibrationInterface::setBaseCurIndexWidbet, this, &BaseDemarcate::selectStepButton);
+    connect(view, &BaseCalibrationInterface::baseCalibrationAccomplish, this,
+            &BaseDemarcate::setResultStepEnabled);
+    connect(view, &BaseCalibrationInterface::baseCalibrationShow, this, [this, nextBackOnHide](bool shown) {
+        if (shown) {
+            if (BaseButton* result = stepButtons_->managedAt(stepButtons_->managedCount() - 1)) {
+                result->setEnabled(false);
+            }
+            nextStepButton_->setEnabled(false);
+        } else if (nextBackOnHide) {
+            nextStepButton_->setEnabled(true);
+        }
+    });
 }
 
 void BaseDemarcate::updateEnabled() {

@@ -10,6 +10,7 @@
 #include "widgets/basesecond.h"
 
 class BaseButton;
+class BaseCalibrationInterface;
 class ButtonGroup_H;
 class DottedLineLabel;
 class QStackedWidget;
@@ -76,6 +77,10 @@ signals:
 protected:
     void setExitRegister(const QString& name) { exitRegister_ = name; }
     QVBoxLayout* mainLayout() const { return mainLayout_; }
+    // The point view's step requests and results: its exit selects a step, its accomplishment
+    // enables (and opens) the result step, and while it shows, the result step and the next-step
+    // button are off; when it hides the next-step button comes back if `nextBackOnHide`.
+    void followPointView(BaseCalibrationInterface* view, bool nextBackOnHide);
 
 private:
     void setUp();

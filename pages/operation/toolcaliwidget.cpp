@@ -169,20 +169,7 @@ void ToolCaliWidget::connectPointView() {
     connect(this, &ToolCaliWidget::upadtePaint, pointView_, &ToolCalibrationInterface::updatePointPictures);
     connect(pointView_, &ToolCalibrationInterface::changeCurToolNumber, this,
             &ToolCaliWidget::setCurToolNumber);
-    connect(pointView_, &BaseCalibrationInterface::setBaseCurIndexWidbet, this,
-            &ToolCaliWidget::selectStepButton);
-    connect(pointView_, &BaseCalibrationInterface::baseCalibrationAccomplish, this,
-            &ToolCaliWidget::setResultStepEnabled);
-    connect(pointView_, &BaseCalibrationInterface::baseCalibrationShow, this, [this](bool shown) {
-        if (shown) {
-            if (BaseButton* result = stepButtons()->managedAt(stepButtons()->managedCount() - 1)) {
-                result->setEnabled(false);
-            }
-            nextStepButton()->setEnabled(false);
-        } else {
-            nextStepButton()->setEnabled(true);
-        }
-    });
+    followPointView(pointView_, true);
 }
 
 int ToolCaliWidget::buildStepPages() {

@@ -6470,6 +6470,188 @@ Only the first four parameters of the 4-axis are effective</source>
         <translation>重新示教</translation>
     </message>
     <message>
+        <source>Accuracy verification: After the calibration is completed, turn on this function, and the external axis robot will follow the movement.</source>
+        <translation>精度验证：标定完成后打开此功能，外部轴运动时机器人跟随运动。</translation>
+    </message>
+    <message>
+        <source>After writing the ontology parameters, the current robot position will be set to zero.</source>
+        <translation>写入本体参数后，机器人当前位置将被置零。</translation>
+    </message>
+    <message>
+        <source>AutoCalibration requires a valid tool number to be calibrated!</source>
+        <translation>自动标定需要一个已标定的有效工具号！</translation>
+    </message>
+    <message>
+        <source>Body parameter modification</source>
+        <translation>本体参数修改</translation>
+    </message>
+    <message>
+        <source>Body parameter writing:
+ input the theoretical rod length and deceleration ratio of the current robot and write it to the controller, after writing it needs to power off to take effect.</source>
+        <translation>本体参数写入：
+ 输入当前机器人的理论杆长和减速比并写入控制器，写入后需断电重启才能生效。</translation>
+    </message>
+    <message>
+        <source>CaliView</source>
+        <translation>示教点位</translation>
+    </message>
+    <message>
+        <source>Convergence error Settings :
+1:Convergence error is an integer, greater than 0, less than 100. 
+2:If the fixed error is greater than 5, the convergence error can be properly improved and then calculated. 
+3:The convergence error setting should not be greater than 10, otherwise it is recommended to re-calibrate. 
+4:The meaning of convergence error is: the sum of squares of the errors of all points in the x, y, and z directions, without units.</source>
+        <translation>收敛误差设置：
+1：收敛误差为整数，大于0，小于100。
+2：若标定误差大于5，可适当提高收敛误差后再计算。
+3：收敛误差不宜大于10，否则建议重新标定。
+4：收敛误差的含义：所有点在x、y、z方向误差的平方和，无单位。</translation>
+    </message>
+    <message>
+        <source>Method :
+1:ground track calibration points 
+2:positioner 1 calibration points 6; 
+3:Positioner 3 calibration points 6; 
+4:Positioner 1+2 calibration points 8; 
+5:Positioner 3+4 calibration points 8.</source>
+        <translation>方法：
+1：地轨标定点数2；
+2：变位机1标定点数6；
+3：变位机3标定点数6；
+4：变位机1+2标定点数8；
+5：变位机3+4标定点数8。</translation>
+    </message>
+    <message>
+        <source>Note: Calibrating of positioner can only be applied at zero position.</source>
+        <translation>注：变位机标定结果只能在零点位置应用。</translation>
+    </message>
+    <message>
+        <source>Note: There is no error in earth orbit calibration, and it can be applied.</source>
+        <translation>注：地轨标定无误差，可直接应用。</translation>
+    </message>
+    <message>
+        <source>Note: 
+The calibration of positioner needs to carry out the external axis back to zero first, and then start the calibration. 
+Switching the calibration method clears the recorded points.</source>
+        <translation>注：
+变位机标定前需先将外部轴回零，再开始标定。
+切换标定方法会清除已记录的点。</translation>
+    </message>
+    <message>
+        <source>Only 6-axis models are open for self calibration!</source>
+        <translation>仅六轴机型开放自动标定！</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>Para restart takes effect!</source>
+        <translation>参数重启后生效！</translation>
+    </message>
+    <message>
+        <source>Parameters :
+ external axis calibration parameters, external axis coordinates in the robot base system under the relative pose expression.</source>
+        <translation>参数：
+ 外部轴标定参数，外部轴坐标系在机器人基坐标系下的相对位姿。</translation>
+    </message>
+    <message>
+        <source>Preset parameter :
+ Set this parameter to a theoretical parameter before calibration to improve calibration accuracy.</source>
+        <translation>预设参数：
+ 标定前将此参数设为理论值，可提高标定精度。</translation>
+    </message>
+    <message>
+        <source>System number :
+ External axis calibration specified job number.</source>
+        <translation>系统号：
+ 外部轴标定指定的系统号。</translation>
+    </message>
+    <message>
+        <source>autoCaliPara</source>
+        <translation>本体参数</translation>
+    </message>
+    <message>
+        <source>autoCaliView</source>
+        <translation>示教点位</translation>
+    </message>
+    <message>
+        <source>calculate</source>
+        <translation>计算</translation>
+    </message>
+    <message>
+        <source>calibration method:%1</source>
+        <translation>标定方法：%1</translation>
+    </message>
+    <message>
+        <source>extAxis calibration</source>
+        <translation>外部轴标定</translation>
+    </message>
+    <message>
+        <source>extAxisDemarcate</source>
+        <translation>外部轴标定</translation>
+    </message>
+    <message>
+        <source>extAxisPara</source>
+        <translation>外部轴参数</translation>
+    </message>
+    <message>
+        <source>extMove</source>
+        <translation>运动到点</translation>
+    </message>
+    <message>
+        <source>firstGroup</source>
+        <translation>第一组</translation>
+    </message>
+    <message>
+        <source>pointAuto calibration</source>
+        <translation>自动标定</translation>
+    </message>
+    <message>
+        <source>pointAutoCalibration</source>
+        <translation>自动标定示教</translation>
+    </message>
+    <message>
+        <source>positioner</source>
+        <translation>变位机</translation>
+    </message>
+    <message>
+        <source>positioner%1</source>
+        <translation>变位机%1</translation>
+    </message>
+    <message>
+        <source>positionerToZero</source>
+        <translation>变位机回零</translation>
+    </message>
+    <message>
+        <source>precisionValidation</source>
+        <translation>精度验证</translation>
+    </message>
+    <message>
+        <source>threeGroup</source>
+        <translation>第三组</translation>
+    </message>
+    <message>
+        <source>toZero</source>
+        <translation>回零</translation>
+    </message>
+    <message>
+        <source>twoGroup</source>
+        <translation>第二组</translation>
+    </message>
+    <message>
+        <source>useWorksNumber</source>
+        <translation>应用工件号</translation>
+    </message>
+    <message>
+        <source>workPara</source>
+        <translation>工件参数</translation>
+    </message>
+    <message>
+        <source>write realityPara</source>
+        <translation>写入本体参数</translation>
+    </message>
+    <message>
         <source>useToolNumber</source>
         <translation>应用工具号</translation>
     </message>

@@ -102,8 +102,9 @@ class StandInToolCalibration : public ::testing::Test {
 protected:
     StandInToolCalibration() : core_(6, faults_, [this](const std::string& line) { log_.push_back(line); }) {}
 
-    void send(const std::string& args) {
-        const std::string text = "[{\"cmdID\":1004,\"args\":{" + args + "}}]";
+    void send(const std::string& args) { sendTo(1004, args); }
+    void sendTo(int group, const std::string& args) {
+        const std::string text = "[{\"cmdID\":" + std::to_string(group) + ",\"args\":{" + args + "}}]";
         RegisterBank& bank = *core_.bank(ControllerCore::kCommandArea);
         std::vector<uint8_t> packet(12, 0);
         packet[0] = 1;
@@ -127,6 +128,7 @@ protected:
     }
     double real(const std::string& name, int index = 0) { return core_.image().real(place(name), index); }
     int64_t integer(const std::string& name) { return core_.image().integer(place(name)); }
+    void moveTo(const Vector3& point) { moveTo(FlangePose{point[0], point[1], point[2], 0, 0, 180}); }
     void moveTo(const FlangePose& pose) {
         const double values[6] = {pose.x, pose.y, pose.z, pose.rz, pose.ry, pose.rx};
         for (int i = 0; i < 6; ++i) {
@@ -201,6 +203,184 @@ TEST_F(StandInToolCalibration, NewMethodOrPostureClearsThePointsTheSameValueKeep
     const double x = real("robCurrentPos", 0);
     send("\"tcpGoTarFlag\":1,\"tcpPointNum\":5");
     EXPECT_EQ(real("robCurrentPos", 0), x);
+}
+
+// The user frame of three points: exact within 1e-6 mm and degree, the angles in R = Rz * Ry * Rx.
+TEST(UserFrame, SolvesKnownCasesExactly) {
+    const double s30 = 0.5, c30 = std::sqrt(3.0) / 2;
+    struct Case {
+        const char* name;
+        Vector3 p1, p2, p3;
+        FlangePose frame;
+    };
+    const Case cases[] = {
+        {"base frame", {0, 0, 0}, {100, 0, 0}, {0, 100, 0}, {0, 0, 0, 0, 0, 0}},
+        {"turned 90 about Z", {500, 200, 0}, {500, 300, 0}, {400, 200, 0}, {500, 200, 0, 90, 0, 0}},
+        {"turned 30 about X",
+         {10, 20, 30},
+         {110, 20, 30},
+         {10, 20 + 50 * c30, 30 + 50 * s30},
+         {10, 20, 30, 0, 0, 30}},
+        {"third point off the perpendicular",
+         {500, 200, 0},
+         {500, 300, 0},
+         {300, 700, 0},
+         {500, 200, 0, 90, 0, 0}},
+        {"X straight down: RY 90, RX 0", {0, 0, 0}, {0, 0, -10}, {-10, 0, 0}, {0, 0, 0, 90, 90, 0}},
+    };
+    for (const Case& c : cases) {
+        const UserFrameResult result = solveUserFrame(c.p1, c.p2, c.p3);
+        ASSERT_TRUE(result.frame) << c.name << ": " << result.refusal;
+        const FlangePose& f = *result.frame;
+        const double got[6] = {f.x, f.y, f.z, f.rz, f.ry, f.rx};
+        const double want[6] = {c.frame.x, c.frame.y, c.frame.z, c.frame.rz, c.frame.ry, c.frame.rx};
+        for (int i = 0; i < 6; ++i) {
+            EXPECT_NEAR(got[i], want[i], 1e-6) << c.name << " element " << i;
+        }
+        // The frame's own rotation carries the X axis onto point 2 and keeps point 3 on +Y.
+        const auto r = poseRotation(f);
+        for (int i = 0; i < 3; ++i) {
+            const double toX = c.p2[i] - c.p1[i];
+            const double norm = std::sqrt(std::pow(c.p2[0] - c.p1[0], 2) + std::pow(c.p2[1] - c.p1[1], 2) +
+                                          std::pow(c.p2[2] - c.p1[2], 2));
+            EXPECT_NEAR(r[i][0], toX / norm, 1e-9) << c.name;
+        }
+    }
+}
+
+TEST(UserFrame, RefusesPointsThatFixNoFrame) {
+    struct Case {
+        const char* name;
+        Vector3 p1, p2, p3;
+    };
+    const Case cases[] = {
+        {"point 2 on the origin", {1, 2, 3}, {1, 2, 3.005}, {50, 60, 0}},
+        {"point 3 on the origin", {1, 2, 3}, {100, 2, 3}, {1.004, 2, 3}},
+        {"point 3 on point 2", {0, 0, 0}, {100, 0, 0}, {100.001, 0.001, 0}},
+        {"on one line", {0, 0, 0}, {100, 0, 0}, {250, 0, 0}},
+        {"behind the origin on the line", {0, 0, 0}, {100, 0, 0}, {-80, 0, 0}},
+        {"within 0.1 degree of the line",
+         {0, 0, 0},
+         {100, 0, 0},
+         {200, 200 * std::tan(0.09 * M_PI / 180), 0}},
+    };
+    for (const Case& c : cases) {
+        const UserFrameResult result = solveUserFrame(c.p1, c.p2, c.p3);
+        EXPECT_FALSE(result.frame) << c.name;
+        EXPECT_FALSE(result.refusal.empty()) << c.name;
+    }
+    EXPECT_TRUE(solveUserFrame({0, 0, 0}, {100, 0, 0}, {200, 200 * std::tan(0.11 * M_PI / 180), 0}).frame);
+}
+
+TEST_F(StandInToolCalibration, UserFrameIsRecordedSolvedAppliedAndCleared) {
+    const Vector3 points[3] = {{500, 200, 0}, {500, 300, 0}, {400, 200, 0}};
+    send("\"tcpPointNum\":1,\"tcpRePotFlag\":1");
+    for (int i = 0; i < 3; ++i) {
+        moveTo(points[i]);
+        sendTo(1006, "\"userPointNum\":" + std::to_string(i + 1) + ",\"userRePotFlag\":1");
+        EXPECT_EQ(integer("userPotStatus"), (1 << (i + 1)) - 1);
+        EXPECT_EQ(integer("userRePotFlag"), 0);
+    }
+    sendTo(1006, "\"userPointNum\":4,\"userRePotFlag\":1");
+    EXPECT_EQ(integer("userPotStatus"), 7) << "point 4 is ignored";
+    EXPECT_EQ(integer("tcpPotStatus"), 1) << "the tool's points are its own";
+    sendTo(1006, "\"userEnable\":1");
+    EXPECT_EQ(integer("userEnable"), 0);
+    const double frame[6] = {500, 200, 0, 90, 0, 0};
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_NEAR(real("calcUserCaliPara", i), frame[i], 1e-6) << i;
+    }
+    sendTo(1006, "\"appUserId\":5");
+    sendTo(1006, "\"appUserId\":17");
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_NEAR(real("userCaliPara1st", 24 + i), frame[i], 1e-4) << i;
+        EXPECT_NEAR(real("userCaliPara4th", 6 + i), frame[i], 1e-4) << i;
+    }
+    sendTo(1006, "\"userExit\":1");
+    EXPECT_EQ(integer("userPotStatus"), 0);
+    EXPECT_EQ(real("calcUserCaliPara", 0), 0);
+    sendTo(1006, "\"appUserId\":2");
+    EXPECT_EQ(real("userCaliPara1st", 6), 0) << "nothing calibrated any more";
+
+    // Three points on one line are refused: the last result stays.
+    for (int i = 0; i < 3; ++i) {
+        moveTo(Vector3{100.0 * i, 0, 0});
+        sendTo(1006, "\"userPointNum\":" + std::to_string(i + 1) + ",\"userRePotFlag\":1");
+    }
+    sendTo(1006, "\"userEnable\":1");
+    EXPECT_EQ(real("calcUserCaliPara", 0), 0);
+}
+
+TEST_F(StandInToolCalibration, ExternalAxisAndAutomaticPointsAndZeroErrors) {
+    sendTo(1005, "\"extPointNum\":3,\"postionerMethod\":3,\"extRePotFlag\":1");
+    sendTo(1005, "\"extPointNum\":8,\"postionerMethod\":3,\"extRePotFlag\":1");
+    EXPECT_EQ(integer("extPotStatus"), 0b10000100);
+    sendTo(1005, "\"postionerMethod\":4");
+    EXPECT_EQ(integer("extPotStatus"), 0) << "a new method clears the points";
+    core_.image().setReal(place("postionerCaliErr"), 2.5, 1);
+    sendTo(1005, "\"postionerEnable\":1");
+    EXPECT_EQ(real("postionerCaliErr", 1), 0);
+    EXPECT_EQ(integer("postionerEnable"), 0);
+    sendTo(1005, "\"extPointNum\":1,\"extRePotFlag\":1");
+    sendTo(1005, "\"extExit\":1");
+    EXPECT_EQ(integer("extPotStatus"), 0);
+
+    for (int n : {1, 5, 15, 16}) {
+        sendTo(1007, "\"selfPointNum\":" + std::to_string(n) + ",\"selfRePotFlag\":1");
+    }
+    EXPECT_EQ(integer("selfPotStatus"), (1 << 0) | (1 << 4) | (1 << 14));
+    core_.image().setReal(place("selfError"), 3.5, 0);
+    core_.image().setReal(place("selfError"), 20, 1);
+    sendTo(1007, "\"selfCaliEnable\":1");
+    EXPECT_EQ(real("selfError", 0), 0);
+    EXPECT_EQ(real("selfError", 1), 20) << "the operator's convergence error stays";
+    sendTo(1007, "\"selfExit\":1");
+    EXPECT_EQ(integer("selfPotStatus"), 0);
+}
+
+// Held with the servo on, the zero requests drive the positioner angles to 0 and the arm to its
+// zero posture; the positioner's zero status follows its angles, not the request.
+TEST_F(StandInToolCalibration, HeldZeroRequestsDriveToZero) {
+    core_.tick(0.02);
+    EXPECT_EQ(integer("postionerZeroStatus"), 1);
+    const double start[6] = {40, -25, 300, 10, 0, 0};
+    for (int i = 0; i < 6; ++i) {
+        core_.image().setReal(place("extAxisFeedbackTheta"), start[i], i);
+    }
+    core_.tick(0.02);
+    EXPECT_EQ(integer("postionerZeroStatus"), 0);
+    sendTo(1005, "\"postionerToZero\":1");
+    core_.tick(1.0);
+    EXPECT_EQ(real("extAxisFeedbackTheta", 0), 40) << "servo off: nothing moves";
+    servo(true);
+    core_.tick(0.1);
+    EXPECT_NEAR(real("extAxisFeedbackTheta", 0), 40 - 18, 1e-4);
+    EXPECT_EQ(integer("postionerZeroStatus"), 0);
+    for (int i = 0; i < 10; ++i) {
+        core_.tick(0.1);
+    }
+    for (int i : {0, 1, 3, 4}) {
+        EXPECT_EQ(real("extAxisFeedbackTheta", i), 0) << i;
+    }
+    EXPECT_EQ(real("extAxisFeedbackTheta", 2), 300) << "the ground rack is no positioner";
+    EXPECT_EQ(integer("postionerZeroStatus"), 1);
+    sendTo(1005, "\"postionerToZero\":0");
+
+    sendTo(1008, "\"rbgoZeroBtn\":1");
+    core_.tick(1.0);
+    EXPECT_EQ(real("robCurrentAngel", 1), -30) << "only 2 drives to the zero posture";
+    sendTo(1008, "\"rbgoZeroBtn\":2");
+    core_.tick(0.1);
+    EXPECT_NEAR(real("robCurrentAngel", 1), -48, 1e-4);
+    sendTo(1008, "\"rbgoZeroBtn\":0");
+    core_.tick(1.0);
+    EXPECT_NEAR(real("robCurrentAngel", 1), -48, 1e-4) << "released: it stops";
+    sendTo(1008, "\"rbgoZeroBtn\":2");
+    core_.tick(1.0);
+    const double zero[6] = {0, -90, 0, 0, 0, 0};
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(real("robCurrentAngel", i), zero[i]) << i;
+    }
 }
 
 }  // namespace

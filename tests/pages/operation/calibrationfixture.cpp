@@ -4,6 +4,7 @@
 #include <QStackedWidget>
 #include <QTest>
 
+#include "app/core/globaltimermodel.h"
 #include "app/main/controller.h"
 #include "app/main/keyboardmodel.h"
 #include "app/main/myapplication.h"
@@ -15,10 +16,13 @@
 #include "robotlink/robot.h"
 #include "shell/interfacefactory.h"
 #include "tests/pages/pagetaps.h"
+#include "widgets/gridwidget.h"
+#include "widgets/inputs/dynamiclineedit.h"
 #include "widgets/tipwindow.h"
 
 namespace {
 constexpr int kMotorRow = 2;
+constexpr int kMoveThreadRow = 5;
 }  // namespace
 
 void CalibrationTest::SetUp() {
@@ -34,6 +38,7 @@ void CalibrationTest::SetUp() {
 void CalibrationTest::TearDown() {
     TipWindow::getInstance()->clearDialogItems();
     setMotors(false);
+    setProgramRunning(false);
     delete menu_;
     menu_ = nullptr;
     if (SplashScreen::hasInstance()) {
@@ -58,6 +63,17 @@ DemarcateMain* CalibrationTest::buildMenu() {
 
 ToolCaliWidget* CalibrationTest::toolWizard() const {
     return menu_ == nullptr ? nullptr : qobject_cast<ToolCaliWidget*>(menu_->pageStack()->widget(0));
+}
+
+void CalibrationTest::tickAll() {
+    robot_->cmdMgr()->pump();
+    GlobalTimerModel* timer = GlobalTimerModel::getInstance();
+    emit timer->timer100_signals();
+    emit timer->timer200_signals();
+    emit timer->timer500_signals();
+    emit timer->timer1000_signals();
+    emit timer->timer2000_signals();
+    QCoreApplication::processEvents();
 }
 
 std::vector<sim::AppliedCommand> CalibrationTest::drainCommands() {
@@ -107,9 +123,23 @@ void CalibrationTest::setMotors(bool on) {
     RbParaModel::getInstance()->updateRobotStatus(kMotorRow, on ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
+void CalibrationTest::setProgramRunning(bool on) {
+    RbParaModel::getInstance()->updateRobotStatus(kMoveThreadRow,
+                                                  on ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
 void CalibrationTest::changeLink(int state) {
     setLinkState(state);
     emit Controller::getInstance()->update_network_status(static_cast<TCPState>(state));
+}
+
+void CalibrationTest::typeInto(GridWidget* grid, int position, const QString& text) {
+    DynamicWidget* row = grid == nullptr ? nullptr : grid->dynamicWidgetAt(position);
+    ASSERT_NE(row, nullptr) << position;
+    auto* edit = dynamic_cast<DynamicLineEdit*>(row->control());
+    ASSERT_NE(edit, nullptr) << position;
+    edit->lineEdit()->setText(text);
+    edit->editingDynamic();
 }
 
 bool CalibrationTest::click(QWidget* widget) {

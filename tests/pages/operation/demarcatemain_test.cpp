@@ -5,7 +5,10 @@
 
 #include "app/main/controller.h"
 #include "calibrationfixture.h"
+#include "pages/operation/autocaliwidget.h"
 #include "pages/operation/demarcatemain.h"
+#include "pages/operation/extaxiscaliwidget.h"
+#include "pages/operation/partcaliwidget.h"
 #include "pages/operation/toolcaliwidget.h"
 #include "pages/operation/toolusertableview.h"
 #include "robotlink/cmdmgr.h"
@@ -52,17 +55,27 @@ protected:
     ToolCaliWidget* wizard_ = nullptr;
 };
 
-TEST(DemarcateFactoryRows, MenuAndToolWizardAreRealThePlaceholdersStay) {
+TEST(DemarcateFactoryRows, MenuAndTheFourWizardsAreReal) {
     QWidget parent;
     AbstractFactory* factory = InterfaceFactory::getInstance()->getFactory(4);
     ASSERT_NE(factory, nullptr);
     std::unique_ptr<QWidget> tool(factory->create(4, 0, &parent));
     EXPECT_NE(qobject_cast<ToolCaliWidget*>(tool.get()), nullptr);
-    EXPECT_EQ(tool.get() == nullptr ? QString() : qobject_cast<ToolCaliWidget*>(tool.get())->exitRegister(),
-              QStringLiteral("tcpExit"));
-    for (int second : {1, 2, 3}) {
-        std::unique_ptr<QWidget> page(factory->create(4, second, &parent));
-        EXPECT_NE(qobject_cast<PlaceholderPage*>(page.get()), nullptr) << second;
+    std::unique_ptr<QWidget> ext(factory->create(4, 1, &parent));
+    EXPECT_NE(qobject_cast<ExtAxisCaliWidget*>(ext.get()), nullptr);
+    std::unique_ptr<QWidget> part(factory->create(4, 2, &parent));
+    EXPECT_NE(qobject_cast<PartCaliWidget*>(part.get()), nullptr);
+    std::unique_ptr<QWidget> automatic(factory->create(4, 3, &parent));
+    EXPECT_NE(qobject_cast<AutoCaliWidget*>(automatic.get()), nullptr);
+    const std::pair<QWidget*, const char*> exits[] = {{tool.get(), "tcpExit"},
+                                                      {ext.get(), "extExit"},
+                                                      {part.get(), "userExit"},
+                                                      {automatic.get(), "selfExit"}};
+    for (const auto& e : exits) {
+        auto* wizard = qobject_cast<BaseDemarcate*>(e.first);
+        ASSERT_NE(wizard, nullptr) << e.second;
+        EXPECT_EQ(wizard->exitRegister(), QString::fromLatin1(e.second));
+        EXPECT_EQ(qobject_cast<PlaceholderPage*>(e.first), nullptr) << e.second;
     }
     EXPECT_EQ(factory->create(4, 4, &parent), nullptr);
 }
@@ -249,7 +262,7 @@ TEST_F(DemarcateMainTest, AutomaticWizardHidesTheButtonsOthersShowThem) {
         EXPECT_EQ(menu_->pageStack()->currentIndex(), c.index);
     }
     EXPECT_EQ(countLines("[DemarcateMain::currentTextChanged] Serious error occurred in the menu result;"),
-              4);
+              0);
     // The revise state comes from the chosen wizard's table.
     click(menu_->reviseButton());
     ASSERT_TRUE(menu_->reviseOpen());
