@@ -59,6 +59,10 @@ public:
     RobotStatus robotStatus() const { return status_; }
     bool pointerFollow() const { return pointerFollow_.value(); }
     void setPointerFollow(bool on) { pointerFollow_.set(on); }
+    // The controller offers no virtual-robot switch: the state always reads on, and a change is
+    // neither kept nor sent.
+    bool virtualState() const { return true; }
+    void setVirtualState(bool) {}
 
     const robotModelSt& robotModel() const { return robotModel_.value(); }
     static robotModelSt robotTypeToRobotModel(int typeCode);

@@ -9,8 +9,14 @@
 #include "pages/editor/codemain.h"
 #include "pages/editor/robotrasklistwidget.h"
 #include "pages/operation/demarcatemain.h"
+#include "pages/operation/ioadminwidget.h"
+#include "pages/operation/monitormianwidget.h"
+#include "pages/operation/positionwidget.h"
+#include "pages/operation/speedtorquewidget.h"
 #include "pages/operation/toolcaliwidget.h"
 #include "pages/settings/adjustwidget.h"
+#include "pages/settings/advancedsetwidget.h"
+#include "pages/settings/handpulsewidget.h"
 #include "pages/settings/heldmanualwidget.h"
 #include "pages/settings/heldtechnologymain.h"
 #include "pages/settings/iosettingwidget.h"
@@ -123,7 +129,7 @@ QWidget* SettingFactory::create(int firstMenu, int secondMenu, QWidget* parent) 
         case 1:
             return new ManualWidget(firstMenu, secondMenu, manualGroups(), parent);
         case 2:
-            return secondPage("AdvancedSetWidget", firstMenu, secondMenu, parent);
+            return new AdvancedSetWidget(firstMenu, secondMenu, parent);
         case 3:
             return new IOSettingWidget(firstMenu, secondMenu, parent);
         case 4:
@@ -139,9 +145,10 @@ QWidget* SettingFactory::create(int firstMenu, int secondMenu, QWidget* parent) 
         case 8:
             return new PowerSetWidget(firstMenu, secondMenu, parent);
         case 9:
-            return secondPage("HandPulseWidget", firstMenu, secondMenu, parent,
-                              QCoreApplication::translate("QObject", "HandPulse") +
-                                  QCoreApplication::translate("QObject", "Para"));
+            return new HandPulseWidget(firstMenu, secondMenu,
+                                       QCoreApplication::translate("QObject", "HandPulse") +
+                                           QCoreApplication::translate("QObject", "Para"),
+                                       parent);
         default:
             return nullptr;
     }
@@ -152,7 +159,7 @@ QWidget* IOFactory::create(int firstMenu, int secondMenu, QWidget* parent) {
         case -1:
             return new IOMian(firstMenu, parent);
         case 0:
-            return secondPage("IOAdminWidget", firstMenu, secondMenu, parent);
+            return new IOAdminWidget(firstMenu, secondMenu, parent);
         default:
             return nullptr;
     }
@@ -209,14 +216,15 @@ QWidget* ProductionFactory::create(int firstMenu, int secondMenu, QWidget* paren
 QWidget* MonitorFactory::create(int firstMenu, int secondMenu, QWidget* parent) {
     switch (secondMenu) {
         case -1:
-            return firstPage("MonitorMianWidget", firstMenu, parent);
+            return new MonitorMianWidget(firstMenu, parent);
         case 0:
-            return secondPage("PositionWidget", firstMenu, secondMenu, parent,
-                              QCoreApplication::translate("QObject", "System") +
-                                  QCoreApplication::translate("QObject", "info"));
+            return new PositionWidget(firstMenu, secondMenu,
+                                      QCoreApplication::translate("QObject", "System") +
+                                          QCoreApplication::translate("QObject", "info"),
+                                      parent);
         case 1:
-            return secondPage("SpeedTorqueWidget", firstMenu, secondMenu, parent,
-                              QCoreApplication::translate("QObject", "Speed And Torque"));
+            return new SpeedTorqueWidget(firstMenu, secondMenu,
+                                         QCoreApplication::translate("QObject", "Speed And Torque"), parent);
         default:
             return nullptr;
     }

@@ -21,8 +21,8 @@ PlaceholderMain::PlaceholderMain(const char* pageClass, int firstMenu, QWidget* 
 PlaceholderPage::PlaceholderPage(const char* pageClass, int firstMenu, int secondMenu, QWidget* parent)
     : BaseSecond(firstMenu, secondMenu, parent) {
     setProperty("pageClass", QString::fromLatin1(pageClass));
-    // The factories build second-level pages with their first-level page as parent.
-    if (auto* main = qobject_cast<MiddleWidgetBase*>(parent)) {
+    // The factories build second-level pages inside their first-level page.
+    if (MiddleWidgetBase* main = MiddleWidgetBase::holderOf(parent)) {
         entryName_ = main->secondNames().value(secondMenu);
     }
 }

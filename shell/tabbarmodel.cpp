@@ -42,12 +42,13 @@ void TabBarModel::clearButtons(bool forgetGroup) {
     openTabs_.clear();
 }
 
-void TabBarModel::createPages() {
+void TabBarModel::createPages(QWidget* parent) {
     widgets_.clear();
     current_ = nullptr;
+    QWidget* owner = parent != nullptr ? parent : this;
     for (int index = 0; index < InterfaceFactory::kFirstMenuCount; ++index) {
         auto* page = qobject_cast<MiddleWidgetBase*>(
-            InterfaceFactory::getInstance()->createInterface(index, -1, this));
+            InterfaceFactory::getInstance()->createInterface(index, -1, owner));
         if (page == nullptr || !isManaged(page)) {
             widgets_.push_back(page);
         }

@@ -28,8 +28,10 @@ public:
     ButtonGroup_H* buttonGroup() const { return buttonGroup_; }
     // Empties the tab bar and the open tabs; with forgetGroup the next setButtonGroup counts.
     void clearButtons(bool forgetGroup);
-    // Builds the first-level pages of menu indexes 0 to 7 through the page factories.
-    void createPages();
+    // Builds the first-level pages of menu indexes 0 to 7 through the page factories, as children
+    // of parent (this model when null). The main window passes itself: a page built under the
+    // widget that shows it is not moved later, and a move re-styles every widget of the page.
+    void createPages(QWidget* parent = nullptr);
     // The non-null pages, in menu order, for the main window's page area.
     std::vector<MiddleWidgetBase*> pages() const;
     const std::vector<OpenTab>& openTabs() const { return openTabs_; }

@@ -17,10 +17,12 @@ void putU32(std::vector<uint8_t>& bytes, size_t at, uint32_t value) {
 }  // namespace
 
 std::vector<std::string> SignalTables::defaultNames(SignalKind kind) {
+    // The panel's 14 inputs and 16 outputs, numbered in octal: X0 to X7, X10 to X15, Y0 to Y17.
     const char letter = kind == SignalKind::X ? 'X' : 'Y';
+    const int count = kind == SignalKind::X ? 14 : 16;
     std::vector<std::string> names;
-    for (int i = 0; i < 16; ++i) {
-        names.push_back(letter + std::to_string(i));
+    for (int i = 0; i < count; ++i) {
+        names.push_back(letter + std::to_string(i / 8 * 10 + i % 8));
     }
     // The order in which a pendant writes them: by their bytes, X1 before X10 before X2.
     std::sort(names.begin(), names.end());

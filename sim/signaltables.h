@@ -42,7 +42,8 @@ public:
 
     explicit SignalTables(RegisterBank& bank) : bank_(bank) {}
 
-    static std::vector<std::string> defaultNames(SignalKind kind);  // X0..X15 or Y0..Y15, in name order
+    // X0..X7, X10..X15 or Y0..Y7, Y10..Y17 (octal numbers), in name order.
+    static std::vector<std::string> defaultNames(SignalKind kind);
     static uint32_t headerRegister(SignalKind kind) {
         return kImageRegister + 6 * static_cast<uint32_t>(kind);
     }

@@ -296,10 +296,19 @@ void DataTableView::copyValuesToRows(const QMap<QModelIndex, QString>& values) {
     }
 }
 
+bool DataTableView::isWrittenRow(const RobotPara& row) const {
+    return isPlainWrittenRow(row);
+}
+
+void DataTableView::rememberCellText(const QModelIndex& index, const QString& text) {
+    cellTexts_[index] = text;
+    floatModel_->mapValue_[index] = text;
+}
+
 QVector<RobotPara> DataTableView::plainRowCopies() const {
     QVector<RobotPara> copies;
     for (const RobotPara* row : rows_) {
-        if (isPlainWrittenRow(*row)) {
+        if (isWrittenRow(*row)) {
             copies.append(*row);
         }
     }
@@ -377,7 +386,7 @@ bool DataTableView::setDynamicDefaultValue() {
         if (row->value.isEmpty()) {
             return false;
         }
-        if (isPlainWrittenRow(*row)) {
+        if (isWrittenRow(*row)) {
             copies.append(*row);
         }
     }

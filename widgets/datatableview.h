@@ -66,6 +66,10 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    // Whether affirm and restore send the row: by default every plain row bound to a key.
+    virtual bool isWrittenRow(const RobotPara& row) const;
+    // The text a cell stands for (the one a later write and cancel use), whatever it shows.
+    void rememberCellText(const QModelIndex& index, const QString& text);
 
 private:
     // 50001 or the link's code; the decimals of the current cell kind.

@@ -60,7 +60,7 @@ void MiddleWidgetBase::setUp() {
 
 void MiddleWidgetBase::loadSecondWidgets() {
     for (int i = 0; i < secondList_.size(); ++i) {
-        QWidget* page = InterfaceFactory::getInstance()->createInterface(interfaceID_, i, this);
+        QWidget* page = InterfaceFactory::getInstance()->createInterface(interfaceID_, i, stack_);
         if (page == nullptr) {
             TipWindow::getInstance()->addDialogItem(
                 5, QCoreApplication::translate("QObject", "Loading secondary interface"),
@@ -68,7 +68,7 @@ void MiddleWidgetBase::loadSecondWidgets() {
                     .arg(interfaceName_, QString::number(i)),
                 {}, QString(), QCoreApplication::translate("QObject", "affirm"));
             LOG_ERROR("[MiddleWidget::] MiddleWidget nullptr;index = {}", i);
-            return;
+            break;
         }
         QString normalIcon = QStringLiteral(":/image/svg/Settings_off.svg");
         QString selectedIcon = QStringLiteral(":/image/svg/Settings_on.svg");
@@ -78,12 +78,25 @@ void MiddleWidgetBase::loadSecondWidgets() {
             selectedIcon = icons.at(1);
         }
         addSecondWidget("MiddleWidget", normalIcon, selectedIcon, secondList_.at(i), page);
+    }
+    // The first page is opened once all are in: opening it shows it, and a shown page is styled
+    // at once, before its first-level page has found its place in the main window.
+    if (!secondList_.isEmpty()) {
         if (group_ != nullptr) {
             group_->clickButton(0);
         } else {
             openwidget(0);
         }
     }
+}
+
+MiddleWidgetBase* MiddleWidgetBase::holderOf(QWidget* widget) {
+    for (QWidget* w = widget; w != nullptr; w = w->parentWidget()) {
+        if (auto* page = qobject_cast<MiddleWidgetBase*>(w)) {
+            return page;
+        }
+    }
+    return nullptr;
 }
 
 bool MiddleWidgetBase::addSecondWidget(const QString& name, const QString& normalIcon,

@@ -26,8 +26,11 @@ public:
     explicit MiddleWidgetBase(std::int32_t firstMenuID, QWidget* parent = nullptr);
 
     // Builds every second-level page through the page factories and opens the first; stops at
-    // the first page that cannot be built.
+    // the first page that cannot be built. The pages are built inside the page stack, where they
+    // stay: a page moved after it was built is styled once more, all of its widgets.
     virtual void loadSecondWidgets();
+    // The first-level page that holds widget (widget itself, or one of its parents); null when none.
+    static MiddleWidgetBase* holderOf(QWidget* widget);
     bool addSecondWidget(const QString& name, const QString& normalIcon, const QString& selectedIcon,
                          const QString& text, QWidget* page);
 

@@ -179,7 +179,7 @@ void Controller::setMainWindow(MainWindow* window) {
     tabBarModel_->setButtonGroup(window->buttonGroup());
     connect(window, &MainWindow::userExist, loginModel_.get(), &LoginModel::userExist);
     StartupProbe::mark("main window's fixed pages");
-    tabBarModel_->createPages();
+    tabBarModel_->createPages(window);
     window->addMiddleWidgets(tabBarModel_->pages());
     StartupProbe::mark("first-level pages");
 }

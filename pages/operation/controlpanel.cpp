@@ -51,8 +51,10 @@ int ControlPanel::pendingTab = 0;
 
 ControlPanel::ControlPanel(QWidget* parent) : BaseControlPanel(parent) {
     Controller::getInstance()->setControlPanel(this);
-    inching_ = new InchingWidget(this);
-    customKeys_ = new CustomizeKeyConfiguration(this);
+    // The pages are built inside the page stack: a page moved there after it was built would be
+    // styled once more, every widget of it.
+    inching_ = new InchingWidget(stack_);
+    customKeys_ = new CustomizeKeyConfiguration(stack_);
     const std::pair<const char*, QWidget*> pages[] = {
         {QT_TR_NOOP("Run"), createRunPage()},
         {QT_TR_NOOP("Inching"), inching_},
@@ -74,7 +76,7 @@ ControlPanel::~ControlPanel() {
 }
 
 QWidget* ControlPanel::createRunPage() {
-    auto* page = new QWidget(this);
+    auto* page = new QWidget(stack_);
     auto* layout = new QVBoxLayout(page);
     runGrid_ = new GridWidget_H(QCoreApplication::translate("QObject", "ControlPanel"), page);
     runGrid_->build(false);
@@ -103,7 +105,7 @@ QWidget* ControlPanel::createRunPage() {
 }
 
 QWidget* ControlPanel::createVersionPage() {
-    auto* page = new QFrame(this);
+    auto* page = new QFrame(stack_);
     auto* layout = new QHBoxLayout(page);
     layout->setSpacing(20);
     layout->setContentsMargins(80, 20, 80, 20);
@@ -137,7 +139,7 @@ QWidget* ControlPanel::createVersionPage() {
 }
 
 QWidget* ControlPanel::createLogoutPage() {
-    auto* page = new QWidget(this);
+    auto* page = new QWidget(stack_);
     auto* layout = new QVBoxLayout(page);
     layout->setSpacing(20);
     layout->setContentsMargins(80, 9, 80, 9);

@@ -81,7 +81,7 @@ void AdjustWidget::initTables() {
 }
 
 QWidget* AdjustWidget::createTab(int kind) {
-    auto* page = new Vboxlayout_Widget(this);
+    auto* page = new Vboxlayout_Widget(panelParent(this));
     auto* layout = qobject_cast<QVBoxLayout*>(page->layout());
     layout->addWidget(createTitleLabel(
         qtr(QT_TRANSLATE_NOOP("QObject", "Para")) + qtr(QT_TRANSLATE_NOOP("QObject", "Setting")), page));

@@ -76,7 +76,7 @@ BaseSetWidget::BaseSetWidget(std::int32_t firstID, std::int32_t secondID, const 
       tabStack_(new QStackedWidget(this)),
       tabRow_(new ButtonGroup_H(this)),
       title_(title),
-      settingMain_(qobject_cast<SettingMain*>(parent)) {
+      settingMain_(qobject_cast<SettingMain*>(MiddleWidgetBase::holderOf(parent))) {
     mainLayout_->setContentsMargins(0, 0, 0, 0);
     mainLayout_->setSpacing(5);
     tabStack_->setObjectName(QStringLiteral("backgroundFFF"));
@@ -230,9 +230,15 @@ QLayout* BaseSetWidget::createTopBar(QWidget* container) {
     return layout;
 }
 
+QWidget* BaseSetWidget::panelParent(QWidget* page) const {
+    // A panel of this page becomes one of its tabs: built inside the tab stack, it is not moved
+    // there later (a move styles every widget of the panel once more).
+    return page == this ? tabStack_ : page;
+}
+
 QWidget* BaseSetWidget::createParaPanel(QWidget* page, QWidget* content, const QString& title, int flags,
                                         const QString& note, const QString& registerName) {
-    auto* panel = new QWidget(page);
+    auto* panel = new QWidget(panelParent(page));
     auto* layout = new QVBoxLayout(panel);
     if (!title.isEmpty()) {
         layout->addWidget(createTitleLabel(title, panel));
@@ -277,7 +283,7 @@ QWidget* BaseSetWidget::createParaPanel(QWidget* page, QWidget* content, const Q
 }
 
 QWidget* BaseSetWidget::createGridActionPanel(QWidget* page, QWidget* content, int flags) {
-    auto* panel = new QWidget(page);
+    auto* panel = new QWidget(panelParent(page));
     auto* layout = new QVBoxLayout(panel);
     if (content != nullptr) {
         layout->addWidget(content);
@@ -315,7 +321,7 @@ QWidget* BaseSetWidget::createGridActionPanel(QWidget* page, QWidget* content, i
 
 QWidget* BaseSetWidget::createButtonPanel(QWidget* page, QWidget* content, const PageAction& affirm,
                                           const PageAction& cancel) {
-    auto* panel = new QWidget(page);
+    auto* panel = new QWidget(panelParent(page));
     auto* layout = new QVBoxLayout(panel);
     if (content != nullptr) {
         layout->addWidget(content);

@@ -47,6 +47,8 @@ public:
     QWidget* createButtonPanel(QWidget* page, QWidget* content, const PageAction& affirm,
                                const PageAction& cancel);
     QWidget* createRobotPicturePanel(QWidget* page, const QString& title, int kind);
+    // Where a panel built for page goes: the tab stack when page is this page itself.
+    QWidget* panelParent(QWidget* page) const;
 
     QString title() const { return title_; }
     // Null when the page was not built under a SettingMain.

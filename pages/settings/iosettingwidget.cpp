@@ -53,8 +53,12 @@ QSet<QString> setOf(const QStringList& names) {
 }  // namespace
 
 IOSettingWidget::IOSettingWidget(std::int32_t firstID, std::int32_t secondID, QWidget* parent)
-    : BaseSetWidget(firstID, secondID, pageTitle(), parent) {
+    : BaseSetWidget(firstID, secondID, pageTitle(), parent) {}
+
+void IOSettingWidget::initLayout() {
+    // Built on the page's first show: its two tables hold a box per function.
     addPage(QStringLiteral("Panel"), QString(), createIOPage());
+    BaseSetWidget::initLayout();
 }
 
 QString IOSettingWidget::pageTitle() {

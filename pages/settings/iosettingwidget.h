@@ -20,8 +20,12 @@ public:
     static QStringList inputNames();
     static QStringList outputNames();
 
+    // Null until the page was first shown.
     IOSettingView* inputView() const { return managedAt(0); }
     IOSettingView* outputView() const { return managedAt(1); }
+
+protected:
+    void initLayout() override;
 
 private:
     void readAll();

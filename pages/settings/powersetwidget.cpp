@@ -29,7 +29,12 @@ PowerSetWidget::PowerSetWidget(std::int32_t firstID, std::int32_t secondID, QWid
     // The rights store refuses a change unless the current user holds this page's right.
     Controller::getInstance()->loginModel()->setRightsPageMask(curIndex());
     loadRights();
+}
+
+void PowerSetWidget::initLayout() {
+    // The table of a check box per page and user is built on the page's first show.
     addPage(QString(), QString(), createContent());
+    BaseSetWidget::initLayout();
 }
 
 bool PowerSetWidget::isOperable() {

@@ -20,6 +20,7 @@ public:
 
     bool isOperable() override;
 
+    // Null until the page was first shown.
     PowerSetTableView* table() const { return table_; }
     const QStringList& pageNames() const { return pageNames_; }
     quint16 ownIndex() const { return ownIndex_; }
@@ -33,6 +34,7 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void initLayout() override;
 
 private:
     void loadRights();

@@ -399,6 +399,64 @@
     </message>
 </context>
 <context>
+    <name>IOAdminWidget</name>
+    <message>
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>DI</source>
+        <translation>输入</translation>
+    </message>
+    <message>
+        <source>DO</source>
+        <translation>输出</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>value</source>
+        <translation>值</translation>
+    </message>
+    <message>
+        <source>note</source>
+        <translation>注释</translation>
+    </message>
+    <message>
+        <source>type</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>emulate</source>
+        <translation>仿真</translation>
+    </message>
+    <message>
+        <source>Reality</source>
+        <translation>本体</translation>
+    </message>
+    <message>
+        <source>Extend</source>
+        <translation>扩展</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>系统</translation>
+    </message>
+</context>
+<context>
+    <name>IOTableView</name>
+    <message>
+        <source>DI</source>
+        <translation>输入</translation>
+    </message>
+    <message>
+        <source>DO</source>
+        <translation>输出</translation>
+    </message>
+</context>
+<context>
     <name>LoginModel</name>
     <message>
         <source>users login</source>
@@ -430,6 +488,21 @@
     <message>
         <source>next</source>
         <translation>下一页</translation>
+    </message>
+</context>
+<context>
+    <name>PositionWidget</name>
+    <message>
+        <source>Value</source>
+        <translation>数值</translation>
+    </message>
+    <message>
+        <source>Uint</source>
+        <translation>单位</translation>
+    </message>
+    <message>
+        <source>Limit</source>
+        <translation>限位</translation>
     </message>
 </context>
 <context>
@@ -6759,6 +6832,150 @@ switching calibration method, attitude will clear the recorded point.</source>
         <translation>加减速规划参数</translation>
     </message>
     <message>
+        <source>advanced set</source>
+        <translation>高级设置</translation>
+    </message>
+    <message>
+        <source>switchSet</source>
+        <translation>开关设置</translation>
+    </message>
+    <message>
+        <source>configurationPara</source>
+        <translation>配置参数</translation>
+    </message>
+    <message>
+        <source>robot look zero</source>
+        <translation>机器人找零</translation>
+    </message>
+    <message>
+        <source>ExtAxis look zero</source>
+        <translation>外部轴找零</translation>
+    </message>
+    <message>
+        <source>StrangeAvo</source>
+        <translation>奇异规避</translation>
+    </message>
+    <message>
+        <source>OverSpeedPro</source>
+        <translation>超速保护</translation>
+    </message>
+    <message>
+        <source>AddDelPlan</source>
+        <translation>加减速规划</translation>
+    </message>
+    <message>
+        <source>virtualEnable</source>
+        <translation>虚拟使能</translation>
+    </message>
+    <message>
+        <source>virtualMode</source>
+        <translation>虚拟模式</translation>
+    </message>
+    <message>
+        <source>PointerFollow</source>
+        <translation>指针跟随</translation>
+    </message>
+    <message>
+        <source>AxisSimu</source>
+        <translation>轴仿真</translation>
+    </message>
+    <message>
+        <source>switch robot type</source>
+        <translation>切换机器人类型</translation>
+    </message>
+    <message>
+        <source>Do you want to change the robot type?</source>
+        <translation>是否更改机器人类型？</translation>
+    </message>
+    <message>
+        <source>set zero</source>
+        <translation>设置零点</translation>
+    </message>
+    <message>
+        <source>update zero</source>
+        <translation>更新零点</translation>
+    </message>
+    <message>
+        <source>back zero</source>
+        <translation>回零</translation>
+    </message>
+    <message>
+        <source>Is the tick axis set to zero?</source>
+        <translation>是否将勾选的轴设置为零点？</translation>
+    </message>
+    <message>
+        <source>Is the zero update operation performed on the selected shaft, and the execution must ensure that the selected robot shaft is at the mechanical zero position?</source>
+        <translation>执行前须确保所选机器人轴位于机械零点位置，是否对所选轴执行零点更新？</translation>
+    </message>
+    <message>
+        <source>Robot back zero</source>
+        <translation>机器人回零</translation>
+    </message>
+    <message>
+        <source>No valid axis number selected!</source>
+        <translation>未选择有效的轴号！</translation>
+    </message>
+    <message>
+        <source>Do you want to return to zero?</source>
+        <translation>是否回零？</translation>
+    </message>
+    <message>
+        <source>exAxis back zero</source>
+        <translation>外部轴回零</translation>
+    </message>
+    <message>
+        <source>Note: When axis 1/2 is selected, axes 4 and 5 are not selected. When axis 4/5 is selected, axes 1 and 2 are not selected.</source>
+        <translation>注：选择轴1/2时，轴4和轴5不可选；选择轴4/5时，轴1和轴2不可选。</translation>
+    </message>
+    <message>
+        <source>single display</source>
+        <translation>单圈显示</translation>
+    </message>
+    <message>
+        <source>multiturn display</source>
+        <translation>多圈显示</translation>
+    </message>
+    <message>
+        <source>note</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>SignalConf</source>
+        <translation>信号配置</translation>
+    </message>
+    <message>
+        <source>HandPulseConf</source>
+        <translation>手轮配置</translation>
+    </message>
+    <message>
+        <source>CoordAxis</source>
+        <translation>坐标轴</translation>
+    </message>
+    <message>
+        <source>Axis</source>
+        <translation>轴</translation>
+    </message>
+    <message>
+        <source>Magnification</source>
+        <translation>倍率</translation>
+    </message>
+    <message>
+        <source>HighSpeedPulse</source>
+        <translation>高速脉冲</translation>
+    </message>
+    <message>
+        <source>GearDisplace</source>
+        <translation>档位移</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>滤波</translation>
+    </message>
+    <message>
+        <source>Coeff</source>
+        <translation>系数</translation>
+    </message>
+    <message>
         <source>AccAndDecPlanSwitch</source>
         <translation>加减速规划方式</translation>
     </message>
@@ -7930,6 +8147,29 @@ Please try again in %1 s.</source>
     <message>
         <source>Are you sure to run the run pointer from the run thread into the Main routine?</source>
         <translation>确定将运行线程的运行指针移到Main例程吗？</translation>
+    </message>
+</context>
+<context>
+    <name>SpeedTorqueWidget</name>
+    <message>
+        <source>JointVelocity</source>
+        <translation>关节速度</translation>
+    </message>
+    <message>
+        <source>Motor</source>
+        <translation>电机</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>转速</translation>
+    </message>
+    <message>
+        <source>Torque</source>
+        <translation>扭矩</translation>
+    </message>
+    <message>
+        <source>Load Rate</source>
+        <translation>负载率</translation>
     </message>
 </context>
 </TS>

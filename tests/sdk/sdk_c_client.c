@@ -1,7 +1,7 @@
 /* A plain C program that drives the whole MurakRobotSDK interface.
  *
  *   sdk_c_client tour <port>     against a controller on 127.0.0.1:<port> that serves the signal tables
- *                                X0..X15 / Y0..Y15 and a status image with a non-zero first position
+ *                                X0..X15 / Y0..Y17 in octal and a status image with a non-zero first position
  *   sdk_c_client offline <port>  against a port where nothing listens: the error paths
  *
  * It prints what it read as "key value..." lines for the caller to compare with the controller, checks

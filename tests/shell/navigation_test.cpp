@@ -16,6 +16,7 @@
 #include "app/main/myapplication.h"
 #include "app/main/splashscreen.h"
 #include "windowfixture.h"
+#include "pages/settings/handpulsewidget.h"
 #include "pages/settings/manualwidget.h"
 #include "pages/settings/operatwidget.h"
 #include "shell/interfacefactory.h"
@@ -84,7 +85,7 @@ TEST_F(NavigationTest, FactoriesBuildTheClassOfEachRow) {
     EXPECT_FALSE(MyApplication::loadMainWidget) << "index 0 clears the flag for the whole build";
 
     auto* handPulse =
-        qobject_cast<PlaceholderPage*>(InterfaceFactory::getInstance()->createInterface(2, 9, window()));
+        qobject_cast<HandPulseWidget*>(InterfaceFactory::getInstance()->createInterface(2, 9, window()));
     ASSERT_NE(handPulse, nullptr);
     EXPECT_EQ(handPulse->title(), qobjectTr("HandPulse") + qobjectTr("Para"));
     auto* manual =
@@ -121,9 +122,18 @@ TEST_F(NavigationTest, RightsBitsFollowTheMenuOrder) {
     for (std::size_t n = 0; n < masks.size(); ++n) {
         EXPECT_EQ(masks[n], std::uint64_t{1} << n) << n;
     }
-    auto* placeholder = qobject_cast<PlaceholderPage*>(tabs()->managedAt(2)->managedAt(2));
-    ASSERT_NE(placeholder, nullptr);
-    EXPECT_EQ(placeholder->entryName(), tabs()->managedAt(2)->secondNames().value(2));
+    // Each placeholder carries the menu name of its place.
+    int placeholders = 0;
+    for (int first = 0; first < 8; ++first) {
+        MiddleWidgetBase* page = tabs()->managedAt(first);
+        for (int second = 0; second < page->managedCount(); ++second) {
+            if (auto* placeholder = qobject_cast<PlaceholderPage*>(page->managedAt(second))) {
+                EXPECT_EQ(placeholder->entryName(), page->secondNames().value(second)) << first << "," << second;
+                ++placeholders;
+            }
+        }
+    }
+    EXPECT_GT(placeholders, 0);
 }
 
 TEST_F(NavigationTest, TabsOpenSelectAndClose) {

@@ -1,6 +1,9 @@
 // The main window as the screen shows it, in the font the pendant ships and with its style
 // sheet, in both languages: the size stays 1053 x 600, nothing lies past its edge, and the texts
 // of the frame fit (or are cut with "…" and the whole text as tool tip).
+#include <algorithm>
+
+#include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QComboBox>
 #include <QLabel>
@@ -16,6 +19,7 @@
 #include "params/rbparamodel.h"
 #include "shell/mainwindow.h"
 #include "shell/toolsbar.h"
+#include "widgets/buttons/alarmsinkbutton.h"
 #include "widgets/buttons/toolwidgetbutton.h"
 #include "widgets/dynamicpopup.h"
 #include "widgets/gridwidget.h"
@@ -112,6 +116,23 @@ TEST_F(ScreenTest, TheWindowKeepsItsSizeInBothLanguagesAndItsFrameTextsFit) {
                 EXPECT_EQ(button->toolTip(), button->text()) << language;
             } else {
                 EXPECT_TRUE(button->toolTip().isEmpty()) << language;
+            }
+        }
+        // In English no text of the frame stays in Chinese (the event-log button's source text is).
+        if (!chinese) {
+            EXPECT_EQ(window->leftToolsBar()->logButton()->text(), QStringLiteral("log"));
+            for (QWidget* child : window->findChildren<QWidget*>()) {
+                QString text;
+                if (auto* label = qobject_cast<QLabel*>(child)) {
+                    text = label->text();
+                } else if (auto* button = qobject_cast<QAbstractButton*>(child)) {
+                    text = button->text();
+                }
+                const bool han = std::any_of(text.cbegin(), text.cend(), [](QChar c) {
+                    return c.unicode() >= 0x4E00 && c.unicode() <= 0x9FFF;
+                });
+                EXPECT_FALSE(child->isVisibleTo(window) && han)
+                    << child->metaObject()->className() << " \"" << text.toStdString() << "\"";
             }
         }
         Controller::getInstance()->closeMainWindow();

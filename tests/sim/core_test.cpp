@@ -405,7 +405,7 @@ std::vector<Walked> walk(const RegisterBank& bank, SignalKind kind) {
 
 TEST_F(CoreTest, SignalTablesAsAClientWalksThem) {
     const auto x = walk(area136(), SignalKind::X);
-    ASSERT_EQ(x.size(), 16u);
+    ASSERT_EQ(x.size(), 14u) << "the panel's inputs X0 to X7 and X10 to X15";
     EXPECT_EQ(x[0].name, "X0");
     EXPECT_EQ(x[1].name, "X1");
     EXPECT_EQ(x[2].name, "X10") << "in the pendant's name order";
@@ -415,10 +415,10 @@ TEST_F(CoreTest, SignalTablesAsAClientWalksThem) {
     ASSERT_EQ(y.size(), 16u);
     EXPECT_EQ(y[0].valueRegister, 22138u + 28) << "DO records come first, right after the type table";
     EXPECT_EQ(y[0].elementSize, 24);
-    EXPECT_EQ(y.back().name, "Y9");
+    EXPECT_EQ(y.back().name, "Y7") << "Y10 to Y17 sort before Y2";
     EXPECT_EQ(y[3].valueRegister,
               static_cast<uint32_t>(core_.signals().valueRegister(SignalKind::Y, y[3].name)));
-    EXPECT_EQ(area136().u32(21998), 276u + 16 * 80 + 16 * 82) << "image size";
+    EXPECT_EQ(area136().u32(21998), 276u + 16 * 80 + 14 * 82) << "image size";
 
     // A name that is a prefix of one listed before it.
     area136().setReg(y[5].valueRegister, 1);

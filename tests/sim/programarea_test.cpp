@@ -54,7 +54,7 @@ TEST_F(ProgramAreaTest, DefaultImageIsAPlainDownload) {
     EXPECT_EQ(first[54], 0) << "no Dim value of 1 or more";
     // The types without records carry zero entries.
     EXPECT_EQ(probe.readBytes(136, 22000, 12 * 11), std::string(12 * 11, '\0'));
-    EXPECT_EQ(sim_.signalNames(SignalKind::X).size(), 16u);
+    EXPECT_EQ(sim_.signalNames(SignalKind::X).size(), 14u);
 }
 
 TEST_F(ProgramAreaTest, SeededBytesReadBackAsWritten) {

@@ -253,7 +253,9 @@ TEST_F(ServerTest, SignalTablesReadAndWrittenByName) {
     ASSERT_GT(y3, 0);
     ASSERT_TRUE(probe.write(136, static_cast<uint32_t>(y3), {1}));
     EXPECT_EQ(sim_.signalValue(SignalKind::Y, "Y3"), 1);
-    EXPECT_EQ(lookUp(probe, SignalKind::Y, "Y16"), -1);
+    EXPECT_GT(lookUp(probe, SignalKind::Y, "Y17"), 0) << "outputs are numbered in octal";
+    EXPECT_EQ(lookUp(probe, SignalKind::Y, "Y20"), -1);
+    EXPECT_EQ(lookUp(probe, SignalKind::X, "X8"), -1);
 
     ASSERT_TRUE(sim_.setSignalNames(SignalKind::X, {"X10", "X1"}));
     ASSERT_TRUE(sim_.setSignalValue(SignalKind::X, "X1", 7));

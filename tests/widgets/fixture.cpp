@@ -279,24 +279,31 @@ bool applyProgramStyleSheet() {
     return !g_styleSheetRefused;
 }
 
-bool loadChinese(bool on) {
+namespace {
+// The one translation the tests install, as the program installs one: replaced or removed here.
+bool installTranslationFile(const QString& file) {
     static QTranslator* translator = nullptr;
     if (translator != nullptr) {
         QCoreApplication::removeTranslator(translator);
         delete translator;
         translator = nullptr;
     }
-    if (!on) {
+    if (file.isEmpty()) {
         return true;
     }
     translator = new QTranslator;
-    if (!translator->load(QStringLiteral(TOLVANE_PROGRAM_DIR "/Tolvane_zh_CN.qm"))) {
+    if (!translator->load(file)) {
         delete translator;
         translator = nullptr;
         return false;
     }
     QCoreApplication::installTranslator(translator);
     return true;
+}
+}  // namespace
+
+bool loadChinese(bool on) {
+    return installTranslationFile(on ? QStringLiteral(TOLVANE_PROGRAM_DIR "/Tolvane_zh_CN.qm") : QString());
 }
 
 bool keyboardShown(bool numeric) {
@@ -311,12 +318,14 @@ bool keyboardShown(bool numeric) {
 }
 
 bool usePendantLanguage(bool chinese) {
-    if (!loadChinese(chinese)) {
+    // The program's own file of the language: the English one translates the few source texts
+    // that are not English.
+    const int language = chinese ? 1 : 2;
+    if (!installTranslationFile(QStringLiteral(TOLVANE_PROGRAM_DIR) + GlobalMgr::translationFile(language))) {
         return false;
     }
     // What the program sets up with its language: the setting, the menu file, the locale and the
     // translated catalogues.
-    const int language = chinese ? 1 : 2;
     GlobalConfig* config = GlobalConfig::getInstance();
     config->setValue({"global", "language"}, language);
     config->setValue({"menu_path"}, GlobalMgr::menuFile(language));

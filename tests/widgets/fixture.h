@@ -137,7 +137,8 @@ inline QString qobjectTr(const char* source) {
 bool keyboardShown(bool numeric);
 
 // Switches the texts to Chinese or English and sets up what the program sets up with its language
-// (the language setting, the menu file, the locale, the translated catalogues).
+// (its translation file, the language setting, the menu file, the locale, the translated
+// catalogues). loadChinese(false) removes the translation again.
 bool usePendantLanguage(bool chinese);
 
 // The font the program ships, made the application's font as the program does at start (18 pt)

@@ -93,7 +93,8 @@ TEST_F(SettingsMenuTest, TheMenuBuildsItsPagesAndRegistersTheirConstructorTabs) 
     }
     EXPECT_FALSE(menu_->searchIndex().contains(qobjectTr("TrajectoryPlan")))
         << "added at the page's first show";
-    EXPECT_EQ(menu_->searchIndex().size(), 10) << "seven mechanical tabs and three shared titles";
+    EXPECT_EQ(menu_->searchIndex().size(), 19)
+        << "seven mechanical tabs, three shared titles, seven advanced and two hand-wheel tabs";
 }
 
 TEST_F(SettingsMenuTest, TheSearchIgnoresLetterCaseAndReportsNoMatch) {
@@ -102,9 +103,9 @@ TEST_F(SettingsMenuTest, TheSearchIgnoresLetterCaseAndReportsNoMatch) {
         QStringList rows;
     };
     const Case cases[] = {
-        {"PARA", {"DHPara", "JointPara", "SpatialPara", "extAxisPara"}},
-        {"rAtIo", {"RedRatio"}},
-        {"ext", {"extAxis", "extAxisPara"}},
+        {"PARA", {"DHPara", "JointPara", "SpatialPara", "configurationPara", "extAxisPara"}},
+        {"rAtIo", {"RedRatio", "configurationPara"}},
+        {"ext", {"ExtAxis look zero", "extAxis", "extAxisPara"}},
         {"zzz", {"inexistence:zzz"}},
     };
     for (const Case& c : cases) {
@@ -134,7 +135,8 @@ TEST_F(SettingsMenuTest, AResultOpensItsPageAndTabAndTheSharedTitlesLeadToTheLas
     const Case cases[] = {{qobjectTr("JointPara"), 4, 0},
                           {qobjectTr("extAxis") + qobjectTr("Para"), 4, 2},
                           {qobjectTr("motorCfg"), 0, 4},
-                          {qobjectTr("SpatialPara"), 4, 1}};
+                          {qobjectTr("SpatialPara"), 4, 1},
+                          {qobjectTr("OverSpeedPro"), 2, 5}};
     ASSERT_TRUE(search("r"));
     const QStringList before = results();
     for (const Case& c : cases) {

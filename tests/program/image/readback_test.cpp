@@ -79,7 +79,7 @@ TEST_F(LinkedTest, StandInDefaultImageIsWhatADownloadWrites) {
     ASSERT_EQ(program.loadFromPLC(), 50001);
     EXPECT_TRUE(program.varImageFault().isEmpty()) << program.varImageFault().toStdString();
     EXPECT_EQ(program.getVarMap(11).size(), 16u);
-    EXPECT_EQ(program.getVarMap(12).size(), 16u);
+    EXPECT_EQ(program.getVarMap(12).size(), 14u);
     ASSERT_TRUE(program.RecaculateVarOffset());
     QByteArray rebuilt;
     program.buildVarImage(rebuilt);

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QStringList>
+
+#include "widgets/basetableview.h"
+
+class HandPulseConfigModel;
+
+// The hand wheel's pulse filter and its travel per pulse at X1, X10 and X100: a title row over
+// four named values. The values come from the controller until a write of them succeeded; from
+// then on the table shows what it wrote, so that a refresh before the controller took it does
+// not bring the old values back.
+class HandPulseConfigView : public BaseTableView {
+    Q_OBJECT
+public:
+    static constexpr int kPrecision = 2;
+    static constexpr int kWidth = 400;
+    static constexpr int kValueCount = 4;
+
+    HandPulseConfigView(const QStringList& texts, QWidget* parent);
+
+    QStringList pulseValues() const;
+    static QStringList defaultPulseValues();
+    // The filter first, the steps only after it was taken: 50001, the link's refusal, or 50002
+    // for fewer than four values or a filter that is no unsigned 16-bit integer.
+    int writePulseValues(const QStringList& values);
+    // The values of rows 1 to 4 as shown.
+    QStringList shownValues() const;
+    // Shows the stored values in the normal colour.
+    void showStoredValues();
+    const QStringList& valueCache() const { return cache_; }
+    HandPulseConfigModel* configModel() const;
+
+public slots:
+    // Restores the defaults and writes them. A reset of the item model is the view's own.
+    void reset() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QStringList cache_;
+    bool built_ = false;
+};

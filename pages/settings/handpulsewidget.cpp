@@ -1,0 +1,175 @@
+#include "pages/settings/handpulsewidget.h"
+
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+#include "pages/settings/handpulseconfigview.h"
+#include "widgets/murakbackloadwidget.h"
+#include "widgets/tipwindow.h"
+
+namespace {
+
+QString qtr(const char* text) {
+    return QCoreApplication::translate("QObject", text);
+}
+
+QStringList axisTexts() {
+    QStringList texts{qtr(QT_TRANSLATE_NOOP("QObject", "CoordAxis")) +
+                      qtr(QT_TRANSLATE_NOOP("QObject", "Select"))};
+    const QString axis = qtr(QT_TRANSLATE_NOOP("QObject", "Axis"));
+    for (const char* name : {"X", "Y", "Z", "4", "5", "6"}) {
+        texts << QString::fromLatin1(name) + axis;
+    }
+    return texts;
+}
+
+QStringList magnificationTexts() {
+    const QString wheel = qtr(QT_TRANSLATE_NOOP("QObject", "HandPulse"));
+    return {qtr(QT_TRANSLATE_NOOP("QObject", "Magnification")), wheel + QStringLiteral("X1"),
+            wheel + QStringLiteral("X10"), wheel + QStringLiteral("X100")};
+}
+
+QStringList pulseChannelTexts() {
+    const QString pulse = qtr(QT_TRANSLATE_NOOP("QObject", "HighSpeedPulse"));
+    return {pulse, pulse + QStringLiteral("A"), pulse + QStringLiteral("B")};
+}
+
+QStringList pulseSettingTexts() {
+    const QString wheel = qtr("HandPulse");
+    const QString displace = qtr(QT_TRANSLATE_NOOP("QObject", "GearDisplace"));
+    return {wheel + qtr(QT_TRANSLATE_NOOP("QObject", "Para")),
+            wheel + qtr(QT_TRANSLATE_NOOP("QObject", "Filter")) + qtr(QT_TRANSLATE_NOOP("QObject", "Coeff")),
+            QStringLiteral("X1%1(mm)").arg(displace), QStringLiteral("X10%1(mm)").arg(displace),
+            QStringLiteral("X100%1(mm)").arg(displace)};
+}
+
+}  // namespace
+
+HandPulseWidget::HandPulseWidget(std::int32_t firstID, std::int32_t secondID, const QString& title,
+                                 QWidget* parent)
+    : BaseSetWidget(firstID, secondID, title, parent) {
+    addLazyTab(qtr(QT_TRANSLATE_NOOP("QObject", "SignalConf")), &HandPulseWidget::createSignalPage);
+    addLazyTab(qtr(QT_TRANSLATE_NOOP("QObject", "HandPulseConf")), &HandPulseWidget::createPulsePage);
+}
+
+void HandPulseWidget::addLazyTab(const QString& title, QLayout* (HandPulseWidget::*build)(QWidget*)) {
+    auto* tab = new MurakBackLoadWidget(this);
+    connect(tab, &MurakBackLoadWidget::loadWidgetComplete, this, [this, build](QWidget* page) {
+        if (QLayout* layout = (this->*build)(page)) {
+            page->setLayout(layout);
+        }
+    });
+    connect(tab, &MurakBackLoadWidget::loadWidgetComplete, this, &BaseSetWidget::setEditorsEnabled);
+    addPage(QStringLiteral("Panel"), title, tab);
+}
+
+QLayout* HandPulseWidget::buttonBar(QWidget* tab) {
+    const QPointer<HandPulseWidget> self(this);
+    return createDynamicButtonBar(
+        tab,
+        [self] {
+            if (self != nullptr)
+                self->cancelChange();
+        },
+        [self] {
+            if (self != nullptr)
+                self->affirmChange();
+        },
+        [self] {
+            if (self != nullptr)
+                self->askRestoreDefault();
+        });
+}
+
+QLayout* HandPulseWidget::createSignalPage(QWidget* tab) {
+    auto* layout = new QVBoxLayout;
+    layout->addWidget(createTitleLabel(qtr("SignalConf"), tab));
+    auto* tables = new QHBoxLayout;
+    tables->setSpacing(0);
+    auto* right = new QVBoxLayout;
+    right->setSpacing(0);
+    auto* axis = new CodeWheelSettingView(CodeWheelSettingView::AxisKind, axisTexts(), tab);
+    auto* magnification =
+        new CodeWheelSettingView(CodeWheelSettingView::MagnificationKind, magnificationTexts(), tab);
+    auto* channels =
+        new CodeWheelSettingView(CodeWheelSettingView::PulseChannelKind, pulseChannelTexts(), tab);
+    tables->addWidget(axis);
+    right->addWidget(magnification);
+    right->addWidget(channels);
+    tables->addLayout(right);
+    for (CodeWheelSettingView* view : {axis, magnification, channels}) {
+        if (!isManaged(view)) {
+            widgets_.push_back(view);
+        }
+    }
+    layout->addLayout(tables, 1);
+    layout->addLayout(buttonBar(tab));
+    return layout;
+}
+
+QLayout* HandPulseWidget::createPulsePage(QWidget* tab) {
+    configView_ = new HandPulseConfigView(pulseSettingTexts(), tab);
+    configView_->setFixedWidth(HandPulseConfigView::kWidth);
+    auto* row = new QHBoxLayout;
+    row->addWidget(configView_);
+    row->addStretch();
+    auto* layout = new QVBoxLayout;
+    layout->addWidget(createTitleLabel(qtr("HandPulse") + qtr("Para"), tab));
+    layout->addLayout(row, 1);
+    layout->addLayout(buttonBar(tab));
+    return layout;
+}
+
+void HandPulseWidget::affirmChange() {
+    if (tabStack_->currentIndex() == PulseTab) {
+        if (configView_ != nullptr) {
+            configView_->writePulseValues(configView_->shownValues());
+            configView_->showStoredValues();
+        }
+        return;
+    }
+    for (CodeWheelSettingView* view : widgets_) {
+        view->writeSelections();
+    }
+}
+
+void HandPulseWidget::cancelChange() {
+    if (tabStack_->currentIndex() == PulseTab) {
+        if (configView_ != nullptr) {
+            configView_->showStoredValues();
+        }
+        return;
+    }
+    for (CodeWheelSettingView* view : widgets_) {
+        view->readSelections();
+    }
+}
+
+void HandPulseWidget::askRestoreDefault() {
+    const QPointer<HandPulseWidget> self(this);
+    TipWindow::getInstance()->addDialogItem(
+        TipWindow::Warning, qtr("HandPulse") + qtr(QT_TRANSLATE_NOOP("QObject", "Setting")),
+        qtr(QT_TRANSLATE_NOOP("QObject", "Are you sure to set the %1 function to default?"))
+            .arg(qtr("HandPulse")),
+        [self] {
+            if (self != nullptr)
+                self->restoreDefault();
+        },
+        qtr("cancel"), qtr("affirm"));
+}
+
+void HandPulseWidget::restoreDefault() {
+    if (tabStack_->currentIndex() == PulseTab) {
+        if (configView_ != nullptr) {
+            configView_->reset();
+        }
+        return;
+    }
+    for (CodeWheelSettingView* view : widgets_) {
+        view->reset();
+    }
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+#include "pages/settings/basesetwidget.h"
+#include "pages/settings/codewheelsettingview.h"
+#include "widgets/widgetmgr.h"
+
+class HandPulseConfigView;
+class QLayout;
+
+// The hand wheel: the inputs of its axis selector, magnification selector and pulse channels on
+// the first tab, its pulse filter and travel per pulse on the second. Cancel, affirm and restore
+// default act on the tab shown. Both tabs read and write the controller's hand-wheel variables.
+class HandPulseWidget : public BaseSetWidget, public WidgetMgr<CodeWheelSettingView> {
+    Q_OBJECT
+public:
+    enum Tab { SignalTab, PulseTab };
+
+    HandPulseWidget(std::int32_t firstID, std::int32_t secondID, const QString& title, QWidget* parent);
+
+    QLayout* createSignalPage(QWidget* tab);
+    QLayout* createPulsePage(QWidget* tab);
+
+    // Null until the second tab was shown.
+    HandPulseConfigView* configView() const { return configView_; }
+
+public slots:
+    void affirmChange();
+    void cancelChange();
+    void askRestoreDefault();
+
+private:
+    void addLazyTab(const QString& title, QLayout* (HandPulseWidget::*build)(QWidget*));
+    void restoreDefault();
+    QLayout* buttonBar(QWidget* tab);
+
+    HandPulseConfigView* configView_ = nullptr;
+};

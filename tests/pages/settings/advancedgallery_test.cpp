@@ -1,0 +1,51 @@
+// Every tab of the advanced settings page and of the hand-wheel page in both languages, into
+// <build>/gallery/advanced-pages.png and advanced-pages-zh_CN.png.
+#include <QFileInfo>
+
+#include "catalog/datatypecatalog.h"
+#include "pages/settings/basesetwidget.h"
+#include "params/rbparamodel.h"
+#include "processfixture.h"
+#include "robotlink/cmdmgr.h"
+#include "robotlink/robot.h"
+#include "shell/interfacefactory.h"
+
+namespace {
+
+class AdvancedGalleryTest : public ProcessPagesTest {};
+
+TEST_F(AdvancedGalleryTest, AdvancedAndHandWheelPagesInBothLanguages) {
+    ASSERT_TRUE(sim_->setNumber("robType", 6));
+    ASSERT_TRUE(sim_->setVariable("rbcurrentPluse", "[262145,1024,0,-5,0,0]"));
+    ASSERT_TRUE(sim_->setVariable("plusePerCircle", "[131072,131072,131072,131072,131072,131072]"));
+    ASSERT_TRUE(sim_->setVariable("handWheelAxisIO", "[9,10,0,0,0,0]"));
+    ASSERT_TRUE(sim_->setVariable("handWheelStep", "[0.1,0.5,1]"));
+    ASSERT_TRUE(sim_->setNumber("handWheelFilter", 20));
+    renderInBothLanguages([this](QWidget* host, const QString& suffix) {
+        buildDataTypeTable();
+        RbParaModel::getInstance()->changeRobotType(6, true);
+        robot_->cmdMgr()->pump();
+        GallerySheet sheet(QStringLiteral("Advanced pages") + (suffix.isEmpty() ? QString() : " (zh_CN)"));
+        for (int second : {2, 9}) {
+            auto* page = qobject_cast<BaseSetWidget*>(
+                InterfaceFactory::getInstance()->createInterface(2, second, host));
+            ASSERT_NE(page, nullptr) << second;
+            page->resize(1000, 560);
+            page->show();
+            for (int tab = 0; tab < page->tabCount(); ++tab) {
+                page->selectTab(tab);
+                QCoreApplication::processEvents();
+                sheet.add(QStringLiteral("%1 / %2").arg(page->title(), page->currentTitle()), page);
+            }
+            delete page;
+        }
+        EXPECT_EQ(sheet.count(), 7 + 2);
+        const QString file = QStringLiteral("advanced-pages") + suffix;
+        ASSERT_TRUE(sheet.save(file));
+        EXPECT_GT(QFileInfo(QStringLiteral(TOLVANE_GALLERY_DIR "/%1.png").arg(file)).size(), 0);
+    });
+    buildDataTypeTable();
+    RbParaModel::getInstance()->changeRobotType(6, true);
+}
+
+}  // namespace
