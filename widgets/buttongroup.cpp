@@ -11,6 +11,8 @@
 #include "app/main/controller.h"
 #include "app/main/myapplication.h"
 #include "pages/editor/codevariablebutton.h"
+#include "pages/editor/orderediterbutton.h"
+#include "pages/editor/ordernamebutton.h"
 #include "pages/operation/eventlogitem.h"
 #include "widgets/buttons/languagebutton.h"
 #include "widgets/buttons/orderstructbutton.h"
@@ -289,6 +291,21 @@ BaseButton* ButtonGroup::addCodeVariableButton(const QString& name, const QStrin
                                                int index) {
     auto* button = new CodeVariableButton(name, type, variableName, valueText, this);
     placeButton(button, index);
+    return button;
+}
+
+OrderEditerButton* ButtonGroup::addOrderEditerButton(const QString& name, const QString& icon,
+                                                     const QString& text, int height) {
+    auto* button = new OrderEditerButton(name, icon, text, this);
+    addBaseButton(button);
+    button->setFixedHeight(height);
+    return button;
+}
+
+OrderNameButton* ButtonGroup::addOrderNameButton(const QString& name, const QString& icon,
+                                                 const QString& text, bool collected) {
+    auto* button = new OrderNameButton(name, icon, text, collected, this);
+    addBaseButton(button);
     return button;
 }
 

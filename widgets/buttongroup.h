@@ -12,6 +12,8 @@ class QBoxLayout;
 class QHBoxLayout;
 class QLayout;
 class QVBoxLayout;
+class OrderEditerButton;
+class OrderNameButton;
 class TaskModuleButton;
 
 // A row or column of buttons with one current button. A managed button's index is its position
@@ -66,6 +68,12 @@ public:
     // The four texts of the variable button; a negative index appends.
     BaseButton* addCodeVariableButton(const QString& name, const QString& type, const QString& variableName,
                                       const QString& valueText, int index);
+    // A side-panel entry of the given height, appended.
+    OrderEditerButton* addOrderEditerButton(const QString& name, const QString& icon, const QString& text,
+                                            int height);
+    // An order with its favourite star, appended.
+    OrderNameButton* addOrderNameButton(const QString& name, const QString& icon, const QString& text,
+                                        bool collected);
     // On top when `atTop`, else appended.
     BaseButton* addEventLogItem(const QString& name, int level, int code, const QString& info,
                                 const QString& time, bool atTop, int height);

@@ -8,8 +8,10 @@
 #include "app/core/log.h"
 #include "app/main/codedataupdatethread.h"
 #include "app/main/syssettingmodel.h"
+#include "catalog/orders/ordermodel.h"
 #include "pages/editor/codeediter.h"
 #include "pages/editor/codeeditergroup.h"
+#include "pages/editor/ordernamebutton.h"
 #include "pages/editor/robotrasklistwidget.h"
 #include "pages/operation/eventlogwidget.h"
 #include "params/rbparamodel.h"
@@ -233,6 +235,13 @@ bool Controller::eventFilter(QObject* watched, QEvent* event) {
 
 void Controller::setMiddleWidget(MiddleWidgetBase* page) {
     connect(page, &MiddleWidgetBase::getMenuModel, menuModel_.get(), &MenuModel::getMenuModel);
+}
+
+void Controller::setOrderCollectionView(OrderNameButton* button) {
+    if (button != nullptr) {
+        connect(OrderModel::getInstance(), &OrderModel::senderCollectionOrder, button,
+                &OrderNameButton::updateCollection);
+    }
 }
 
 void Controller::closeLoginWidget() {

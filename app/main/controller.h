@@ -22,6 +22,7 @@ class LoginWidget;
 class MainWindow;
 class MenuModel;
 class MiddleWidgetBase;
+class OrderNameButton;
 class PowerModel;
 class RobotRaskListWidget;
 class TabBarModel;
@@ -71,6 +72,8 @@ public:
     template <typename View>
     void setProgramDataWidget(View* view);
     void setMiddleWidget(MiddleWidgetBase* page);
+    // The order button's star follows the catalogue's favourites.
+    void setOrderCollectionView(OrderNameButton* button);
     // The project manager page (the last registered); its file signals go to the project store.
     void setRobotRaskListWidget(RobotRaskListWidget* page);
     RobotRaskListWidget* getRobotRaskListWidget() const;

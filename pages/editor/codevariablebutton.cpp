@@ -5,6 +5,16 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "app/core/log.h"
+#include "program/model/programdatamodel.h"
+#include "widgets/tipwindow.h"
+
+namespace {
+QString tq(const char* text) {
+    return QCoreApplication::translate("QObject", text);
+}
+}  // namespace
+
 CodeVariableButton::CodeVariableButton(const QString& name, const QString& type, const QString& variableName,
                                        const QString& valueText, QWidget* parent)
     : UnderlineButton(name, QString(), QString(), QString(), parent),
@@ -18,6 +28,9 @@ CodeVariableButton::CodeVariableButton(const QString& name, const QString& type,
       nameLabel_(new QLabel(variableName, this)),
       valueLabel_(new QLabel(valueText, this)) {
     valueLabel_->setObjectName("GrayF16");
+    ProgramDataModel* model = ProgramDataModel::getInstance();
+    const QVariant value = model->getVarInitValue(variableName, type);
+    valueLabel_->setText(model->getValueTextFromQVariant(type, value));
     auto* layout = new QVBoxLayout(this);
     auto* first = new QHBoxLayout;
     first->setSpacing(10);
@@ -32,12 +45,80 @@ CodeVariableButton::CodeVariableButton(const QString& name, const QString& type,
     int index = 0;
     for (BaseButton* button : {compileButton_, copyButton_, removeButton_}) {
         second->addWidget(button);
-        connect(button, &QPushButton::clicked, this, [this, index] { emit buttonSubGroup(index); });
+        connect(button, &QPushButton::clicked, this, [this, index] {
+            emit buttonSubGroup(index);
+            if (index == 1) {
+                copyVariable();
+            } else if (index == 2) {
+                clickedVarRemove(typeLabel_->text(), nameLabel_->text());
+            }
+        });
         connect(button, &QPushButton::pressed, this, &QPushButton::pressed);
         connect(button, &QPushButton::released, this, &QPushButton::released);
         ++index;
     }
     layout->addLayout(second);
+    if (value != value_) {
+        value_ = value;
+        emit changeValue(value_);
+    }
+    connect(this, &CodeVariableButton::changeValue, this, [this](const QVariant& newValue) {
+        value_ = newValue;
+        valueLabel_->setText(
+            ProgramDataModel::getInstance()->getValueTextFromQVariant(typeLabel_->text(), newValue));
+    });
+}
+
+void CodeVariableButton::copyVariable() {
+    ProgramDataModel* model = ProgramDataModel::getInstance();
+    const QString name = nameLabel_->text();
+    const QString newName = model->getAutoName(name);
+    int attribute = 0;
+    QStringList dims;
+    QVariant value;
+    model->varExists(name, attribute, dims, value);
+    if (!model->insertVariable(typeLabel_->text(), newName, attribute, dims, value, 1)) {
+        TipWindow::getInstance()->addDialogItem(5, tq("Copy Var"), tq("Create new variable fail"), {},
+                                                tq("cancel"), tq("affirm"));
+    }
+}
+
+bool CodeVariableButton::refuseWhileRunning(const QString& name) {
+    QString threadName;
+    QString moduleName;
+    if (!ProgramDataModel::getInstance()->checkVarInRunningThread(name, threadName, moduleName)) {
+        return false;
+    }
+    LOG_DEBUG(
+        "[CodeVariableButton::clickedVarRemove] The thread using variable is running, varName={}, "
+        "threadName={}, moduleName={}",
+        name, threadName, moduleName);
+    TipWindow::getInstance()->addDialogItem(4, tq("Remove Var"),
+                                            tq("The thread=%1 using variable is running").arg(threadName), {},
+                                            QString(), tq("affirm"));
+    return true;
+}
+
+void CodeVariableButton::clickedVarRemove(const QString& type, const QString& name) {
+    LOG_DEBUG("[CodeVariableButton::clickedVarRemove] Clicked Remove Button, Var={}", name);
+    if (refuseWhileRunning(name)) {
+        return;
+    }
+    TipWindow::getInstance()->addDialogItem(
+        4, tq("Remove Var"), tq("Do you want to remove the variable named:") + name + " ?",
+        [type, name] {
+            // A thread may have started while the question was open.
+            if (refuseWhileRunning(name)) {
+                return;
+            }
+            LOG_DEBUG("[CodeVariableButton::clickedVarRemove] Clicked remove var, type={}, name={}.", type,
+                      name);
+            if (!ProgramDataModel::getInstance()->delVariable(type, name, true)) {
+                TipWindow::getInstance()->addDialogItem(5, tq("Remove Var"), tq("Remove variable fail"), {},
+                                                        tq("cancel"), tq("affirm"));
+            }
+        },
+        tq("cancel"), tq("affirm"));
 }
 
 QString CodeVariableButton::getText() {

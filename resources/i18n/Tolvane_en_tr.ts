@@ -4,6 +4,30 @@
 <context>
     <name>QObject</name>
     <message>
+        <source>appStatement</source>
+        <translation>Declarations</translation>
+    </message>
+    <message>
+        <source>funcAdmin</source>
+        <translation>Routines</translation>
+    </message>
+    <message>
+        <source>addOrder</source>
+        <translation>Add order</translation>
+    </message>
+    <message>
+        <source>changeOrder</source>
+        <translation>Change order</translation>
+    </message>
+    <message>
+        <source>compileFunc</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>debugDunc</source>
+        <translation>Debug</translation>
+    </message>
+    <message>
         <source>关</source>
         <translation>off</translation>
     </message>

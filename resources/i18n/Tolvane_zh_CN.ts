@@ -7872,6 +7872,102 @@ This operation cannot be undone</source>
         <translation>编辑表达式</translation>
     </message>
     <message>
+        <source>appStatement</source>
+        <translation>变量声明</translation>
+    </message>
+    <message>
+        <source>funcAdmin</source>
+        <translation>例行程序</translation>
+    </message>
+    <message>
+        <source>addOrder</source>
+        <translation>添加指令</translation>
+    </message>
+    <message>
+        <source>changeOrder</source>
+        <translation>修改指令</translation>
+    </message>
+    <message>
+        <source>compileFunc</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>debugDunc</source>
+        <translation>调试</translation>
+    </message>
+    <message>
+        <source>Edit If Struct</source>
+        <translation>编辑If结构</translation>
+    </message>
+    <message>
+        <source>Select Var Type</source>
+        <translation>选择变量类型</translation>
+    </message>
+    <message>
+        <source>Add Order</source>
+        <translation>添加指令</translation>
+    </message>
+    <message>
+        <source>Add order above or below?</source>
+        <translation>在上方还是下方添加指令？</translation>
+    </message>
+    <message>
+        <source>Above</source>
+        <translation>上方</translation>
+    </message>
+    <message>
+        <source>Below</source>
+        <translation>下方</translation>
+    </message>
+    <message>
+        <source>Are you sure to modify the instruction?</source>
+        <translation>确定要修改该指令吗？</translation>
+    </message>
+    <message>
+        <source>Select variable type</source>
+        <translation>选择变量类型</translation>
+    </message>
+    <message>
+        <source>The current order is not supported %1 var;</source>
+        <translation>当前指令不支持%1类型的变量；</translation>
+    </message>
+    <message>
+        <source>The changed order is incomplete; the row is kept.</source>
+        <translation>修改后的指令不完整，该行保持不变。</translation>
+    </message>
+    <message>
+        <source>Elseif</source>
+        <translation>Elseif</translation>
+    </message>
+    <message>
+        <source>Copy Var</source>
+        <translation>复制变量</translation>
+    </message>
+    <message>
+        <source>Create new variable fail</source>
+        <translation>创建新变量失败</translation>
+    </message>
+    <message>
+        <source>Remove Var</source>
+        <translation>删除变量</translation>
+    </message>
+    <message>
+        <source>The thread=%1 using variable is running</source>
+        <translation>使用该变量的线程=%1正在运行</translation>
+    </message>
+    <message>
+        <source>Do you want to remove the variable named:</source>
+        <translation>是否删除变量：</translation>
+    </message>
+    <message>
+        <source>Remove variable fail</source>
+        <translation>删除变量失败</translation>
+    </message>
+    <message>
+        <source>module</source>
+        <translation>模块</translation>
+    </message>
+    <message>
         <source>Add Logic</source>
         <translation>添加逻辑</translation>
     </message>

@@ -59,6 +59,9 @@ public:
 
     QString getCurrentText() const;
     QString getParaName() const { return title_; }
+    // The expression kind kept with the input menu, and the parameter's data type.
+    int getEditorType() const { return editExprMode_; }
+    QString getParaType() const { return type_; }
     void setParaName(const QString& name);
     void setPara(const QString& type, const QString& title, const QStringList& choices);
     void setParaChoices(const QString& type, const QStringList& choices);

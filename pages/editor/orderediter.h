@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QFrame>
+#include <QMap>
+#include <QString>
+
+class BaseOrderEditerItem;
+class OrderEditerButtonGroup;
+class QStackedWidget;
+class QVBoxLayout;
+
+// The side panel of the program editor: page 0 lists the editor's tools, and each entry opens its
+// panel in the same place; the panel's back action returns to the list.
+class OrderEditer : public QFrame {
+    Q_OBJECT
+public:
+    explicit OrderEditer(QWidget* parent = nullptr);
+    ~OrderEditer() override;
+
+    // Adopts the panel under a tool name of the icon table; false (nothing added) for no panel or
+    // an unknown name.
+    bool addItem(const QString& name, BaseOrderEditerItem* panel);
+    // Opens the panel of list entry `index` unless the panel declines.
+    void buttonGroup(int index);
+    // A tap on entry `index`; a negative index shows the list and gives false.
+    bool selectItem(int index);
+    void showAllMainPages();
+    bool setCurrentPage(int index);
+
+    QStackedWidget* stackedWidget() const { return stackedWidget_; }
+    OrderEditerButtonGroup* buttonGroupWidget() const { return buttonGroup_; }
+    QMap<QString, QString> itemIcons() const { return itemIcons_; }
+
+signals:
+    void showEditerWidget();
+
+private:
+    QVBoxLayout* layout_;
+    QStackedWidget* stackedWidget_;
+    OrderEditerButtonGroup* buttonGroup_;
+    QMap<QString, QString> itemIcons_;
+};

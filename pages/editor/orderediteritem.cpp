@@ -1,0 +1,398 @@
+#include "pages/editor/orderediteritem.h"
+
+#include <QCoreApplication>
+#include <QStackedWidget>
+#include <QTextBlock>
+#include <QVBoxLayout>
+
+#include "app/core/log.h"
+#include "app/main/controller.h"
+#include "pages/editor/codeediter.h"
+#include "pages/editor/ordercfgwidget.h"
+#include "pages/editor/orderexprcfgwidget.h"
+#include "pages/editor/orderstructcfgwidget.h"
+#include "pages/programdata/programdataselectwidget.h"
+#include "pages/programdata/programdatavarsubwidget.h"
+#include "program/model/programdatamodel.h"
+#include "widgets/inputs/codecombobox.h"
+#include "widgets/tipwindow.h"
+
+namespace {
+
+QString tq(const char* text) {
+    return QCoreApplication::translate("QObject", text);
+}
+
+// Kinds of the orders whose changed text is made here rather than by the form.
+constexpr int kIf = 1;
+constexpr int kWhile = 2;
+constexpr int kFor = 3;
+constexpr int kLabel = 4;
+constexpr int kCall = 7;
+constexpr int kAssign = 50;
+constexpr int kPrint = 62;
+
+}  // namespace
+
+OrderEditerItem::OrderEditerItem(QWidget* parent, std::int32_t addMode)
+    : BaseOrderEditerItem(parent),
+      stackedWidget_(new QStackedWidget(this)),
+      addMode_(addMode),
+      orderCfg_(new OrderCfgWidget(this, addMode != 0)),
+      varPage_(new QWidget(this)),
+      structCfg_(new OrderStructCfgWidget(this)),
+      exprCfg_(new OrderExprCfgWidget(this)),
+      dataSelect_(new ProgramDataSelectWidget(false, true, this)),
+      varSubWidget_(new ProgramDataVarSubWidget(varPage_)) {
+    const QStringList used = ProgramDataModel::getInstance()->varUseTypeModel().usedVarType().value();
+    const QStringList conditions = used + QStringList{"DI", "DO", "TPDI", "SignalGi"};
+    const QStringList printable{"String", "Int", "Float", "Points"};
+    orderVarTypes_.insert(kAssign, used);
+    orderVarTypes_.insert(kPrint, printable);
+    paraVarTypes_.insert(QCoreApplication::translate("QObject", "String"), printable);
+    for (const QString& key : {QCoreApplication::translate("QObject", "Points"),
+                               QCoreApplication::translate("QObject", "TargetMidPos")}) {
+        paraVarTypes_.insert(key, {"Points", "Int", "Float"});
+    }
+    for (const QString& key : {QCoreApplication::translate("QObject", "Equal Target"),
+                               QCoreApplication::translate("QObject", "Equal Source")}) {
+        paraVarTypes_.insert(key, used);
+    }
+    for (const QString& key :
+         {QCoreApplication::translate("QObject", "If Condition"),
+          QCoreApplication::translate("QObject", "Condition"), QCoreApplication::translate("QObject", "Till"),
+          QStringLiteral("Sense"), QStringLiteral("Find"),
+          QCoreApplication::translate("QObject", "waitCondition1"),
+          QCoreApplication::translate("QObject", "waitCondition2")}) {
+        paraVarTypes_.insert(key, conditions);
+    }
+    auto* varLayout = new QVBoxLayout(varPage_);
+    varLayout->setContentsMargins(0, 0, 0, 0);
+    varLayout->setSpacing(0);
+    connectSignals();
+}
+
+OrderEditerItem::~OrderEditerItem() = default;
+
+void OrderEditerItem::buildPanel(const QString& icon, const QString& title) {
+    BaseOrderEditerItem::buildPanel(icon, title);
+    contentLayout_ = new QVBoxLayout(contentWidget_);
+    contentLayout_->setSpacing(0);
+    contentLayout_->setContentsMargins(10, 5, 10, 5);
+    for (QWidget* page : {static_cast<QWidget*>(orderCfg_), varPage_, static_cast<QWidget*>(structCfg_),
+                          static_cast<QWidget*>(exprCfg_), static_cast<QWidget*>(dataSelect_)}) {
+        stackedWidget_->addWidget(page);
+    }
+    contentLayout_->addWidget(stackedWidget_);
+    varSubWidget_->setBackIconHidden(false);
+    varSubWidget_->setBackButtonHidden(true);
+    varSubWidget_->setAddOrderMode(true);
+    varPage_->layout()->addWidget(varSubWidget_);
+}
+
+void OrderEditerItem::showMainPage() {
+    stackedWidget_->setCurrentIndex(0);
+    if (searchBar_ != nullptr) {
+        searchBar_->show();
+    }
+    if (titleBar_ != nullptr) {
+        titleBar_->show();
+    }
+}
+
+void OrderEditerItem::clearInput() {
+    orderCfg_->clearLoaded();
+}
+
+QString OrderEditerItem::orderText() const {
+    return orderCfg_->getOrderText();
+}
+
+void OrderEditerItem::showOrderPage(int page) {
+    stackedWidget_->setCurrentIndex(page + stackedWidgetOffset_);
+}
+
+void OrderEditerItem::setBaseCurrentIndex(int number) {
+    QString title;
+    switch (number) {
+        case 1:
+            title = QCoreApplication::translate("QObject", "Create Var");
+            break;
+        case 2:
+            title = QCoreApplication::translate("QObject", "Edit If Struct");
+            break;
+        case 3:
+            title = QCoreApplication::translate("QObject", "Edit Expr");
+            break;
+        case 4:
+        case 5:
+            title = QCoreApplication::translate("QObject", "Select Var Type");
+            break;
+        default:
+            break;
+    }
+    if (number != 0) {
+        setTitleBarVisible(false);
+        emit hideEditerWidget();
+        setTitle([this, number] { returnFrom(number); }, title);
+    } else {
+        emit showEditerWidget();
+        setTitleBarVisible(true);
+        setTitle({}, QString());
+    }
+    changeVarType_ = number == 5;
+    showOrderPage(number == 5 ? 4 : number);
+}
+
+void OrderEditerItem::returnToForm() {
+    emit showEditerWidget();
+    showOrderPage(0);
+    setTitle({}, QString());
+}
+
+void OrderEditerItem::returnFrom(int number) {
+    if (searchBar_ != nullptr) {
+        searchBar_->setVisible(stackedWidget_->currentIndex() == stackedWidgetOffset_);
+    }
+    setTitleBarVisible(true);
+    if (number == 4) {
+        setTitleBarVisible(false);
+        showOrderPage(3);
+        setTitle(
+            [this] {
+                setTitleBarVisible(true);
+                returnToForm();
+            },
+            QCoreApplication::translate("QObject", "Edit Expr"));
+        return;
+    }
+    if (number != 5) {
+        LOG_DEBUG("[OrderEditerItem::setBaseCurrentIndex]star index ={}; stackedWidgetOffset_ = {} ", number,
+                  stackedWidgetOffset_);
+    }
+    returnToForm();
+}
+
+void OrderEditerItem::connectSignals() {
+    connect(orderCfg_, &OrderCfgWidget::buttonClick, this, &OrderEditerItem::orderCfgButtonClick);
+    connect(orderCfg_, &OrderCfgWidget::buttonClickSub, this, &OrderEditerItem::orderCfgButtonClickSub);
+    connect(structCfg_, &OrderStructCfgWidget::cancel, this, [this] { setBaseCurrentIndex(0); });
+    connect(structCfg_, &OrderStructCfgWidget::apply, this, [this](const QString& newText) {
+        emit addInstruction(newText, 1);
+        setBaseCurrentIndex(0);
+        orderCfg_->loadChangeWidget();
+    });
+    connect(exprCfg_, &OrderExprCfgWidget::cancel, this, [this] { setBaseCurrentIndex(0); });
+    connect(exprCfg_, &OrderExprCfgWidget::apply, this,
+            [this](CodeComboBox* comboBox, const QString& newText, const QString& /*varType*/) {
+                if (comboBox != nullptr) {
+                    comboBox->setCurrentText(newText, false);
+                } else {
+                    LOG_ERROR("[OrderEditerItem::connectSignals] comboBox Is Nullptr");
+                }
+                setBaseCurrentIndex(0);
+            });
+    connect(exprCfg_, &OrderExprCfgWidget::openSelectVarTypeWidget, this,
+            [this](const QString& /*varType*/) { setBaseCurrentIndex(4); });
+    connect(dataSelect_, &ProgramDataSelectWidget::apply, this, &OrderEditerItem::applyChangeVarType);
+    connect(dataSelect_, &ProgramDataSelectWidget::cancel, this,
+            [this] { setBaseCurrentIndex(changeVarType_ ? 0 : 3); });
+    connect(varSubWidget_, &ProgramDataVarSubWidget::addOrder_addVariable, this, [this](const QString& name) {
+        if (CodeComboBox* box = orderCfg_->currentWidget()) {
+            box->setCurrentText(name, true);
+        }
+    });
+    connect(varSubWidget_, &ProgramDataVarSubWidget::backWidget, this, [this] {
+        if (isVisible() && varPage_->isVisible()) {
+            orderCfg_->refreshCurrentCombo();
+            setBaseCurrentIndex(0);
+        }
+    });
+}
+
+void OrderEditerItem::orderCfgButtonClick(int index) {
+    LOG_DEBUG("[OrderEditerItem::orderCfgButtonClick]stop index = {}", index);
+    switch (index) {
+        case 0:
+            goBack();
+            break;
+        case 1:
+            if (addMode_ != 0) {
+                addOrderConfig(QString());
+            } else {
+                TipWindow::getInstance()->addDialogItem(
+                    4, tq("Change") + tq("Order"), tq("Are you sure to modify the instruction?"),
+                    [this] { applyChange(); }, tq("cancel"), tq("affirm"));
+            }
+            break;
+        case 2: {
+            QString text = orderCfg_->orderText();
+            replaceOrderCondition(text, orderCfg_->ifConditions());
+            orderCfg_->reparseIf(text);
+            structCfg_->loadStruct(orderCfg_->orderName(), orderCfg_->ifSegments());
+            setBaseCurrentIndex(2);
+            break;
+        }
+        case 3:
+            setBaseCurrentIndex(4);
+            break;
+        case 4:
+            setBaseCurrentIndex(5);
+            break;
+        default:
+            break;
+    }
+    LOG_DEBUG("[OrderEditerItem::orderCfgButtonClick]stop index = {}", index);
+}
+
+void OrderEditerItem::orderCfgButtonClickSub(CodeComboBox* comboBox, int index) {
+    LOG_DEBUG("[OrderEditerItem::orderCfgButtonClickSub]start index = {}", index);
+    if (comboBox == nullptr) {
+        LOG_ERROR("[OrderEditerItem::connectSignals] comboBox Is Nullptr");
+    } else if (index == 0) {
+        const QString type = comboBox->getParaType();
+        if (ProgramDataModel::getInstance()->getVarTypeList().contains(type)) {
+            varSubWidget_->reloadWidget(type, QString(), true);
+            setBaseCurrentIndex(1);
+        } else {
+            LOG_ERROR("[OrderEditerItem::loadVarCfgWidget] varType={} Invalid", type);
+        }
+    } else if (index == 1) {
+        exprCfg_->init(orderCfg_->orderName(), comboBox, comboBox->getEditorType(), comboBox->getParaType());
+        setBaseCurrentIndex(3);
+    }
+    LOG_DEBUG("[OrderEditerItem::orderCfgButtonClickSub]stop index = {}", index);
+}
+
+void OrderEditerItem::applyChangeVarType(const QString& varType) {
+    bool allowed = false;
+    if (changeVarType_) {
+        allowed = orderVarTypes_.value(orderCfg_->orderType()).contains(varType);
+        if (!allowed) {
+            LOG_ERROR("[OrderEditerItem::applyChangeVarType] orderCfg_->getOrderType() = {}",
+                      orderCfg_->orderType());
+        }
+    } else {
+        QString key = orderCfg_->currentParaName();
+        const QString ifCondition = QCoreApplication::translate("QObject", "If Condition");
+        if (key.startsWith(ifCondition) || key.startsWith(QCoreApplication::translate("QObject", "Elseif"))) {
+            key = ifCondition;
+        }
+        allowed = paraVarTypes_.value(key).contains(varType);
+    }
+    if (!allowed) {
+        TipWindow::getInstance()->addDialogItem(
+            4, tq("Select variable type"),
+            QCoreApplication::translate("QObject", "The current order is not supported %1 var;").arg(varType),
+            {}, tq("cancel"), tq("affirm"));
+        return;
+    }
+    exprCfg_->changeVarType(varType);
+    if (changeVarType_) {
+        orderCfg_->applyDataType(varType);
+        const std::vector<CodeComboBox*> shown = orderCfg_->visibleCombos();
+        exprCfg_->init(orderCfg_->orderName(), shown.size() >= 2 ? shown[1] : nullptr, 3, varType);
+        setBaseCurrentIndex(0);
+    } else {
+        setBaseCurrentIndex(3);
+    }
+}
+
+void OrderEditerItem::addOrderConfig(const QString& text) {
+    const QString order = text.isEmpty() ? orderCfg_->getOrderText() : text;
+    CodeEditer* editor = Controller::getInstance()->getCodeEditer();
+    if (editor == nullptr) {
+        LOG_ERROR("[OrderEditerItem::addOrderConfig] codeEditer is nullptr");
+        return;
+    }
+    const auto below = [this, order] {
+        emit addInstruction(order, 2);
+        goBack();
+    };
+    const int row = editor->getCurRow();
+    if (editor->document()->findBlockByNumber(row).text().contains("<SMT>")) {
+        below();
+        return;
+    }
+    bool ask = row == 0 || row == 1;
+    if (!ask) {
+        const QString previous = editor->document()->findBlockByNumber(row - 1).text();
+        for (const char* opening : {"Func ", "If ", "Elseif ", "For ", "While ", "Errorfunc"}) {
+            if (previous.contains(QLatin1String(opening))) {
+                ask = true;
+                break;
+            }
+        }
+    }
+    if (!ask) {
+        below();
+        return;
+    }
+    TipWindow::getInstance()->addDialogItem(
+        2, tq("Add Order"), tq("Add order above or below?"),
+        [this, order] {
+            emit addInstruction(order, 0);
+            goBack();
+        },
+        below, tq("Above"), tq("Below"));
+}
+
+void OrderEditerItem::replaceOrderCondition(QString& text, const QMap<int, QString>& conditions) {
+    QStringList values;
+    for (CodeComboBox* row : orderCfg_->visibleCombos()) {
+        values << row->getCurrentText();
+    }
+    if (values.size() != conditions.size()) {
+        LOG_ERROR(
+            "[OrderEditerItem::replaceOrderCondition] Order Conditions Are Different With Text And "
+            "ChangeOrder");
+        return;
+    }
+    int rank = values.size() - 1;
+    for (auto it = conditions.constEnd(); it != conditions.constBegin(); --rank) {
+        --it;
+        text.replace(it.key(), it.value().size(), values.at(rank));
+    }
+}
+
+QString OrderEditerItem::changedOrderText() {
+    const QString name = orderCfg_->orderName();
+    const std::vector<CodeComboBox*> shown = orderCfg_->visibleCombos();
+    switch (orderCfg_->orderType()) {
+        case kIf: {
+            const QStringList segments = orderCfg_->ifSegments();
+            return segments.isEmpty() ? QString() : segments.join(QString()) + "Endif\n";
+        }
+        case kWhile:
+        case kFor: {
+            QString text = orderCfg_->orderText();
+            replaceOrderCondition(
+                text, orderCfg_->orderType() == kWhile ? orderCfg_->whileFields() : orderCfg_->forFields());
+            return text;
+        }
+        case kLabel:
+            return name + " " + orderCfg_->labelText() + ";";
+        case kCall:
+            return shown.empty() ? QString() : name + " " + shown.front()->getCurrentText() + "()" + ";";
+        case kAssign:
+            return shown.size() < 2 ? QString()
+                                    : QString("%1 %2 %3;")
+                                          .arg(shown[0]->getCurrentText(), name, shown[1]->getCurrentText());
+        default:
+            return orderCfg_->getOrderText();
+    }
+}
+
+void OrderEditerItem::applyChange() {
+    const QString text = changedOrderText();
+    if (text.isEmpty()) {
+        // Replacing the row with nothing would wipe it from the program.
+        LOG_WARN("[OrderEditerItem::applyChange] empty order text, order = {}", orderCfg_->orderName());
+        TipWindow::getInstance()->addDialogItem(4, tq("Change") + tq("Order"),
+                                                tq("The changed order is incomplete; the row is kept."), {},
+                                                QString(), tq("affirm"));
+        return;
+    }
+    goBack();
+    emit addInstruction(text, 1);
+}
