@@ -7948,14 +7948,6 @@ This operation cannot be undone</source>
         <translation>创建新变量失败</translation>
     </message>
     <message>
-        <source>Remove Var</source>
-        <translation>删除变量</translation>
-    </message>
-    <message>
-        <source>The thread=%1 using variable is running</source>
-        <translation>使用该变量的线程=%1正在运行</translation>
-    </message>
-    <message>
         <source>Do you want to remove the variable named:</source>
         <translation>是否删除变量：</translation>
     </message>
