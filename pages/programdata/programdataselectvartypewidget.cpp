@@ -14,7 +14,7 @@ ProgramDataSelectVarTypeWidget::ProgramDataSelectVarTypeWidget(std::int32_t firs
                                                                QWidget* parent)
     : BaseSecond(firstID, secondID, parent),
       m_selectWidget(new ProgramDataSelectWidget(false, false, this)),
-      m_programDataMain(qobject_cast<ProgramDataMain*>(parent)),
+      m_programDataMain(qobject_cast<ProgramDataMain*>(MiddleWidgetBase::holderOf(parent))),
       m_titleButton(new QPushButton(this)) {
     m_titleButton->setObjectName(QStringLiteral("rebootingF22"));
     m_titleButton->setFixedHeight(35);

@@ -50,7 +50,7 @@ constexpr int kFirstJumpWay = 2;
 ProgramDataSelectVarWidget::ProgramDataSelectVarWidget(std::int32_t firstID, std::int32_t secondID,
                                                        QWidget* parent)
     : BaseSecond(firstID, secondID, parent),
-      m_programDataMain(qobject_cast<ProgramDataMain*>(parent)),
+      m_programDataMain(qobject_cast<ProgramDataMain*>(MiddleWidgetBase::holderOf(parent))),
       m_selectWidget(new ProgramDataSelectWidget(true, false, this)),
       m_backButton(new QPushButton(this)),
       m_createButton(new QPushButton(this)) {

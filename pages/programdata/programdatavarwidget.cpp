@@ -11,7 +11,7 @@ ProgramDataVarWidget::ProgramDataVarWidget(std::int32_t firstID, std::int32_t se
     : BaseSecond(firstID, secondID, parent),
       m_layout(new QHBoxLayout),
       m_varSubWidget(new ProgramDataVarSubWidget(this)),
-      m_programDataMain(qobject_cast<ProgramDataMain*>(parent)) {
+      m_programDataMain(qobject_cast<ProgramDataMain*>(MiddleWidgetBase::holderOf(parent))) {
     m_layout->setContentsMargins(0, 0, 0, 0);
     m_layout->setSpacing(0);
     m_layout->addWidget(m_varSubWidget);

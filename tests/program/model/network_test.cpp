@@ -22,7 +22,7 @@ TEST(ModelLinkState, OnlyRunLoadsTheVariableImage) {
         EXPECT_EQ(program->recordCount(), 0) << state;
     }
     model->update_network_status(TCPState_Run);
-    EXPECT_EQ(program->recordCount(), 32) << "the stand-in's X and Y signals";
+    EXPECT_EQ(program->recordCount(), 30) << "the stand-in's 14 X and 16 Y signals";
     controller.clearRequests();
     model->update_network_status(TCPState_Run);
     EXPECT_TRUE(controller.requests().empty()) << "a loaded image is not read again";
