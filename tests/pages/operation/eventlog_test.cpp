@@ -224,7 +224,11 @@ TEST_F(EventLogTest, ExportWritesTheRecordsOnlyAndAsksBeforeOverwriting) {
     {
         SQLite::Database exported(target.toStdString(), SQLite::OPEN_READONLY);
         EXPECT_FALSE(exported.tableExists("users")) << "no user leaves the pendant";
-        EXPECT_EQ(exported.execAndGet("SELECT count(*) FROM sysinfoevent").getInt64(), 120);
+        // The link's own state records ("The communication status changes") may join the store while the
+        // test runs; the seeded ones must all be there.
+        EXPECT_EQ(exported.execAndGet("SELECT count(*) FROM sysinfoevent WHERE event_info LIKE 'record %'")
+                      .getInt64(),
+                  120);
     }
     EXPECT_EQ(EventLogModel::getInstance()->curModule(), 0) << "the store follows the shown module again";
     EXPECT_EQ(page->logCount(), 60);
