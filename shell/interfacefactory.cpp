@@ -50,10 +50,6 @@ QString qtr(const char* text) {
     return QCoreApplication::translate("QObject", text);
 }
 
-QWidget* firstPage(const char* pageClass, int firstMenu, QWidget* parent) {
-    return new PlaceholderMain(pageClass, firstMenu, parent);
-}
-
 template <typename... Extra>
 QWidget* secondPage(const char* pageClass, int firstMenu, int secondMenu, QWidget* parent,
                     const Extra&... extra) {

@@ -281,3 +281,19 @@ QWidget* BaseDemarcate::createLabeledWidget(QWidget* parent, QWidget* widget, co
     layout->addStretch();
     return row;
 }
+
+QVBoxLayout* BaseDemarcate::createParaTablePage(const QString& groupPrefix, int count) {
+    auto* page = new QWidget(stepStack());
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    ToolUserTableView* table = paraTable();
+    table->setParent(page);
+    QStringList groups;
+    for (int i = 1; i <= count; ++i) {
+        groups << qtr((groupPrefix + QString::number(i)).toLatin1().constData());
+    }
+    table->loadWidget(groups, 0, {}, QString());
+    table->setClickEdit(false);
+    layout->addWidget(table, 1);
+    return layout;
+}

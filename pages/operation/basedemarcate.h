@@ -81,6 +81,10 @@ protected:
     // enables (and opens) the result step, and while it shows, the result step and the next-step
     // button are off; when it hides the next-step button comes back if `nextBackOnHide`.
     void followPointView(BaseCalibrationInterface* view, bool nextBackOnHide);
+    // A new step page (not yet in the step stack) holding the parameter table, one row group per
+    // frame, named "<prefix>1" … "<prefix><count>" as the parameter table translates them, without
+    // edits by click; answers the page's layout, for what follows the table.
+    QVBoxLayout* createParaTablePage(const QString& groupPrefix, int count);
 
 private:
     void setUp();

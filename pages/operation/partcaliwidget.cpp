@@ -33,19 +33,7 @@ PartCaliWidget::PartCaliWidget(std::int32_t firstID, std::int32_t secondID, QWid
 
 void PartCaliWidget::initLayout() {
     BaseDemarcate::initLayout();
-    auto* page = new QWidget(stepStack());
-    auto* layout = new QVBoxLayout(page);
-    layout->setContentsMargins(0, 0, 0, 0);
-    ToolUserTableView* table = paraTable();
-    table->setParent(page);
-    QStringList groups;
-    for (int i = 1; i <= kUserCount; ++i) {
-        groups << qtr(QStringLiteral("user%1").arg(i).toLatin1().constData());
-    }
-    table->loadWidget(groups, 0, {}, QString());
-    table->setClickEdit(false);
-    layout->addWidget(table, 1);
-    stepStack()->addWidget(page);
+    stepStack()->addWidget(createParaTablePage(QStringLiteral("user"), kUserCount)->parentWidget());
 }
 
 QWidget* PartCaliWidget::createBottomBar() {

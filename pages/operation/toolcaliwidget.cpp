@@ -73,23 +73,13 @@ QWidget* ToolCaliWidget::createBottomBar() {
 }
 
 QWidget* ToolCaliWidget::buildParameterPage() {
-    auto* page = new QWidget(stepStack());
-    auto* layout = new QVBoxLayout(page);
-    layout->setContentsMargins(0, 0, 0, 0);
+    QVBoxLayout* layout = createParaTablePage(QStringLiteral("tool"), kToolCount);
+    QWidget* page = layout->parentWidget();
     ToolUserTableView* table = paraTable();
-    table->setParent(page);
-    // The rows' group names, translated as the parameter table translates them.
-    QStringList groups;
-    for (int i = 1; i <= kToolCount; ++i) {
-        groups << qtr(QStringLiteral("tool%1").arg(i).toLatin1().constData());
-    }
-    table->loadWidget(groups, 0, {}, QString());
-    table->setClickEdit(false);
     // The tool boxes follow the table: with nothing chosen yet, the first tool is.
     if (table->currentRow() < 0) {
         table->selectCell(0, 0);
     }
-    layout->addWidget(table, 1);
     layout->addWidget(note(QT_TRANSLATE_NOOP("QObject",
                                              "Tool number :\n Tool number of the application for which the "
                                              "selected tool is calibrated."),
