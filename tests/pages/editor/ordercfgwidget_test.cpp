@@ -495,6 +495,35 @@ TEST_P(OrderFormTest, TheSameRowIsNotReadAgainUntilItsTextChanges) {
     EXPECT_TRUE(form->orderName().isEmpty());
 }
 
+TEST_P(OrderFormTest, ABlockHeadWithoutItsWordsIsNotRead) {
+    // Written back, such a head would lose or double its text.
+    editor_->loadCodeText(
+        "Func main()\n"
+        "    For i From 1 Do\n"
+        "        <SMT>\n"
+        "    Endfor\n"
+        "    While n < 2\n"
+        "        x = 1; // Do\n"
+        "    Endwhile\n"
+        "    For i From 1 To 3 Step 1 Do // To 9\n"
+        "        <SMT>\n"
+        "    Endfor\n"
+        "Endfunc");
+    OrderCfgWidget* form = makeForm(false);
+    for (int first : {1, 4}) {
+        SCOPED_TRACE(first);
+        select(first, first + 2);
+        EXPECT_FALSE(form->loadChangeWidget());
+        EXPECT_EQ(form->pageStack()->currentIndex(), 1);
+        EXPECT_EQ(form->visibleComboCount(), 0);
+        EXPECT_EQ(form->loadedRow(), -1);
+    }
+    // Keywords after the head's own ones (here in its comment) are not taken for them.
+    select(7, 9);
+    ASSERT_TRUE(form->loadChangeWidget());
+    EXPECT_EQ(rowTexts(form), QStringList({"i", "1", "3", "1"}));
+}
+
 TEST_P(OrderFormTest, IfBlocksGiveOneRowPerComparisonAndLogicWordAtTheirPositions) {
     OrderCfgWidget* form = makeForm(false);
     select(20, 24);
