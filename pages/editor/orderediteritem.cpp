@@ -61,7 +61,7 @@ OrderEditerItem::OrderEditerItem(QWidget* parent, std::int32_t addMode)
     for (const QString& key :
          {QCoreApplication::translate("QObject", "If Condition"),
           QCoreApplication::translate("QObject", "Condition"), QCoreApplication::translate("QObject", "Till"),
-          QStringLiteral("Sense"), QStringLiteral("Find"),
+          QCoreApplication::translate("QObject", "Sense"), QCoreApplication::translate("QObject", "Find"),
           QCoreApplication::translate("QObject", "waitCondition1"),
           QCoreApplication::translate("QObject", "waitCondition2")}) {
         paraVarTypes_.insert(key, conditions);

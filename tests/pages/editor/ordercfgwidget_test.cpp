@@ -229,6 +229,15 @@ TEST_P(OrderFormTest, TranslatedRowNamesKeepTheContainmentTheRulesRelyOn) {
     EXPECT_EQ(made, elseifName(1, " Logic", 1));
 }
 
+TEST_P(OrderFormTest, TheSenseAndFindRowsTakeTheConditionTypesInBothLanguages) {
+    auto* panel = new ChangePanel(window(), 0);
+    const QStringList conditionTypes = panel->paraVarTypes().value(qobjectTr("Condition"));
+    ASSERT_FALSE(conditionTypes.isEmpty());
+    for (const char* name : {"Till", "Sense", "Find"}) {
+        EXPECT_EQ(panel->paraVarTypes().value(qobjectTr(name)), conditionTypes) << name;
+    }
+}
+
 TEST_P(OrderFormTest, ParameterTypesFollowTheOrderTableThenTheGeneralRules) {
     OrderCfgWidget* form = makeForm(true);
     struct Case {
