@@ -933,6 +933,38 @@ Download anyway?</source>
         <translation>编译错误</translation>
     </message>
     <message>
+        <source>Cur Var:</source>
+        <translation>当前变量：</translation>
+    </message>
+    <message>
+        <source>Var Type:</source>
+        <translation>变量类型：</translation>
+    </message>
+    <message>
+        <source>SubPara</source>
+        <translation>子参数</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Keypad</source>
+        <translation>键盘</translation>
+    </message>
+    <message>
+        <source>VarFunc</source>
+        <translation>函数</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>符号</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
         <source>Error</source>
         <translation>错误</translation>
     </message>
