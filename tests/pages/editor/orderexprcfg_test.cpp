@@ -18,6 +18,7 @@
 #include "pages/editor/expreditor.h"
 #include "pages/editor/orderexprcfgwidget.h"
 #include "pages/editor/orderexprdatawidget.h"
+#include "pages/editor/orderstructcfgwidget.h"
 #include "program/model/programdatamodel.h"
 #include "tests/pages/pagetaps.h"
 #include "widgets/buttongroup.h"
@@ -452,6 +453,34 @@ TEST_F(ExprPageTest, SurplusButtonsStayHiddenThroughTheFilter) {
     grid->getItemPosition(5, &row, &column, &rowSpan, &columnSpan);
     EXPECT_EQ(row, 1);
     EXPECT_EQ(column, 0);
+}
+
+TEST_F(ExprPageTest, GallerySheetOfTheExpressionAndStructurePages) {
+    renderInBothLanguages([&](QWidget* host, const QString& suffix) {
+        GallerySheet sheet("OrderExprCfgWidget");
+        const auto page = [&](const QString& line, int editorType, const QString& type, int column) {
+            auto* form = new OrderExprCfgWidget(host);
+            form->setFixedSize(760, 400);
+            form->show();
+            field_->setCurrentText(line, false);
+            form->init("If", field_, editorType, type);
+            tapLine(form->exprEditor(), column);
+            return form;
+        };
+        sheet.add("a condition, its operand a chosen", page("a + 1 == b", 1, "Bool", 1));
+        OrderExprCfgWidget* point = page("P1", 2, "Points", 1);
+        point->panelGroup()->clickButton(1);
+        sheet.add("a point with its functions", point);
+        OrderExprCfgWidget* members = page("P1", 2, "Points", 1);
+        members->subParaButton()->click();
+        sheet.add("SubPara on: the members of the point", members);
+        auto* structure = new OrderStructCfgWidget(host);
+        structure->setFixedSize(760, 400);
+        structure->loadStruct("If", {"If a == 1 Then\n    a := 2;\n", "Elseif b == 2 Then\n    <SMT>\n",
+                                     "Else\n    <SMT>\n"});
+        sheet.add("OrderStructCfgWidget: three branches", structure);
+        ASSERT_TRUE(sheet.save("expression-editor" + suffix));
+    });
 }
 
 }  // namespace
