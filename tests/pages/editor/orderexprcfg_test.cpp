@@ -430,6 +430,13 @@ TEST_F(ExprPageTest, ApplyHandsBackOnlyAnExpressionThatPasses) {
     EXPECT_EQ(applied[0][1].toString(), "a == 1");
     EXPECT_EQ(applied[0][2].toString(), "Bool");
 
+    // Without a field the page takes the kind and type but keeps its line.
+    form_->init("While", nullptr, 4, "Float");
+    EXPECT_EQ(text(), "a == 1");
+    EXPECT_EQ(form_->editorType(), 4);
+    EXPECT_EQ(form_->orderName(), "While");
+    EXPECT_EQ(countLines("[OrderExprCfgWidget::init] comboBox Is Nullptr"), 1);
+
     QSignalSpy cancelled(form_, &OrderExprCfgWidget::cancel);
     form_->cancelButton()->click();
     EXPECT_EQ(cancelled.count(), 1);
