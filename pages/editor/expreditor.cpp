@@ -191,10 +191,44 @@ void ExprEditor::mousePressEvent(QMouseEvent* event) {
 
 void ExprEditor::keyPressEvent(QKeyEvent* event) {
     if (m_keyInputEnabled) {
+        const QString before = toPlainText();
         QPlainTextEdit::keyPressEvent(event);
+        keepTypesThroughTyping(before, toPlainText());
     } else {
         event->ignore();
     }
+}
+
+void ExprEditor::keepTypesThroughTyping(const QString& before, const QString& after) {
+    const QVector<int> old = placeholderPositions(before);
+    if (before == after || static_cast<std::size_t>(old.size()) != m_exprType.size()) {
+        return;
+    }
+    // A key changes one stretch of the line: what lies before and after it keeps its types.
+    const int shorter = std::min(before.size(), after.size());
+    int head = 0;
+    while (head < shorter && before.at(head) == after.at(head)) {
+        ++head;
+    }
+    int tail = 0;
+    while (tail < shorter - head && before.at(before.size() - 1 - tail) == after.at(after.size() - 1 - tail)) {
+        ++tail;
+    }
+    const int shift = after.size() - before.size();
+    QMap<int, QString> kept;
+    for (int k = 0; k < old.size(); ++k) {
+        const int at = old.at(k);
+        if (at + placeholder().size() <= head) {
+            kept.insert(at, m_exprType[static_cast<std::size_t>(k)]);
+        } else if (at >= before.size() - tail) {
+            kept.insert(at + shift, m_exprType[static_cast<std::size_t>(k)]);
+        }
+    }
+    std::vector<QString> types;
+    for (const int at : placeholderPositions(after)) {
+        types.push_back(kept.value(at, m_defaultType));
+    }
+    m_exprType = std::move(types);
 }
 
 void ExprEditor::focusOutEvent(QFocusEvent*) {
@@ -347,6 +381,13 @@ ExprEditor::Element ExprEditor::splitLine(const QString& line, int cursor) const
 }
 
 QString ExprEditor::elementType(const QString& line, const Element& element, bool arrayOrCall) const {
+    // A placeholder carries the type recorded for it.
+    if (element.text == placeholder()) {
+        const int index = placeholderPositions(line).indexOf(element.first);
+        if (index >= 0 && static_cast<std::size_t>(index) < m_exprType.size()) {
+            return m_exprType[static_cast<std::size_t>(index)];
+        }
+    }
     const QString prefix = line.left(element.first);
     const bool wholeLine = element.first == 0 && element.last == line.size() - 1;
     if (wholeLine || endsWithOffset(prefix)) {

@@ -112,6 +112,8 @@ private:
     void moveCursorTo(int pos);
     void selectRange(int start, int end);
     void cursorMoved();
+    // Typed text keeps one type per placeholder: those it leaves keep theirs, those it breaks go.
+    void keepTypesThroughTyping(const QString& before, const QString& after);
 
     QStringList m_arithmeticOps;
     QStringList m_relationalOps;

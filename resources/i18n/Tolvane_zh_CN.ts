@@ -933,6 +933,74 @@ Download anyway?</source>
         <translation>编译错误</translation>
     </message>
     <message>
+        <source>Cur Var:</source>
+        <translation>当前变量：</translation>
+    </message>
+    <message>
+        <source>Var Type:</source>
+        <translation>变量类型：</translation>
+    </message>
+    <message>
+        <source>SubPara</source>
+        <translation>子参数</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Keypad</source>
+        <translation>键盘</translation>
+    </message>
+    <message>
+        <source>VarFunc</source>
+        <translation>函数</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>符号</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Add Elseif</source>
+        <translation>添加Elseif</translation>
+    </message>
+    <message>
+        <source>Add Else</source>
+        <translation>添加Else</translation>
+    </message>
+    <message>
+        <source>Delete Elseif</source>
+        <translation>删除Elseif</translation>
+    </message>
+    <message>
+        <source>Delete Else</source>
+        <translation>删除Else</translation>
+    </message>
+    <message>
+        <source>Modify Order</source>
+        <translation>修改指令</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete the Else statement?
+The following instructions will be lost:
+</source>
+        <translation>确定要删除 Else 语句？
+以下指令将会丢失：
+</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete the Elseif statement?
+The following instructions will be lost:
+</source>
+        <translation>确定要删除 Elseif 语句？
+以下指令将会丢失：
+</translation>
+    </message>
+    <message>
         <source>Error</source>
         <translation>错误</translation>
     </message>
