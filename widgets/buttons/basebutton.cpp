@@ -81,8 +81,12 @@ void BaseButton::showIcon(const QString& path) {
 }
 
 void BaseButton::repolish() {
-    style()->unpolish(this);
-    style()->polish(this);
+    // A button not styled yet takes its look from its properties when it is first polished; the
+    // page rows select their first button long before that.
+    if (testAttribute(Qt::WA_WState_Polished)) {
+        style()->unpolish(this);
+        style()->polish(this);
+    }
     update();
 }
 
