@@ -11,6 +11,7 @@
 #include "app/core/log.h"
 #include "app/main/controller.h"
 #include "robotlink/robotlinkholder.h"
+#include "widgets/embeddedicon.h"
 #include "widgets/labels/closelabel.h"
 
 namespace {
@@ -46,7 +47,7 @@ QHBoxLayout* buttonRow(QWidget* parent, const PageAction* actions[3], bool onlyS
             continue;
         }
         const BarButton& kind = kBarButtons[i];
-        auto* button = new QPushButton(QIcon(kind.icon), text(kind.text), parent);
+        auto* button = new QPushButton(embeddedIcon(kind.icon), text(kind.text), parent);
         button->setObjectName(kind.objectName);
         if (action) {
             QObject::connect(button, &QPushButton::clicked, parent, [action] { action(); });
@@ -176,7 +177,7 @@ QPushButton* createIconButton(QWidget* parent, const QString& iconPath, const QS
     if (parent == nullptr) {
         return nullptr;
     }
-    auto* button = new QPushButton(QIcon(iconPath), text, parent);
+    auto* button = new QPushButton(embeddedIcon(iconPath), text, parent);
     button->setObjectName(objectName);
     button->setAutoDefault(false);
     return button;

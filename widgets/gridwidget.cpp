@@ -282,10 +282,18 @@ void GridWidget::hideEvent(QHideEvent* event) {
     QFrame::hideEvent(event);
 }
 
+namespace {
+// The widget a row is made in: the frame of the grid, where the layout puts it, once the grid is
+// built. A row made elsewhere and moved there would be styled once more, every widget of it.
+QWidget* rowHost(QGridLayout* layout, QWidget* grid) {
+    return layout->parentWidget() != nullptr ? layout->parentWidget() : grid;
+}
+}  // namespace
+
 GridWidget_H::GridWidget_H(const QString& group, QWidget* parent) : GridWidget(group, parent) {}
 
 QWidget* GridWidget_H::createDynamicWidget(RobotPara* row) {
-    auto* widget = new DynamicWidgetHBoxLayout(*row, this, false);
+    auto* widget = new DynamicWidgetHBoxLayout(*row, rowHost(gridLayout_, this), false);
     widget->setDynamicEnabled(enableState_.value(), QString());
     widget->setDynamicValue(row->value, true);
     return adopt(row, widget);
@@ -314,7 +322,7 @@ void GridWidget_H::showEvent(QShowEvent* event) {
 GridWidget_V::GridWidget_V(const QString& group, QWidget* parent) : GridWidget(group, parent) {}
 
 QWidget* GridWidget_V::createDynamicWidget(RobotPara* row) {
-    auto* widget = new DynamicWidgetVBoxLayout(*row, this);
+    auto* widget = new DynamicWidgetVBoxLayout(*row, rowHost(gridLayout_, this));
     widget->setDynamicValue(row->value, true);
     widget->setDynamicEnabled(enableState_.value(), QString());
     return adopt(row, widget);

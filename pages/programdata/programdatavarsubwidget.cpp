@@ -58,31 +58,21 @@ QList<QStringList> elementTexts(const QVariant& value) {
 
 ProgramDataVarSubWidget::ProgramDataVarSubWidget(QWidget* parent)
     : MurakBackLoadWidget(parent, {}, {}),
-      m_pageStack(new QStackedWidget),
-      m_tabGroup(new ButtonGroup_H),
-      m_partStack(new QStackedWidget),
-      m_statementWidget(new ProgramDataVarStatementWidget(this)),
-      m_initialWidget(new ProgramDataVarInitialWidget(this)),
-      m_actualWidget(new ProgramDataVarActualWidget(this)),
-      m_subParaWidget(new ProgramDataVarSubParaWidget(this)),
-      m_backButton(new QPushButton(this)) {
-    m_affirmButton =
-        createIconButton(this, QStringLiteral(":/image/svg/code/use.svg"),
-                         tr0(QT_TRANSLATE_NOOP("QObject", "affirm change")), QStringLiteral("dynamicAffirm"));
-    m_cancelButton = createCancelButton(this, QStringLiteral(":/image/svg/dynamicCancel.svg"),
-                                        tr0(QT_TRANSLATE_NOOP("QObject", "cancel change")));
-    m_recordButton =
-        createIconButton(this, QStringLiteral(":/image/svg/recordPoint.svg"),
-                         tr0(QT_TRANSLATE_NOOP("QObject", "record point")), QStringLiteral("dynamicAffirm"));
-    m_clearButton =
-        createIconButton(this, QStringLiteral(":/image/svg/common/clear.svg"),
-                         tr0(QT_TRANSLATE_NOOP("QObject", "Clear Var")), QStringLiteral("dynamicAffirm"));
+      m_pageStack(nullptr),
+      m_tabGroup(nullptr),
+      m_partStack(nullptr),
+      m_statementWidget(nullptr),
+      m_initialWidget(nullptr),
+      m_actualWidget(nullptr),
+      m_subParaWidget(nullptr),
+      m_backButton(nullptr) {
     buildLayout();
     connectSignals();
 }
 
 void ProgramDataVarSubWidget::buildLayout() {
-    setTitle(QString());
+    // Every part is made inside the widget it stays in: a part moved there after it was made
+    // would be styled once more, every widget of it.
     auto* own = new QVBoxLayout(this);
     own->setContentsMargins(0, 0, 0, 0);
     own->setSpacing(0);
@@ -92,29 +82,19 @@ void ProgramDataVarSubWidget::buildLayout() {
     auto* topLayout = new QHBoxLayout(topBar);
     topLayout->setContentsMargins(0, 0, 0, 0);
     topLayout->setSpacing(0);
+    m_backButton = new QPushButton(topBar);
     m_backButton->setObjectName(QStringLiteral("rebootingF22"));
     m_backButton->setFixedHeight(35);
     m_backButton->setIcon(QIcon(QString::fromLatin1(kBackIcon)));
     m_backButton->setAutoDefault(false);
+    setTitle(QString());
     topLayout->addWidget(m_backButton);
     topLayout->addStretch();
     own->addWidget(topBar);
 
-    connect(m_statementWidget, &ProgramDataVarStatementWidget::changedName, m_initialWidget,
-            &ProgramDataVarInitialWidget::setVarName);
-    connect(m_statementWidget, &ProgramDataVarStatementWidget::changedName, m_actualWidget,
-            &ProgramDataVarActualWidget::setVarName);
-    connect(m_statementWidget, &ProgramDataVarStatementWidget::changedDimInfo, m_initialWidget,
-            &ProgramDataVarInitialWidget::setDims);
-    connect(m_statementWidget, &ProgramDataVarStatementWidget::changedDimInfo, m_actualWidget,
-            &ProgramDataVarActualWidget::setDims);
-    connect(m_initialWidget, &ProgramDataVarInitialWidget::openSubParaEditWidget, this,
-            &ProgramDataVarSubWidget::openInitialSubPara);
-    connect(m_actualWidget, &ProgramDataVarActualWidget::openSubParaEditWidget, this,
-            &ProgramDataVarSubWidget::openActualSubPara);
-
+    m_pageStack = new QStackedWidget(this);
     m_pageStack->setObjectName(QStringLiteral("WidgetCFF"));
-    auto* mainPage = new QWidget;
+    auto* mainPage = new QWidget(m_pageStack);
     auto* mainLayout = new QVBoxLayout(mainPage);
     mainLayout->setContentsMargins(0, 0, 0, 0);
     mainLayout->setSpacing(10);
@@ -123,6 +103,7 @@ void ProgramDataVarSubWidget::buildLayout() {
     auto* tabLayout = new QHBoxLayout(tabBar);
     tabLayout->setSpacing(0);
     tabLayout->setContentsMargins(11, 15, 10, 10);
+    m_tabGroup = new ButtonGroup_H(tabBar);
     const char* const tabs[] = {QT_TRANSLATE_NOOP("QObject", "Statement"),
                                 QT_TRANSLATE_NOOP("QObject", "Initial Value"),
                                 QT_TRANSLATE_NOOP("QObject", "Actual Value")};
@@ -138,17 +119,46 @@ void ProgramDataVarSubWidget::buildLayout() {
     tabLayout->addWidget(m_tabGroup);
     tabLayout->addStretch();
     mainLayout->addWidget(tabBar);
+    m_partStack = new QStackedWidget(mainPage);
+    m_statementWidget = new ProgramDataVarStatementWidget(m_partStack);
+    m_initialWidget = new ProgramDataVarInitialWidget(m_partStack);
+    m_actualWidget = new ProgramDataVarActualWidget(m_partStack);
     m_partStack->addWidget(m_statementWidget);
     m_partStack->addWidget(m_initialWidget);
     m_partStack->addWidget(m_actualWidget);
     mainLayout->addWidget(m_partStack);
+    m_subParaWidget = new ProgramDataVarSubParaWidget(m_pageStack);
     m_pageStack->addWidget(mainPage);
     m_pageStack->addWidget(m_subParaWidget);
     own->addWidget(m_pageStack);
 
+    connect(m_statementWidget, &ProgramDataVarStatementWidget::changedName, m_initialWidget,
+            &ProgramDataVarInitialWidget::setVarName);
+    connect(m_statementWidget, &ProgramDataVarStatementWidget::changedName, m_actualWidget,
+            &ProgramDataVarActualWidget::setVarName);
+    connect(m_statementWidget, &ProgramDataVarStatementWidget::changedDimInfo, m_initialWidget,
+            &ProgramDataVarInitialWidget::setDims);
+    connect(m_statementWidget, &ProgramDataVarStatementWidget::changedDimInfo, m_actualWidget,
+            &ProgramDataVarActualWidget::setDims);
+    connect(m_initialWidget, &ProgramDataVarInitialWidget::openSubParaEditWidget, this,
+            &ProgramDataVarSubWidget::openInitialSubPara);
+    connect(m_actualWidget, &ProgramDataVarActualWidget::openSubParaEditWidget, this,
+            &ProgramDataVarSubWidget::openActualSubPara);
+
     auto* bottomBar = new QWidget(this);
     bottomBar->setObjectName(QStringLiteral("WidgetCFF"));
     bottomBar->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    m_affirmButton =
+        createIconButton(bottomBar, QStringLiteral(":/image/svg/code/use.svg"),
+                         tr0(QT_TRANSLATE_NOOP("QObject", "affirm change")), QStringLiteral("dynamicAffirm"));
+    m_cancelButton = createCancelButton(bottomBar, QStringLiteral(":/image/svg/dynamicCancel.svg"),
+                                        tr0(QT_TRANSLATE_NOOP("QObject", "cancel change")));
+    m_recordButton =
+        createIconButton(bottomBar, QStringLiteral(":/image/svg/recordPoint.svg"),
+                         tr0(QT_TRANSLATE_NOOP("QObject", "record point")), QStringLiteral("dynamicAffirm"));
+    m_clearButton =
+        createIconButton(bottomBar, QStringLiteral(":/image/svg/common/clear.svg"),
+                         tr0(QT_TRANSLATE_NOOP("QObject", "Clear Var")), QStringLiteral("dynamicAffirm"));
     auto* bottomLayout = new QHBoxLayout(bottomBar);
     bottomLayout->setContentsMargins(40, 0, 0, 20);
     bottomLayout->addWidget(m_cancelButton);

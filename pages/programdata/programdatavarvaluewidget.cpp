@@ -85,7 +85,8 @@ void ProgramDataVarValueWidget::buildView() {
 }
 
 DimensionLineedit* ProgramDataVarValueWidget::newField(int position, const QStringList& indices) {
-    auto* field = new DimensionLineedit(false, varType_, 0, this);
+    // Made in the frame of the grid that holds it: moved there later, it would be styled again.
+    auto* field = new DimensionLineedit(false, varType_, 0, grid_->parentWidget());
     connect(field, &DimensionLineedit::clickedButton, this,
             [this, position, indices](DimensionLineedit* lineEdit, bool isEditable) {
                 currentField_ = lineEdit;

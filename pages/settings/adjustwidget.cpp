@@ -42,9 +42,12 @@ QStringList scalarNames(const QString& type) {
 
 AdjustWidget::AdjustWidget(std::int32_t firstID, std::int32_t secondID, const QString& title, QWidget* parent)
     : BaseHeldWidget(firstID, secondID, title, parent) {
+    // Each tab's chooser and table are made inside the tab they stay in (a widget moved there
+    // later is styled once more); the tab is the chooser's parent.
     for (int kind = 0; kind < KindCount; ++kind) {
+        auto* tab = new Vboxlayout_Widget(panelParent(this));
         choosers_[kind] = new OneDataTypeComboBox(typeName(kind), qtr(kKinds[kind].chooserLabel),
-                                                  scalarNames(typeName(kind)), kCreateVarOnly, this);
+                                                  scalarNames(typeName(kind)), kCreateVarOnly, tab);
     }
     initTables();
     connect(choosers_[WeldKind], &CodeComboBox::changeCurText, this,
@@ -72,7 +75,8 @@ WeldParaTableView* AdjustWidget::table(int kind) const {
 
 void AdjustWidget::initTables() {
     for (int kind = 0; kind < KindCount; ++kind) {
-        tables_[kind] = new WeldParaTableView(typeName(kind), dataTypeFields(typeName(kind)), this);
+        tables_[kind] = new WeldParaTableView(typeName(kind), dataTypeFields(typeName(kind)),
+                                              choosers_[kind]->parentWidget());
         // Without a variable of the type the chooser shows its placeholder, which names none.
         const QString first = choosers_[kind]->getCurrentText();
         const bool exists = ProgramDataModel::getInstance()->isVarOfType(first, typeName(kind));
@@ -81,7 +85,7 @@ void AdjustWidget::initTables() {
 }
 
 QWidget* AdjustWidget::createTab(int kind) {
-    auto* page = new Vboxlayout_Widget(panelParent(this));
+    QWidget* page = choosers_[kind]->parentWidget();
     auto* layout = qobject_cast<QVBoxLayout*>(page->layout());
     layout->addWidget(createTitleLabel(
         qtr(QT_TRANSLATE_NOOP("QObject", "Para")) + qtr(QT_TRANSLATE_NOOP("QObject", "Setting")), page));

@@ -237,8 +237,10 @@ QWidget* BaseSetWidget::panelParent(QWidget* page) const {
 }
 
 QWidget* BaseSetWidget::createParaPanel(QWidget* page, QWidget* content, const QString& title, int flags,
-                                        const QString& note, const QString& registerName) {
-    auto* panel = new QWidget(panelParent(page));
+                                        const QString& note, const QString& registerName, QWidget* panel) {
+    if (panel == nullptr) {
+        panel = new QWidget(panelParent(page));
+    }
     auto* layout = new QVBoxLayout(panel);
     if (!title.isEmpty()) {
         layout->addWidget(createTitleLabel(title, panel));

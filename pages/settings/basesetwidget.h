@@ -40,8 +40,10 @@ public:
 
     // A panel around a grid, a table or a widget holding several: title, content, note and the
     // buttons chosen by flags. A register name is written 1 after affirm and restore default.
+    // A caller that builds its content inside the panel (so that the content is not moved into it
+    // later) makes the panel first, a plain widget with panelParent(page) as parent, and passes it.
     QWidget* createParaPanel(QWidget* page, QWidget* content, const QString& title, int flags,
-                             const QString& note, const QString& registerName);
+                             const QString& note, const QString& registerName, QWidget* panel = nullptr);
     // Like createParaPanel over the grids alone, without title, note or register.
     QWidget* createGridActionPanel(QWidget* page, QWidget* content, int flags);
     QWidget* createButtonPanel(QWidget* page, QWidget* content, const PageAction& affirm,

@@ -46,12 +46,16 @@ ManualWidget::ManualWidget(std::int32_t firstID, std::int32_t secondID, const QS
     : BaseSetWidget(firstID, secondID, qtr(QT_TRANSLATE_NOOP("QObject", "inching Para")), parent) {
     for (int i = 0; i < kTableCount; ++i) {
         const JogTab& tab = kJogTabs[i];
-        tables_[i] = new DataTableView(this, 2);
-        stepGrids_[i] = createStepGrid(this, qtr(tab.stepGroup));
+        // The table and the steps are made inside the panel they stay in: moved there later,
+        // every widget of them would be styled once more.
+        auto* panel = new QWidget(panelParent(this));
+        auto* content = new QWidget(panel);
+        tables_[i] = new DataTableView(content, 2);
+        stepGrids_[i] = createStepGrid(content, qtr(tab.stepGroup));
         const QString title = tab.title[0] != '\0' ? qtr(tab.title) : extAxisParaTitle();
-        QWidget* content = createTableWithSteps(this, tables_[i], stepGrids_[i]);
+        createTableWithSteps(content, tables_[i], stepGrids_[i]);
         addPage(QStringLiteral("Panel"), title,
-                createParaPanel(this, content, title, AllFlags, QString(), QString()));
+                createParaPanel(this, content, title, AllFlags, QString(), QString(), panel));
     }
 }
 
@@ -64,7 +68,9 @@ GridWidget_H* ManualWidget::createStepGrid(QWidget* page, const QString& group) 
 }
 
 QWidget* ManualWidget::createTableWithSteps(QWidget* page, DataTableView* table, GridWidget_H* steps) {
-    auto* widget = new QWidget(page);
+    // A page that already holds the table and the steps gets the layout itself.
+    QWidget* widget =
+        table->parentWidget() == page && steps->parentWidget() == page ? page : new QWidget(page);
     auto* layout = new QVBoxLayout(widget);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(table, 3);

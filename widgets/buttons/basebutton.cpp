@@ -1,13 +1,13 @@
 #include "widgets/buttons/basebutton.h"
 
 #include <QCoreApplication>
-#include <QHash>
 #include <QIcon>
 #include <QPainter>
 #include <QStyle>
 
 #include "app/main/controller.h"
 #include "app/main/myapplication.h"
+#include "widgets/embeddedicon.h"
 
 BaseButton::BaseButton(const QString& name, const QString& normalIcon, const QString& selectedIcon,
                        const QString& text, const QString& selectedText, QWidget* parent)
@@ -72,33 +72,21 @@ QStringList BaseButton::getTextList() {
     return {getText()};
 }
 
-namespace {
-// The embedded pictures as icons, each read once: a picture parsed anew for every button and on
-// every change of look costs the start-up most of its page building. Never freed, like the
-// embedded files themselves.
-QIcon embeddedIcon(const QString& path) {
-    static auto* icons = new QHash<QString, QIcon>;
-    auto found = icons->constFind(path);
-    if (found == icons->constEnd()) {
-        found = icons->insert(path, QIcon(path));
-    }
-    return *found;
-}
-}  // namespace
-
 void BaseButton::showIcon(const QString& path) {
     if (path.isEmpty()) {
         setIcon(QIcon());
-    } else if (path.startsWith(QLatin1Char(':'))) {
-        setIcon(embeddedIcon(path));
     } else {
-        setIcon(QIcon(path));
+        setIcon(embeddedIcon(path));
     }
 }
 
 void BaseButton::repolish() {
-    style()->unpolish(this);
-    style()->polish(this);
+    // A button not styled yet takes its look from its properties when it is first polished; the
+    // page rows select their first button long before that.
+    if (testAttribute(Qt::WA_WState_Polished)) {
+        style()->unpolish(this);
+        style()->polish(this);
+    }
     update();
 }
 

@@ -4,6 +4,7 @@
 #include <QIcon>
 #include <QToolButton>
 
+#include "widgets/embeddedicon.h"
 #include "widgets/inputs/mylineedit.h"
 
 BaseLineEdit::BaseLineEdit(QWidget* parent)
@@ -35,7 +36,7 @@ void BaseLineEdit::initWidget(const QString& objectName) {
 void BaseLineEdit::initDynamicStyle() {
     initWidget("DynamicLineEdit");
     clearButton_->setObjectName("DynamicLineEditButton");
-    clearButton_->setIcon(QIcon(":/image/svg/reject_686868.svg"));
+    clearButton_->setIcon(embeddedIcon(QStringLiteral(":/image/svg/reject_686868.svg")));
     clearButton_->hide();
     lineEdit_->setObjectName("DynamicLineEditEdit");
 }

@@ -14,7 +14,6 @@ DynamicComboBox::DynamicComboBox(const QStringList& options, QWidget* parent, bo
     : QComboBox(parent) {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setFocusPolicy(Qt::NoFocus);
-    setView(new QListView(this));
     addItems(options);
     setOpenEdit(false);
     if (notifyParent) {
@@ -141,6 +140,16 @@ void DynamicComboBox::showPopup() {
         return;
     }
     emit showPopupDynamicComboBox();
+    openList();
+}
+
+void DynamicComboBox::openList() {
+    // The list and its popup frame are made when the list first opens: most boxes of a page are
+    // never opened, and each frame costs as much as the box itself.
+    if (!listViewMade_) {
+        listViewMade_ = true;
+        setView(new QListView(this));
+    }
     QComboBox::showPopup();
 }
 
@@ -260,5 +269,5 @@ int DynamicComboBoxRobotMap::setDynamicValue(const QString& text) {
 }
 
 void DynamicComboBoxRobotMap::showPopup() {
-    QComboBox::showPopup();
+    openList();
 }

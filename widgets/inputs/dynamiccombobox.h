@@ -55,11 +55,16 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
     void repolish();
     void selectSilently(int index);
+    // Opens the list, without the announcement.
+    void openList();
 
     bool openEdit_ = false;
     QString savedEditText_;
     bool dynamicEnabled_ = true;
     QString showText_;
+
+private:
+    bool listViewMade_ = false;
 };
 
 // A box whose options stand for controller values: option index k is value map[k], an index
