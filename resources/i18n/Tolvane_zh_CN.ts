@@ -977,6 +977,46 @@ Download anyway?</source>
         <translation>设置运行指针</translation>
     </message>
     <message>
+        <source>Cut</source>
+        <translation>剪切</translation>
+    </message>
+    <message>
+        <source>Paste Above</source>
+        <translation>粘贴到上方</translation>
+    </message>
+    <message>
+        <source>Paste Below</source>
+        <translation>粘贴到下方</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>注释</translation>
+    </message>
+    <message>
+        <source>Note Off</source>
+        <translation>取消注释</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Change Order</source>
+        <translation>切换指令</translation>
+    </message>
+    <message>
+        <source>Select Range</source>
+        <translation>选择范围</translation>
+    </message>
+    <message>
+        <source>Revoke</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>Recovery</source>
+        <translation>恢复</translation>
+    </message>
+    <message>
         <source>Not find Main-Module Of Motion-Thread.</source>
         <translation>未找到运动线程的主模块。</translation>
     </message>
