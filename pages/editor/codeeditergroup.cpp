@@ -286,7 +286,12 @@ void CodeEditerGroup::setFilePath(const QString& project, const QString& thread,
     orderEditer_->selectItem(-1);
     RobotRaskModel* store = RobotRaskModel::getInstance();
     const QString path = store->getModulePath(project, thread, module);
-    if (!QFileInfo(path).isFile()) {
+    // A name is one folder entry: one that climbs out of the project opens nothing.
+    auto oneEntry = [](const QString& name) {
+        return !name.isEmpty() && name != QLatin1String("..") && !name.contains(QLatin1Char('/')) &&
+               !name.contains(QLatin1Char('\\'));
+    };
+    if (!oneEntry(project) || !oneEntry(thread) || !oneEntry(module) || !QFileInfo(path).isFile()) {
         notice(5, QT_TRANSLATE_NOOP("QObject", "Open module file"),
                qtr(QT_TRANSLATE_NOOP(
                    "QObject", "Open module file fail;The module does not exist,or no module is selected.")));
