@@ -901,6 +901,14 @@ Download anyway?</source>
         <translation>变量声明</translation>
     </message>
     <message>
+        <source>common</source>
+        <translation>常用</translation>
+    </message>
+    <message>
+        <source>classify</source>
+        <translation>分类</translation>
+    </message>
+    <message>
         <source>thread</source>
         <translation>线程</translation>
     </message>

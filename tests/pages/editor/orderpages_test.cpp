@@ -1,6 +1,8 @@
 // The side-panel pages that add and change orders, over a project of their own with the code
-// editor registered: the change page opening on any row, following the cursor while its form is
-// shown, its way back from each view, and the confirmed change replacing exactly its row.
+// editor registered: the add page's lists, search, favourites and motion-thread rule, the orders
+// it puts in at once or through the form, and its way back from each view; the change page opening on any
+// row, following the cursor while its form is shown, its way back from each view, and the confirmed change
+// replacing exactly its row.
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -9,11 +11,15 @@
 
 #include "app/main/controller.h"
 #include "catalog/datatypecatalog.h"
+#include "catalog/orders/ordermodel.h"
 #include "fixture.h"
+#include "pages/editor/addorderwidget.h"
 #include "pages/editor/changeorderwidget.h"
 #include "pages/editor/codeediter.h"
 #include "pages/editor/codeeditorwidget.h"
 #include "pages/editor/ordercfgwidget.h"
+#include "pages/editor/orderediterbuttongroup.h"
+#include "pages/settings/findmodel.h"
 #include "program/model/programdatamodel.h"
 #include "tests/pages/pagetaps.h"
 #include "widgets/tipwindow.h"
@@ -158,6 +164,235 @@ TEST_F(OrderPagesTest, AConfirmedChangeReplacesExactlyItsRow) {
     expected.replace("    Print \"x\";", "    " + order);
     EXPECT_EQ(editor_->toPlainText(), expected);
     EXPECT_EQ(backs_, 1);
+}
+
+// The add page over the catalogue, with the favourites it starts from restored afterwards.
+class AddOrderPageTest : public OrderPagesTest {
+protected:
+    void SetUp() override {
+        OrderPagesTest::SetUp();
+        orders_ = OrderModel::getInstance();
+        saved_ = orders_->collectionOrders(true);
+        ASSERT_GE(orders_->orderGroups().size(), 3);
+        panel_ = makePage<AddOrderWidget>(":/image/svg/code/neworder.svg", "addOrder");
+        QObject::connect(panel_, &OrderEditerItem::addInstruction, window(),
+                         [this](const QString& text, int rowType) {
+                             inserted_.push_back({text, rowType});
+                         });
+        panel_->show();
+    }
+    void TearDown() override {
+        setFavourites(saved_);
+        OrderPagesTest::TearDown();
+    }
+    // The favourites exactly these, the first one newest.
+    void setFavourites(const QStringList& names) {
+        for (const QString& name : orders_->collectionOrders(true)) {
+            int group = -1;
+            int position = -1;
+            if (orders_->findOrder(name, group, position)) {
+                orders_->changeCollectionOrder(group, position, false);
+            }
+        }
+        for (auto it = names.crbegin(); it != names.crend(); ++it) {
+            int group = -1;
+            int position = -1;
+            ASSERT_TRUE(orders_->findOrder(*it, group, position)) << it->toStdString();
+            orders_->changeCollectionOrder(group, position, true);
+        }
+    }
+    QStringList shownFavourites() const {
+        QStringList names;
+        for (BaseButton* button : panel_->buttonGroup()->managedWidgets()) {
+            if (!button->isHidden()) {
+                names << button->getText();
+            }
+        }
+        return names;
+    }
+    QStringList found() const { return panel_->findModel()->stringList(); }
+    struct Insertion {
+        QString text;
+        int rowType;
+    };
+    OrderModel* orders_ = nullptr;
+    QStringList saved_;
+    AddOrderWidget* panel_ = nullptr;
+    std::vector<Insertion> inserted_;
+};
+
+TEST_F(AddOrderPageTest, ListsEveryClassAndTheFavouritesInFrontOfTheOrderPages) {
+    EXPECT_EQ(panel_->addMode(), 2);
+    EXPECT_EQ(panel_->stackedWidgetOffset(), 2);
+    ASSERT_EQ(panel_->stackedWidget()->count(), 7);
+    EXPECT_EQ(panel_->stackedWidget()->widget(0), panel_->listStack());
+    EXPECT_EQ(panel_->stackedWidget()->widget(1), panel_->classStack());
+    EXPECT_EQ(panel_->stackedWidget()->widget(2), panel_->orderCfg());
+    const auto groups = orders_->orderGroups();
+    EXPECT_EQ(panel_->classList()->managedCount(), groups.size());
+    EXPECT_EQ(panel_->managedCount(), groups.size());
+    EXPECT_EQ(panel_->classStack()->count(), groups.size());
+    EXPECT_EQ(panel_->tabRow()->currentIndex(), 0);
+    EXPECT_EQ(shownFavourites(), orders_->collectionOrders(true));
+    // Every order has its place; a name in two classes keeps the later one.
+    for (int g = 0; g < groups.size(); ++g) {
+        for (int p = 0; p < groups[g].orders.size(); ++p) {
+            const auto place = panel_->orderIndex().value(groups[g].orders[p]);
+            EXPECT_GE(place.first, g);
+            if (place.first == g) {
+                EXPECT_EQ(place.second, p);
+            }
+        }
+    }
+
+    // A class button opens that class; back returns to the lists.
+    panel_->classList()->clickButton(2);
+    EXPECT_EQ(panel_->stackedWidget()->currentIndex(), 1);
+    EXPECT_EQ(panel_->classStack()->currentIndex(), 2);
+    panel_->goBack();
+    EXPECT_EQ(panel_->stackedWidget()->currentIndex(), 0);
+    EXPECT_EQ(backs_, 0);
+    panel_->goBack();
+    EXPECT_EQ(backs_, 1);
+}
+
+TEST_F(AddOrderPageTest, AModuleOfAnotherThreadOffersNoMotionOrders) {
+    const QString motion = orders_->orderGroups().at(0).orders.value(0);
+    const QString other = orders_->orderGroups().at(2).orders.value(0);
+    ASSERT_FALSE(other.isEmpty());
+    setFavourites({motion, other});
+    panel_->tabRow()->clickButton(0);
+    EXPECT_EQ(shownFavourites(), QStringList({motion, other}));
+    QSignalSpy cleared(panel_, &BaseOrderEditerItem::clearText);
+
+    panel_->setMotionThread(false);
+    EXPECT_EQ(cleared.count(), 1);
+    EXPECT_EQ(shownFavourites(), QStringList({other}));
+    EXPECT_TRUE(panel_->classList()->managedAt(0)->isHidden());
+    EXPECT_TRUE(panel_->classList()->managedAt(1)->isHidden());
+    EXPECT_FALSE(panel_->classList()->managedAt(2)->isHidden());
+    panel_->findChangeView("move");
+    EXPECT_TRUE(found().isEmpty());
+    panel_->setMotionThread(false);
+    EXPECT_EQ(cleared.count(), 1) << "unchanged: nothing happens";
+
+    panel_->tabRow()->clickButton(1);
+    panel_->setMotionThread(true);
+    EXPECT_EQ(panel_->listStack()->currentIndex(), 1) << "the class list shown afresh";
+    EXPECT_FALSE(panel_->classList()->managedAt(0)->isHidden());
+    panel_->tabRow()->clickButton(0);
+    EXPECT_EQ(shownFavourites(), QStringList({motion, other}));
+    panel_->findChangeView("move");
+    const QStringList moves = found();
+    EXPECT_TRUE(moves.contains("MoveJ"));
+    QStringList sorted = moves;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(moves, sorted);
+    EXPECT_LT(moves.indexOf("MoveC"), moves.indexOf("MoveJ"));
+    EXPECT_LT(moves.indexOf("MoveJ"), moves.indexOf("MoveL"));
+    for (const QString& name : moves) {
+        EXPECT_TRUE(name.contains("move", Qt::CaseInsensitive));
+    }
+    panel_->findChangeView(QString());
+    EXPECT_TRUE(found().isEmpty());
+}
+
+TEST_F(AddOrderPageTest, AStarSetInAClassComesFirstAmongTheFavourites) {
+    setFavourites({orders_->orderGroups().at(2).orders.value(0)});
+    const QString name = orders_->orderGroups().at(3).orders.value(0);
+    auto* group = panel_->managedAt(3);
+    ASSERT_NE(group, nullptr);
+    emit group->buttonSubGroup(0, 1);
+    EXPECT_EQ(orders_->collectionOrders(true).value(0), name);
+    EXPECT_NE(shownFavourites().value(0), name) << "rebuilt only when chosen again";
+    panel_->tabRow()->clickButton(0);
+    EXPECT_EQ(shownFavourites().value(0), name);
+    // Dropped from the favourites list itself.
+    emit panel_->buttonGroup()->buttonSubGroup(0, 0);
+    EXPECT_FALSE(orders_->collectionOrders(true).contains(name));
+    // Not from a button list: refused.
+    panel_->changeCollectionOrder(0, 1);
+    EXPECT_EQ(countLines("[AddOrderWidget::changeCollectionOrder] buttonGroup is nullptr"), 1);
+}
+
+TEST_F(AddOrderPageTest, AnOrderWithoutParametersGoesInAtOnceAnyOtherOpensTheForm) {
+    int group = -1;
+    int position = -1;
+    ASSERT_TRUE(orders_->findOrder("Retry", group, position));
+    ASSERT_TRUE(orders_->orderParameters("Retry").isEmpty());
+    editor_->setCursorRow(3);
+    editor_->setSelectRows({3}, false);
+    panel_->insertOrder(group, position);
+    ASSERT_EQ(inserted_.size(), 1u);
+    EXPECT_EQ(inserted_[0].text, "Retry;");
+    EXPECT_EQ(inserted_[0].rowType, 2);
+    EXPECT_EQ(editor_->document()->findBlockByNumber(4).text().trimmed(), "Retry;");
+    EXPECT_EQ(panel_->stackedWidget()->currentIndex(), 0);
+
+    // Where both places make sense the operator is asked, each answer taken.
+    for (const bool below : {false, true}) {
+        SCOPED_TRACE(below);
+        inserted_.clear();
+        editor_->setCursorRow(1);
+        editor_->setSelectRows({1}, false);
+        panel_->itemClicked("Retry");
+        ASSERT_TRUE(pagetaps::answerTip(below));
+        ASSERT_EQ(inserted_.size(), 1u);
+        EXPECT_EQ(inserted_[0].rowType, below ? 2 : 0);
+    }
+    panel_->itemClicked("NoSuchOrder");
+    EXPECT_EQ(countLines("[AddOrderWidget::viewClick] Instruction matching error;text = NoSuchOrder"), 1);
+
+    // MoveJ opens the form with a row per parameter, the lists' bars hidden.
+    inserted_.clear();
+    ASSERT_TRUE(orders_->findOrder("MoveJ", group, position));
+    emit panel_->insertPackageOrder(group, position);
+    EXPECT_TRUE(inserted_.empty());
+    EXPECT_EQ(panel_->stackedWidget()->currentIndex(), 2);
+    EXPECT_EQ(panel_->orderCfg()->orderName(), "MoveJ");
+    EXPECT_EQ(panel_->orderCfg()->visibleComboCount(), orders_->orderParameters("MoveJ").size());
+    EXPECT_FALSE(panel_->tabRow()->isVisible());
+    EXPECT_FALSE(panel_->searchBar()->isVisible());
+}
+
+TEST_F(AddOrderPageTest, GoesBackByItsView) {
+    int group = -1;
+    int position = -1;
+    ASSERT_TRUE(orders_->findOrder("MoveJ", group, position));
+    QSignalSpy shown(panel_, &OrderEditerItem::showEditerWidget);
+    // From the variable page to the form, the editor shown again.
+    panel_->insertOrder(group, position);
+    panel_->setBaseCurrentIndex(1);
+    ASSERT_EQ(panel_->stackedWidget()->currentIndex(), 3);
+    panel_->goBack();
+    EXPECT_EQ(shown.count(), 1);
+    EXPECT_EQ(panel_->stackedWidget()->currentIndex(), 2);
+    EXPECT_FALSE(panel_->tabRow()->isVisible());
+    EXPECT_EQ(moduleButtonText(), titled("M1"));
+    // From the chooser to the expression it was opened from; from the others to the form.
+    panel_->setBaseCurrentIndex(4);
+    panel_->goBack();
+    EXPECT_EQ(panel_->stackedWidget()->currentIndex(), 5);
+    for (const int number : {2, 3}) {
+        panel_->setBaseCurrentIndex(number);
+        panel_->goBack();
+        EXPECT_EQ(panel_->stackedWidget()->currentIndex(), 2) << number;
+    }
+    // From the form to the lists, the form emptied.
+    panel_->goBack();
+    EXPECT_EQ(panel_->stackedWidget()->currentIndex(), 0);
+    EXPECT_TRUE(panel_->orderCfg()->orderName().isEmpty());
+    EXPECT_TRUE(panel_->tabRow()->isVisible());
+    EXPECT_TRUE(panel_->searchBar()->isVisible());
+    EXPECT_EQ(backs_, 0);
+    // Shown again on the form: the bars stay hidden; the main page shows the lists.
+    panel_->insertOrder(group, position);
+    panel_->hide();
+    panel_->show();
+    EXPECT_FALSE(panel_->tabRow()->isVisible());
+    panel_->showMainPage();
+    EXPECT_EQ(panel_->stackedWidget()->currentIndex(), 0);
+    EXPECT_TRUE(panel_->tabRow()->isVisible());
 }
 
 }  // namespace
