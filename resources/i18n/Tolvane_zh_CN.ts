@@ -7518,6 +7518,54 @@ switching calibration method, attitude will clear the recorded point.</source>
         <translation>判断条件</translation>
     </message>
     <message>
+        <source>Edit Order Struct</source>
+        <translation>编辑指令结构</translation>
+    </message>
+    <message>
+        <source>Drop down box detection is empty.</source>
+        <translation>下拉框检测为空。</translation>
+    </message>
+    <message>
+        <source>Change Line%1:</source>
+        <translation>修改第%1行：</translation>
+    </message>
+    <message>
+        <source>add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Not select an order line. Please select an order.</source>
+        <translation>未选中指令行，请选择一条指令。</translation>
+    </message>
+    <message>
+        <source>No Func before cursor position.</source>
+        <translation>光标位置之前没有函数。</translation>
+    </message>
+    <message>
+        <source>Edit Order</source>
+        <translation>编辑指令</translation>
+    </message>
+    <message>
+        <source>Logic</source>
+        <translation>逻辑</translation>
+    </message>
+    <message>
+        <source>If Logic</source>
+        <translation>判断逻辑</translation>
+    </message>
+    <message>
+        <source> Condition</source>
+        <translation> 条件</translation>
+    </message>
+    <message>
+        <source> Logic</source>
+        <translation> 逻辑</translation>
+    </message>
+    <message>
+        <source>waitCondition</source>
+        <translation>等待条件</translation>
+    </message>
+    <message>
         <source>Loop</source>
         <translation>循环变量</translation>
     </message>
