@@ -165,6 +165,7 @@ void AddOrderWidget::reloadOrder() {
     if (!isVisible() || stackedWidget_->currentIndex() != kFormView) {
         return;
     }
+    orderCfg_->updateAddWidget();
 }
 
 void AddOrderWidget::setMotionThread(bool motion) {
@@ -196,10 +197,7 @@ void AddOrderWidget::insertOrder(int classIndex, int position) {
         addOrderConfig(orderText());
         return;
     }
-    orderCfg_->setOrderName(name);
-    for (int i = 0; i < parameters.size(); ++i) {
-        orderCfg_->addComboBox(parameters.at(i), i, false);
-    }
+    orderCfg_->loadAddWidget(classIndex, position);
     setListBarsVisible(false);
     stackedWidget_->setCurrentIndex(kFormView);
 }

@@ -69,6 +69,11 @@ protected:
         panel->setGeometry(300, 0, 300, 900);
         return panel;
     }
+    // The cursor on the row and the row selected, as the editor group does on a cursor move.
+    void selectRow(int row) {
+        editor_->setCursorRow(row);
+        editor_->setSelectRows({row}, false);
+    }
     QString moduleButtonText() const { return page_->findChild<QPushButton*>("buttonBack")->text(); }
     static QString titled(const QString& title) {
         return ProgramDataModel::getInstance()->getProjectSynch() ? title : title + " *";
@@ -88,7 +93,7 @@ TEST_F(OrderPagesTest, TheChangePageOpensOnAnyRowAndHasNoSearch) {
     EXPECT_EQ(panel->searchBar(), nullptr);
     EXPECT_FALSE(panel->orderCfg()->addMode());
     // A note row holds no order: the form stays empty, the page opens all the same.
-    editor_->setCursorRow(1);
+    selectRow(1);
     panel->orderCfg()->setOrderName("Stop");
     EXPECT_TRUE(panel->aboutToOpen());
     EXPECT_TRUE(panel->orderCfg()->orderName().isEmpty());
@@ -97,7 +102,7 @@ TEST_F(OrderPagesTest, TheChangePageOpensOnAnyRowAndHasNoSearch) {
 
 TEST_F(OrderPagesTest, TheChangePageFollowsTheCursorOnlyWhileItsFormIsShown) {
     auto* panel = makePage<ChangeOrderWidget>(":/image/svg/code/order_change.svg", "changeOrder");
-    editor_->setCursorRow(1);
+    selectRow(1);
     struct Case {
         const char* when;
         bool shown;
@@ -146,9 +151,7 @@ TEST_F(OrderPagesTest, TheChangePageGoesBackByItsView) {
 TEST_F(OrderPagesTest, AConfirmedChangeReplacesExactlyItsRow) {
     auto* panel = makePage<ChangeOrderWidget>(":/image/svg/code/order_change.svg", "changeOrder");
     panel->show();
-    editor_->setCursorRow(3);
-    // As the editor group does on a cursor move: the order's rows selected.
-    editor_->setSelectRows({3}, false);
+    selectRow(3);
     ASSERT_TRUE(panel->aboutToOpen());
     // The form holds the new order as the operator left it.
     panel->orderCfg()->setOrderName("Stop");
@@ -320,8 +323,7 @@ TEST_F(AddOrderPageTest, AnOrderWithoutParametersGoesInAtOnceAnyOtherOpensTheFor
     int position = -1;
     ASSERT_TRUE(orders_->findOrder("Retry", group, position));
     ASSERT_TRUE(orders_->orderParameters("Retry").isEmpty());
-    editor_->setCursorRow(3);
-    editor_->setSelectRows({3}, false);
+    selectRow(3);
     panel_->insertOrder(group, position);
     ASSERT_EQ(inserted_.size(), 1u);
     EXPECT_EQ(inserted_[0].text, "Retry;");
@@ -333,8 +335,7 @@ TEST_F(AddOrderPageTest, AnOrderWithoutParametersGoesInAtOnceAnyOtherOpensTheFor
     for (const bool below : {false, true}) {
         SCOPED_TRACE(below);
         inserted_.clear();
-        editor_->setCursorRow(1);
-        editor_->setSelectRows({1}, false);
+        selectRow(1);
         panel_->itemClicked("Retry");
         ASSERT_TRUE(pagetaps::answerTip(below));
         ASSERT_EQ(inserted_.size(), 1u);
@@ -393,6 +394,76 @@ TEST_F(AddOrderPageTest, GoesBackByItsView) {
     panel_->showMainPage();
     EXPECT_EQ(panel_->stackedWidget()->currentIndex(), 0);
     EXPECT_TRUE(panel_->tabRow()->isVisible());
+}
+
+TEST_F(AddOrderPageTest, TheBlockWordsGoInAsTheirSkeletons) {
+    struct Case {
+        const char* order;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"If", "If <EXP> Then\n    <SMT>\nEndif"},
+        {"While", "While <EXP> Do\n    <SMT>\nEndwhile"},
+        {"For", "For <EXP> From <EXP> To <EXP> Step 1 Do\n    <SMT>\nEndfor"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.order);
+        int group = -1;
+        int position = -1;
+        ASSERT_TRUE(orders_->findOrder(c.order, group, position));
+        inserted_.clear();
+        selectRow(3);
+        panel_->insertOrder(group, position);
+        ASSERT_EQ(inserted_.size(), 1u);
+        EXPECT_EQ(inserted_[0].text, c.text);
+        EXPECT_EQ(inserted_[0].rowType, 2);
+        EXPECT_EQ(panel_->stackedWidget()->currentIndex(), 0) << "no form";
+    }
+}
+
+TEST_F(AddOrderPageTest, TheFormFollowsTheCursorBetweenRowsThatTakeAnOrderAndOthers) {
+    int group = -1;
+    int position = -1;
+    ASSERT_TRUE(orders_->findOrder("MoveJ", group, position));
+    selectRow(2);
+    panel_->insertOrder(group, position);
+    EXPECT_EQ(countLines("[OrderCfgWidget::loadAddWidget] Instruction parameter list;Package_index = " +
+                         std::to_string(group) + ", order_index = " + std::to_string(position)),
+              1);
+    ASSERT_EQ(panel_->stackedWidget()->currentIndex(), 2);
+    ASSERT_EQ(panel_->orderCfg()->pageStack()->currentIndex(), 0);
+    // The routine's end row takes no order: the form's second view; back on an order row the
+    // order is loaded again.
+    selectRow(4);
+    panel_->reloadOrder();
+    EXPECT_EQ(panel_->orderCfg()->pageStack()->currentIndex(), 1);
+    selectRow(3);
+    panel_->reloadOrder();
+    EXPECT_EQ(panel_->orderCfg()->pageStack()->currentIndex(), 0);
+    EXPECT_EQ(panel_->orderCfg()->orderName(), "MoveJ");
+    EXPECT_EQ(countLines("[OrderCfgWidget::loadAddWidget] Instruction parameter list;Package_index = " +
+                         std::to_string(group) + ", order_index = " + std::to_string(position)),
+              2);
+    // Hidden, the page does not follow.
+    selectRow(4);
+    panel_->hide();
+    panel_->reloadOrder();
+    EXPECT_EQ(panel_->orderCfg()->pageStack()->currentIndex(), 0);
+}
+
+TEST_F(OrderPagesTest, TheChangePageLoadsTheCursorsOrderAndFollowsIt) {
+    auto* panel = makePage<ChangeOrderWidget>(":/image/svg/code/order_change.svg", "changeOrder");
+    panel->show();
+    selectRow(2);
+    ASSERT_TRUE(panel->aboutToOpen());
+    EXPECT_EQ(panel->orderCfg()->orderName(), "MoveJ");
+    EXPECT_GT(panel->orderCfg()->visibleComboCount(), 0);
+    selectRow(3);
+    panel->reloadOrder();
+    EXPECT_EQ(panel->orderCfg()->orderName(), "Print");
+    selectRow(1);
+    panel->reloadOrder();
+    EXPECT_TRUE(panel->orderCfg()->orderName().isEmpty());
 }
 
 }  // namespace
