@@ -19,6 +19,7 @@
 #include "pages/editor/codeeditorwidget.h"
 #include "pages/editor/ordercfgwidget.h"
 #include "pages/editor/orderediterbuttongroup.h"
+#include "pages/editor/procedurestatementwidget.h"
 #include "pages/settings/findmodel.h"
 #include "program/model/programdatamodel.h"
 #include "tests/pages/pagetaps.h"
@@ -464,6 +465,51 @@ TEST_F(OrderPagesTest, TheChangePageLoadsTheCursorsOrderAndFollowsIt) {
     selectRow(1);
     panel->reloadOrder();
     EXPECT_TRUE(panel->orderCfg()->orderName().isEmpty());
+}
+
+TEST_F(OrderPagesTest, GallerySheetOfTheAddAndChangePages) {
+    ASSERT_TRUE(ProgramDataModel::getInstance()->insertVariable("Float", "speed1", 1, {"0", "0", "0"},
+                                                                QVariantList{QVariantList{"1.5"}}, true));
+    ASSERT_TRUE(ProgramDataModel::getInstance()->insertVariable("Int", "count", 1, {"0", "0", "0"},
+                                                                QVariantList{QVariantList{"3"}}, true));
+    renderInBothLanguages([&](QWidget* host, const QString& suffix) {
+        GallerySheet sheet("AddOrderWidget, ChangeOrderWidget, ProcedureStatementWidget");
+        const auto place = [&](BaseOrderEditerItem* panel, const char* icon, const char* key) {
+            panel->setCodeeditorWidget(page_.get());
+            panel->buildPanel(icon, qobjectTr(key));
+            panel->setFixedSize(320, 560);
+        };
+        auto* favourites = new AddOrderWidget(host);
+        place(favourites, ":/image/svg/code/neworder.svg", "addOrder");
+        sheet.add("AddOrderWidget: common", favourites);
+        auto* oneClass = new AddOrderWidget(host);
+        place(oneClass, ":/image/svg/code/neworder.svg", "addOrder");
+        oneClass->tabRow()->clickButton(1);
+        oneClass->classList()->clickButton(0);
+        sheet.add("AddOrderWidget: a class", oneClass);
+        auto* form = new AddOrderWidget(host);
+        place(form, ":/image/svg/code/neworder.svg", "addOrder");
+        int group = -1;
+        int position = -1;
+        ASSERT_TRUE(OrderModel::getInstance()->findOrder("MoveL", group, position));
+        selectRow(3);
+        form->insertOrder(group, position);
+        sheet.add("AddOrderWidget: the MoveL form", form);
+
+        editor_->loadCodeText(
+            QStringLiteral("Func main()\n    If a == 1 Then\n        <SMT>\n    Endif\nEndfunc"));
+        selectRow(1);
+        auto* change = new ChangeOrderWidget(host);
+        place(change, ":/image/svg/code/order_change.svg", "changeOrder");
+        change->aboutToOpen();
+        sheet.add("ChangeOrderWidget: an If block", change);
+        editor_->loadCodeText(kModule);
+
+        auto* statements = new ProcedureStatementWidget(host);
+        place(statements, ":/image/svg/code/order_statement.svg", "appStatement");
+        sheet.add("ProcedureStatementWidget: the list", statements);
+        EXPECT_TRUE(sheet.save("add-change-order" + suffix));
+    });
 }
 
 }  // namespace
