@@ -38,7 +38,7 @@ protected:
             QVariant value;
         };
         const Var vars[] = {
-            {"String", "s1", QVariantList{QVariantList{"hello"}}},
+            {"String", "s1", QVariantList{QVariantList{"<b>hello</b>"}}},
             {"Int", "countB", QVariantList{QVariantList{"7"}}},
             {"Float", "f1", QVariantList{QVariantList{"1.5"}}},
             {"Int", "countA", QVariantList{QVariantList{"3"}, QVariantList{"4"}}},
@@ -122,6 +122,11 @@ TEST_F(ProcedureStatementTest, ListsTheProjectsOwnVariablesByTypeWithTheirInitia
     }
     EXPECT_TRUE(panel->variableName(5).isEmpty());
     EXPECT_TRUE(panel->variableType(-1).isEmpty());
+
+    // A text value is shown as it stands, never as markup.
+    for (QLabel* label : panel->buttonGroup()->managedAt(4)->findChildren<QLabel*>()) {
+        EXPECT_EQ(label->textFormat(), Qt::PlainText);
+    }
 
     // A finished compile lists everything again, after the list was changed behind its back.
     panel->list()->removeItem(0);
