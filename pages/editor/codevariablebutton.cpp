@@ -28,6 +28,10 @@ CodeVariableButton::CodeVariableButton(const QString& name, const QString& type,
       nameLabel_(new QLabel(variableName, this)),
       valueLabel_(new QLabel(valueText, this)) {
     valueLabel_->setObjectName("GrayF16");
+    // A String value is the operator's own text: shown as it stands, never as markup.
+    for (QLabel* label : {typeLabel_, nameLabel_, valueLabel_}) {
+        label->setTextFormat(Qt::PlainText);
+    }
     ProgramDataModel* model = ProgramDataModel::getInstance();
     const QVariant value = model->getVarInitValue(variableName, type);
     valueLabel_->setText(model->getValueTextFromQVariant(type, value));

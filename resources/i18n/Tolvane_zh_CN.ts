@@ -897,6 +897,18 @@ Download anyway?</source>
         <translation>筛选</translation>
     </message>
     <message>
+        <source>ProcedureStatement</source>
+        <translation>变量声明</translation>
+    </message>
+    <message>
+        <source>common</source>
+        <translation>常用</translation>
+    </message>
+    <message>
+        <source>classify</source>
+        <translation>分类</translation>
+    </message>
+    <message>
         <source>thread</source>
         <translation>线程</translation>
     </message>
