@@ -295,8 +295,13 @@ bool Controller::addOperationLog(const QString& text) {
     return true;
 }
 
-void Controller::moveCodeRow(bool) {
-    // The program editors register here once they exist; with none shown there is no row to move.
+void Controller::moveCodeRow(bool up) {
+    // Each shown editor page collects the moves and applies them when it hides.
+    for (CodeEditerGroup* page : {codeEditerGroup_.data(), secondCodeEditerGroup_.data()}) {
+        if (page != nullptr && !page->isPageHidden()) {
+            page->addOffsetNum(up ? -1 : 1);
+        }
+    }
 }
 
 int Controller::movePointerToMain() {

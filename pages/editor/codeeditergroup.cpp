@@ -1,79 +1,301 @@
 #include "pages/editor/codeeditergroup.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextOption>
+#include <cmath>
 
 #include "app/core/globalconfig.h"
 #include "app/core/globaltimermodel.h"
 #include "app/core/log.h"
 #include "app/main/controller.h"
+#include "app/main/keyboardmodel.h"
+#include "catalog/orders/alarmlookup.h"
+#include "catalog/orders/ordermodel.h"
 #include "pages/editor/codeediter.h"
+#include "pages/editor/codeeditorwidget.h"
+#include "pages/editor/codepointer.h"
+#include "pages/editor/coderow.h"
+#include "pages/editor/orderediter.h"
+#include "pages/editor/orderediterbuttongroup.h"
 #include "params/rbparamodel.h"
+#include "program/checker/codeparser.h"
 #include "program/model/programdatamodel.h"
 #include "program/project/robotraskmodel.h"
 #include "robotlink/resultcode.h"
+#include "widgets/buttongroup.h"
+#include "widgets/buttons/basebutton.h"
+#include "widgets/scrollareawidget.h"
 #include "widgets/tipwindow.h"
 
 namespace {
+
+const char* const kFontFamily = "Microsoft YaHei";
 
 QString qtr(const char* text) {
     return QCoreApplication::translate("QObject", text);
 }
 
-void showOpenError(const char* text) {
-    TipWindow::getInstance()->addDialogItem(5, QCoreApplication::translate("QObject", "Open module file"),
-                                            qtr(text), {}, QString(),
-                                            QCoreApplication::translate("QObject", "affirm"));
+void notice(int kind, const char* title, const QString& text) {
+    TipWindow::getInstance()->addDialogItem(kind, qtr(title), text, {}, QString(), qtr("affirm"));
+}
+
+struct ToolButtonInfo {
+    const char* tip;
+    const char* icon;
+};
+
+const ToolButtonInfo kToolButtons[] = {
+    {QT_TRANSLATE_NOOP("QObject", "Pointer Pos"), ":/image/svg/code/codeEditer_location1.svg"},
+    {QT_TRANSLATE_NOOP("QObject", "Previous Page"), ":/image/svg/code/codeEditer_pageup1.svg"},
+    {QT_TRANSLATE_NOOP("QObject", "Amplify"), ":/image/svg/code/codeEditer_amplification.svg"},
+    {QT_TRANSLATE_NOOP("QObject", "Reduce"), ":/image/svg/code/codeEditer_reduce.svg"},
+    {QT_TRANSLATE_NOOP("QObject", "Next Page"), ":/image/svg/code/codeEditer_pagedown1.svg"},
+    {QT_TRANSLATE_NOOP("QObject", "Location Record"), ":/image/svg/code/order_locationupdate1.svg"},
+    {QT_TRANSLATE_NOOP("QObject", "Compile"), ":/image/svg/code/order_check1.svg"},
+};
+
+bool isRoutineKeyword(const QString& keyword) {
+    return keyword == QLatin1String("Func") || keyword == QLatin1String("Endfunc") ||
+           keyword == QLatin1String("Errorfunc");
 }
 
 }  // namespace
 
-CodeEditerGroup::CodeEditerGroup(QWidget* parent, int kind) : MurakBackLoadWidget(parent), kind_(kind) {
-    if (kind != 0 && kind != 2) {
-        return;
+CodeEditerGroup::CodeEditerGroup(QWidget* parent, int kind)
+    : MurakBackLoadWidget(parent), kind_(kind), font_(QString::fromLatin1(kFontFamily), 14) {
+    mainLayout_ = new QHBoxLayout;
+    editorArea_ = new QWidget(this);
+    codeRow_ = new CodeRow(editorArea_);
+    codePointer_ = new CodePointer(editorArea_);
+    editor_ = new CodeEditer(editorArea_, kind);
+    toolGroup_ = new OrderEditerButtonGroup(this);
+    toggle_ = new BaseButton(QStringLiteral("general"), QStringLiteral(":/image/svg/code/enter_into1.svg"),
+                             QStringLiteral(":/image/svg/code/codeEditer_unfold1.svg"), QString(), this);
+    orderEditer_ = new OrderEditer(this);
+
+    addToolButtons();
+    toolGroup_->getLayout()->setSpacing(5);
+    toolGroup_->getLayout()->setContentsMargins(0, 10, 0, 10);
+    toggle_->setFixedSize(40, 40);
+    toggle_->setSelected(true);
+
+    if (kind == 0) {
+        Controller::getInstance()->setCodeEditerGroup(this);
+    } else if (kind == 2) {
+        Controller::getInstance()->setSecondCodeEditerGroup(this);
     }
-    mainLayout_ = new QHBoxLayout(this);
+    connect(toolGroup_, &ButtonGroup::buttonGroup, this, &CodeEditerGroup::toolButtonClicked);
+    connect(toggle_, &QPushButton::clicked, this, &CodeEditerGroup::toggleSidePanel);
+    connectSignals();
+    if (kind == 0 || kind == 2) {
+        buildLayout();
+    }
+    if (kind == 0) {
+        buildSidePanel();
+    }
+}
+
+CodeEditerGroup::~CodeEditerGroup() = default;
+
+void CodeEditerGroup::addToolButtons() {
+    for (const ToolButtonInfo& info : kToolButtons) {
+        BaseButton* button =
+            toolGroup_->addButton(QStringLiteral("general"), QString::fromLatin1(info.icon), QString());
+        button->setObjectName(QStringLiteral("general"));
+        button->setToolTip(qtr(info.tip));
+    }
+}
+
+void CodeEditerGroup::buildLayout() {
+    setLayout(mainLayout_);
     mainLayout_->setContentsMargins(0, 0, 0, 0);
     mainLayout_->setSpacing(10);
-    editorArea_ = new QWidget(this);
     editorArea_->setObjectName(QStringLiteral("SecondWidgetMain"));
     editorArea_->setAttribute(Qt::WA_StyledBackground);
     auto* areaLayout = new QHBoxLayout(editorArea_);
+    areaLayout->setObjectName(QStringLiteral("SecondWidgetMain"));
     areaLayout->setContentsMargins(0, 0, 0, 0);
     areaLayout->setSpacing(0);
-    editor_ = new CodeEditer(editorArea_, kind);
+
+    codeRow_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    codeRow_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    codeRow_->setObjectName(QStringLiteral("SecondWidgetMain"));
+    codeRow_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    codeRow_->viewport()->setCursor(Qt::ArrowCursor);
+    codeRow_->setCursorWidth(0);
+    codeRow_->setPlainText(QStringLiteral("1"));
+
     editor_->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Preferred);
     editor_->viewport()->setCursor(Qt::ArrowCursor);
     editor_->setCursorWidth(3);
     editor_->setLineWrapMode(QPlainTextEdit::NoWrap);
+
+    toolColumn_ = createVScrollArea(QList<QWidget*>{toolGroup_, toggle_}, editorArea_);
+    toolColumn_->setObjectName(QStringLiteral("SecondWidgetMain"));
+    toolColumn_->setFixedWidth(40);
+
+    areaLayout->addWidget(codePointer_);
+    areaLayout->addWidget(codeRow_);
     areaLayout->addWidget(editor_);
+    areaLayout->addWidget(toolColumn_);
     mainLayout_->addWidget(editorArea_);
-    if (kind == 0) {
-        Controller::getInstance()->setCodeEditerGroup(this);
+    mainLayout_->addWidget(orderEditer_);
+
+    if (kind_ == 0) {
+        toggle_->setToolTip(qtr(QT_TRANSLATE_NOOP("QObject", "Expand Contract")));
     } else {
+        // The read-only view: nothing but the text and its tools.
+        toolGroup_->getLayout()->setSpacing(12);
+        orderEditer_->hide();
+        toggle_->hide();
         editor_->setReadOnly(true);
-        Controller::getInstance()->setSecondCodeEditerGroup(this);
     }
+    setFontSize(fontSize_);
+}
+
+void CodeEditerGroup::connectSignals() {
+    auto fontStep = [this](int step) {
+        setFontSize(fontSize_ + step);
+        // The markers go until the next pointer update places them for the new row height.
+        setMotionRow(0);
+        setRunRow(0);
+    };
+    connect(editor_, &CodeEditer::increaseFontSize, this, [fontStep] { fontStep(1); });
+    connect(editor_, &CodeEditer::decreaseFontSize, this, [fontStep] { fontStep(-1); });
+    connect(editor_, &CodeEditer::blockClicked, this, &CodeEditerGroup::updateCodeRow);
+    connect(editor_, &QPlainTextEdit::textChanged, this,
+            [this] { emit editor_->vscrollValueChanged(editor_->getVScrollValue()); });
+    connect(editor_, &CodeEditer::vscrollValueChanged, this, &CodeEditerGroup::scrollCoupling);
+    connect(orderEditer_, &OrderEditer::showEditerWidget, this, &CodeEditerGroup::showEditorArea);
+    connect(editor_, &CodeEditer::saveFile, this, &CodeEditerGroup::saveText);
+    connect(
+        this, QOverload<int>::of(&CodeEditerGroup::changeCursorstate), this,
+        [this](int codeCursor) {
+            LOG_DEBUG("[CodeEditerGroup::changeCursorstate] codeCursor = {},codeCursor_ = {};", codeCursor,
+                      codeCursor_);
+        },
+        Qt::DirectConnection);
     // A step of the program moves both pointers, shown or not.
     connect(RbParaModel::getInstance(), &RbParaModel::updatedRunPointerWhenStepRun, this, [this] {
         readRunPointer();
         updateMotionPointer();
     });
+    connect(this, &CodeEditerGroup::doneUpdateCodeRow, this,
+            QOverload<>::of(&CodeEditerGroup::changeCursorstate));
+    connect(editor_, &CodeEditer::mouseDoubleClickSignals, this, &CodeEditerGroup::doubleClicked);
 }
 
-CodeEditerGroup::~CodeEditerGroup() = default;
+void CodeEditerGroup::toolButtonClicked(int index) {
+    QScrollBar* bar = editor_->verticalScrollBar();
+    switch (index) {
+        case PointerPos:
+            runPointerToCursor();
+            break;
+        case PreviousPage:
+            bar->setValue(bar->value() - pageRows() + 1);
+            break;
+        case Amplify:
+        case Reduce:
+            setFontSize(fontSize_ + (index == Amplify ? 1 : -1));
+            setMotionRow(0);
+            setRunRow(0);
+            break;
+        case NextPage:
+            bar->setValue(bar->value() + pageRows() - 1);
+            break;
+        case LocationRecord:
+            positionRecorder();
+            break;
+        case Compile:
+            compile();
+            break;
+        default:
+            break;
+    }
+}
+
+int CodeEditerGroup::pageRows() const {
+    QTextDocument* document = editor_->document();
+    const float rowHeight =
+        static_cast<float>(document->documentLayout()->blockBoundingRect(document->firstBlock()).height());
+    if (rowHeight <= 0.0F) {
+        return 1;
+    }
+    return static_cast<int>(std::ceil(static_cast<float>(editor_->viewport()->height()) / rowHeight));
+}
+
+void CodeEditerGroup::compile() {
+    LOG_INFO("[CodeEditerGroup::compile].......................................start");
+    if (ProgramDataModel::getInstance()->compileCode(ProgramDataModel::CompileShowErrors |
+                                                     ProgramDataModel::CompileAsync)) {
+        LOG_INFO(
+            "[CodeEditerGroup::compile] Compile all files done, no errors, download project to controller");
+    } else {
+        LOG_ERROR("[CodeEditerGroup::compile] Compile all files done, have errors");
+    }
+}
+
+void CodeEditerGroup::scrollCoupling(int value) {
+    if (codeRow_->setScrollValue(value, editor_->verticalScrollBar()->maximum())) {
+        codePointer_->setScrollMaximum(codeRow_->scrollMaxValue().value());
+        codePointer_->setScrollValue(value);
+    }
+}
+
+void CodeEditerGroup::saveText(const QString& text) {
+    const int ret = emit saveModuleFile(modulePath_, text);
+    if (ret != ResultCode::Success) {
+        LOG_ERROR("[CodeEditerGroup::connectSignals] Save Module File Fail. filePath={}, ErrorCode={}",
+                  modulePath_, ret);
+    }
+}
+
+CodeeditorWidget* CodeEditerGroup::ownerPage() const {
+    for (QWidget* widget = parentWidget(); widget != nullptr; widget = widget->parentWidget()) {
+        if (auto* page = qobject_cast<CodeeditorWidget*>(widget)) {
+            return page;
+        }
+    }
+    return nullptr;
+}
+
+void CodeEditerGroup::tellModuleName() {
+    if (CodeeditorWidget* page = ownerPage()) {
+        page->setModuleName(moduleName_);
+    }
+}
 
 void CodeEditerGroup::setFilePath(const QString& project, const QString& thread, const QString& module) {
+    orderEditer_->selectItem(-1);
     RobotRaskModel* store = RobotRaskModel::getInstance();
     const QString path = store->getModulePath(project, thread, module);
     if (!QFileInfo(path).isFile()) {
-        showOpenError(QT_TRANSLATE_NOOP(
-            "QObject", "Open module file fail;The module does not exist,or no module is selected."));
+        notice(5, QT_TRANSLATE_NOOP("QObject", "Open module file"),
+               qtr(QT_TRANSLATE_NOOP(
+                   "QObject", "Open module file fail;The module does not exist,or no module is selected.")));
         LOG_ERROR(
             "[CodeEditerGroup::setFilePath] Open module file fail;The module does not exist,or no module is "
             "selected;filePath = {}",
             path);
+        return;
+    }
+    // Read first: a module that cannot be read leaves the open one in place, its names and path
+    // with it, so that the next save cannot write the old text into the new file.
+    QString text;
+    const int ret = emit laodModuleFile(path, text);
+    if (ret != ResultCode::Success) {
+        LOG_ERROR("[CodeEditerGroup::setfilePath] Failed to load file contents\uFF0Cret = {}", ret);
+        notice(5, QT_TRANSLATE_NOOP("QObject", "Open module file"),
+               qtr(QT_TRANSLATE_NOOP("QObject", "Load module file fail.")));
         return;
     }
     projectName_ = project;
@@ -81,36 +303,431 @@ void CodeEditerGroup::setFilePath(const QString& project, const QString& thread,
     moduleName_ = module;
     modulePath_ = path;
     motionThread_ = store->isMotionThread(thread);
+    setAddOrderMotionThread();
+    tellModuleName();
     GlobalConfig::getInstance()->setValue({"global", "compileFile"}, module);
 
-    QString text;
-    const int ret = emit laodModuleFile(path, text);
-    if (ret != ResultCode::Success) {
-        LOG_ERROR("[CodeEditerGroup::setfilePath] Failed to load file contents\uFF0Cret = {}", ret);
-        showOpenError(QT_TRANSLATE_NOOP("QObject", "Load module file fail."));
-        return;
-    }
-    if (editor_ != nullptr) {
-        editor_->setModuleInfo(thread, module, path);
-        editor_->loadCodeText(text);
-    }
+    editor_->setModuleInfo(thread, module, path);
+    editor_->loadCodeText(text);
     if (!isPageHidden()) {
         threadRunning_ = ProgramDataModel::getInstance()->checkThreadIsRunning(thread);
+        updateEditState();
         refreshPointerTimer();
     }
 }
 
-int CodeEditerGroup::pointerRow(int row) const {
-    const int rows = editor_ != nullptr ? editor_->blockCount() : 0;
-    return row > 0 && row < rows ? row : 0;
+void CodeEditerGroup::setFontSize(int size) {
+    size = size < minFontSize_ ? minFontSize_ : std::min(size, maxFontSize_);
+    fontSize_ = size;
+    font_.setFamily(QString::fromLatin1(kFontFamily));
+    font_.setPointSize(size);
+    codeRow_->setFont(font_);
+    editor_->setFont(font_);
+    QTextOption option = codeRow_->document()->defaultTextOption();
+    option.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    codeRow_->document()->setDefaultTextOption(option);
+    setLineNumberWidth();
+    codePointer_->setRowHeight(editor_->getRowHeight());
+    setRunRow(codePointer_->runRow().value());
 }
 
-void CodeEditerGroup::updateRunPointer() {
+void CodeEditerGroup::setLineNumberWidth() {
+    codeRow_->setRowWidth(digits_ * fontSize_ + 3);
+}
+
+void CodeEditerGroup::updateLineNumbers() {
+    const int n = editor_->blockCount();
+    QTextDocument* numbers = codeRow_->document();
+    const int m = numbers->blockCount();
+    if (n > m) {
+        QString added;
+        for (int i = m + 1; i <= n; ++i) {
+            added += QLatin1Char('\n') + QString::number(i);
+        }
+        QTextCursor cursor(numbers);
+        cursor.movePosition(QTextCursor::End);
+        cursor.insertText(added);
+    } else if (n < m) {
+        // Everything behind line n goes; line n keeps its number.
+        QTextCursor cursor(numbers->findBlockByNumber(std::max(n - 1, 0)));
+        cursor.movePosition(QTextCursor::StartOfBlock);
+        cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+        cursor.insertText(QString::number(std::max(n, 1)));
+    }
+    const int digits = n <= 0 ? 1 : static_cast<int>(std::floor(std::log10(n))) + 1;
+    if (digits != digits_) {
+        digits_ = digits;
+        setLineNumberWidth();
+    }
+}
+
+void CodeEditerGroup::updateCodeRow() {
+    KeyboardModel::getInstance()->hideKeyboard();
+    updateLineNumbers();
+    emit editor_->vscrollValueChanged(editor_->getVScrollValue());
+    codeRow_->setSelectRow(editor_->getCurRow());
+    codePointer_->setRowHeight(editor_->getRowHeight());
+    setRunRow(codePointer_->runRow().value());
+    updateCursorState();
+    emit doneUpdateCodeRow();
+}
+
+void CodeEditerGroup::moveCursorToRow(int row) {
+    const QTextBlock block = editor_->document()->findBlockByNumber(row);
+    editor_->setFocus(Qt::OtherFocusReason);
+    if (!block.isValid()) {
+        return;
+    }
+    editor_->setTextCursor(QTextCursor(block));
+    updateCodeRow();
+}
+
+void CodeEditerGroup::addOffsetNum(int n) {
+    offsetNum_ += n;
+}
+
+void CodeEditerGroup::updateLineNumberSwitching() {
+    if (offsetNum_ == 0) {
+        return;
+    }
+    LOG_DEBUG("[CodeEditerGroup::updateLineNumberSwitching] offsetNum_ = {}", offsetNum_);
+    const int count = std::max(editor_->blockCount(), 1);
+    int row = (editor_->getCurRow() + offsetNum_) % count;
+    if (row < 0) {
+        row += count;
+    }
+    moveCursorToRow(row);
+    offsetNum_ = 0;
+}
+
+// ---- Cursor state and edit permissions ----
+
+void CodeEditerGroup::setCodeCursor(int state) {
+    if (state == codeCursor_) {
+        return;
+    }
+    codeCursor_ = state;
+    emit changeCursorstate(state);
+}
+
+void CodeEditerGroup::wordTest(const QString& word, int row, bool& variable, int& first, int& last) const {
+    OrderModel* orders = OrderModel::getInstance();
+    first = -1;
+    last = -1;
+    const bool commented = word.startsWith(QLatin1Char('#'));
+    const QString bare = commented ? word.mid(1) : word;
+    bool commentOnly = true;
+    if (orders->ifWords().contains(bare)) {
+        editor_->matchIf(word, row, first, last, commented, commentOnly);
+    } else if (orders->whileWords().contains(bare)) {
+        editor_->matchWhile(word, row, first, last, commented, commentOnly);
+    } else if (orders->forWords().contains(bare)) {
+        editor_->matchFor(word, row, first, last, commented, commentOnly);
+    } else if (!commented) {
+        variable = !orders->allWords().contains(word) && !word.trimmed().startsWith(QLatin1String("//"));
+        return;
+    }
+    variable = false;
+}
+
+void CodeEditerGroup::updateCursorState() {
+    if (rangeEnded_) {
+        editPageResetRange();
+        rangeEnded_ = false;
+    }
+    const int row = editor_->getCurRow();
+    if (!rangeSelect_) {
+        int start = 0;
+        int end = 0;
+        const QString word = editor_->getCursorWord(start, end);
+        bool variable = false;
+        int first = -1;
+        int last = -1;
+        wordTest(word, row, variable, first, last);
+        const QString keyword = editor_->getRowKeyword(row);
+        if (word.isEmpty() || isRoutineKeyword(keyword)) {
+            editor_->setSelectVariable(-1, 0, 0);
+            editor_->setSelectRow(-1, false, false);
+            setCodeCursor(1);
+            editPageState(EditRoutineRow);
+        } else if (!variable) {
+            statementSelection(row, first, last);
+        } else {
+            setCodeCursor(3);
+            if (word != selectVariable_) {
+                selectVariable_ = word;
+                emit changeCenterVariant(word);
+            }
+            editor_->setSelectVariable(row, start, end);
+            editor_->setSelectRow(row, false, false);
+            editPageState(word == OrderModel::getInstance()->smtMark() ? EditPlaceholder : EditRoutineRow);
+        }
+        return;
+    }
+    setCodeCursor(5);
+    std::vector<int> rows = editor_->getSelectRows();
+    rows.push_back(row);
+    const QList<int> selectedWord = editor_->getSelectVariable();
+    if (!selectedWord.isEmpty()) {
+        rows.push_back(selectedWord.front());
+    }
+    int first = -1;
+    int last = -1;
+    bool commentOnly = false;
+    editor_->getBlockRange(rows, first, last, commentOnly);
+    editor_->setSelectVariable(-1, 0, 0);
+    if (first == -1 && last == -1) {
+        editor_->addSelectRow(row);
+    } else {
+        editor_->setSelectRows({first, last}, true);
+    }
+    editPageState(EditRange);
+    rangeSelect_ = false;
+    rangeEnded_ = true;
+    // A range must not take a routine's head or end with it: evaluated again as a plain cursor.
+    static const QRegularExpression routineRows(QStringLiteral("Func\\s|Errorfunc|Endfunc"));
+    if (editor_->getSelectText().contains(routineRows)) {
+        updateCodeRow();
+    }
+}
+
+void CodeEditerGroup::statementSelection(int row, int first, int last) {
+    editor_->setSelectVariable(-1, 0, 0);
+    if (first == -1 && last == -1) {
+        setCodeCursor(2);
+        editor_->setSelectRow(row, true, false);
+    } else {
+        setCodeCursor(4);
+        editor_->setSelectRows({first, last}, false);
+    }
+    const QString selected = editor_->getSelectText().trimmed();
+    editPageState(EditStatement,
+                  selected.startsWith(QLatin1String("MoveJ")) || selected.startsWith(QLatin1String("MoveL")));
+}
+
+QString CodeEditerGroup::cursorRowText() const {
+    const int row = editor_->getCurRow();
+    const QTextBlock block = editor_->document()->findBlockByNumber(row);
+    if (!block.isValid()) {
+        LOG_WARN("TextBlock Of Selected Row = {} In CodeEditer Is InValid", row);
+        return QString();
+    }
+    return block.text();
+}
+
+void CodeEditerGroup::changeCursorstate() {
+    if (toolGroup_->managedCount() < 6) {
+        return;
+    }
+    bool pointer = false;
+    bool record = false;
+    bool debugCursor = false;
+    bool debugRecord = false;
+    switch (codeCursor_) {
+        case 1:
+            break;
+        case 2:
+        case 4: {
+            QString order;
+            QString point;
+            pointer = true;
+            record = OrderModel::getInstance()->isPointMoveLine(cursorRowText(), order, point, true);
+            debugCursor = true;
+            debugRecord = record;
+            break;
+        }
+        case 3:
+            pointer = true;
+            record = ProgramDataModel::getInstance()->getVarType(selectVariable_, true, false) ==
+                     QLatin1String("Points");
+            debugCursor = true;
+            debugRecord = record;
+            break;
+        case 5:
+            pointer = true;
+            debugCursor = true;
+            break;
+        default:
+            LOG_WARN(
+                "[CodeEditerGroup::changeCursorstate] debuggingProgram update state error; codeCursor = {}",
+                codeCursor_);
+            return;
+    }
+    // The cursor never gives back what the run state or the operating mode took.
+    toolGroup_->setButtonEnabled(PointerPos, pointer && toolsAllowed_);
+    toolGroup_->setButtonEnabled(LocationRecord, record && toolsAllowed_);
+    debugPageButtons(debugCursor, debugRecord);
+}
+
+void CodeEditerGroup::updateEditState() {
+    // The user page's view stays read-only whatever the run state.
+    const bool textEditable = kind_ != 2;
+    if (m_programRunState || threadRunning_) {
+        lockForRun(true);
+    } else if (m_robotMode == RobotModeAuto) {
+        // What a run took comes back first; Auto then takes the row tools.
+        for (int i = 0; i < toolGroup_->managedCount(); ++i) {
+            toolGroup_->setButtonEnabled(i, true);
+        }
+        orderEditer_->setEnabled(true);
+        setEditable(false, true);
+        editor_->setEditable(textEditable, true);
+    } else {
+        editor_->setEditable(textEditable, true);
+        for (int i = 0; i < toolGroup_->managedCount(); ++i) {
+            toolGroup_->setButtonEnabled(i, true);
+        }
+        setEditable(true, false);
+    }
+    setFontSize(fontSize_);
+}
+
+void CodeEditerGroup::lockForRun(bool running) {
+    editor_->setEditable(!running && kind_ != 2, true);
+    toolsAllowed_ = !running;
+    if (ProgramDataModel::getInstance()->getRunThreadName() == threadName_ && !running) {
+        editor_->setCursorRow(0);
+        updateCodeRow();
+        for (int i = 0; i < toolGroup_->managedCount(); ++i) {
+            toolGroup_->setButtonEnabled(i, true);
+        }
+    }
+    for (int index : {PointerPos, LocationRecord, Compile}) {
+        toolGroup_->setButtonEnabled(index, !running);
+    }
+    orderEditer_->setEnabled(!running);
+    if (groupOperation_ != nullptr) {
+        groupOperation_->setEnabled(!running);
+    }
+    tellModuleName();
+    showEditorArea();
+    orderEditer_->setCurrentPage(0);
+    orderEditer_->showAllMainPages();
+}
+
+void CodeEditerGroup::setEditable(bool enabled, bool reset) {
+    toolsAllowed_ = enabled;
+    toolGroup_->setButtonEnabled(PointerPos, enabled);
+    toolGroup_->setButtonEnabled(LocationRecord, enabled);
+    if (groupOperation_ != nullptr) {
+        groupOperation_->setEnabled(enabled);
+    }
+    for (int entry : {2, 3, 4}) {
+        orderEditer_->buttonGroupWidget()->setButtonEnabled(entry, enabled);
+    }
+    orderEditer_->setEnabled(true);
+    const int page = orderEditer_->stackedWidget()->currentIndex();
+    if (reset && (page == 3 || page == 4 || page == 5)) {
+        tellModuleName();
+        showEditorArea();
+        orderEditer_->setCurrentPage(0);
+        orderEditer_->showAllMainPages();
+    }
+    panelsEditable(enabled, reset);
+}
+
+void CodeEditerGroup::openSelectRange() {
+    rangeSelect_ = true;
+}
+
+void CodeEditerGroup::runStateChanged() {
+    updateEditState();
+    refreshPointerTimer();
+}
+
+void CodeEditerGroup::doubleClicked() {
+    if (!m_programRunState && m_robotMode != RobotModeAuto) {
+        orderEditer_->selectItem(3);
+        return;
+    }
+    LOG_DEBUG("[CodeEditer::mouseDoubleClickSignals] m_programRunState = {}; m_robotMode = {}",
+              m_programRunState, m_robotMode);
+}
+
+void CodeEditerGroup::positionRecorder() {
+    QString name;
+    if (codeCursor_ == 3) {
+        QString base;
+        if (ProgramDataModel::getInstance()->getBasePointName(selectVariable_, base, true) ==
+            QLatin1String("Points")) {
+            name = base;
+        }
+    } else if (codeCursor_ == 2) {
+        QString order;
+        QString point;
+        OrderModel* orders = OrderModel::getInstance();
+        orders->isPointMoveLine(cursorRowText(), order, point, true);
+        if (orders->isMidPointOrder(order)) {
+            notice(4, QT_TRANSLATE_NOOP("QObject", "position recorder"),
+                   qtr(QT_TRANSLATE_NOOP(
+                       "QObject",
+                       "There are multiple points, cannot be updated, need to select the actual point!")));
+            return;
+        }
+        name = point;
+    }
+    LOG_DEBUG("[CodeEditerGroup::positionRecorder] recorder varName={}", name);
+    if (name.isEmpty()) {
+        notice(5, QT_TRANSLATE_NOOP("QObject", "Record Pos"),
+               qtr(QT_TRANSLATE_NOOP("QObject", "Not select a valid pos variable")));
+        return;
+    }
+    TipWindow::getInstance()->addDialogItem(
+        3, qtr("Record Pos"), qtr(QT_TRANSLATE_NOOP("QObject", "Make sure to record pos:%1?")).arg(name), {},
+        [this, name] { recordPosition(name); }, qtr("cancel"), qtr("affirm"));
+}
+
+void CodeEditerGroup::recordPosition(const QString& name) {
+    const int ret = ProgramDataModel::getInstance()->recordPointPos(name);
+    if (ret != ResultCode::Success) {
+        LOG_ERROR("[CodeEditerGroup::positionRecorder] update point={} fail, ret={}", name, ret);
+        notice(5, QT_TRANSLATE_NOOP("QObject", "Record Pos"), alarmMessage(ret));
+    }
+}
+
+// ---- Run and motion pointers ----
+
+int CodeEditerGroup::runRow() const {
+    return codePointer_->runRow().value();
+}
+
+int CodeEditerGroup::motionRow() const {
+    return codePointer_->motionRow().value();
+}
+
+void CodeEditerGroup::setRunRow(int row) {
+    codePointer_->setRunRow(row, editor_, codeRow_);
+}
+
+void CodeEditerGroup::setMotionRow(int row) {
+    codePointer_->setMotionRow(row, editor_, codeRow_);
+}
+
+void CodeEditerGroup::showRunPointer(const QString& thread, const QString& module, int row, bool write) {
+    if (module != moduleName_) {
+        setRunRow(0);
+        return;
+    }
+    setRunRow(row);
+    if (write) {
+        ProgramDataModel::getInstance()->setRunPointer(thread, module, row);
+    }
+    if (RbParaModel::getInstance()->pointerFollow()) {
+        editor_->setCursorRow(row);
+        updateCodeRow();
+    }
+}
+
+void CodeEditerGroup::runRowFromModel() {
     QString module;
     int row = 0;
     if (ProgramDataModel::getInstance()->getThreadRunPointer(threadName_, module, row)) {
-        runRow_ = module == moduleName_ ? pointerRow(row) : 0;
+        setRunRow(module == moduleName_ ? row : 0);
     }
+}
+
+void CodeEditerGroup::updateRunPointer() {
+    runRowFromModel();
     motionPointerFromModel();
 }
 
@@ -122,28 +739,28 @@ int CodeEditerGroup::motionRowOf(int controllerRow) const {
     if (!model->getRunPointer(model->getThreadIndex(threadName_), controllerRow, thread, module, row)) {
         return 0;
     }
-    return module == moduleName_ ? pointerRow(row) : 0;
+    return module == moduleName_ ? row : 0;
 }
 
 void CodeEditerGroup::motionPointerFromModel() {
     ProgramDataModel* model = ProgramDataModel::getInstance();
     if (model->getRunThreadName() != threadName_) {
-        motionRow_ = 0;
+        setMotionRow(0);
         return;
     }
     const int controllerRow = model->getMotionRow();
-    motionRow_ = controllerRow < 1 ? 0 : motionRowOf(controllerRow);
+    setMotionRow(controllerRow < 1 ? 0 : motionRowOf(controllerRow));
 }
 
 void CodeEditerGroup::updateMotionPointer() {
     ProgramDataModel* model = ProgramDataModel::getInstance();
     if (model->getRunThreadName() != threadName_) {
-        motionRow_ = 0;
+        setMotionRow(0);
         return;
     }
     const int controllerRow = RbParaModel::getInstance()->readSportRow();
     model->setMotionRow(controllerRow);
-    motionRow_ = motionRowOf(controllerRow);
+    setMotionRow(motionRowOf(controllerRow));
 }
 
 void CodeEditerGroup::readRunPointer() {
@@ -151,17 +768,17 @@ void CodeEditerGroup::readRunPointer() {
     ProgramDataModel* model = ProgramDataModel::getInstance();
     const int index = model->getThreadIndex(threadName_);
     if (index < 0 || index >= rows.size()) {
-        runRow_ = 0;
+        setRunRow(0);
         return;
     }
     QString thread;
     QString module;
     int row = 0;
     if (!model->getRunPointer(index, rows[index], thread, module, row)) {
-        runRow_ = 0;
+        setRunRow(0);
         return;
     }
-    runRow_ = module == moduleName_ ? pointerRow(row) : 0;
+    showRunPointer(threadName_, module, row, false);
 }
 
 void CodeEditerGroup::changeTimerSignals(bool on) {
@@ -190,11 +807,7 @@ void CodeEditerGroup::changeTimerSignals(bool on) {
         updateMotionPointer();
         readRunPointer();
     }
-    QString module;
-    int row = 0;
-    if (ProgramDataModel::getInstance()->getThreadRunPointer(threadName_, module, row)) {
-        runRow_ = module == moduleName_ ? pointerRow(row) : 0;
-    }
+    runRowFromModel();
     motionPointerFromModel();
 }
 
@@ -202,32 +815,183 @@ void CodeEditerGroup::refreshPointerTimer() {
     changeTimerSignals(m_programRunState || threadRunning_);
 }
 
-void CodeEditerGroup::runStateChanged() {
-    m_programRunState = RbParaModel::getInstance()->robotMoveThread();
-    threadRunning_ = ProgramDataModel::getInstance()->checkThreadIsRunning(threadName_);
-    refreshPointerTimer();
+void CodeEditerGroup::debuggingProgramFunc(int index) {
+    LOG_DEBUG("[CodeEditerGroup::debuggingProgramFunc] Debugging Function index = {}", index);
+    if (index == 0) {
+        runPointerToMain();
+    } else if (index == 1) {
+        runPointerToCursor();
+    }
 }
+
+void CodeEditerGroup::runPointerToCursor() {
+    int row = editor_->getCurRow();
+    if (codeCursor_ == 4) {
+        int last = -1;
+        editor_->getSelectRange(row, last);
+    }
+    showRunPointer(threadName_, moduleName_, row, true);
+    updateCodeRow();
+}
+
+void CodeEditerGroup::runPointerToMain() {
+    ProgramDataModel* model = ProgramDataModel::getInstance();
+    auto fail = [](const char* text) {
+        notice(5, QT_TRANSLATE_NOOP("QObject", "Set run pointer"), qtr(text));
+    };
+    const QStringList modules = model->findMainModule(threadName_);
+    if (modules.size() != 1) {
+        fail(QT_TRANSLATE_NOOP("QObject", "Current thread's number of Main-Module != 1."));
+        return;
+    }
+    const QString module = modules.front();
+    QString routine;
+    for (const QString& name : model->getModuleFuncNames(module)) {
+        if (name.startsWith(QLatin1String("main"))) {
+            routine = name;
+            break;
+        }
+    }
+    if (routine.isEmpty()) {
+        fail(QT_TRANSLATE_NOOP("QObject", "Current module's number of Main-Func != 1."));
+        return;
+    }
+    RobotRaskModel* store = RobotRaskModel::getInstance();
+    const QStringList rows =
+        store->getModuleText(store->getCurProjectName(), threadName_, module).split(QLatin1Char('\n'));
+    const int header = rows.indexOf(QStringLiteral("Func ") + routine + QStringLiteral("()"));
+    if (header < 0) {
+        fail(QT_TRANSLATE_NOOP("QObject", "Not find Main-Func row."));
+        return;
+    }
+    const int row = header + 1;
+    if (module != moduleName_) {
+        model->setRunPointer(threadName_, module, row);
+        setRunRow(0);
+    } else {
+        model->setRunPointer(threadName_, moduleName_, row);
+        setRunRow(row);
+    }
+}
+
+int CodeEditerGroup::cursorToFunction(const QString& text, bool move) {
+    const QString fileName = RobotRaskModel::getInstance()->getExistingFileName(modulePath_);
+    const CodeParser parser(editor_->toPlainText(), QString(), fileName);
+    const QVector<int> rows = parser.findRow(text);
+    const int result = rows.isEmpty() ? -1 : rows.front();
+    if (move) {
+        editor_->setCursorRow(result + 1);
+        updateCodeRow();
+    }
+    return result;
+}
+
+void CodeEditerGroup::runPointerToFunction(const QString& text) {
+    cursorToFunction(text, true);
+    runPointerToCursor();
+    updateCodeRow();
+}
+
+// ---- Show and hide ----
 
 void CodeEditerGroup::showEvent(QShowEvent* event) {
     MurakBackLoadWidget::showEvent(event);
-    runStateChanged();
+    updateCodeRow();
     RbParaModel* params = RbParaModel::getInstance();
-    if (!motionConnection_) {
-        motionConnection_ = connect(ProgramDataModel::getInstance(), &ProgramDataModel::changedMotionPointer,
-                                    this, &CodeEditerGroup::motionPointerFromModel);
-        moveThreadConnection_ =
-            connect(params, &RbParaModel::changeRobotMoveThread, this, &CodeEditerGroup::runStateChanged);
-        threadStateConnection_ =
-            connect(params, &RbParaModel::threadRunStateChanged, this, &CodeEditerGroup::runStateChanged);
+    ProgramDataModel* model = ProgramDataModel::getInstance();
+    m_programRunState = params->robotMoveThread();
+    m_robotMode = params->robotMode();
+    threadRunning_ = model->checkThreadIsRunning(threadName_);
+    updateEditState();
+    refreshPointerTimer();
+    if (shownConnections_.isEmpty()) {
+        shownConnections_ << connect(params, &RbParaModel::changeRobotMoveThread, this, [this](bool value) {
+            m_programRunState = value;
+            runStateChanged();
+        });
+        shownConnections_ << connect(params, &RbParaModel::changeRobotMode, this, [this](RobotMode mode) {
+            m_robotMode = mode;
+            runStateChanged();
+        });
+        shownConnections_ << connect(params, &RbParaModel::threadRunStateChanged, this, [this] {
+            threadRunning_ = ProgramDataModel::getInstance()->checkThreadIsRunning(threadName_);
+            runStateChanged();
+        });
+        shownConnections_ << connect(model, &ProgramDataModel::changedMotionPointer, this,
+                                     &CodeEditerGroup::motionPointerFromModel);
     }
 }
 
 void CodeEditerGroup::hideEvent(QHideEvent* event) {
-    for (QMetaObject::Connection* connection :
-         {&motionConnection_, &moveThreadConnection_, &threadStateConnection_}) {
-        disconnect(*connection);
-        *connection = {};
+    updateLineNumberSwitching();
+    for (const QMetaObject::Connection& connection : shownConnections_) {
+        disconnect(connection);
     }
+    shownConnections_.clear();
     changeTimerSignals(false);
     MurakBackLoadWidget::hideEvent(event);
+}
+
+// ---- Side panel and group operations ----
+
+void CodeEditerGroup::buildSidePanel() {}
+
+void CodeEditerGroup::editPageState(EditState, bool) {}
+
+void CodeEditerGroup::editPageResetRange() {}
+
+void CodeEditerGroup::debugPageButtons(bool, bool) {}
+
+void CodeEditerGroup::panelsEditable(bool, bool) {}
+
+void CodeEditerGroup::setAddOrderMotionThread() {}
+
+void CodeEditerGroup::groupOperationClicked(int) {}
+
+void CodeEditerGroup::mirrorGroupStates() {}
+
+void CodeEditerGroup::cursorMovedForEditPage() {}
+
+void CodeEditerGroup::connectEditPage() {}
+
+ButtonGroup_H* CodeEditerGroup::groupOperationButtons() {
+    return groupOperation_;
+}
+
+void CodeEditerGroup::resetSidePanel() {
+    showEditorArea();
+    orderEditer_->setCurrentPage(0);
+    orderEditer_->showAllMainPages();
+}
+
+void CodeEditerGroup::hideEditorArea() {
+    if (editorArea_->isHidden()) {
+        return;
+    }
+    editorArea_->hide();
+    orderEditer_->setMaximumWidth(800);
+    if (groupOperation_ != nullptr) {
+        groupOperation_->hide();
+    }
+}
+
+void CodeEditerGroup::showEditorArea() {
+    if (!editorArea_->isHidden()) {
+        return;
+    }
+    editorArea_->show();
+    orderEditer_->setFixedWidth(300);
+    if (groupOperation_ != nullptr) {
+        groupOperation_->show();
+    }
+}
+
+void CodeEditerGroup::toggleSidePanel() {
+    if (toggle_->isSelected()) {
+        orderEditer_->hide();
+        orderEditer_->setCurrentPage(0);
+    } else {
+        orderEditer_->show();
+    }
+    toggle_->setSelected(!toggle_->isSelected());
 }

@@ -1,28 +1,92 @@
 #pragma once
 
+#include <QFont>
+#include <QMap>
 #include <QMetaObject>
 #include <QString>
 #include <QStringList>
 
 #include "widgets/murakbackloadwidget.h"
 
+class AddOrderWidget;
+class BaseButton;
+class ButtonGroup_H;
+class ChangeOrderWidget;
 class CodeEditer;
+class CodeeditorWidget;
+class CodePointer;
+class CodeRow;
+class DebuggingProgramWidget;
+class EditProgramWidget;
+class FuncManagementWidget;
+class OrderEditer;
+class OrderEditerButtonGroup;
+class ProcedureStatementWidget;
+class QAbstractButton;
 class QHBoxLayout;
+class ScrollAreaWidget;
 
-// The program editor page of one module file of the open project. Kind 2 is the read-only view
-// of the user operation page: the module text with its run and motion pointer rows. The full
-// editor's tool column, side panel and row editing come with the editor page itself.
+// The program editor page of one module file of the open project: the pointer column, the line
+// numbers and the text side by side, a column of tool buttons and, for the full editor (kind 0),
+// the side panel with its panels and the row of group operations. Kind 2 is the read-only view of
+// the user operation page: pointers, line numbers, text and tool column only.
 class CodeEditerGroup : public MurakBackLoadWidget {
     Q_OBJECT
 public:
+    // Tool buttons, by index in the tool column.
+    enum ToolButton {
+        PointerPos = 0,
+        PreviousPage = 1,
+        Amplify = 2,
+        Reduce = 3,
+        NextPage = 4,
+        LocationRecord = 5,
+        Compile = 6,
+    };
+
     // Kind 0 registers as the program editor, kind 2 as the second (read-only) one; other kinds
     // are built without registration and without layout.
     CodeEditerGroup(QWidget* parent, int kind);
     ~CodeEditerGroup() override;
 
-    // Opens a module through the project-file model: a missing file or a failed read is reported
-    // to the operator, and the editor keeps its text.
+    // Opens a module through the project-file model. A missing file, and a file that cannot be
+    // read, leave the open module as it is.
     void setFilePath(const QString& project, const QString& thread, const QString& module);
+    // Row moves of the pendant's keys while shown; applied when the page hides.
+    void addOffsetNum(int n);
+    int offsetNum() const { return offsetNum_; }
+    void updateLineNumberSwitching();
+    // The row refresh: line numbers, scroll position, cursor row, pointers and cursor state.
+    void updateCodeRow();
+    // The cursor to the row (when the editor has it) and the row refresh.
+    void moveCursorToRow(int row);
+    void setFontSize(int size);
+    int fontSize() const { return fontSize_; }
+    int lineNumberDigits() const { return digits_; }
+    // Rows per page of the editor's viewport.
+    int pageRows() const;
+    void compile();
+
+    // ---- Cursor state and edit permissions ----
+    void updateCursorState();
+    // The tool and debug buttons for the current cursor state.
+    void changeCursorstate();
+    // The edit permissions for the run state and the operating mode.
+    void updateEditState();
+    // Tool buttons, group operations and side-panel entries that need an idle, manual program;
+    // with reset an open add, change or edit panel is closed.
+    void setEditable(bool enabled, bool reset);
+    void positionRecorder();
+    // The next cursor move ends a range from the selection to the touched row.
+    void openSelectRange();
+    int codeCursor() const { return codeCursor_; }
+    QString selectedVariable() const { return selectVariable_; }
+    bool programRunState() const { return m_programRunState; }
+    int robotMode() const { return m_robotMode; }
+    bool isThreadRunning() const { return threadRunning_; }
+    bool isRangeSelectMode() const { return rangeSelect_; }
+
+    // ---- Run and motion pointers ----
     // Shows the run pointer the program model holds for the open thread, then the motion pointer.
     void updateRunPointer();
     // Reads both pointers from the controller every 100 ms while on; off, takes them once more
@@ -31,6 +95,20 @@ public:
     // On exactly while a program runs or the open thread runs.
     void refreshPointerTimer();
     bool isPointerRealTime() const { return m_pointerRealTime; }
+    void debuggingProgramFunc(int index);
+    void runPointerToMain();
+    void runPointerToCursor();
+    // The cursor to the routine and the run pointer onto its first statement row.
+    void runPointerToFunction(const QString& text);
+    // The first row matching the text, -1 when none; with move the cursor goes below it.
+    int cursorToFunction(const QString& text, bool move);
+
+    // ---- Side panel and group operations ----
+    ButtonGroup_H* groupOperationButtons();
+    void resetSidePanel();
+    void showEditorArea();
+    void hideEditorArea();
+    void toggleSidePanel();
 
     int kind() const { return kind_; }
     QString projectName() const { return projectName_; }
@@ -39,13 +117,31 @@ public:
     QString modulePath() const { return modulePath_; }
     bool isMotionThread() const { return motionThread_; }
     CodeEditer* editor() const { return editor_; }
+    CodeRow* lineNumbers() const { return codeRow_; }
+    CodePointer* pointerColumn() const { return codePointer_; }
+    OrderEditerButtonGroup* toolButtons() const { return toolGroup_; }
+    ScrollAreaWidget* toolColumn() const { return toolColumn_; }
+    BaseButton* sidePanelToggle() const { return toggle_; }
+    OrderEditer* sidePanel() const { return orderEditer_; }
+    QWidget* editorArea() const { return editorArea_; }
+    EditProgramWidget* editPage() const { return editPage_; }
+    AddOrderWidget* addOrderPage() const { return addOrderPage_; }
+    ChangeOrderWidget* changeOrderPage() const { return changeOrderPage_; }
+    DebuggingProgramWidget* debugPage() const { return debugPage_; }
+    FuncManagementWidget* routinePage() const { return routinePage_; }
+    ProcedureStatementWidget* statementPage() const { return statementPage_; }
+    // The group-operation row as built so far; null before the first groupOperationButtons.
+    ButtonGroup_H* groupOperationRow() const { return groupOperation_; }
     // The pointer column's rows; 0 is no pointer.
-    int runRow() const { return runRow_; }
-    int motionRow() const { return motionRow_; }
+    int runRow() const;
+    int motionRow() const;
 
 signals:
+    void changeCursorstate(int codeCursor);
+    void changeCenterVariant(QString centerVariant);
     int saveModuleFile(QString path, QString text);
     int laodModuleFile(QString path, QString& text);
+    void doneUpdateCodeRow();
     QStringList getPathNumber(QString path);
     QStringList getFileNumber(QString path);
 
@@ -54,18 +150,52 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    // A row the editor does not have is no pointer.
-    int pointerRow(int row) const;
-    // The motion pointer from the program model's cached motion row.
-    void motionPointerFromModel();
-    // The controller's run row of the open thread, translated into a row of the open module.
-    void readRunPointer();
-    // The controller's motion row, stored in the program model, as a row of the open module.
-    void updateMotionPointer();
-    // The motion row of controller row r of the run thread; 0 outside the open module.
-    int motionRowOf(int controllerRow) const;
-    // Run state, operating mode or a thread's run state changed: the refresh follows.
+    void addToolButtons();
+    void buildLayout();
+    void connectSignals();
+    void buildSidePanel();
+    void toolButtonClicked(int index);
+    void scrollCoupling(int value);
+    void saveText(const QString& text);
+    void updateLineNumbers();
+    void setLineNumberWidth();
+    // The page that holds a kind-0 editor page; null for none.
+    CodeeditorWidget* ownerPage() const;
+    void tellModuleName();
+
+    // Cursor states.
+    void wordTest(const QString& word, int row, bool& variable, int& first, int& last) const;
+    void statementSelection(int row, int first, int last);
+    void setCodeCursor(int state);
+    void lockForRun(bool running);
     void runStateChanged();
+    void doubleClicked();
+    void recordPosition(const QString& name);
+    QString cursorRowText() const;
+
+    // Pointers.
+    void showRunPointer(const QString& thread, const QString& module, int row, bool write);
+    void setRunRow(int row);
+    void setMotionRow(int row);
+    void motionPointerFromModel();
+    void readRunPointer();
+    void updateMotionPointer();
+    int motionRowOf(int controllerRow) const;
+    void runRowFromModel();
+
+    // The panels' side of the cursor state and the permissions.
+    enum EditState { EditRoutineRow, EditPlaceholder, EditStatement, EditRange };
+    void editPageState(EditState state, bool changeOrder = false);
+    void editPageResetRange();
+    void debugPageButtons(bool cursor, bool record);
+    void panelsEditable(bool enabled, bool reset);
+    void setAddOrderMotionThread();
+
+    // Group operations.
+    void groupOperationClicked(int index);
+    void mirrorGroupStates();
+    void cursorMovedForEditPage();
+    void connectEditPage();
 
     int kind_;
     QString projectName_;
@@ -73,17 +203,41 @@ private:
     QString moduleName_;
     QString modulePath_;
     bool motionThread_ = false;
-    bool threadRunning_ = false;
+    int fontSize_ = 14;
+    int maxFontSize_ = 40;
+    int minFontSize_ = 10;
+    int digits_ = 1;
+    int offsetNum_ = 0;
+    QFont font_;
     QHBoxLayout* mainLayout_ = nullptr;
     QWidget* editorArea_ = nullptr;
+    CodeRow* codeRow_ = nullptr;
+    CodePointer* codePointer_ = nullptr;
     CodeEditer* editor_ = nullptr;
-    int runRow_ = 0;
-    int motionRow_ = 0;
-    bool m_programRunState = false;
+    OrderEditerButtonGroup* toolGroup_ = nullptr;
+    ScrollAreaWidget* toolColumn_ = nullptr;
+    BaseButton* toggle_ = nullptr;
+    OrderEditer* orderEditer_ = nullptr;
+    EditProgramWidget* editPage_ = nullptr;
+    bool rangeSelect_ = false;
+    bool rangeEnded_ = false;
     bool m_pointerRealTime = false;
-    QMetaObject::Connection motionConnection_;
-    QMetaObject::Connection moveThreadConnection_;
-    QMetaObject::Connection threadStateConnection_;
+    // False while the run state or the operating mode keeps the row tools off.
+    bool toolsAllowed_ = true;
+    // Before the first evaluation no state is announced.
+    int codeCursor_ = 0;
+    QString selectVariable_;
+    ButtonGroup_H* groupOperation_ = nullptr;
+    QMap<QAbstractButton*, QAbstractButton*> buttonMap_;
+    bool m_programRunState = false;
+    int m_robotMode = 0;
+    bool threadRunning_ = false;
+    AddOrderWidget* addOrderPage_ = nullptr;
+    ChangeOrderWidget* changeOrderPage_ = nullptr;
+    DebuggingProgramWidget* debugPage_ = nullptr;
+    FuncManagementWidget* routinePage_ = nullptr;
+    ProcedureStatementWidget* statementPage_ = nullptr;
+    QList<QMetaObject::Connection> shownConnections_;
     QMetaObject::Connection motionTickConnection_;
     QMetaObject::Connection runTickConnection_;
 };

@@ -8364,6 +8364,54 @@ Please try again in %1 s.</source>
         <translation>打开模块文件</translation>
     </message>
     <message>
+        <source>Pointer Pos</source>
+        <translation>指针定位</translation>
+    </message>
+    <message>
+        <source>Previous Page</source>
+        <translation>上一页</translation>
+    </message>
+    <message>
+        <source>Amplify</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>Reduce</source>
+        <translation>缩小</translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation>下一页</translation>
+    </message>
+    <message>
+        <source>Location Record</source>
+        <translation>位置记录</translation>
+    </message>
+    <message>
+        <source>Expand Contract</source>
+        <translation>展开收起</translation>
+    </message>
+    <message>
+        <source>position recorder</source>
+        <translation>位置记录器</translation>
+    </message>
+    <message>
+        <source>There are multiple points, cannot be updated, need to select the actual point!</source>
+        <translation>存在多个点位，无法更新，请选择实际的点！</translation>
+    </message>
+    <message>
+        <source>Not select a valid pos variable</source>
+        <translation>未选择有效的位置变量</translation>
+    </message>
+    <message>
+        <source>Current thread&apos;s number of Main-Module != 1.</source>
+        <translation>当前线程的主模块数量不为1。</translation>
+    </message>
+    <message>
+        <source>Current module&apos;s number of Main-Func != 1.</source>
+        <translation>当前模块的主函数数量不为1。</translation>
+    </message>
+    <message>
         <source>Open module file fail;The module does not exist,or no module is selected.</source>
         <translation>打开模块文件失败；模块不存在，或未选择模块。</translation>
     </message>

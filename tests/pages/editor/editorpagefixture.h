@@ -1,0 +1,133 @@
+#pragma once
+
+// The program editor page's tests: a project of their own with the motion thread T1 and its main
+// module M1, controller-sim behind the pendant's link, pages made on the test's window.
+#include <QLabel>
+#include <QPointer>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <memory>
+#include <vector>
+
+#include "catalog/alarmcatalog.h"
+#include "catalog/datatypecatalog.h"
+#include "catalog/orders/ordermodel.h"
+#include "fixture.h"
+#include "pages/editor/codeediter.h"
+#include "pages/editor/codeeditergroup.h"
+#include "params/rbparamodel.h"
+#include "program/model/programdatamodel.h"
+#include "program/project/robotraskmodel.h"
+#include "widgets/fullscreendialog.h"
+#include "widgets/tipwindow.h"
+
+namespace editorpage {
+
+// Rows: 0 main's head, 1 a linear move to P1, 2..4 an If block, 5 a circular move, 6 the end, 7 empty.
+const QString kModule = QStringLiteral(
+    "Func main()\n"
+    "    MoveL P1, V200, Zone0, Tool0;\n"
+    "    If n == 1 Then\n"
+    "        n = 2;\n"
+    "    Endif\n"
+    "    MoveC P1, P2, V200, Zone0, Tool0;\n"
+    "Endfunc\n");
+
+}  // namespace editorpage
+
+class EditorPageTest : public LinkedTest {
+protected:
+    void SetUp() override {
+        LinkedTest::SetUp();
+        clearTips();
+        setLinkState(2);
+        setRights(~0ULL);
+        RbParaModel* params = RbParaModel::getInstance();
+        params->updateRobotStatus(5, "0");
+        params->updateRobotStatus(1, "0");
+        params->setPointerFollow(false);
+        // The catalogues the checker and the cursor words read.
+        buildDataTypeTable();
+        buildAlarmTable();
+        OrderModel::getInstance()->buildOrders();
+        project_ = std::make_unique<ProjectFolder>();
+        project_->addThread("T1", true, {{"M1", editorpage::kModule}});
+        project_->open();
+        // The module's variables, so that it compiles.
+        QStringList zeros;
+        for (int i = 0; i < 18; ++i) {
+            zeros << QStringLiteral("0");
+        }
+        ProgramDataModel* model = ProgramDataModel::getInstance();
+        for (const char* point : {"P1", "P2"}) {
+            ASSERT_TRUE(
+                model->insertVariable("Points", point, 1, {"0", "0", "0"}, QVariantList{zeros}, true));
+        }
+        ASSERT_TRUE(
+            model->insertVariable("Int", "n", 1, {"0", "0", "0"}, QVariantList{QStringList{"1"}}, true));
+        ASSERT_TRUE(project_->open());
+        OrderModel::getInstance()->setOperandTyping(model);
+        window()->resize(800, 480);
+        window()->show();
+    }
+    void TearDown() override {
+        for (const QPointer<CodeEditerGroup>& page : pages_) {
+            delete page.data();
+        }
+        RbParaModel* params = RbParaModel::getInstance();
+        params->updateRobotStatus(5, "0");
+        params->updateRobotStatus(1, "0");
+        params->setPointerFollow(false);
+        clearTips();
+        project_.reset();
+        LinkedTest::TearDown();
+    }
+    static TipWindow* tips() { return TipWindow::getInstance(); }
+    static void clearTips() {
+        tips()->clearDialogItems();
+        tips()->hide();
+        FullscreenDialog::getInstance()->release();
+    }
+    static QString shownTitle() { return tips()->findChild<QLabel*>("MyCommonLabelF18Bold")->text(); }
+    static QString shownText() { return tips()->findChild<QTextEdit*>("MyCommonLabelF16")->toPlainText(); }
+    // A shown page of the kind filling the window, with M1 of T1 open.
+    CodeEditerGroup* openPage(int kind) {
+        auto* page = new CodeEditerGroup(window(), kind);
+        pages_.emplace_back(page);
+        page->setGeometry(0, 0, 800, 480);
+        page->show();
+        page->setFilePath(QStringLiteral("project1"), QStringLiteral("T1"), QStringLiteral("M1"));
+        QCoreApplication::processEvents();
+        return page;
+    }
+    // Puts the text cursor into the row at the column, as a tap there does.
+    static void touch(CodeEditerGroup* page, int row, int column) {
+        CodeEditer* editor = page->editor();
+        QTextCursor cursor(editor->document()->findBlockByNumber(row));
+        cursor.setPosition(cursor.position() + column);
+        editor->setTextCursor(cursor);
+    }
+
+    static int threadIndex() {
+        ProgramDataModel* model = ProgramDataModel::getInstance();
+        if (model->getThreadIndex("T1") < 0) {
+            QString code;
+            EXPECT_EQ(RobotRaskModel::getInstance()->loadAllModuleContent(0, "T1", code), 50001);
+        }
+        return model->getThreadIndex("T1");
+    }
+    // The first row of a module of T1 in the thread's text as the controller gets it.
+    static int firstRowOf(const QString& module) {
+        for (const ModuleRowRange& range :
+             ProgramDataModel::getInstance()->moduleRowRanges().value(threadIndex())) {
+            if (range.moduleName == module) {
+                return range.firstRow;
+            }
+        }
+        return -1;
+    }
+
+    std::unique_ptr<ProjectFolder> project_;
+    std::vector<QPointer<CodeEditerGroup>> pages_;
+};
