@@ -70,6 +70,7 @@ void CodeeditorWidget::initLayout() {
     top->addWidget(m_modulesComboBox);
     top->addWidget(m_buttonBack);
     top->addStretch();
+    top->addWidget(m_codeEditerGroup->groupOperationButtons());
     m_layout->addLayout(top);
     m_codeEditerGroup->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_layout->addWidget(m_codeEditerGroup);
@@ -88,6 +89,7 @@ void CodeeditorWidget::initBackFunc() {
             LOG_ERROR("[CodeeditorWidget::initBackFunc] m_codeEditerGroup is nullptr;");
             return;
         }
+        m_codeEditerGroup->resetSidePanel();
     };
     m_backFunc = m_ownBackFunc;
 }
@@ -95,6 +97,7 @@ void CodeeditorWidget::initBackFunc() {
 void CodeeditorWidget::updateEnabled() {
     BaseSecond::updateEnabled();
     if (isOperable()) {
+        m_codeEditerGroup->updateEditState();
         m_codeEditerGroup->refreshPointerTimer();
     }
 }
@@ -105,9 +108,6 @@ void CodeeditorWidget::openCodeEditor() {
     const QString module = m_codeMain->getModuleName();
     if (m_codeEditerGroup != nullptr) {
         m_codeEditerGroup->setFilePath(m_codeMain->getProjectName(), m_codeMain->getThreadName(), module);
-        if (m_codeEditerGroup->moduleName() == module) {
-            setModuleName(module);
-        }
     }
     m_modulesComboBox->setCurrentTextSilently(module);
 }
