@@ -20,12 +20,18 @@
 #include "app/main/keyboardmodel.h"
 #include "catalog/orders/alarmlookup.h"
 #include "catalog/orders/ordermodel.h"
+#include "pages/editor/addorderwidget.h"
+#include "pages/editor/changeorderwidget.h"
 #include "pages/editor/codeediter.h"
 #include "pages/editor/codeeditorwidget.h"
 #include "pages/editor/codepointer.h"
 #include "pages/editor/coderow.h"
+#include "pages/editor/debuggingprogramwidget.h"
+#include "pages/editor/editprogramwidget.h"
+#include "pages/editor/funcmanagementwidget.h"
 #include "pages/editor/orderediter.h"
 #include "pages/editor/orderediterbuttongroup.h"
+#include "pages/editor/procedurestatementwidget.h"
 #include "params/rbparamodel.h"
 #include "program/checker/codeparser.h"
 #include "program/model/programdatamodel.h"
@@ -81,6 +87,7 @@ CodeEditerGroup::CodeEditerGroup(QWidget* parent, int kind)
     toggle_ = new BaseButton(QStringLiteral("general"), QStringLiteral(":/image/svg/code/enter_into1.svg"),
                              QStringLiteral(":/image/svg/code/codeEditer_unfold1.svg"), QString(), this);
     orderEditer_ = new OrderEditer(this);
+    editPage_ = new EditProgramWidget(this);
 
     addToolButtons();
     toolGroup_->getLayout()->setSpacing(5);
@@ -156,6 +163,7 @@ void CodeEditerGroup::buildLayout() {
         // The read-only view: nothing but the text and its tools.
         toolGroup_->getLayout()->setSpacing(12);
         orderEditer_->hide();
+        editPage_->hide();
         toggle_->hide();
         editor_->setReadOnly(true);
     }
@@ -278,7 +286,12 @@ void CodeEditerGroup::setFilePath(const QString& project, const QString& thread,
     orderEditer_->selectItem(-1);
     RobotRaskModel* store = RobotRaskModel::getInstance();
     const QString path = store->getModulePath(project, thread, module);
-    if (!QFileInfo(path).isFile()) {
+    // A name is one folder entry: one that climbs out of the project opens nothing.
+    auto oneEntry = [](const QString& name) {
+        return !name.isEmpty() && name != QLatin1String("..") && !name.contains(QLatin1Char('/')) &&
+               !name.contains(QLatin1Char('\\'));
+    };
+    if (!oneEntry(project) || !oneEntry(thread) || !oneEntry(module) || !QFileInfo(path).isFile()) {
         notice(5, QT_TRANSLATE_NOOP("QObject", "Open module file"),
                qtr(QT_TRANSLATE_NOOP(
                    "QObject", "Open module file fail;The module does not exist,or no module is selected.")));
@@ -934,27 +947,237 @@ void CodeEditerGroup::hideEvent(QHideEvent* event) {
 
 // ---- Side panel and group operations ----
 
-void CodeEditerGroup::buildSidePanel() {}
+namespace {
 
-void CodeEditerGroup::editPageState(EditState, bool) {}
+struct GroupOperationInfo {
+    const char* tip;
+    const char* icon;
+    const char* selectedIcon;
+    int editButton;  // the edit page's button it stands for, -1 none
+};
 
-void CodeEditerGroup::editPageResetRange() {}
+const GroupOperationInfo kGroupOperations[] = {
+    {QT_TRANSLATE_NOOP("QObject", "Revoke"), "GroupOperation_Revoke.svg", nullptr, EditProgramWidget::Revoke},
+    {QT_TRANSLATE_NOOP("QObject", "Recovery"), "GroupOperation_Redo.svg", nullptr,
+     EditProgramWidget::Recovery},
+    {QT_TRANSLATE_NOOP("QObject", "Add"), "creation.svg", nullptr, -1},
+    {QT_TRANSLATE_NOOP("QObject", "Cut"), "GroupOperation_Cut.svg", nullptr, EditProgramWidget::Cut},
+    {QT_TRANSLATE_NOOP("QObject", "Copy"), "GroupOperation_Copy.svg", nullptr, EditProgramWidget::Copy},
+    {QT_TRANSLATE_NOOP("QObject", "Paste"), "GroupOperation_Paste.svg", nullptr,
+     EditProgramWidget::PasteBelow},
+    {QT_TRANSLATE_NOOP("QObject", "Note"), "GroupOperation_Note.svg", "GroupOperation_CancelNote.svg",
+     EditProgramWidget::Note},
+    {QT_TRANSLATE_NOOP("QObject", "Del"), "GroupOperation_Del.svg", nullptr, EditProgramWidget::Delete},
+    {QT_TRANSLATE_NOOP("QObject", "Select Range"), "GroupOperation_SelectRange_off.svg", nullptr,
+     EditProgramWidget::SelectRange},
+    {QT_TRANSLATE_NOOP("QObject", "Load"), "GroupOperation_Load.svg", nullptr, -1},
+    {QT_TRANSLATE_NOOP("QObject", "Down"), "GroupOperation_Down.svg", nullptr, -1},
+};
 
-void CodeEditerGroup::debugPageButtons(bool, bool) {}
+QString codeIcon(const char* name) {
+    return name == nullptr ? QString() : QStringLiteral(":/image/svg/code/") + QString::fromLatin1(name);
+}
 
-void CodeEditerGroup::panelsEditable(bool, bool) {}
+}  // namespace
 
-void CodeEditerGroup::setAddOrderMotionThread() {}
+void CodeEditerGroup::buildSidePanel() {
+    CodeeditorWidget* owner = ownerPage();
+    statementPage_ = new ProcedureStatementWidget(orderEditer_);
+    routinePage_ = new FuncManagementWidget(orderEditer_);
+    addOrderPage_ = new AddOrderWidget(orderEditer_);
+    changeOrderPage_ = new ChangeOrderWidget(orderEditer_);
+    debugPage_ = new DebuggingProgramWidget(orderEditer_);
+    const QList<QPair<const char*, BaseOrderEditerItem*>> panels = {
+        {QT_TRANSLATE_NOOP("QObject", "appStatement"), statementPage_},
+        {QT_TRANSLATE_NOOP("QObject", "funcAdmin"), routinePage_},
+        {QT_TRANSLATE_NOOP("QObject", "addOrder"), addOrderPage_},
+        {QT_TRANSLATE_NOOP("QObject", "changeOrder"), changeOrderPage_},
+        {QT_TRANSLATE_NOOP("QObject", "compileFunc"), editPage_},
+        {QT_TRANSLATE_NOOP("QObject", "debugDunc"), debugPage_},
+    };
+    for (const auto& panel : panels) {
+        panel.second->setCodeeditorWidget(owner);
+        orderEditer_->addItem(qtr(panel.first), panel.second);
+    }
 
-void CodeEditerGroup::groupOperationClicked(int) {}
+    connect(statementPage_, &ProcedureStatementWidget::openVarEditWidget, this,
+            &CodeEditerGroup::hideEditorArea);
+    connect(statementPage_, &ProcedureStatementWidget::closeVarEditWidget, this,
+            &CodeEditerGroup::showEditorArea);
+    connect(routinePage_, &FuncManagementWidget::cursortoFunctionSignal, this,
+            &CodeEditerGroup::cursorToFunction, Qt::DirectConnection);
+    connect(ProgramDataModel::getInstance(), &ProgramDataModel::compileDone, routinePage_,
+            &FuncManagementWidget::refreshList);
+    for (OrderEditerItem* orders : std::initializer_list<OrderEditerItem*>{addOrderPage_, changeOrderPage_}) {
+        connect(orders, &OrderEditerItem::addInstruction, editor_, &CodeEditer::addInstruction);
+        connect(orders, &OrderEditerItem::hideEditerWidget, this, &CodeEditerGroup::hideEditorArea);
+        connect(orders, &OrderEditerItem::showEditerWidget, this, &CodeEditerGroup::showEditorArea);
+        // From the event loop, after the refresh that announced it has returned.
+        connect(this, &CodeEditerGroup::doneUpdateCodeRow, orders, &OrderEditerItem::reloadOrder,
+                Qt::QueuedConnection);
+    }
+    connect(debugPage_, &BaseOrderEditerItem::buttonGroupClick, this, &CodeEditerGroup::debuggingProgramFunc);
+    connect(debugPage_, &DebuggingProgramWidget::cursortoFunctionSignal, this,
+            &CodeEditerGroup::runPointerToFunction);
+    connectEditPage();
+}
 
-void CodeEditerGroup::mirrorGroupStates() {}
+void CodeEditerGroup::connectEditPage() {
+    connect(editor_, &QPlainTextEdit::cursorPositionChanged, this, &CodeEditerGroup::cursorMovedForEditPage);
+    connect(editPage_->buttonGroup(), &ButtonGroup::buttonGroup, this, &CodeEditerGroup::mirrorGroupStates);
+    connect(editor_, &CodeEditer::revokeModifySignals, this, [this](bool state) {
+        if (state) {
+            editPage_->setButtonEnabled(EditProgramWidget::Revoke, true);
+        }
+    });
+    connect(editor_, &CodeEditer::cancelRevokeModifySignals, this, [this](bool state) {
+        if (state) {
+            editPage_->setButtonEnabled(EditProgramWidget::Recovery, true);
+        }
+    });
+    connect(editPage_, &EditProgramWidget::cutSelectedRow, this, [this] {
+        editPage_->setPasteValue(editor_->getSelectRowsText());
+        editor_->deleteRowsRecorded(editor_->getSelectRows());
+    });
+    connect(editPage_, &EditProgramWidget::copySelectedRow, this, [this] {
+        editPage_->setPasteValue(editor_->getSelectRowsText());
+        updateCursorState();
+    });
+    connect(editPage_, &EditProgramWidget::pasteToSelectedRow, this,
+            [this](const QString& value, int type) { editor_->addInstruction(value, type); });
+    connect(editPage_, &EditProgramWidget::noteSelectedRow, this,
+            [this](bool value) { editor_->noteSelectRows(value); });
+    connect(editPage_, &EditProgramWidget::deleteSelectedRow, this,
+            [this] { editor_->deleteRowsRecorded(editor_->getSelectRows()); });
+    connect(editPage_, &EditProgramWidget::revokeModify, editor_, &CodeEditer::revokeModify);
+    connect(editPage_, &EditProgramWidget::cancelRevokeModify, editor_, &CodeEditer::cancelRevokeModify);
+    connect(editPage_, &EditProgramWidget::openSelectRange, this, &CodeEditerGroup::openSelectRange);
+    connect(editPage_, &EditProgramWidget::changeOrder, editor_, &CodeEditer::changeOrder);
+}
 
-void CodeEditerGroup::cursorMovedForEditPage() {}
+void CodeEditerGroup::editPageState(EditState state, bool changeOrder) {
+    if (kind_ != 0) {
+        return;
+    }
+    switch (state) {
+        case EditRoutineRow:
+            editPage_->lockRowEdit(true);
+            editPage_->setChangeOrderEnabled(false);
+            break;
+        case EditPlaceholder:
+            editPage_->lockRowEditKeepPaste(true);
+            editPage_->setChangeOrderEnabled(false);
+            break;
+        case EditStatement:
+            editPage_->lockRowEdit(false);
+            editPage_->setChangeOrderEnabled(changeOrder);
+            break;
+        case EditRange:
+            editPage_->setRowEnabled(editor_->selectRowsSameNote());
+            break;
+    }
+    mirrorGroupStates();
+}
 
-void CodeEditerGroup::connectEditPage() {}
+void CodeEditerGroup::editPageResetRange() {
+    if (kind_ == 0) {
+        editPage_->resetButtons();
+    }
+}
+
+void CodeEditerGroup::debugPageButtons(bool cursor, bool record) {
+    if (debugPage_ != nullptr) {
+        debugPage_->buttonGroup()->setButtonEnabled(1, cursor);
+        debugPage_->buttonGroup()->setButtonEnabled(3, record);
+    }
+}
+
+void CodeEditerGroup::panelsEditable(bool enabled, bool reset) {
+    if (kind_ != 0) {
+        return;
+    }
+    statementPage_->setEditEnabled(enabled);
+    if (reset) {
+        statementPage_->showMainPage();
+    }
+    routinePage_->setEditable(enabled);
+    debugPage_->buttonGroup()->setButtonEnabled(1, enabled);
+    debugPage_->buttonGroup()->setButtonEnabled(2, enabled);
+    if (reset) {
+        debugPage_->showMainPage();
+    }
+}
+
+void CodeEditerGroup::setAddOrderMotionThread() {
+    if (addOrderPage_ != nullptr) {
+        addOrderPage_->setMotionThread(motionThread_);
+    }
+}
+
+void CodeEditerGroup::groupOperationClicked(int index) {
+    BaseButton* button = groupOperation_->managedAt(index);
+    if (button != nullptr && buttonMap_.contains(button)) {
+        // The edit page runs its own action, so both rows act alike.
+        emit buttonMap_.value(button)->clicked(false);
+        mirrorGroupStates();
+        return;
+    }
+    switch (index) {
+        case 2:
+            orderEditer_->selectItem(2);
+            break;
+        case 9:
+            ProgramDataModel::getInstance()->askLoadProject();
+            break;
+        case 10:
+            ProgramDataModel::getInstance()->downCurProject();
+            break;
+        default:
+            break;
+    }
+}
+
+void CodeEditerGroup::mirrorGroupStates() {
+    for (auto it = buttonMap_.constBegin(); it != buttonMap_.constEnd(); ++it) {
+        it.key()->setEnabled(it.value()->isEnabled());
+    }
+}
+
+void CodeEditerGroup::cursorMovedForEditPage() {
+    const bool notable = editPage_->setCurRowText(cursorRowText());
+    if (groupOperation_ == nullptr) {
+        return;
+    }
+    // A row noted out shows the button that removes the mark.
+    if (BaseButton* note = groupOperation_->managedAt(6)) {
+        note->setSelected(!notable);
+    }
+    mirrorGroupStates();
+}
 
 ButtonGroup_H* CodeEditerGroup::groupOperationButtons() {
+    if (groupOperation_ != nullptr) {
+        return groupOperation_;
+    }
+    groupOperation_ = new ButtonGroup_H(this);
+    groupOperation_->setRepetition(true);
+    for (const GroupOperationInfo& info : kGroupOperations) {
+        BaseButton* button =
+            info.selectedIcon != nullptr
+                ? groupOperation_->addButton(QStringLiteral("GroupOperation"), codeIcon(info.icon),
+                                             codeIcon(info.selectedIcon), QString())
+                : groupOperation_->addButton(QStringLiteral("GroupOperation"), codeIcon(info.icon),
+                                             QString());
+        button->setObjectName(QStringLiteral("GroupOperation"));
+        button->setToolTip(qtr(info.tip));
+        if (info.editButton >= 0 && editPage_ != nullptr) {
+            if (BaseButton* edit = editPage_->buttonGroup()->managedAt(info.editButton)) {
+                buttonMap_.insert(button, edit);
+            }
+        }
+    }
+    connect(groupOperation_, &ButtonGroup::buttonGroup, this, &CodeEditerGroup::groupOperationClicked);
+    mirrorGroupStates();
     return groupOperation_;
 }
 

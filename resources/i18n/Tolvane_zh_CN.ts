@@ -8368,6 +8368,10 @@ Please try again in %1 s.</source>
         <translation>指针定位</translation>
     </message>
     <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
         <source>Previous Page</source>
         <translation>上一页</translation>
     </message>

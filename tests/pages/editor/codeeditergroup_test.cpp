@@ -75,6 +75,13 @@ TEST_F(EditorPageTest, AModuleThatCannotBeOpenedLeavesTheOpenOneInPlace) {
          "[CodeEditerGroup::setFilePath] Open module file fail;The module does not exist,or no module is "
          "selected;filePath = " +
              RobotRaskModel::getInstance()->getModulePath("project1", "T1", "Gone").toStdString()},
+        {"a name that climbs out of the project", "../../proConfig.json", false,
+         "Open module file fail;The module does not exist,or no module is selected.",
+         "[CodeEditerGroup::setFilePath] Open module file fail;The module does not exist,or no module is "
+         "selected;filePath = " +
+             RobotRaskModel::getInstance()
+                 ->getModulePath("project1", "T1", "../../proConfig.json")
+                 .toStdString()},
         {"a module the reader refuses", "M2", true, "Load module file fail.",
          "[CodeEditerGroup::setfilePath] Failed to load file contents\xEF\xBC\x8Cret = 50667"},
     };
