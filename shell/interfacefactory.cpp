@@ -6,6 +6,7 @@
 #include "app/core/log.h"
 #include "app/main/myapplication.h"
 #include "app/main/splashscreen.h"
+#include "pages/editor/codeeditorwidget.h"
 #include "pages/editor/codemain.h"
 #include "pages/editor/robotrasklistwidget.h"
 #include "pages/operation/autocaliwidget.h"
@@ -37,7 +38,6 @@
 #include "pages/settings/settingmain.h"
 #include "pages/settings/timeandlanguage.h"
 #include "pages/settings/weldcommuwidget.h"
-#include "shell/pageplaceholder.h"
 #include "shell/userpages.h"
 #include "widgets/middlewidgetbase.h"
 
@@ -48,12 +48,6 @@ namespace {
 
 QString qtr(const char* text) {
     return QCoreApplication::translate("QObject", text);
-}
-
-template <typename... Extra>
-QWidget* secondPage(const char* pageClass, int firstMenu, int secondMenu, QWidget* parent,
-                    const Extra&... extra) {
-    return new PlaceholderPage(pageClass, firstMenu, secondMenu, extra..., parent);
 }
 
 // The jog groups of the "inching Para" page, in page order.
@@ -103,7 +97,7 @@ QWidget* CodeFactory::create(int firstMenu, int secondMenu, QWidget* parent) {
         case 0:
             return new RobotRaskListWidget(firstMenu, secondMenu, parent);
         case 1:
-            return secondPage("CodeeditorWidget", firstMenu, secondMenu, parent);
+            return new CodeeditorWidget(firstMenu, secondMenu, parent);
         default:
             return nullptr;
     }

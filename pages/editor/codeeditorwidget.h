@@ -1,17 +1,22 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
+#include "program/project/codetype.h"
 #include "widgets/basesecond.h"
 
+class CodeEditerGroup;
+class CodeMain;
+class ModulesComboBox;
 class QPushButton;
 class QVBoxLayout;
 
-// The program editor page of the code menu: the module button over the editor. Its module button
-// shows the open module (" *" while the program differs from the controller's copy) and runs the
-// page's back function; a side panel showing a nested view lends it a back function and a title
-// of its own for that time.
+// The program editor page of the code menu: a module chooser and the module button over the
+// editor group. The module button shows the open module (" *" while the program differs from the
+// controller's copy) and runs the page's back function, which returns to the project manager; a
+// side panel showing a nested view lends it a back function and a title of its own for that time.
 class CodeeditorWidget : public BaseSecond {
     Q_OBJECT
 public:
@@ -19,17 +24,36 @@ public:
     ~CodeeditorWidget() override;
 
     void initLayout() override;
+    // Enabled exactly while operable; only then is the editor group asked to refresh.
+    void updateEnabled() override;
 
     void setModuleName(const QString& name);
-    // The text, or the module's name for an empty text; " *" follows while not synchronised.
+    QString moduleName() const { return m_moduleName; }
+    // The text, or the module's name for an empty text; " *" follows while not synchronised. Before
+    // a module is open the button reads "module".
     void updateModuleButton(const QString& text);
     // An empty function gives the button the page's own back function again.
     void setBackFunc(const std::function<void()>& back);
+    ModulesComboBox* getModulesComboBox() const { return m_modulesComboBox; }
+    CodeEditerGroup* codeEditerGroup() const { return m_codeEditerGroup; }
+    QPushButton* moduleButton() const { return m_buttonBack; }
+
+    // Every module name of the open project, thread by thread.
+    static QStringList projectModuleNames();
 
 private:
+    void initBackFunc();
+    void openCodeEditor();
+    void moduleChosen(const QString& text);
+    void componentChanged(CodeType codeType, CodeOperation operation, const QString& operationName,
+                          const QString& changeName);
+
     std::function<void()> m_backFunc;
     std::function<void()> m_ownBackFunc;
     QString m_moduleName;
     QVBoxLayout* m_layout;
+    ModulesComboBox* m_modulesComboBox;
     QPushButton* m_buttonBack;
+    CodeEditerGroup* m_codeEditerGroup;
+    CodeMain* m_codeMain;
 };

@@ -28,7 +28,7 @@ constexpr ButtonRow kButtons[EditProgramWidget::ButtonCount] = {
     {QT_TRANSLATE_NOOP("QObject", "Recovery"), ":/image/svg/code/EditProgram_CancelRevoke.svg"},
 };
 
-QString tr(const char* text) {
+QString translated(const char* text) {
     return QCoreApplication::translate("QObject", text);
 }
 
@@ -39,7 +39,7 @@ EditProgramWidget::EditProgramWidget(QWidget* parent) : BaseOrderEditerItem(pare
     buttonGroup_->getLayout()->setSpacing(20);
     buttonGroup_->getLayout()->setContentsMargins(0, 20, 0, 20);
     for (const ButtonRow& row : kButtons) {
-        buttonGroup_->addUnderlineButton("general", row.icon, tr(row.text));
+        buttonGroup_->addUnderlineButton("general", row.icon, translated(row.text));
     }
     resetButtons();
     setPasteEnabled(false);
@@ -79,7 +79,7 @@ bool EditProgramWidget::isNotable(const QString& text) {
 bool EditProgramWidget::setCurRowText(const QString& text) {
     m_curRowText = text;
     const bool notable = isNotable(text);
-    buttonGroup_->setButtonText(Note, tr(notable ? "Note" : "Note Off"));
+    buttonGroup_->setButtonText(Note, translated(notable ? "Note" : "Note Off"));
     return notable;
 }
 

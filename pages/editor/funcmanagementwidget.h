@@ -1,11 +1,14 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
 #include "pages/editor/baseorderediteritem.h"
 
 class BaseButton;
+class CodeEditer;
+class CreateDialogs;
 
 // The routine manager of the side panel: lists the routines of the open module and creates,
 // renames, deletes and finds them. Each change goes to the program model first, which checks the
@@ -38,6 +41,8 @@ public:
 
     BaseButton* newButton() const { return m_newButton; }
     QStringList routineNames() const;
+    // The routine being changed or deleted; null when none is.
+    BaseButton* currentRoutine() const { return m_current; }
 
 signals:
     // The row of the first row of the open module that starts with text (-1 for none); move puts
@@ -51,7 +56,15 @@ private:
     void selectRoutine(int index);
     void findChangeView(const QString& text);
     void buttonSubGroup(int index_value, int index_num);
+    void createFromDialog(CreateDialogs* dialog);
+    void changeFromDialog(CreateDialogs* dialog);
+    void deleteCurrent();
+    int headRow(const QString& name);
+    // The row of the routine's "Endfunc" from its head row on, before the next routine's head;
+    // -1 when the routine has none.
+    static int endRow(CodeEditer* editor, int head);
 
     BaseButton* m_newButton = nullptr;
     bool m_editable = true;
+    QPointer<BaseButton> m_current;
 };

@@ -1097,6 +1097,54 @@ The following instructions will be lost:
         <translation>恢复</translation>
     </message>
     <message>
+        <source>Move program pointer</source>
+        <translation>移动程序指针</translation>
+    </message>
+    <message>
+        <source>Run pointer to Main</source>
+        <translation>运行指针移至主程序</translation>
+    </message>
+    <message>
+        <source>Run pointer to cursor</source>
+        <translation>运行指针移至光标</translation>
+    </message>
+    <message>
+        <source>Run pointermove to func</source>
+        <translation>运行指针移至例行程序</translation>
+    </message>
+    <message>
+        <source>select a routine from the list</source>
+        <translation>从列表中选择一个例行程序</translation>
+    </message>
+    <message>
+        <source>func list</source>
+        <translation>例行程序列表</translation>
+    </message>
+    <message>
+        <source>Function</source>
+        <translation>例行程序</translation>
+    </message>
+    <message>
+        <source>processProgram</source>
+        <translation>处理程序</translation>
+    </message>
+    <message>
+        <source>Change Function</source>
+        <translation>修改例行程序</translation>
+    </message>
+    <message>
+        <source>Change function failed.</source>
+        <translation>修改例行程序失败。</translation>
+    </message>
+    <message>
+        <source>Delete function failed.</source>
+        <translation>删除例行程序失败。</translation>
+    </message>
+    <message>
+        <source>Click the Confirm button to delete the function. Do you want to delete it?</source>
+        <translation>点击确认按钮将删除该例行程序，是否删除？</translation>
+    </message>
+    <message>
         <source>Not find Main-Module Of Motion-Thread.</source>
         <translation>未找到运动线程的主模块。</translation>
     </message>

@@ -125,7 +125,7 @@ TEST_F(NavigationTest, RightsBitsFollowTheMenuOrder) {
     for (std::size_t n = 0; n < masks.size(); ++n) {
         EXPECT_EQ(masks[n], std::uint64_t{1} << n) << n;
     }
-    // Each placeholder carries the menu name of its place.
+    // Each placeholder would carry the menu name of its place; every page is built now.
     int placeholders = 0;
     for (int first = 0; first < 8; ++first) {
         MiddleWidgetBase* page = tabs()->managedAt(first);
@@ -136,7 +136,7 @@ TEST_F(NavigationTest, RightsBitsFollowTheMenuOrder) {
             }
         }
     }
-    EXPECT_GT(placeholders, 0);
+    EXPECT_EQ(placeholders, 0);
 }
 
 TEST_F(NavigationTest, TabsOpenSelectAndClose) {

@@ -1,0 +1,208 @@
+// The code editor page in the code menu over a project: its module chooser following the code
+// tree, the module it opens and names on its module button, its way back, its enabled state, and
+// the gallery sheet of the page with its three side pages.
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <memory>
+
+#include "app/main/controller.h"
+#include "app/main/myapplication.h"
+#include "fixture.h"
+#include "pages/editor/codeediter.h"
+#include "pages/editor/codeeditergroup.h"
+#include "pages/editor/codeediterhighlight.h"
+#include "pages/editor/codeeditorwidget.h"
+#include "pages/editor/codemain.h"
+#include "pages/editor/debuggingprogramwidget.h"
+#include "pages/editor/editprogramwidget.h"
+#include "pages/editor/funcmanagementwidget.h"
+#include "pages/editor/modulescombobox.h"
+#include "pages/editor/robotrasklistwidget.h"
+#include "params/rbparamodel.h"
+#include "program/model/programdatamodel.h"
+#include "program/project/robotraskmodel.h"
+#include "shell/interfacefactory.h"
+#include "tests/pages/pagetaps.h"
+#include "widgets/fullscreendialog.h"
+#include "widgets/tipwindow.h"
+
+namespace {
+
+constexpr int kCodeMenu = 0;
+const QString kM1 = QStringLiteral("Func main()\n    MoveJ p1, v100, z50, tool0;\nEndfunc\n");
+
+QStringList items(const QComboBox* box) {
+    QStringList texts;
+    for (int i = 0; i < box->count(); ++i) {
+        texts << box->itemText(i);
+    }
+    return texts;
+}
+
+class CodeEditorPageTest : public LinkedTest {
+protected:
+    void SetUp() override {
+        LinkedTest::SetUp();
+        MyApplication::loadMainWidget = true;
+        setRights(~0ULL);
+        setLinkState(2);
+        folder_ = std::make_unique<ProjectFolder>();
+        folder_->addThread("T1", true, {{"M1", kM1}, {"Weld", "Func weld()\nEndfunc\n"}});
+        folder_->addThread("T2", false, {{"M1", "Func other()\nEndfunc\n"}});
+        RobotRaskModel::getInstance()->reloadProConfig();
+        folder_->open();
+        TipWindow::getInstance()->clearDialogItems();
+        window()->resize(1000, 700);
+        window()->show();
+        menu_ = qobject_cast<CodeMain*>(
+            InterfaceFactory::getInstance()->createInterface(kCodeMenu, -1, window()));
+        ASSERT_NE(menu_, nullptr);
+        menu_->resize(1000, 650);
+        menu_->show();
+        for (int i = 0; i < menu_->pageStack()->count() && page_ == nullptr; ++i) {
+            page_ = qobject_cast<CodeeditorWidget*>(menu_->pageStack()->widget(i));
+        }
+        ASSERT_NE(page_, nullptr);
+        chosen_ = std::make_unique<QSignalSpy>(page_->getModulesComboBox(), &QComboBox::currentTextChanged);
+    }
+    void TearDown() override {
+        chosen_.reset();
+        TipWindow::getInstance()->clearDialogItems();
+        TipWindow::getInstance()->hide();
+        FullscreenDialog::getInstance()->release();
+        delete menu_;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        folder_.reset();
+        LinkedTest::TearDown();
+        MyApplication::loadMainWidget = true;
+    }
+    QString buttonText() const { return page_->moduleButton()->text(); }
+    ModulesComboBox* chooser() const { return page_->getModulesComboBox(); }
+
+    std::unique_ptr<ProjectFolder> folder_;
+    CodeMain* menu_ = nullptr;
+    CodeeditorWidget* page_ = nullptr;
+    std::unique_ptr<QSignalSpy> chosen_;
+};
+
+TEST_F(CodeEditorPageTest, ChooserFollowsTheModulesOfTheCodeTree) {
+    EXPECT_EQ(items(chooser()), QStringList({"M1", "Weld", "M1"}));
+    const struct {
+        CodeType type;
+        CodeOperation operation;
+        const char* name;
+        const char* oldName;
+        QStringList after;
+    } cases[] = {
+        {CodeType_Module, CodeOperation_Add, "Spot", "", {"M1", "Weld", "M1", "Spot"}},
+        {CodeType_Module, CodeOperation_Rename, "Seam", "Weld", {"M1", "M1", "Spot", "Seam"}},
+        {CodeType_Module, CodeOperation_Delete, "spot", "", {"M1", "M1", "Spot", "Seam"}},
+        {CodeType_Module, CodeOperation_Delete, "Spot", "", {"M1", "M1", "Seam"}},
+        {CodeType_Module, CodeOperation_Rename, "Arc", "None", {"M1", "M1", "Seam", "Arc"}},
+        {CodeType_Module, CodeOperation_Cover, "Arc", "", {"M1", "M1", "Seam", "Arc"}},
+        {CodeType_Thread, CodeOperation_Add, "T9", "", {"M1", "M1", "Seam", "Arc"}},
+        {CodeType_Function, CodeOperation_Delete, "Arc", "", {"M1", "M1", "Seam", "Arc"}},
+        {CodeType_Module, CodeOperation_Delete, "M1", "", {"M1", "Seam", "Arc"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        emit ProgramDataModel::getInstance()->changeComponent(c.type, c.operation, c.name, c.oldName);
+        EXPECT_EQ(items(chooser()), c.after);
+    }
+    EXPECT_EQ(chosen_->count(), 0);
+}
+
+TEST_F(CodeEditorPageTest, OpensModulesAndNamesThemOnTheModuleButton) {
+    // No module yet: the plain word, synchronised or not.
+    ProgramDataModel::getInstance()->setCodeSynch(true);
+    EXPECT_EQ(buttonText(), qobjectTr("module"));
+    emit ProgramDataModel::getInstance()->changeCodeSynch(false);
+    EXPECT_EQ(buttonText(), qobjectTr("module"));
+
+    menu_->openModule("project1", "T1", "M1");
+    EXPECT_EQ(page_->codeEditerGroup()->threadName(), "T1");
+    EXPECT_EQ(page_->codeEditerGroup()->moduleName(), "M1");
+    EXPECT_EQ(page_->codeEditerGroup()->editor()->toPlainText(), kM1);
+    EXPECT_EQ(chooser()->currentText(), "M1");
+    EXPECT_EQ(chosen_->count(), 0) << "opening selects the name without opening it again";
+    EXPECT_EQ(menu_->pageStack()->currentWidget(), page_);
+    EXPECT_EQ(buttonText(), ProgramDataModel::getInstance()->getProjectSynch() ? "M1" : "M1 *");
+    ProgramDataModel::getInstance()->setCodeSynch(true);
+    emit ProgramDataModel::getInstance()->changeCodeSynch(true);
+    EXPECT_EQ(buttonText(), "M1");
+
+    // Chosen in the chooser: opened in the thread that holds it; of two, the first.
+    chooser()->setCurrentText("Weld");
+    EXPECT_EQ(page_->codeEditerGroup()->moduleName(), "Weld");
+    EXPECT_EQ(buttonText(), "Weld");
+    chooser()->setCurrentIndex(2);
+    EXPECT_EQ(page_->codeEditerGroup()->threadName(), "T1");
+    EXPECT_EQ(page_->codeEditerGroup()->editor()->toPlainText(), kM1);
+    // A name the code tree does not know opens nothing.
+    chooser()->addItem("Ghost");
+    chooser()->setCurrentText("Ghost");
+    EXPECT_EQ(page_->codeEditerGroup()->moduleName(), "M1");
+}
+
+TEST_F(CodeEditorPageTest, ModuleButtonRunsTheBackFunction) {
+    menu_->openModule("project1", "T1", "M1");
+    ASSERT_EQ(menu_->pageStack()->currentWidget(), page_);
+    page_->moduleButton()->click();
+    EXPECT_EQ(menu_->pageStack()->currentWidget(), Controller::getInstance()->getRobotRaskListWidget());
+
+    menu_->openModule("project1", "T1", "M1");
+    int lent = 0;
+    page_->setBackFunc([&] { ++lent; });
+    page_->moduleButton()->click();
+    EXPECT_EQ(lent, 1);
+    EXPECT_EQ(menu_->pageStack()->currentWidget(), page_);
+    page_->setBackFunc({});
+    page_->moduleButton()->click();
+    EXPECT_EQ(lent, 1);
+    EXPECT_EQ(menu_->pageStack()->currentWidget(), Controller::getInstance()->getRobotRaskListWidget());
+}
+
+TEST_F(CodeEditorPageTest, DisabledWhileTheLinkIsDown) {
+    menu_->openModule("project1", "T1", "M1");
+    ASSERT_TRUE(waitFor([&] { return page_->isEnabled(); }));
+    setLinkState(0);
+    Controller::getInstance()->update_network();
+    EXPECT_TRUE(waitFor([&] { return !page_->isEnabled(); }));
+    setLinkState(2);
+    Controller::getInstance()->update_network();
+    EXPECT_TRUE(waitFor([&] { return page_->isEnabled(); }));
+}
+
+TEST_F(CodeEditorPageTest, GallerySheetOfThePageAndItsSidePages) {
+    menu_->openModule("project1", "T1", "M1");
+    renderInBothLanguages([&](QWidget* host, const QString& suffix) {
+        GallerySheet sheet("CodeeditorWidget");
+        menu_->resize(1000, 600);
+        QCoreApplication::processEvents();
+        CodeEditer* editor = page_->codeEditerGroup()->editor();
+        // The edit state the editor group gives a stopped program.
+        editor->setEditable(true, true);
+        editor->highlighter()->rehighlight();
+        sheet.add("CodeeditorWidget on M1", menu_);
+        QWidget* holder = whiteHolder(host, 920, 620);
+        auto* layout = new QHBoxLayout(holder);
+        auto* edit = new EditProgramWidget(holder);
+        edit->buildPanel(":/image/svg/code/order_compile.svg", qobjectTr("compileFunc"));
+        auto* debug = new DebuggingProgramWidget(holder);
+        debug->buildPanel(":/image/svg/code/order_debug.svg", qobjectTr("debugDunc"));
+        auto* routines = new FuncManagementWidget(holder);
+        routines->buildPanel(":/image/svg/code/order_demo.svg", qobjectTr("funcAdmin"));
+        for (QWidget* side : std::initializer_list<QWidget*>{edit, debug, routines}) {
+            side->setFixedWidth(300);
+            layout->addWidget(side);
+        }
+        edit->setPasteEnabled(true);
+        edit->setCurRowText("# x = 1;");
+        sheet.add("EditProgramWidget, DebuggingProgramWidget, FuncManagementWidget", holder);
+        EXPECT_TRUE(sheet.save("code-editor-page" + suffix));
+    });
+}
+
+}  // namespace
