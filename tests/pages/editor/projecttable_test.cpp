@@ -13,6 +13,7 @@
 
 #include "app/core/globalconfig.h"
 #include "app/core/globaltimermodel.h"
+#include "app/main/controller.h"
 #include "fixture.h"
 #include "pages/editor/projectrowtexts.h"
 #include "pages/editor/robotrasklisttablemodel.h"
@@ -106,6 +107,9 @@ class ProjectTableTest : public WidgetTest {
 protected:
     void SetUp() override {
         WidgetTest::SetUp();
+        // The name dialog closes on a change of the link state: the controller takes the state an
+        // earlier test left now, not at a later tick while a dialog asks.
+        Controller::getInstance()->update_network();
         resetDialogs();
         folder_ = std::make_unique<ProjectFolder>();
         ASSERT_TRUE(writeFile(folder_->projectPath() + "/Data.json", "{}"));
