@@ -1127,6 +1127,9 @@ void CodeEditerGroup::groupOperationClicked(int index) {
             orderEditer_->selectItem(2);
             break;
         case 9:
+            if (CodeeditorWidget* page = ownerPage()) {
+                page->runLoadHook();
+            }
             ProgramDataModel::getInstance()->askLoadProject();
             break;
         case 10:
@@ -1196,6 +1199,9 @@ void CodeEditerGroup::hideEditorArea() {
     if (groupOperation_ != nullptr) {
         groupOperation_->hide();
     }
+    if (CodeeditorWidget* page = ownerPage()) {
+        page->setPageControlsEnabled(false);
+    }
 }
 
 void CodeEditerGroup::showEditorArea() {
@@ -1206,6 +1212,9 @@ void CodeEditerGroup::showEditorArea() {
     orderEditer_->setFixedWidth(300);
     if (groupOperation_ != nullptr) {
         groupOperation_->show();
+    }
+    if (CodeeditorWidget* page = ownerPage()) {
+        page->setPageControlsEnabled(true);
     }
 }
 

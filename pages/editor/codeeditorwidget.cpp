@@ -161,3 +161,25 @@ void CodeeditorWidget::updateModuleButton(const QString& text) {
 void CodeeditorWidget::setBackFunc(const std::function<void()>& back) {
     m_backFunc = back ? back : m_ownBackFunc;
 }
+
+void CodeeditorWidget::setLoadHook(const std::function<void()>& hook) {
+    m_loadHook = hook;
+}
+
+void CodeeditorWidget::runLoadHook() {
+    if (m_loadHook) {
+        // A copy: the hook may replace itself.
+        const std::function<void()> hook = m_loadHook;
+        hook();
+    }
+}
+
+QList<QWidget*> CodeeditorWidget::pageControls() const {
+    return {m_modulesComboBox, m_buttonBack};
+}
+
+void CodeeditorWidget::setPageControlsEnabled(bool enabled) {
+    for (QWidget* control : pageControls()) {
+        control->setEnabled(enabled);
+    }
+}

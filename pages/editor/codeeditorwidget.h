@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -37,6 +38,13 @@ public:
     ModulesComboBox* getModulesComboBox() const { return m_modulesComboBox; }
     CodeEditerGroup* codeEditerGroup() const { return m_codeEditerGroup; }
     QPushButton* moduleButton() const { return m_buttonBack; }
+    // Run by the group row's "Load" before the load question; an empty function runs nothing.
+    void setLoadHook(const std::function<void()>& hook);
+    void runLoadHook();
+    // The controls over the editor group (module chooser and module button), which are off while a
+    // side panel takes the editor area.
+    QList<QWidget*> pageControls() const;
+    void setPageControlsEnabled(bool enabled);
 
     // Every module name of the open project, thread by thread.
     static QStringList projectModuleNames();
@@ -50,6 +58,7 @@ private:
 
     std::function<void()> m_backFunc;
     std::function<void()> m_ownBackFunc;
+    std::function<void()> m_loadHook;
     QString m_moduleName;
     QVBoxLayout* m_layout;
     ModulesComboBox* m_modulesComboBox;
