@@ -1,0 +1,77 @@
+// What the program editor group asks of the code editor page that holds it: "Load" runs the page's
+// load hook before the load question, and the page's own controls are off while a side panel
+// takes the editor area.
+#include <functional>
+#include <memory>
+
+#include "editorpagefixture.h"
+#include "pages/editor/codeeditorwidget.h"
+#include "pages/editor/orderediter.h"
+#include "pages/editor/procedurestatementwidget.h"
+#include "tests/pages/pagetaps.h"
+#include "widgets/buttongroup.h"
+#include "widgets/buttons/basebutton.h"
+
+namespace {
+
+class CodeEditorHooksTest : public EditorPageTest {};
+
+TEST_F(CodeEditorHooksTest, LoadRunsTheHookFirstAndAHiddenEditorAreaTurnsThePageControlsOff) {
+    auto page = std::make_unique<CodeeditorWidget>(0, 1, window());
+    page->setGeometry(0, 0, 800, 480);
+    page->show();
+    CodeEditerGroup* group = page->codeEditerGroup();
+    group->setFilePath(QStringLiteral("project1"), QStringLiteral("T1"), QStringLiteral("M1"));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(page->pageControls().size(), 2);
+
+    int hookRuns = 0;
+    bool askedBeforeHook = false;
+    const std::function<void()> hook = [&] {
+        ++hookRuns;
+        askedBeforeHook = tips()->isVisible();
+    };
+    auto openVariables = [group] { emit group->statementPage()->openVarEditWidget(); };
+    auto closeVariables = [group] { emit group->statementPage()->closeVarEditWidget(); };
+    auto panelHome = [group] { emit group->sidePanel()->showEditerWidget(); };
+    auto load = [group] {
+        clearTips();
+        ASSERT_TRUE(pagetaps::tap(group->groupOperationButtons()->managedAt(9)));
+    };
+
+    struct Step {
+        const char* name;
+        std::function<void()> act;
+        bool areaHidden;
+        int hookRuns;
+        bool asked;
+    };
+    const Step steps[] = {
+        {"load without a hook asks only", load, false, 0, true},
+        {"hook set", [&] { page->setLoadHook(hook); }, false, 0, true},
+        {"load with the hook", load, false, 1, true},
+        {"variable editor opens", openVariables, true, 1, true},
+        {"opened twice", openVariables, true, 1, true},
+        {"variable editor closes", closeVariables, false, 1, true},
+        {"closed twice", closeVariables, false, 1, true},
+        {"opened again", openVariables, true, 1, true},
+        {"side panel returns home", panelHome, false, 1, true},
+        {"hook cleared", [&] { page->setLoadHook({}); }, false, 1, true},
+        {"load after clearing", load, false, 1, true},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.act();
+        EXPECT_EQ(group->editorArea()->isHidden(), step.areaHidden);
+        for (QWidget* control : page->pageControls()) {
+            EXPECT_EQ(control->isEnabledTo(page.get()), !step.areaHidden)
+                << control->objectName().toStdString();
+        }
+        EXPECT_EQ(hookRuns, step.hookRuns);
+        EXPECT_FALSE(askedBeforeHook);
+        EXPECT_EQ(tips()->isVisible(), step.asked);
+    }
+    clearTips();
+}
+
+}  // namespace
