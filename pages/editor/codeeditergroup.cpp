@@ -858,21 +858,21 @@ void CodeEditerGroup::runPointerToMain() {
         return;
     }
     const QString module = modules.front();
-    QString routine;
+    QStringList mains;
     for (const QString& name : model->getModuleFuncNames(module)) {
         if (name.startsWith(QLatin1String("main"))) {
-            routine = name;
-            break;
+            mains << name;
         }
     }
-    if (routine.isEmpty()) {
+    // Of two main routines the pointer could land in either: refused like none.
+    if (mains.size() != 1) {
         fail(QT_TRANSLATE_NOOP("QObject", "Current module's number of Main-Func != 1."));
         return;
     }
     RobotRaskModel* store = RobotRaskModel::getInstance();
     const QStringList rows =
         store->getModuleText(store->getCurProjectName(), threadName_, module).split(QLatin1Char('\n'));
-    const int header = rows.indexOf(QStringLiteral("Func ") + routine + QStringLiteral("()"));
+    const int header = rows.indexOf(QStringLiteral("Func ") + mains.front() + QStringLiteral("()"));
     if (header < 0) {
         fail(QT_TRANSLATE_NOOP("QObject", "Not find Main-Func row."));
         return;

@@ -3,8 +3,10 @@
 // the gallery sheet of the page with its three side pages.
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QTextEdit>
 #include <memory>
 
 #include "app/main/controller.h"
@@ -19,12 +21,15 @@
 #include "pages/editor/editprogramwidget.h"
 #include "pages/editor/funcmanagementwidget.h"
 #include "pages/editor/modulescombobox.h"
+#include "pages/editor/orderediter.h"
+#include "pages/editor/orderediterbuttongroup.h"
 #include "pages/editor/robotrasklistwidget.h"
 #include "params/rbparamodel.h"
 #include "program/model/programdatamodel.h"
 #include "program/project/robotraskmodel.h"
 #include "shell/interfacefactory.h"
 #include "tests/pages/pagetaps.h"
+#include "widgets/buttons/basebutton.h"
 #include "widgets/fullscreendialog.h"
 #include "widgets/tipwindow.h"
 
@@ -56,27 +61,40 @@ protected:
         TipWindow::getInstance()->clearDialogItems();
         window()->resize(1000, 700);
         window()->show();
+        buildMenu();
+    }
+    void TearDown() override {
+        dropMenu();
+        TipWindow::getInstance()->clearDialogItems();
+        TipWindow::getInstance()->hide();
+        FullscreenDialog::getInstance()->release();
+        folder_.reset();
+        LinkedTest::TearDown();
+        MyApplication::loadMainWidget = true;
+    }
+    // The code menu with its code editor page, made in the language set at the time.
+    void buildMenu() {
         menu_ = qobject_cast<CodeMain*>(
             InterfaceFactory::getInstance()->createInterface(kCodeMenu, -1, window()));
         ASSERT_NE(menu_, nullptr);
+        // Building the code menu clears the flag until the main window shows; till then the
+        // editor paints no text.
+        MyApplication::loadMainWidget = true;
         menu_->resize(1000, 650);
         menu_->show();
+        page_ = nullptr;
         for (int i = 0; i < menu_->pageStack()->count() && page_ == nullptr; ++i) {
             page_ = qobject_cast<CodeeditorWidget*>(menu_->pageStack()->widget(i));
         }
         ASSERT_NE(page_, nullptr);
         chosen_ = std::make_unique<QSignalSpy>(page_->getModulesComboBox(), &QComboBox::currentTextChanged);
     }
-    void TearDown() override {
+    void dropMenu() {
         chosen_.reset();
-        TipWindow::getInstance()->clearDialogItems();
-        TipWindow::getInstance()->hide();
-        FullscreenDialog::getInstance()->release();
         delete menu_;
+        menu_ = nullptr;
+        page_ = nullptr;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        folder_.reset();
-        LinkedTest::TearDown();
-        MyApplication::loadMainWidget = true;
     }
     QString buttonText() const { return page_->moduleButton()->text(); }
     ModulesComboBox* chooser() const { return page_->getModulesComboBox(); }
@@ -175,9 +193,68 @@ TEST_F(CodeEditorPageTest, DisabledWhileTheLinkIsDown) {
     EXPECT_TRUE(waitFor([&] { return page_->isEnabled(); }));
 }
 
+TEST_F(CodeEditorPageTest, RunPointerToMainFromTheDebugMenu) {
+    const QString kSub = QStringLiteral("Func sub2()\nEndfunc\n");
+    const struct {
+        const char* name;
+        const char* open;     // the module shown when the action is chosen
+        QString main;         // M1 of T1
+        QString second;       // the further module M2 of T1
+        const char* refused;  // the notice; empty: the pointer moves
+        int row;
+    } cases[] = {
+        {"two main modules", "M1", kM1, "Func main2()\nEndfunc\n",
+         "Current thread's number of Main-Module != 1.", 0},
+        {"two main routines", "M1", "Func main()\nEndfunc\nFunc main2()\nEndfunc\n", kSub,
+         "Current module's number of Main-Func != 1.", 0},
+        {"main in a module not shown", "Weld", kM1, kSub, "", 1},
+    };
+    ProgramDataModel* model = ProgramDataModel::getInstance();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        dropMenu();
+        ASSERT_TRUE(folder_->writeModule("T1", "M1", c.main));
+        ASSERT_TRUE(folder_->writeModule("T1", "M2", c.second));
+        RobotRaskModel::getInstance()->reloadProConfig();
+        folder_->open();
+        buildMenu();
+        menu_->openModule("project1", "T1", c.open);
+        model->setRunPointer("T1", "Weld", 2);
+        CodeEditerGroup* group = page_->codeEditerGroup();
+        ASSERT_TRUE(group->sidePanel()->selectItem(5));
+        ASSERT_EQ(group->sidePanel()->stackedWidget()->currentWidget(), group->debugPage());
+        BaseButton* toMain =
+            group->debugPage()->buttonGroup()->managedAt(DebuggingProgramWidget::RunPointerToMain);
+        ASSERT_EQ(toMain->getText(), qobjectTr("Run pointer to Main"));
+        TipWindow::getInstance()->clearDialogItems();
+        ASSERT_TRUE(pagetaps::tap(toMain));
+
+        QString module;
+        int row = 0;
+        ASSERT_TRUE(model->getThreadRunPointer("T1", module, row));
+        if (*c.refused != '\0') {
+            ASSERT_EQ(TipWindow::getInstance()->dialogCount(), 1);
+            EXPECT_EQ(TipWindow::getInstance()->findChild<QLabel*>("MyCommonLabelF18Bold")->text(),
+                      qobjectTr("Set run pointer"));
+            EXPECT_EQ(TipWindow::getInstance()->findChild<QTextEdit*>("MyCommonLabelF16")->toPlainText(),
+                      qobjectTr(c.refused));
+            EXPECT_EQ(module, "Weld");
+            EXPECT_EQ(row, 2);
+            continue;
+        }
+        EXPECT_EQ(TipWindow::getInstance()->dialogCount(), 0);
+        EXPECT_EQ(module, "M1");
+        EXPECT_EQ(row, c.row);
+        EXPECT_EQ(group->runRow(), QString(c.open) == "M1" ? c.row : 0);
+    }
+}
+
 TEST_F(CodeEditorPageTest, GallerySheetOfThePageAndItsSidePages) {
-    menu_->openModule("project1", "T1", "M1");
     renderInBothLanguages([&](QWidget* host, const QString& suffix) {
+        // Made anew in each language: the side panel names its pages once, when it is built.
+        dropMenu();
+        buildMenu();
+        menu_->openModule("project1", "T1", "M1");
         GallerySheet sheet("CodeeditorWidget");
         menu_->resize(1000, 600);
         QCoreApplication::processEvents();
