@@ -12,6 +12,7 @@
 #include "app/main/controller.h"
 #include "app/main/splashscreen.h"
 #include "fixture.h"
+#include "threadrows.h"
 #include "pages/editor/codeediter.h"
 #include "pages/editor/codeeditergroup.h"
 #include "params/rbparamodel.h"
@@ -81,23 +82,8 @@ protected:
     }
     // The controller thread index of T1 and the first row of a module of it in the thread's code
     // text as the controller gets it; -1 when not found.
-    static int threadT1() {
-        ProgramDataModel* model = ProgramDataModel::getInstance();
-        if (model->getThreadIndex("T1") < 0) {
-            QString code;
-            EXPECT_EQ(RobotRaskModel::getInstance()->loadAllModuleContent(0, "T1", code), 50001);
-        }
-        return model->getThreadIndex("T1");
-    }
-    static int firstRowOf(const QString& module) {
-        for (const ModuleRowRange& range :
-             ProgramDataModel::getInstance()->moduleRowRanges().value(threadT1())) {
-            if (range.moduleName == module) {
-                return range.firstRow;
-            }
-        }
-        return -1;
-    }
+    static int threadT1() { return threadrows::indexOfT1(); }
+    static int firstRowOf(const QString& module) { return threadrows::firstRowOf(module); }
     BaseButton* button(int index) const { return page_->operationGroup()->managedAt(index); }
     bool enabled(int index) const { return button(index)->isEnabledTo(page_); }
 

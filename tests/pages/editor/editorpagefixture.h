@@ -14,6 +14,7 @@
 #include "catalog/datatypecatalog.h"
 #include "catalog/orders/ordermodel.h"
 #include "fixture.h"
+#include "threadrows.h"
 #include "pages/editor/codeediter.h"
 #include "pages/editor/codeeditergroup.h"
 #include "params/rbparamodel.h"
@@ -109,24 +110,9 @@ protected:
         editor->setTextCursor(cursor);
     }
 
-    static int threadIndex() {
-        ProgramDataModel* model = ProgramDataModel::getInstance();
-        if (model->getThreadIndex("T1") < 0) {
-            QString code;
-            EXPECT_EQ(RobotRaskModel::getInstance()->loadAllModuleContent(0, "T1", code), 50001);
-        }
-        return model->getThreadIndex("T1");
-    }
+    static int threadIndex() { return threadrows::indexOfT1(); }
     // The first row of a module of T1 in the thread's text as the controller gets it.
-    static int firstRowOf(const QString& module) {
-        for (const ModuleRowRange& range :
-             ProgramDataModel::getInstance()->moduleRowRanges().value(threadIndex())) {
-            if (range.moduleName == module) {
-                return range.firstRow;
-            }
-        }
-        return -1;
-    }
+    static int firstRowOf(const QString& module) { return threadrows::firstRowOf(module); }
 
     std::unique_ptr<ProjectFolder> project_;
     std::vector<QPointer<CodeEditerGroup>> pages_;
