@@ -22,12 +22,16 @@
 #include "store/user_sysinfoevent.h"
 
 int main(int argc, char* argv[]) {
+    // The process start: the kernel's exec, the dynamic loader mapping and relocating the
+    // shared libraries and this program, and the static initialisers.
+    StartupProbe::mark("process start");
     int earlyExit = 0;
     if (CommandLine::endsBeforeWindow(argc, argv, earlyExit)) {
         return earlyExit;
     }
     // Never deleted: it outlives every process-wide object that holds widgets.
     auto* application = new MyApplication(argc, argv);
+    StartupProbe::mark("application");
     if (!initCrashFile("crashes", application)) {
         std::printf("initCrashFile fail... \r\n");
         return 1;
@@ -42,7 +46,7 @@ int main(int argc, char* argv[]) {
     qRegisterMetaType<TCPState>("TCPState");
 
     StartupProbe probe(application->arguments());
-    StartupProbe::mark("application and crash handler");
+    StartupProbe::mark("crash handler and types");
     QuitOnSignal quitOnSignal;
 
     GlobalMgr* mgr = GlobalMgr::getInstance();
