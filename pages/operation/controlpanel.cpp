@@ -51,6 +51,20 @@ int ControlPanel::pendingTab = 0;
 
 ControlPanel::ControlPanel(QWidget* parent) : BaseControlPanel(parent) {
     Controller::getInstance()->setControlPanel(this);
+}
+
+void ControlPanel::setVisible(bool visible) {
+    if (visible) {
+        buildContents();
+    }
+    BaseControlPanel::setVisible(visible);
+}
+
+bool ControlPanel::buildContents() {
+    if (built_) {
+        return false;
+    }
+    built_ = true;
     // The pages are built inside the page stack: a page moved there after it was built would be
     // styled once more, every widget of it.
     inching_ = new InchingWidget(stack_);
@@ -68,6 +82,62 @@ ControlPanel::ControlPanel(QWidget* parent) : BaseControlPanel(parent) {
     }
     tabRow_->addStretch();
     tabRow_->clickButton(RunTab);
+    return true;
+}
+
+ButtonGroup_H* ControlPanel::tabRow() {
+    buildContents();
+    return tabRow_;
+}
+
+QStackedWidget* ControlPanel::pageStack() {
+    buildContents();
+    return stack_;
+}
+
+ButtonGroup_H* ControlPanel::operationButtons() {
+    buildContents();
+    return operations_;
+}
+
+GridWidget_H* ControlPanel::runGrid() {
+    buildContents();
+    return runGrid_;
+}
+
+DynamicWidget* ControlPanel::runModeControl() {
+    buildContents();
+    return runMode_;
+}
+
+InchingWidget* ControlPanel::inchingPage() {
+    buildContents();
+    return inching_;
+}
+
+CustomizeKeyConfiguration* ControlPanel::customKeyPage() {
+    buildContents();
+    return customKeys_;
+}
+
+QLabel* ControlPanel::userLabel() {
+    buildContents();
+    return userLabel_;
+}
+
+QPushButton* ControlPanel::loginButton() {
+    buildContents();
+    return loginButton_;
+}
+
+QPushButton* ControlPanel::restartButton() {
+    buildContents();
+    return restartButton_;
+}
+
+QPushButton* ControlPanel::restartProgramButton() {
+    buildContents();
+    return restartProgram_;
 }
 
 ControlPanel::~ControlPanel() {
@@ -94,8 +164,8 @@ QWidget* ControlPanel::createRunPage() {
                            QStringLiteral(":/image/svg/controlpanel/operation_start.svg"), tr("start"));
     operations_->addButton(QStringLiteral("ForwardButton"),
                            QStringLiteral(":/image/svg/controlpanel/operation_reset.svg"), tr("reset"));
-    operations_->addButton(QStringLiteral("LoseButton"), QStringLiteral(":/image/svg/controlpanel/operation_stop.svg"),
-                           tr("stop"));
+    operations_->addButton(QStringLiteral("LoseButton"),
+                           QStringLiteral(":/image/svg/controlpanel/operation_stop.svg"), tr("stop"));
     operations_->addStretch();
 
     layout->addWidget(runGrid_);
@@ -119,7 +189,8 @@ QWidget* ControlPanel::createVersionPage() {
                                      settings->getVersion(QStringLiteral("hardware_version")), page));
     left->addWidget(new VersionLabel(tr("Software") + tr("Version"),
                                      settings->getVersion(QStringLiteral("software_version")), page));
-    left->addWidget(new VersionLabel(tr("CompileTime"), settings->getBuildDate(QStringLiteral("yyyy/MM/dd")), page));
+    left->addWidget(
+        new VersionLabel(tr("CompileTime"), settings->getBuildDate(QStringLiteral("yyyy/MM/dd")), page));
     left->addSpacing(20);
     left->addWidget(createTitleLabel(tr("Controller") + tr("Version"), page));
     left->addSpacing(10);
@@ -152,12 +223,13 @@ QWidget* ControlPanel::createLogoutPage() {
 
     loginButton_ = createIconButton(page, QStringLiteral(":/image/svg/controlpanel/sys_loginout.svg"),
                                     tr("PermissionLogin"), QStringLiteral("rebooting"));
-    connect(loginButton_, &QPushButton::clicked, SyssettingModel::getInstance(), &SyssettingModel::reloadLanguage);
+    connect(loginButton_, &QPushButton::clicked, SyssettingModel::getInstance(),
+            &SyssettingModel::reloadLanguage);
     layout->addLayout(rowWithStretch(loginButton_));
 
     layout->addWidget(createTitleLabel(tr("controller"), page));
-    restartButton_ = createIconButton(page, QStringLiteral(":/image/svg/controlpanel/sys_reset.svg"), tr("rebooting"),
-                                      QStringLiteral("rebooting"));
+    restartButton_ = createIconButton(page, QStringLiteral(":/image/svg/controlpanel/sys_reset.svg"),
+                                      tr("rebooting"), QStringLiteral("rebooting"));
     connect(restartButton_, &QPushButton::clicked, this, &ControlPanel::restartController);
     layout->addLayout(rowWithStretch(restartButton_));
 
@@ -180,6 +252,9 @@ int ControlPanel::operationClick(int index) {
 }
 
 void ControlPanel::updateOperationButtons(bool running) {
+    if (operations_ == nullptr) {
+        return;  // not built yet: the first show reads the state
+    }
     operations_->setButtonEnabled(0, !running);
     operations_->setButtonEnabled(1, !running);
 }

@@ -12,9 +12,12 @@ class GridWidget_H;
 class InchingWidget;
 class QLabel;
 class QPushButton;
+class QStackedWidget;
 
 // The operator's quick page: run control, jog page, user keys, versions, login and restart.
-// The main window makes one among its fixed pages; it lives as long as the window.
+// The main window makes one among its fixed pages; it lives as long as the window. It stays
+// hidden until the operator opens it, so its pages are built when it is first shown (or when
+// one of the accessors below first needs them).
 class ControlPanel : public BaseControlPanel {
     Q_OBJECT
 public:
@@ -28,19 +31,27 @@ public:
     void updateOperationButtons(bool running);
     void updateRunModeEnabled();
     QString currentUserText() const;
+    // Builds the tabs and their pages unless they are built; true when it built them.
+    bool buildContents();
+    bool isBuilt() const { return built_; }
+    // Shown, the panel is built first, so that it shows up whole.
+    void setVisible(bool visible) override;
 
     // The tab the next show selects; -1 keeps the operator's last choice. Zero at start.
     static int pendingTab;
 
-    ButtonGroup_H* operationButtons() const { return operations_; }
-    GridWidget_H* runGrid() const { return runGrid_; }
-    DynamicWidget* runModeControl() const { return runMode_; }
-    InchingWidget* inchingPage() const { return inching_; }
-    CustomizeKeyConfiguration* customKeyPage() const { return customKeys_; }
-    QLabel* userLabel() const { return userLabel_; }
-    QPushButton* loginButton() const { return loginButton_; }
-    QPushButton* restartButton() const { return restartButton_; }
-    QPushButton* restartProgramButton() const { return restartProgram_; }
+    // These build the panel first.
+    ButtonGroup_H* tabRow();
+    QStackedWidget* pageStack();
+    ButtonGroup_H* operationButtons();
+    GridWidget_H* runGrid();
+    DynamicWidget* runModeControl();
+    InchingWidget* inchingPage();
+    CustomizeKeyConfiguration* customKeyPage();
+    QLabel* userLabel();
+    QPushButton* loginButton();
+    QPushButton* restartButton();
+    QPushButton* restartProgramButton();
 
 signals:
     // Connected to the power model's reboot request; nothing here emits it yet.
@@ -69,4 +80,5 @@ private:
     QPushButton* restartProgram_ = nullptr;
     QMetaObject::Connection runModeConnection_;
     QMetaObject::Connection buttonsConnection_;
+    bool built_ = false;
 };
