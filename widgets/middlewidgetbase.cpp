@@ -123,7 +123,12 @@ void MiddleWidgetBase::openwidget(std::int32_t index) {
     if (index >= 0 && index < managedCount()) {
         current_ = widgets_[static_cast<std::size_t>(index)];
     }
-    stack_->show();
+    // Only a stack closed before is shown again: showing it while this page is hidden (each
+    // first-level page opens its first page at start-up) would lay out every page of the stack
+    // long before the operator opens this one.
+    if (stack_->isHidden()) {
+        stack_->show();
+    }
     LOG_DEBUG("[MiddleWidget::openwidget] openwidget interfaceID_ = {}; index = {};", interfaceID_, index);
 }
 
