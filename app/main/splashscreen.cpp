@@ -4,7 +4,6 @@
 #include <QEvent>
 #include <QPainter>
 #include <QProgressBar>
-#include <QThread>
 #include <cstdio>
 
 SplashScreen::SplashScreen() : QSplashScreen(), progressBar_(new QProgressBar(this)) {
@@ -40,8 +39,14 @@ int SplashScreen::progress() const {
 
 void SplashScreen::showProgressMessage(int total, const QString& msg) {
     const int before = progressBar_->value();
-    progressBar_->setValue(static_cast<std::int16_t>(total));
-    QThread::msleep(10);
+    if (isVisible() && total != before) {
+        // The whole screen is painted below: the bar's own paint at once would be a second one.
+        progressBar_->setUpdatesEnabled(false);
+        progressBar_->setValue(static_cast<std::int16_t>(total));
+        progressBar_->setUpdatesEnabled(true);
+    } else {
+        progressBar_->setValue(static_cast<std::int16_t>(total));
+    }
     const bool changed = msg != step_ || progressBar_->value() != before;
     step_ = msg;
     if (!isVisible()) {
@@ -69,7 +74,6 @@ void SplashScreen::drawContents(QPainter* painter) {
 
 void SplashScreen::updateProgress(int num) {
     progressBar_->setValue(num);
-    QThread::msleep(10);
 }
 
 void SplashScreen::closeSplash() {
