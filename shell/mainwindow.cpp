@@ -29,6 +29,7 @@
 #include "shell/sysmenu.h"
 #include "shell/toolsbar.h"
 #include "widgets/buttongroup.h"
+#include "widgets/embeddedicon.h"
 #include "widgets/iconwidget.h"
 #include "widgets/messagewidget.h"
 #include "widgets/scrollareawidget.h"
@@ -81,7 +82,7 @@ MainWindow::~MainWindow() {
 
 void MainWindow::initFrame() {
     setWindowTitle(QStringLiteral("MURAK ROBOT"));
-    setWindowIcon(QIcon(":/image/svg/main/MRlogo.svg"));
+    setWindowIcon(embeddedIcon(QStringLiteral(":/image/svg/main/MRlogo.svg")));
     mainLayout_->setSpacing(2);
     mainLayout_->setContentsMargins(0, 0, 0, 0);
     leftColumn_->setSpacing(0);
@@ -151,7 +152,7 @@ void MainWindow::initFrame() {
         setMiddleWidget(controlPanel_);
     });
 
-    homeButton_ = new QPushButton(QIcon(":/image/svg/tool/home.svg"),
+    homeButton_ = new QPushButton(embeddedIcon(QStringLiteral(":/image/svg/tool/home.svg")),
                                   QCoreApplication::translate("QObject", "Home"), bottomBar);
     homeButton_->setObjectName("homeButton");
     connect(homeButton_, &QPushButton::clicked, this, &MainWindow::openMenuWidget);

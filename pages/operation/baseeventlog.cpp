@@ -1,4 +1,5 @@
 #include "pages/operation/baseeventlog.h"
+#include "widgets/embeddedicon.h"
 
 #include <QIcon>
 #include <QPushButton>
@@ -22,7 +23,7 @@ QPushButton* BaseEventLog::createIconButton(QWidget* parent, const QString& icon
     auto* button = new QPushButton(parent);
     button->setObjectName(QStringLiteral("TransparentNone"));
     button->setFlat(true);
-    button->setIcon(QIcon(iconPath));
+    button->setIcon(embeddedIcon(iconPath));
     button->setFixedSize(width, height);
     const int side = std::min(width, height);
     button->setIconSize(QSize(side, side));

@@ -11,6 +11,7 @@
 #include "app/core/log.h"
 #include "pages/operation/eventlogmian.h"
 #include "widgets/basesecond.h"
+#include "widgets/embeddedicon.h"
 #include "widgets/scrollareawidget.h"
 
 DetailLogItem::DetailLogItem(QStackedWidget* parent)
@@ -30,7 +31,7 @@ DetailLogItem::DetailLogItem(QStackedWidget* parent)
     grid->setContentsMargins(0, 10, 20, 10);
     grid->setHorizontalSpacing(20);
     grid->setVerticalSpacing(5);
-    back_ = new QPushButton(QIcon(QStringLiteral(":/image/svg/leftarrow.svg")), tr("Back"), title);
+    back_ = new QPushButton(embeddedIcon(QStringLiteral(":/image/svg/leftarrow.svg")), tr("Back"), title);
     back_->setIconSize(QSize(24, 24));
     back_->setFixedSize(94, 48);
     back_->setObjectName(QStringLiteral("MyCommonBotton"));
@@ -116,7 +117,7 @@ void DetailLogItem::updateData(int index, User_sysinfoevent* pdata) {
     value_ = QString::number(pdata->process_code);
     LOG_DEBUG("[DetailLogItem::updateData] index = {}; level = {}; value = {}; info = {}; time = {};", index, level_,
               value_, pdata->event_info, pdata->event_time);
-    levelButton_->setIcon(QIcon(levelIconPath(level_)));
+    levelButton_->setIcon(embeddedIcon(levelIconPath(level_)));
     const QString texts[] = {QString::fromStdString(pdata->event_info), value_,
                              QString::fromStdString(pdata->event_time), QString::fromStdString(pdata->event_cause),
                              QString::fromStdString(pdata->event_method)};

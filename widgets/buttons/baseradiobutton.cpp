@@ -1,4 +1,5 @@
 #include "widgets/buttons/baseradiobutton.h"
+#include "widgets/embeddedicon.h"
 
 #include <QIcon>
 #include <QStyle>
@@ -11,7 +12,7 @@ BaseRadioButton::BaseRadioButton(const QString& name, const QString& text, QWidg
 
 void BaseRadioButton::showIcon(const QString& path) {
     shownIcon_ = path;
-    setIcon(QIcon(path));
+    setIcon(embeddedIcon(path));
 }
 
 void BaseRadioButton::setIcons(const QString& onIcon, const QString& offIcon) {

@@ -13,6 +13,7 @@
 #include "robotlink/robotlinkholder.h"
 #include "widgets/buttons/switchbutton.h"
 #include "widgets/dynamicwidget.h"
+#include "widgets/embeddedicon.h"
 
 DynamicSwitch::DynamicSwitch(QWidget* parent, const QString& name, const QString& offCaption,
                              const QString& onCaption, const bool& commitOnToggle)
@@ -53,7 +54,7 @@ void DynamicSwitch::setUp(const QString& key) {
         onIcon_ = icons.at(1);
     }
     if (!offIcon_.isEmpty()) {
-        captionButton_->setIcon(QIcon(offIcon_));
+        captionButton_->setIcon(embeddedIcon(offIcon_));
         captionButton_->setText(offCaption_);
     } else {
         captionButton_->hide();
@@ -89,7 +90,7 @@ void DynamicSwitch::showState(bool on) {
     captionButton_->setText(on ? onCaption_ : offCaption_);
     const QString& icon = on ? onIcon_ : offIcon_;
     if (!icon.isEmpty()) {
-        captionButton_->setIcon(QIcon(icon));
+        captionButton_->setIcon(embeddedIcon(icon));
     }
 }
 

@@ -1,4 +1,5 @@
 #include "widgets/buttons/mainmenubutton.h"
+#include "widgets/embeddedicon.h"
 
 #include <QIcon>
 #include <QPainter>
@@ -10,7 +11,7 @@ constexpr double kPen = 2.0;
 
 MainMenuButton::MainMenuButton(int radius, const QString& iconPath, QWidget* parent)
     : QPushButton(parent), radius_(radius), iconPath_(iconPath) {
-    setIcon(QIcon(iconPath));
+    setIcon(embeddedIcon(iconPath));
 }
 
 QRectF MainMenuButton::ringRect() const {

@@ -1,4 +1,5 @@
 #include "widgets/buttons/sinkbutton.h"
+#include "widgets/embeddedicon.h"
 
 #include <QIcon>
 #include <QStyle>
@@ -6,7 +7,7 @@
 
 SinkButton::SinkButton(const QString& iconPath, const QString& text, QWidget* parent) : QPushButton(parent) {
     if (!iconPath.isEmpty()) {
-        setIcon(QIcon(iconPath));
+        setIcon(embeddedIcon(iconPath));
     }
     setText(text);
     setObjectName("SinkButton");

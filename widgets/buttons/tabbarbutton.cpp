@@ -1,4 +1,5 @@
 #include "widgets/buttons/tabbarbutton.h"
+#include "widgets/embeddedicon.h"
 
 #include <QHBoxLayout>
 #include <QIcon>
@@ -34,7 +35,7 @@ void TabBarButton::setSelected(bool selected) {
     }
     const QString& icon = selected ? closeIconSelected_ : closeIcon_;
     if (!icon.isEmpty()) {
-        closeButton_->setIcon(QIcon(icon));
+        closeButton_->setIcon(embeddedIcon(icon));
         closeIconShown_ = icon;
     }
     titleLabel_->setProperty("MainTabBarLabel", selected);

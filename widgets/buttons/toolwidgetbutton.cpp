@@ -10,6 +10,7 @@
 #include "catalog/iconcatalog.h"
 #include "params/rbparamodel.h"
 #include "robotlink/resultcode.h"
+#include "widgets/embeddedicon.h"
 
 namespace {
 constexpr qint16 kRunModeRowId = 4;
@@ -44,7 +45,7 @@ ToolWidgetButton::ToolWidgetButton(const RobotPara& row, QWidget* parent) : QPus
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     setMinimumWidth(0);
     if (row.widgetType == kSliderType && !items_.isEmpty()) {
-        setIcon(QIcon(items_.last().second));
+        setIcon(embeddedIcon(items_.last().second));
     }
 }
 
@@ -86,7 +87,7 @@ int ToolWidgetButton::setDynamicValue(const QString& text) {
             return kOutOfChoices;
         }
         setText(items_.at(position).first);
-        setIcon(QIcon(items_.at(position).second));
+        setIcon(embeddedIcon(items_.at(position).second));
     }
     row_.value = text;
     updateToolTip();
