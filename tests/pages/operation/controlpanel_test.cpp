@@ -140,6 +140,25 @@ TEST_F(ControlPanelPageTest, TheControllerVersionIsReadOnEveryShow) {
     }
 }
 
+// The panel is built at its first show: what changed before it, while nothing of it followed the
+// models, shows at once.
+TEST_F(ControlPanelPageTest, BuiltAtItsFirstShowItShowsWhatChangedBefore) {
+    auto* panel = new ControlPanel(window());
+    panel->resize(1000, 560);
+    setStatus(kMoveThreadRow, 1);
+    emit Controller::getInstance()->loginModel()->setCurUserName(QStringLiteral("engineer"));
+    EXPECT_FALSE(panel->isBuilt());
+    panel->show();
+    ASSERT_TRUE(panel->isBuilt());
+    EXPECT_FALSE(enabled(panel, 0));
+    EXPECT_FALSE(enabled(panel, 1));
+    EXPECT_FALSE(panel->runModeControl()->controlWidget()->isEnabled());
+    EXPECT_EQ(panel->userLabel()->text(), panelTr("CurUser-%1").arg(trIn("QObject", "engineer")));
+    EXPECT_EQ(panel->pageStack()->currentIndex(), ControlPanel::RunTab);
+    setStatus(kMoveThreadRow, 0);
+    EXPECT_TRUE(enabled(panel, 0));
+}
+
 TEST_F(ControlPanelPageTest, TheUserLineFollowsLoginsAlsoWhileHidden) {
     ControlPanel* panel = makePanel();
     panel->hide();
