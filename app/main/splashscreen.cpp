@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QPainter>
 #include <QProgressBar>
+#include <QThread>
 #include <cstdio>
 
 SplashScreen::SplashScreen() : QSplashScreen(), progressBar_(new QProgressBar(this)) {
@@ -47,6 +48,8 @@ void SplashScreen::showProgressMessage(int total, const QString& msg) {
     } else {
         progressBar_->setValue(static_cast<std::int16_t>(total));
     }
+    // Each step stays up a moment, so that the operator can read it; the wait costs no CPU.
+    QThread::msleep(10);
     const bool changed = msg != step_ || progressBar_->value() != before;
     step_ = msg;
     if (!isVisible()) {
@@ -74,6 +77,7 @@ void SplashScreen::drawContents(QPainter* painter) {
 
 void SplashScreen::updateProgress(int num) {
     progressBar_->setValue(num);
+    QThread::msleep(10);
 }
 
 void SplashScreen::closeSplash() {
