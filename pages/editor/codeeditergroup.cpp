@@ -1,6 +1,7 @@
 #include "pages/editor/codeeditergroup.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QBoxLayout>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -83,11 +84,20 @@ CodeEditerGroup::CodeEditerGroup(QWidget* parent, int kind)
     codeRow_ = new CodeRow(editorArea_);
     codePointer_ = new CodePointer(editorArea_);
     editor_ = new CodeEditer(editorArea_, kind);
-    toolGroup_ = new OrderEditerButtonGroup(this);
-    toggle_ = new BaseButton(QStringLiteral("general"), QStringLiteral(":/image/svg/code/enter_into1.svg"),
-                             QStringLiteral(":/image/svg/code/codeEditer_unfold1.svg"), QString(), this);
+    // Widgets are made inside the widget they stay in: one moved after it was made is styled once
+    // more, all of its children with it.
+    QWidget* toolHolder = this;
+    if (kind == 0 || kind == 2) {
+        toolColumn_ = createVScrollArea(QList<QWidget*>{}, editorArea_);
+        toolHolder = toolColumn_->contentFrame();
+    }
+    toolGroup_ = new OrderEditerButtonGroup(toolHolder);
+    toggle_ =
+        new BaseButton(QStringLiteral("general"), QStringLiteral(":/image/svg/code/enter_into1.svg"),
+                       QStringLiteral(":/image/svg/code/codeEditer_unfold1.svg"), QString(), toolHolder);
     orderEditer_ = new OrderEditer(this);
-    editPage_ = new EditProgramWidget(this);
+    editPage_ =
+        new EditProgramWidget(kind == 0 ? orderEditer_->stackedWidget() : static_cast<QWidget*>(this));
 
     addToolButtons();
     toolGroup_->getLayout()->setSpacing(5);
@@ -146,7 +156,9 @@ void CodeEditerGroup::buildLayout() {
     editor_->setCursorWidth(3);
     editor_->setLineWrapMode(QPlainTextEdit::NoWrap);
 
-    toolColumn_ = createVScrollArea(QList<QWidget*>{toolGroup_, toggle_}, editorArea_);
+    auto* column = static_cast<QBoxLayout*>(toolColumn_->contentLayout());
+    column->insertWidget(0, toolGroup_);
+    column->insertWidget(1, toggle_);
     toolColumn_->setObjectName(QStringLiteral("SecondWidgetMain"));
     toolColumn_->setFixedWidth(40);
 
@@ -982,11 +994,13 @@ QString codeIcon(const char* name) {
 
 void CodeEditerGroup::buildSidePanel() {
     CodeeditorWidget* owner = ownerPage();
-    statementPage_ = new ProcedureStatementWidget(orderEditer_);
-    routinePage_ = new FuncManagementWidget(orderEditer_);
-    addOrderPage_ = new AddOrderWidget(orderEditer_);
-    changeOrderPage_ = new ChangeOrderWidget(orderEditer_);
-    debugPage_ = new DebuggingProgramWidget(orderEditer_);
+    // Made in the side panel's stack, where they stay.
+    QWidget* stack = orderEditer_->stackedWidget();
+    statementPage_ = new ProcedureStatementWidget(stack);
+    routinePage_ = new FuncManagementWidget(stack);
+    addOrderPage_ = new AddOrderWidget(stack);
+    changeOrderPage_ = new ChangeOrderWidget(stack);
+    debugPage_ = new DebuggingProgramWidget(stack);
     const QList<QPair<const char*, BaseOrderEditerItem*>> panels = {
         {QT_TRANSLATE_NOOP("QObject", "appStatement"), statementPage_},
         {QT_TRANSLATE_NOOP("QObject", "funcAdmin"), routinePage_},
@@ -1158,11 +1172,11 @@ void CodeEditerGroup::cursorMovedForEditPage() {
     mirrorGroupStates();
 }
 
-ButtonGroup_H* CodeEditerGroup::groupOperationButtons() {
+ButtonGroup_H* CodeEditerGroup::groupOperationButtons(QWidget* parent) {
     if (groupOperation_ != nullptr) {
         return groupOperation_;
     }
-    groupOperation_ = new ButtonGroup_H(this);
+    groupOperation_ = new ButtonGroup_H(parent != nullptr ? parent : this);
     groupOperation_->setRepetition(true);
     for (const GroupOperationInfo& info : kGroupOperations) {
         BaseButton* button =

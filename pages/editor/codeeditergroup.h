@@ -104,7 +104,9 @@ public:
     int cursorToFunction(const QString& text, bool move);
 
     // ---- Side panel and group operations ----
-    ButtonGroup_H* groupOperationButtons();
+    // The row is made on the first call, in `parent` (the group when null): made in the widget
+    // that lays it out, it is not moved and styled again.
+    ButtonGroup_H* groupOperationButtons(QWidget* parent = nullptr);
     void resetSidePanel();
     void showEditorArea();
     void hideEditorArea();
