@@ -1,5 +1,6 @@
 #include "pages/editor/addorderwidget.h"
 
+#include <QBoxLayout>
 #include <QCoreApplication>
 #include <QShowEvent>
 #include <QStackedWidget>
@@ -25,29 +26,40 @@ constexpr int kClassView = 1;
 constexpr int kFormView = 2;
 constexpr int kVarView = 3;
 
-// A vertical scroll area around a button list.
-ScrollAreaWidget* scrolled(QWidget* parent, QWidget* list) {
+// A vertical scroll area for a button list. The list is made inside the area's content frame and
+// put in with putInArea: a list moved in after its buttons were made is styled once more, every
+// button of it.
+ScrollAreaWidget* listArea(QWidget* parent) {
     auto* area = new ScrollAreaWidget(parent, true, QStringLiteral("ScrollArea"));
     auto* layout = new QVBoxLayout;
     layout->setSpacing(0);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(list);
-    layout->addStretch();
     area->setContentLayout(layout, 0, 0, 0, 0);
+    layout->addStretch();
     return area;
+}
+
+void putInArea(ScrollAreaWidget* area, QWidget* list) {
+    static_cast<QBoxLayout*>(area->contentLayout())->insertWidget(0, list);
 }
 
 }  // namespace
 
 AddOrderWidget::AddOrderWidget(QWidget* parent)
     : OrderEditerItem(parent, 2),
-      m_listStack(new QStackedWidget(this)),
-      m_classStack(new QStackedWidget(this)),
-      m_tabRow(new ButtonGroup_H(this)),
-      m_classList(new OrderEditerButtonGroup(this)) {
+      m_listStack(new QStackedWidget(stackedWidget_)),
+      m_classStack(new QStackedWidget(stackedWidget_)),
+      m_tabRow(new ButtonGroup_H(contentWidget_)),
+      m_classList(nullptr) {
     stackedWidgetOffset_ = 2;
-    m_listStack->addWidget(scrolled(m_listStack, buttonGroup_));
-    m_listStack->addWidget(scrolled(m_listStack, m_classList));
+    ScrollAreaWidget* favourites = listArea(m_listStack);
+    // The favourites list is still empty: moving it into its area costs nothing.
+    putInArea(favourites, buttonGroup_);
+    m_listStack->addWidget(favourites);
+    ScrollAreaWidget* classes = listArea(m_listStack);
+    m_classList = new OrderEditerButtonGroup(classes->contentFrame());
+    putInArea(classes, m_classList);
+    m_listStack->addWidget(classes);
     connect(this, &BaseOrderEditerItem::buttonGroupClick, this, [this](int index) {
         BaseButton* button = buttonGroup_->managedAt(index);
         const QString name = button != nullptr ? button->getText() : QString();
@@ -102,7 +114,9 @@ void AddOrderWidget::buildPanel(const QString& icon, const QString& title) {
 
 void AddOrderWidget::addOrderClass(const QString& title, const QStringList& names) {
     m_classList->addButton(QStringLiteral("general"), title);
-    auto* group = new OrderEditerButtonGroup(this);
+    ScrollAreaWidget* area = listArea(m_classStack);
+    auto* group = new OrderEditerButtonGroup(area->contentFrame());
+    putInArea(area, group);
     const int classIndex = managedCount();
     OrderModel* orders = OrderModel::getInstance();
     for (int i = 0; i < names.size(); ++i) {
@@ -116,7 +130,7 @@ void AddOrderWidget::addOrderClass(const QString& title, const QStringList& name
     connect(group, &ButtonGroup::buttonGroup, this,
             [this, group](int index) { emit insertPackageOrder(managedIndex(group), index); });
     connect(group, &ButtonGroup::buttonSubGroup, this, &AddOrderWidget::changeCollectionOrder);
-    m_classStack->addWidget(scrolled(m_classStack, group));
+    m_classStack->addWidget(area);
 }
 
 void AddOrderWidget::showMainPage() {

@@ -59,8 +59,10 @@ QWidget* BaseOrderEditerItem::createTitleBar(const QString& icon, const QString&
 }
 
 QWidget* BaseOrderEditerItem::createSearchBar() {
+    auto* bar = new QWidget(this);
     if (findListView_ == nullptr) {
-        findListView_ = new QListView(this);
+        // Made in the bar it stays in, not moved there.
+        findListView_ = new QListView(bar);
         findListView_->setObjectName("findListView");
         findListView_->setFixedHeight(200);
         findListView_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
@@ -70,7 +72,6 @@ QWidget* BaseOrderEditerItem::createSearchBar() {
                 [this](const QModelIndex& index) { itemClicked(index.data(Qt::DisplayRole).toString()); });
     }
     findListView_->hide();
-    auto* bar = new QWidget(this);
     auto* layout = new QVBoxLayout(bar);
     auto* edit = new FindLineEdit(findText_, bar);
     layout->addWidget(edit);

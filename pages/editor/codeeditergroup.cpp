@@ -1,6 +1,7 @@
 #include "pages/editor/codeeditergroup.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QBoxLayout>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -83,11 +84,18 @@ CodeEditerGroup::CodeEditerGroup(QWidget* parent, int kind)
     codeRow_ = new CodeRow(editorArea_);
     codePointer_ = new CodePointer(editorArea_);
     editor_ = new CodeEditer(editorArea_, kind);
-    toolGroup_ = new OrderEditerButtonGroup(this);
-    toggle_ = new BaseButton(QStringLiteral("general"), QStringLiteral(":/image/svg/code/enter_into1.svg"),
-                             QStringLiteral(":/image/svg/code/codeEditer_unfold1.svg"), QString(), this);
+    // Widgets are made inside the widget they stay in: one moved after it was made is styled once
+    // more, all of its children with it.
+    QWidget* toolHolder = this;
+    if (kind == 0 || kind == 2) {
+        toolColumn_ = createVScrollArea(QList<QWidget*>{}, editorArea_);
+        toolHolder = toolColumn_->contentFrame();
+    }
+    toolGroup_ = new OrderEditerButtonGroup(toolHolder);
+    toggle_ =
+        new BaseButton(QStringLiteral("general"), QStringLiteral(":/image/svg/code/enter_into1.svg"),
+                       QStringLiteral(":/image/svg/code/codeEditer_unfold1.svg"), QString(), toolHolder);
     orderEditer_ = new OrderEditer(this);
-    editPage_ = new EditProgramWidget(this);
 
     addToolButtons();
     toolGroup_->getLayout()->setSpacing(5);
@@ -107,7 +115,7 @@ CodeEditerGroup::CodeEditerGroup(QWidget* parent, int kind)
         buildLayout();
     }
     if (kind == 0) {
-        buildSidePanel();
+        connectEditorToPanels();
     }
 }
 
@@ -146,7 +154,9 @@ void CodeEditerGroup::buildLayout() {
     editor_->setCursorWidth(3);
     editor_->setLineWrapMode(QPlainTextEdit::NoWrap);
 
-    toolColumn_ = createVScrollArea(QList<QWidget*>{toolGroup_, toggle_}, editorArea_);
+    auto* column = static_cast<QBoxLayout*>(toolColumn_->contentLayout());
+    column->insertWidget(0, toolGroup_);
+    column->insertWidget(1, toggle_);
     toolColumn_->setObjectName(QStringLiteral("SecondWidgetMain"));
     toolColumn_->setFixedWidth(40);
 
@@ -163,7 +173,6 @@ void CodeEditerGroup::buildLayout() {
         // The read-only view: nothing but the text and its tools.
         toolGroup_->getLayout()->setSpacing(12);
         orderEditer_->hide();
-        editPage_->hide();
         toggle_->hide();
         editor_->setReadOnly(true);
     }
@@ -650,6 +659,7 @@ void CodeEditerGroup::runStateChanged() {
 
 void CodeEditerGroup::doubleClicked() {
     if (!m_programRunState && m_robotMode != RobotModeAuto) {
+        buildSidePanel();
         orderEditer_->selectItem(3);
         return;
     }
@@ -908,6 +918,7 @@ void CodeEditerGroup::runPointerToFunction(const QString& text) {
 // ---- Show and hide ----
 
 void CodeEditerGroup::showEvent(QShowEvent* event) {
+    buildSidePanel();
     MurakBackLoadWidget::showEvent(event);
     updateCodeRow();
     RbParaModel* params = RbParaModel::getInstance();
@@ -980,13 +991,63 @@ QString codeIcon(const char* name) {
 
 }  // namespace
 
+void CodeEditerGroup::setVisible(bool visible) {
+    // Before the group shows, so that the side panel shows with its list.
+    if (visible) {
+        buildSidePanel();
+    }
+    MurakBackLoadWidget::setVisible(visible);
+}
+
+OrderEditer* CodeEditerGroup::sidePanel() {
+    buildSidePanel();
+    return orderEditer_;
+}
+
+EditProgramWidget* CodeEditerGroup::editPage() {
+    buildSidePanel();
+    return editPage_;
+}
+
+AddOrderWidget* CodeEditerGroup::addOrderPage() {
+    buildSidePanel();
+    return addOrderPage_;
+}
+
+ChangeOrderWidget* CodeEditerGroup::changeOrderPage() {
+    buildSidePanel();
+    return changeOrderPage_;
+}
+
+DebuggingProgramWidget* CodeEditerGroup::debugPage() {
+    buildSidePanel();
+    return debugPage_;
+}
+
+FuncManagementWidget* CodeEditerGroup::routinePage() {
+    buildSidePanel();
+    return routinePage_;
+}
+
+ProcedureStatementWidget* CodeEditerGroup::statementPage() {
+    buildSidePanel();
+    return statementPage_;
+}
+
 void CodeEditerGroup::buildSidePanel() {
+    if (kind_ != 0 || sidePanelBuilt_) {
+        return;
+    }
+    sidePanelBuilt_ = true;
     CodeeditorWidget* owner = ownerPage();
-    statementPage_ = new ProcedureStatementWidget(orderEditer_);
-    routinePage_ = new FuncManagementWidget(orderEditer_);
-    addOrderPage_ = new AddOrderWidget(orderEditer_);
-    changeOrderPage_ = new ChangeOrderWidget(orderEditer_);
-    debugPage_ = new DebuggingProgramWidget(orderEditer_);
+    // Made in the side panel's stack, where they stay.
+    QWidget* stack = orderEditer_->stackedWidget();
+    statementPage_ = new ProcedureStatementWidget(stack);
+    routinePage_ = new FuncManagementWidget(stack);
+    addOrderPage_ = new AddOrderWidget(stack);
+    changeOrderPage_ = new ChangeOrderWidget(stack);
+    editPage_ = new EditProgramWidget(stack);
+    debugPage_ = new DebuggingProgramWidget(stack);
     const QList<QPair<const char*, BaseOrderEditerItem*>> panels = {
         {QT_TRANSLATE_NOOP("QObject", "appStatement"), statementPage_},
         {QT_TRANSLATE_NOOP("QObject", "funcAdmin"), routinePage_},
@@ -1006,8 +1067,6 @@ void CodeEditerGroup::buildSidePanel() {
             &CodeEditerGroup::showEditorArea);
     connect(routinePage_, &FuncManagementWidget::cursortoFunctionSignal, this,
             &CodeEditerGroup::cursorToFunction, Qt::DirectConnection);
-    connect(ProgramDataModel::getInstance(), &ProgramDataModel::compileDone, routinePage_,
-            &FuncManagementWidget::refreshList);
     for (OrderEditerItem* orders : std::initializer_list<OrderEditerItem*>{addOrderPage_, changeOrderPage_}) {
         connect(orders, &OrderEditerItem::addInstruction, editor_, &CodeEditer::addInstruction);
         connect(orders, &OrderEditerItem::hideEditerWidget, this, &CodeEditerGroup::hideEditorArea);
@@ -1020,21 +1079,82 @@ void CodeEditerGroup::buildSidePanel() {
     connect(debugPage_, &DebuggingProgramWidget::cursortoFunctionSignal, this,
             &CodeEditerGroup::runPointerToFunction);
     connectEditPage();
+    applyPendingPanelState();
 }
 
-void CodeEditerGroup::connectEditPage() {
+void CodeEditerGroup::connectEditorToPanels() {
+    // From the start: until the panels are built, what these tell them is kept for their build.
     connect(editor_, &QPlainTextEdit::cursorPositionChanged, this, &CodeEditerGroup::cursorMovedForEditPage);
-    connect(editPage_->buttonGroup(), &ButtonGroup::buttonGroup, this, &CodeEditerGroup::mirrorGroupStates);
     connect(editor_, &CodeEditer::revokeModifySignals, this, [this](bool state) {
-        if (state) {
+        if (!state) {
+            return;
+        }
+        if (editPage_ != nullptr) {
             editPage_->setButtonEnabled(EditProgramWidget::Revoke, true);
+        } else {
+            pending_.revoke = true;
         }
     });
     connect(editor_, &CodeEditer::cancelRevokeModifySignals, this, [this](bool state) {
-        if (state) {
+        if (!state) {
+            return;
+        }
+        if (editPage_ != nullptr) {
             editPage_->setButtonEnabled(EditProgramWidget::Recovery, true);
+        } else {
+            pending_.recovery = true;
         }
     });
+    connect(ProgramDataModel::getInstance(), &ProgramDataModel::compileDone, this, [this] {
+        if (routinePage_ != nullptr) {
+            routinePage_->refreshList();
+        } else {
+            pending_.routinesStale = true;
+        }
+    });
+}
+
+void CodeEditerGroup::applyPendingPanelState() {
+    const PendingPanels pending = pending_;
+    pending_ = PendingPanels();
+    if (pending.rowText) {
+        editPage_->setCurRowText(*pending.rowText);
+    }
+    if (pending.revoke) {
+        editPage_->setButtonEnabled(EditProgramWidget::Revoke, true);
+    }
+    if (pending.recovery) {
+        editPage_->setButtonEnabled(EditProgramWidget::Recovery, true);
+    }
+    if (pending.edit == PendingReset) {
+        editPage_->resetButtons();
+    } else if (pending.edit == PendingState) {
+        editPageState(pending.state, pending.changeOrder);
+    }
+    if (pending.rangeNote) {
+        editPage_->setRowEnabled(*pending.rangeNote);
+    }
+    if (pending.editable) {
+        for (int entry : {2, 3, 4}) {
+            orderEditer_->buttonGroupWidget()->setButtonEnabled(entry, *pending.editable);
+        }
+        statementPage_->setEditEnabled(*pending.editable);
+        routinePage_->setEditable(*pending.editable);
+    }
+    for (int i = 0; i < static_cast<int>(pending.debugButtons.size()); ++i) {
+        if (pending.debugButtons[static_cast<std::size_t>(i)]) {
+            debugPage_->buttonGroup()->setButtonEnabled(i,
+                                                        *pending.debugButtons[static_cast<std::size_t>(i)]);
+        }
+    }
+    setAddOrderMotionThread();
+    if (pending.routinesStale) {
+        routinePage_->refreshList();
+    }
+}
+
+void CodeEditerGroup::connectEditPage() {
+    connect(editPage_->buttonGroup(), &ButtonGroup::buttonGroup, this, &CodeEditerGroup::mirrorGroupStates);
     connect(editPage_, &EditProgramWidget::cutSelectedRow, this, [this] {
         editPage_->setPasteValue(editor_->getSelectRowsText());
         editor_->deleteRowsRecorded(editor_->getSelectRows());
@@ -1059,6 +1179,18 @@ void CodeEditerGroup::editPageState(EditState state, bool changeOrder) {
     if (kind_ != 0) {
         return;
     }
+    if (editPage_ == nullptr) {
+        // A range changes part of the buttons; any other state sets them all.
+        if (state == EditRange) {
+            pending_.rangeNote = editor_->selectRowsSameNote();
+        } else {
+            pending_.edit = PendingState;
+            pending_.state = state;
+            pending_.changeOrder = changeOrder;
+            pending_.rangeNote.reset();
+        }
+        return;
+    }
     switch (state) {
         case EditRoutineRow:
             editPage_->lockRowEdit(true);
@@ -1080,20 +1212,36 @@ void CodeEditerGroup::editPageState(EditState state, bool changeOrder) {
 }
 
 void CodeEditerGroup::editPageResetRange() {
-    if (kind_ == 0) {
-        editPage_->resetButtons();
+    if (kind_ != 0) {
+        return;
     }
+    if (editPage_ == nullptr) {
+        pending_.edit = PendingReset;
+        pending_.rangeNote.reset();
+        return;
+    }
+    editPage_->resetButtons();
 }
 
 void CodeEditerGroup::debugPageButtons(bool cursor, bool record) {
     if (debugPage_ != nullptr) {
         debugPage_->buttonGroup()->setButtonEnabled(1, cursor);
         debugPage_->buttonGroup()->setButtonEnabled(3, record);
+    } else if (kind_ == 0) {
+        pending_.debugButtons[1] = cursor;
+        pending_.debugButtons[3] = record;
     }
 }
 
 void CodeEditerGroup::panelsEditable(bool enabled, bool reset) {
     if (kind_ != 0) {
+        return;
+    }
+    if (statementPage_ == nullptr) {
+        // Panels not built yet are at their main pages already.
+        pending_.editable = enabled;
+        pending_.debugButtons[1] = enabled;
+        pending_.debugButtons[2] = enabled;
         return;
     }
     statementPage_->setEditEnabled(enabled);
@@ -1147,6 +1295,10 @@ void CodeEditerGroup::mirrorGroupStates() {
 }
 
 void CodeEditerGroup::cursorMovedForEditPage() {
+    if (editPage_ == nullptr) {
+        pending_.rowText = cursorRowText();
+        return;
+    }
     const bool notable = editPage_->setCurRowText(cursorRowText());
     if (groupOperation_ == nullptr) {
         return;
@@ -1158,11 +1310,13 @@ void CodeEditerGroup::cursorMovedForEditPage() {
     mirrorGroupStates();
 }
 
-ButtonGroup_H* CodeEditerGroup::groupOperationButtons() {
+ButtonGroup_H* CodeEditerGroup::groupOperationButtons(QWidget* parent) {
     if (groupOperation_ != nullptr) {
         return groupOperation_;
     }
-    groupOperation_ = new ButtonGroup_H(this);
+    // The row stands for the edit page's buttons.
+    buildSidePanel();
+    groupOperation_ = new ButtonGroup_H(parent != nullptr ? parent : this);
     groupOperation_->setRepetition(true);
     for (const GroupOperationInfo& info : kGroupOperations) {
         BaseButton* button =

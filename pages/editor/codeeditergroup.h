@@ -5,6 +5,8 @@
 #include <QMetaObject>
 #include <QString>
 #include <QStringList>
+#include <array>
+#include <optional>
 
 #include "widgets/murakbackloadwidget.h"
 
@@ -52,6 +54,11 @@ public:
     // Opens a module through the project-file model. A missing file, and a file that cannot be
     // read, leave the open module as it is.
     void setFilePath(const QString& project, const QString& thread, const QString& module);
+    // The side panel's six panels (full editor only) are built when the group first shows, or
+    // here on demand; what they were told before is applied as they are built.
+    void buildSidePanel();
+    bool isSidePanelBuilt() const { return sidePanelBuilt_; }
+    void setVisible(bool visible) override;
     // Row moves of the pendant's keys while shown; applied when the page hides.
     void addOffsetNum(int n);
     int offsetNum() const { return offsetNum_; }
@@ -104,7 +111,9 @@ public:
     int cursorToFunction(const QString& text, bool move);
 
     // ---- Side panel and group operations ----
-    ButtonGroup_H* groupOperationButtons();
+    // The row is made on the first call, in `parent` (the group when null): made in the widget
+    // that lays it out, it is not moved and styled again.
+    ButtonGroup_H* groupOperationButtons(QWidget* parent = nullptr);
     void resetSidePanel();
     void showEditorArea();
     void hideEditorArea();
@@ -122,14 +131,16 @@ public:
     OrderEditerButtonGroup* toolButtons() const { return toolGroup_; }
     ScrollAreaWidget* toolColumn() const { return toolColumn_; }
     BaseButton* sidePanelToggle() const { return toggle_; }
-    OrderEditer* sidePanel() const { return orderEditer_; }
     QWidget* editorArea() const { return editorArea_; }
-    EditProgramWidget* editPage() const { return editPage_; }
-    AddOrderWidget* addOrderPage() const { return addOrderPage_; }
-    ChangeOrderWidget* changeOrderPage() const { return changeOrderPage_; }
-    DebuggingProgramWidget* debugPage() const { return debugPage_; }
-    FuncManagementWidget* routinePage() const { return routinePage_; }
-    ProcedureStatementWidget* statementPage() const { return statementPage_; }
+    // The side panel and its panels, built first when they are not yet; null panels for a group
+    // without a side panel.
+    OrderEditer* sidePanel();
+    EditProgramWidget* editPage();
+    AddOrderWidget* addOrderPage();
+    ChangeOrderWidget* changeOrderPage();
+    DebuggingProgramWidget* debugPage();
+    FuncManagementWidget* routinePage();
+    ProcedureStatementWidget* statementPage();
     // The group-operation row as built so far; null before the first groupOperationButtons.
     ButtonGroup_H* groupOperationRow() const { return groupOperation_; }
     // The pointer column's rows; 0 is no pointer.
@@ -153,7 +164,8 @@ private:
     void addToolButtons();
     void buildLayout();
     void connectSignals();
-    void buildSidePanel();
+    void connectEditorToPanels();
+    void applyPendingPanelState();
     void toolButtonClicked(int index);
     void scrollCoupling(int value);
     void saveText(const QString& text);
@@ -240,4 +252,22 @@ private:
     QList<QMetaObject::Connection> shownConnections_;
     QMetaObject::Connection motionTickConnection_;
     QMetaObject::Connection runTickConnection_;
+
+    // What the panels were told before they were built, kept until the build applies it.
+    enum PendingEdit { PendingNone, PendingReset, PendingState };
+    struct PendingPanels {
+        PendingEdit edit = PendingNone;
+        EditState state = EditRoutineRow;
+        bool changeOrder = false;
+        std::optional<bool> rangeNote;
+        std::optional<QString> rowText;
+        bool revoke = false;
+        bool recovery = false;
+        std::optional<bool> editable;
+        // The debug page's action buttons 0 to 3.
+        std::array<std::optional<bool>, 4> debugButtons;
+        bool routinesStale = false;
+    };
+    bool sidePanelBuilt_ = false;
+    PendingPanels pending_;
 };

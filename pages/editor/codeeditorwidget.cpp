@@ -70,7 +70,7 @@ void CodeeditorWidget::initLayout() {
     top->addWidget(m_modulesComboBox);
     top->addWidget(m_buttonBack);
     top->addStretch();
-    top->addWidget(m_codeEditerGroup->groupOperationButtons());
+    top->addWidget(m_codeEditerGroup->groupOperationButtons(this));
     m_layout->addLayout(top);
     m_codeEditerGroup->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_layout->addWidget(m_codeEditerGroup);

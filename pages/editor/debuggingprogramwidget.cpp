@@ -24,7 +24,7 @@ const char* const kToFunc = QT_TRANSLATE_NOOP("QObject", "Run pointermove to fun
 
 DebuggingProgramWidget::DebuggingProgramWidget(QWidget* parent)
     : BaseOrderEditerItem(parent),
-      m_viewStack(new QStackedWidget(this)),
+      m_viewStack(new QStackedWidget(contentWidget_)),
       m_routineList(new OrderEditerButtonGroup(this)) {
     connect(this, &BaseOrderEditerItem::findChangeText, this, &DebuggingProgramWidget::findChangeView);
     connect(this, &BaseOrderEditerItem::buttonGroupClick, this, &DebuggingProgramWidget::actionClicked);

@@ -35,6 +35,16 @@ QString translated(const char* text) {
 }  // namespace
 
 EditProgramWidget::EditProgramWidget(QWidget* parent) : BaseOrderEditerItem(parent) {
+    // The list goes into its scroll area before its buttons are made: a list moved in with its
+    // buttons would be styled once more, every button of it.
+    ScrollAreaWidget* area = createVScrollArea(QList<QWidget*>{}, contentWidget_);
+    auto* holder = new QWidget(area->contentFrame());
+    auto* holderLayout = new QVBoxLayout(holder);
+    holderLayout->setContentsMargins(0, 0, 0, 0);
+    holderLayout->addWidget(buttonGroup_);
+    holderLayout->addStretch();
+    static_cast<QBoxLayout*>(area->contentLayout())->insertWidget(0, holder);
+    m_buttonArea = area;
     buttonGroup_->setObjectName("SecondWidgetMain");
     buttonGroup_->getLayout()->setSpacing(20);
     buttonGroup_->getLayout()->setContentsMargins(0, 20, 0, 20);
@@ -54,12 +64,7 @@ void EditProgramWidget::buildPanel(const QString& icon, const QString& title) {
     BaseOrderEditerItem::buildPanel(icon, title);
     auto* layout = new QVBoxLayout(contentWidget_);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* holder = new QWidget(contentWidget_);
-    auto* holderLayout = new QVBoxLayout(holder);
-    holderLayout->setContentsMargins(0, 0, 0, 0);
-    holderLayout->addWidget(buttonGroup_);
-    holderLayout->addStretch();
-    layout->addWidget(createVScrollArea(holder, contentWidget_, true, "ScrollArea"));
+    layout->addWidget(m_buttonArea);
 }
 
 void EditProgramWidget::showMainPage() {}

@@ -76,4 +76,6 @@ private:
     QString m_pasteValue;
     QString m_curRowText;
     bool m_selectRangeOn = false;
+    // The scroll area of the button list, made with the list; the layout of the panel takes it.
+    QWidget* m_buttonArea = nullptr;
 };

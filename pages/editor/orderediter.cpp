@@ -11,24 +11,24 @@
 #include "widgets/scrollareawidget.h"
 
 OrderEditer::OrderEditer(QWidget* parent)
-    : QFrame(parent),
-      layout_(new QVBoxLayout(this)),
-      stackedWidget_(new QStackedWidget(this)),
-      buttonGroup_(new OrderEditerButtonGroup(this)) {
+    : QFrame(parent), layout_(new QVBoxLayout(this)), stackedWidget_(new QStackedWidget(this)) {
     setObjectName("SecondWidgetMain");
     setFixedWidth(320);
     layout_->setSpacing(0);
     layout_->setContentsMargins(10, 0, 0, 0);
-    buttonGroup_->setObjectName("SecondWidgetMain");
-    buttonGroup_->getLayout()->setSpacing(0);
 
-    auto* list = new ScrollAreaWidget(this, true, "ScrollArea");
+    // Each widget is made inside the one it stays in: a widget moved later is styled again, all
+    // of its children with it.
+    auto* list = new ScrollAreaWidget(stackedWidget_, true, "ScrollArea");
     auto* listLayout = new QVBoxLayout;
     listLayout->setSpacing(0);
     listLayout->setContentsMargins(0, 0, 0, 0);
+    list->setContentLayout(listLayout, 0, 9, 9, 5);
+    buttonGroup_ = new OrderEditerButtonGroup(list->contentFrame());
+    buttonGroup_->setObjectName("SecondWidgetMain");
+    buttonGroup_->getLayout()->setSpacing(0);
     listLayout->addWidget(buttonGroup_);
     listLayout->addStretch();
-    list->setContentLayout(listLayout, 0, 9, 9, 5);
     stackedWidget_->addWidget(list);
     layout_->addWidget(stackedWidget_);
 

@@ -18,7 +18,8 @@ public:
     ~OrderEditer() override;
 
     // Adopts the panel under a tool name of the icon table; false (nothing added) for no panel or
-    // an unknown name.
+    // an unknown name. Make the panel inside stackedWidget(), where it stays: a panel made
+    // elsewhere is moved there and styled once more, every widget of it.
     bool addItem(const QString& name, BaseOrderEditerItem* panel);
     // Opens the panel of list entry `index` unless the panel declines.
     void buttonGroup(int index);
@@ -37,6 +38,6 @@ signals:
 private:
     QVBoxLayout* layout_;
     QStackedWidget* stackedWidget_;
-    OrderEditerButtonGroup* buttonGroup_;
+    OrderEditerButtonGroup* buttonGroup_ = nullptr;
     QMap<QString, QString> itemIcons_;
 };

@@ -36,13 +36,15 @@ constexpr int kPrint = 62;
 
 OrderEditerItem::OrderEditerItem(QWidget* parent, std::int32_t addMode)
     : BaseOrderEditerItem(parent),
-      stackedWidget_(new QStackedWidget(this)),
+      // The order pages are made in the stack that shows them, the stack in the content area: a
+      // widget moved after it was made is styled once more, all of its children.
+      stackedWidget_(new QStackedWidget(contentWidget_)),
       addMode_(addMode),
-      orderCfg_(new OrderCfgWidget(this, addMode != 0)),
-      varPage_(new QWidget(this)),
-      structCfg_(new OrderStructCfgWidget(this)),
-      exprCfg_(new OrderExprCfgWidget(this)),
-      dataSelect_(new ProgramDataSelectWidget(false, true, this)),
+      orderCfg_(new OrderCfgWidget(stackedWidget_, addMode != 0)),
+      varPage_(new QWidget(stackedWidget_)),
+      structCfg_(new OrderStructCfgWidget(stackedWidget_)),
+      exprCfg_(new OrderExprCfgWidget(stackedWidget_)),
+      dataSelect_(new ProgramDataSelectWidget(false, true, stackedWidget_)),
       varSubWidget_(new ProgramDataVarSubWidget(varPage_)) {
     const QStringList used = ProgramDataModel::getInstance()->varUseTypeModel().usedVarType().value();
     const QStringList conditions = used + QStringList{"DI", "DO", "TPDI", "SignalGi"};

@@ -37,12 +37,14 @@ QStringList statementRow(ProgramDataModel* model, const QString& type, const QSt
 
 ProcedureStatementWidget::ProcedureStatementWidget(QWidget* parent)
     : BaseOrderEditerItem(parent),
-      countLabel_(new QLabel(tq("item"), this)),
-      stack_(new QStackedWidget(this)),
-      list_(new CodeProcedureStatementScrollAreaWidget(8, 5, buttonGroup_, this)),
-      editPage_(new QWidget(this)),
+      // Each widget is made where it stays (a widget moved later is styled once more, all of its
+      // children); the list takes the still empty button group into its area.
+      countLabel_(new QLabel(tq("item"), contentWidget_)),
+      stack_(new QStackedWidget(contentWidget_)),
+      list_(new CodeProcedureStatementScrollAreaWidget(8, 5, buttonGroup_, stack_)),
+      editPage_(new QWidget(stack_)),
       editLayout_(new QVBoxLayout(editPage_)),
-      varEditor_(new ProgramDataVarSubWidget(this)) {
+      varEditor_(new ProgramDataVarSubWidget(editPage_)) {
     editLayout_->setContentsMargins(0, 0, 0, 0);
     editLayout_->setSpacing(0);
     loadStatements();

@@ -6,12 +6,19 @@
 #include <QLabel>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextEdit>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "app/main/controller.h"
 #include "app/main/myapplication.h"
+#include "catalog/orders/ordermodel.h"
 #include "fixture.h"
+#include "pages/editor/addorderwidget.h"
+#include "pages/editor/baseorderediteritem.h"
 #include "pages/editor/codeediter.h"
 #include "pages/editor/codeeditergroup.h"
 #include "pages/editor/codeediterhighlight.h"
@@ -23,6 +30,7 @@
 #include "pages/editor/modulescombobox.h"
 #include "pages/editor/orderediter.h"
 #include "pages/editor/orderediterbuttongroup.h"
+#include "pages/editor/procedurestatementwidget.h"
 #include "pages/editor/robotrasklistwidget.h"
 #include "params/rbparamodel.h"
 #include "program/model/programdatamodel.h"
@@ -280,6 +288,138 @@ TEST_F(CodeEditorPageTest, GallerySheetOfThePageAndItsSidePages) {
         sheet.add("EditProgramWidget, DebuggingProgramWidget, FuncManagementWidget", holder);
         EXPECT_TRUE(sheet.save("code-editor-page" + suffix));
     });
+}
+
+// ---- The side panel built late ----
+
+// What the side panel's panels show: the edit page's buttons and note text, the list entries,
+// the add-order page's thread kind and lists, the routine, statement and debug pages.
+QStringList panelState(CodeEditerGroup* group) {
+    QStringList state;
+    auto enabled = [group](QWidget* widget) {
+        return widget == nullptr ? QStringLiteral("none") : widget->isEnabledTo(group) ? "on" : "off";
+    };
+    EditProgramWidget* edit = group->editPage();
+    for (int i = 0; i < EditProgramWidget::ButtonCount; ++i) {
+        state << QStringLiteral("edit %1 %2").arg(i).arg(enabled(edit->buttonGroup()->managedAt(i)));
+    }
+    state << "note text " + edit->buttonGroup()->managedAt(EditProgramWidget::Note)->getText();
+    state << QStringLiteral("paste %1, range %2").arg(edit->isPasteEnabled()).arg(edit->isSelectRangeOn());
+    OrderEditerButtonGroup* entries = group->sidePanel()->buttonGroupWidget();
+    for (int i = 0; i < entries->managedCount(); ++i) {
+        state << QStringLiteral("entry %1 %2").arg(i).arg(enabled(entries->managedAt(i)));
+    }
+    AddOrderWidget* add = group->addOrderPage();
+    state << QStringLiteral("motion %1").arg(add->motionThread());
+    for (int i = 0; i < add->classList()->managedCount(); ++i) {
+        state << QStringLiteral("class %1 hidden %2").arg(i).arg(add->classList()->managedAt(i)->isHidden());
+    }
+    QStringList favourites;
+    for (BaseButton* button : add->buttonGroup()->managedWidgets()) {
+        if (!button->isHidden()) {
+            favourites << button->getText();
+        }
+    }
+    state << "favourites " + favourites.join(',');
+    state << QStringLiteral("add view %1").arg(add->stackedWidget()->currentIndex());
+    state << QStringLiteral("routines editable %1: %2")
+                 .arg(group->routinePage()->isEditable())
+                 .arg(group->routinePage()->routineNames().join(','));
+    for (BaseButton* row : group->statementPage()->buttonGroup()->managedWidgets()) {
+        state << "statement " + row->getText() + " " + enabled(row);
+    }
+    DebuggingProgramWidget* debug = group->debugPage();
+    for (int i = 0; i < debug->buttonGroup()->managedCount(); ++i) {
+        state << QStringLiteral("debug %1 %2").arg(i).arg(enabled(debug->buttonGroup()->managedAt(i)));
+    }
+    state << QStringLiteral("side panel page %1").arg(group->sidePanel()->stackedWidget()->currentIndex());
+    return state;
+}
+
+TEST_F(CodeEditorPageTest, TheCodeMenuLeavesTheSidePanelUnbuiltUntilTheEditorPageShows) {
+    CodeEditerGroup* group = page_->codeEditerGroup();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(menu_->isVisible());
+    EXPECT_FALSE(page_->isVisible());
+    EXPECT_FALSE(group->isSidePanelBuilt());
+    EXPECT_TRUE(group->findChildren<BaseOrderEditerItem*>().isEmpty());
+    // A module opened before the page shows still builds nothing.
+    group->setFilePath("project1", "T1", "M1");
+    EXPECT_FALSE(group->isSidePanelBuilt());
+    menu_->openwidget(1);
+    ASSERT_TRUE(page_->isVisible());
+    EXPECT_TRUE(group->isSidePanelBuilt());
+    QStackedWidget* stack = group->sidePanel()->stackedWidget();
+    ASSERT_EQ(stack->count(), 7);
+    EXPECT_EQ(stack->widget(3), group->addOrderPage());
+    EXPECT_EQ(stack->widget(5), group->editPage());
+    // The list shows with the page, without waiting for the event loop.
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_TRUE(group->sidePanel()->buttonGroupWidget()->managedAt(i)->isVisible()) << i;
+    }
+    // The row of group operations stands for the edit page's buttons.
+    ASSERT_NE(group->groupOperationRow(), nullptr);
+    EXPECT_EQ(group->groupOperationRow()->parentWidget(), page_) << "made where it stays";
+}
+
+TEST_F(CodeEditorPageTest, PanelsBuiltLateShowWhatPanelsBuiltFirstShow) {
+    OrderModel::getInstance()->buildOrders();
+    const auto touch = [](int row, int column) {
+        return [row, column](CodeEditerGroup* group) {
+            QTextCursor cursor(group->editor()->document()->findBlockByNumber(row));
+            cursor.setPosition(cursor.position() + column);
+            group->editor()->setTextCursor(cursor);
+        };
+    };
+    using Step = std::function<void(CodeEditerGroup*)>;
+    const auto open = [](const char* thread) {
+        return [thread](CodeEditerGroup* group) { group->setFilePath("project1", thread, "M1"); };
+    };
+    const struct {
+        const char* name;
+        std::vector<Step> steps;
+    } cases[] = {
+        {"nothing opened", {}},
+        {"a motion thread's move row", {open("T1"), touch(1, 5)}},
+        {"a plain thread's module", {open("T1"), open("T2")}},
+        {"back to the motion thread", {open("T2"), open("T1"), touch(0, 1)}},
+        {"not editable, reset", {open("T2"), [](CodeEditerGroup* g) { g->setEditable(false, true); }}},
+        {"editable again",
+         {open("T1"), [](CodeEditerGroup* g) { g->setEditable(false, true); },
+          [](CodeEditerGroup* g) { g->setEditable(true, false); }, touch(1, 5)}},
+        {"a range", {open("T1"), touch(0, 1), [](CodeEditerGroup* g) { g->openSelectRange(); }, touch(1, 5)}},
+        {"a range ended",
+         {open("T1"), touch(1, 5), [](CodeEditerGroup* g) { g->openSelectRange(); }, touch(2, 2),
+          touch(1, 5)}},
+        {"undo and redo",
+         {open("T1"),
+          [](CodeEditerGroup* g) {
+              emit g->editor()->revokeModifySignals(true);
+              emit g->editor()->cancelRevokeModifySignals(true);
+          }}},
+        {"a compile",
+         {open("T1"), [](CodeEditerGroup*) { emit ProgramDataModel::getInstance()->compileDone(); }}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget first(window());
+        QWidget late(window());
+        auto* built = new CodeEditerGroup(&first, 0);
+        built->buildSidePanel();
+        auto* unbuilt = new CodeEditerGroup(&late, 0);
+        for (CodeEditerGroup* group : {built, unbuilt}) {
+            group->resize(900, 500);
+            for (const Step& step : c.steps) {
+                step(group);
+            }
+        }
+        ASSERT_FALSE(unbuilt->isSidePanelBuilt());
+        EXPECT_EQ(panelState(unbuilt), panelState(built)) << "built on demand";
+        // And shown: the page's own refresh on top.
+        first.show();
+        late.show();
+        EXPECT_EQ(panelState(unbuilt), panelState(built)) << "shown";
+    }
 }
 
 }  // namespace
