@@ -73,7 +73,7 @@ void ProgramDataVarActualWidget::setVarName(const QString& name) {
 }
 
 QString ProgramDataVarActualWidget::getVarName() {
-    return valueWidget_->nameLabel()->text();
+    return valueWidget_->varName();
 }
 
 void ProgramDataVarActualWidget::setEditable(const bool& editable) {

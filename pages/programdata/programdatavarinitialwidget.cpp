@@ -45,7 +45,7 @@ void ProgramDataVarInitialWidget::setVarName(const QString& name) {
 }
 
 QString ProgramDataVarInitialWidget::getVarName() {
-    return valueWidget_->nameLabel()->text();
+    return valueWidget_->varName();
 }
 
 void ProgramDataVarInitialWidget::setEditable(const bool& editable) {

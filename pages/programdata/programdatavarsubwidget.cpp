@@ -18,7 +18,6 @@
 #include "widgets/basesecond.h"
 #include "widgets/buttongroup.h"
 #include "widgets/inputs/dimensionlineedit.h"
-#include "widgets/inputs/dynamiclineedit.h"
 #include "widgets/tipwindow.h"
 
 namespace {
@@ -66,8 +65,31 @@ ProgramDataVarSubWidget::ProgramDataVarSubWidget(QWidget* parent)
       m_actualWidget(nullptr),
       m_subParaWidget(nullptr),
       m_backButton(nullptr) {
+    connect(ProgramDataModel::getInstance(), &ProgramDataModel::ProgramVariableOperation, this,
+            &ProgramDataVarSubWidget::onVariableOperation);
+}
+
+void ProgramDataVarSubWidget::buildContents() {
+    if (m_built) {
+        return;
+    }
+    m_built = true;
     buildLayout();
     connectSignals();
+    // What the hosts set before the build.
+    if (m_backIconHidden) {
+        setBackIcon(false);
+    }
+    if (m_backButtonHidden) {
+        m_backButton->hide();
+    }
+}
+
+void ProgramDataVarSubWidget::setVisible(bool visible) {
+    if (visible) {
+        buildContents();
+    }
+    MurakBackLoadWidget::setVisible(visible);
 }
 
 void ProgramDataVarSubWidget::buildLayout() {
@@ -188,12 +210,70 @@ void ProgramDataVarSubWidget::connectSignals() {
     connect(m_cancelButton, &QPushButton::clicked, this, &ProgramDataVarSubWidget::onCancelClicked);
     connect(m_recordButton, &QPushButton::clicked, this, &ProgramDataVarSubWidget::askRecordPos);
     connect(m_clearButton, &QPushButton::clicked, this, &ProgramDataVarSubWidget::askClear);
-    connect(ProgramDataModel::getInstance(), &ProgramDataModel::ProgramVariableOperation, this,
-            &ProgramDataVarSubWidget::onVariableOperation);
 }
 
 bool ProgramDataVarSubWidget::subParaShown() const {
-    return m_pageStack->currentIndex() == 1;
+    return m_pageStack != nullptr && m_pageStack->currentIndex() == 1;
+}
+
+QStackedWidget* ProgramDataVarSubWidget::pageStack() {
+    buildContents();
+    return m_pageStack;
+}
+
+QStackedWidget* ProgramDataVarSubWidget::partStack() {
+    buildContents();
+    return m_partStack;
+}
+
+ButtonGroup_H* ProgramDataVarSubWidget::tabGroup() {
+    buildContents();
+    return m_tabGroup;
+}
+
+ProgramDataVarStatementWidget* ProgramDataVarSubWidget::statementPart() {
+    buildContents();
+    return m_statementWidget;
+}
+
+ProgramDataVarInitialWidget* ProgramDataVarSubWidget::initialPart() {
+    buildContents();
+    return m_initialWidget;
+}
+
+ProgramDataVarActualWidget* ProgramDataVarSubWidget::actualPart() {
+    buildContents();
+    return m_actualWidget;
+}
+
+ProgramDataVarSubParaWidget* ProgramDataVarSubWidget::subParaPart() {
+    buildContents();
+    return m_subParaWidget;
+}
+
+QPushButton* ProgramDataVarSubWidget::backButton() {
+    buildContents();
+    return m_backButton;
+}
+
+QPushButton* ProgramDataVarSubWidget::affirmButton() {
+    buildContents();
+    return m_affirmButton;
+}
+
+QPushButton* ProgramDataVarSubWidget::cancelButton() {
+    buildContents();
+    return m_cancelButton;
+}
+
+QPushButton* ProgramDataVarSubWidget::recordButton() {
+    buildContents();
+    return m_recordButton;
+}
+
+QPushButton* ProgramDataVarSubWidget::clearButton() {
+    buildContents();
+    return m_clearButton;
 }
 
 void ProgramDataVarSubWidget::setCurrentPart(int index) {
@@ -210,23 +290,9 @@ void ProgramDataVarSubWidget::tell(int kind, const char* title, const QString& t
         tr0(QT_TRANSLATE_NOOP("QObject", "affirm")));
 }
 
-void ProgramDataVarSubWidget::forEachValueField(const std::function<void(DimensionLineedit*)>& visit) {
-    ProgramDataVarValueWidget* view = m_initialWidget->valueWidget();
-    if (view == nullptr) {
-        return;
-    }
-    for (DimensionLineedit* field : view->fields()) {
-        visit(field);
-    }
-}
-
 void ProgramDataVarSubWidget::reloadWidget(const QString& type, const QString& name, const bool& isCreate) {
-    const bool textType = type == QLatin1String("String");
-    forEachValueField([textType](DimensionLineedit* field) {
-        if (DynamicLineEdit* edit = field->lineEdit()) {
-            edit->setNumberInput(!textType);
-        }
-    });
+    buildContents();
+    m_initialWidget->valueWidget()->setNumberInput(type != QLatin1String("String"));
 
     m_isCreate = isCreate;
     m_varType = type;
@@ -399,12 +465,16 @@ void ProgramDataVarSubWidget::setBackIcon(bool show) {
 
 void ProgramDataVarSubWidget::setBackIconHidden(const bool& hidden) {
     m_backIconHidden = hidden;
-    setBackIcon(!hidden);
+    if (m_built) {
+        setBackIcon(!hidden);
+    }
 }
 
 void ProgramDataVarSubWidget::setBackButtonHidden(const bool& hidden) {
     m_backButtonHidden = hidden;
-    m_backButton->setVisible(!hidden);
+    if (m_built) {
+        m_backButton->setVisible(!hidden);
+    }
 }
 
 void ProgramDataVarSubWidget::setAddOrderMode(bool on) {
@@ -442,6 +512,7 @@ void ProgramDataVarSubWidget::onVariableOperation(ProgramVariable operation, con
 }
 
 void ProgramDataVarSubWidget::showEvent(QShowEvent* event) {
+    buildContents();
     MurakBackLoadWidget::showEvent(event);
     updateWidgetEnable();
     RbParaModel* rb = RbParaModel::getInstance();

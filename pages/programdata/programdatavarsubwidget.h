@@ -44,18 +44,23 @@ public:
     QString varType() const { return m_varType; }
     QString varName() const { return m_varName; }
     bool subParaShown() const;
-    QStackedWidget* pageStack() const { return m_pageStack; }
-    QStackedWidget* partStack() const { return m_partStack; }
-    ButtonGroup_H* tabGroup() const { return m_tabGroup; }
-    ProgramDataVarStatementWidget* statementPart() const { return m_statementWidget; }
-    ProgramDataVarInitialWidget* initialPart() const { return m_initialWidget; }
-    ProgramDataVarActualWidget* actualPart() const { return m_actualWidget; }
-    ProgramDataVarSubParaWidget* subParaPart() const { return m_subParaWidget; }
-    QPushButton* backButton() const { return m_backButton; }
-    QPushButton* affirmButton() const { return m_affirmButton; }
-    QPushButton* cancelButton() const { return m_cancelButton; }
-    QPushButton* recordButton() const { return m_recordButton; }
-    QPushButton* clearButton() const { return m_clearButton; }
+    // The page's widgets are made on its first show, its first load or the first call of an
+    // accessor below, whichever comes first: the hosts build the page long before it is opened.
+    void buildContents();
+    bool isBuilt() const { return m_built; }
+    QStackedWidget* pageStack();
+    QStackedWidget* partStack();
+    ButtonGroup_H* tabGroup();
+    ProgramDataVarStatementWidget* statementPart();
+    ProgramDataVarInitialWidget* initialPart();
+    ProgramDataVarActualWidget* actualPart();
+    ProgramDataVarSubParaWidget* subParaPart();
+    QPushButton* backButton();
+    QPushButton* affirmButton();
+    QPushButton* cancelButton();
+    QPushButton* recordButton();
+    QPushButton* clearButton();
+    void setVisible(bool visible) override;
 
 signals:
     void backWidget();
@@ -95,7 +100,6 @@ private:
     void onVariableOperation(ProgramVariable operation, const QString& type, const QString& name);
     void setBackIcon(bool show);
     void setTitle(const QString& suffix);
-    void forEachValueField(const std::function<void(DimensionLineedit*)>& visit);
     void setCurrentPart(int index);
     // The operator's message; kind 3 information, 4 warning, 5 error.
     static void tell(int kind, const char* title, const QString& text, bool withCancel,
@@ -108,6 +112,7 @@ private:
     QString m_varName;
     bool m_backIconHidden = false;
     bool m_backButtonHidden = false;
+    bool m_built = false;
     QStackedWidget* m_pageStack;
     ButtonGroup_H* m_tabGroup;
     QStackedWidget* m_partStack;

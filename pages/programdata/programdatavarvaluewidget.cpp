@@ -6,11 +6,13 @@
 #include <QLabel>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
 #include "app/core/log.h"
 #include "params/rbparamodel.h"
 #include "program/model/programdatamodel.h"
 #include "widgets/inputs/dimensionlineedit.h"
+#include "widgets/inputs/dynamiclineedit.h"
 #include "widgets/scrollareawidget.h"
 
 namespace {
@@ -35,13 +37,80 @@ QString elementLabel(const QList<int>& indices) {
 }  // namespace
 
 ProgramDataVarValueWidget::ProgramDataVarValueWidget(QWidget* parent, bool isActual)
-    : QWidget(parent), isActual_(isActual) {
+    : QWidget(parent), isActual_(isActual) {}
+
+void ProgramDataVarValueWidget::buildContents() {
+    if (built_) {
+        return;
+    }
+    built_ = true;
     buildView();
     for (int k = 0; k < kPooledFields; ++k) {
-        DimensionLineedit* field = newField(k, {});
+        DimensionLineedit* field = newField(k, {}, QString());
         grid_->addWidget(field, 2 + k / 2, k % 2 == 0 ? 1 : 3);
         fields_.append(field);
         usedFields_.append(field);
+    }
+    typeLabel_->setText(varType_);
+    nameLabel_->setText(varName_);
+    if (numberInputSet_) {
+        setNumberInput(numberInput_);
+    }
+    if (loadPending_) {
+        loadPending_ = false;
+        const QList<QVariant> values = std::move(pendingValues_);
+        pendingValues_.clear();
+        loadValues(dims_, values);
+    }
+    if (editSet_) {
+        setEditEnabled(editEnabled_);
+    }
+}
+
+void ProgramDataVarValueWidget::setVisible(bool visible) {
+    if (visible) {
+        buildContents();
+    }
+    QWidget::setVisible(visible);
+}
+
+void ProgramDataVarValueWidget::showEvent(QShowEvent* event) {
+    buildContents();
+    QWidget::showEvent(event);
+}
+
+QLabel* ProgramDataVarValueWidget::typeLabel() {
+    buildContents();
+    return typeLabel_;
+}
+
+QLabel* ProgramDataVarValueWidget::nameLabel() {
+    buildContents();
+    return nameLabel_;
+}
+
+QGridLayout* ProgramDataVarValueWidget::grid() {
+    buildContents();
+    return grid_;
+}
+
+const QVector<DimensionLineedit*>& ProgramDataVarValueWidget::fields() {
+    buildContents();
+    return fields_;
+}
+
+const QVector<DimensionLineedit*>& ProgramDataVarValueWidget::usedFields() {
+    buildContents();
+    return usedFields_;
+}
+
+void ProgramDataVarValueWidget::setNumberInput(bool on) {
+    numberInputSet_ = true;
+    numberInput_ = on;
+    for (DimensionLineedit* field : fields_) {
+        if (DynamicLineEdit* edit = field->lineEdit()) {
+            edit->setNumberInput(on);
+        }
     }
 }
 
@@ -84,9 +153,10 @@ void ProgramDataVarValueWidget::buildView() {
     grid_->addWidget(bottomFiller_, 102, 0);
 }
 
-DimensionLineedit* ProgramDataVarValueWidget::newField(int position, const QStringList& indices) {
+DimensionLineedit* ProgramDataVarValueWidget::newField(int position, const QStringList& indices,
+                                                       const QString& typeName) {
     // Made in the frame of the grid that holds it: moved there later, it would be styled again.
-    auto* field = new DimensionLineedit(false, varType_, 0, grid_->parentWidget());
+    auto* field = new DimensionLineedit(false, typeName, 0, grid_->parentWidget());
     connect(field, &DimensionLineedit::clickedButton, this,
             [this, position, indices](DimensionLineedit* lineEdit, bool isEditable) {
                 currentField_ = lineEdit;
@@ -99,9 +169,11 @@ DimensionLineedit* ProgramDataVarValueWidget::newField(int position, const QStri
 void ProgramDataVarValueWidget::setVarInfo(const QString& type, const QString& name, const QStringList& dims,
                                            const QList<QVariant>& values) {
     varType_ = type;
-    typeLabel_->setText(type);
-    nameLabel_->setText(name);
     varName_ = name;
+    if (built_) {
+        typeLabel_->setText(type);
+        nameLabel_->setText(name);
+    }
     if (type == QLatin1String("User") || type == QLatin1String("Tool")) {
         QStringList frame;
         // An unreadable frame shows as one empty element.
@@ -118,6 +190,11 @@ void ProgramDataVarValueWidget::setVarInfo(const QString& type, const QString& n
 
 void ProgramDataVarValueWidget::loadValues(const QStringList& dims, const QList<QVariant>& values) {
     dims_ = dims;
+    if (!built_) {
+        loadPending_ = true;
+        pendingValues_ = values;
+        return;
+    }
     int sizes[3] = {0, 0, 0};
     for (int i = 0; i < 3 && i < dims.size(); ++i) {
         const int size = dims.at(i).toInt();
@@ -187,6 +264,7 @@ void ProgramDataVarValueWidget::loadValues(const QStringList& dims, const QList<
 DimensionLineedit* ProgramDataVarValueWidget::loadDimValueWidgetSub(const QString& label,
                                                                     const QVariant& value, int index,
                                                                     const QStringList& indices) {
+    buildContents();
     ProgramDataModel* model = ProgramDataModel::getInstance();
     const bool recordMode = model->varUseTypeModel().getTypeList().contains(varType_);
     DimensionLineedit* field = nullptr;
@@ -209,7 +287,7 @@ DimensionLineedit* ProgramDataVarValueWidget::loadDimValueWidgetSub(const QStrin
             LOG_ERROR("[ProgramDataVarValueWidget::loadDimValueWidgetSub] getItemPosition error.");
             return nullptr;
         }
-        field = newField(fields_.size(), indices);
+        field = newField(fields_.size(), indices, varType_);
         if (column == 1) {
             grid_->addWidget(field, row, 3);
         } else {
@@ -238,7 +316,8 @@ DimensionLineedit* ProgramDataVarValueWidget::loadDimValueWidgetSub(const QStrin
     return field;
 }
 
-QVariant ProgramDataVarValueWidget::getValue() const {
+QVariant ProgramDataVarValueWidget::getValue() {
+    buildContents();
     QVariantList values;
     for (DimensionLineedit* field : usedFields_) {
         if (field != nullptr) {
@@ -249,6 +328,10 @@ QVariant ProgramDataVarValueWidget::getValue() const {
 }
 
 void ProgramDataVarValueWidget::updateView() {
+    if (!built_) {
+        // The build shows the values and labels as they stand.
+        return;
+    }
     for (DimensionLineedit* field : usedFields_) {
         if (field != nullptr) {
             field->updateDynamicValue();
@@ -269,12 +352,16 @@ void ProgramDataVarValueWidget::updateCurrentField(const QList<QVariant>& values
 }
 
 void ProgramDataVarValueWidget::setEditEnabled(bool editable) {
+    editSet_ = true;
+    editEnabled_ = editable;
     for (DimensionLineedit* field : fields_) {
         field->setEditEnabled(editable);
     }
 }
 
 void ProgramDataVarValueWidget::setShownName(const QString& name) {
-    nameLabel_->setText(name);
     varName_ = name;
+    if (built_) {
+        nameLabel_->setText(name);
+    }
 }

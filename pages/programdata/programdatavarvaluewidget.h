@@ -15,7 +15,9 @@ class QLabel;
 // is not an array), under its data type and name: the body of the initial and the online value
 // parts. Elements count from 0 with the first index slowest and are labelled "[1, 2]" by their
 // 1-based indices. Fields are pooled: twenty are built at once, reused by element index, surplus
-// ones only hidden, new ones added after the last only when an array outgrows the pool.
+// ones only hidden, new ones added after the last only when an array outgrows the pool. The grid
+// and its fields are made on the first show or the first call that needs them; the type, name,
+// sizes, values and editability set before are shown by that build.
 class ProgramDataVarValueWidget : public QWidget {
     Q_OBJECT
 public:
@@ -33,7 +35,7 @@ public:
     DimensionLineedit* loadDimValueWidgetSub(const QString& label, const QVariant& value, int index,
                                              const QStringList& indices);
     // One entry per shown field, in element order.
-    QVariant getValue() const;
+    QVariant getValue();
     QStringList getDims() const { return dims_; }
     // The committed values and the labels shown again.
     void updateView();
@@ -43,13 +45,20 @@ public:
     // The name shown and kept, as the declaration part announces it.
     void setShownName(const QString& name);
 
+    // The number keypad (true) or the full keyboard for the fields.
+    void setNumberInput(bool on);
+    // Makes the grid and its fields now unless they are made.
+    void buildContents();
+    bool isBuilt() const { return built_; }
+    void setVisible(bool visible) override;
+
     QString varType() const { return varType_; }
     QString varName() const { return varName_; }
-    QLabel* typeLabel() const { return typeLabel_; }
-    QLabel* nameLabel() const { return nameLabel_; }
-    QGridLayout* grid() const { return grid_; }
-    const QVector<DimensionLineedit*>& fields() const { return fields_; }
-    const QVector<DimensionLineedit*>& usedFields() const { return usedFields_; }
+    QLabel* typeLabel();
+    QLabel* nameLabel();
+    QGridLayout* grid();
+    const QVector<DimensionLineedit*>& fields();
+    const QVector<DimensionLineedit*>& usedFields();
     DimensionLineedit* currentField() const { return currentField_; }
     int currentIndex() const { return currentIndex_; }
     bool isActual() const { return isActual_; }
@@ -61,10 +70,14 @@ public:
 signals:
     void openSubParaEditWidget(int index, QStringList dim, DimensionLineedit* lineEdit, bool isEditable);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void buildView();
-    // A field built like the pooled ones, reporting its clicks with the position and indices.
-    DimensionLineedit* newField(int position, const QStringList& indices);
+    // A field of the type's members (the pooled ones are of none), reporting its clicks with
+    // the position and indices.
+    DimensionLineedit* newField(int position, const QStringList& indices, const QString& typeName);
 
     QString varType_;
     QString varName_;
@@ -79,4 +92,12 @@ private:
     QWidget* bottomFiller_ = nullptr;
     QWidget* sideFiller_ = nullptr;
     bool isActual_;
+    bool built_ = false;
+    // Values loaded before the build, shown by it.
+    bool loadPending_ = false;
+    QList<QVariant> pendingValues_;
+    bool editSet_ = false;
+    bool editEnabled_ = true;
+    bool numberInputSet_ = false;
+    bool numberInput_ = true;
 };

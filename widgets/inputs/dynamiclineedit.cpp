@@ -11,6 +11,18 @@
 #include "widgets/inputs/decimaltext.h"
 #include "widgets/inputs/mylineedit.h"
 
+namespace {
+
+// The colour of an accepted (red) or a model's value (black). Setting a sheet styles the edit
+// again, even the same sheet: only a change is set.
+void setTextColour(QLineEdit* edit, const QString& sheet) {
+    if (edit->styleSheet() != sheet) {
+        edit->setStyleSheet(sheet);
+    }
+}
+
+}  // namespace
+
 DynamicLineEdit::DynamicLineEdit(QWidget* parent) : BaseLineEdit(parent) {
     initStyle();
 }
@@ -35,7 +47,7 @@ void DynamicLineEdit::showAccepted(const QString& text) {
         return;
     }
     lastText_ = text;
-    lineEdit_->setStyleSheet("color: red");
+    setTextColour(lineEdit_, QStringLiteral("color: red"));
     emit changeEditingDynamic(lastText_);
 }
 
@@ -52,7 +64,7 @@ void DynamicLineEdit::reset() {
 int DynamicLineEdit::setDynamicValue(const QString& text) {
     lineEdit_->setText(text);
     lastText_ = text;
-    lineEdit_->setStyleSheet("color: black");
+    setTextColour(lineEdit_, QStringLiteral("color: black"));
     return DynamicBase::setDynamicValue(text);
 }
 

@@ -52,6 +52,59 @@ TEST_F(InitialValue, StartsEmptyAndReturnsToTheStoredRecord) {
     EXPECT_FALSE(part_->valueWidget()->fields().at(0)->lineEdit()->editEnabled());
 }
 
+// The grid is made on its first show: the record, the sizes and the name announced and the
+// editability set before are what it shows then.
+TEST_F(InitialValue, AGridMadeOnItsFirstShowShowsWhatWasSetBefore) {
+    ProgramDataModel* model = ProgramDataModel::getInstance();
+    const QString fallback = model->getValueTextFromQVariant("Int", model->getDefaultInitValue("Int"));
+    const struct {
+        const char* name;
+        QStringList announcedDims;  // empty: none announced
+        QStringList texts;
+        QStringList labels;
+    } cases[] = {
+        {"the stored record", {}, {"1", "2", "3"}, {"[1]", "[2]", "[3]"}},
+        {"sizes announced",
+         {"2", "2", "0"},
+         {fallback, fallback, fallback, fallback},
+         {"[1, 1]", "[1, 2]", "[2, 1]", "[2, 2]"}},
+    };
+    window()->show();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        delete part_;
+        part_ = new ProgramDataVarInitialWidget(window());
+        part_->setVarInfo("Int", "n1", 1, 1, {"3", "0", "0"}, textValues({"1", "2", "3"}), false);
+        if (!c.announcedDims.isEmpty()) {
+            part_->setDims(c.announcedDims);
+        }
+        part_->setVarName("n2");
+        part_->setEditable(false);
+        ProgramDataVarValueWidget* grid = part_->valueWidget();
+        EXPECT_FALSE(grid->isBuilt());
+        EXPECT_EQ(part_->getVarName(), "n2");
+        part_->show();
+        ASSERT_TRUE(grid->isBuilt());
+        EXPECT_EQ(grid->typeLabel()->text(), "Int");
+        EXPECT_EQ(grid->nameLabel()->text(), "n2");
+        QStringList texts;
+        QStringList labels;
+        for (DimensionLineedit* field : grid->usedFields()) {
+            texts << field->getText();
+            labels << field->getLabelText();
+            EXPECT_TRUE(field->isVisible());
+            EXPECT_FALSE(field->lineEdit()->editEnabled());
+        }
+        EXPECT_EQ(texts, c.texts);
+        EXPECT_EQ(labels, c.labels);
+        int shown = 0;
+        for (DimensionLineedit* field : grid->fields()) {
+            shown += field->isVisible() ? 1 : 0;
+        }
+        EXPECT_EQ(shown, c.texts.size());
+    }
+}
+
 TEST_F(InitialValue, ClearShowsOneDefaultElementUntilCancel) {
     ProgramDataModel* model = ProgramDataModel::getInstance();
     const QList<QVariant> stored = textValues({"4", "5", "6", "7"});

@@ -16,6 +16,7 @@
 #include "pages/programdata/programdataselectvartypewidget.h"
 #include "pages/programdata/programdataselectvarwidget.h"
 #include "pages/programdata/programdataselectwidget.h"
+#include "pages/programdata/programdatavarinitialwidget.h"
 #include "pages/programdata/programdatavarsubwidget.h"
 #include "pages/programdata/programdatavarwidget.h"
 #include "params/rbparamodel.h"
@@ -24,8 +25,8 @@
 #include "robotlink/statemgr.h"
 #include "shell/interfacefactory.h"
 #include "syncedproject.h"
-#include "tests/program/filesizelimit.h"
 #include "tests/pages/pagetaps.h"
+#include "tests/program/filesizelimit.h"
 #include "widgets/buttongroup.h"
 #include "widgets/buttons/taskmodulebutton.h"
 #include "widgets/dialogs/createdialogs.h"
@@ -253,6 +254,17 @@ TEST_F(MenuTest, NavigationBetweenThePages) {
     emit RobotRaskModel::getInstance()->changeProjetcName("project1");
     EXPECT_EQ(current(), 0);
     EXPECT_EQ(seen.size(), 4u);
+}
+
+// The variable page is made with the menu, its widgets only when a variable is first opened.
+TEST_F(MenuTest, TheVariablePageIsFilledWhenFirstOpened) {
+    ProgramDataVarSubWidget* page = edit_->varSubWidget();
+    EXPECT_FALSE(page->isBuilt());
+    menu_->openVarWidget("Int", "n1", false);
+    EXPECT_EQ(current(), 2);
+    ASSERT_TRUE(page->isBuilt());
+    EXPECT_EQ(page->initialPart()->getVarName(), "n1");
+    EXPECT_EQ(page->initialPart()->getValue().toList(), textValues({"4"}));
 }
 
 TEST_F(MenuTest, CreateButtonAndTheEnableRule) {

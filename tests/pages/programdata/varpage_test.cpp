@@ -175,6 +175,43 @@ TEST_F(VarPageTest, LoadingSetsTabButtonsEditabilityTitleAndName) {
     EXPECT_EQ(initialFields().size(), 4);
 }
 
+// The hosts make the page long before it is opened: its widgets wait for the first show or load,
+// each value grid for its tab, and each shows what was set before it was made.
+TEST_F(VarPageTest, APageMadeLateShowsWhatWasSetBeforeItsBuild) {
+    auto* late = new ProgramDataVarSubWidget(window());
+    late->resize(1000, 700);
+    late->setBackIconHidden(true);
+    late->setBackButtonHidden(true);
+    EXPECT_FALSE(late->isBuilt());
+    late->reloadWidget("Int", "n3", false);
+    ASSERT_TRUE(late->isBuilt());
+    ProgramDataVarValueWidget* initial = late->initialPart()->valueWidget();
+    ProgramDataVarValueWidget* online = late->actualPart()->valueWidget();
+    EXPECT_FALSE(initial->isBuilt()) << "the page is not shown yet";
+    late->show();
+    EXPECT_FALSE(late->backButton()->isVisible());
+    EXPECT_TRUE(late->backButton()->icon().isNull());
+    ASSERT_TRUE(initial->isBuilt());
+    EXPECT_FALSE(online->isBuilt()) << "its tab is not open";
+    const struct {
+        int tab;
+        ProgramDataVarValueWidget* grid;
+    } grids[] = {{1, initial}, {2, online}};
+    for (const auto& g : grids) {
+        SCOPED_TRACE(g.tab);
+        late->tabGroup()->clickButton(g.tab);
+        ASSERT_TRUE(g.grid->isBuilt());
+        EXPECT_EQ(g.grid->typeLabel()->text(), "Int");
+        EXPECT_EQ(g.grid->nameLabel()->text(), "n3");
+        ASSERT_EQ(g.grid->usedFields().size(), 3);
+        for (DimensionLineedit* field : g.grid->usedFields()) {
+            EXPECT_TRUE(field->isVisible());
+        }
+    }
+    EXPECT_EQ(initial->usedFields().at(2)->getText(), "3");
+    delete late;
+}
+
 TEST_F(VarPageTest, TheDimensionNoticeShowsOnlyWhileEditing) {
     page_->reloadWidget("Int", "n3", false);
     takeMessages();
