@@ -60,14 +60,12 @@ BaseDemarcate::BaseDemarcate(std::int32_t firstID, std::int32_t secondID, QWidge
     : BaseSecond(firstID, secondID, parent),
       stepButtons_(new ButtonGroup_H(this)),
       mainLayout_(new QVBoxLayout(this)),
-      paraTable_(new ToolUserTableView(this, 2)),
+      withTable_(true),
       stepStack_(new QStackedWidget(this)),
       lastStepButton_(
           barButton(":/image/svg/demarcate/lastStep.svg", QT_TRANSLATE_NOOP("QObject", "lastStep"), this)),
       nextStepButton_(
           barButton(":/image/svg/demarcate/nextStep.svg", QT_TRANSLATE_NOOP("QObject", "nextStep"), this)) {
-    paraTable_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    connect(paraTable_, &BaseTableView::selectionChanged, this, &BaseDemarcate::tableSelectionChanged);
     setUp();
 }
 
@@ -84,6 +82,16 @@ BaseDemarcate::BaseDemarcate(WithoutTable, std::int32_t firstID, std::int32_t se
 }
 
 BaseDemarcate::~BaseDemarcate() = default;
+
+ToolUserTableView* BaseDemarcate::paraTable() {
+    // Made on first use, normally by the wizard's build.
+    if (withTable_ && paraTable_ == nullptr) {
+        paraTable_ = new ToolUserTableView(this, 2);
+        paraTable_->setSelectionBehavior(QAbstractItemView::SelectRows);
+        connect(paraTable_, &BaseTableView::selectionChanged, this, &BaseDemarcate::tableSelectionChanged);
+    }
+    return paraTable_;
+}
 
 void BaseDemarcate::setUp() {
     mainLayout_->setContentsMargins(6, 6, 6, 6);
@@ -214,23 +222,25 @@ void BaseDemarcate::nextStepClicked() {
 void BaseDemarcate::tableSelectionChanged(int, int) {}
 
 void BaseDemarcate::refreshTable() {
-    if (paraTable_ != nullptr) {
-        paraTable_->valueDynamicChange();
+    if (ToolUserTableView* table = paraTable()) {
+        table->valueDynamicChange();
     }
 }
 
 void BaseDemarcate::setTableEditable(bool on) {
-    if (paraTable_ == nullptr) {
+    ToolUserTableView* table = paraTable();
+    if (table == nullptr) {
         return;
     }
     if (!on) {
-        paraTable_->cancel();
+        table->cancel();
     }
-    paraTable_->setClickEdit(on);
+    table->setClickEdit(on);
 }
 
 bool BaseDemarcate::isTableEditable() const {
-    return paraTable_ != nullptr && paraTable_->clickEdit();
+    // A table not made yet opens its cells by click, as a new table does.
+    return paraTable_ != nullptr ? paraTable_->clickEdit() : withTable_;
 }
 
 void BaseDemarcate::startCalibration() {

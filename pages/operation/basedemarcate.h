@@ -44,7 +44,8 @@ public:
     virtual QWidget* createBottomBar();
 
     bool isTableEditable() const;
-    ToolUserTableView* paraTable() const { return paraTable_; }
+    // Null for the form without a table; made at the first call.
+    ToolUserTableView* paraTable();
     // Builds the later steps and opens step 1.
     void startCalibration();
     void addStepButton(const QString& objectName, const QString& text, bool isLast);
@@ -93,6 +94,7 @@ private:
 
     ButtonGroup_H* stepButtons_;
     QVBoxLayout* mainLayout_;
+    bool withTable_ = false;
     ToolUserTableView* paraTable_ = nullptr;
     QStackedWidget* stepStack_;
     BaseButton* lastStepButton_;

@@ -79,8 +79,11 @@ void DemarcateMain::loadSecondWidgets() {
         if (wizard == nullptr) {
             continue;
         }
-        if (ToolUserTableView* table = wizard->paraTable()) {
-            table->selectCell(0, 0);
+        // Only a built wizard's table has rows to select.
+        if (wizard->isBuilt()) {
+            if (ToolUserTableView* table = wizard->paraTable()) {
+                table->selectCell(0, 0);
+            }
         }
         connect(wizard, &BaseDemarcate::changeCurWidbet, topBar_,
                 [this](int index) { topBar_->setVisible(index == 0); });

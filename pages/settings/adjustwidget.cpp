@@ -42,6 +42,14 @@ QStringList scalarNames(const QString& type) {
 
 AdjustWidget::AdjustWidget(std::int32_t firstID, std::int32_t secondID, const QString& title, QWidget* parent)
     : BaseHeldWidget(firstID, secondID, title, parent) {
+    QStringList titles;
+    for (const KindTexts& kind : kKinds) {
+        titles << qtr(kind.tabTitle);
+    }
+    declareTabs(titles);
+}
+
+void AdjustWidget::initLayout() {
     // Each tab's chooser and table are made inside the tab they stay in (a widget moved there
     // later is styled once more); the tab is the chooser's parent.
     for (int kind = 0; kind < KindCount; ++kind) {
@@ -59,17 +67,20 @@ AdjustWidget::AdjustWidget(std::int32_t firstID, std::int32_t secondID, const QS
     for (int kind = 0; kind < KindCount; ++kind) {
         addPage(QStringLiteral("Panel"), qtr(kKinds[kind].tabTitle), createTab(kind));
     }
+    BaseHeldWidget::initLayout();
 }
 
 QString AdjustWidget::typeName(int kind) {
     return kind >= 0 && kind < KindCount ? QString::fromLatin1(kKinds[kind].type) : QString();
 }
 
-OneDataTypeComboBox* AdjustWidget::chooser(int kind) const {
+OneDataTypeComboBox* AdjustWidget::chooser(int kind) {
+    buildContents();
     return kind >= 0 && kind < KindCount ? choosers_[kind] : nullptr;
 }
 
-WeldParaTableView* AdjustWidget::table(int kind) const {
+WeldParaTableView* AdjustWidget::table(int kind) {
+    buildContents();
     return kind >= 0 && kind < KindCount ? tables_[kind] : nullptr;
 }
 
@@ -113,6 +124,7 @@ QWidget* AdjustWidget::createTab(int kind) {
 }
 
 void AdjustWidget::selectVariable(int kind, const QString& name, const char* tag) {
+    buildContents();
     LOG_DEBUG("[AdjustWidget::{}] varName = {}", tag, name);
     if (ProgramDataModel::getInstance()->isVarOfType(name, typeName(kind))) {
         tables_[kind]->weldVarName().set(name);

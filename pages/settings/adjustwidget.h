@@ -9,7 +9,7 @@ class OneDataTypeComboBox;
 class WeldParaTableView;
 
 // The initial values of the project's weld, weave and seam variables, one tab per data type: a
-// chooser of the type's variables over the table of the chosen one.
+// chooser of the type's variables over the table of the chosen one, built at the first show.
 class AdjustWidget : public BaseHeldWidget {
     Q_OBJECT
 public:
@@ -18,8 +18,9 @@ public:
     AdjustWidget(std::int32_t firstID, std::int32_t secondID, const QString& title, QWidget* parent);
 
     static QString typeName(int kind);
-    OneDataTypeComboBox* chooser(int kind) const;
-    WeldParaTableView* table(int kind) const;
+    // Both build the page first when it is not built.
+    OneDataTypeComboBox* chooser(int kind);
+    WeldParaTableView* table(int kind);
 
 public slots:
     void weldAdjustmentComboBoxChange(const QString& name);
@@ -27,6 +28,7 @@ public slots:
     void arcInitAdjustmentComboBoxChange(const QString& name);
 
 protected:
+    void initLayout() override;
     void initTables();
     void showEvent(QShowEvent* event) override;
 

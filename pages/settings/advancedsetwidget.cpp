@@ -45,6 +45,13 @@ constexpr int kSketchHeight = 265;
 constexpr int kColumnScaraOption = 2;
 constexpr int kLinkRunning = 2;
 
+// The tab titles, by tab.
+const char* const kTabTitles[AdvancedSetWidget::kTabCount] = {
+    QT_TRANSLATE_NOOP("QObject", "switchSet"),       QT_TRANSLATE_NOOP("QObject", "configurationPara"),
+    QT_TRANSLATE_NOOP("QObject", "robot look zero"), QT_TRANSLATE_NOOP("QObject", "ExtAxis look zero"),
+    QT_TRANSLATE_NOOP("QObject", "StrangeAvo"),      QT_TRANSLATE_NOOP("QObject", "OverSpeedPro"),
+    QT_TRANSLATE_NOOP("QObject", "AddDelPlan")};
+
 enum SwitchRow { VirtualEnableRow, VirtualModeRow, PointerFollowRow, AxisSimRow };
 
 QString flagText(bool on) {
@@ -75,15 +82,23 @@ QVBoxLayout* bareColumn() {
 
 AdvancedSetWidget::AdvancedSetWidget(std::int32_t firstID, std::int32_t secondID, QWidget* parent)
     : BaseSetWidget(firstID, secondID, qtr(QT_TRANSLATE_NOOP("QObject", "advanced set")), parent),
-      affirmChange_(new QPushButton(QIcon(QStringLiteral(":/image/svg/dynamicAffirm.svg")),
-                                    qtr(QT_TRANSLATE_NOOP("QObject", "affirm change")), this)),
-      robotZeroButtons_(new ButtonGroup_V(this)),
-      extZeroButtons_(new ButtonGroup_V(this)),
       setZeroName_(QStringLiteral("rbsetZeroBtn")),
       updateZeroName_(QStringLiteral("rbupdataZeroBtn")),
       goZeroName_(QStringLiteral("rbgoZeroBtn")),
       extSetZeroName_(QStringLiteral("exsetZeroBtn")),
       extGoZeroName_(QStringLiteral("exgoZeroBtn")) {
+    QStringList titles;
+    for (const char* title : kTabTitles) {
+        titles << qtr(title);
+    }
+    declareTabs(titles);
+}
+
+void AdvancedSetWidget::buildTabs() {
+    affirmChange_ = new QPushButton(QIcon(QStringLiteral(":/image/svg/dynamicAffirm.svg")),
+                                    qtr(QT_TRANSLATE_NOOP("QObject", "affirm change")), this);
+    robotZeroButtons_ = new ButtonGroup_V(this);
+    extZeroButtons_ = new ButtonGroup_V(this);
     // Placed by their tabs when those are built; until then they stay off the page.
     for (QWidget* widget : {static_cast<QWidget*>(affirmChange_), static_cast<QWidget*>(robotZeroButtons_),
                             static_cast<QWidget*>(extZeroButtons_)}) {
@@ -91,23 +106,21 @@ AdvancedSetWidget::AdvancedSetWidget(std::int32_t firstID, std::int32_t secondID
     }
     initButtons();
 
-    addPage(QStringLiteral("Panel"), qtr(QT_TRANSLATE_NOOP("QObject", "switchSet")),
+    addPage(QStringLiteral("Panel"), qtr(kTabTitles[SwitchTab]),
             createVScrollArea(lazyPage([this](QWidget* tab) { return buildSwitchPage(tab); }), this, true,
                               QStringLiteral("ScrollArea")));
-    addPage(QStringLiteral("Panel"), qtr(QT_TRANSLATE_NOOP("QObject", "configurationPara")),
+    addPage(QStringLiteral("Panel"), qtr(kTabTitles[ConfigurationTab]),
             lazyPage([this](QWidget* tab) { return buildConfigurationPage(tab); }));
-    addPage(QStringLiteral("Panel"), qtr(QT_TRANSLATE_NOOP("QObject", "robot look zero")),
-            createRobotZeroPage());
-    addPage(QStringLiteral("Panel"), qtr(QT_TRANSLATE_NOOP("QObject", "ExtAxis look zero")),
-            createExtZeroPage());
+    addPage(QStringLiteral("Panel"), qtr(kTabTitles[RobotZeroTab]), createRobotZeroPage());
+    addPage(QStringLiteral("Panel"), qtr(kTabTitles[ExtZeroTab]), createExtZeroPage());
     const struct {
         const char* tab;
         const char* group;
         int scale;
     } groups[] = {
-        {QT_TRANSLATE_NOOP("QObject", "StrangeAvo"), "PointMotionSingularPara", kSingularityScale},
-        {QT_TRANSLATE_NOOP("QObject", "OverSpeedPro"), "SpaceOverspeedProtecPara", 0},
-        {QT_TRANSLATE_NOOP("QObject", "AddDelPlan"), "AccAndDecPlanPara", 0},
+        {kTabTitles[SingularityTab], "PointMotionSingularPara", kSingularityScale},
+        {kTabTitles[OverspeedTab], "SpaceOverspeedProtecPara", 0},
+        {kTabTitles[AccDecTab], "AccAndDecPlanPara", 0},
     };
     for (const auto& group : groups) {
         const QString name = qtr(group.group);
@@ -116,6 +129,21 @@ AdvancedSetWidget::AdvancedSetWidget(std::int32_t firstID, std::int32_t secondID
             lazyPage([this, name, scale](QWidget* tab) { return buildGroupPage(tab, name, scale); });
         addPage(QStringLiteral("Panel"), qtr(group.tab), createGridActionPanel(this, page, AllFlags));
     }
+}
+
+QPushButton* AdvancedSetWidget::affirmChangeButton() {
+    buildContents();
+    return affirmChange_;
+}
+
+ButtonGroup_V* AdvancedSetWidget::robotZeroButtons() {
+    buildContents();
+    return robotZeroButtons_;
+}
+
+ButtonGroup_V* AdvancedSetWidget::extZeroButtons() {
+    buildContents();
+    return extZeroButtons_;
 }
 
 MurakBackLoadWidget* AdvancedSetWidget::lazyPage(const std::function<QLayout*(QWidget*)>& build) {
@@ -131,7 +159,8 @@ MurakBackLoadWidget* AdvancedSetWidget::lazyPage(const std::function<QLayout*(QW
     return tab;
 }
 
-MurakBackLoadWidget* AdvancedSetWidget::tabPage(int index) const {
+MurakBackLoadWidget* AdvancedSetWidget::tabPage(int index) {
+    buildContents();
     return index >= 0 && index < static_cast<int>(tabs_.size()) ? tabs_[static_cast<std::size_t>(index)]
                                                                 : nullptr;
 }
@@ -511,6 +540,7 @@ void AdvancedSetWidget::extZeroClicked(int index) {
 }
 
 void AdvancedSetWidget::initLayout() {
+    buildTabs();
     BaseSetWidget::initLayout();
     auto* robot = new AdvancedTableView(this, kTablePrecision);
     robot->hide();
@@ -536,6 +566,9 @@ void AdvancedSetWidget::refreshMotorDependentControls() {
     const bool running = model->robotMoveThread();
     const bool stillOk = operable && !motorOn;
     const bool moveOk = operable && motorOn && !running;
+    if (robotZeroButtons_ == nullptr) {
+        return;
+    }
     for (int page : {SwitchTab, ConfigurationTab}) {
         if (QWidget* widget = tabStack_->widget(page)) {
             widget->setEnabled(stillOk);

@@ -21,9 +21,9 @@ class RobotModelBackdropLabel;
 
 // The controller's simulation switches, the robot model with its sketch and a confirmed change,
 // the zero points of the robot axes and of the external axes, and the singularity, overspeed and
-// acceleration-planning groups, in seven tabs built at their first show. The switches, the model
-// and the set-zero and update-zero requests need the motors off; back zero needs them on and no
-// program running.
+// acceleration-planning groups, in seven tabs built at their first show (the tab row at the
+// page's first show). The switches, the model and the set-zero and update-zero requests need the
+// motors off; back zero needs them on and no program running.
 class AdvancedSetWidget : public BaseSetWidget, public WidgetMgr<DataTableView> {
     Q_OBJECT
 public:
@@ -49,12 +49,13 @@ public:
     ExtAdvancedTableView* extTable() const;
     GridWidget_H* modelGrid() const { return modelGrid_; }
     RobotModelBackdropLabel* sketch() const { return sketch_; }
-    QPushButton* affirmChangeButton() const { return affirmChange_; }
-    ButtonGroup_V* robotZeroButtons() const { return robotZeroButtons_; }
-    ButtonGroup_V* extZeroButtons() const { return extZeroButtons_; }
+    // These four build the page first when it is not built.
+    QPushButton* affirmChangeButton();
+    ButtonGroup_V* robotZeroButtons();
+    ButtonGroup_V* extZeroButtons();
     DynamicWidget_General* axisSimSwitch() const { return axisSim_; }
     DynamicWidget_General* displaySwitch() const { return displaySwitch_; }
-    MurakBackLoadWidget* tabPage(int index) const;
+    MurakBackLoadWidget* tabPage(int index);
 
 public slots:
     void askRobotTypeChange();
@@ -73,6 +74,7 @@ protected:
 
 private:
     void initButtons();
+    void buildTabs();
     MurakBackLoadWidget* lazyPage(const std::function<QLayout*(QWidget*)>& build);
     QWidget* createRobotZeroPage();
     QWidget* createExtZeroPage();
@@ -86,10 +88,10 @@ private:
                     const QString& cancelText);
     static void writeRequest(const QString& name);
 
-    QPushButton* affirmChange_;
+    QPushButton* affirmChange_ = nullptr;
     GridWidget_H* modelGrid_ = nullptr;
-    ButtonGroup_V* robotZeroButtons_;
-    ButtonGroup_V* extZeroButtons_;
+    ButtonGroup_V* robotZeroButtons_ = nullptr;
+    ButtonGroup_V* extZeroButtons_ = nullptr;
     DynamicWidget_General* axisSim_ = nullptr;
     DynamicWidget_General* displaySwitch_ = nullptr;
     RobotModelBackdropLabel* sketch_ = nullptr;

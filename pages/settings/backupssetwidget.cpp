@@ -35,21 +35,30 @@ QPushButton* projectButton(QWidget* parent, const char* icon, const QString& tex
 }  // namespace
 
 BackupsSetWidget::BackupsSetWidget(std::int32_t firstID, std::int32_t secondID, QWidget* parent)
-    : BaseSetWidget(firstID, secondID, qtr(QT_TRANSLATE_NOOP("QObject", "backups")), parent),
-      nameEdit_(new GeneralLineEdit(this, false)),
-      importButton_(projectButton(this, ":/image/svg/common/Import.svg",
-                                  qtr(QT_TRANSLATE_NOOP("QObject", "projectLead")))),
-      exportButton_(projectButton(this, ":/image/svg/common/Export.svg",
-                                  qtr(QT_TRANSLATE_NOOP("QObject", "projectDerive")))) {
-    // Both report their own outcome to the operator.
-    connect(importButton_, &QPushButton::clicked, this, [] { RobotRaskListWidget::importFunc(); });
-    connect(exportButton_, &QPushButton::clicked, this, [] { RobotRaskListWidget::exportFunc(); });
-    RobotRaskModel* store = RobotRaskModel::getInstance();
+    : BaseSetWidget(firstID, secondID, qtr(QT_TRANSLATE_NOOP("QObject", "backups")), parent) {
     // A project renamed or imported elsewhere, even while this page is hidden. Shown and stored,
-    // so that a refused entry falls back to the name the project has now.
-    connect(store, &RobotRaskModel::changeProjetcName, this,
-            [this] { nameEdit_->setDynamicValue(RobotRaskModel::getInstance()->getCurProjectName()); });
-    nameEdit_->setText(store->getCurProjectName());
+    // so that a refused entry falls back to the name the project has now; before the build the
+    // edit takes the name then.
+    connect(RobotRaskModel::getInstance(), &RobotRaskModel::changeProjetcName, this, [this] {
+        if (nameEdit_ != nullptr) {
+            nameEdit_->setDynamicValue(RobotRaskModel::getInstance()->getCurProjectName());
+        }
+    });
+}
+
+GeneralLineEdit* BackupsSetWidget::nameEdit() {
+    buildContents();
+    return nameEdit_;
+}
+
+QPushButton* BackupsSetWidget::importButton() {
+    buildContents();
+    return importButton_;
+}
+
+QPushButton* BackupsSetWidget::exportButton() {
+    buildContents();
+    return exportButton_;
 }
 
 bool BackupsSetWidget::isOperable() {
@@ -58,6 +67,15 @@ bool BackupsSetWidget::isOperable() {
 }
 
 void BackupsSetWidget::initLayout() {
+    nameEdit_ = new GeneralLineEdit(this, false);
+    importButton_ = projectButton(this, ":/image/svg/common/Import.svg",
+                                  qtr(QT_TRANSLATE_NOOP("QObject", "projectLead")));
+    exportButton_ = projectButton(this, ":/image/svg/common/Export.svg",
+                                  qtr(QT_TRANSLATE_NOOP("QObject", "projectDerive")));
+    // Both report their own outcome to the operator.
+    connect(importButton_, &QPushButton::clicked, this, [] { RobotRaskListWidget::importFunc(); });
+    connect(exportButton_, &QPushButton::clicked, this, [] { RobotRaskListWidget::exportFunc(); });
+    nameEdit_->setText(RobotRaskModel::getInstance()->getCurProjectName());
     projectPage_ = new MurakBackLoadWidget(this, [this] { return buildProjectPage(); });
     connect(projectPage_, &MurakBackLoadWidget::loadWidgetComplete, this, &BaseSetWidget::setEditorsEnabled);
     addPage(QStringLiteral("Panel"), qtr(QT_TRANSLATE_NOOP("QObject", "project")), projectPage_);
@@ -89,7 +107,7 @@ void BackupsSetWidget::applyProjectName() {
     ProgramDataModel* data = ProgramDataModel::getInstance();
     RobotRaskModel* store = RobotRaskModel::getInstance();
     data->deleteWatcherAllPath();
-    const QString name = nameEdit_->getText();
+    const QString name = nameEdit()->getText();
     const bool ok = store->changeCurProject(name, true);
     if (ok) {
         nameEdit_->setDynamicValue(name);
@@ -110,7 +128,7 @@ void BackupsSetWidget::applyProjectName() {
 }
 
 void BackupsSetWidget::resetProjectName() {
-    nameEdit_->setDynamicValue(RobotRaskModel::getInstance()->getCurProjectName());
+    nameEdit()->setDynamicValue(RobotRaskModel::getInstance()->getCurProjectName());
 }
 
 void BackupsSetWidget::showEvent(QShowEvent* event) {

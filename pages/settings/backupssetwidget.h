@@ -12,7 +12,8 @@ class QPushButton;
 
 // The backups page: renames the current project and starts the project import and export of the
 // project manager. Usable only while the robot is idle: no program running, not in automatic
-// mode. Its one tab, "project", is built on the first show and its tab row shows although alone.
+// mode. Its one tab, "project", is built on the first show and its tab row shows although alone;
+// the edit and the buttons come with the page's first show.
 class BackupsSetWidget : public BaseSetWidget {
     Q_OBJECT
 public:
@@ -20,9 +21,10 @@ public:
 
     bool isOperable() override;
 
-    GeneralLineEdit* nameEdit() const { return nameEdit_; }
-    QPushButton* importButton() const { return importButton_; }
-    QPushButton* exportButton() const { return exportButton_; }
+    // These three build the page first when it is not built.
+    GeneralLineEdit* nameEdit();
+    QPushButton* importButton();
+    QPushButton* exportButton();
     // Null before the first show.
     MurakBackLoadWidget* projectPage() const { return projectPage_; }
 
@@ -40,9 +42,9 @@ protected:
 private:
     QLayout* buildProjectPage();
 
-    GeneralLineEdit* nameEdit_;
-    QPushButton* importButton_;
-    QPushButton* exportButton_;
+    GeneralLineEdit* nameEdit_ = nullptr;
+    QPushButton* importButton_ = nullptr;
+    QPushButton* exportButton_ = nullptr;
     MurakBackLoadWidget* projectPage_ = nullptr;
     QMetaObject::Connection modeConnection_;
     QMetaObject::Connection threadConnection_;

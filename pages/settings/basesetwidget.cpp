@@ -92,7 +92,7 @@ void BaseSetWidget::addPage(const QString& styleName, const QString& title, QWid
     }
     const int before = tabCount();
     tabStack_->addWidget(page);
-    if (!title.isEmpty() && settingMain_ != nullptr) {
+    if (!title.isEmpty() && settingMain_ != nullptr && before >= declaredTabs_) {
         settingMain_->registerTab(title, secondID(), before);
     }
     if (BaseButton* button = tabRow_->addButton(styleName, title)) {
@@ -108,7 +108,17 @@ int BaseSetWidget::tabCount() const {
     return tabRow_->managedCount();
 }
 
+void BaseSetWidget::declareTabs(const QStringList& titles) {
+    for (const QString& title : titles) {
+        if (!title.isEmpty() && settingMain_ != nullptr) {
+            settingMain_->registerTab(title, secondID(), declaredTabs_);
+        }
+        ++declaredTabs_;
+    }
+}
+
 void BaseSetWidget::selectTab(int index) {
+    buildContents();
     tabRow_->clickButton(index);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 #include "widgets/basesecond.h"
@@ -30,8 +31,13 @@ public:
 
     BaseSetWidget(std::int32_t firstID, std::int32_t secondID, const QString& title, QWidget* parent);
 
-    // Appends a tab; a null page adds nothing. A non-empty title is registered for the search.
+    // Appends a tab; a null page adds nothing. A non-empty title is registered for the search,
+    // unless declareTabs named the tab already.
     void addPage(const QString& styleName, const QString& title, QWidget* page);
+    // Registers the titles of the first tabs, in tab order, for a page that adds those tabs only at
+    // its build: the search finds them before the page was ever opened. Called at construction.
+    void declareTabs(const QStringList& titles);
+    // Builds the page first when it is not built.
     void selectTab(int index);
     QString currentTitle() override;
     bool setTabRowVisible(bool force);
@@ -84,6 +90,7 @@ private:
 
     QString title_;
     QPointer<SettingMain> settingMain_;
+    int declaredTabs_ = 0;
     ScrollAreaWidget* tabArea_ = nullptr;
     QPushButton* leftButton_ = nullptr;
     QPushButton* rightButton_ = nullptr;

@@ -44,19 +44,11 @@ QString extAxisParaTitle() {
 
 ManualWidget::ManualWidget(std::int32_t firstID, std::int32_t secondID, const QStringList&, QWidget* parent)
     : BaseSetWidget(firstID, secondID, qtr(QT_TRANSLATE_NOOP("QObject", "inching Para")), parent) {
-    for (int i = 0; i < kTableCount; ++i) {
-        const JogTab& tab = kJogTabs[i];
-        // The table and the steps are made inside the panel they stay in: moved there later,
-        // every widget of them would be styled once more.
-        auto* panel = new QWidget(panelParent(this));
-        auto* content = new QWidget(panel);
-        tables_[i] = new DataTableView(content, 2);
-        stepGrids_[i] = createStepGrid(content, qtr(tab.stepGroup));
-        const QString title = tab.title[0] != '\0' ? qtr(tab.title) : extAxisParaTitle();
-        createTableWithSteps(content, tables_[i], stepGrids_[i]);
-        addPage(QStringLiteral("Panel"), title,
-                createParaPanel(this, content, title, AllFlags, QString(), QString(), panel));
+    QStringList titles;
+    for (const JogTab& tab : kJogTabs) {
+        titles << (tab.title[0] != '\0' ? qtr(tab.title) : extAxisParaTitle());
     }
+    declareTabs(titles);
 }
 
 GridWidget_H* ManualWidget::createStepGrid(QWidget* page, const QString& group) {
@@ -78,15 +70,30 @@ QWidget* ManualWidget::createTableWithSteps(QWidget* page, DataTableView* table,
     return widget;
 }
 
-DataTableView* ManualWidget::table(int index) const {
+DataTableView* ManualWidget::table(int index) {
+    buildContents();
     return index >= 0 && index < kTableCount ? tables_[index] : nullptr;
 }
 
-GridWidget_H* ManualWidget::stepGrid(int index) const {
+GridWidget_H* ManualWidget::stepGrid(int index) {
+    buildContents();
     return index >= 0 && index < kTableCount ? stepGrids_[index] : nullptr;
 }
 
 void ManualWidget::initLayout() {
+    for (int i = 0; i < kTableCount; ++i) {
+        const JogTab& tab = kJogTabs[i];
+        // The table and the steps are made inside the panel they stay in: moved there later,
+        // every widget of them would be styled once more.
+        auto* panel = new QWidget(panelParent(this));
+        auto* content = new QWidget(panel);
+        tables_[i] = new DataTableView(content, 2);
+        stepGrids_[i] = createStepGrid(content, qtr(tab.stepGroup));
+        const QString title = tab.title[0] != '\0' ? qtr(tab.title) : extAxisParaTitle();
+        createTableWithSteps(content, tables_[i], stepGrids_[i]);
+        addPage(QStringLiteral("Panel"), title,
+                createParaPanel(this, content, title, AllFlags, QString(), QString(), panel));
+    }
     const QStringList labels{qtr(QT_TRANSLATE_NOOP("QObject", "Speed")),
                              qtr(QT_TRANSLATE_NOOP("QObject", "Accle")),
                              qtr(QT_TRANSLATE_NOOP("QObject", "MaxDecTime"))};

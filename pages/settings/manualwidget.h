@@ -10,7 +10,8 @@ class DataTableView;
 class GridWidget_H;
 
 // The jog parameters: speed, acceleration and stop time of the joints, of the Cartesian space and
-// of the external axes, one tab each, every table above the step lengths of its jog.
+// of the external axes, one tab each, every table above the step lengths of its jog; the tabs are
+// built at the page's first show.
 class ManualWidget : public BaseSetWidget {
     Q_OBJECT
 public:
@@ -23,13 +24,14 @@ public:
     GridWidget_H* createStepGrid(QWidget* page, const QString& group);
     QWidget* createTableWithSteps(QWidget* page, DataTableView* table, GridWidget_H* steps);
 
-    DataTableView* table(int index) const;
-    GridWidget_H* stepGrid(int index) const;
+    // Both build the page first when it is not built.
+    DataTableView* table(int index);
+    GridWidget_H* stepGrid(int index);
 
 protected:
     void initLayout() override;
 
 private:
-    DataTableView* tables_[kTableCount];
-    GridWidget_H* stepGrids_[kTableCount];
+    DataTableView* tables_[kTableCount] = {};
+    GridWidget_H* stepGrids_[kTableCount] = {};
 };

@@ -45,31 +45,39 @@ QHBoxLayout* bareRow(int spacing = -1) {
 }  // namespace
 
 MechanicalWidget::MechanicalWidget(std::int32_t firstID, std::int32_t secondID, QWidget* parent)
-    : BaseSetWidget(firstID, secondID, qtr(QT_TRANSLATE_NOOP("QObject", "basic machine")), parent),
-      motorTable_(new DataTableView(this, 2)) {
-    addLazyTab(qtr(QT_TRANSLATE_NOOP("QObject", "LinkLength")),
-               [this](QWidget* tab) { return buildLinkLength(tab); });
-    addLazyTab(qtr(QT_TRANSLATE_NOOP("QObject", "RedRatio")),
-               [this](QWidget* tab) { return buildRedRatio(tab); });
-    addLazyTab(qtr(QT_TRANSLATE_NOOP("QObject", "motion range")),
-               [this](QWidget* tab) { return buildMotionRange(tab); });
-    addLazyTab(qtr(QT_TRANSLATE_NOOP("QObject", "rotation")),
-               [this](QWidget* tab) { return buildRotation(tab); });
-    addLazyTab(qtr(QT_TRANSLATE_NOOP("QObject", "motorCfg")),
-               [this](QWidget* tab) { return buildMotorCfg(tab); });
-    addLazyTab(qtr(QT_TRANSLATE_NOOP("QObject", "DHPara")),
-               [this](QWidget* tab) { return buildDHPara(tab); });
-    addLazyTab(qtr(QT_TRANSLATE_NOOP("QObject", "extAxis")),
-               [this](QWidget* tab) { return buildExtAxis(tab); });
+    : BaseSetWidget(firstID, secondID, qtr(QT_TRANSLATE_NOOP("QObject", "basic machine")), parent) {
+    declareTabs({qtr(QT_TRANSLATE_NOOP("QObject", "LinkLength")),
+                 qtr(QT_TRANSLATE_NOOP("QObject", "RedRatio")),
+                 qtr(QT_TRANSLATE_NOOP("QObject", "motion range")),
+                 qtr(QT_TRANSLATE_NOOP("QObject", "rotation")), qtr(QT_TRANSLATE_NOOP("QObject", "motorCfg")),
+                 qtr(QT_TRANSLATE_NOOP("QObject", "DHPara")), qtr(QT_TRANSLATE_NOOP("QObject", "extAxis"))});
     connect(this, &MechanicalWidget::openAllParaWidget, this, &MechanicalWidget::showAllParaDialog);
+}
+
+void MechanicalWidget::initLayout() {
+    motorTable_ = new DataTableView(this, 2);
+    addLazyTab(qtr("LinkLength"), [this](QWidget* tab) { return buildLinkLength(tab); });
+    addLazyTab(qtr("RedRatio"), [this](QWidget* tab) { return buildRedRatio(tab); });
+    addLazyTab(qtr("motion range"), [this](QWidget* tab) { return buildMotionRange(tab); });
+    addLazyTab(qtr("rotation"), [this](QWidget* tab) { return buildRotation(tab); });
+    addLazyTab(qtr("motorCfg"), [this](QWidget* tab) { return buildMotorCfg(tab); });
+    addLazyTab(qtr("DHPara"), [this](QWidget* tab) { return buildDHPara(tab); });
+    addLazyTab(qtr("extAxis"), [this](QWidget* tab) { return buildExtAxis(tab); });
+    BaseSetWidget::initLayout();
+}
+
+DataTableView* MechanicalWidget::motorTable() {
+    buildContents();
+    return motorTable_;
 }
 
 MurakBackLoadWidget* MechanicalWidget::addLazyTab(const QString& title,
                                                   std::function<QLayout*(QWidget*)> build) {
     // The builder runs inside the tab's first show and fills that tab.
     auto self = std::make_shared<QPointer<QWidget>>();
-    auto* tab = new MurakBackLoadWidget(
-        this, [self, build]() -> QLayout* { return *self != nullptr ? build(self->data()) : nullptr; });
+    auto* tab = new MurakBackLoadWidget(panelParent(this), [self, build]() -> QLayout* {
+        return *self != nullptr ? build(self->data()) : nullptr;
+    });
     *self = tab;
     connect(tab, &MurakBackLoadWidget::loadWidgetComplete, this, &BaseSetWidget::setEditorsEnabled);
     tabs_.push_back(tab);
@@ -77,7 +85,8 @@ MurakBackLoadWidget* MechanicalWidget::addLazyTab(const QString& title,
     return tab;
 }
 
-MurakBackLoadWidget* MechanicalWidget::tabPage(int index) const {
+MurakBackLoadWidget* MechanicalWidget::tabPage(int index) {
+    buildContents();
     return index >= 0 && index < static_cast<int>(tabs_.size()) ? tabs_[static_cast<std::size_t>(index)]
                                                                 : nullptr;
 }
@@ -198,7 +207,7 @@ QLayout* MechanicalWidget::buildExtAxis(QWidget* tab) {
 }
 
 void MechanicalWidget::loadMotorTable() {
-    motorTable_->loadWidget(
+    motorTable()->loadWidget(
         {qtr("EncoderAccuracy"), qtr("MotorMaxSpeed"), qtr("MotorMaxTorque"), qtr("MotorRatedTorque")}, 1,
         {qtr("EncoderAccuracy"), qtr(QT_TRANSLATE_NOOP("QObject", "RatedSpeed")),
          qtr(QT_TRANSLATE_NOOP("QObject", "MaxTorque")), qtr(QT_TRANSLATE_NOOP("QObject", "nominalTorque"))},

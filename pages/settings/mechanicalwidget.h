@@ -16,7 +16,8 @@ class QLayout;
 
 // The robot's mechanical parameters in seven tabs built at their first show: link lengths,
 // reduction and coupling ratios, joint ranges, axis directions, motor data, DH compensation and
-// the external axes. Editable only while the motors are off.
+// the external axes; the tab row itself comes at the page's first show. Editable only while the
+// motors are off.
 class MechanicalWidget : public BaseSetWidget {
     Q_OBJECT
 public:
@@ -31,8 +32,9 @@ public:
     // The coupling note of a robot type; empty for a type without coupling ratios.
     static QString couplingNote(int robotType);
 
-    DataTableView* motorTable() const { return motorTable_; }
-    MurakBackLoadWidget* tabPage(int index) const;
+    // Both build the page first when it is not built.
+    DataTableView* motorTable();
+    MurakBackLoadWidget* tabPage(int index);
 
 public slots:
     void updateCouplingNote();
@@ -42,6 +44,7 @@ signals:
     void openAllParaWidget(int index);
 
 protected:
+    void initLayout() override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
@@ -56,7 +59,7 @@ private:
     QLayout* buildDHPara(QWidget* tab);
     QLayout* buildExtAxis(QWidget* tab);
 
-    DataTableView* motorTable_;
+    DataTableView* motorTable_ = nullptr;
     std::vector<MurakBackLoadWidget*> tabs_;
     std::vector<QPointer<AnnotationLabel>> noteLabels_;
     QMetaObject::Connection motorConnection_;

@@ -38,20 +38,28 @@ QString extAxisParaTitle() {
 
 OperatWidget::OperatWidget(std::int32_t firstID, std::int32_t secondID, const QString& title, QWidget* parent)
     : BaseSetWidget(firstID, secondID, title, parent) {
-    for (int i = 0; i < kTableCount; ++i) {
-        const LimitTab& tab = kLimitTabs[i];
-        tables_[i] = new DataTableView(this, 2);
-        const QString tabTitle = tab.title[0] != '\0' ? qtr(tab.title) : extAxisParaTitle();
-        addPage(QStringLiteral("Panel"), tabTitle,
-                createParaPanel(this, tables_[i], tabTitle, AllFlags, QString(), QString()));
+    QStringList titles;
+    for (const LimitTab& tab : kLimitTabs) {
+        titles << (tab.title[0] != '\0' ? qtr(tab.title) : extAxisParaTitle());
     }
+    declareTabs(titles);
 }
 
-DataTableView* OperatWidget::table(int index) const {
+DataTableView* OperatWidget::table(int index) {
+    buildContents();
     return index >= 0 && index < kTableCount ? tables_[index] : nullptr;
 }
 
 void OperatWidget::initLayout() {
+    for (int i = 0; i < kTableCount; ++i) {
+        const LimitTab& tab = kLimitTabs[i];
+        // Made inside the panel it stays in: moved there later, it would be styled once more.
+        auto* panel = new QWidget(panelParent(this));
+        tables_[i] = new DataTableView(panel, 2);
+        const QString tabTitle = tab.title[0] != '\0' ? qtr(tab.title) : extAxisParaTitle();
+        addPage(QStringLiteral("Panel"), tabTitle,
+                createParaPanel(this, tables_[i], tabTitle, AllFlags, QString(), QString(), panel));
+    }
     trajectoryGrid_ = new GridWidget_H(qtr(QT_TRANSLATE_NOOP("QObject", "TrajectoryPlan")), this);
     trajectoryGrid_->build(false);
     ScrollAreaWidget* area = createVScrollArea(trajectoryGrid_, this, true, QStringLiteral("ScrollArea"));

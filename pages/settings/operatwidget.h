@@ -9,7 +9,8 @@ class DataTableView;
 class GridWidget_H;
 
 // The trajectory limits: maximum speed, acceleration and jerk of the joints, of the Cartesian
-// space and of the external axes, and, from the first show on, the trajectory-planning rows.
+// space and of the external axes, and the trajectory-planning rows, all built at the first show;
+// the trajectory tab is searchable only from then on.
 class OperatWidget : public BaseSetWidget {
     Q_OBJECT
 public:
@@ -18,7 +19,8 @@ public:
 
     OperatWidget(std::int32_t firstID, std::int32_t secondID, const QString& title, QWidget* parent);
 
-    DataTableView* table(int index) const;
+    // Builds the page first when it is not built.
+    DataTableView* table(int index);
     // Null before the first show.
     GridWidget_H* trajectoryGrid() const { return trajectoryGrid_; }
 
@@ -26,6 +28,6 @@ protected:
     void initLayout() override;
 
 private:
-    DataTableView* tables_[kTableCount];
+    DataTableView* tables_[kTableCount] = {};
     GridWidget_H* trajectoryGrid_ = nullptr;
 };

@@ -38,11 +38,7 @@ QWidget* newPanel(QWidget* parent, QVBoxLayout** layout) {
 }  // namespace
 
 TimeAndLanguage::TimeAndLanguage(std::int32_t firstID, std::int32_t secondID, QWidget* parent)
-    : BaseSetWidget(firstID, secondID, qtr(QT_TRANSLATE_NOOP("QObject", "time and language")), parent),
-      changeTimeButton_(new QPushButton(QIcon(QStringLiteral(":/image/svg/setting/settime.svg")),
-                                        qtr(QT_TRANSLATE_NOOP("QObject", "change")), this)),
-      autoTimeSwitch_(new DynamicSwitch(this, qtr(QT_TRANSLATE_NOOP("QObject", "Automatic setting time:")),
-                                        QString(), QString())) {}
+    : BaseSetWidget(firstID, secondID, qtr(QT_TRANSLATE_NOOP("QObject", "time and language")), parent) {}
 
 TimeAndLanguage::~TimeAndLanguage() {
     disconnect(GlobalTimerModel::getInstance(), nullptr, this, nullptr);
@@ -57,7 +53,21 @@ CreateDialogs* TimeAndLanguage::timeDialog() const {
     return timeDialog_.data();
 }
 
+QPushButton* TimeAndLanguage::changeTimeButton() {
+    buildContents();
+    return changeTimeButton_;
+}
+
+DynamicSwitch* TimeAndLanguage::autoTimeSwitch() {
+    buildContents();
+    return autoTimeSwitch_;
+}
+
 void TimeAndLanguage::initLayout() {
+    changeTimeButton_ = new QPushButton(QIcon(QStringLiteral(":/image/svg/setting/settime.svg")),
+                                        qtr(QT_TRANSLATE_NOOP("QObject", "change")), this);
+    autoTimeSwitch_ = new DynamicSwitch(this, qtr(QT_TRANSLATE_NOOP("QObject", "Automatic setting time:")),
+                                        QString(), QString());
     changeTimeButton_->setObjectName(QStringLiteral("dynamicAffirm"));
     auto* timeTab = new QWidget(this);
     auto* languageTab = new QWidget(this);

@@ -27,8 +27,9 @@ public:
     TimeAndLanguage(std::int32_t firstID, std::int32_t secondID, QWidget* parent);
     ~TimeAndLanguage() override;
 
-    QPushButton* changeTimeButton() const { return changeTimeButton_; }
-    DynamicSwitch* autoTimeSwitch() const { return autoTimeSwitch_; }
+    // Both build the page first when it is not built.
+    QPushButton* changeTimeButton();
+    DynamicSwitch* autoTimeSwitch();
     // Null before the first show.
     QLabel* clockLabel() const { return clockLabel_; }
     ButtonGroup_V* languageGroup() const { return languageGroup_; }
@@ -65,8 +66,8 @@ private:
     void switchLanguage();
     void refreshUseButton();
 
-    QPushButton* changeTimeButton_;
-    DynamicSwitch* autoTimeSwitch_;
+    QPushButton* changeTimeButton_ = nullptr;
+    DynamicSwitch* autoTimeSwitch_ = nullptr;
     QPointer<TemplateLineEdit<quint16>> hourEdit_;
     QPointer<TemplateLineEdit<quint16>> minuteEdit_;
     QPointer<CreateDialogs> timeDialog_;

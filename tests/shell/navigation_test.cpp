@@ -94,6 +94,8 @@ TEST_F(NavigationTest, FactoriesBuildTheClassOfEachRow) {
     auto* manual =
         qobject_cast<ManualWidget*>(InterfaceFactory::getInstance()->createInterface(2, 1, window()));
     ASSERT_NE(manual, nullptr);
+    // Its tabs come with its first show.
+    EXPECT_TRUE(manual->buildContents());
     EXPECT_EQ(manual->tabCount(), 3);
     auto* operating =
         qobject_cast<OperatWidget*>(InterfaceFactory::getInstance()->createInterface(2, 4, window()));

@@ -1,6 +1,7 @@
 // The calibration menu and the wizard base, through the menu's factory and the tool wizard: the
 // pages the factory makes, the exit question between the steps and step 0, the bar's texts by
-// step, a link that stops running, the revise cycle of the parameter table and the wizard choice.
+// step, a link that stops running, the revise cycle of the parameter table, the wizard choice and
+// the parameter table made at a wizard's first show.
 #include <QStackedWidget>
 
 #include "app/main/controller.h"
@@ -94,6 +95,25 @@ TEST_F(DemarcateMainTest, BuildsFourPagesUnderItsBarWithTheColumnHidden) {
     EXPECT_EQ(wizard_->paraTable()->model()->rowCount(), 19);
     EXPECT_EQ(wizard_->paraTable()->model()->columnCount(), 6);
     EXPECT_FALSE(wizard_->isTableEditable());
+}
+
+TEST_F(DemarcateMainTest, AWizardMakesItsTableAtItsFirstShowOnly) {
+    for (int i = 1; i < menu_->pageStack()->count(); ++i) {
+        QWidget* page = menu_->pageStack()->widget(i);
+        auto* wizard = qobject_cast<BaseDemarcate*>(page);
+        ASSERT_NE(wizard, nullptr) << i;
+        EXPECT_FALSE(wizard->isBuilt()) << i;
+        EXPECT_TRUE(page->findChildren<ToolUserTableView*>().isEmpty())
+            << "no table before the first show; " << i;
+    }
+    menu_->caliKindBox()->setCurrentIndex(2);
+    auto* part = qobject_cast<PartCaliWidget*>(menu_->pageStack()->currentWidget());
+    ASSERT_NE(part, nullptr);
+    ASSERT_TRUE(part->isBuilt());
+    const QList<ToolUserTableView*> tables = part->findChildren<ToolUserTableView*>();
+    ASSERT_EQ(tables.size(), 1);
+    EXPECT_EQ(tables.first(), part->paraTable());
+    EXPECT_GT(tables.first()->model()->rowCount(), 0);
 }
 
 // The left and right bar buttons by step, and where they lead.

@@ -31,16 +31,18 @@ TEST_F(JogPagesTest, TheJogPageFillsItsTablesAtTheFirstShowAboveUntitledStepGrid
     auto* page = qobject_cast<ManualWidget*>(buildPage(1));
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->title(), qobjectTr("inching Para"));
+    EXPECT_FALSE(page->isBuilt());
+    EXPECT_EQ(page->tabCount(), 0) << "no tab, table or row before the first show";
+    page->show();
+    ASSERT_TRUE(page->isBuilt());
     ASSERT_EQ(page->tabCount(), 3);
     const QStringList titles{qobjectTr("JointPara"), qobjectTr("SpatialPara"),
                              qobjectTr("extAxis") + qobjectTr("Para")};
     const char* steps[] = {"JointStep", "SpaceStep", "ExtStep"};
     for (int i = 0; i < 3; ++i) {
-        EXPECT_TRUE(page->table(i)->rows().isEmpty()) << "no rows before the first show";
         EXPECT_EQ(page->tabRow()->managedAt(i)->text(), titles[i]);
         EXPECT_EQ(page->stepGrid(i)->keys(), QStringList{qobjectTr(steps[i])});
     }
-    page->show();
     EXPECT_TRUE(page->leftButton()->isHidden());
     EXPECT_FALSE(page->tabArea()->isHidden());
     const QStringList labels{qobjectTr("Speed"), qobjectTr("Accle"), qobjectTr("MaxDecTime")};
@@ -101,7 +103,8 @@ TEST_F(JogPagesTest, TheOperatingPageAddsTheTrajectoryTabAtItsFirstShowAndWrites
     auto* page = qobject_cast<OperatWidget*>(buildPage(4));
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->title(), qobjectTr("operating parameter"));
-    EXPECT_EQ(page->tabCount(), 3);
+    EXPECT_FALSE(page->isBuilt());
+    EXPECT_EQ(page->tabCount(), 0) << "the tabs come with the first show";
     EXPECT_EQ(page->trajectoryGrid(), nullptr);
     page->show();
     ASSERT_EQ(page->tabCount(), 4);

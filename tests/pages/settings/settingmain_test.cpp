@@ -1,9 +1,12 @@
 // The settings menu built by its factory: its pages and search column, the search over the tab
 // titles (letter case, no match, a cleared box, read-only rows), the jump to a page and tab, the
-// title both parameter pages register, and a tab that is registered only at its page's first show.
+// title both parameter pages register, a tab that is registered only at its page's first show, and
+// pages built at their first show only, once, with the values the controller holds then.
 #include <QListView>
 #include <QStackedWidget>
 #include <QTest>
+#include <algorithm>
+#include <cmath>
 
 #include "app/main/keyboardmodel.h"
 #include "pages/settings/findmodel.h"
@@ -11,8 +14,10 @@
 #include "pages/settings/mechanicalwidget.h"
 #include "pages/settings/operatwidget.h"
 #include "pages/settings/settingmain.h"
+#include "params/paramtable.h"
 #include "settingsfixture.h"
 #include "widgets/buttongroup.h"
+#include "widgets/datatableview.h"
 #include "widgets/inputs/findlineedit.h"
 #include "widgets/inputs/mylineedit.h"
 #include "widgets/scrollareawidget.h"
@@ -162,6 +167,36 @@ TEST_F(SettingsMenuTest, TheTrajectoryTabIsFoundOnlyAfterItsPageWasShown) {
     clickResult(qobjectTr("TrajectoryPlan"));
     EXPECT_EQ(menu_->pageStack()->currentIndex(), 4);
     EXPECT_EQ(currentPage()->tabStack()->currentIndex(), 3);
+}
+
+TEST_F(SettingsMenuTest, APageIsBuiltAtItsFirstShowOnceAndShowsTheValuesSetBeforeIt) {
+    for (int i = 0; i < menu_->managedCount(); ++i) {
+        EXPECT_EQ(menu_->managedAt(i)->isBuilt(), i == 0) << "only the opened page is built; page " << i;
+    }
+    const QString group = qobjectTr("spaceMaxSpeed");
+    const auto first = std::find_if(paramTable().begin(), paramTable().end(),
+                                    [&](const RobotPara& row) { return row.group == group; });
+    ASSERT_NE(first, paramTable().end());
+    ASSERT_TRUE(sim_->setNumber(first->key.toStdString(), 123.5, first->index));
+
+    auto* limits = qobject_cast<OperatWidget*>(menu_->managedAt(4));
+    ASSERT_NE(limits, nullptr);
+    ASSERT_FALSE(limits->isBuilt());
+    click(menu_->buttonGroup()->managedAt(4));
+    ASSERT_TRUE(limits->isBuilt());
+    EXPECT_EQ(limits->tabCount(), 4);
+    clickTab(limits, OperatWidget::SpaceTab);
+    DataTableView* table = limits->table(OperatWidget::SpaceTab);
+    ASSERT_NE(table->rowOf(table->standardModel()->index(0, 0)), nullptr);
+    EXPECT_EQ(table->rowOf(table->standardModel()->index(0, 0))->key, first->key);
+    EXPECT_TRUE(waitFor([&] { return std::abs(table->itemText(0, 0).toDouble() - 123.5) < 1e-6; }))
+        << table->itemText(0, 0).toStdString();
+
+    click(menu_->buttonGroup()->managedAt(1));
+    click(menu_->buttonGroup()->managedAt(4));
+    EXPECT_EQ(limits->tabCount(), 4) << "a later show builds nothing more";
+    EXPECT_EQ(limits->tabStack()->count(), 4);
+    EXPECT_EQ(limits->findChildren<DataTableView*>().size(), 3);
 }
 
 }  // namespace
