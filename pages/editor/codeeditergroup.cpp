@@ -264,6 +264,9 @@ void CodeEditerGroup::saveText(const QString& text) {
     if (ret != ResultCode::Success) {
         LOG_ERROR("[CodeEditerGroup::connectSignals] Save Module File Fail. filePath={}, ErrorCode={}",
                   modulePath_, ret);
+        // The file keeps its earlier text whole; the next change saves the whole text again.
+        notice(5, QT_TRANSLATE_NOOP("QObject", "Save module file"),
+               qtr(QT_TRANSLATE_NOOP("QObject", "Save module file fail; the change is not on file.")));
     }
 }
 

@@ -18,6 +18,7 @@
 #include "pages/editor/orderediterbuttongroup.h"
 #include "shell/interfacefactory.h"
 #include "tests/pages/pagetaps.h"
+#include "tests/program/filesizelimit.h"
 #include "widgets/buttons/basebutton.h"
 #include "widgets/inputs/codecombobox.h"
 
@@ -213,6 +214,27 @@ TEST_F(OrderRoadTest, APositionTheControllerRefusesAddsNothing) {
     ASSERT_TRUE(pagetaps::tap(form->affirmButton()));
     EXPECT_EQ(moduleText(), withRow(6, "    MoveJ P3, V5, Zone0, Tool0;"));
     EXPECT_TRUE(ProgramDataModel::getInstance()->getJsonValue({"Points", "P3"}, 0).isValid());
+}
+
+TEST_F(OrderRoadTest, AnOrderTheDiskCannotTakeIsReported) {
+    onRow(5);
+    {
+        FileSizeLimit full(editorpage::kModule.toUtf8().size() + 4);
+        pickOrder("Retry");
+    }
+    const QString shown = withRow(6, "    Retry;");
+    EXPECT_EQ(moduleText(), shown);
+    EXPECT_EQ(savedText(), editorpage::kModule) << "the module on file kept whole";
+    ASSERT_EQ(asked_.size(), 1u) << "the operator is told";
+    EXPECT_EQ(asked_[0].type, 5);
+    EXPECT_EQ(asked_[0].title, qobjectTr("Save module file"));
+    EXPECT_EQ(asked_[0].text, qobjectTr("Save module file fail; the change is not on file."));
+    ASSERT_TRUE(pagetaps::answerTip(true));
+    // With room again the next change saves the whole text.
+    pickOrder("Retry");
+    EXPECT_EQ(moduleText(), withRow(6, "    Retry;\n    Retry;"));
+    EXPECT_EQ(savedText(), moduleText());
+    EXPECT_EQ(asked_.size(), 1u);
 }
 
 }  // namespace
