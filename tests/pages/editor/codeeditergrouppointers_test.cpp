@@ -1,12 +1,9 @@
 // The program editor page's run and motion pointers: what the controller and the program model
 // hold, the 100 ms refresh with its ticks emitted by hand, and the moves of the run pointer.
-#include "app/core/globaltimermodel.h"
 #include "editorpagefixture.h"
 #include "pages/editor/orderediterbuttongroup.h"
 #include "program/model/programdatamodel.h"
 #include "program/project/robotraskmodel.h"
-#include "robotlink/cmdmgr.h"
-#include "robotlink/robot.h"
 #include "tests/pages/pagetaps.h"
 #include "widgets/buttons/basebutton.h"
 
@@ -19,17 +16,6 @@ protected:
         ASSERT_TRUE(project_->writeModule("T1", "M9", "Func sub9()\n    n = 1;\nEndfunc\n"));
         ASSERT_TRUE(project_->open());
     }
-    // The controller's run row of T1 and its motion row, as rows of the thread's text.
-    void setControllerRows(int run, int motion) {
-        const int thread = threadIndex();
-        ASSERT_GE(thread, 0);
-        QStringList rows{"0", "0", "0", "0", "0"};
-        rows[thread] = QString::number(run);
-        ASSERT_TRUE(sim_->setVariable("prgRow", ("[" + rows.join(",") + "]").toStdString()));
-        ASSERT_TRUE(sim_->setNumber("sportRow", motion));
-        ASSERT_EQ(robot_->cmdMgr()->pump(), 50001);
-    }
-    static void tick() { emit GlobalTimerModel::getInstance()->timer100_signals(); }
 };
 
 TEST_F(EditorPagePointerTest, TheRunPointerToMainLandsBelowTheHeader) {

@@ -10,16 +10,19 @@
 #include <memory>
 #include <vector>
 
+#include "app/core/globaltimermodel.h"
 #include "catalog/alarmcatalog.h"
 #include "catalog/datatypecatalog.h"
 #include "catalog/orders/ordermodel.h"
 #include "fixture.h"
-#include "threadrows.h"
 #include "pages/editor/codeediter.h"
 #include "pages/editor/codeeditergroup.h"
 #include "params/rbparamodel.h"
 #include "program/model/programdatamodel.h"
 #include "program/project/robotraskmodel.h"
+#include "robotlink/cmdmgr.h"
+#include "robotlink/robot.h"
+#include "threadrows.h"
 #include "widgets/fullscreendialog.h"
 #include "widgets/tipwindow.h"
 
@@ -113,6 +116,19 @@ protected:
     static int threadIndex() { return threadrows::indexOfT1(); }
     // The first row of a module of T1 in the thread's text as the controller gets it.
     static int firstRowOf(const QString& module) { return threadrows::firstRowOf(module); }
+    // The controller's run row of T1 and its motion row, as rows of the thread's text, taken into
+    // the link's status image as one cycle of the link thread takes them.
+    void setControllerRows(int run, int motion) {
+        const int thread = threadIndex();
+        ASSERT_GE(thread, 0);
+        QStringList rows{"0", "0", "0", "0", "0"};
+        rows[thread] = QString::number(run);
+        ASSERT_TRUE(sim_->setVariable("prgRow", ("[" + rows.join(",") + "]").toStdString()));
+        ASSERT_TRUE(sim_->setNumber("sportRow", motion));
+        ASSERT_EQ(robot_->cmdMgr()->pump(), 50001);
+    }
+    // One tick of the 100 ms timer, emitted by hand.
+    static void tick() { emit GlobalTimerModel::getInstance()->timer100_signals(); }
 
     std::unique_ptr<ProjectFolder> project_;
     std::vector<QPointer<CodeEditerGroup>> pages_;

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <memory>
 
@@ -87,10 +88,13 @@ protected:
         return item != nullptr ? item->getTextList() : QStringList();
     }
     // Answers the message box once it is up; for boxes run modally.
+    // Answers the box once its own event loop runs. Showing a box outside the application's event
+    // loop runs pending events (Qt does so for splash-type windows), so the timer can fire inside
+    // show(), before exec(): an answer there would leave exec() waiting on an empty box.
     static void answerWhenShown(bool affirm) {
         auto* timer = new QTimer;
         QObject::connect(timer, &QTimer::timeout, timer, [timer, affirm] {
-            if (answerTip(affirm)) {
+            if (QThread::currentThread()->loopLevel() > 0 && answerTip(affirm)) {
                 timer->deleteLater();
             }
         });
