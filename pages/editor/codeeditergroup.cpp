@@ -260,6 +260,11 @@ void CodeEditerGroup::scrollCoupling(int value) {
 }
 
 void CodeEditerGroup::saveText(const QString& text) {
+    if (modulePath_.isEmpty()) {
+        // No module open: a text shown without a file is nothing to save.
+        LOG_DEBUG("[CodeEditerGroup::saveText] no module open, nothing saved");
+        return;
+    }
     const int ret = emit saveModuleFile(modulePath_, text);
     if (ret != ResultCode::Success) {
         LOG_ERROR("[CodeEditerGroup::connectSignals] Save Module File Fail. filePath={}, ErrorCode={}",
