@@ -269,10 +269,18 @@ void CodeEditerGroup::scrollCoupling(int value) {
 }
 
 void CodeEditerGroup::saveText(const QString& text) {
+    if (modulePath_.isEmpty()) {
+        // No module open: a text shown without a file is nothing to save.
+        LOG_DEBUG("[CodeEditerGroup::saveText] no module open, nothing saved");
+        return;
+    }
     const int ret = emit saveModuleFile(modulePath_, text);
     if (ret != ResultCode::Success) {
         LOG_ERROR("[CodeEditerGroup::connectSignals] Save Module File Fail. filePath={}, ErrorCode={}",
                   modulePath_, ret);
+        // The file keeps its earlier text whole; the next change saves the whole text again.
+        notice(5, QT_TRANSLATE_NOOP("QObject", "Save module file"),
+               qtr(QT_TRANSLATE_NOOP("QObject", "Save module file fail; the change is not on file.")));
     }
 }
 

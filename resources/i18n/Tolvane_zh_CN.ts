@@ -8548,6 +8548,14 @@ Please try again in %1 s.</source>
         <translation>加载模块文件失败。</translation>
     </message>
     <message>
+        <source>Save module file</source>
+        <translation>保存模块文件</translation>
+    </message>
+    <message>
+        <source>Save module file fail; the change is not on file.</source>
+        <translation>保存模块文件失败；修改未写入文件。</translation>
+    </message>
+    <message>
         <source>Format File</source>
         <translation>格式化文件</translation>
     </message>

@@ -240,7 +240,7 @@ TEST_F(EditorPageTest, ThePendantsRowKeysMoveTheShownEditorsRowOnHide) {
     EXPECT_EQ(viewer->offsetNum(), 0);
 }
 
-TEST_F(EditorPageTest, AFailedSaveIsOnlyLogged) {
+TEST_F(EditorPageTest, AFailedSaveIsLoggedAndShown) {
     CodeEditerGroup* page = openPage(0);
     const std::string line = "[CodeEditerGroup::connectSignals] Save Module File Fail. filePath=" +
                              page->modulePath().toStdString() + ", ErrorCode=50664";
@@ -249,7 +249,10 @@ TEST_F(EditorPageTest, AFailedSaveIsOnlyLogged) {
         emit page->editor()->saveFile(kModule + "\n    x = 2;");
     }
     EXPECT_EQ(countLines(line), 1);
-    EXPECT_EQ(tips()->dialogCount(), 0);
+    // The operator sees the change, so is told that the file does not hold it.
+    ASSERT_EQ(tips()->dialogCount(), 1);
+    EXPECT_EQ(shownTitle(), qobjectTr("Save module file"));
+    EXPECT_EQ(shownText(), qobjectTr("Save module file fail; the change is not on file."));
     EXPECT_EQ(RobotRaskModel::getInstance()->getModuleText("project1", "T1", "M1"), kModule);
 }
 
