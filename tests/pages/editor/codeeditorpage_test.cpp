@@ -61,6 +61,9 @@ protected:
         MyApplication::loadMainWidget = true;
         setRights(~0ULL);
         setLinkState(2);
+        // The controller announces only changes of the state it saw last; an earlier test may have
+        // left it at another state, and the link going down here would then announce nothing.
+        Controller::getInstance()->update_network();
         folder_ = std::make_unique<ProjectFolder>();
         folder_->addThread("T1", true, {{"M1", kM1}, {"Weld", "Func weld()\nEndfunc\n"}});
         folder_->addThread("T2", false, {{"M1", "Func other()\nEndfunc\n"}});
