@@ -65,6 +65,10 @@ protected:
         WidgetTest::SetUp();
         ASSERT_TRUE(users_.isValid());
         ASSERT_TRUE(SQLPath::getInstance()->initSQLPathIn(users_.path(), "User.sqlite", kSeed));
+        // Start from no open message and no wrong passwords counted, whatever ran before.
+        tips()->clearDialogItems();
+        tips()->hide();
+        model()->throttle() = LoginThrottle();
         model()->userLoginDirect(qobjectTr("operator"));
         ASSERT_EQ(currentUser(), "operator");
     }
