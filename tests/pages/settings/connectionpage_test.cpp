@@ -52,7 +52,9 @@ protected:
 
     void setLinkDown() {
         setLinkState(0);
-        // Announced as the Controller's watch does when it sees the change.
+        // The controller takes the state, so that a later connect is a change it announces, whatever
+        // state an earlier test left it at; announced also when it had already seen the link down.
+        Controller::getInstance()->update_network();
         emit Controller::getInstance()->update_network_status(TCPState_NotConnect);
     }
 };
