@@ -55,6 +55,9 @@ class EventLogTest : public ControlPanelTest {
 protected:
     void SetUp() override {
         ControlPanelTest::SetUp();
+        // The store files the modules under their names in the language loaded now; a test before
+        // this one may have changed the language.
+        EventLogModel::getInstance()->initModuleNames();
         seed(120);
         connection_ = QObject::connect(TipWindow::getInstance(), &TipWindow::tipWidgetChange,
                                        [this](const TipDialogItem& item) { titles_.push_back(item.title); });
