@@ -38,6 +38,7 @@
 #include "widgets/buttons/dynamicradiobutton.h"
 #include "widgets/buttons/switchbutton.h"
 #include "widgets/buttons/taskmodulebutton.h"
+#include "tests/pages/editor/showndialog.h"
 #include "widgets/dialogs/createdialogs.h"
 #include "widgets/dynamicwidgetlayouts.h"
 #include "widgets/fullscreendialog.h"
@@ -58,16 +59,7 @@ QStringList itemTexts(const TaskModuleScrollAreaWidget* list) {
     return names;
 }
 
-// The newest form dialog on screen; null when none is.
-CreateDialogs* shownDialog() {
-    CreateDialogs* found = nullptr;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (auto* dialog = qobject_cast<CreateDialogs*>(widget); dialog != nullptr && dialog->isVisible()) {
-            found = dialog;
-        }
-    }
-    return found;
-}
+using editortests::shownDialog;
 
 DynamicRadioButton* radio(CreateDialogs* dialog, int row) {
     return qobject_cast<DynamicRadioButton*>(dialog->managedAt(row)->controlWidget());

@@ -20,6 +20,7 @@
 #include "pages/settings/findmodel.h"
 #include "program/checker/codeparser.h"
 #include "program/model/programdatamodel.h"
+#include "tests/pages/editor/showndialog.h"
 #include "tests/pages/pagetaps.h"
 #include "widgets/dialogs/createdialogs.h"
 #include "widgets/dynamicwidgetlayouts.h"
@@ -54,16 +55,7 @@ QStringList findEntries(const BaseOrderEditerItem* page) {
     return entries;
 }
 
-// The newest form dialog on screen; null when none is.
-CreateDialogs* shownDialog() {
-    CreateDialogs* found = nullptr;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (auto* dialog = qobject_cast<CreateDialogs*>(widget); dialog != nullptr && dialog->isVisible()) {
-            found = dialog;
-        }
-    }
-    return found;
-}
+using editortests::shownDialog;
 
 // A project whose thread T1 holds the open module M1 (shown in a registered editor) and M2.
 class RoutinePagesTest : public WidgetTest {
