@@ -8,6 +8,7 @@
 
 #include "app/core/globalconfig.h"
 #include "fixture.h"
+#include "params/paramtable.h"
 #include "params/rbparamodel.h"
 #include "widgets/dynamicwidgetlayouts.h"
 #include "widgets/inputs/dynamiccombobox.h"
@@ -203,7 +204,16 @@ TEST_F(ComboBoxTest, SilentAndLoudItemChanges) {
     EXPECT_EQ(box.focusPolicy(), Qt::NoFocus);
 }
 
-class BoundComboRowTest : public LinkedTest {};
+class BoundComboRowTest : public LinkedTest {
+protected:
+    void SetUp() override {
+        LinkedTest::SetUp();
+        // The choices below are the English source texts, whatever language an earlier test left;
+        // the rows take their choices through the translation when the table is built.
+        ASSERT_TRUE(loadChinese(false));
+        buildParamTable(6);
+    }
+};
 
 TEST_F(BoundComboRowTest, ChoicesThroughRealRowsReachTheStandIn) {
     window()->show();

@@ -8,6 +8,7 @@
 
 #include "catalog/iconcatalog.h"
 #include "fixture.h"
+#include "params/paramtable.h"
 #include "params/rbparamodel.h"
 #include "robotlink/cmdmgr.h"
 #include "robotlink/robot.h"
@@ -124,6 +125,10 @@ class BoundSwitchRowTest : public LinkedTest {
 protected:
     void SetUp() override {
         LinkedTest::SetUp();
+        // The captions below are the English source texts, whatever language an earlier test left;
+        // the rows take their captions through the translation when the table is built.
+        ASSERT_TRUE(loadChinese(false));
+        buildParamTable(6);
         buildIconTables();
     }
     // Pumps link cycles until the row reads the expected value back from the status image.

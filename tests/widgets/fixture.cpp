@@ -87,7 +87,11 @@ void LinkedTest::SetUp() {
     link_->SetNetworkAddress("127.0.0.1");
     link_->SetNetworkPort(sim_->port());
     setLinkState(1);
+    // Commands an earlier test queued and did not see delivered go out first, before this test's.
     robot_->cmdMgr()->pump();
+    for (int i = 0; i < 100 && robot_->cmdMgr()->queue()->size() > 0; ++i) {
+        robot_->cmdMgr()->pump();
+    }
     sim_->clearCommands();
 }
 
