@@ -130,7 +130,9 @@ TEST_F(NameFieldTest, TheVariableNameFieldProposesAFreeNameForItsType) {
 
     ProgramDataModel* model = ProgramDataModel::getInstance();
     model->varUseTypeModel().initPredefVars();  // the prefix table, as the start-up fills it
-    ASSERT_EQ(model->addGlobalName("seam1", true), 50001);
+    // In use either way: added now, or by an earlier run in this process.
+    const int added = model->addGlobalName("seam1", true);
+    ASSERT_TRUE(added == 50001 || added == 52028) << added;
     field->setTypeName("Seamdata");
     field->reset();
     EXPECT_EQ(field->getText(), "seam2") << "the prefix of the type, a name in use skipped";
