@@ -1087,6 +1087,7 @@ void CodeEditerGroup::buildSidePanel() {
     connect(debugPage_, &DebuggingProgramWidget::cursortoFunctionSignal, this,
             &CodeEditerGroup::runPointerToFunction);
     connectEditPage();
+    mapGroupOperations();
     applyPendingPanelState();
 }
 
@@ -1271,6 +1272,7 @@ void CodeEditerGroup::setAddOrderMotionThread() {
 }
 
 void CodeEditerGroup::groupOperationClicked(int index) {
+    buildSidePanel();
     BaseButton* button = groupOperation_->managedAt(index);
     if (button != nullptr && buttonMap_.contains(button)) {
         // The edit page runs its own action, so both rows act alike.
@@ -1322,8 +1324,6 @@ ButtonGroup_H* CodeEditerGroup::groupOperationButtons(QWidget* parent) {
     if (groupOperation_ != nullptr) {
         return groupOperation_;
     }
-    // The row stands for the edit page's buttons.
-    buildSidePanel();
     groupOperation_ = new ButtonGroup_H(parent != nullptr ? parent : this);
     groupOperation_->setRepetition(true);
     for (const GroupOperationInfo& info : kGroupOperations) {
@@ -1335,15 +1335,28 @@ ButtonGroup_H* CodeEditerGroup::groupOperationButtons(QWidget* parent) {
                                              QString());
         button->setObjectName(QStringLiteral("GroupOperation"));
         button->setToolTip(qtr(info.tip));
-        if (info.editButton >= 0 && editPage_ != nullptr) {
+    }
+    connect(groupOperation_, &ButtonGroup::buttonGroup, this, &CodeEditerGroup::groupOperationClicked);
+    mapGroupOperations();
+    return groupOperation_;
+}
+
+void CodeEditerGroup::mapGroupOperations() {
+    // The row stands for the edit page's buttons once the side panel is built; the row shows
+    // only with the group, which builds the panel first.
+    if (groupOperation_ == nullptr || editPage_ == nullptr || !buttonMap_.isEmpty()) {
+        return;
+    }
+    int index = 0;
+    for (const GroupOperationInfo& info : kGroupOperations) {
+        BaseButton* button = groupOperation_->managedAt(index++);
+        if (button != nullptr && info.editButton >= 0) {
             if (BaseButton* edit = editPage_->buttonGroup()->managedAt(info.editButton)) {
                 buttonMap_.insert(button, edit);
             }
         }
     }
-    connect(groupOperation_, &ButtonGroup::buttonGroup, this, &CodeEditerGroup::groupOperationClicked);
     mirrorGroupStates();
-    return groupOperation_;
 }
 
 void CodeEditerGroup::resetSidePanel() {

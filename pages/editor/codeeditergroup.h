@@ -205,6 +205,8 @@ private:
 
     // Group operations.
     void groupOperationClicked(int index);
+    // Ties the row's buttons to the edit page's, once both are built.
+    void mapGroupOperations();
     void mirrorGroupStates();
     void cursorMovedForEditPage();
     void connectEditPage();

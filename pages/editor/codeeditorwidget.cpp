@@ -33,22 +33,34 @@ QStringList CodeeditorWidget::projectModuleNames() {
 CodeeditorWidget::CodeeditorWidget(std::int32_t firstMenu, std::int32_t secondMenu, QWidget* parent)
     : BaseSecond(firstMenu, secondMenu, parent),
       m_layout(new QVBoxLayout(this)),
-      m_modulesComboBox(new ModulesComboBox(projectModuleNames(), QString(), this)),
-      m_buttonBack(new QPushButton(QIcon(":/image/svg/code/back_murak.svg"), moduleText(), this)),
-      m_codeEditerGroup(new CodeEditerGroup(this, 0)),
       m_codeMain(qobject_cast<CodeMain*>(MiddleWidgetBase::holderOf(parent))) {
-    m_buttonBack->setObjectName("buttonBack");
     connect(RobotRaskModel::getInstance(), &RobotRaskModel::changeProjetcName, this, [this] {
-        m_modulesComboBox->setItems(projectModuleNames(),
-                                    m_codeMain != nullptr ? m_codeMain->getModuleName() : QString());
+        // Unbuilt, the chooser reads the project's modules when it is made.
+        if (m_modulesComboBox != nullptr) {
+            m_modulesComboBox->setItems(projectModuleNames(),
+                                        m_codeMain != nullptr ? m_codeMain->getModuleName() : QString());
+        }
     });
     if (m_codeMain != nullptr) {
         connect(m_codeMain, &CodeMain::openCodeEditor, this, &CodeeditorWidget::openCodeEditor);
     }
-    connect(m_modulesComboBox, &QComboBox::currentTextChanged, this, &CodeeditorWidget::moduleChosen);
     connect(ProgramDataModel::getInstance(),
             qOverload<CodeType, CodeOperation, QString, QString>(&ProgramDataModel::changeComponent), this,
             &CodeeditorWidget::componentChanged);
+    connect(ProgramDataModel::getInstance(), &ProgramDataModel::changeCodeSynch, this,
+            [this] { updateModuleButton(QString()); });
+    initBackFunc();
+}
+
+CodeeditorWidget::~CodeeditorWidget() = default;
+
+void CodeeditorWidget::initLayout() {
+    m_modulesComboBox = new ModulesComboBox(
+        projectModuleNames(), m_codeMain != nullptr ? m_codeMain->getModuleName() : QString(), this);
+    m_buttonBack = new QPushButton(QIcon(":/image/svg/code/back_murak.svg"), moduleText(), this);
+    m_buttonBack->setObjectName("buttonBack");
+    m_codeEditerGroup = new CodeEditerGroup(this, 0);
+    connect(m_modulesComboBox, &QComboBox::currentTextChanged, this, &CodeeditorWidget::moduleChosen);
     connect(m_buttonBack, &QPushButton::clicked, this, [this] {
         if (m_backFunc) {
             // A copy: the function may replace itself.
@@ -56,13 +68,8 @@ CodeeditorWidget::CodeeditorWidget(std::int32_t firstMenu, std::int32_t secondMe
             back();
         }
     });
-    connect(ProgramDataModel::getInstance(), &ProgramDataModel::changeCodeSynch, this,
-            [this] { updateModuleButton(QString()); });
-}
+    updateModuleButton(QString());
 
-CodeeditorWidget::~CodeeditorWidget() = default;
-
-void CodeeditorWidget::initLayout() {
     m_layout->setContentsMargins(0, 0, 0, 0);
     m_layout->setSpacing(0);
     auto* top = new QHBoxLayout;
@@ -74,7 +81,21 @@ void CodeeditorWidget::initLayout() {
     m_layout->addLayout(top);
     m_codeEditerGroup->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_layout->addWidget(m_codeEditerGroup);
-    initBackFunc();
+}
+
+ModulesComboBox* CodeeditorWidget::getModulesComboBox() {
+    buildContents();
+    return m_modulesComboBox;
+}
+
+CodeEditerGroup* CodeeditorWidget::codeEditerGroup() {
+    buildContents();
+    return m_codeEditerGroup;
+}
+
+QPushButton* CodeeditorWidget::moduleButton() {
+    buildContents();
+    return m_buttonBack;
 }
 
 void CodeeditorWidget::initBackFunc() {
@@ -96,13 +117,15 @@ void CodeeditorWidget::initBackFunc() {
 
 void CodeeditorWidget::updateEnabled() {
     BaseSecond::updateEnabled();
-    if (isOperable()) {
+    if (m_codeEditerGroup != nullptr && isOperable()) {
         m_codeEditerGroup->updateEditState();
         m_codeEditerGroup->refreshPointerTimer();
     }
 }
 
 void CodeeditorWidget::openCodeEditor() {
+    // The page shows next: the module opens in the group built for it.
+    buildContents();
     LOG_DEBUG("[CodeeditorWidget::CodeeditorWidget] Open CodeeditorWidget, File Addr={}",
               m_codeMain->getFilePath().toLocal8Bit().toStdString());
     const QString module = m_codeMain->getModuleName();
@@ -123,7 +146,8 @@ void CodeeditorWidget::moduleChosen(const QString& text) {
 
 void CodeeditorWidget::componentChanged(CodeType codeType, CodeOperation operation,
                                         const QString& operationName, const QString& changeName) {
-    if (codeType != CodeType_Module) {
+    // Unbuilt, the chooser is filled from the code tree as it stands when it is made.
+    if (codeType != CodeType_Module || m_modulesComboBox == nullptr) {
         return;
     }
     const bool blocked = m_modulesComboBox->blockSignals(true);
@@ -150,6 +174,9 @@ void CodeeditorWidget::setModuleName(const QString& name) {
 }
 
 void CodeeditorWidget::updateModuleButton(const QString& text) {
+    if (m_buttonBack == nullptr) {
+        return;
+    }
     const QString shown = text.isEmpty() ? m_moduleName : text;
     if (shown.isEmpty()) {
         m_buttonBack->setText(moduleText());
@@ -174,7 +201,8 @@ void CodeeditorWidget::runLoadHook() {
     }
 }
 
-QList<QWidget*> CodeeditorWidget::pageControls() const {
+QList<QWidget*> CodeeditorWidget::pageControls() {
+    buildContents();
     return {m_modulesComboBox, m_buttonBack};
 }
 

@@ -18,6 +18,8 @@ class QVBoxLayout;
 // editor group. The module button shows the open module (" *" while the program differs from the
 // controller's copy) and runs the page's back function, which returns to the project manager; a
 // side panel showing a nested view lends it a back function and a title of its own for that time.
+// Its controls and the editor group are built on the first show, or at once when a module opens
+// or one of them is asked for; until then the page keeps what it is told.
 class CodeeditorWidget : public BaseSecond {
     Q_OBJECT
 public:
@@ -35,15 +37,16 @@ public:
     void updateModuleButton(const QString& text);
     // An empty function gives the button the page's own back function again.
     void setBackFunc(const std::function<void()>& back);
-    ModulesComboBox* getModulesComboBox() const { return m_modulesComboBox; }
-    CodeEditerGroup* codeEditerGroup() const { return m_codeEditerGroup; }
-    QPushButton* moduleButton() const { return m_buttonBack; }
+    // The controls, built first when they are not yet.
+    ModulesComboBox* getModulesComboBox();
+    CodeEditerGroup* codeEditerGroup();
+    QPushButton* moduleButton();
     // Run by the group row's "Load" before the load question; an empty function runs nothing.
     void setLoadHook(const std::function<void()>& hook);
     void runLoadHook();
     // The controls over the editor group (module chooser and module button), which are off while a
     // side panel takes the editor area.
-    QList<QWidget*> pageControls() const;
+    QList<QWidget*> pageControls();
     void setPageControlsEnabled(bool enabled);
 
     // Every module name of the open project, thread by thread.
@@ -61,8 +64,8 @@ private:
     std::function<void()> m_loadHook;
     QString m_moduleName;
     QVBoxLayout* m_layout;
-    ModulesComboBox* m_modulesComboBox;
-    QPushButton* m_buttonBack;
-    CodeEditerGroup* m_codeEditerGroup;
+    ModulesComboBox* m_modulesComboBox = nullptr;
+    QPushButton* m_buttonBack = nullptr;
+    CodeEditerGroup* m_codeEditerGroup = nullptr;
     CodeMain* m_codeMain;
 };

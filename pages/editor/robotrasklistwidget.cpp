@@ -155,26 +155,79 @@ const ManagerButton kManagerButtons[] = {
 }  // namespace
 
 RobotRaskListWidget::RobotRaskListWidget(int firstID, int secondID, QWidget* parent)
-    : BaseSecond(firstID, secondID, parent),
-      mainLayout_(new QVBoxLayout(this)),
-      innerLayout_(new QHBoxLayout),
-      stackedWidget_(new QStackedWidget(this)),
-      taskListWidget_(new TaskModuleScrollAreaWidget(6, 4, this)),
-      moduleListWidget_(new TaskModuleScrollAreaWidget(6, 4, this)),
-      operationGroup_(new ButtonGroup_H(this)),
-      projectComboBox_(new ProJectsComboBox(store()->listSubDirs(store()->getRootPath()),
-                                            store()->getCurProjectName(), this)),
-      backButton_(new QPushButton(QIcon(":/image/svg/code/back_murak.svg"),
-                                  qtr(QT_TRANSLATE_NOOP("QObject", "thread")), this)),
-      titleLabel_(new QLabel(qtr(QT_TRANSLATE_NOOP("QObject", "thread table")), this)) {
-    operationGroup_->setRepetition(true);
+    : BaseSecond(firstID, secondID, parent) {
     Controller::getInstance()->setRobotRaskListWidget(this);
+}
+
+RobotRaskListWidget::~RobotRaskListWidget() = default;
+
+void RobotRaskListWidget::initLayout() {
+    mainLayout_ = new QVBoxLayout(this);
+    innerLayout_ = new QHBoxLayout;
+    stackedWidget_ = new QStackedWidget(this);
+    taskListWidget_ = new TaskModuleScrollAreaWidget(6, 4, this);
+    moduleListWidget_ = new TaskModuleScrollAreaWidget(6, 4, this);
+    operationGroup_ = new ButtonGroup_H(this);
+    projectComboBox_ = new ProJectsComboBox(store()->listSubDirs(store()->getRootPath()),
+                                            store()->getCurProjectName(), this);
+    backButton_ = new QPushButton(QIcon(":/image/svg/code/back_murak.svg"),
+                                  qtr(QT_TRANSLATE_NOOP("QObject", "thread")), this);
+    titleLabel_ = new QLabel(qtr(QT_TRANSLATE_NOOP("QObject", "thread table")), this);
+    operationGroup_->setRepetition(true);
     initWidget();
     backButton_->setStyleSheet("border: none; background-color: transparent;");
     connect(buttonGroup_module_, &ButtonGroup::buttonGroup, this, &RobotRaskListWidget::moduleClicked);
 }
 
-RobotRaskListWidget::~RobotRaskListWidget() = default;
+QStackedWidget* RobotRaskListWidget::stackedWidget() {
+    buildContents();
+    return stackedWidget_;
+}
+
+TaskModuleScrollAreaWidget* RobotRaskListWidget::taskListWidget() {
+    buildContents();
+    return taskListWidget_;
+}
+
+TaskModuleScrollAreaWidget* RobotRaskListWidget::moduleListWidget() {
+    buildContents();
+    return moduleListWidget_;
+}
+
+ButtonGroup_H* RobotRaskListWidget::operationGroup() {
+    buildContents();
+    return operationGroup_;
+}
+
+ProJectsComboBox* RobotRaskListWidget::projectComboBox() {
+    buildContents();
+    return projectComboBox_;
+}
+
+QPushButton* RobotRaskListWidget::backButton() {
+    buildContents();
+    return backButton_;
+}
+
+QLabel* RobotRaskListWidget::titleLabel() {
+    buildContents();
+    return titleLabel_;
+}
+
+QLabel* RobotRaskListWidget::countLabel() {
+    buildContents();
+    return countLabel_;
+}
+
+BaseButton* RobotRaskListWidget::newButton() {
+    buildContents();
+    return newButton_;
+}
+
+FindLineEdit* RobotRaskListWidget::findLineEdit() {
+    buildContents();
+    return findLineEdit_;
+}
 
 void RobotRaskListWidget::initWidget() {
     initOperationGroup();
@@ -281,6 +334,7 @@ void RobotRaskListWidget::initConnect() {
 }
 
 void RobotRaskListWidget::operationClicked(int index) {
+    buildContents();
     switch (index) {
         case 0:
             addButtonItem();
@@ -361,6 +415,7 @@ bool RobotRaskListWidget::threadIsRunning(const QString& threadName) const {
 }
 
 QStringList RobotRaskListWidget::updateWidget(const QString& threadName) {
+    buildContents();
     QStringList names;
     if (threadName.isEmpty()) {
         QVector<QStringList> records;
@@ -436,11 +491,13 @@ void RobotRaskListWidget::moduleClicked(int index) {
 }
 
 void RobotRaskListWidget::refreshList() {
+    buildContents();
     // The list on screen is the one reloaded, so the count always counts what is shown.
     updateWidget(modulesShown() ? curThreadName_ : QString());
 }
 
 void RobotRaskListWidget::reloadProject() {
+    buildContents();
     projectComboBox_->setProjectItems(store()->listSubDirs(store()->getRootPath()),
                                       store()->getCurProjectName());
     curProjectName_ = store()->getCurProjectName();
@@ -462,6 +519,10 @@ bool RobotRaskListWidget::find_Map(std::map<int, QString> map_list, QString& tex
 }
 
 void RobotRaskListWidget::updateEnableState() {
+    // Unbuilt, the state is read when the page first shows.
+    if (operationGroup_ == nullptr) {
+        return;
+    }
     const bool enabled = !(programRunning_ || robotMode_ == kAutoMode);
     operationGroup_->setEnabled(enabled);
     projectComboBox_->setEnabled(enabled);
@@ -646,6 +707,7 @@ void RobotRaskListWidget::compileTask(BaseButton* button) {
 }
 
 void RobotRaskListWidget::compileTaskSub(BaseButton* button) {
+    buildContents();
     auto* dialog = qobject_cast<CreateDialogs*>(sender());
     if (dialog == nullptr || button == nullptr) {
         return;
@@ -699,6 +761,7 @@ void RobotRaskListWidget::compileModule(BaseButton* button) {
 }
 
 void RobotRaskListWidget::compileModuleSub(const QString& oldName, BaseButton* button) {
+    buildContents();
     auto* dialog = qobject_cast<CreateDialogs*>(sender());
     if (dialog == nullptr || button == nullptr || dialog->getValues().isEmpty()) {
         return;
@@ -851,6 +914,7 @@ CreateDialogs* RobotRaskListWidget::createProjectDialog(const QString& title, co
 }
 
 void RobotRaskListWidget::saveCopy(CreateDialogs* dialog) {
+    buildContents();
     const QString name = dialog->getValues().value(0);
     // An empty name would copy the current project onto itself, "../x" out of the store: neither
     // reaches the disk.
@@ -866,6 +930,7 @@ void RobotRaskListWidget::saveCopy(CreateDialogs* dialog) {
 }
 
 void RobotRaskListWidget::resetProjectComboBox() {
+    buildContents();
     projectComboBox_->setCurrentTextSilently(store()->getCurProjectName());
 }
 
@@ -893,6 +958,7 @@ RobotRaskListTableView* RobotRaskListWidget::createProjectTableView() {
 }
 
 void RobotRaskListWidget::openProjectManage() {
+    buildContents();
     resetProjectComboBox();
     QPointer<RobotRaskListWidget> self(this);
     const auto putBack = [self] {

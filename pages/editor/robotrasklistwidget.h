@@ -27,6 +27,8 @@ class TaskModuleScrollAreaWidget;
 // modules of one thread (page 1), their actions, and the project operations (save as, import,
 // export, load, download and the project table). Every file operation is the project store's,
 // reached through the signals the Controller connects; the page keeps only the rows it shows.
+// It registers with the Controller when made; its lists and controls are built on the first show,
+// or at once when one of them is asked for, and then read the project as it stands.
 class RobotRaskListWidget : public BaseSecond {
     Q_OBJECT
 public:
@@ -47,8 +49,7 @@ public:
     // A row of the project table: change time, name, size ("%1.%2Kb").
     static QStringList getProjectInfo(const QString& name);
 
-    // The page is whole after its constructor.
-    void initLayout() override {}
+    void initLayout() override;
 
     // Loads the thread list (empty name) or the module list of a thread; the names listed.
     QStringList updateWidget(const QString& threadName);
@@ -74,16 +75,17 @@ public:
     CreateDialogs* createModuleDialog(const QString& title, const QString& name);
     CreateDialogs* createProjectDialog(const QString& title, const QString& name);
 
-    QStackedWidget* stackedWidget() const { return stackedWidget_; }
-    TaskModuleScrollAreaWidget* taskListWidget() const { return taskListWidget_; }
-    TaskModuleScrollAreaWidget* moduleListWidget() const { return moduleListWidget_; }
-    ButtonGroup_H* operationGroup() const { return operationGroup_; }
-    ProJectsComboBox* projectComboBox() const { return projectComboBox_; }
-    QPushButton* backButton() const { return backButton_; }
-    QLabel* titleLabel() const { return titleLabel_; }
-    QLabel* countLabel() const { return countLabel_; }
-    BaseButton* newButton() const { return newButton_; }
-    FindLineEdit* findLineEdit() const { return findLineEdit_; }
+    // The controls, built first when they are not yet.
+    QStackedWidget* stackedWidget();
+    TaskModuleScrollAreaWidget* taskListWidget();
+    TaskModuleScrollAreaWidget* moduleListWidget();
+    ButtonGroup_H* operationGroup();
+    ProJectsComboBox* projectComboBox();
+    QPushButton* backButton();
+    QLabel* titleLabel();
+    QLabel* countLabel();
+    BaseButton* newButton();
+    FindLineEdit* findLineEdit();
     QString curProjectName() const { return curProjectName_; }
     QString curThreadName() const { return curThreadName_; }
     QString curModuleName() const { return curModuleName_; }
@@ -142,18 +144,18 @@ private:
     // The module list is shown.
     bool modulesShown() const;
 
-    QVBoxLayout* mainLayout_;
-    QHBoxLayout* innerLayout_;
-    QStackedWidget* stackedWidget_;
-    TaskModuleScrollAreaWidget* taskListWidget_;
-    TaskModuleScrollAreaWidget* moduleListWidget_;
+    QVBoxLayout* mainLayout_ = nullptr;
+    QHBoxLayout* innerLayout_ = nullptr;
+    QStackedWidget* stackedWidget_ = nullptr;
+    TaskModuleScrollAreaWidget* taskListWidget_ = nullptr;
+    TaskModuleScrollAreaWidget* moduleListWidget_ = nullptr;
     ButtonGroup* buttonGroup_task_ = nullptr;
     ButtonGroup* buttonGroup_module_ = nullptr;
-    ButtonGroup_H* operationGroup_;
+    ButtonGroup_H* operationGroup_ = nullptr;
     BaseButton* newButton_ = nullptr;
-    ProJectsComboBox* projectComboBox_;
-    QPushButton* backButton_;
-    QLabel* titleLabel_;
+    ProJectsComboBox* projectComboBox_ = nullptr;
+    QPushButton* backButton_ = nullptr;
+    QLabel* titleLabel_ = nullptr;
     QLabel* countLabel_ = nullptr;
     FindLineEdit* findLineEdit_ = nullptr;
     std::map<int, QString> threadTypeTexts_;

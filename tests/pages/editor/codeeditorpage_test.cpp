@@ -39,6 +39,7 @@
 #include "tests/pages/pagetaps.h"
 #include "widgets/buttons/basebutton.h"
 #include "widgets/fullscreendialog.h"
+#include "widgets/taskmodulescrollareawidget.h"
 #include "widgets/tipwindow.h"
 
 namespace {
@@ -291,6 +292,56 @@ TEST_F(CodeEditorPageTest, GallerySheetOfThePageAndItsSidePages) {
         sheet.add("EditProgramWidget, DebuggingProgramWidget, FuncManagementWidget", holder);
         EXPECT_TRUE(sheet.save("code-editor-page" + suffix));
     });
+}
+
+// ---- The pages built late ----
+
+TEST_F(CodeEditorPageTest, TheCodeMenuBuildsAPageWhenItFirstShowsWithWhatItWasToldBefore) {
+    dropMenu();
+    auto host = std::make_unique<QWidget>();
+    host->resize(1000, 650);
+    auto* menu =
+        qobject_cast<CodeMain*>(InterfaceFactory::getInstance()->createInterface(kCodeMenu, -1, host.get()));
+    ASSERT_NE(menu, nullptr);
+    MyApplication::loadMainWidget = true;
+    auto* manager = qobject_cast<RobotRaskListWidget*>(menu->pageStack()->widget(0));
+    auto* editorPage = qobject_cast<CodeeditorWidget*>(menu->pageStack()->widget(1));
+    ASSERT_NE(manager, nullptr);
+    ASSERT_NE(editorPage, nullptr);
+    // Nothing of either page is made with the menu; the manager is known to the Controller.
+    EXPECT_FALSE(manager->isBuilt());
+    EXPECT_FALSE(editorPage->isBuilt());
+    EXPECT_TRUE(menu->findChildren<CodeEditerGroup*>().isEmpty());
+    EXPECT_TRUE(menu->findChildren<QComboBox*>().isEmpty());
+    EXPECT_EQ(Controller::getInstance()->getRobotRaskListWidget(), manager);
+    // What the models announce meanwhile reaches no control.
+    ProgramDataModel* model = ProgramDataModel::getInstance();
+    emit model->changeComponent(CodeType_Module, CodeOperation_Add, "Spot", "");
+    emit model->changeComponent(CodeType_Project, CodeOperation_Add, "project1", "");
+    emit model->changeCodeSynch(false);
+    emit RobotRaskModel::getInstance()->changeProjetcName("project1");
+    EXPECT_FALSE(editorPage->isBuilt());
+
+    // A module opened before the editor page ever showed is the one it shows.
+    model->setCodeSynch(true);
+    menu->openModule("project1", "T1", "Weld");
+    host->show();
+    menu->show();
+    ASSERT_TRUE(waitFor([&] { return editorPage->isVisible(); }));
+    CodeEditerGroup* group = editorPage->codeEditerGroup();
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->threadName(), "T1");
+    EXPECT_EQ(group->moduleName(), "Weld");
+    EXPECT_EQ(group->editor()->toPlainText(), "Func weld()\nEndfunc\n");
+    EXPECT_EQ(items(editorPage->getModulesComboBox()), QStringList({"M1", "Weld", "M1"}));
+    EXPECT_EQ(editorPage->getModulesComboBox()->currentText(), "Weld");
+    EXPECT_EQ(editorPage->moduleButton()->text(), "Weld");
+    EXPECT_EQ(group->groupOperationRow()->parentWidget(), editorPage);
+    // The manager never showed: still unbuilt, until the way back shows it with the project's threads.
+    EXPECT_FALSE(manager->isBuilt());
+    editorPage->moduleButton()->click();
+    ASSERT_TRUE(manager->isVisible());
+    EXPECT_EQ(manager->taskListWidget()->rows().size(), 2);
 }
 
 // ---- The side panel built late ----

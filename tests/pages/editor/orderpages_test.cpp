@@ -48,6 +48,8 @@ protected:
         ASSERT_EQ(Controller::getInstance()->getCodeEditer(), editor_);
         // Never shown: a shown page is enabled only while the controller runs.
         page_ = std::make_unique<CodeeditorWidget>(0, 1);
+        // Its contents come with the first show; built now, as the page the panels belong to.
+        page_->buildContents();
         // The page's own editor group registers its editor; the panels here work on the test's.
         Controller::getInstance()->setCodeEditer(editor_);
         page_->setModuleName("M1");

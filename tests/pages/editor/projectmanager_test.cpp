@@ -268,6 +268,40 @@ TEST_F(ProjectManagerTest, ThreadsOpenTheirModulesAndAModuleOpensTheEditor) {
     EXPECT_EQ(page_->curProjectName(), "Other");
 }
 
+TEST_F(ProjectManagerTest, BuiltOnItsFirstShowTheManagerListsTheProjectCurrentThen) {
+    delete menu_;
+    menu_ = nullptr;
+    auto host = std::make_unique<QWidget>();
+    host->resize(1000, 650);
+    auto* menu =
+        qobject_cast<CodeMain*>(InterfaceFactory::getInstance()->createInterface(kCodeMenu, -1, host.get()));
+    ASSERT_NE(menu, nullptr);
+    MyApplication::loadMainWidget = true;
+    auto* page = Controller::getInstance()->getRobotRaskListWidget();
+    ASSERT_EQ(menu->pageStack()->widget(0), page);
+    EXPECT_FALSE(page->isBuilt());
+    EXPECT_TRUE(page->findChildren<QWidget*>().isEmpty());
+    // Another project made current, in a running program's auto mode, before the first show.
+    ASSERT_EQ(store()->createProject("Other"), 50001);
+    store()->setCurProject("Other");
+    RbParaModel::getInstance()->updateRobotStatus(1, "2");
+    EXPECT_FALSE(page->isBuilt());
+    // Through the Controller's connections the store answers before the page is built.
+    QStringList names = emit page->getPathNumber(store()->getRootPath());
+    EXPECT_TRUE(names.contains("Other"));
+
+    host->show();
+    ASSERT_TRUE(page->isVisible());
+    EXPECT_TRUE(page->isBuilt());
+    EXPECT_EQ(page->projectComboBox()->currentText(), "Other");
+    EXPECT_EQ(page->curProjectName(), "Other");
+    EXPECT_TRUE(page->taskListWidget()->rows().isEmpty());
+    EXPECT_EQ(page->countLabel()->text(), "0item");
+    EXPECT_FALSE(page->operationGroup()->isEnabled()) << "locked in auto mode";
+    RbParaModel::getInstance()->updateRobotStatus(1, "0");
+    EXPECT_TRUE(page->operationGroup()->isEnabled());
+}
+
 TEST_F(ProjectManagerTest, EditingLocksWhileAProgramRunsOrInAutoAndOnlyWhileShown) {
     const auto unlocked = [this] {
         bool all =
