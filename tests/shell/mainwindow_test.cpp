@@ -17,6 +17,7 @@
 #include "keyboard/keyboard.h"
 #include "pages/operation/controlpanel.h"
 #include "pages/operation/eventlogmian.h"
+#include "pages/settings/importexportmain.h"
 #include "shell/errorcodewidget.h"
 #include "shell/interfacefactory.h"
 #include "shell/mainwindow.h"
@@ -59,6 +60,30 @@ TEST_F(MainWindowTest, TheFrameStartsOnTheHomeMenuWithEveryFirstLevelPage) {
         visible += page->property("pageClass").isValid() && page->isVisible() ? 1 : 0;
     }
     EXPECT_EQ(visible, 0) << "no first-level page shows over the home menu";
+}
+
+// The alarm page and the import/export page are not made for the first screen; made later, each
+// fills the page area as the home menu did.
+TEST_F(MainWindowTest, TheAlarmAndImportPagesAreMadeWhenFirstNeeded) {
+    EXPECT_TRUE(window_->findChildren<ErrorCodeWidget*>().isEmpty());
+    EXPECT_TRUE(window_->findChildren<ImportExportMain*>().isEmpty());
+    const QRect area = window_->menuPage()->geometry();
+    window_->showCompileError("x");
+    ErrorCodeWidget* alarm = window_->errorCodePage();
+    EXPECT_EQ(window_->findChildren<ErrorCodeWidget*>().size(), 1);
+    EXPECT_EQ(alarm->parentWidget(), window_);
+    EXPECT_EQ(window_->currentPage(), alarm);
+    EXPECT_TRUE(waitFor([&] { return alarm->isVisible() && alarm->geometry() == area; }))
+        << "the alarm page at " << alarm->geometry().x() << "," << alarm->geometry().y();
+    window_->backToLastPage();
+    EXPECT_EQ(window_->currentPage(), window_->menuPage());
+
+    ImportExportMain* transfer = window_->importExportPage();
+    EXPECT_EQ(window_->importExportPage(), transfer);
+    EXPECT_FALSE(transfer->isVisible());
+    window_->setMiddleWidget(transfer);
+    EXPECT_TRUE(waitFor([&] { return transfer->isVisible() && transfer->geometry() == area; }));
+    window_->openMenuWidget();
 }
 
 // Each scenario starts on the home menu; steps are applied in order, then the shown page and a
