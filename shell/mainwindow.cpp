@@ -43,14 +43,11 @@ MainWindow::MainWindow(MyApplication* application, QWidget* parent) : QWidget(pa
     bottomLayout_ = new QHBoxLayout;
     simulation_ = new SimulationWidget(this);
     tabButtonGroup_ = new ButtonGroup_H(this);
-    importExport_ = new ImportExportMain(this);
     controlPanel_ = new ControlPanel(this);
     eventLog_ = new EventLogMian(this);
     message_ = new MessageWidget(this);
     menu_ = new MenuWidget(this);
-    errorCode_ = new ErrorCodeWidget(this);
-    for (QWidget* page : std::initializer_list<QWidget*>{importExport_, controlPanel_, eventLog_, message_,
-                                                         menu_, errorCode_}) {
+    for (QWidget* page : std::initializer_list<QWidget*>{controlPanel_, eventLog_, message_, menu_}) {
         page->hide();
     }
     menuInfo_.set(RobMeunInfo{});
@@ -183,6 +180,29 @@ void MainWindow::initFrame() {
             [this] { leftToolsBar_->onButtonGroupClicked(LeftToolsBar::kMessageId); });
 }
 
+ErrorCodeWidget* MainWindow::errorCodePage() {
+    if (errorCode_ == nullptr) {
+        errorCode_ = new ErrorCodeWidget(this);
+        addLateFixedPage(errorCode_);
+    }
+    return errorCode_;
+}
+
+ImportExportMain* MainWindow::importExportPage() {
+    if (importExport_ == nullptr) {
+        importExport_ = new ImportExportMain(this);
+        addLateFixedPage(importExport_);
+    }
+    return importExport_;
+}
+
+void MainWindow::addLateFixedPage(QWidget* page) {
+    page->hide();
+    if (pagesAdded_) {
+        pageArea_->addWidget(page);
+    }
+}
+
 bool MainWindow::isFixedPage(const QWidget* page) const {
     return page == eventLog_ || page == controlPanel_ || page == errorCode_ || page == importExport_ ||
            page == message_;
@@ -263,13 +283,13 @@ void MainWindow::showErrorCode(int code) {
         setMiddleWidget(lastWidget_);
         return;
     }
-    errorCode_->updateErrorCodeWidget(code);
+    errorCodePage()->updateErrorCodeWidget(code);
     resetToolBars();
     setMiddleWidget(errorCode_);
 }
 
 void MainWindow::showErrorInfo(const AlarmText& entry) {
-    errorCode_->showErrorInfo(entry);
+    errorCodePage()->showErrorInfo(entry);
     resetToolBars();
     setMiddleWidget(errorCode_);
 }
@@ -279,7 +299,7 @@ void MainWindow::showErrorInfo(int code, const QString& info, const QString& cau
 }
 
 void MainWindow::showCompileError(const QString& text) {
-    errorCode_->showCompileError(text);
+    errorCodePage()->showCompileError(text);
     resetToolBars();
     setMiddleWidget(errorCode_);
 }
@@ -322,9 +342,12 @@ void MainWindow::addMiddleWidgets(const std::vector<MiddleWidgetBase*>& pages) {
     }
     for (QWidget* page : std::initializer_list<QWidget*>{controlPanel_, eventLog_, menu_, errorCode_,
                                                          importExport_, message_}) {
-        pageArea_->addWidget(page);
-        page->hide();
+        if (page != nullptr) {
+            pageArea_->addWidget(page);
+            page->hide();
+        }
     }
+    pagesAdded_ = true;
 }
 
 void MainWindow::onTimer200() {

@@ -49,7 +49,7 @@ public:
     void showCompileError(const QString& text);
     // The names of the page shown, for the operation log.
     RobMeunInfo currentPageTitle();
-    // Puts the first-level pages and the six fixed pages into the page area, all hidden.
+    // Puts the first-level pages and the fixed pages made so far into the page area, all hidden.
     void addMiddleWidgets(const std::vector<MiddleWidgetBase*>& pages);
     // The 200 ms tick: the clock and the controller's open question.
     void onTimer200();
@@ -62,8 +62,10 @@ public:
     ControlPanel* controlPanel() const { return controlPanel_; }
     EventLogMian* eventLogPage() const { return eventLog_; }
     MessageWidget* messagePage() const { return message_; }
-    ErrorCodeWidget* errorCodePage() const { return errorCode_; }
-    ImportExportMain* importExportPage() const { return importExport_; }
+    // The alarm page and the import/export page are made when first needed: most sessions
+    // show neither.
+    ErrorCodeWidget* errorCodePage();
+    ImportExportMain* importExportPage();
     LeftToolsBar* leftToolsBar() const { return leftToolsBar_; }
     RightToolsBar* rightToolsBar() const { return rightToolsBar_; }
     SimulationWidget* simulation() const { return simulation_; }
@@ -89,6 +91,8 @@ private:
     void initFrame();
     void resetToolBars();
     bool isFixedPage(const QWidget* page) const;
+    // A fixed page made after the others joins the page area hidden, as they did.
+    void addLateFixedPage(QWidget* page);
 
     QHBoxLayout* mainLayout_ = nullptr;
     QVBoxLayout* leftColumn_ = nullptr;
@@ -113,5 +117,6 @@ private:
     QPushButton* clockButton_ = nullptr;
     bool askAutoOpened_ = false;
     int lastTabCount_ = 0;
+    bool pagesAdded_ = false;
     BaseObserver<RobMeunInfo> menuInfo_;
 };

@@ -4,9 +4,19 @@
 #include "shell/loginwidget.h"
 #include "shell/mainwindow.h"
 
-KeyboardModel::KeyboardModel() : keyboard_(nullptr, 600, 200), numberKeyboard_(nullptr, 190, 190) {
-    forward(&keyboard_);
+KeyboardModel::KeyboardModel() : numberKeyboard_(nullptr, 190, 190) {
     forward(&numberKeyboard_);
+}
+
+Murak::Keyboard* KeyboardModel::fullKeyboard() {
+    if (keyboard_ == nullptr) {
+        keyboard_ = std::make_unique<Murak::Keyboard>(nullptr, 600, 200);
+        if (movedBeforeBuilt_) {
+            keyboard_->move(keyboard_->pos() + pendingMove_);
+        }
+        forward(keyboard_.get());
+    }
+    return keyboard_.get();
 }
 
 void KeyboardModel::forward(Murak::IKeyboardFactory* keyboard) {
@@ -29,7 +39,7 @@ QWidget* KeyboardModel::currentTopWindow() {
 
 Murak::IKeyboardFactory* KeyboardModel::choose(int kind) {
     if (kind == 1) {
-        return &keyboard_;
+        return fullKeyboard();
     }
     return &numberKeyboard_;
 }
@@ -59,15 +69,22 @@ void KeyboardModel::hideKeyboard() {
     if (isKeyboardHidden()) {
         return;
     }
-    keyboard_.hide();
+    if (keyboard_ != nullptr) {
+        keyboard_->hide();
+    }
     numberKeyboard_.hide();
 }
 
 bool KeyboardModel::isKeyboardHidden() const {
-    return keyboard_.isHidden() && numberKeyboard_.isHidden();
+    return (keyboard_ == nullptr || keyboard_->isHidden()) && numberKeyboard_.isHidden();
 }
 
 void KeyboardModel::moveKeyboard(int dx, int dy) {
-    keyboard_.move(keyboard_.pos() + QPoint(dx, dy));
+    if (keyboard_ != nullptr) {
+        keyboard_->move(keyboard_->pos() + QPoint(dx, dy));
+    } else {
+        pendingMove_ += QPoint(dx, dy);
+        movedBeforeBuilt_ = true;
+    }
     numberKeyboard_.move(numberKeyboard_.pos() + QPoint(dx, dy));
 }

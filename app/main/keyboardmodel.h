@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QObject>
+#include <QPoint>
+#include <memory>
 
 #include "app/core/singleton.h"
 #include "keyboard/keyboard.h"
@@ -9,7 +11,8 @@
 class QWidget;
 
 // Owner of the two on-screen keyboards: kind 0 is the numeric keypad, kind 1 the full keyboard.
-// Shows, binds, moves and hides them for the widget being edited.
+// Shows, binds, moves and hides them for the widget being edited. The keypad is made with the
+// model; the full keyboard, which most sessions never open, when it is first asked for.
 class KeyboardModel : public QObject, public Singleton<KeyboardModel> {
     Q_OBJECT
 public:
@@ -23,6 +26,8 @@ public:
     void hideKeyboard();
     bool isKeyboardHidden() const;
     void moveKeyboard(int dx, int dy);
+    // Whether the full keyboard has been made yet.
+    bool isFullKeyboardBuilt() const { return keyboard_ != nullptr; }
 
 signals:
     void clickedClear();
@@ -34,9 +39,14 @@ signals:
 
 private:
     Murak::IKeyboardFactory* choose(int kind);
+    Murak::Keyboard* fullKeyboard();
     void forward(Murak::IKeyboardFactory* keyboard);
     static QWidget* currentTopWindow();
 
-    Murak::Keyboard keyboard_;
+    std::unique_ptr<Murak::Keyboard> keyboard_;
     Murak::NumberKeyboard numberKeyboard_;
+    // The moves asked for before the full keyboard was made: it starts where they would have
+    // taken it.
+    QPoint pendingMove_;
+    bool movedBeforeBuilt_ = false;
 };

@@ -1,6 +1,8 @@
 // The small models: menu files, communication port texts, system settings texts and checks,
 // keyboards.
+#include <QApplication>
 #include <QFile>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -266,6 +268,45 @@ TEST(KeyboardModel, KindsBindingAndHiding) {
     EXPECT_TRUE(model->isKeyboardHidden());
     model->hideKeyboard();
     EXPECT_TRUE(model->isKeyboardHidden());
+}
+
+// Most sessions never open the full keyboard: it is made when first asked for, and the model
+// answers for it correctly before that.
+TEST(KeyboardModel, TheFullKeyboardIsMadeOnFirstUseWhereTheMovesTookIt) {
+    auto fullKeyboards = [] {
+        int count = 0;
+        for (QWidget* widget : QApplication::allWidgets()) {
+            count += qobject_cast<Murak::Keyboard*>(widget) != nullptr ? 1 : 0;
+        }
+        return count;
+    };
+    const int before = fullKeyboards();
+    KeyboardModel model;
+    EXPECT_FALSE(model.isFullKeyboardBuilt());
+    EXPECT_TRUE(model.isKeyboardHidden());
+    model.hideKeyboard();
+    model.moveKeyboard(30, 20);
+    model.moveKeyboard(-5, 4);
+    EXPECT_EQ(fullKeyboards(), before) << "neither hiding nor moving makes it";
+
+    const Murak::Keyboard fresh(nullptr, 600, 200);
+    QSignalSpy applied(&model, &KeyboardModel::clickedApply);
+    Murak::IKeyboardFactory* full = model.getKeyboard(1);
+    ASSERT_TRUE(model.isFullKeyboardBuilt());
+    EXPECT_EQ(full->pos(), fresh.pos() + QPoint(25, 24)) << "where the moves before took it";
+    EXPECT_EQ(full->boundWidget(), model.getKeyboard(0)->boundWidget());
+    EXPECT_EQ(model.bindKeyboard(1), full);
+    emit full->clickedApply();
+    EXPECT_EQ(applied.count(), 1) << "its keys reach the model once";
+
+    QWidget target;
+    model.showKeyboard(1, &target);
+    EXPECT_FALSE(model.isKeyboardHidden());
+    const QPoint shownAt = full->pos();
+    model.moveKeyboard(10, -5);
+    EXPECT_EQ(full->pos(), shownAt + QPoint(10, -5));
+    model.hideKeyboard();
+    EXPECT_TRUE(model.isKeyboardHidden());
 }
 
 }  // namespace

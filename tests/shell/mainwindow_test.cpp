@@ -1,6 +1,10 @@
 // The main window against controller-sim: page switching and the last page, the tool bars, the
 // controller's open question, the factories, the tab bar, the home menu and the simulated keys.
+#include <algorithm>
+#include <cstdlib>
+
 #include <QButtonGroup>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -17,6 +21,7 @@
 #include "keyboard/keyboard.h"
 #include "pages/operation/controlpanel.h"
 #include "pages/operation/eventlogmian.h"
+#include "pages/settings/importexportmain.h"
 #include "shell/errorcodewidget.h"
 #include "shell/interfacefactory.h"
 #include "shell/mainwindow.h"
@@ -26,6 +31,7 @@
 #include "shell/tabbarmodel.h"
 #include "shell/toolsbar.h"
 #include "widgets/buttongroup.h"
+#include "widgets/buttons/mainmenubutton.h"
 #include "widgets/buttons/sinkbutton.h"
 #include "widgets/messagewidget.h"
 
@@ -59,6 +65,78 @@ TEST_F(MainWindowTest, TheFrameStartsOnTheHomeMenuWithEveryFirstLevelPage) {
         visible += page->property("pageClass").isValid() && page->isVisible() ? 1 : 0;
     }
     EXPECT_EQ(visible, 0) << "no first-level page shows over the home menu";
+}
+
+// A tile's ring is drawn once and copied for the tiles after it: each tile shows the ring that
+// drawing it on the tile itself gives, at any place within the pixel grid.
+class DirectRingTile : public MainMenuButton {
+public:
+    using MainMenuButton::MainMenuButton;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QPushButton::paintEvent(event);
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(ringColor(), 2.0, Qt::SolidLine));
+        painter.drawEllipse(ringRect());
+    }
+};
+
+TEST(MainMenuTile, TheCopiedRingIsTheDrawnOne) {
+    const QString icon = ":/image/svg/code/compile.svg";
+    for (const QSize size : {QSize(120, 120), QSize(119, 121), QSize(90, 97)}) {
+        QWidget holder;
+        auto* tile = new MainMenuButton(40, icon, &holder);
+        auto* again = new MainMenuButton(40, icon, &holder);
+        auto* direct = new DirectRingTile(40, icon, &holder);
+        int x = 0;
+        for (QWidget* button : std::initializer_list<QWidget*>{tile, again, direct}) {
+            button->setGeometry(x, 3, size.width(), size.height());
+            x += size.width() + 7;
+        }
+        holder.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&holder));
+        const QImage want = direct->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        for (QWidget* button : {static_cast<QWidget*>(tile), static_cast<QWidget*>(again)}) {
+            const QImage got = button->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            ASSERT_EQ(got.size(), want.size());
+            int worst = 0;
+            for (int y = 0; y < got.height(); ++y) {
+                for (int px = 0; px < got.width(); ++px) {
+                    const QRgb a = got.pixel(px, y);
+                    const QRgb b = want.pixel(px, y);
+                    worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                      std::abs(qBlue(a) - qBlue(b))});
+                }
+            }
+            EXPECT_LE(worst, 2) << size.width() << "x" << size.height();
+        }
+    }
+}
+
+// The alarm page and the import/export page are not made for the first screen; made later, each
+// fills the page area as the home menu did.
+TEST_F(MainWindowTest, TheAlarmAndImportPagesAreMadeWhenFirstNeeded) {
+    EXPECT_TRUE(window_->findChildren<ErrorCodeWidget*>().isEmpty());
+    EXPECT_TRUE(window_->findChildren<ImportExportMain*>().isEmpty());
+    const QRect area = window_->menuPage()->geometry();
+    window_->showCompileError("x");
+    ErrorCodeWidget* alarm = window_->errorCodePage();
+    EXPECT_EQ(window_->findChildren<ErrorCodeWidget*>().size(), 1);
+    EXPECT_EQ(alarm->parentWidget(), window_);
+    EXPECT_EQ(window_->currentPage(), alarm);
+    EXPECT_TRUE(waitFor([&] { return alarm->isVisible() && alarm->geometry() == area; }))
+        << "the alarm page at " << alarm->geometry().x() << "," << alarm->geometry().y();
+    window_->backToLastPage();
+    EXPECT_EQ(window_->currentPage(), window_->menuPage());
+
+    ImportExportMain* transfer = window_->importExportPage();
+    EXPECT_EQ(window_->importExportPage(), transfer);
+    EXPECT_FALSE(transfer->isVisible());
+    window_->setMiddleWidget(transfer);
+    EXPECT_TRUE(waitFor([&] { return transfer->isVisible() && transfer->geometry() == area; }));
+    window_->openMenuWidget();
 }
 
 // Each scenario starts on the home menu; steps are applied in order, then the shown page and a
