@@ -4,6 +4,8 @@
 #include <QCoreApplication>
 #include <QLocale>
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "catalog/datatypecatalog.h"
 #include "program/model/programdatamodel.h"
@@ -34,10 +36,25 @@ bool isExtendedIoName(const QString& name) {
 
 template <typename Item, typename Key>
 void naturalSort(QList<Item>& items, Key key, bool ascending) {
-    const QCollator collator = naturalCollator();
-    std::stable_sort(items.begin(), items.end(), [&](const Item& a, const Item& b) {
-        return ascending ? collator.compare(key(a), key(b)) < 0 : collator.compare(key(b), key(a)) < 0;
-    });
+    if (items.size() > 1) {
+        // Each text's collation key is made once; comparing two keys orders them as comparing
+        // the two texts with the collator does, at a fraction of its cost.
+        const QCollator collator = naturalCollator();
+        std::vector<std::pair<QCollatorSortKey, int>> keyed;
+        keyed.reserve(static_cast<std::size_t>(items.size()));
+        for (int i = 0; i < items.size(); ++i) {
+            keyed.emplace_back(collator.sortKey(key(items.at(i))), i);
+        }
+        std::stable_sort(keyed.begin(), keyed.end(), [ascending](const auto& a, const auto& b) {
+            return ascending ? a.first.compare(b.first) < 0 : b.first.compare(a.first) < 0;
+        });
+        QList<Item> sorted;
+        sorted.reserve(items.size());
+        for (const auto& entry : keyed) {
+            sorted.append(items.at(entry.second));
+        }
+        items.swap(sorted);
+    }
     if (!items.isEmpty() && startsIoList(key(items.first()))) {
         std::stable_partition(items.begin(), items.end(),
                               [&](const Item& item) { return !isExtendedIoName(key(item)); });
@@ -118,7 +135,8 @@ QStringList ProgramDataModel::getVarNames(const QString& type, int flags) {
         if (!varTypeTable_.contains(type)) {
             return {};
         }
-        names = getJsonValue({type}, varTypeTable_.value(type).file).toMap().keys();
+        const RobotParaBaseJson* json = varFile(varTypeTable_.value(type).file);
+        names = json != nullptr ? json->memberNames({type}) : QStringList();
     } else {
         const auto it = typeVarNames_.constFind(type);
         if (it == typeVarNames_.constEnd()) {
