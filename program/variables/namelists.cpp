@@ -12,18 +12,26 @@
 #include "program/project/functioncode.h"
 
 namespace {
-QCollator naturalCollator() {
+const QCollator& naturalCollator() {
     // The "C" locale collates by code point and ignores the numeric mode (project10 would come
     // before project2): a process started without a language setting sorts as in English.
     QLocale locale;  // the default locale
     if (locale.language() == QLocale::C) {
         locale = QLocale(QLocale::English, QLocale::UnitedStates);
     }
-    QCollator collator(locale);
-    collator.setNumericMode(true);
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    collator.setIgnorePunctuation(false);
-    return collator;
+    // Opening a collator costs more than sorting a short list: one per thread is kept for as
+    // long as the default locale stays the same.
+    thread_local QLocale cachedLocale(QLocale::C);
+    thread_local QCollator cached(cachedLocale);
+    if (locale != cachedLocale) {
+        QCollator collator(locale);
+        collator.setNumericMode(true);
+        collator.setCaseSensitivity(Qt::CaseInsensitive);
+        collator.setIgnorePunctuation(false);
+        cached = collator;
+        cachedLocale = locale;
+    }
+    return cached;
 }
 
 bool startsIoList(const QString& first) {
@@ -39,7 +47,7 @@ void naturalSort(QList<Item>& items, Key key, bool ascending) {
     if (items.size() > 1) {
         // Each text's collation key is made once; comparing two keys orders them as comparing
         // the two texts with the collator does, at a fraction of its cost.
-        const QCollator collator = naturalCollator();
+        const QCollator& collator = naturalCollator();
         std::vector<std::pair<QCollatorSortKey, int>> keyed;
         keyed.reserve(static_cast<std::size_t>(items.size()));
         for (int i = 0; i < items.size(); ++i) {
