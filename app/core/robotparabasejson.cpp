@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonParseError>
+#include <algorithm>
 
 #include "app/core/checkedfile.h"
 #include "app/core/globalconfig.h"
@@ -15,7 +16,8 @@ const QFile::Permissions kSharedReadWrite = QFile::ReadOwner | QFile::WriteOwner
 
 enum class FileState { Missing, Empty, Held, Damaged };
 
-FileState fileState(const QString& path) {
+// A file that holds an object leaves it in `held`: it is read and parsed once.
+FileState fileState(const QString& path, QJsonObject& held) {
     if (!QFileInfo(path).isFile()) {
         return FileState::Missing;
     }
@@ -32,7 +34,8 @@ FileState fileState(const QString& path) {
     if (error.error != QJsonParseError::NoError || !doc.isObject()) {
         return FileState::Damaged;
     }
-    return doc.object().isEmpty() ? FileState::Empty : FileState::Held;
+    held = doc.object();
+    return held.isEmpty() ? FileState::Empty : FileState::Held;
 }
 }  // namespace
 
@@ -50,7 +53,8 @@ bool RobotParaBaseJson::loadData(const QString& path, const QString& defaultPath
         filePath_.set(QString());
         return false;
     };
-    const FileState state = fileState(path);
+    QJsonObject held;
+    const FileState state = fileState(path, held);
     if (state == FileState::Damaged) {
         if (defaultPath.isEmpty()) {
             LOG_ERROR("[RobotParaBaseJson::loadData] filePath = {} does not parse; no default", path);
@@ -84,12 +88,24 @@ bool RobotParaBaseJson::loadData(const QString& path, const QString& defaultPath
         return fail();
     }
     filePath_.set(path);
-    root_ = GlobalConfig::loadJson(path);
+    // A file used as it was is not read again; a copy of the default is read from where it lies.
+    root_ = state == FileState::Held ? held : GlobalConfig::loadJson(path);
     return true;
 }
 
 QVariant RobotParaBaseJson::getValue(const QStringList& keys, const QVariant& defaultValue) const {
     return GlobalConfig::getValueIn(root_, keys, defaultValue);
+}
+
+QStringList RobotParaBaseJson::memberNames(const QStringList& keys) const {
+    QJsonValue current(root_);
+    for (const QString& key : keys) {
+        current = current.toObject().value(key);
+    }
+    QStringList names = current.toObject().keys();
+    // The order of a QVariantMap's keys, which callers have always been given.
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 bool RobotParaBaseJson::save() {

@@ -24,6 +24,9 @@ public:
     bool damagedKept() const { return damagedKept_; }
 
     QVariant getValue(const QStringList& keys, const QVariant& defaultValue = QVariant()) const;
+    // The member names of the object at the key path, in ascending order; empty where no object
+    // lies. Unlike getValue, nothing below the names is converted.
+    QStringList memberNames(const QStringList& keys) const;
     bool setValue(const QStringList& keys, const QVariant& value, bool save);
     bool setValues(const QStringList& keys, const QStringList& names, const QVariantList& values, bool save);
     // Writes the object held to the file (whole or not at all).

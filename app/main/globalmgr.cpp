@@ -310,6 +310,9 @@ void loadApplicationFont(const QString& path) {
         QApplication::setFont(QFont(addedFamily, 18));
         return;
     }
+    // The font database is filled before the font is added: a font added to a database not
+    // filled yet is read a second time when it is filled, at the first text drawn.
+    const QFontDatabase filled;
     int id = -1;
     const QResource embedded(path);
     if (path.startsWith(QLatin1Char(':')) && embedded.isValid() && embedded.data() != nullptr &&

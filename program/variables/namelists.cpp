@@ -4,24 +4,34 @@
 #include <QCoreApplication>
 #include <QLocale>
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "catalog/datatypecatalog.h"
 #include "program/model/programdatamodel.h"
 #include "program/project/functioncode.h"
 
 namespace {
-QCollator naturalCollator() {
+const QCollator& naturalCollator() {
     // The "C" locale collates by code point and ignores the numeric mode (project10 would come
     // before project2): a process started without a language setting sorts as in English.
     QLocale locale;  // the default locale
     if (locale.language() == QLocale::C) {
         locale = QLocale(QLocale::English, QLocale::UnitedStates);
     }
-    QCollator collator(locale);
-    collator.setNumericMode(true);
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    collator.setIgnorePunctuation(false);
-    return collator;
+    // Opening a collator costs more than sorting a short list: one per thread is kept for as
+    // long as the default locale stays the same.
+    thread_local QLocale cachedLocale(QLocale::C);
+    thread_local QCollator cached(cachedLocale);
+    if (locale != cachedLocale) {
+        QCollator collator(locale);
+        collator.setNumericMode(true);
+        collator.setCaseSensitivity(Qt::CaseInsensitive);
+        collator.setIgnorePunctuation(false);
+        cached = collator;
+        cachedLocale = locale;
+    }
+    return cached;
 }
 
 bool startsIoList(const QString& first) {
@@ -34,10 +44,25 @@ bool isExtendedIoName(const QString& name) {
 
 template <typename Item, typename Key>
 void naturalSort(QList<Item>& items, Key key, bool ascending) {
-    const QCollator collator = naturalCollator();
-    std::stable_sort(items.begin(), items.end(), [&](const Item& a, const Item& b) {
-        return ascending ? collator.compare(key(a), key(b)) < 0 : collator.compare(key(b), key(a)) < 0;
-    });
+    if (items.size() > 1) {
+        // Each text's collation key is made once; comparing two keys orders them as comparing
+        // the two texts with the collator does, at a fraction of its cost.
+        const QCollator& collator = naturalCollator();
+        std::vector<std::pair<QCollatorSortKey, int>> keyed;
+        keyed.reserve(static_cast<std::size_t>(items.size()));
+        for (int i = 0; i < items.size(); ++i) {
+            keyed.emplace_back(collator.sortKey(key(items.at(i))), i);
+        }
+        std::stable_sort(keyed.begin(), keyed.end(), [ascending](const auto& a, const auto& b) {
+            return ascending ? a.first.compare(b.first) < 0 : b.first.compare(a.first) < 0;
+        });
+        QList<Item> sorted;
+        sorted.reserve(items.size());
+        for (const auto& entry : keyed) {
+            sorted.append(items.at(entry.second));
+        }
+        items.swap(sorted);
+    }
     if (!items.isEmpty() && startsIoList(key(items.first()))) {
         std::stable_partition(items.begin(), items.end(),
                               [&](const Item& item) { return !isExtendedIoName(key(item)); });
@@ -118,7 +143,8 @@ QStringList ProgramDataModel::getVarNames(const QString& type, int flags) {
         if (!varTypeTable_.contains(type)) {
             return {};
         }
-        names = getJsonValue({type}, varTypeTable_.value(type).file).toMap().keys();
+        const RobotParaBaseJson* json = varFile(varTypeTable_.value(type).file);
+        names = json != nullptr ? json->memberNames({type}) : QStringList();
     } else {
         const auto it = typeVarNames_.constFind(type);
         if (it == typeVarNames_.constEnd()) {

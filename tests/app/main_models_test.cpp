@@ -2,6 +2,7 @@
 // keyboards.
 #include <QApplication>
 #include <QFile>
+#include <QFont>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -244,6 +245,26 @@ TEST(GlobalMgr, LanguageSelectsFiles) {
         EXPECT_EQ(GlobalMgr::translationFile(c.language), c.translation) << c.language;
         EXPECT_EQ(GlobalMgr::menuFile(c.language), c.menu) << c.language;
     }
+}
+
+TEST(GlobalMgr, TheShippedFontIsItsFirstFaceAndBecomesTheDefault) {
+    // The collection is shipped with its first face alone: the font database builds the
+    // character sets of every face it is given, and the program uses that one family.
+    QFile font(QStringLiteral(":/font/Arial.ttf"));
+    ASSERT_TRUE(font.open(QIODevice::ReadOnly));
+    const QByteArray header = font.read(12);
+    ASSERT_EQ(header.size(), 12);
+    EXPECT_EQ(header.left(4), QByteArray("ttcf"));
+    EXPECT_EQ(header.mid(8, 4), QByteArray("\0\0\0\1", 4));
+
+    const QFont before = QApplication::font();
+    loadApplicationFont(QStringLiteral(":/font/Arial.ttf"));
+    EXPECT_EQ(QApplication::font().family(), QStringLiteral("WenQuanYi Micro Hei"));
+    EXPECT_EQ(QApplication::font().pointSize(), 18);
+    // A file that cannot be added changes nothing.
+    QApplication::setFont(before);
+    loadApplicationFont(QStringLiteral(":/font/none.ttf"));
+    EXPECT_EQ(QApplication::font(), before);
 }
 
 TEST(KeyboardModel, KindsBindingAndHiding) {

@@ -25,6 +25,10 @@ TEST(NaturalOrder, NamesSortByNumberValueWithoutCaseAndKeepExtendedIoLast) {
          {"X10", "X2", "X1_0", "X0"}},
         {"no split without X0 first", {"X1_0", "X10", "X2"}, true, {"X1_0", "X2", "X10"}},
         {"punctuation counts", {"a_b", "ab", "a.b"}, true, {"a_b", "a.b", "ab"}},
+        {"texts equal but for case keep their order", {"p1", "A1", "P1"}, true, {"A1", "p1", "P1"}},
+        {"also the other way round", {"P1", "A1", "p1"}, true, {"A1", "P1", "p1"}},
+        {"and descending", {"p1", "A1", "P1"}, false, {"p1", "P1", "A1"}},
+        {"one name", {"P1"}, true, {"P1"}},
         {"empty", {}, true, {}},
     };
     for (const SortRow& row : rows) {
