@@ -34,13 +34,13 @@ DemarcateMain::DemarcateMain(std::int32_t firstMenuID, QWidget* parent)
     caliKindBox_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     caliKindBox_->setFixedWidth(kKindBoxWidth);
     createTopBar();
-    pageStack()->setObjectName(QStringLiteral("SecondWidgetMain"));
-    if (ButtonGroup_V* column = buttonGroup()) {
+    stackWidget()->setObjectName(QStringLiteral("SecondWidgetMain"));
+    if (ButtonGroup_V* column = columnGroup()) {
         column->hide();
     }
     menuLayout_->setContentsMargins(6, 6, 6, 6);
     menuLayout_->addWidget(topBar_);
-    menuLayout_->addWidget(pageStack(), 1);
+    menuLayout_->addWidget(stackWidget(), 1);
     connect(caliKindBox_, &QComboBox::currentTextChanged, this, &DemarcateMain::currentTextChanged);
 }
 
@@ -73,9 +73,8 @@ QWidget* DemarcateMain::createTopBar() {
 
 void DemarcateMain::loadSecondWidgets() {
     MiddleWidgetBase::loadSecondWidgets();
-    QStackedWidget* stack = pageStack();
-    for (int i = 0; i < stack->count(); ++i) {
-        auto* wizard = qobject_cast<BaseDemarcate*>(stack->widget(i));
+    for (int i = 0; i < managedCount(); ++i) {
+        auto* wizard = qobject_cast<BaseDemarcate*>(managedAt(i));
         if (wizard == nullptr) {
             continue;
         }
