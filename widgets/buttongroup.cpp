@@ -195,6 +195,19 @@ bool ButtonGroup::clickButton(int index) {
     return false;
 }
 
+bool ButtonGroup::selectButton(int index) {
+    BaseButton* button = managedAt(index);
+    if (button == nullptr) {
+        return false;
+    }
+    if (current_ != nullptr && current_ != button) {
+        current_->setSelected(false);
+    }
+    button->setSelected(true);
+    current_ = button;
+    return true;
+}
+
 int ButtonGroup::currentIndex() const {
     return current_ == nullptr ? -1 : managedIndex(current_);
 }

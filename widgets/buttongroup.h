@@ -44,6 +44,9 @@ public:
     bool setButtonText(int index, const QString& text);
     // A managed index clicks that button; any other clears the selection and gives false.
     bool clickButton(int index);
+    // Makes the managed button at index the current one, as a click would, but without a click
+    // or an announcement; false, changing nothing, for any other index.
+    bool selectButton(int index);
     int currentIndex() const;
     bool repetition() const { return repetition_; }
 

@@ -82,7 +82,11 @@ void MiddleWidgetBase::loadSecondWidgets() {
     // The first page is opened once all are in: opening it shows it, and a shown page is styled
     // at once, before its first-level page has found its place in the main window.
     if (!secondList_.isEmpty()) {
-        if (group_ != nullptr) {
+        if (!pending_.empty()) {
+            // Its button is selected when the column gets its buttons.
+            pendingButton_ = 0;
+            openwidget(0);
+        } else if (group_ != nullptr) {
             group_->clickButton(0);
         } else {
             openwidget(0);
@@ -104,9 +108,14 @@ bool MiddleWidgetBase::addSecondWidget(const QString& name, const QString& norma
     if (group_ == nullptr || page == nullptr) {
         return false;
     }
-    group_->setButtonSize(168, 40);
-    group_->addUnderlineButton(name, normalIcon, selectedIcon, text);
-    stack_->addWidget(page);
+    PendingPage entry{name, normalIcon, selectedIcon, text, page};
+    if (deferPlacement_) {
+        // Hidden, so that a show of the stack before the page is placed does not show it.
+        page->hide();
+        pending_.push_back(std::move(entry));
+    } else {
+        addNow(entry);
+    }
     auto* second = qobject_cast<BaseSecond*>(page);
     if (second == nullptr || !isManaged(second)) {
         widgets_.push_back(second);
@@ -114,12 +123,85 @@ bool MiddleWidgetBase::addSecondWidget(const QString& name, const QString& norma
     return true;
 }
 
+void MiddleWidgetBase::addNow(const PendingPage& entry) {
+    if (group_ != nullptr) {
+        group_->setButtonSize(168, 40);
+        BaseButton* button =
+            group_->addUnderlineButton(entry.name, entry.normalIcon, entry.selectedIcon, entry.text);
+        // Added to a column already on screen (a page shown with its parent): shown now rather
+        // than from the event loop.
+        if (group_->isVisible()) {
+            button->show();
+        }
+    }
+    if (entry.page != nullptr) {
+        stack_->addWidget(entry.page);
+    }
+}
+
+void MiddleWidgetBase::ensureFrame() {
+    if (!frameBuilt_) {
+        frameBuilt_ = true;
+        buildFrame();
+    }
+}
+
+void MiddleWidgetBase::placePages() {
+    ensureFrame();
+    if (pending_.empty()) {
+        return;
+    }
+    const std::vector<PendingPage> entries = std::move(pending_);
+    pending_.clear();
+    for (const PendingPage& entry : entries) {
+        addNow(entry);
+    }
+    if (pendingButton_ >= 0 && group_ != nullptr) {
+        group_->selectButton(pendingButton_);
+    }
+    pendingButton_ = -1;
+    if (pendingIndex_ >= 0) {
+        stack_->setCurrentIndex(pendingIndex_);
+    }
+    pendingIndex_ = -1;
+}
+
+void MiddleWidgetBase::setVisible(bool visible) {
+    // Placed before the show, so that the pages and buttons show with the page.
+    if (visible) {
+        deferPlacement_ = false;
+        placePages();
+    }
+    QWidget::setVisible(visible);
+}
+
+void MiddleWidgetBase::showEvent(QShowEvent* event) {
+    // Shown with its parent, without a call of its own.
+    deferPlacement_ = false;
+    placePages();
+    QWidget::showEvent(event);
+}
+
+ButtonGroup_V* MiddleWidgetBase::columnGroup() const {
+    return group_.data();
+}
+
+QStackedWidget* MiddleWidgetBase::pageStack() const {
+    const_cast<MiddleWidgetBase*>(this)->placePages();
+    return stack_;
+}
+
 ButtonGroup_V* MiddleWidgetBase::buttonGroup() const {
+    const_cast<MiddleWidgetBase*>(this)->placePages();
     return group_.data();
 }
 
 void MiddleWidgetBase::openwidget(std::int32_t index) {
-    stack_->setCurrentIndex(index);
+    if (pending_.empty()) {
+        stack_->setCurrentIndex(index);
+    } else {
+        pendingIndex_ = index;
+    }
     if (index >= 0 && index < managedCount()) {
         current_ = widgets_[static_cast<std::size_t>(index)];
     }

@@ -57,27 +57,12 @@ void writeCalibrationValues(const std::map<std::string, std::uint16_t>& values) 
 }
 
 BaseDemarcate::BaseDemarcate(std::int32_t firstID, std::int32_t secondID, QWidget* parent)
-    : BaseSecond(firstID, secondID, parent),
-      stepButtons_(new ButtonGroup_H(this)),
-      mainLayout_(new QVBoxLayout(this)),
-      withTable_(true),
-      stepStack_(new QStackedWidget(this)),
-      lastStepButton_(
-          barButton(":/image/svg/demarcate/lastStep.svg", QT_TRANSLATE_NOOP("QObject", "lastStep"), this)),
-      nextStepButton_(
-          barButton(":/image/svg/demarcate/nextStep.svg", QT_TRANSLATE_NOOP("QObject", "nextStep"), this)) {
+    : BaseSecond(firstID, secondID, parent), mainLayout_(new QVBoxLayout(this)), withTable_(true) {
     setUp();
 }
 
 BaseDemarcate::BaseDemarcate(WithoutTable, std::int32_t firstID, std::int32_t secondID, QWidget* parent)
-    : BaseSecond(firstID, secondID, parent),
-      stepButtons_(new ButtonGroup_H(this)),
-      mainLayout_(new QVBoxLayout(this)),
-      stepStack_(new QStackedWidget(this)),
-      lastStepButton_(
-          barButton(":/image/svg/demarcate/lastStep.svg", QT_TRANSLATE_NOOP("QObject", "lastStep"), this)),
-      nextStepButton_(
-          barButton(":/image/svg/demarcate/nextStep.svg", QT_TRANSLATE_NOOP("QObject", "nextStep"), this)) {
+    : BaseSecond(firstID, secondID, parent), mainLayout_(new QVBoxLayout(this)) {
     setUp();
 }
 
@@ -98,7 +83,38 @@ void BaseDemarcate::setUp() {
     mainLayout_->setSpacing(6);
 }
 
+ButtonGroup_H* BaseDemarcate::stepButtons() const {
+    const_cast<BaseDemarcate*>(this)->buildContents();
+    return stepButtons_;
+}
+
+QStackedWidget* BaseDemarcate::stepStack() const {
+    const_cast<BaseDemarcate*>(this)->buildContents();
+    return stepStack_;
+}
+
+BaseButton* BaseDemarcate::lastStepButton() const {
+    const_cast<BaseDemarcate*>(this)->buildContents();
+    return lastStepButton_;
+}
+
+BaseButton* BaseDemarcate::nextStepButton() const {
+    const_cast<BaseDemarcate*>(this)->buildContents();
+    return nextStepButton_;
+}
+
+const std::vector<DottedLineLabel*>& BaseDemarcate::stepArrows() const {
+    const_cast<BaseDemarcate*>(this)->buildContents();
+    return stepArrows_;
+}
+
+QWidget* BaseDemarcate::bottomBar() const {
+    const_cast<BaseDemarcate*>(this)->buildContents();
+    return bottomBar_;
+}
+
 void BaseDemarcate::initLayout() {
+    stepStack_ = new QStackedWidget(this);
     mainLayout_->addWidget(stepStack_, 1);
     mainLayout_->addWidget(createBottomBar());
     emit isShowbottomControlWidget(false);
@@ -106,6 +122,12 @@ void BaseDemarcate::initLayout() {
 
 QWidget* BaseDemarcate::createBottomBar() {
     auto* bar = new QWidget(this);
+    // Made inside the bar they stay in.
+    lastStepButton_ =
+        barButton(":/image/svg/demarcate/lastStep.svg", QT_TRANSLATE_NOOP("QObject", "lastStep"), bar);
+    stepButtons_ = new ButtonGroup_H(bar);
+    nextStepButton_ =
+        barButton(":/image/svg/demarcate/nextStep.svg", QT_TRANSLATE_NOOP("QObject", "nextStep"), bar);
     auto* layout = new QHBoxLayout(bar);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(lastStepButton_);
@@ -121,6 +143,7 @@ QWidget* BaseDemarcate::createBottomBar() {
 }
 
 void BaseDemarcate::addStepButton(const QString& objectName, const QString& text, bool isLast) {
+    buildContents();
     stepButtons_->addButton(objectName, text);
     if (isLast) {
         return;
@@ -131,6 +154,7 @@ void BaseDemarcate::addStepButton(const QString& objectName, const QString& text
 }
 
 void BaseDemarcate::selectStepButton(int index) {
+    buildContents();
     if (index == curStep_) {
         stepButtons_->clickButton(-1);
     }
@@ -166,6 +190,7 @@ void BaseDemarcate::askExit() {
 }
 
 void BaseDemarcate::changeCurWidget(int index, bool clear) {
+    buildContents();
     const int last = stepStack_->count() - 1;
     if (index < 0 || index > last) {
         index = 0;
@@ -202,6 +227,7 @@ void BaseDemarcate::changeCurWidget(int index, bool clear) {
 }
 
 void BaseDemarcate::lastStepClicked() {
+    buildContents();
     if (!lastStepButton_->isSelected()) {
         selectStepButton(0);
         return;
@@ -211,6 +237,7 @@ void BaseDemarcate::lastStepClicked() {
 }
 
 void BaseDemarcate::nextStepClicked() {
+    buildContents();
     if (!nextStepButton_->isSelected()) {
         selectStepButton(0);
         return;
@@ -244,11 +271,13 @@ bool BaseDemarcate::isTableEditable() const {
 }
 
 void BaseDemarcate::startCalibration() {
+    buildContents();
     buildStepPages();
     selectStepButton(1);
 }
 
 void BaseDemarcate::setResultStepEnabled(bool on) {
+    buildContents();
     BaseButton* result = stepButtons_->managedAt(stepButtons_->managedCount() - 1);
     if (result != nullptr) {
         result->setEnabled(on);

@@ -52,12 +52,13 @@ public:
 
     int curStep() const { return curStep_; }
     QString exitRegister() const { return exitRegister_; }
-    ButtonGroup_H* stepButtons() const { return stepButtons_; }
-    QStackedWidget* stepStack() const { return stepStack_; }
-    BaseButton* lastStepButton() const { return lastStepButton_; }
-    BaseButton* nextStepButton() const { return nextStepButton_; }
-    const std::vector<DottedLineLabel*>& stepArrows() const { return stepArrows_; }
-    QWidget* bottomBar() const { return bottomBar_; }
+    // Each builds the wizard first.
+    ButtonGroup_H* stepButtons() const;
+    QStackedWidget* stepStack() const;
+    BaseButton* lastStepButton() const;
+    BaseButton* nextStepButton() const;
+    const std::vector<DottedLineLabel*>& stepArrows() const;
+    QWidget* bottomBar() const;
 
     // A row of "<text>:", the widget and a stretch.
     static QWidget* createLabeledWidget(QWidget* parent, QWidget* widget, const QString& text);
@@ -92,13 +93,14 @@ private:
     void writeExit();
     void askExit();
 
-    ButtonGroup_H* stepButtons_;
+    // The step row, the step stack and the bar's buttons are made by the build.
+    ButtonGroup_H* stepButtons_ = nullptr;
     QVBoxLayout* mainLayout_;
     bool withTable_ = false;
     ToolUserTableView* paraTable_ = nullptr;
-    QStackedWidget* stepStack_;
-    BaseButton* lastStepButton_;
-    BaseButton* nextStepButton_;
+    QStackedWidget* stepStack_ = nullptr;
+    BaseButton* lastStepButton_ = nullptr;
+    BaseButton* nextStepButton_ = nullptr;
     std::vector<DottedLineLabel*> stepArrows_;
     QString exitRegister_;
     std::int32_t curStep_ = 0;

@@ -25,23 +25,56 @@ constexpr int kAutomaticWizard = 3;
 DemarcateMain::DemarcateMain(std::int32_t firstMenuID, QWidget* parent)
     : MiddleWidgetBase(firstMenuID, parent),
       menuLayout_(new QVBoxLayout(this)),
-      caliKindBox_(new DynamicComboBox(
-          {qtr(QT_TRANSLATE_NOOP("QObject", "toolCali")), qtr(QT_TRANSLATE_NOOP("QObject", "extAxisCali")),
-           qtr(QT_TRANSLATE_NOOP("QObject", "partCali")), qtr(QT_TRANSLATE_NOOP("QObject", "autoCali"))},
-          this)),
       openReviseText_(qtr(QT_TRANSLATE_NOOP("QObject", "open revise"))),
       closeReviseText_(qtr(QT_TRANSLATE_NOOP("QObject", "colse revise"))) {
-    caliKindBox_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    caliKindBox_->setFixedWidth(kKindBoxWidth);
-    createTopBar();
-    pageStack()->setObjectName(QStringLiteral("SecondWidgetMain"));
-    if (ButtonGroup_V* column = buttonGroup()) {
+    stackWidget()->setObjectName(QStringLiteral("SecondWidgetMain"));
+    if (ButtonGroup_V* column = columnGroup()) {
         column->hide();
     }
     menuLayout_->setContentsMargins(6, 6, 6, 6);
+}
+
+void DemarcateMain::buildFrame() {
+    caliKindBox_ = new DynamicComboBox(
+        {qtr(QT_TRANSLATE_NOOP("QObject", "toolCali")), qtr(QT_TRANSLATE_NOOP("QObject", "extAxisCali")),
+         qtr(QT_TRANSLATE_NOOP("QObject", "partCali")), qtr(QT_TRANSLATE_NOOP("QObject", "autoCali"))},
+        this);
+    caliKindBox_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    caliKindBox_->setFixedWidth(kKindBoxWidth);
+    createTopBar();
     menuLayout_->addWidget(topBar_);
-    menuLayout_->addWidget(pageStack(), 1);
+    menuLayout_->addWidget(stackWidget(), 1);
     connect(caliKindBox_, &QComboBox::currentTextChanged, this, &DemarcateMain::currentTextChanged);
+}
+
+DynamicComboBox* DemarcateMain::caliKindBox() const {
+    const_cast<DemarcateMain*>(this)->ensureFrame();
+    return caliKindBox_;
+}
+
+QWidget* DemarcateMain::topBar() const {
+    const_cast<DemarcateMain*>(this)->ensureFrame();
+    return topBar_;
+}
+
+QWidget* DemarcateMain::buttonBox() const {
+    const_cast<DemarcateMain*>(this)->ensureFrame();
+    return buttonBox_;
+}
+
+QPushButton* DemarcateMain::reviseButton() const {
+    const_cast<DemarcateMain*>(this)->ensureFrame();
+    return reviseButton_;
+}
+
+QPushButton* DemarcateMain::affirmChangeButton() const {
+    const_cast<DemarcateMain*>(this)->ensureFrame();
+    return affirmChangeButton_;
+}
+
+QPushButton* DemarcateMain::demarcateButton() const {
+    const_cast<DemarcateMain*>(this)->ensureFrame();
+    return demarcateButton_;
 }
 
 QWidget* DemarcateMain::createTopBar() {
@@ -73,9 +106,8 @@ QWidget* DemarcateMain::createTopBar() {
 
 void DemarcateMain::loadSecondWidgets() {
     MiddleWidgetBase::loadSecondWidgets();
-    QStackedWidget* stack = pageStack();
-    for (int i = 0; i < stack->count(); ++i) {
-        auto* wizard = qobject_cast<BaseDemarcate*>(stack->widget(i));
+    for (int i = 0; i < managedCount(); ++i) {
+        auto* wizard = qobject_cast<BaseDemarcate*>(managedAt(i));
         if (wizard == nullptr) {
             continue;
         }
@@ -85,8 +117,8 @@ void DemarcateMain::loadSecondWidgets() {
                 table->selectCell(0, 0);
             }
         }
-        connect(wizard, &BaseDemarcate::changeCurWidbet, topBar_,
-                [this](int index) { topBar_->setVisible(index == 0); });
+        connect(wizard, &BaseDemarcate::changeCurWidbet, this,
+                [this](int index) { topBar()->setVisible(index == 0); });
     }
     connect(Controller::getInstance(), &Controller::update_user_login, this, [this](const QString&) {
         if (reviseOpen_) {
@@ -97,6 +129,7 @@ void DemarcateMain::loadSecondWidgets() {
 }
 
 bool DemarcateMain::checkDemarcateMain() {
+    ensureFrame();
     BaseSecond* page = currentWidget();
     if (page == nullptr) {
         return false;
@@ -120,6 +153,7 @@ bool DemarcateMain::checkDemarcateMain() {
 }
 
 void DemarcateMain::currentTextChanged(const QString&) {
+    ensureFrame();
     const int index = caliKindBox_->currentIndex();
     buttonBox_->setVisible(index != kAutomaticWizard);
     openwidget(index);
@@ -132,6 +166,7 @@ void DemarcateMain::currentTextChanged(const QString&) {
 }
 
 void DemarcateMain::reviseClicked() {
+    ensureFrame();
     reviseOpen_ = !reviseOpen_;
     checkDemarcateMain();
 }

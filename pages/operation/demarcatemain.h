@@ -24,12 +24,13 @@ public:
     // while no wizard is current or it is not operable.
     bool checkDemarcateMain();
 
-    DynamicComboBox* caliKindBox() const { return caliKindBox_; }
-    QWidget* topBar() const { return topBar_; }
-    QWidget* buttonBox() const { return buttonBox_; }
-    QPushButton* reviseButton() const { return reviseButton_; }
-    QPushButton* affirmChangeButton() const { return affirmChangeButton_; }
-    QPushButton* demarcateButton() const { return demarcateButton_; }
+    // Each builds the top bar first.
+    DynamicComboBox* caliKindBox() const;
+    QWidget* topBar() const;
+    QWidget* buttonBox() const;
+    QPushButton* reviseButton() const;
+    QPushButton* affirmChangeButton() const;
+    QPushButton* demarcateButton() const;
     bool reviseOpen() const { return reviseOpen_; }
 
 public slots:
@@ -39,6 +40,8 @@ public slots:
     void demarcate();
 
 protected:
+    // The top bar, built when the page first shows.
+    void buildFrame() override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
@@ -46,7 +49,7 @@ private:
     QWidget* createTopBar();
 
     QVBoxLayout* menuLayout_;
-    DynamicComboBox* caliKindBox_;
+    DynamicComboBox* caliKindBox_ = nullptr;
     QWidget* topBar_ = nullptr;
     QWidget* buttonBox_ = nullptr;
     QPushButton* reviseButton_ = nullptr;

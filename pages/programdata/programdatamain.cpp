@@ -10,8 +10,8 @@ ProgramDataMain::ProgramDataMain(std::int32_t firstMenuID, QWidget* parent)
     : MiddleWidgetBase(firstMenuID, parent), m_layout(new QVBoxLayout(this)) {
     m_layout->setContentsMargins(0, 0, 0, 0);
     m_layout->setSpacing(0);
-    m_layout->addWidget(pageStack());
-    if (ButtonGroup_V* column = buttonGroup()) {
+    m_layout->addWidget(stackWidget());
+    if (ButtonGroup_V* column = columnGroup()) {
         column->hide();
     }
     // Another project became current: its types are shown.

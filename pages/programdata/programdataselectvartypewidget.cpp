@@ -13,24 +13,33 @@
 ProgramDataSelectVarTypeWidget::ProgramDataSelectVarTypeWidget(std::int32_t firstID, std::int32_t secondID,
                                                                QWidget* parent)
     : BaseSecond(firstID, secondID, parent),
-      m_selectWidget(new ProgramDataSelectWidget(false, false, this)),
-      m_programDataMain(qobject_cast<ProgramDataMain*>(MiddleWidgetBase::holderOf(parent))),
-      m_titleButton(new QPushButton(this)) {
-    m_titleButton->setObjectName(QStringLiteral("rebootingF22"));
-    m_titleButton->setFixedHeight(35);
-    m_titleButton->setText(QCoreApplication::translate("QObject", "Program Data"));
-    m_titleButton->setEnabled(false);
-}
+      m_programDataMain(qobject_cast<ProgramDataMain*>(MiddleWidgetBase::holderOf(parent))) {}
 
 ProgramDataSelectVarTypeWidget::~ProgramDataSelectVarTypeWidget() = default;
 
 QString ProgramDataSelectVarTypeWidget::currentTitle() {
-    return m_selectWidget->currentViewText();
+    return selectWidget()->currentViewText();
+}
+
+ProgramDataSelectWidget* ProgramDataSelectVarTypeWidget::selectWidget() {
+    buildContents();
+    return m_selectWidget;
+}
+
+QPushButton* ProgramDataSelectVarTypeWidget::titleButton() {
+    buildContents();
+    return m_titleButton;
 }
 
 void ProgramDataSelectVarTypeWidget::initLayout() {
+    m_selectWidget = new ProgramDataSelectWidget(false, false, this);
     auto* topBar = new QWidget(this);
     topBar->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    m_titleButton = new QPushButton(topBar);
+    m_titleButton->setObjectName(QStringLiteral("rebootingF22"));
+    m_titleButton->setFixedHeight(35);
+    m_titleButton->setText(QCoreApplication::translate("QObject", "Program Data"));
+    m_titleButton->setEnabled(false);
     auto* top = new QHBoxLayout(topBar);
     top->setContentsMargins(0, 0, 0, 0);
     top->setSpacing(0);

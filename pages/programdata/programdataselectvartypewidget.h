@@ -9,7 +9,7 @@ class ProgramDataSelectWidget;
 class QPushButton;
 
 // "Select VarType": the data types in use, the system ones and all of them; a known type opens
-// the variable page.
+// the variable page. Its controls are built at the first show.
 class ProgramDataSelectVarTypeWidget : public BaseSecond {
     Q_OBJECT
 public:
@@ -20,13 +20,14 @@ public:
     QString currentTitle() override;
     void initLayout() override;
 
-    ProgramDataSelectWidget* selectWidget() const { return m_selectWidget; }
-    QPushButton* titleButton() const { return m_titleButton; }
+    // Both build the page first.
+    ProgramDataSelectWidget* selectWidget();
+    QPushButton* titleButton();
 
 private:
     void openSelectVarWidget(const QString& varType);
 
-    ProgramDataSelectWidget* m_selectWidget;
+    ProgramDataSelectWidget* m_selectWidget = nullptr;
     ProgramDataMain* m_programDataMain;
-    QPushButton* m_titleButton;
+    QPushButton* m_titleButton = nullptr;
 };

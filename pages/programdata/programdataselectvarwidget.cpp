@@ -50,17 +50,7 @@ constexpr int kFirstJumpWay = 2;
 ProgramDataSelectVarWidget::ProgramDataSelectVarWidget(std::int32_t firstID, std::int32_t secondID,
                                                        QWidget* parent)
     : BaseSecond(firstID, secondID, parent),
-      m_programDataMain(qobject_cast<ProgramDataMain*>(MiddleWidgetBase::holderOf(parent))),
-      m_selectWidget(new ProgramDataSelectWidget(true, false, this)),
-      m_backButton(new QPushButton(this)),
-      m_createButton(new QPushButton(this)) {
-    m_backButton->setObjectName(QStringLiteral("rebootingF22"));
-    m_backButton->setFixedHeight(35);
-    m_backButton->setIcon(QIcon(QStringLiteral(":/image/svg/code/back_murak.svg")));
-    m_backButton->setText(qtr("Program Data"));
-    m_createButton->setObjectName(QStringLiteral("rebooting"));
-    m_createButton->setIcon(QIcon(QStringLiteral(":/image/svg/code/creation.svg")));
-    m_createButton->setText(qtr("Create Var"));
+      m_programDataMain(qobject_cast<ProgramDataMain*>(MiddleWidgetBase::holderOf(parent))) {
     if (m_programDataMain != nullptr) {
         connect(m_programDataMain, &ProgramDataMain::openedSelectVarWidget, this,
                 &ProgramDataSelectVarWidget::openedSelectVarWidget);
@@ -74,10 +64,27 @@ ProgramDataSelectVarWidget::~ProgramDataSelectVarWidget() {
 }
 
 QString ProgramDataSelectVarWidget::currentTitle() {
-    return m_selectWidget->currentViewText();
+    return selectWidget()->currentViewText();
+}
+
+ProgramDataSelectWidget* ProgramDataSelectVarWidget::selectWidget() {
+    buildContents();
+    return m_selectWidget;
+}
+
+QPushButton* ProgramDataSelectVarWidget::backButton() {
+    buildContents();
+    return m_backButton;
+}
+
+QPushButton* ProgramDataSelectVarWidget::createButton() {
+    buildContents();
+    return m_createButton;
 }
 
 void ProgramDataSelectVarWidget::openedSelectVarWidget(const QString& varType) {
+    // The page opens next; it shows the type from its first show on.
+    buildContents();
     const QStringList& untracked = ProgramDataModel::getInstance()->varUseTypeModel().untrackedTypes();
     m_createButton->setHidden(varType.isEmpty() || untracked.contains(varType));
     LOG_DEBUG("[ProgramDataSelectVarWidget::connectSignals] openedSelectVarWidget varType={}", varType);
@@ -87,8 +94,18 @@ void ProgramDataSelectVarWidget::openedSelectVarWidget(const QString& varType) {
 }
 
 void ProgramDataSelectVarWidget::initLayout() {
+    m_selectWidget = new ProgramDataSelectWidget(true, false, this);
     auto* topBar = new QWidget(this);
     topBar->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    m_backButton = new QPushButton(topBar);
+    m_backButton->setObjectName(QStringLiteral("rebootingF22"));
+    m_backButton->setFixedHeight(35);
+    m_backButton->setIcon(QIcon(QStringLiteral(":/image/svg/code/back_murak.svg")));
+    m_backButton->setText(qtr("Program Data"));
+    m_createButton = new QPushButton(topBar);
+    m_createButton->setObjectName(QStringLiteral("rebooting"));
+    m_createButton->setIcon(QIcon(QStringLiteral(":/image/svg/code/creation.svg")));
+    m_createButton->setText(qtr("Create Var"));
     auto* top = new QHBoxLayout(topBar);
     top->setContentsMargins(0, 0, 0, 0);
     top->setSpacing(0);
@@ -291,6 +308,10 @@ void ProgramDataSelectVarWidget::updateEnabled() {
     BaseSecond::updateEnabled();
     RbParaModel* para = RbParaModel::getInstance();
     const bool allowed = !para->robotMoveThread() && para->robotMode() != 2;
+    // Before the build there is nothing to lock; the first show asks again.
+    if (m_selectWidget == nullptr) {
+        return;
+    }
     m_createButton->setEnabled(allowed);
     m_selectWidget->setItemsEnabled(allowed);
 }

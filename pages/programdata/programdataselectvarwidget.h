@@ -13,7 +13,8 @@ class QPushButton;
 
 // "Select Var": the variables of the chosen type with their actions. Edit and create open the
 // create and edit page; copy, remove and record ask first and go through the program-data model;
-// the move asks for the way in a dialog and writes the move target into the controller.
+// the move asks for the way in a dialog and writes the move target into the controller. Its
+// controls are built at the first show, or when a type is chosen for it before.
 class ProgramDataSelectVarWidget : public BaseSecond {
     Q_OBJECT
 public:
@@ -28,9 +29,10 @@ public:
     CreateDialogs* createMoveDialog(const QString& name);
 
     QString varType() const { return m_varType; }
-    ProgramDataSelectWidget* selectWidget() const { return m_selectWidget; }
-    QPushButton* backButton() const { return m_backButton; }
-    QPushButton* createButton() const { return m_createButton; }
+    // Each builds the page first.
+    ProgramDataSelectWidget* selectWidget();
+    QPushButton* backButton();
+    QPushButton* createButton();
     // The move dialog now open; null when none is.
     CreateDialogs* moveDialog() const { return m_moveDialog; }
 
@@ -57,9 +59,9 @@ private:
 
     ProgramDataMain* m_programDataMain;
     QString m_varType;
-    ProgramDataSelectWidget* m_selectWidget;
-    QPushButton* m_backButton;
-    QPushButton* m_createButton;
+    ProgramDataSelectWidget* m_selectWidget = nullptr;
+    QPushButton* m_backButton = nullptr;
+    QPushButton* m_createButton = nullptr;
     QPointer<CreateDialogs> m_moveDialog;
     QMetaObject::Connection m_tickConnection;
     QMetaObject::Connection m_moveThreadConnection;

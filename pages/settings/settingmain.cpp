@@ -1,6 +1,7 @@
 #include "pages/settings/settingmain.h"
 
 #include <QCoreApplication>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QListView>
 #include <QStackedWidget>
@@ -14,14 +15,25 @@
 #include "widgets/scrollareawidget.h"
 
 SettingMain::SettingMain(std::int32_t firstMenu, QWidget* parent)
-    : MiddleWidgetBase(firstMenu, parent),
-      mainLayout_(new QHBoxLayout(this)),
-      searchColumn_(new ScrollAreaWidget(this, false, QStringLiteral("ScrollAreaFFF"))),
-      searchBox_(new FindLineEdit(QCoreApplication::translate("QObject", "find"), this)),
-      resultList_(new QListView(this)),
-      resultModel_(new FindModel(this)) {
+    : MiddleWidgetBase(firstMenu, parent), mainLayout_(new QHBoxLayout(this)) {
     mainLayout_->setContentsMargins(8, 8, 8, 8);
     mainLayout_->setSpacing(6);
+}
+
+void SettingMain::buildFrame() {
+    // Each part is made inside the widget it stays in.
+    searchColumn_ = new ScrollAreaWidget(this, false, QStringLiteral("ScrollAreaFFF"));
+    auto* column = new QVBoxLayout;
+    column->setContentsMargins(0, 10, 0, 0);
+    column->setSpacing(0);
+    searchColumn_->setContentLayout(column, 0, 9, 9, 5);
+    searchColumn_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    searchColumn_->setFixedWidth(kColumnWidth);
+    QWidget* content = searchColumn_->contentFrame();
+    searchBox_ = new FindLineEdit(QCoreApplication::translate("QObject", "find"), content);
+    resultList_ = new QListView(content);
+    resultModel_ = new FindModel(this);
+    searchBox_->setFixedWidth(kSearchBoxWidth);
     resultList_->setObjectName(QStringLiteral("findListView"));
     resultList_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     resultList_->setModel(resultModel_);
@@ -29,27 +41,36 @@ SettingMain::SettingMain(std::int32_t firstMenu, QWidget* parent)
     connect(searchBox_, &FindLineEdit::changeText, this, &SettingMain::findChange);
     connect(resultList_, &QListView::clicked, this,
             [this](const QModelIndex& index) { InterfaceJump(index.data(Qt::DisplayRole).toString()); });
-}
-
-void SettingMain::loadSecondWidgets() {
-    MiddleWidgetBase::loadSecondWidgets();
-    auto* column = new QVBoxLayout;
-    column->setContentsMargins(0, 10, 0, 0);
-    column->setSpacing(0);
-    searchColumn_->setContentLayout(column, 0, 9, 9, 5);
-    searchColumn_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    searchColumn_->setFixedWidth(kColumnWidth);
-    searchBox_->setFixedWidth(kSearchBoxWidth);
     mainLayout_->addWidget(searchColumn_);
-    mainLayout_->addWidget(pageStack());
+    mainLayout_->addWidget(stackWidget());
     column->addWidget(searchBox_, 0, Qt::AlignCenter);
     column->addWidget(resultList_, 0, Qt::AlignCenter);
     column->addSpacing(15);
-    if (ButtonGroup_V* buttons = buttonGroup()) {
+    if (ButtonGroup_V* buttons = columnGroup()) {
         buttons->setFixedWidth(kColumnWidth);
         column->addWidget(buttons);
     }
     column->addStretch();
+}
+
+FindLineEdit* SettingMain::searchBox() const {
+    const_cast<SettingMain*>(this)->ensureFrame();
+    return searchBox_;
+}
+
+QListView* SettingMain::resultList() const {
+    const_cast<SettingMain*>(this)->ensureFrame();
+    return resultList_;
+}
+
+FindModel* SettingMain::resultModel() const {
+    const_cast<SettingMain*>(this)->ensureFrame();
+    return resultModel_;
+}
+
+ScrollAreaWidget* SettingMain::searchColumn() const {
+    const_cast<SettingMain*>(this)->ensureFrame();
+    return searchColumn_;
 }
 
 SettingMain::TabPlace SettingMain::registerTab(const QString& title, int secondIndex, int tabIndex) {
@@ -59,6 +80,7 @@ SettingMain::TabPlace SettingMain::registerTab(const QString& title, int secondI
 }
 
 void SettingMain::appendResult(const QString& text) {
+    ensureFrame();
     const int row = resultModel_->rowCount();
     resultModel_->insertRows(row, 1);
     resultModel_->setData(resultModel_->index(row), text);
@@ -66,6 +88,7 @@ void SettingMain::appendResult(const QString& text) {
 }
 
 void SettingMain::findChange(const QString& text) {
+    ensureFrame();
     resultModel_->removeRows(0, resultModel_->rowCount());
     resultList_->hide();
     if (text.isEmpty()) {

@@ -1,6 +1,7 @@
 // What the start-up builds: once the main window shows its home menu, no second-level page and
-// none of the fixed pages in the table below has built its contents; opening a first-level page
-// shows its first page built, and only that one.
+// none of the fixed pages in the table below has built its contents, and no first-level page has
+// its column of page names; opening a first-level page shows its first page built, and only that
+// one, with its column.
 #include <QCoreApplication>
 #include <QStackedWidget>
 #include <functional>
@@ -11,6 +12,8 @@
 #include "robotlink/resultcode.h"
 #include "shell/sysmenu.h"
 #include "widgets/basesecond.h"
+#include "widgets/buttongroup.h"
+#include "widgets/buttons/basebutton.h"
 #include "widgets/middlewidgetbase.h"
 #include "windowfixture.h"
 
@@ -38,6 +41,14 @@ protected:
         int index;
         BaseSecond* page;
     };
+    // The buttons of the page's column of page names (only they carry that style name).
+    static int columnButtons(MiddleWidgetBase* page) {
+        int count = 0;
+        for (BaseButton* button : page->findChildren<BaseButton*>()) {
+            count += button->styleName() == QLatin1String("MiddleWidget") ? 1 : 0;
+        }
+        return count;
+    }
     std::vector<Second> secondPages() const {
         std::vector<Second> all;
         for (int first = 0; first < tabs()->managedCount(); ++first) {
@@ -64,6 +75,11 @@ TEST_F(StartupPagesTest, TheShownHomeMenuBuiltNoPageItDoesNotShow) {
     for (const LazyFixedPage& fixed : lazyFixedPages()) {
         EXPECT_FALSE(fixed.built(window_)) << fixed.name << " built at start-up";
     }
+    for (int first = 0; first < tabs()->managedCount(); ++first) {
+        if (MiddleWidgetBase* page = tabs()->managedAt(first)) {
+            EXPECT_EQ(columnButtons(page), 0) << page->menuName().toStdString() << " has its column";
+        }
+    }
 }
 
 TEST_F(StartupPagesTest, AnOpenedPageShowsItsFirstPageBuiltAndOnlyThat) {
@@ -82,6 +98,9 @@ TEST_F(StartupPagesTest, AnOpenedPageShowsItsFirstPageBuiltAndOnlyThat) {
         EXPECT_TRUE(opened->isVisible());
         EXPECT_TRUE(opened->isBuilt());
         EXPECT_EQ(page->currentSecondName(), page->secondNames().value(0));
+        if (ButtonGroup_V* column = page->buttonGroup()) {
+            EXPECT_EQ(column->managedCount(), page->managedCount()) << "one button per page";
+        }
         for (int i = 1; i < page->managedCount(); ++i) {
             BaseSecond* other = page->managedAt(i);
             EXPECT_TRUE(other == nullptr || !other->isBuilt()) << "page " << i << " built unopened";

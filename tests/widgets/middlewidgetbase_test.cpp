@@ -103,6 +103,35 @@ TEST_F(FirstLevelTest, SettingsEntryGetsTenButtonsAndShowsTheFirstPage) {
     EXPECT_EQ(page->currentSecondName(), "inching Para");
 }
 
+// Until the page first shows its pages wait outside the stack and the column has no buttons; a
+// page opened meanwhile is the one shown, with the column's first button selected as before.
+TEST_F(FirstLevelTest, APageOpenedBeforeTheFirstShowIsTheOneShown) {
+    MiddleWidgetBase* page = buildSettings();
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->findChildren<BaseButton*>().isEmpty()) << "no column buttons before the show";
+    ASSERT_EQ(page->managedCount(), 10);
+    EXPECT_EQ(page->currentSecondName(), "robot");
+    page->openwidget(3);
+    EXPECT_EQ(page->currentSecondName(), "I/OSetting");
+
+    window()->show();
+    ASSERT_TRUE(waitFor([page] { return page->isVisible(); }));
+    ButtonGroup_V* group = page->buttonGroup();
+    ASSERT_EQ(group->managedCount(), 10);
+    EXPECT_EQ(group->currentIndex(), 0);
+    EXPECT_TRUE(group->managedAt(0)->isSelected());
+    EXPECT_EQ(page->pageStack()->count(), 10);
+    EXPECT_EQ(page->pageStack()->currentIndex(), 3);
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(page->managedAt(i)->isVisible(), i == 3) << i;
+        EXPECT_EQ(page->managedAt(i)->parentWidget(), page->pageStack()) << i;
+    }
+    // The column's buttons open their pages as before.
+    QTest::mouseClick(group->managedAt(5), Qt::LeftButton);
+    EXPECT_EQ(page->pageStack()->currentIndex(), 5);
+    EXPECT_TRUE(page->managedAt(5)->isVisible());
+}
+
 TEST_F(FirstLevelTest, AFailingPageStopsTheLoadWithAnErrorBox) {
     factory_.failing = {2};
     MiddleWidgetBase* page = buildSettings();
