@@ -293,6 +293,10 @@ TEST_F(ProjectManagerTest, BuiltOnItsFirstShowTheManagerListsTheProjectCurrentTh
     host->show();
     ASSERT_TRUE(page->isVisible());
     EXPECT_TRUE(page->isBuilt());
+    // Made in its first show, the page's controls show with it.
+    EXPECT_TRUE(waitFor(
+        [page] { return page->stackedWidget()->isVisible() && page->projectComboBox()->isVisible(); }));
+    EXPECT_TRUE(page->backButton()->isHidden());
     EXPECT_EQ(page->projectComboBox()->currentText(), "Other");
     EXPECT_EQ(page->curProjectName(), "Other");
     EXPECT_TRUE(page->taskListWidget()->rows().isEmpty());
