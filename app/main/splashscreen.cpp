@@ -2,8 +2,10 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QProgressBar>
+#include <QRegion>
 #include <QThread>
 #include <cstdio>
 
@@ -51,6 +53,7 @@ void SplashScreen::showProgressMessage(int total, const QString& msg) {
     // Each step stays up a moment, so that the operator can read it; the wait costs no CPU.
     QThread::msleep(10);
     const bool changed = msg != step_ || progressBar_->value() != before;
+    const QString previous = step_;
     step_ = msg;
     if (!isVisible()) {
         show();
@@ -61,8 +64,9 @@ void SplashScreen::showProgressMessage(int total, const QString& msg) {
         // Later steps are painted at once, without running the event loop in the middle of the
         // start-up: that would polish every widget built so far, each again when its page moves
         // into the main window. The same step again (a first-level page repeats its own row for
-        // each of its pages) is not painted again.
-        QWidget::repaint();
+        // each of its pages) is not painted again. Only the bottom of the picture changes from
+        // step to step: the bar and the text line.
+        QWidget::repaint(QRegion(stepArea(previous)) + stepArea(msg) + progressBar_->geometry());
     }
     if (echo_) {
         std::printf("TOLVANE_SPLASH %s\n", msg.toUtf8().constData());
@@ -70,9 +74,30 @@ void SplashScreen::showProgressMessage(int total, const QString& msg) {
     }
 }
 
+namespace {
+constexpr int kTextFlags = Qt::AlignHCenter | Qt::AlignBottom;
+}
+
+QRect SplashScreen::textRect() const {
+    return rect().adjusted(5, 5, -5, -5);
+}
+
+QRect SplashScreen::stepArea(const QString& text) const {
+    if (text.isEmpty()) {
+        return QRect();
+    }
+    // The whole width of the lines the text takes at the bottom, with a margin for glyphs that
+    // reach past their line; measuring the text itself would lay it out once more.
+    const QFontMetrics metrics = fontMetrics();
+    const int lines = text.count(QLatin1Char('\n')) + 1;
+    const int bottom = textRect().bottom() + 3;
+    const int height = lines * metrics.lineSpacing() + 6;
+    return QRect(0, bottom - height + 1, width(), height) & rect();
+}
+
 void SplashScreen::drawContents(QPainter* painter) {
     painter->setPen(messageColor());
-    painter->drawText(rect().adjusted(5, 5, -5, -5), Qt::AlignHCenter | Qt::AlignBottom, step_);
+    painter->drawText(textRect(), kTextFlags, step_);
 }
 
 void SplashScreen::updateProgress(int num) {

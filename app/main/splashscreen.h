@@ -32,6 +32,10 @@ protected:
     void drawContents(QPainter* painter) override;
 
 private:
+    QRect textRect() const;
+    // The part of the picture a step text covers.
+    QRect stepArea(const QString& text) const;
+
     QProgressBar* progressBar_;
     QString step_;
 };

@@ -1,17 +1,21 @@
 // Views handing themselves to the Controller: main window and login page replace each other,
 // the event-log page can be forgotten, and clicks outside the on-screen keyboards hide them.
+#include <QImage>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
 #include "app/main/controller.h"
 #include "app/main/keyboardmodel.h"
 #include "app/main/myapplication.h"
+#include "app/main/splashscreen.h"
 #include "main_fixture.h"
 #include "pages/editor/codeediter.h"
 #include "pages/operation/eventlogwidget.h"
@@ -26,6 +30,27 @@ namespace {
 bool deleted(const QPointer<QWidget>& widget) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return widget.isNull();
+}
+
+// The splash shows our picture at 800 x 460 with its proportions; each step repaints only the bar
+// and the text line, and what is on screen is what a fresh splash on that step shows.
+TEST(Splash, EachStepShowsWhatAFreshPaintShows) {
+    const QSize picture = QImage(":/image/jpg/ScreenSaver.jpg").size();
+    ASSERT_FALSE(picture.isEmpty());
+    auto shown = [](SplashScreen& splash) {
+        return splash.windowHandle()->screen()->grabWindow(splash.winId()).toImage();
+    };
+    SplashScreen splash;
+    EXPECT_EQ(splash.pixmap().size(), picture.scaled(800, 460, Qt::KeepAspectRatio));
+    EXPECT_EQ(splash.pixmap().size(), QSize(800, 460));
+    splash.showProgressMessage(0, QString::fromUtf8("Loading boot screen files... 正在加载"));
+    splash.showProgressMessage(40, QString::fromUtf8("A much longer step text than the one before it, 加载配置文件"));
+    splash.showProgressMessage(50, "short");
+    SplashScreen fresh;
+    fresh.showProgressMessage(50, "short");
+    const QImage now = shown(splash);
+    ASSERT_FALSE(now.isNull());
+    EXPECT_EQ(now, shown(fresh)) << "nothing of an earlier step is left";
 }
 
 TEST(ControllerViews, MainWindowAndLoginPageReplaceEachOther) {
