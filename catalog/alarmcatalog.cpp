@@ -1,6 +1,8 @@
 #include "catalog/alarmcatalog.h"
 
 #include <QCoreApplication>
+#include <QHash>
+#include <iterator>
 
 namespace {
 
@@ -645,9 +647,19 @@ QString translated(const char* source) {
 void buildAlarmTable() {
     QMap<int, AlarmText>& alarms = table();
     alarms.clear();
+    // Many rows share a cause or a remedy, and the compiler keeps one copy of equal texts: each
+    // text is looked up in the translation once, and the rows share the result.
+    QHash<const char*, QString> done;
+    done.reserve(static_cast<int>(std::size(kAlarmRows)));
+    const auto once = [&done](const char* source) {
+        auto it = done.constFind(source);
+        if (it == done.constEnd()) {
+            it = done.insert(source, translated(source));
+        }
+        return *it;
+    };
     for (const AlarmRow& row : kAlarmRows) {
-        alarms.insert(row.code,
-                      {row.code, translated(row.info), translated(row.cause), translated(row.method)});
+        alarms.insert(row.code, {row.code, once(row.info), once(row.cause), once(row.method)});
     }
 }
 

@@ -1,6 +1,7 @@
 #include "params/paramrun.h"
 
 #include <QCoreApplication>
+#include <QHash>
 
 namespace {
 
@@ -21,24 +22,34 @@ const char* textOf(RunTexts texts, std::size_t i) {
 std::vector<RobotPara> expandParamRuns(const ParamRun* runs, std::size_t count) {
     std::vector<RobotPara> rows;
     rows.reserve(count == 0 ? 0 : static_cast<std::size_t>(runs[count - 1].last + 1));
+    // Units, groups and the one name of a run repeat row after row, and the compiler keeps one
+    // copy of equal texts: each is looked up in the translation once and the rows share it.
+    QHash<const char*, QString> done;
+    const auto once = [&done](const char* text) {
+        auto it = done.constFind(text);
+        if (it == done.constEnd()) {
+            it = done.insert(text, translated(text));
+        }
+        return *it;
+    };
     for (std::size_t r = 0; r < count; ++r) {
         const ParamRun& run = runs[r];
         QStringList options;
         if (run.options.size() == 0) {
-            options.append(translated(""));
+            options.append(once(""));
         }
         for (const char* option : run.options) {
-            options.append(translated(option));
+            options.append(once(option));
         }
-        const QString group = translated(run.group);
+        const QString group = once(run.group);
         const QString key = QString::fromLatin1(run.key);
         const std::size_t n = static_cast<std::size_t>(run.last - run.first + 1);
         for (std::size_t i = 0; i < n; ++i) {
             RobotPara row;
             row.id = static_cast<qint16>(run.first + static_cast<int>(i));
             row.group = group;
-            row.name = translated(textOf(run.names, i));
-            row.unit = translated(textOf(run.units, i));
+            row.name = once(textOf(run.names, i));
+            row.unit = once(textOf(run.units, i));
             row.type = QString::fromLatin1(textOf(run.types, i));
             row.defaultValue = QString::fromLatin1(textOf(run.defaults, i));
             row.options = options;
