@@ -1,8 +1,8 @@
 #include "catalog/alarmcatalog.h"
 
-#include <QCoreApplication>
-#include <QHash>
 #include <iterator>
+
+#include "catalog/translationmemo.h"
 
 namespace {
 
@@ -638,26 +638,13 @@ QMap<int, AlarmText>& table() {
     return alarms;
 }
 
-QString translated(const char* source) {
-    return source ? QCoreApplication::translate("QObject", source) : QString();
-}
-
 }  // namespace
 
 void buildAlarmTable() {
     QMap<int, AlarmText>& alarms = table();
     alarms.clear();
-    // Many rows share a cause or a remedy, and the compiler keeps one copy of equal texts: each
-    // text is looked up in the translation once, and the rows share the result.
-    QHash<const char*, QString> done;
-    done.reserve(static_cast<int>(std::size(kAlarmRows)));
-    const auto once = [&done](const char* source) {
-        auto it = done.constFind(source);
-        if (it == done.constEnd()) {
-            it = done.insert(source, translated(source));
-        }
-        return *it;
-    };
+    // Many rows share a cause or a remedy: each text is translated once.
+    TranslationMemo once(static_cast<int>(std::size(kAlarmRows)));
     for (const AlarmRow& row : kAlarmRows) {
         alarms.insert(row.code, {row.code, once(row.info), once(row.cause), once(row.method)});
     }

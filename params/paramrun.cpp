@@ -1,13 +1,8 @@
 #include "params/paramrun.h"
 
-#include <QCoreApplication>
-#include <QHash>
+#include "catalog/translationmemo.h"
 
 namespace {
-
-QString translated(const char* text) {
-    return QCoreApplication::translate("QObject", text);
-}
 
 // The text of row i of a run of n rows; a list of one text holds for every row.
 const char* textOf(RunTexts texts, std::size_t i) {
@@ -22,16 +17,8 @@ const char* textOf(RunTexts texts, std::size_t i) {
 std::vector<RobotPara> expandParamRuns(const ParamRun* runs, std::size_t count) {
     std::vector<RobotPara> rows;
     rows.reserve(count == 0 ? 0 : static_cast<std::size_t>(runs[count - 1].last + 1));
-    // Units, groups and the one name of a run repeat row after row, and the compiler keeps one
-    // copy of equal texts: each is looked up in the translation once and the rows share it.
-    QHash<const char*, QString> done;
-    const auto once = [&done](const char* text) {
-        auto it = done.constFind(text);
-        if (it == done.constEnd()) {
-            it = done.insert(text, translated(text));
-        }
-        return *it;
-    };
+    // Units, groups and the one name of a run repeat row after row: each is translated once.
+    TranslationMemo once;
     for (std::size_t r = 0; r < count; ++r) {
         const ParamRun& run = runs[r];
         QStringList options;

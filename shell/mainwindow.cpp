@@ -204,8 +204,9 @@ void MainWindow::addLateFixedPage(QWidget* page) {
 }
 
 bool MainWindow::isFixedPage(const QWidget* page) const {
-    return page == eventLog_ || page == controlPanel_ || page == errorCode_ || page == importExport_ ||
-           page == message_;
+    // The alarm and import pages may not be made yet: a null page is none of them.
+    return page != nullptr && (page == eventLog_ || page == controlPanel_ || page == errorCode_ ||
+                               page == importExport_ || page == message_);
 }
 
 void MainWindow::setMiddleWidget(QWidget* page) {

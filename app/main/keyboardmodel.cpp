@@ -11,9 +11,7 @@ KeyboardModel::KeyboardModel() : numberKeyboard_(nullptr, 190, 190) {
 Murak::Keyboard* KeyboardModel::fullKeyboard() {
     if (keyboard_ == nullptr) {
         keyboard_ = std::make_unique<Murak::Keyboard>(nullptr, 600, 200);
-        if (movedBeforeBuilt_) {
-            keyboard_->move(keyboard_->pos() + pendingMove_);
-        }
+        keyboard_->move(keyboard_->pos() + pendingMove_);
         forward(keyboard_.get());
     }
     return keyboard_.get();
@@ -84,7 +82,6 @@ void KeyboardModel::moveKeyboard(int dx, int dy) {
         keyboard_->move(keyboard_->pos() + QPoint(dx, dy));
     } else {
         pendingMove_ += QPoint(dx, dy);
-        movedBeforeBuilt_ = true;
     }
     numberKeyboard_.move(numberKeyboard_.pos() + QPoint(dx, dy));
 }

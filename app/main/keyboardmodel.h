@@ -48,5 +48,4 @@ private:
     // The moves asked for before the full keyboard was made: it starts where they would have
     // taken it.
     QPoint pendingMove_;
-    bool movedBeforeBuilt_ = false;
 };

@@ -1,7 +1,6 @@
 #include "widgets/buttons/mainmenubutton.h"
 #include "widgets/embeddedicon.h"
 
-#include <QHash>
 #include <QIcon>
 #include <QImage>
 #include <QPainter>
@@ -25,8 +24,10 @@ QImage ringImage(const QRectF& ring, const QColor& colour, qreal ratio) {
             return rect == o.rect && colour == o.colour && ratio == o.ratio;
         }
     };
-    // Never freed, like the embedded pictures; a handful of entries at most.
+    // Never freed, like the embedded pictures. The home menu needs a handful of entries; tiles
+    // resized again and again would add one per size, so the oldest go beyond a few dozen.
     static auto* cache = new QList<QPair<Key, QImage>>;
+    constexpr int kKept = 32;
     const Key key{local, colour.rgba(), ratio};
     for (const auto& entry : *cache) {
         if (entry.first == key) {
@@ -44,6 +45,9 @@ QImage ringImage(const QRectF& ring, const QColor& colour, qreal ratio) {
     painter.setBrush(Qt::NoBrush);
     painter.drawEllipse(local);
     painter.end();
+    if (cache->size() >= kKept) {
+        cache->removeFirst();
+    }
     cache->append({key, image});
     return image;
 }
