@@ -302,12 +302,24 @@ bool GlobalMgr::global_release() {
     return true;
 }
 
+namespace {
+// The program font is drawn without hinting, as its makers ask (its own font configuration turns
+// hinting off; the font database here only reads the hint style, which would hint it). Unhinted,
+// a glyph is read as drawn instead of being fitted by the auto-hinter first, and every text keeps
+// the widths it had: the advances are the design ones either way.
+QFont programFont(const QString& family) {
+    QFont font(family, 18);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+}  // namespace
+
 void loadApplicationFont(const QString& path) {
     // Added once: the font database would parse and keep a second copy of the same file.
     static QString addedPath;
     static QString addedFamily;
     if (!addedFamily.isEmpty() && path == addedPath) {
-        QApplication::setFont(QFont(addedFamily, 18));
+        QApplication::setFont(programFont(addedFamily));
         return;
     }
     // The font database is filled before the font is added: a font added to a database not
@@ -333,5 +345,5 @@ void loadApplicationFont(const QString& path) {
     qDebug() << "fontPath" << path << "fontName:" << families.first();
     addedPath = path;
     addedFamily = families.first();
-    QApplication::setFont(QFont(families.first(), 18));
+    QApplication::setFont(programFont(families.first()));
 }
