@@ -302,17 +302,15 @@ bool GlobalMgr::global_release() {
     return true;
 }
 
-namespace {
-// The program font is drawn without hinting, as its makers ask (its own font configuration turns
-// hinting off; the font database here only reads the hint style, which would hint it). Unhinted,
-// a glyph is read as drawn instead of being fitted by the auto-hinter first, and every text keeps
-// the widths it had: the advances are the design ones either way.
 QFont programFont(const QString& family) {
+    // Drawn without hinting, as the font's makers ask (its own font configuration turns hinting
+    // off; the font database here only reads the hint style, which would hint it). Unhinted, a
+    // glyph is read as drawn instead of being fitted by the auto-hinter first, and every text
+    // keeps its widths: the advances are the design ones either way.
     QFont font(family, 18);
     font.setHintingPreference(QFont::PreferNoHinting);
     return font;
 }
-}  // namespace
 
 void loadApplicationFont(const QString& path) {
     // Added once: the font database would parse and keep a second copy of the same file.

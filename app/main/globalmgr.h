@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QString>
 #include <QTranslator>
 #include <QWidget>
@@ -77,3 +78,6 @@ private:
 // Adds a font file to the application and makes its first family the default font at 18 pt. The
 // same file again is not added again; it only becomes the default font again.
 void loadApplicationFont(const QString& path);
+
+// The program's default font: the family at 18 pt, drawn without hinting.
+QFont programFont(const QString& family);

@@ -261,6 +261,7 @@ TEST(GlobalMgr, TheShippedFontIsItsFirstFaceAndBecomesTheDefault) {
     loadApplicationFont(QStringLiteral(":/font/Arial.ttf"));
     EXPECT_EQ(QApplication::font().family(), QStringLiteral("WenQuanYi Micro Hei"));
     EXPECT_EQ(QApplication::font().pointSize(), 18);
+    EXPECT_EQ(QApplication::font().hintingPreference(), QFont::PreferNoHinting);
     // A file that cannot be added changes nothing.
     QApplication::setFont(before);
     loadApplicationFont(QStringLiteral(":/font/none.ttf"));

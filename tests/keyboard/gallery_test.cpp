@@ -91,7 +91,10 @@ TEST(Gallery, KeyboardSheetsInBothLanguages) {
     const int fontId = QFontDatabase::addApplicationFont(":/font/Arial.ttf");
     const QFont oldFont = QApplication::font();
     if (fontId >= 0) {
-        QApplication::setFont(QFont(QFontDatabase::applicationFontFamilies(fontId).value(0)));
+        // Unhinted, as the program draws its font.
+        QFont font(QFontDatabase::applicationFontFamilies(fontId).value(0));
+        font.setHintingPreference(QFont::PreferNoHinting);
+        QApplication::setFont(font);
     }
     QFile qss(":/qss/demo.qss");
     ASSERT_TRUE(qss.open(QIODevice::ReadOnly));

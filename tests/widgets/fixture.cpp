@@ -351,7 +351,7 @@ ShippedFont::ShippedFont() : saved_(QApplication::font()) {
     loaded_ = !families.isEmpty();
     if (loaded_) {
         // As the program sets it at start.
-        QApplication::setFont(QFont(families.first(), 18));
+        QApplication::setFont(programFont(families.first()));
     }
 }
 
