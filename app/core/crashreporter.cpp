@@ -25,6 +25,12 @@ constexpr std::size_t kSignalCount = sizeof(kSignals) / sizeof(kSignals[0]);
 constexpr std::size_t kPathMax = 4096;
 constexpr std::size_t kAltStackSize = 256 * 1024;
 
+// Memory for an alternate signal stack, left unfilled: its pages are touched only when a signal
+// is handled on it (filling it would touch all 64 of them for every armed thread at start).
+std::unique_ptr<char[]> newAltStack() {
+    return std::unique_ptr<char[]>(new char[kAltStackSize]);
+}
+
 const char* signalName(int sig) {
     switch (sig) {
         case SIGSEGV:
@@ -307,7 +313,7 @@ CrashReporter::CrashReporter(const std::string& folder, Callback callback, void*
     s.context = context;
 
     // An alternate stack, so that a stack overflow can still be reported (on this thread).
-    s.altStack = std::make_unique<char[]>(kAltStackSize);
+    s.altStack = newAltStack();
     stack_t stack{};
     stack.ss_sp = s.altStack.get();
     stack.ss_size = kAltStackSize;
@@ -341,7 +347,7 @@ void CrashReporter::prepareThread() {
     if (::sigaltstack(nullptr, &current) == 0 && (current.ss_flags & SS_DISABLE) == 0) {
         return;
     }
-    t_altStack.memory = std::make_unique<char[]>(kAltStackSize);
+    t_altStack.memory = newAltStack();
     stack_t stack{};
     stack.ss_sp = t_altStack.memory.get();
     stack.ss_size = kAltStackSize;
