@@ -2,31 +2,49 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
-#include <QFile>
 #include <QLabel>
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <vector>
 
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include "app/main/controller.h"
 #include "robotlink/robotlinkholder.h"
 
 namespace {
 
+// Reads a "Key:   <n> kB" line of /proc/self/status with plain system calls into a buffer on the
+// stack: the probe marks every start-up step, and must not add allocations of its own to them.
 long statusKilobytes(const char* key) {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) {
+    const int fd = ::open("/proc/self/status", O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
         return -1;
     }
-    const QByteArray head(key);
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith(head)) {
-            return line.mid(head.size()).trimmed().split(' ').value(0).toLong();
+    char text[4096];
+    std::size_t size = 0;
+    ssize_t got = 0;
+    while (size < sizeof(text) - 1 && (got = ::read(fd, text + size, sizeof(text) - 1 - size)) > 0) {
+        size += static_cast<std::size_t>(got);
+    }
+    ::close(fd);
+    text[size] = '\0';
+    const std::size_t keyLength = std::strlen(key);
+    for (const char* line = text; *line != '\0';) {
+        if (std::strncmp(line, key, keyLength) == 0) {
+            return std::strtol(line + keyLength, nullptr, 10);
         }
+        const char* end = std::strchr(line, '\n');
+        if (end == nullptr) {
+            break;
+        }
+        line = end + 1;
     }
     return -1;
 }
@@ -36,6 +54,7 @@ struct Step {
     double cpuMs;
     qint64 wallMs;
     long rssKb;
+    long faults;
 };
 
 std::vector<Step>& steps() {
@@ -85,6 +104,14 @@ long StartupProbe::peakKilobytes() {
     return statusKilobytes("VmHWM:");
 }
 
+long StartupProbe::pageFaults() {
+    rusage usage{};
+    if (getrusage(RUSAGE_SELF, &usage) != 0) {
+        return -1;
+    }
+    return usage.ru_minflt + usage.ru_majflt;
+}
+
 double StartupProbe::cpuMilliseconds() {
     rusage usage{};
     if (getrusage(RUSAGE_SELF, &usage) != 0) {
@@ -95,7 +122,7 @@ double StartupProbe::cpuMilliseconds() {
 }
 
 void StartupProbe::mark(const char* step) {
-    steps().push_back({step, cpuMilliseconds(), processClock().elapsed(), residentKilobytes()});
+    steps().push_back({step, cpuMilliseconds(), processClock().elapsed(), residentKilobytes(), pageFaults()});
 }
 
 void StartupProbe::printShownTexts(QWidget* window) {
@@ -121,11 +148,12 @@ void StartupProbe::watch(QWidget* window) {
     const double shownCpu = cpuMilliseconds();
     const long shownPeak = peakKilobytes();
     const long shownRss = residentKilobytes();
+    const long shownFaults = pageFaults();
     auto* timer = new QTimer(window);
     timer->setInterval(50);
     auto waited = std::make_shared<int>(0);
     connect(timer, &QTimer::timeout, window,
-            [this, window, timer, waited, shownAt, shownCpu, shownPeak, shownRss] {
+            [this, window, timer, waited, shownAt, shownCpu, shownPeak, shownRss, shownFaults] {
                 *waited += 50;
                 if (Controller::getInstance()->tcpState() < 0 && *waited < 3000) {
                     return;
@@ -138,15 +166,17 @@ void StartupProbe::watch(QWidget* window) {
                 }
                 double cpuBefore = 0;
                 qint64 wallBefore = 0;
+                long faultsBefore = 0;
                 for (const Step& step : steps()) {
-                    std::printf("TOLVANE_STEP %s cpu_ms=%.1f wall_ms=%lld rss_kb=%ld\n", step.name,
+                    std::printf("TOLVANE_STEP %s cpu_ms=%.1f wall_ms=%lld rss_kb=%ld faults=%ld\n", step.name,
                                 step.cpuMs - cpuBefore, static_cast<long long>(step.wallMs - wallBefore),
-                                step.rssKb);
+                                step.rssKb, step.faults - faultsBefore);
                     cpuBefore = step.cpuMs;
                     wallBefore = step.wallMs;
+                    faultsBefore = step.faults;
                 }
-                std::printf("TOLVANE_SHOWN elapsed_ms=%lld rss_kb=%ld link=%d cpu_ms=%.1f peak_kb=%ld\n",
-                            static_cast<long long>(shownAt), shownRss, link, shownCpu, shownPeak);
+                std::printf("TOLVANE_SHOWN elapsed_ms=%lld rss_kb=%ld link=%d cpu_ms=%.1f peak_kb=%ld faults=%ld\n",
+                            static_cast<long long>(shownAt), shownRss, link, shownCpu, shownPeak, shownFaults);
                 std::fflush(stdout);
                 QCoreApplication::quit();
             });

@@ -12,9 +12,10 @@ class QWidget;
 //   --startup-probe         once the main window is up, print one line and quit
 //   --grab FILE             once the main window is up, save a picture of it and quit
 // The line reads "TOLVANE_SHOWN elapsed_ms=<ms since main> rss_kb=<resident memory> link=<state>
-// cpu_ms=<CPU time of the process> peak_kb=<peak resident memory>", all taken when the window
-// was shown. Before it, one "TOLVANE_STEP <name> cpu_ms=<CPU of the step> wall_ms=<its time>
-// rss_kb=<resident memory after it>" line per start-up step that marked its end.
+// cpu_ms=<CPU time of the process> peak_kb=<peak resident memory> faults=<page faults>", all taken
+// when the window was shown. Before it, one "TOLVANE_STEP <name> cpu_ms=<CPU of the step>
+// wall_ms=<its time> rss_kb=<resident memory after it> faults=<page faults of the step>" line per
+// start-up step that marked its end.
 // With --grab, every text the picture shows (labels and buttons) comes before it, one
 // "TOLVANE_TEXT <text>" line each, so that a test can read what the operator sees.
 class StartupProbe : public QObject {
@@ -33,6 +34,8 @@ public:
     static long peakKilobytes();
     // CPU time of the process so far (user and system), in milliseconds.
     static double cpuMilliseconds();
+    // Page faults of the process so far; each costs CPU time in the kernel.
+    static long pageFaults();
     // Marks the end of a start-up step, for the breakdown the probe prints. Cheap; always on.
     static void mark(const char* step);
 

@@ -41,8 +41,12 @@ int main(int argc, char** argv) {
     const double cpu = cpuMilliseconds();
     const long peak = statusKilobytes("VmHWM:");
     const long rss = statusKilobytes("VmRSS:");
-    QTimer::singleShot(0, &app, [&] {
-        std::printf("TOLVANE_SHOWN elapsed_ms=0 rss_kb=%ld link=0 cpu_ms=%.1f peak_kb=%ld\n", rss, cpu, peak);
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const long faults = usage.ru_minflt + usage.ru_majflt;
+    QTimer::singleShot(0, &app, [&, faults] {
+        std::printf("TOLVANE_SHOWN elapsed_ms=0 rss_kb=%ld link=0 cpu_ms=%.1f peak_kb=%ld faults=%ld\n", rss, cpu,
+                    peak, faults);
         std::fflush(stdout);
         QCoreApplication::quit();
     });
