@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCborMap>
 #include <QJsonObject>
 #include <QList>
 #include <QMap>
@@ -448,6 +449,9 @@ public:
     // The variable's record as a compile reads it from its type's file.
     VarInfo makeVarRecord(const QString& name, const QString& type);
     static void readVarAttributes(const QVariantMap& entry, VarInfo& info);
+    // The same from the entry as the file holds it; what it leaves in `info` is what the form above
+    // leaves for the entry's map.
+    static void readVarAttributes(const QCborMap& entry, VarInfo& info);
 
     // The variable types an assignment target may have.
     QStringList expressionTypes() const { return expressionTypes_; }
