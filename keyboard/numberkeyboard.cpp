@@ -26,6 +26,13 @@ KeyMode functionMode(int key, const QString& text, const QString& icon, int stre
 
 NumberKeyboard::NumberKeyboard(QWidget* parent, int width, int height) : IKeyboardFactory(parent, true) {
     resize(width, height);
+}
+
+bool NumberKeyboard::buildKeys() {
+    if (keysBuilt_) {
+        return false;
+    }
+    keysBuilt_ = true;
     auto* row = new QHBoxLayout;
     row->setSizeConstraint(QLayout::SetNoConstraint);
     row->setSpacing(0);
@@ -45,6 +52,15 @@ NumberKeyboard::NumberKeyboard(QWidget* parent, int width, int height) : IKeyboa
                functionMode(Qt::Key_Enter, QStringLiteral("Enter"), QStringLiteral(":/Image/enter.svg"), 2)},
               row);
     setLayout(row);
+    return true;
+}
+
+void NumberKeyboard::setVisible(bool visible) {
+    // Made before the show, so that the keys show with the keypad.
+    if (visible) {
+        buildKeys();
+    }
+    IKeyboardFactory::setVisible(visible);
 }
 
 void NumberKeyboard::addColumn(const QList<KeyMode>& keys, QHBoxLayout* row) {

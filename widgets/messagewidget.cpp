@@ -35,7 +35,8 @@ MurakRobot::ProgramMgr* programMgr() {
 
 }  // namespace
 
-ChatMessage::ChatMessage(QWidget* parent, uint16_t thread) : QWidget(parent), thread_(thread), label_(new QLabel(this)) {
+ChatMessage::ChatMessage(QWidget* parent, uint16_t thread)
+    : QWidget(parent), thread_(thread), label_(new QLabel(this)) {
     label_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     label_->setAttribute(Qt::WA_TransparentForMouseEvents);
     label_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
@@ -47,8 +48,9 @@ ChatMessage::ChatMessage(QWidget* parent, uint16_t thread) : QWidget(parent), th
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(label_);
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral(
-        "QWidget { background-color: #FFFFFF; border-radius: 10px;  border: 2px solid #EAEAEA ; padding: 0px; }"));
+    setStyleSheet(
+        QStringLiteral("QWidget { background-color: #FFFFFF; border-radius: 10px;  "
+                       "border: 2px solid #EAEAEA ; padding: 0px; }"));
     label_->setStyleSheet(QStringLiteral("QLabel { padding: 0px; margin: 0px; }"));
 }
 
@@ -82,20 +84,10 @@ void ChatMessage::remove() {
     deleteLater();
 }
 
-MessageWidget::MessageWidget(QWidget* parent)
-    : QWidget(parent), layout_(new QVBoxLayout(this)), list_(new QListWidget(this)),
-      toolGroup_(new ButtonGroup_H(this)), answerGroup_(new QButtonGroup(this)) {
-    built_ = false;
-    list_->setStyleSheet(QStringLiteral(
-        "QListWidget { background-color: rgb(247, 247, 247); border: 1px solid rgb(247, 247, 247); "
-        "color: rgb(51, 51, 51); outline: 0px; } "
-        "QListWidget::item:hover { background-color: rgb(247, 247, 247); } "
-        "QListWidget::item:selected { background-color: rgb(247, 247, 247); color: black; } "
-        "QListWidget::item:selected:!active { background-color: rgb(247, 247, 247); color: rgb(51, 51, 51); }"));
-    initWidget();
-    list_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    connect(GlobalTimerModel::getInstance(), &GlobalTimerModel::timer100_signals, this, &MessageWidget::readMessage,
-            Qt::QueuedConnection);
+MessageWidget::MessageWidget(QWidget* parent) : QWidget(parent), answerGroup_(new QButtonGroup(this)) {
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    connect(GlobalTimerModel::getInstance(), &GlobalTimerModel::timer100_signals, this,
+            &MessageWidget::readMessage, Qt::QueuedConnection);
 }
 
 MessageWidget::~MessageWidget() {
@@ -107,7 +99,18 @@ bool MessageWidget::initWidget() {
     if (built_) {
         return false;
     }
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    built_ = true;
+    layout_ = new QVBoxLayout(this);
+    list_ = new QListWidget(this);
+    toolGroup_ = new ButtonGroup_H(this);
+    list_->setStyleSheet(QStringLiteral(
+        "QListWidget { background-color: rgb(247, 247, 247); border: 1px solid rgb(247, 247, 247); "
+        "color: rgb(51, 51, 51); outline: 0px; } "
+        "QListWidget::item:hover { background-color: rgb(247, 247, 247); } "
+        "QListWidget::item:selected { background-color: rgb(247, 247, 247); color: black; } "
+        "QListWidget::item:selected:!active { background-color: rgb(247, 247, 247); "
+        "color: rgb(51, 51, 51); }"));
+    list_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     list_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
@@ -146,14 +149,41 @@ bool MessageWidget::initWidget() {
     layout_->addWidget(toolRow);
     layout_->addWidget(list_);
     layout_->addWidget(answerRow_);
-    hideAllButtons();
     list_->setSpacing(2);
-    built_ = true;
+
+    // What came before the build, in its order.
+    const std::vector<PendingBubble> bubbles = std::move(pendingBubbles_);
+    pendingBubbles_.clear();
+    for (const PendingBubble& bubble : bubbles) {
+        placeBubble(bubble.sender, bubble.text, bubble.thread);
+    }
+    const QStringList answers = std::move(pendingAnswers_);
+    pendingAnswers_.clear();
+    hideAllButtons();
+    offerAnswers(answers);
     return true;
 }
 
+MessageWidget* MessageWidget::built() const {
+    auto* self = const_cast<MessageWidget*>(this);
+    self->initWidget();
+    return self;
+}
+
+QListWidget* MessageWidget::list() const {
+    return built()->list_;
+}
+
 FuncButton* MessageWidget::answerButton(int index) const {
-    return qobject_cast<FuncButton*>(answerGroup_->button(index));
+    return qobject_cast<FuncButton*>(built()->answerGroup_->button(index));
+}
+
+DynamicWidget_General* MessageWidget::hideSwitch() const {
+    return built()->hideSwitch_;
+}
+
+ButtonGroup_H* MessageWidget::toolGroup() const {
+    return built()->toolGroup_;
 }
 
 void MessageWidget::readMessage() {
@@ -191,12 +221,21 @@ void MessageWidget::DealAskMsg(const QString& text) {
     loggedMalformed_.clear();
     question_ = parts.first();
     addMessage(sender_, QStringLiteral("_") + question_, askThread_);
-    for (int k = 0; k + 1 < parts.size(); ++k) {
+    const QStringList answers = parts.mid(1);
+    if (!built_) {
+        pendingAnswers_ = answers;
+        return;
+    }
+    offerAnswers(answers);
+}
+
+void MessageWidget::offerAnswers(const QStringList& answers) {
+    for (int k = 0; k < answers.size(); ++k) {
         FuncButton* button = answerButton(k);
         button->label()->clear();
-        button->setLabelText(parts.at(k + 1));
+        button->setLabelText(answers.at(k));
     }
-    for (int k = 0; k <= parts.size() - 2; ++k) {
+    for (int k = 0; k < answers.size(); ++k) {
         answerButton(k)->show();
     }
 }
@@ -205,6 +244,18 @@ void MessageWidget::addMessage(const QString& sender, const QString& text, uint1
     if (text.isEmpty()) {
         return;
     }
+    if (built_) {
+        placeBubble(sender, text, thread);
+    } else {
+        pendingBubbles_.push_back({sender, text, thread});
+        if (pendingBubbles_.size() > static_cast<std::size_t>(kMaxBubbles)) {
+            pendingBubbles_.erase(pendingBubbles_.begin());
+        }
+    }
+    RbParaModel::getInstance()->acknowledgeControllerMessage();
+}
+
+void MessageWidget::placeBubble(const QString& sender, const QString& text, uint16_t thread) {
     auto* bubble = new ChatMessage(list_, thread);
     auto* item = new QListWidgetItem(list_);
     item->setSizeHint(bubble->setMessage(sender, text));
@@ -228,7 +279,6 @@ void MessageWidget::addMessage(const QString& sender, const QString& text, uint1
         }
     }
     list_->setCurrentRow(list_->count() - 1);
-    RbParaModel::getInstance()->acknowledgeControllerMessage();
 }
 
 void MessageWidget::sendFuncIndex(int index) {
@@ -242,6 +292,7 @@ void MessageWidget::sendFuncIndex(int index) {
 }
 
 void MessageWidget::hideAllButtons() {
+    pendingAnswers_.clear();
     for (QAbstractButton* button : answerGroup_->buttons()) {
         button->hide();
     }
@@ -253,6 +304,7 @@ void MessageWidget::toolGroupClick(int) {
 
 void MessageWidget::DeleteAllMsg() {
     LOG_DEBUG("[MessageWidget::DeleteAllMsg] start Delete;");
+    pendingBubbles_.clear();
     for (ChatMessage* bubble : findChildren<ChatMessage*>()) {
         bubble->remove();
     }
@@ -264,17 +316,35 @@ void MessageWidget::DeleteAllMsg() {
 void MessageWidget::ShowHideItem(int, QString value) {
     bool ok = false;
     rowsHidden_ = value.toUInt(&ok) == 1 && ok;
-    for (int row = 0; row < list_->count(); ++row) {
+    for (int row = 0; list_ != nullptr && row < list_->count(); ++row) {
         list_->item(row)->setHidden(rowsHidden_);
     }
 }
 
+void MessageWidget::setVisible(bool visible) {
+    // Built before the show, so that the content shows with the page.
+    if (visible) {
+        initWidget();
+    }
+    QWidget::setVisible(visible);
+}
+
 void MessageWidget::showEvent(QShowEvent* event) {
+    // Shown with its parent, without a call of its own: the content is made visible now rather
+    // than from the event loop.
+    if (initWidget()) {
+        for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (!child->isWindow() && !child->testAttribute(Qt::WA_WState_ExplicitShowHide)) {
+                child->show();
+            }
+        }
+    }
     MurakRobot::ProgramMgr* mgr = programMgr();
     if (mgr == nullptr || mgr->getOpenAskQuestion() != 1) {
         hideAllButtons();
     }
-    connect(answerGroup_, &QButtonGroup::idClicked, this, &MessageWidget::sendFuncIndex, Qt::UniqueConnection);
+    connect(answerGroup_, &QButtonGroup::idClicked, this, &MessageWidget::sendFuncIndex,
+            Qt::UniqueConnection);
     QWidget::showEvent(event);
 }
 

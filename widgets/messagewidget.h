@@ -4,8 +4,10 @@
 #include <QPointer>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <cstdint>
+#include <vector>
 
 #include "widgets/widgetmgr.h"
 
@@ -51,24 +53,28 @@ private:
 // The page of the controller's messages and questions. It polls the controller's message block
 // on every 100 ms tick from construction to destruction, shown or not, puts each message and
 // question into the list as a bubble (acknowledging it) and offers a question's answers as
-// buttons; the chosen answer goes back to the controller as its number.
+// buttons; the chosen answer goes back to the controller as its number. Its contents are built on
+// the first show, or by the accessors below when code reaches them before; what arrives before
+// that (the last kMaxBubbles bubbles and an open question's answers) is kept and shown with it.
 class MessageWidget : public QWidget, public WidgetMgr<ChatMessage> {
     Q_OBJECT
 public:
     explicit MessageWidget(QWidget* parent = nullptr);
     ~MessageWidget() override;
 
-    // Builds the content when not yet built; false when it already is (the constructor builds it).
+    // Builds the content when not yet built; false when it already is.
     bool initWidget();
+    bool isBuilt() const { return built_; }
     void DealAskMsg(const QString& text);
     void DeleteAllMsg();
     void addMessage(const QString& sender, const QString& text, uint16_t thread);
     void hideAllButtons();
 
-    QListWidget* list() const { return list_; }
+    // These build the content first.
+    QListWidget* list() const;
     FuncButton* answerButton(int index) const;
-    DynamicWidget_General* hideSwitch() const { return hideSwitch_; }
-    ButtonGroup_H* toolGroup() const { return toolGroup_; }
+    DynamicWidget_General* hideSwitch() const;
+    ButtonGroup_H* toolGroup() const;
     bool rowsHidden() const { return rowsHidden_; }
     static constexpr int kMaxBubbles = 49;
     static constexpr int kAnswerButtons = 5;
@@ -84,10 +90,23 @@ public slots:
     void ShowHideItem(int index, QString value);
 
 protected:
+    void setVisible(bool visible) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
 private:
+    // A bubble that arrived before the content was built.
+    struct PendingBubble {
+        QString sender;
+        QString text;
+        uint16_t thread;
+    };
+
+    MessageWidget* built() const;
+    // Adds the bubble to the list, dropping the oldest beyond kMaxBubbles.
+    void placeBubble(const QString& sender, const QString& text, uint16_t thread);
+    void offerAnswers(const QStringList& answers);
+
     QVBoxLayout* layout_ = nullptr;
     QListWidget* list_ = nullptr;
     ButtonGroup_H* toolGroup_ = nullptr;
@@ -101,6 +120,9 @@ private:
     uint16_t msgThread_ = 0;
     bool rowsHidden_ = false;
     bool built_ = false;
+    std::vector<PendingBubble> pendingBubbles_;
+    // The answers of the question open when the content is built.
+    QStringList pendingAnswers_;
     // The last malformed question logged; the controller keeps offering it until replaced.
     QString loggedMalformed_;
 };

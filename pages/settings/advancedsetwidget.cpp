@@ -570,7 +570,7 @@ void AdvancedSetWidget::refreshMotorDependentControls() {
         return;
     }
     for (int page : {SwitchTab, ConfigurationTab}) {
-        if (QWidget* widget = tabStack_->widget(page)) {
+        if (QWidget* widget = tabStack()->widget(page)) {
             widget->setEnabled(stillOk);
         }
     }

@@ -73,23 +73,46 @@ BaseSetWidget::BaseSetWidget(std::int32_t firstID, std::int32_t secondID, const 
                              QWidget* parent)
     : BaseSecond(firstID, secondID, parent),
       mainLayout_(new QVBoxLayout(this)),
-      tabStack_(new QStackedWidget(this)),
-      tabRow_(new ButtonGroup_H(this)),
       title_(title),
       settingMain_(qobject_cast<SettingMain*>(MiddleWidgetBase::holderOf(parent))) {
     mainLayout_->setContentsMargins(0, 0, 0, 0);
     mainLayout_->setSpacing(5);
+}
+
+void BaseSetWidget::ensureTabs() {
+    if (tabStack_ != nullptr) {
+        return;
+    }
+    tabStack_ = new QStackedWidget(this);
+    tabRow_ = new ButtonGroup_H(this);
     tabStack_->setObjectName(QStringLiteral("backgroundFFF"));
     tabStack_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     tabRow_->getLayout()->setContentsMargins(20, 0, 20, 0);
     tabRow_->getLayout()->setSpacing(0);
     connect(tabRow_, &ButtonGroup::buttonGroup, this, &BaseSetWidget::showTab);
+    // Made by the build of a page on screen: shown now, as children made with the page would be,
+    // so that the tabs added to them next are on screen at once rather than from the event loop.
+    if (isVisible()) {
+        tabStack_->show();
+        tabRow_->show();
+    }
+}
+
+QStackedWidget* BaseSetWidget::tabStack() const {
+    const_cast<BaseSetWidget*>(this)->ensureTabs();
+    return tabStack_;
+}
+
+ButtonGroup_H* BaseSetWidget::tabRow() const {
+    const_cast<BaseSetWidget*>(this)->ensureTabs();
+    return tabRow_;
 }
 
 void BaseSetWidget::addPage(const QString& styleName, const QString& title, QWidget* page) {
     if (page == nullptr) {
         return;
     }
+    ensureTabs();
     const int before = tabCount();
     tabStack_->addWidget(page);
     if (!title.isEmpty() && settingMain_ != nullptr && before >= declaredTabs_) {
@@ -105,7 +128,7 @@ SettingMain* BaseSetWidget::settingMain() const {
 }
 
 int BaseSetWidget::tabCount() const {
-    return tabRow_->managedCount();
+    return tabRow_ != nullptr ? tabRow_->managedCount() : 0;
 }
 
 void BaseSetWidget::declareTabs(const QStringList& titles) {
@@ -119,7 +142,7 @@ void BaseSetWidget::declareTabs(const QStringList& titles) {
 
 void BaseSetWidget::selectTab(int index) {
     buildContents();
-    tabRow_->clickButton(index);
+    tabRow()->clickButton(index);
 }
 
 void BaseSetWidget::showTab(int index) {
@@ -136,6 +159,9 @@ void BaseSetWidget::showTab(int index) {
 }
 
 QString BaseSetWidget::currentTitle() {
+    if (tabRow_ == nullptr) {
+        return QString();
+    }
     BaseButton* current = tabRow_->managedAt(tabRow_->currentIndex());
     return current != nullptr ? current->getText() : QString();
 }
@@ -195,6 +221,7 @@ void BaseSetWidget::scrollTabsRight() {
 }
 
 void BaseSetWidget::initLayout() {
+    ensureTabs();
     auto* container = new QWidget(this);
     createTopBar(container);
     container->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
@@ -243,7 +270,7 @@ QLayout* BaseSetWidget::createTopBar(QWidget* container) {
 QWidget* BaseSetWidget::panelParent(QWidget* page) const {
     // A panel of this page becomes one of its tabs: built inside the tab stack, it is not moved
     // there later (a move styles every widget of the panel once more).
-    return page == this ? tabStack_ : page;
+    return page == this ? tabStack() : page;
 }
 
 QWidget* BaseSetWidget::createParaPanel(QWidget* page, QWidget* content, const QString& title, int flags,

@@ -61,8 +61,10 @@ public:
     QString title() const { return title_; }
     // Null when the page was not built under a SettingMain.
     SettingMain* settingMain() const;
-    QStackedWidget* tabStack() const { return tabStack_; }
-    ButtonGroup_H* tabRow() const { return tabRow_; }
+    // The tab stack and the tab row are made when first reached: by the page's build, or by code
+    // that reaches them before it. Neither builds the page's contents.
+    QStackedWidget* tabStack() const;
+    ButtonGroup_H* tabRow() const;
     int tabCount() const;
     // Null before the first show.
     ScrollAreaWidget* tabArea() const { return tabArea_; }
@@ -80,10 +82,13 @@ protected:
     virtual QLayout* createTopBar(QWidget* container);
 
     QVBoxLayout* mainLayout_;
-    QStackedWidget* tabStack_;
-    ButtonGroup_H* tabRow_;
+    // Null until first reached; code that may run before the build goes through tabStack() and
+    // tabRow().
+    QStackedWidget* tabStack_ = nullptr;
+    ButtonGroup_H* tabRow_ = nullptr;
 
 private:
+    void ensureTabs();
     // Asks before restoring; the action runs only on "affirm".
     static void askRestoreDefault(const PageAction& restore);
     static void writeRegister(const QString& name);

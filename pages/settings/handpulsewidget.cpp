@@ -125,7 +125,7 @@ QLayout* HandPulseWidget::createPulsePage(QWidget* tab) {
 }
 
 void HandPulseWidget::affirmChange() {
-    if (tabStack_->currentIndex() == PulseTab) {
+    if (tabStack()->currentIndex() == PulseTab) {
         if (configView_ != nullptr) {
             configView_->writePulseValues(configView_->shownValues());
             configView_->showStoredValues();
@@ -138,7 +138,7 @@ void HandPulseWidget::affirmChange() {
 }
 
 void HandPulseWidget::cancelChange() {
-    if (tabStack_->currentIndex() == PulseTab) {
+    if (tabStack()->currentIndex() == PulseTab) {
         if (configView_ != nullptr) {
             configView_->showStoredValues();
         }
@@ -163,7 +163,7 @@ void HandPulseWidget::askRestoreDefault() {
 }
 
 void HandPulseWidget::restoreDefault() {
-    if (tabStack_->currentIndex() == PulseTab) {
+    if (tabStack()->currentIndex() == PulseTab) {
         if (configView_ != nullptr) {
             configView_->reset();
         }

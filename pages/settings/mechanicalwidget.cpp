@@ -138,7 +138,7 @@ QLayout* MechanicalWidget::buildRedRatio(QWidget* tab) {
                                                qtr(QT_TRANSLATE_NOOP("QObject", "All Para")),
                                                QStringLiteral("rebooting"), coupling);
         connect(allPara, &QPushButton::clicked, this,
-                [this] { emit openAllParaWidget(tabStack_->currentIndex()); });
+                [this] { emit openAllParaWidget(tabStack()->currentIndex()); });
         coupling->headLayout()->addWidget(allPara);
         QGridLayout* cells = coupling->gridLayout();
         cells->addWidget(createCouplingNoteLabel(), cells->rowCount(), 0, 1,

@@ -1,6 +1,9 @@
 // The compile driver: rebuilds the open project's model from its folder, registers every name,
 // checks the structure, formats and checks every module and collects one error text.
 
+#include <QCborArray>
+#include <QCborMap>
+#include <QCborValue>
 #include <QVariantMap>
 #include <set>
 #include <utility>
@@ -476,11 +479,57 @@ VarInfo ProgramDataModel::makeVarRecord(const QString& name, const QString& type
     VarInfo info;
     info.type = type;
     info.name = name;
-    if (!name.isEmpty()) {
-        const QString baseName = name.section(QLatin1Char('['), 0, 0);
-        readVarAttributes(getVarValue(baseName, type).toMap(), info);
+    if (name.isEmpty()) {
+        return info;
     }
+    const auto entry = varTypeTable_.constFind(type);
+    const RobotParaBaseJson* json = entry != varTypeTable_.constEnd() ? varFile(entry->file) : nullptr;
+    if (json == nullptr) {
+        return info;
+    }
+    const QString baseName = name.section(QLatin1Char('['), 0, 0);
+    if (baseName.isEmpty()) {
+        return info;
+    }
+    // Only the three keys are taken from the entry: the rest of it is never converted.
+    const QJsonObject object = json->root().value(type).toObject().value(baseName).toObject();
+    readVarAttributes(QCborMap::fromJsonObject(object), info);
     return info;
+}
+
+void ProgramDataModel::readVarAttributes(const QCborMap& entry, VarInfo& info) {
+    info.attribute = 0;
+    info.dims.clear();
+    info.value = QVariant();
+    const QCborValue attribute = entry.value(QLatin1String("Attribute"));
+    if (attribute.isArray()) {
+        const QCborArray list = attribute.toArray();
+        if (!list.isEmpty()) {
+            info.attribute = list.first().toVariant().toInt();
+        }
+    }
+    const QCborValue dims = entry.value(QLatin1String("Dim"));
+    if (dims.isArray()) {
+        const QCborArray list = dims.toArray();
+        info.dims.reserve(static_cast<int>(list.size()));
+        bool texts = true;
+        for (const QCborValue& dim : list) {
+            if (!dim.isString()) {
+                texts = false;
+                break;
+            }
+            info.dims << dim.toString();
+        }
+        if (!texts) {
+            info.dims = dims.toVariant().toStringList();
+        }
+    } else if (!dims.isUndefined()) {
+        info.dims = dims.toVariant().toStringList();
+    }
+    const QCborValue value = entry.value(QLatin1String("Value"));
+    if (!value.isUndefined()) {
+        info.value = value.toVariant();
+    }
 }
 
 void ProgramDataModel::readVarAttributes(const QVariantMap& entry, VarInfo& info) {

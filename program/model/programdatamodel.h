@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCborMap>
 #include <QJsonObject>
 #include <QList>
 #include <QMap>
@@ -110,6 +111,9 @@ public:
     // Keeps the DI and DO variables of the controller's extended I/O modules in step with the list:
     // every point gets its variable; those of points gone are deleted while the link runs.
     void changeExtendedIO(const QList<ExternIOData>& modules);
+    // A module point's whole name: the letter, a module of one to three digits, "_" and an octal
+    // point of one to three digits (one line end may follow, as a "$" of a pattern allows).
+    static bool isModulePointName(const QString& name, QChar letter);
     // Signal numbers of SignalGi (inputs, kind 0) and SignalGo (outputs, kind 1) values:
     // module * 10000 + the point's octal digits read as decimal; 0 stands for "<EXP>".
     static bool numberToExtIOName(quint16 kind, quint32 number, QString& text);
@@ -448,6 +452,9 @@ public:
     // The variable's record as a compile reads it from its type's file.
     VarInfo makeVarRecord(const QString& name, const QString& type);
     static void readVarAttributes(const QVariantMap& entry, VarInfo& info);
+    // The same from the entry as the file holds it; what it leaves in `info` is what the form above
+    // leaves for the entry's map.
+    static void readVarAttributes(const QCborMap& entry, VarInfo& info);
 
     // The variable types an assignment target may have.
     QStringList expressionTypes() const { return expressionTypes_; }

@@ -1,7 +1,6 @@
 // The extended I/O modules' variables and the signal numbers of SignalGi and SignalGo values.
 
 #include <QPair>
-#include <QRegularExpression>
 #include <QSet>
 #include <QVector>
 #include <limits>
@@ -16,10 +15,6 @@ constexpr quint32 kModuleFactor = 10000;
 const QString kExpMark = QStringLiteral("<EXP>");
 const QString kDIType = QStringLiteral("DI");
 const QString kDOType = QStringLiteral("DO");
-// Whole names of module points only (module and octal point of at most three digits each): an
-// operator's "Xin_1" is no module's point and must survive a module change.
-const QRegularExpression kExtDIName(QStringLiteral("^X[0-9]{1,3}_[0-7]{1,3}$"));
-const QRegularExpression kExtDOName(QStringLiteral("^Y[0-9]{1,3}_[0-7]{1,3}$"));
 
 // "X2_11" for input 9 of module 2: the point in octal digits.
 QString extIOName(QChar letter, int module, int point) {
@@ -43,7 +38,33 @@ bool isDecimal(const QString& text) {
     return true;
 }
 
+// The end of the run of at most three characters from `first` to `last` that starts at `at`;
+// `at` itself where none starts there.
+int runEnd(const QString& text, int at, int end, QChar first, QChar last) {
+    int i = at;
+    while (i < end && i - at < 3 && text.at(i) >= first && text.at(i) <= last) {
+        ++i;
+    }
+    return i;
+}
+
 }  // namespace
+
+bool ProgramDataModel::isModulePointName(const QString& name, QChar letter) {
+    int end = name.size();
+    if (end > 0 && name.at(end - 1) == QLatin1Char('\n')) {
+        --end;
+    }
+    if (end < 4 || name.at(0) != letter) {
+        return false;
+    }
+    const int module = runEnd(name, 1, end, QLatin1Char('0'), QLatin1Char('9'));
+    if (module == 1 || module >= end || name.at(module) != QLatin1Char('_')) {
+        return false;
+    }
+    const int point = runEnd(name, module + 1, end, QLatin1Char('0'), QLatin1Char('7'));
+    return point > module + 1 && point == end;
+}
 
 void ProgramDataModel::changeExtendedIO(const QList<ExternIOData>& modules) {
     registerExtendedIONames();
@@ -62,8 +83,10 @@ void ProgramDataModel::changeExtendedIO(const QList<ExternIOData>& modules) {
         if (expected.contains(it.key())) {
             continue;
         }
-        if ((it.value() == kDIType && kExtDIName.match(it.key()).hasMatch()) ||
-            (it.value() == kDOType && kExtDOName.match(it.key()).hasMatch())) {
+        // Whole names of module points only: an operator's "Xin_1" is no module's point and must
+        // survive a module change.
+        if ((it.value() == kDIType && isModulePointName(it.key(), QLatin1Char('X'))) ||
+            (it.value() == kDOType && isModulePointName(it.key(), QLatin1Char('Y')))) {
             stale.append({it.value(), it.key()});
         }
     }

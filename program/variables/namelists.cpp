@@ -12,13 +12,19 @@
 #include "program/project/functioncode.h"
 
 namespace {
-const QCollator& naturalCollator() {
-    // The "C" locale collates by code point and ignores the numeric mode (project10 would come
-    // before project2): a process started without a language setting sorts as in English.
+// The default locale as the collator takes it.
+QLocale collationLocale() {
     QLocale locale;  // the default locale
     if (locale.language() == QLocale::C) {
         locale = QLocale(QLocale::English, QLocale::UnitedStates);
     }
+    return locale;
+}
+
+const QCollator& naturalCollator() {
+    // The "C" locale collates by code point and ignores the numeric mode (project10 would come
+    // before project2): a process started without a language setting sorts as in English.
+    const QLocale locale = collationLocale();
     // Opening a collator costs more than sorting a short list: one per thread is kept for as
     // long as the default locale stays the same.
     thread_local QLocale cachedLocale(QLocale::C);
@@ -34,6 +40,92 @@ const QCollator& naturalCollator() {
     return cached;
 }
 
+// The locales whose collation of plain names (below) is the code's own: letters after digits after
+// "_", letters without case, runs of digits by their values.
+bool collatesPlainNames(const QLocale& locale) {
+    const QString name = locale.name();
+    return name == QLatin1String("en_US") || name == QLatin1String("zh_CN");
+}
+
+// ASCII letters, digits and "_", with no run of more than nine digits.
+bool isPlainName(const QString& text) {
+    int digits = 0;
+    for (const QChar c : text) {
+        const ushort u = c.unicode();
+        if (u >= '0' && u <= '9') {
+            if (++digits > 9) {
+                return false;
+            }
+            continue;
+        }
+        digits = 0;
+        if (u != '_' && !(u >= 'a' && u <= 'z') && !(u >= 'A' && u <= 'Z')) {
+            return false;
+        }
+    }
+    return true;
+}
+
+int plainClass(ushort u) {
+    return u == '_' ? 0 : (u >= '0' && u <= '9' ? 1 : 2);
+}
+
+// Two plain names compared as the numeric, case-blind collator of those locales compares them.
+int comparePlainNames(const QString& a, const QString& b) {
+    int i = 0;
+    int j = 0;
+    while (i < a.size() && j < b.size()) {
+        const ushort ca = a.at(i).unicode();
+        const ushort cb = b.at(j).unicode();
+        const int classA = plainClass(ca);
+        const int classB = plainClass(cb);
+        if (classA != classB) {
+            return classA < classB ? -1 : 1;
+        }
+        if (classA == 0) {
+            ++i;
+            ++j;
+        } else if (classA == 2) {
+            const ushort la = ca | 0x20;
+            const ushort lb = cb | 0x20;
+            if (la != lb) {
+                return la < lb ? -1 : 1;
+            }
+            ++i;
+            ++j;
+        } else {
+            // A run of digits counts by its value: leading zeros do not count.
+            int endA = i;
+            while (endA < a.size() && plainClass(a.at(endA).unicode()) == 1) {
+                ++endA;
+            }
+            int endB = j;
+            while (endB < b.size() && plainClass(b.at(endB).unicode()) == 1) {
+                ++endB;
+            }
+            while (i < endA && a.at(i) == QLatin1Char('0')) {
+                ++i;
+            }
+            while (j < endB && b.at(j) == QLatin1Char('0')) {
+                ++j;
+            }
+            if (endA - i != endB - j) {
+                return endA - i < endB - j ? -1 : 1;
+            }
+            for (; i < endA; ++i, ++j) {
+                if (a.at(i) != b.at(j)) {
+                    return a.at(i) < b.at(j) ? -1 : 1;
+                }
+            }
+            j = endB;
+        }
+    }
+    if (i < a.size()) {
+        return 1;
+    }
+    return j < b.size() ? -1 : 0;
+}
+
 bool startsIoList(const QString& first) {
     return first == QLatin1String("X0") || first == QLatin1String("Y0");
 }
@@ -43,8 +135,25 @@ bool isExtendedIoName(const QString& name) {
 }
 
 template <typename Item, typename Key>
+bool sortPlainNames(QList<Item>& items, Key key, bool ascending) {
+    for (const Item& item : items) {
+        if (!isPlainName(key(item))) {
+            return false;
+        }
+    }
+    if (!collatesPlainNames(collationLocale())) {
+        return false;
+    }
+    // Opening the collator costs more than sorting many plain names without it.
+    std::stable_sort(items.begin(), items.end(), [&](const Item& a, const Item& b) {
+        return ascending ? comparePlainNames(key(a), key(b)) < 0 : comparePlainNames(key(b), key(a)) < 0;
+    });
+    return true;
+}
+
+template <typename Item, typename Key>
 void naturalSort(QList<Item>& items, Key key, bool ascending) {
-    if (items.size() > 1) {
+    if (items.size() > 1 && !sortPlainNames(items, key, ascending)) {
         // Each text's collation key is made once; comparing two keys orders them as comparing
         // the two texts with the collator does, at a fraction of its cost.
         const QCollator& collator = naturalCollator();

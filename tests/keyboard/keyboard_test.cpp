@@ -295,6 +295,7 @@ TEST(Keyboards, PeriodIntoPlainTextEditor) {
     window.layout()->addWidget(plain);
     kbtest::activate(&window);
     Murak::NumberKeyboard keypad(nullptr, 190, 190);
+    keypad.buildKeys();
     plain->setFocus();
     kbtest::SignalLog log(&keypad);
     tap(keyByText(&keypad, "."));

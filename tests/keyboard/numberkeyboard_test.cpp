@@ -26,6 +26,7 @@ protected:
 };
 
 TEST_F(Keypad, FourColumnsWithStylesAndStretches) {
+    ASSERT_TRUE(keypad_.buildKeys());
     EXPECT_EQ(keypad_.size(), QSize(190, 190));
     auto* row = qobject_cast<QHBoxLayout*>(keypad_.layout());
     ASSERT_NE(row, nullptr);
@@ -64,6 +65,26 @@ TEST_F(Keypad, FourColumnsWithStylesAndStretches) {
             EXPECT_EQ(key->autoRepeat(), expected.code != Qt::Key_Enter) << c << "/" << k;
         }
     }
+}
+
+// Start-up makes the keypad, not its keys: they come with its first show, all of them shown, the
+// size kept.
+TEST_F(Keypad, TheKeysAreMadeOnTheFirstShow) {
+    EXPECT_FALSE(keypad_.keysBuilt());
+    EXPECT_EQ(keypad_.layout(), nullptr);
+    EXPECT_TRUE(keypad_.findChildren<KeyButton*>().isEmpty());
+    edit(edit_);
+    EXPECT_TRUE(keypad_.keysBuilt());
+    const QList<KeyButton*> keys = keypad_.findChildren<KeyButton*>();
+    EXPECT_EQ(keys.size(), 15);
+    for (KeyButton* key : keys) {
+        EXPECT_TRUE(key->isVisible()) << key->current().key;
+        EXPECT_FALSE(key->geometry().isEmpty()) << key->current().key;
+    }
+    EXPECT_EQ(keypad_.size(), QSize(190, 190));
+    keypad_.hide();
+    EXPECT_FALSE(keypad_.buildKeys()) << "made once";
+    EXPECT_EQ(keypad_.findChildren<KeyButton*>().size(), 15);
 }
 
 TEST_F(Keypad, SignToggleOnTheFocusedLineEdit) {

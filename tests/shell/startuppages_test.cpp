@@ -3,6 +3,7 @@
 // its column of page names; opening a first-level page shows its first page built, and only that
 // one, with its column.
 #include <QCoreApplication>
+#include <QListWidget>
 #include <QStackedWidget>
 #include <functional>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "widgets/basesecond.h"
 #include "widgets/buttongroup.h"
 #include "widgets/buttons/basebutton.h"
+#include "widgets/messagewidget.h"
 #include "widgets/middlewidgetbase.h"
 #include "windowfixture.h"
 
@@ -29,6 +31,7 @@ const std::vector<LazyFixedPage>& lazyFixedPages() {
     static const std::vector<LazyFixedPage> pages = {
         {"control panel", [](MainWindow* w) { return w->controlPanel()->isBuilt(); }},
         {"event log", [](MainWindow* w) { return w->eventLogPage()->listPage() != nullptr; }},
+        {"message panel", [](MainWindow* w) { return w->messagePage()->isBuilt(); }},
     };
     return pages;
 }
@@ -110,6 +113,9 @@ TEST_F(StartupPagesTest, AnOpenedPageShowsItsFirstPageBuiltAndOnlyThat) {
     window_->setMiddleWidget(window_->controlPanel());
     EXPECT_TRUE(window_->controlPanel()->isBuilt());
     EXPECT_TRUE(window_->controlPanel()->isVisible());
+    window_->setMiddleWidget(window_->messagePage());
+    EXPECT_TRUE(window_->messagePage()->isBuilt());
+    EXPECT_TRUE(window_->messagePage()->list()->isVisible());
 }
 
 }  // namespace

@@ -202,7 +202,7 @@ TEST_F(MessageWidgetTest, LongTextsWrap) {
 }
 
 TEST_F(MessageWidgetTest, TitleCloseAsksToClose) {
-    EXPECT_FALSE(panel_->initWidget()) << "the constructor built it";
+    EXPECT_FALSE(panel_->initWidget()) << "the first show built it";
     QSignalSpy closed(panel_, QOverload<bool>::of(&MessageWidget::messWidgetclose));
     auto* bar = panel_->findChild<QWidget*>("CloseLabel");
     ASSERT_NE(bar, nullptr);
@@ -211,6 +211,50 @@ TEST_F(MessageWidgetTest, TitleCloseAsksToClose) {
     QTest::mouseClick(button, Qt::LeftButton);
     ASSERT_EQ(closed.count(), 1);
     EXPECT_FALSE(closed.at(0).at(0).toBool());
+}
+
+// A panel is built on its first show or when code reaches its contents; what the controller sent
+// before is acknowledged at once and shown with the contents, at most kMaxBubbles of it, the hide
+// switch's state and an open question's answers kept.
+TEST_F(MessageWidgetTest, WhatArrivesBeforeTheBuildIsKeptForIt) {
+    for (const bool byShow : {true, false}) {
+        SCOPED_TRACE(byShow ? "built by the show" : "built by an accessor");
+        MessageWidget early(window());
+        early.hide();
+        EXPECT_FALSE(early.isBuilt());
+        EXPECT_TRUE(early.findChildren<QWidget*>().isEmpty()) << "nothing made at construction";
+        ASSERT_TRUE(sim_->postMessage(1, 1, "Hello"));
+        early.readMessage();
+        EXPECT_FALSE(sim_->messageWaiting()) << "acknowledged before the build";
+        for (int i = 1; i <= MessageWidget::kMaxBubbles; ++i) {
+            early.addMessage("T1", QString("_m%1").arg(i), 1);
+        }
+        early.ShowHideItem(0, "1");
+        ASSERT_TRUE(sim_->postMessage(1, 2, "Go on?\0Yes\0No\0"s));
+        early.readMessage();
+        EXPECT_FALSE(early.isBuilt());
+        if (byShow) {
+            early.show();
+            EXPECT_TRUE(early.isBuilt());
+            EXPECT_TRUE(early.list()->isVisible());
+        }
+        QListWidget* list = early.list();
+        ASSERT_EQ(list->count(), MessageWidget::kMaxBubbles);
+        EXPECT_EQ(early.managedCount(), MessageWidget::kMaxBubbles);
+        auto text = [list](int row) {
+            return qobject_cast<ChatMessage*>(list->itemWidget(list->item(row)))->text();
+        };
+        EXPECT_EQ(text(0), "_m2") << "the oldest beyond the limit dropped";
+        EXPECT_EQ(text(MessageWidget::kMaxBubbles - 1), "_Go on?");
+        EXPECT_TRUE(list->item(0)->isHidden()) << "the hide switch's state applies";
+        EXPECT_EQ(list->currentRow(), MessageWidget::kMaxBubbles - 1);
+        if (!byShow) {
+            EXPECT_FALSE(early.answerButton(0)->isHidden());
+            EXPECT_FALSE(early.answerButton(1)->isHidden());
+            EXPECT_TRUE(early.answerButton(2)->isHidden());
+            EXPECT_EQ(early.answerButton(1)->labelText(), "No");
+        }
+    }
 }
 
 }  // namespace

@@ -76,6 +76,28 @@ TEST_F(SettingsBaseTest, TabCountsChooseTheTabRowAndItsScrollButtons) {
     }
 }
 
+// A page made at start-up and never opened has no tab stack or tab row yet; the first show (or
+// the first tab added) makes them, once.
+TEST_F(SettingsBaseTest, TheTabStackAndRowComeWithTheFirstShow) {
+    auto* page = new BaseSetWidget(2, 90, QStringLiteral("Page"), window());
+    EXPECT_TRUE(page->findChildren<QStackedWidget*>().isEmpty());
+    EXPECT_TRUE(page->findChildren<ButtonGroup_H*>().isEmpty());
+    EXPECT_EQ(page->tabCount(), 0);
+    EXPECT_EQ(page->currentTitle(), "");
+    page->updateEnabled();
+    EXPECT_TRUE(page->findChildren<QStackedWidget*>().isEmpty()) << "the enable rule makes nothing";
+    page->resize(700, 300);
+    page->show();
+    const QList<QStackedWidget*> stacks = page->findChildren<QStackedWidget*>();
+    ASSERT_EQ(stacks.size(), 1);
+    EXPECT_EQ(stacks.first(), page->tabStack());
+    EXPECT_EQ(stacks.first()->objectName(), "backgroundFFF");
+    QStackedWidget* stack = stacks.first();
+    EXPECT_TRUE(waitFor([stack] { return stack->isVisible(); }));
+    EXPECT_EQ(page->findChildren<ButtonGroup_H*>().size(), 1);
+    delete page;
+}
+
 TEST_F(SettingsBaseTest, ATabSwitchScrollsTheRowAndTheButtonsStepIt) {
     BaseSetWidget* page = pageWithTabs(4, QStringLiteral("A rather long tab title "));
     page->addPage(QStringLiteral("Panel"), QStringLiteral("never"), nullptr);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
 #include <QSignalSpy>
 
 #include "iofixture.h"
@@ -26,6 +27,30 @@ TEST(SignalNumbers, NumbersToNames) {
         EXPECT_EQ(ProgramDataModel::numberToExtIOName(c.kind, c.number, text), c.converted) << c.number;
         EXPECT_EQ(text, QString(c.text)) << c.number;
     }
+}
+
+// Which names count as module points decides which variables a module change deletes: exactly
+// the names of the pattern ^X[0-9]{1,3}_[0-7]{1,3}$ (and its Y form).
+TEST(SignalNumbers, ModulePointNamesAreTheNamesOfThePattern) {
+    const QRegularExpression inputs(QStringLiteral("^X[0-9]{1,3}_[0-7]{1,3}$"));
+    const QRegularExpression outputs(QStringLiteral("^Y[0-9]{1,3}_[0-7]{1,3}$"));
+    const char* const names[] = {
+        "X1_0",  "X1_7",   "X1_8",   "X0_0",  "X999_777",  "X1000_1",  "X1_1000", "X12_34",   "X_1",
+        "X1_",   "X1",     "X",      "",      "Xin_1",     "Xa_1",     "X1_1a",   "x1_1",     "Y1_1",
+        "X1__1", "X1_1_1", " X1_1",  "X1_1 ", "X1_1\n",    "X1_1\n\n", "X1_1\r",  "X1_1\r\n", "X1_\n",
+        "X\n",   "\n",     "X1\n_1", "XX1_1", "X123_4567", "X00_00",   "X9_9",    "X7_70",    "X٣_1",
+    };
+    for (const char* raw : names) {
+        const QString name = QString::fromUtf8(raw);
+        EXPECT_EQ(ProgramDataModel::isModulePointName(name, QLatin1Char('X')), inputs.match(name).hasMatch())
+            << raw;
+        const QString output = name.isEmpty() ? name : QLatin1Char('Y') + name.mid(1);
+        EXPECT_EQ(ProgramDataModel::isModulePointName(output, QLatin1Char('Y')),
+                  outputs.match(output).hasMatch())
+            << raw;
+    }
+    EXPECT_TRUE(ProgramDataModel::isModulePointName(QStringLiteral("X12_17"), QLatin1Char('X')));
+    EXPECT_FALSE(ProgramDataModel::isModulePointName(QStringLiteral("X12_17"), QLatin1Char('Y')));
 }
 
 TEST(SignalNumbers, NamesToNumbers) {

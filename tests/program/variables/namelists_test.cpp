@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QCollator>
+#include <QLocale>
+#include <algorithm>
+#include <random>
+
 #include "program/project/functioncode.h"
 #include "varfixture.h"
 
@@ -85,6 +90,67 @@ TEST_F(NameListsTest, LabelsOfARoutineInNaturalOrder) {
     EXPECT_TRUE(model_->getLabelNames("Ml1").isEmpty());
     EXPECT_TRUE(model_->getLabelNames("none").isEmpty());
     tree->clearComponents();
+}
+
+// Names of letters, digits and "_" are sorted without opening a collator: in the pendant's two
+// languages (and without a language) every list comes out as the collator orders it, ties (case,
+// leading zeros) kept in the order they came.
+TEST(NaturalOrder, PlainNamesComeOutAsTheCollatorOrdersThem) {
+    const QString alphabet = QStringLiteral("aAbZz09_1");
+    QStringList names;
+    for (int length = 1; length <= 3; ++length) {
+        QVector<int> digits(length, 0);
+        for (;;) {
+            QString name;
+            for (int d : digits) {
+                name += alphabet.at(d);
+            }
+            names << name;
+            int k = length - 1;
+            while (k >= 0 && ++digits[k] == alphabet.size()) {
+                digits[k--] = 0;
+            }
+            if (k < 0) {
+                break;
+            }
+        }
+    }
+    names << QStringLiteral("Tool10") << QStringLiteral("Tool9") << QStringLiteral("tool009")
+          << QStringLiteral("V1000") << QStringLiteral("v999") << QStringLiteral("x123456789")
+          << QStringLiteral("x012345678") << QStringLiteral("X1_10") << QStringLiteral("X1_9")
+          << QStringLiteral("Y10") << QStringLiteral("a0b0") << QStringLiteral("a00b") << QStringLiteral("_")
+          << QStringLiteral("__a") << QStringLiteral("0") << QStringLiteral("000");
+    // A fixed shuffle, so that the ties meet in no particular order.
+    std::mt19937 random(48);
+    std::shuffle(names.begin(), names.end(), random);
+
+    // With one name that is not plain the collator sorts the whole list.
+    QStringList mixed = names;
+    mixed << QStringLiteral("x0123456789") << QString::fromUtf8("Ärger") << QStringLiteral("a-b");
+
+    const QLocale before;
+    for (const QLocale& locale : {QLocale(QLocale::Chinese, QLocale::China),
+                                  QLocale(QLocale::English, QLocale::UnitedStates), QLocale::c()}) {
+        QLocale::setDefault(locale);
+        QCollator collator(locale.language() == QLocale::C ? QLocale(QLocale::English, QLocale::UnitedStates)
+                                                           : locale);
+        collator.setNumericMode(true);
+        collator.setCaseSensitivity(Qt::CaseInsensitive);
+        collator.setIgnorePunctuation(false);
+        for (const bool ascending : {true, false}) {
+            for (const QStringList& list : {names, mixed}) {
+                QStringList expected = list;
+                std::stable_sort(expected.begin(), expected.end(), [&](const QString& a, const QString& b) {
+                    return ascending ? collator.compare(a, b) < 0 : collator.compare(b, a) < 0;
+                });
+                QStringList sorted = list;
+                ProgramDataModel::sortNameList(sorted, ascending);
+                EXPECT_EQ(sorted, expected)
+                    << locale.name().toStdString() << " ascending=" << ascending << " names=" << list.size();
+            }
+        }
+    }
+    QLocale::setDefault(before);
 }
 
 }  // namespace

@@ -88,4 +88,56 @@ TEST_F(VarFilesTest, TypeTableAndDefaultInitialValues) {
     EXPECT_EQ(model_->typeDefaultInitValue("NoType").toList(), QVariantList());
 }
 
+// A compile reads each variable's record straight from its file; whatever shape an entry has in a
+// hand-edited file, the record is the one its converted map gives.
+TEST_F(VarFilesTest, VariableRecordsAreTheOnesTheirEntriesGive) {
+    QDir().mkpath(root() + "/project1");
+    QFile data(root() + "/project1/Data.json");
+    ASSERT_TRUE(data.open(QIODevice::WriteOnly));
+    data.write(R"({"Int": {
+        "plain": {"Attribute": ["1"], "Dim": ["2", "0", "0"], "Value": [["5"], ["6"]]},
+        "numbers": {"Attribute": [2.7, 1], "Dim": [3, 0.5, true], "Value": [[1, 2.5, false, null]]},
+        "texts": {"Attribute": "1", "Dim": "3", "Value": "7"},
+        "shapes": {"Attribute": {"a": 1}, "Dim": [["1"], {"b": 2}, null, "4"], "Value": {"c": [1]}},
+        "emptyLists": {"Attribute": [], "Dim": [], "Value": []},
+        "nulls": {"Attribute": null, "Dim": null, "Value": null},
+        "partial": {"Value": [["9"]], "other": [1, 2, 3]},
+        "caseOnly": {"attribute": ["4"], "dim": ["1"], "value": [["1"]]},
+        "textAttribute": {"Attribute": [" 3", "x"], "Dim": ["0", "0", "0"]},
+        "notAnObject": [1, 2],
+        "": {"Attribute": ["5"]}
+    }, "Bool": "", "Points": {"P": {"Attribute": ["1"], "Dim": ["0", "0", "0"], "Value": [["1", "2"]]}}})");
+    data.close();
+    ASSERT_TRUE(model_->loadVarFiles());
+
+    const struct {
+        const char* name;
+        const char* type;
+    } cases[] = {{"plain", "Int"},       {"numbers", "Int"},    {"texts", "Int"},
+                 {"shapes", "Int"},      {"emptyLists", "Int"}, {"nulls", "Int"},
+                 {"partial", "Int"},     {"caseOnly", "Int"},   {"textAttribute", "Int"},
+                 {"notAnObject", "Int"}, {"plain[2]", "Int"},   {"[1]", "Int"},
+                 {"missing", "Int"},     {"plain", "Bool"},     {"plain", "NoType"},
+                 {"P", "Points"},        {"X6", "DI"}};
+    for (const auto& c : cases) {
+        const QString name = QString::fromLatin1(c.name);
+        const QString type = QString::fromLatin1(c.type);
+        VarInfo expected;
+        ProgramDataModel::readVarAttributes(
+            model_->getVarValue(name.section(QLatin1Char('['), 0, 0), type).toMap(), expected);
+        const VarInfo record = model_->makeVarRecord(name, type);
+        EXPECT_EQ(record.name, name);
+        EXPECT_EQ(record.type, type);
+        EXPECT_EQ(record.attribute, expected.attribute) << c.name;
+        EXPECT_EQ(record.dims, expected.dims) << c.name;
+        EXPECT_EQ(record.value, expected.value) << c.name;
+        EXPECT_EQ(record.value.userType(), expected.value.userType()) << c.name;
+    }
+    // The table compares more than defaults: these read what their entries hold.
+    EXPECT_EQ(model_->makeVarRecord("numbers", "Int").attribute, 3);  // 2.7 rounded
+    EXPECT_EQ(model_->makeVarRecord("texts", "Int").dims, QStringList{"3"});
+    EXPECT_EQ(model_->makeVarRecord("plain", "Int").dims, (QStringList{"2", "0", "0"}));
+    EXPECT_EQ(model_->makeVarRecord("X6", "DI").value.toList().size(), 1);
+}
+
 }  // namespace
