@@ -12,6 +12,23 @@ const char* textOf(RunTexts texts, std::size_t i) {
     return texts.size() == 1 ? *texts.begin() : texts.begin()[i];
 }
 
+// One Latin-1 field of the rows of a run: a text that holds for every row is made once.
+class LatinField {
+public:
+    explicit LatinField(RunTexts texts) : texts_(texts) {
+        if (texts.size() <= 1) {
+            shared_ = QString::fromLatin1(textOf(texts, 0));
+        }
+    }
+    QString at(std::size_t i) const {
+        return texts_.size() <= 1 ? shared_ : QString::fromLatin1(texts_.begin()[i]);
+    }
+
+private:
+    RunTexts texts_;
+    QString shared_;
+};
+
 }  // namespace
 
 std::vector<RobotPara> expandParamRuns(const ParamRun* runs, std::size_t count) {
@@ -30,18 +47,24 @@ std::vector<RobotPara> expandParamRuns(const ParamRun* runs, std::size_t count) 
         }
         const QString group = once(run.group);
         const QString key = QString::fromLatin1(run.key);
+        const LatinField types(run.types);
+        const LatinField defaults(run.defaults);
+        const LatinField mins(run.mins);
+        const LatinField maxes(run.maxes);
+        const QString name = run.names.size() <= 1 ? once(textOf(run.names, 0)) : QString();
+        const QString unit = run.units.size() <= 1 ? once(textOf(run.units, 0)) : QString();
         const std::size_t n = static_cast<std::size_t>(run.last - run.first + 1);
         for (std::size_t i = 0; i < n; ++i) {
             RobotPara row;
             row.id = static_cast<qint16>(run.first + static_cast<int>(i));
             row.group = group;
-            row.name = once(textOf(run.names, i));
-            row.unit = once(textOf(run.units, i));
-            row.type = QString::fromLatin1(textOf(run.types, i));
-            row.defaultValue = QString::fromLatin1(textOf(run.defaults, i));
+            row.name = run.names.size() <= 1 ? name : once(textOf(run.names, i));
+            row.unit = run.units.size() <= 1 ? unit : once(textOf(run.units, i));
+            row.type = types.at(i);
+            row.defaultValue = defaults.at(i);
             row.options = options;
-            row.minValue = QString::fromLatin1(textOf(run.mins, i));
-            row.maxValue = QString::fromLatin1(textOf(run.maxes, i));
+            row.minValue = mins.at(i);
+            row.maxValue = maxes.at(i);
             row.widgetType = static_cast<qint16>(run.widgetType);
             row.key = key;
             row.isArray = run.firstIndex != kScalar;

@@ -2,17 +2,23 @@
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <cstring>
 
 #include "app/core/globalconfig.h"
 #include "app/core/log.h"
 #include "catalog/orders/operandtyping.h"
 #include "catalog/orders/ordertable.h"
+#include "catalog/translationmemo.h"
 
 namespace {
 const QStringList kCollectionKey = {QStringLiteral("code"), QStringLiteral("collectionOrder")};
 
-// A catalogue text: its pieces joined, each translated unless marked to stand as written.
-QString composedText(const char* source) {
+// A catalogue text: its pieces joined, each translated unless marked to stand as written. A text
+// of one piece (most of them) is translated once per build however many rows share it.
+QString composedText(const char* source, TranslationMemo& once) {
+    if (std::strchr(source, '|') == nullptr) {
+        return source[0] == '!' ? QString::fromLatin1(source + 1) : once(source);
+    }
     QString text;
     for (const QString& piece : QString::fromLatin1(source).split(QLatin1Char('|'))) {
         text += piece.startsWith(QLatin1Char('!')) ? piece.mid(1)
@@ -57,15 +63,16 @@ void OrderModel::buildOrders() {
     ++buildCount_;
     orderGroups_.clear();
     orderParameters_.clear();
+    TranslationMemo once;
     for (const char* title : ordertable::kGroupTitles) {
-        orderGroups_.append(OrderGroup{composedText(title), {}});
+        orderGroups_.append(OrderGroup{composedText(title, once), {}});
     }
     for (const ordertable::OrderRow& row : ordertable::kOrders) {
         orderGroups_[row.group].orders << QString::fromLatin1(row.name);
         QStringList labels;
         for (const char* label : row.labels) {
             if (label != nullptr) {
-                labels << composedText(label);
+                labels << composedText(label, once);
             }
         }
         orderParameters_.insert(QString::fromLatin1(row.name), labels);

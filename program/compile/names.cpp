@@ -1,5 +1,7 @@
 // ProgramDataModel: the one name space of the program and the routines and labels of the code tree.
 
+#include <algorithm>
+
 #include "app/core/globalconfig.h"
 #include "app/core/log.h"
 #include "program/model/programdatamodel.h"
@@ -23,7 +25,12 @@ int ProgramDataModel::checkName(const QString& name, const bool& mainTest) {
     if (!extractIdentifier(name, identifier)) {
         return ResultCode::NameNotIdentifier;
     }
-    if (globalNames_.contains(name) || isCodeTreeName(name) || allSystemVarNames().contains(name)) {
+    // Each set of system names is asked as it is: no list of them all is made per name.
+    const auto isSystemName = [this, &name] {
+        return std::any_of(systemVarNames_.cbegin(), systemVarNames_.cend(),
+                           [&](const QSet<QString>& names) { return names.contains(name); });
+    };
+    if (globalNames_.contains(name) || isCodeTreeName(name) || isSystemName()) {
         return ResultCode::NameTaken;
     }
     return ResultCode::Success;
