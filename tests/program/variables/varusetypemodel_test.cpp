@@ -107,7 +107,10 @@ TEST_F(VarUseTypeModelTest, TheUsedTypesAnnounceOnlyRealChanges) {
 }
 
 TEST(SystemVarNames, ReservedNamesPerType) {
-    ProgramDataModel* model = ProgramDataModel::getInstance();
+    // A model of its own: the names added here must not stay in the shared one for later tests,
+    // nor for this test when it runs again.
+    ProgramDataModel own;
+    ProgramDataModel* model = &own;
     model->initVarTypeTable();
     EXPECT_EQ(model->findSystemVarType("Here", {}), QStringLiteral("Points"));
     EXPECT_TRUE(model->findSystemVarType("Here", {"Int"}).isEmpty());
