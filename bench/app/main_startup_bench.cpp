@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <utility>
 
 #include <benchmark/benchmark.h>
 
@@ -16,9 +17,13 @@ QTemporaryDir& programFolder() {
     static QTemporaryDir dir;
     static bool ready = false;
     if (!ready) {
-        QFile::copy(TOLVANE_EXE, dir.filePath("Tolvane"));
-        QFile::setPermissions(dir.filePath("Tolvane"),
-                              QFile::permissions(dir.filePath("Tolvane")) | QFileDevice::ExeOwner);
+        // The start-up floor reads the translation from beside itself, as the pendant does.
+        for (const auto& [from, name] :
+             {std::pair{TOLVANE_EXE, "Tolvane"}, std::pair{TOLVANE_START_FLOOR, "start_floor"}}) {
+            QFile::copy(from, dir.filePath(name));
+            QFile::setPermissions(dir.filePath(name),
+                                  QFile::permissions(dir.filePath(name)) | QFileDevice::ExeOwner);
+        }
         for (const char* qm : {"Tolvane_zh_CN.qm", "Tolvane_en_tr.qm"}) {
             QFile::copy(QString(TOLVANE_PROGRAM_DIR) + "/" + qm, dir.filePath(qm));
         }
@@ -117,6 +122,17 @@ void BM_BareWindow(benchmark::State& state) {
     bareMeans().peakKb = state.counters["peak_kb"];
 }
 BENCHMARK(BM_BareWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(kRuns);
+
+// What the start-up sequence cannot leave out (translation, font, splash with its steps, style
+// sheet), on a bare window: the part of the pendant's start-up that no page or model causes.
+void BM_StartFloor(benchmark::State& state) {
+    measure(state, programFolder().filePath("start_floor"), {});
+    if (bareMeans().cpuMs > 0) {
+        state.counters["cpu_x_bare"] = state.counters["cpu_ms"] / bareMeans().cpuMs;
+        state.counters["peak_mb_over_bare"] = (state.counters["peak_kb"] - bareMeans().peakKb) / 1024.0;
+    }
+}
+BENCHMARK(BM_StartFloor)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(kRuns);
 
 // The pendant against the bare window: goal at most 2x its CPU and at most 40 MB above its peak.
 // The last run's start-up steps are printed as the breakdown.
