@@ -15,35 +15,12 @@
 #include <QResource>
 #include <QSplashScreen>
 #include <QThread>
-#include <QTimer>
 #include <QTranslator>
-#include <cstdio>
 #include <vector>
 
-#include <sys/resource.h>
+#include "shownreport.h"
 
 namespace {
-
-long statusKilobytes(const char* key) {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) {
-        return -1;
-    }
-    const QByteArray head(key);
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith(head)) {
-            return line.mid(head.size()).trimmed().split(' ').value(0).toLong();
-        }
-    }
-    return -1;
-}
-
-double cpuMilliseconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    auto ms = [](const timeval& t) { return t.tv_sec * 1000.0 + t.tv_usec / 1000.0; };
-    return ms(usage.ru_utime) + ms(usage.ru_stime);
-}
 
 struct PageStep {
     int value;
@@ -131,13 +108,6 @@ int main(int argc, char** argv) {
     splash->finish(&window);
     delete splash;
 
-    const double cpu = cpuMilliseconds();
-    const long peak = statusKilobytes("VmHWM:");
-    const long rss = statusKilobytes("VmRSS:");
-    QTimer::singleShot(0, &app, [&] {
-        std::printf("TOLVANE_SHOWN elapsed_ms=0 rss_kb=%ld link=0 cpu_ms=%.1f peak_kb=%ld\n", rss, cpu, peak);
-        std::fflush(stdout);
-        QCoreApplication::quit();
-    });
+    shownreport::reportShownAndQuit(&app);
     return app.exec();
 }
