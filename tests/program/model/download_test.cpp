@@ -239,6 +239,13 @@ TEST_F(Download, AChangedExtendedIOListSendsEverything) {
     EXPECT_TRUE(has(order, "prgRow=[0,1,0,0,0]"));
     ASSERT_EQ(downs.size(), 1);
     EXPECT_EQ(downs.at(0).at(0).toInt(), -1);
+
+    // The parameter model is the process's own and remembers the module: the next test's fresh
+    // stand-in has none, and its first download would count that as a change and send everything.
+    ASSERT_TRUE(sim_.controller.setVariable("externIO", "[0]"));
+    ASSERT_EQ(LinkPump::refresh(), 50001);
+    RbParaModel::getInstance()->updateExtendedIO(0);
+    EXPECT_TRUE(RbParaModel::getInstance()->readExtendedIO().isEmpty());
 }
 
 // A refusal at each step: no step after the refused one is sent (no run rows, no isCompile after
