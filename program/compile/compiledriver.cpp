@@ -491,7 +491,7 @@ VarInfo ProgramDataModel::makeVarRecord(const QString& name, const QString& type
     if (baseName.isEmpty()) {
         return info;
     }
-    // Only the three keys are taken from the entry: the rest of it is never converted.
+    // The map shares the entry's storage instead of converting it: only the three keys are read.
     const QJsonObject object = json->root().value(type).toObject().value(baseName).toObject();
     readVarAttributes(QCborMap::fromJsonObject(object), info);
     return info;

@@ -112,12 +112,12 @@ int comparePlainNames(const QString& a, const QString& b) {
             if (endA - i != endB - j) {
                 return endA - i < endB - j ? -1 : 1;
             }
+            // Runs of one length: the first digit that differs decides; both end together.
             for (; i < endA; ++i, ++j) {
                 if (a.at(i) != b.at(j)) {
                     return a.at(i) < b.at(j) ? -1 : 1;
                 }
             }
-            j = endB;
         }
     }
     if (i < a.size()) {
