@@ -9,6 +9,7 @@
 
 #include "pages/settings/manualwidget.h"
 #include "pages/settings/operatwidget.h"
+#include "robotlink/resultcode.h"
 #include "settingsfixture.h"
 #include "widgets/buttongroup.h"
 #include "widgets/datatableview.h"
@@ -129,6 +130,9 @@ TEST_F(JogPagesTest, TheOperatingPageAddsTheTrajectoryTabAtItsFirstShowAndWrites
     const QModelIndex cell = table->standardModel()->index(0, 0);
     RobotPara* row = table->rowOf(cell);
     ASSERT_NE(row, nullptr);
+    // The table shows what the stand-in holds before the edit. Had its read at the first show
+    // failed (a busy machine), a tick's later read would replace the edit with the held value.
+    ASSERT_TRUE(waitFor([&] { return table->periodicUpdate() == ResultCode::Success; }));
     table->standardModel()->setData(cell, "321.5", Qt::EditRole);
     ASSERT_EQ(table->itemText(0, 0), "321.5");
     sim_->clearCommands();
