@@ -79,7 +79,7 @@ void ControllerCore::registersWritten(uint8_t area, uint32_t first, uint32_t cou
 
 void ControllerCore::bitsWritten(uint8_t area, uint32_t first, uint32_t count) {
     if (area == kRunStateArea && covers(first, count, 0)) {
-        log_(std::string("run state set to ") + (robot_.runState() ? "1" : "0") + " by a client");
+        log_(std::string("run state set to ") + (robot_.powered() ? "1" : "0") + " by a client");
     }
 }
 

@@ -83,6 +83,9 @@ struct ControllerSim::Impl {
         }
         emptyMapping.reset(modbus_mapping_new(0, 0, 0, 0));
         core.setAutoReply(options.autoReply);
+        if (options.unpowered) {
+            core.robot().setPowered(false);
+        }
         if (options.answerDelayMs != std::optional<long>(0)) {
             core.robot().setDownloadAnswer(options.answerDelayMs
                                                ? std::optional<double>(*options.answerDelayMs / 1000.0)
@@ -517,13 +520,13 @@ size_t ControllerSim::repliesAcknowledged() const {
     return impl_->locked([&] { return impl_->core.replyMailbox().acknowledged(); });
 }
 
-bool ControllerSim::runState() const {
-    return impl_->locked([&] { return impl_->core.robot().runState(); });
+bool ControllerSim::powered() const {
+    return impl_->locked([&] { return impl_->core.robot().powered(); });
 }
 
-void ControllerSim::setRunState(bool on) {
+void ControllerSim::setPowered(bool on) {
     impl_->locked([&] {
-        impl_->core.robot().setRunState(on);
+        impl_->core.robot().setPowered(on);
         return 0;
     });
     impl_->changed();

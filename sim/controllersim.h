@@ -94,9 +94,14 @@ public:
     void setAutoReply(bool on);
     size_t repliesAcknowledged() const;
 
-    // Coil 0 of area 13.
-    bool runState() const;
-    void setRunState(bool on);
+    // Coil 0 of area 13: 1 while the controller is powered and runs. It is 1 from the start
+    // (unless SimOptions::unpowered) and follows no program: program state is in startStop,
+    // threadRunning, robMoving and the run rows. setPowered(false) gives the "not powered" state.
+    bool powered() const;
+    void setPowered(bool on);
+    // The same coil under its older names.
+    bool runState() const { return powered(); }
+    void setRunState(bool on) { setPowered(on); }
 
     // Times at which the keep-alive word was written (the last 4096).
     std::vector<Clock::time_point> keepAliveTimes() const;

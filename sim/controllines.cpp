@@ -37,6 +37,8 @@ std::string ControlLines::help() {
            "  reply-length N        the payload length corrupt-reply-header announces (default 4096)\n"
            "  key-bytes-size N      what wrong-image-size makes keyBytesSize read (default 3000)\n"
            "  faults                the faults that are on\n"
+           "  power on|off          power the controller on or off (coil 0 of area 13)\n"
+           "  power                 whether it is powered: on or off\n"
            "fault names: " +
            faults + "\n";
 }
@@ -63,6 +65,16 @@ std::string ControlLines::apply(const std::string& line) {
             }
         }
         return on.empty() ? "none" : on;
+    }
+    if (verb == "power" && words.size() == 1) {
+        return controller_.powered() ? "on" : "off";
+    }
+    if (verb == "power") {
+        if (words.size() != 2 || (words[1] != "on" && words[1] != "off")) {
+            return "error: power takes on or off";
+        }
+        controller_.setPowered(words[1] == "on");
+        return "ok";
     }
     if (verb == "fault") {
         Fault fault{};

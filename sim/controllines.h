@@ -11,6 +11,7 @@ class ControllerSim;
 //   fault NAME on | off | N      (N: a request fault for the next N requests only)
 //   reply-delay MS | split-pause MS | exception-code N | reply-length N | key-bytes-size N
 //   faults                       (which faults are on)
+//   power on | off | (nothing)   (power the controller on or off, or ask whether it is)
 //   help
 // apply() carries out one line and returns the answer to print: "ok", a list, or "error: ...".
 class ControlLines {

@@ -38,6 +38,9 @@ std::string SimOptions::usage() {
            "                      1 delta, 2 SCARA, 4 four-axis palletizing, 5 stamping,\n"
            "                      10 hybrid palletizing, 13 paralleling SCARA,\n"
            "                      14 collaborative six-axis, 15 collaborative three-axis)\n"
+           "  --unpowered         start as a controller that is not powered on: coil 0 of area 13\n"
+           "                      reads 0 and the pendant shows \"not powered\" (the control line\n"
+           "                      \"power on\" powers it)\n"
            "  --reply             answer every command in the reply mailbox\n"
            "  --fault NAME        start with a fault switched on (may be repeated):" +
            faults +
@@ -46,6 +49,7 @@ std::string SimOptions::usage() {
            "                      line, each answered on standard output, e.g.\n"
            "                        fault delay-reply on     fault exception-reply 3\n"
            "                        fault drop-connection off    reply-delay 800    faults\n"
+           "                        power off    power on    power\n"
            "                      (\"help\" lists them all)\n"
            "  --program-image FILE  serve the bytes of FILE as the variable image from register\n"
            "                      22000 of area 136, its length as the size word at 21998\n"
@@ -63,7 +67,8 @@ std::string SimOptions::usage() {
            "            applied, and the word set to 4), reply mailbox at register 2000, status\n"
            "            block at 3000 and parameter block at 3278 with their change counters,\n"
            "            the message block at 5000 (state 2 while a message waits; text from 5006)\n"
-           "  area 13   coil 0: 1 while the controller runs (follows startStop)\n"
+           "  area 13   coil 0: 1 while the controller is powered and runs, from the start and\n"
+           "            whatever a program does (0 with --unpowered or after \"power off\")\n"
            "  area 136  keep-alive word at register 20997; the program area: the variable image\n"
            "            from 22000 (its size at 21998) whose DI and DO records are the X and Y\n"
            "            signal tables (X0 to X7, X10 to X15, Y0 to Y7, Y10 to Y17, numbered in\n"
@@ -102,6 +107,8 @@ SimOptions::Parse SimOptions::parse(int argc, const char* const* argv, SimOption
             options.quiet = true;
         } else if (arg == "--control") {
             options.control = true;
+        } else if (arg == "--unpowered") {
+            options.unpowered = true;
         } else if (arg == "--reply") {
             options.autoReply = true;
         } else if (arg == "--port") {

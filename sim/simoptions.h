@@ -20,6 +20,7 @@ struct SimOptions {
     bool quiet = false;         // no log lines on stderr
     bool autoReply = false;     // answer every command in the reply mailbox
     bool control = false;       // the program reads control lines on its standard input
+    bool unpowered = false;     // start "not powered": coil 0 of area 13 reads 0
     std::vector<Fault> faults;  // switched on from the start
     std::string programImage;   // file of a variable image to serve from register 22000
     std::string keepProgram;    // file the program area is loaded from at start and saved to at exit

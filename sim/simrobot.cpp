@@ -70,10 +70,18 @@ void SimRobot::preset(uint16_t robotType) {
         image_.setReal(place("robTargetPos"), kStartPos[i], i);
     }
     updatePositionerZeroStatus();
+    coils_.setBit(0, true);  // a controller that answers is powered and runs
     // Both counters start away from the zero of a fresh link image, so the first reload
     // brings the preset values over.
     changed(StatusImage::Block::Status);
     changed(StatusImage::Block::Parameters);
+}
+
+void SimRobot::setPowered(bool on) {
+    if (on != powered()) {
+        coils_.setBit(0, on);
+        log_(on ? "powered on" : "powered off");
+    }
 }
 
 void SimRobot::setKeyBytesSize(uint32_t size) {
@@ -183,8 +191,7 @@ void SimRobot::react(const std::string& name) {
             singleStep();
             return;
         }
-        if (run != runState()) {
-            setRunState(run);
+        if (run != (integer("threadRunning") != 0)) {
             log_(run ? "program started" : "program stopped");
         }
         setInteger("threadRunning", run ? 1 : 0);
@@ -347,7 +354,6 @@ void SimRobot::singleStep() {
     setInteger("updateRowFlag", 1);
     setInteger("startStop", 0);
     setInteger("threadRunning", 0);
-    setRunState(false);
     log_("single step to row " + std::to_string(row));
 }
 

@@ -21,9 +21,11 @@ namespace sim {
 // is mirrored in enableStatus; a jog moves the current joint angles (coordinate 5, joint) or
 // positions (any other coordinate system), or the external axes' angles (mechanical unit 1),
 // while pressFlag is held and the servo is on; a softStart request is logged and cleared;
-// startStop drives the run-state coil and threadRunning (with runMode 0, single step, a start
-// moves thread 0's prgRow on by one, raises updateRowFlag and stops again); clearError clears the error and
-// warning codes; bit 0 of plcRunStop (a download's request) is answered in bit 1.
+// startStop drives threadRunning (with runMode 0, single step, a start moves thread 0's prgRow
+// on by one, raises updateRowFlag and stops again); clearError clears the error and warning
+// codes; bit 0 of plcRunStop (a download's request) is answered in bit 1. The run-state coil
+// (coil 0 of area 13) says the controller is powered and runs: it is set from the start and
+// follows no program, only setPowered().
 // Every change moves the change counter of the block it touched (unless the counters are
 // frozen by a fault).
 class SimRobot {
@@ -53,8 +55,9 @@ public:
     bool tick(double seconds);
     bool jogging() const { return jogging_; }
 
-    bool runState() const { return coils_.bit(0); }
-    void setRunState(bool on) { coils_.setBit(0, on); }
+    // Coil 0 of area 13: 1 while the controller is powered and runs.
+    bool powered() const { return coils_.bit(0); }
+    void setPowered(bool on);
 
     void changed(StatusImage::Block block);
 

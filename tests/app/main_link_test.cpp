@@ -62,7 +62,7 @@ protected:
 
 TEST_F(LinkWatch, ChangesAreAnnouncedAndRecordedOnce) {
     Controller* c = Controller::getInstance();
-    c->update_network();  // settle on whatever the last test left
+    c->update_network();  // settle on the stand-in, powered from its start: the first step is a change
     QSignalSpy changes(c, &Controller::update_network_status);
     QSignalSpy running(c, &Controller::update_network_statusRun);
 
@@ -82,22 +82,14 @@ TEST_F(LinkWatch, ChangesAreAnnouncedAndRecordedOnce) {
         const Record* record;  // null: no change, nothing announced or recorded
     };
     const Step steps[] = {
-        {"linked, controller stopped", [] {}, TCPState_Stop, &stopped},
+        {"linked, not powered", [this] { controller->setPowered(false); }, TCPState_Stop, &stopped},
         {"the same state again", [] {}, TCPState_Stop, nullptr},
-        {"the controller runs", [this] { controller->setRunState(true); }, TCPState_Run, &runs},
-        {"it stops", [this] { controller->setRunState(false); }, TCPState_Stop, &stopped},
-        {"it runs again", [this] { controller->setRunState(true); }, TCPState_Run, &runs},
+        {"the controller runs", [this] { controller->setPowered(true); }, TCPState_Run, &runs},
+        {"it stops", [this] { controller->setPowered(false); }, TCPState_Stop, &stopped},
+        {"it runs again", [this] { controller->setPowered(true); }, TCPState_Run, &runs},
         {"the connection drops", [this] { controller->dropConnections(); }, TCPState_NotConnect, &down},
         {"still down", [] {}, TCPState_NotConnect, nullptr},
     };
-    if (c->tcpState() == TCPState_Stop) {
-        // Start from a different state so that the first step is a change.
-        controller->setRunState(true);
-        c->update_network();
-        controller->setRunState(false);
-        changes.clear();
-        running.clear();
-    }
     for (const Step& step : steps) {
         const int before = changes.count();
         const std::size_t recordsBefore = records().size();
@@ -125,12 +117,12 @@ TEST_F(LinkWatch, ChangesAreAnnouncedAndRecordedOnce) {
 
 TEST_F(LinkWatch, UpdateThreadRunsWithAWindowAndDrainsTheLogInOrder) {
     Controller* c = Controller::getInstance();
-    controller->setRunState(false);
+    controller->setPowered(false);
     c->update_network();
     auto* window = new MainWindow(testApp());
     ASSERT_EQ(c->getMainWindow(), window);
 
-    controller->setRunState(true);
+    controller->setPowered(true);
     c->update_network();
     ASSERT_EQ(c->tcpState(), TCPState_Run);
     EXPECT_FALSE(c->updateThread()->isPaused());
@@ -152,7 +144,7 @@ TEST_F(LinkWatch, UpdateThreadRunsWithAWindowAndDrainsTheLogInOrder) {
         EXPECT_EQ(QString::fromStdString(r.event_info), QString("OperationButton: 模块: %1 ").arg(texts[i]));
     }
 
-    controller->setRunState(false);
+    controller->setPowered(false);
     c->update_network();
     EXPECT_TRUE(c->updateThread()->isPaused());
     c->addOperationLog("waits");

@@ -235,14 +235,13 @@ TEST_F(StandIn, AnExistingConfigurationIsUsedAsItIs) {
 
     const ProgramRun run = folder.run({"--startup-probe"});
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(run.link, 1) << run.out.toStdString();
+    EXPECT_EQ(run.link, 2) << run.out.toStdString() << "\nthe stand-in is powered from its start";
     const QJsonObject after = folder.config();
     EXPECT_EQ(after.value("marker").toString(), "kept");
     EXPECT_EQ(after.value("tcp").toObject().value("port").toInt(), port());
 }
 
 TEST_F(StandIn, TheLinkFollowsTheConfiguredController) {
-    controller->setRunState(true);
     struct Case {
         const char* name;
         bool reachable;
@@ -299,7 +298,6 @@ QStringList shownTexts(const QString& out) {
 // A picture of the started pendant in each language, for a person to look at; the Chinese window
 // shows no English word but the product's name.
 TEST_F(StandIn, ScreenshotsOfTheStartedPendantInBothLanguages) {
-    controller->setRunState(true);
     struct Case {
         int language;
         QString picture;

@@ -249,10 +249,10 @@ TEST_F(LinkedStatus, CompatibilityCheckComparesTheRegisterBlockSize) {
     EXPECT_EQ(model_.checkCommuField(), "ControllerSize = 3100,SystemScreenSize = 3096.");
 
     AlarmView view;
-    sim_->setRunState(false);
+    sim_->setPowered(false);
     model_.checkVersion(&view);
     EXPECT_EQ(view.shown, 0) << "only while the controller runs";
-    sim_->setRunState(true);
+    sim_->setPowered(true);
     view.hidden = true;
     model_.checkVersion(&view);
     EXPECT_EQ(view.shown, 0) << "not on a hidden window";

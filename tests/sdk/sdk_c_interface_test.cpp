@@ -115,6 +115,7 @@ TEST_F(SdkCInterface, WholeInterfaceAgainstTheStandIn) {
     ASSERT_TRUE(sim.setSignalValue(sim::SignalKind::X, "X3", 33));
     ASSERT_TRUE(sim.setSignalValue(sim::SignalKind::Y, "Y0", 100));
     ASSERT_TRUE(sim.setSignalValue(sim::SignalKind::Y, "Y1", 101));
+    sim.setPowered(false);  // the client's coil write powers it again
 
     const ClientRun run = runClient("tour", sim.port(), folder_);
     EXPECT_EQ(run.exitCode, 0) << "the C client's own checks failed (see its stderr)";
@@ -143,7 +144,7 @@ TEST_F(SdkCInterface, WholeInterfaceAgainstTheStandIn) {
     EXPECT_EQ(sim.signalValue(sim::SignalKind::X, "X4"), 5);
     EXPECT_EQ(sim.signalSimulation(sim::SignalKind::X, "X5"), 1);
     EXPECT_EQ(sim.signalSimulation(sim::SignalKind::X, "X6"), 0);
-    EXPECT_TRUE(sim.runState());
+    EXPECT_TRUE(sim.powered());
     const auto words = sim.registers(136, 21000, 2);
     ASSERT_EQ(words.size(), 2u);
     EXPECT_EQ(words[0], 0x1234);

@@ -48,6 +48,11 @@ TEST(ControlLines, SwitchFaultsAndTheirParameters) {
         {"reply-length 5000", "ok"},
         {"key-bytes-size 2540", "ok"},
         {"jump", "error: unknown control line \"jump\""},
+        {"power", "on"},
+        {"power off", "ok"},
+        {"power", "off"},
+        {"power sideways", "error: power takes on or off"},
+        {"power on now", "error: power takes on or off"},
         {"", ""},
         {"help", "control lines:"},
     };
@@ -58,6 +63,9 @@ TEST(ControlLines, SwitchFaultsAndTheirParameters) {
     EXPECT_TRUE(controller.fault(Fault::ExceptionReply));
     EXPECT_TRUE(controller.fault(Fault::FrozenCounters));
     EXPECT_FALSE(controller.fault(Fault::DelayReply));
+    EXPECT_FALSE(controller.powered());
+    EXPECT_EQ(control.apply("power on"), "ok");
+    EXPECT_TRUE(controller.powered());
     EXPECT_NE(ControlLines::help().find("wrong-transaction-id"), std::string::npos);
 }
 
@@ -65,7 +73,7 @@ TEST(ControlLines, SwitchFaultsAndTheirParameters) {
 // then one answer per control line; a fault switched on its input hits the next request.
 class SimProgram {
 public:
-    SimProgram() {
+    explicit SimProgram(const char* extra = nullptr) {
         int in[2];
         int out[2];
         if (::pipe(in) != 0 || ::pipe(out) != 0) {
@@ -77,7 +85,8 @@ public:
             ::dup2(out[1], STDOUT_FILENO);
             ::close(in[1]);
             ::close(out[0]);
-            ::execl(CONTROLLER_SIM_EXE, CONTROLLER_SIM_EXE, "--control", "--port", "0", "--quiet", nullptr);
+            ::execl(CONTROLLER_SIM_EXE, CONTROLLER_SIM_EXE, "--control", "--port", "0", "--quiet", extra,
+                    nullptr);
             ::_exit(127);
         }
         ::close(in[0]);
@@ -138,6 +147,25 @@ TEST(ControlLines, ProgramSwitchesFaultsFromItsInput) {
     EXPECT_EQ(program.send("fault exception-reply off"), "ok");
     EXPECT_EQ(probe.u32(128, 3002), 3096u);
     EXPECT_EQ(program.send("fault nonsense on"), "error: unknown fault \"nonsense\"");
+}
+
+// --unpowered starts with the coil clear; the control lines power the controller on and off.
+TEST(ControlLines, ProgramPowersOnAndOffFromItsInput) {
+    SimProgram program("--unpowered");
+    const int port = std::atoi(program.line().c_str());
+    ASSERT_GT(port, 0);
+    Probe probe(static_cast<uint16_t>(port));
+    ASSERT_TRUE(probe.connected());
+    const auto coil = [&] {
+        std::vector<uint8_t> bits;
+        return probe.readBits(13, 0, 1, bits) ? int{bits[0]} : -1;
+    };
+    EXPECT_EQ(coil(), 0);
+    EXPECT_EQ(program.send("power"), "off");
+    EXPECT_EQ(program.send("power on"), "ok");
+    EXPECT_EQ(coil(), 1);
+    EXPECT_EQ(program.send("power off"), "ok");
+    EXPECT_EQ(coil(), 0);
 }
 
 }  // namespace

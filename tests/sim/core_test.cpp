@@ -228,12 +228,13 @@ TEST_F(CoreTest, ServoJogStartStopAndClearError) {
     core_.tick(1.0);
     EXPECT_DOUBLE_EQ(real("robCurrentPos", 2), z + 10);
 
+    ASSERT_TRUE(core_.robot().powered());
     send(command(1003, "\"startStop\":1"));
-    EXPECT_TRUE(core_.robot().runState());
     EXPECT_EQ(integer("threadRunning"), 1);
+    EXPECT_TRUE(core_.robot().powered());
     send(command(1003, "\"startStop\":0"));
-    EXPECT_FALSE(core_.robot().runState());
     EXPECT_EQ(integer("threadRunning"), 0);
+    EXPECT_TRUE(core_.robot().powered()) << "a stopped program leaves the controller powered";
 
     send(command(1003, "\"plcRunStop\":1"));
     EXPECT_EQ(integer("plcRunStop"), 3) << "the download's request is answered";
@@ -298,12 +299,12 @@ TEST_F(CoreTest, ASingleStepMovesThreadZeroOneRowAndStops) {
         EXPECT_EQ(integer("updateRowFlag"), 1);
         EXPECT_EQ(integer("startStop"), 0);
         EXPECT_EQ(integer("threadRunning"), 0);
-        EXPECT_FALSE(core_.robot().runState());
+        EXPECT_TRUE(core_.robot().powered());
     }
 
     send(command(1003, "\"runMode\":2"));
     send(command(1003, "\"startStop\":1"));
-    EXPECT_TRUE(core_.robot().runState()) << "a cycle run keeps running";
+    EXPECT_EQ(integer("threadRunning"), 1) << "a cycle run keeps running";
     EXPECT_EQ(integer("prgRow", 0), 9);
 }
 

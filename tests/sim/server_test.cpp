@@ -185,17 +185,37 @@ TEST_F(ServerTest, ControllerSideSettersShowInTheImage) {
     EXPECT_EQ(sim_.image().size(), 3096u);
 }
 
-TEST_F(ServerTest, RunStateCoil) {
+// Coil 0 of area 13 says the controller is powered and runs: set from the start, cleared and set
+// again only by the power calls (or a client writing it), never by a program.
+TEST_F(ServerTest, RunStateCoilIsThePowerNotAProgram) {
     Probe probe(sim_.port());
     ASSERT_TRUE(probe.connected());
     std::vector<uint8_t> coil;
     ASSERT_TRUE(probe.readBits(13, 0, 1, coil));
+    EXPECT_EQ(coil[0], 1) << "powered from the start";
+    EXPECT_TRUE(sim_.powered());
+    sim_.setPowered(false);
+    ASSERT_TRUE(probe.readBits(13, 0, 1, coil));
     EXPECT_EQ(coil[0], 0);
-    sim_.setRunState(true);
+    EXPECT_FALSE(sim_.runState()) << "the older name reads the same coil";
+    ASSERT_TRUE(probe.writeBits(13, 0, {1}));
+    EXPECT_TRUE(sim_.powered());
+}
+
+TEST(ControllerSimPower, UnpoweredOptionStartsWithTheCoilClear) {
+    SimOptions options;
+    options.quiet = true;
+    options.unpowered = true;
+    ControllerSim sim(options);
+    ASSERT_TRUE(sim.start());
+    Probe probe(sim.port());
+    ASSERT_TRUE(probe.connected());
+    std::vector<uint8_t> coil;
+    ASSERT_TRUE(probe.readBits(13, 0, 1, coil));
+    EXPECT_EQ(coil[0], 0);
+    sim.setPowered(true);
     ASSERT_TRUE(probe.readBits(13, 0, 1, coil));
     EXPECT_EQ(coil[0], 1);
-    ASSERT_TRUE(probe.writeBits(13, 0, {0}));
-    EXPECT_FALSE(sim_.runState());
 }
 
 TEST_F(ServerTest, RepliesAndTheirAcknowledgement) {
@@ -538,6 +558,7 @@ TEST(SimOptionsParse, CommandLines) {
          "0.0.0.0",
          14},
         {"free port", {"--port", "0"}, SimOptions::Parse::Run, 0, "127.0.0.1", 6},
+        {"unpowered", {"--unpowered"}, SimOptions::Parse::Run, 502, "127.0.0.1", 6},
         {"fault", {"--fault", "stop-answering"}, SimOptions::Parse::Run, 502, "127.0.0.1", 6},
         {"help", {"--help"}, SimOptions::Parse::Help, 502, "127.0.0.1", 6},
         {"port too large", {"--port", "65536"}, SimOptions::Parse::Error, 0, "", 0},
@@ -559,6 +580,7 @@ TEST(SimOptionsParse, CommandLines) {
             EXPECT_EQ(options.port, c.port);
             EXPECT_EQ(options.bindAddress, c.bind);
             EXPECT_EQ(options.robotType, c.robotType);
+            EXPECT_EQ(options.unpowered, std::string(c.name) == "unpowered");
         } else {
             EXPECT_FALSE(message.empty());
         }
@@ -568,7 +590,8 @@ TEST(SimOptionsParse, CommandLines) {
     const char* argv[] = {"controller-sim", "--help"};
     SimOptions::parse(2, argv, options, help);
     for (const char* word : {"--port", "--bind", "--robot-type", "--quiet", "--fault", "502", "127.0.0.1",
-                             "area 128", "area 13", "area 136", "exception 2", "wrong-transaction-id"}) {
+                             "area 128", "area 13", "area 136", "exception 2", "wrong-transaction-id",
+                             "--unpowered", "power off"}) {
         EXPECT_NE(help.find(word), std::string::npos) << word;
     }
 }

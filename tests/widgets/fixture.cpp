@@ -109,7 +109,7 @@ void LinkedTest::setLinkState(int state) {
             ASSERT_EQ(link_->Init(), 50001);
             ASSERT_EQ(link_->Connect(), 50001);
         }
-        sim_->setRunState(state == 2);
+        sim_->setPowered(state == 2);
     }
     ASSERT_EQ(MurakRobot::RobotLinkHolder::getInstance().getTcpState(), state);
 }

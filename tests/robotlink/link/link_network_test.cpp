@@ -170,8 +170,7 @@ TEST_F(LinkTransfers, RefusedReadsKeepTheConnection) {
 }
 
 TEST_F(LinkTransfers, CoilsReadAndWriteOneBytePerCoil) {
-    sim_->setRunState(true);
-    std::vector<std::uint8_t> coils;
+    std::vector<std::uint8_t> coils;  // coil 0: the controller is powered from its start
     ASSERT_EQ(link().ReadCoil(0, 2, coils, 13), ResultCode::Success);
     EXPECT_EQ(coils, (std::vector<std::uint8_t>{1, 0}));
     sim_->clearRequests();

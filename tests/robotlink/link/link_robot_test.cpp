@@ -159,9 +159,10 @@ TEST(RobotLinkHolder, ReportsTheControllersRunState) {
     Robot* robot = holder.getRobot();
     ASSERT_NE(robot, nullptr);
     EXPECT_EQ(holder.getTcpState(), 0);
+    controller->setPowered(false);
     ASSERT_EQ(connectTo(*robot, controller->port()), ResultCode::Success);
     EXPECT_EQ(holder.getTcpState(), 1);
-    controller->setRunState(true);
+    controller->setPowered(true);
     EXPECT_EQ(holder.getTcpState(), 2);
     controller->armFault(sim::Fault::ExceptionReply, 1);
     EXPECT_EQ(holder.getTcpState(), 0);
