@@ -4,20 +4,12 @@
 
 namespace {
 
-// The text of row i of a run of n rows; a list of one text holds for every row.
-const char* textOf(RunTexts texts, std::size_t i) {
-    if (texts.size() == 0) {
-        return "";
-    }
-    return texts.size() == 1 ? *texts.begin() : texts.begin()[i];
-}
-
 // One Latin-1 field of the rows of a run: a text that holds for every row is made once.
 class LatinField {
 public:
     explicit LatinField(RunTexts texts) : texts_(texts) {
         if (texts.size() <= 1) {
-            shared_ = QString::fromLatin1(textOf(texts, 0));
+            shared_ = QString::fromLatin1(runText(texts, 0));
         }
     }
     QString at(std::size_t i) const {
@@ -51,15 +43,15 @@ std::vector<RobotPara> expandParamRuns(const ParamRun* runs, std::size_t count) 
         const LatinField defaults(run.defaults);
         const LatinField mins(run.mins);
         const LatinField maxes(run.maxes);
-        const QString name = run.names.size() <= 1 ? once(textOf(run.names, 0)) : QString();
-        const QString unit = run.units.size() <= 1 ? once(textOf(run.units, 0)) : QString();
+        const QString name = run.names.size() <= 1 ? once(runText(run.names, 0)) : QString();
+        const QString unit = run.units.size() <= 1 ? once(runText(run.units, 0)) : QString();
         const std::size_t n = static_cast<std::size_t>(run.last - run.first + 1);
         for (std::size_t i = 0; i < n; ++i) {
             RobotPara row;
             row.id = static_cast<qint16>(run.first + static_cast<int>(i));
             row.group = group;
-            row.name = run.names.size() <= 1 ? name : once(textOf(run.names, i));
-            row.unit = run.units.size() <= 1 ? unit : once(textOf(run.units, i));
+            row.name = run.names.size() <= 1 ? name : once(runText(run.names, i));
+            row.unit = run.units.size() <= 1 ? unit : once(runText(run.units, i));
             row.type = types.at(i);
             row.defaultValue = defaults.at(i);
             row.options = options;

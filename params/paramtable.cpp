@@ -1,6 +1,7 @@
 #include "params/paramtable.h"
 
 #include "params/models/modelrows.h"
+#include "params/paramrun.h"
 #include "params/rows/commonrows.h"
 
 ParamTable& paramTable() {
@@ -8,36 +9,55 @@ ParamTable& paramTable() {
     return table;
 }
 
+std::vector<RobotPara> commonParamRows() {
+    return expandParamRuns(commonParamRuns());
+}
+
+std::vector<RobotPara> paramRowsDelta() {
+    return expandParamRuns(paramRunsDelta());
+}
+
+std::vector<RobotPara> paramRowsScara() {
+    return expandParamRuns(paramRunsScara());
+}
+
+std::vector<RobotPara> paramRowsPalletizingR4() {
+    return expandParamRuns(paramRunsPalletizingR4());
+}
+
+std::vector<RobotPara> paramRowsStamping() {
+    return expandParamRuns(paramRunsStamping());
+}
+
+std::vector<RobotPara> paramRowsSixAxis() {
+    return expandParamRuns(paramRunsSixAxis());
+}
+
+std::vector<RobotPara> paramRowsHybridPalletizing() {
+    return expandParamRuns(paramRunsHybridPalletizing());
+}
+
+std::vector<RobotPara> paramRowsParallelingScara() {
+    return expandParamRuns(paramRunsParallelingScara());
+}
+
+std::vector<RobotPara> paramRowsCollaborativeSixAxis() {
+    return expandParamRuns(paramRunsCollaborativeSixAxis());
+}
+
+std::vector<RobotPara> paramRowsCollaborativeThreeAxis() {
+    return expandParamRuns(paramRunsCollaborativeThreeAxis());
+}
+
 bool buildParamTable(qint16 robotTypeCode) {
-    using Builder = std::vector<RobotPara> (*)();
-    struct Model {
-        qint16 code;
-        Builder rows;
-    };
-    static const Model models[] = {
-        {1, paramRowsDelta},
-        {2, paramRowsScara},
-        {4, paramRowsPalletizingR4},
-        {5, paramRowsStamping},
-        {6, paramRowsSixAxis},
-        {10, paramRowsHybridPalletizing},
-        {13, paramRowsParallelingScara},
-        {14, paramRowsCollaborativeSixAxis},
-        {15, paramRowsCollaborativeThreeAxis},
-    };
     ParamTable& table = paramTable();
     table.clear();
     table = commonParamRows();
-    const Model* model = nullptr;
-    for (const Model& candidate : models) {
-        if (candidate.code == robotTypeCode) {
-            model = &candidate;
-        }
-    }
-    if (model == nullptr) {
+    const ParamRuns model = modelParamRuns(robotTypeCode);
+    if (model.count == 0) {
         return false;
     }
-    std::vector<RobotPara> rows = model->rows();
+    std::vector<RobotPara> rows = expandParamRuns(model);
     table.reserve(table.size() + rows.size());
     for (RobotPara& row : rows) {
         table.push_back(std::move(row));

@@ -1,9 +1,7 @@
 // The collaborative six-axis arm (type code 14).
-#include "params/models/modelrows.h"
+#include <iterator>
 
-#include <QtGlobal>
-
-#include "params/paramrun.h"
+#include "params/paramruns.h"
 
 namespace {
 
@@ -162,6 +160,6 @@ const ParamRun kCollaborativeSixAxisRuns[] = {
 
 }  // namespace
 
-std::vector<RobotPara> paramRowsCollaborativeSixAxis() {
-    return expandParamRuns(kCollaborativeSixAxisRuns);
+ParamRuns paramRunsCollaborativeSixAxis() {
+    return {kCollaborativeSixAxisRuns, std::size(kCollaborativeSixAxisRuns)};
 }

@@ -1,9 +1,7 @@
 // The collaborative three-axis arm (type code 15).
-#include "params/models/modelrows.h"
+#include <iterator>
 
-#include <QtGlobal>
-
-#include "params/paramrun.h"
+#include "params/paramruns.h"
 
 namespace {
 
@@ -127,6 +125,6 @@ const ParamRun kCollaborativeThreeAxisRuns[] = {
 
 }  // namespace
 
-std::vector<RobotPara> paramRowsCollaborativeThreeAxis() {
-    return expandParamRuns(kCollaborativeThreeAxisRuns);
+ParamRuns paramRunsCollaborativeThreeAxis() {
+    return {kCollaborativeThreeAxisRuns, std::size(kCollaborativeThreeAxisRuns)};
 }

@@ -1,9 +1,7 @@
 // The delta robot (type code 1).
-#include "params/models/modelrows.h"
+#include <iterator>
 
-#include <QtGlobal>
-
-#include "params/paramrun.h"
+#include "params/paramruns.h"
 
 namespace {
 
@@ -122,6 +120,6 @@ const ParamRun kDeltaRuns[] = {
 
 }  // namespace
 
-std::vector<RobotPara> paramRowsDelta() {
-    return expandParamRuns(kDeltaRuns);
+ParamRuns paramRunsDelta() {
+    return {kDeltaRuns, std::size(kDeltaRuns)};
 }

@@ -1,9 +1,7 @@
 // The hybrid palletizing robot (type code 10).
-#include "params/models/modelrows.h"
+#include <iterator>
 
-#include <QtGlobal>
-
-#include "params/paramrun.h"
+#include "params/paramruns.h"
 
 namespace {
 
@@ -123,6 +121,6 @@ const ParamRun kHybridPalletizingRuns[] = {
 
 }  // namespace
 
-std::vector<RobotPara> paramRowsHybridPalletizing() {
-    return expandParamRuns(kHybridPalletizingRuns);
+ParamRuns paramRunsHybridPalletizing() {
+    return {kHybridPalletizingRuns, std::size(kHybridPalletizingRuns)};
 }

@@ -1,9 +1,7 @@
 // The four-axis palletizing arm (type code 4).
-#include "params/models/modelrows.h"
+#include <iterator>
 
-#include <QtGlobal>
-
-#include "params/paramrun.h"
+#include "params/paramruns.h"
 
 namespace {
 
@@ -126,6 +124,6 @@ const ParamRun kPalletizingR4Runs[] = {
 
 }  // namespace
 
-std::vector<RobotPara> paramRowsPalletizingR4() {
-    return expandParamRuns(kPalletizingR4Runs);
+ParamRuns paramRunsPalletizingR4() {
+    return {kPalletizingR4Runs, std::size(kPalletizingR4Runs)};
 }

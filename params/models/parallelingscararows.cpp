@@ -1,9 +1,7 @@
 // The paralleling SCARA (type code 13).
-#include "params/models/modelrows.h"
+#include <iterator>
 
-#include <QtGlobal>
-
-#include "params/paramrun.h"
+#include "params/paramruns.h"
 
 namespace {
 
@@ -121,6 +119,6 @@ const ParamRun kParallelingScaraRuns[] = {
 
 }  // namespace
 
-std::vector<RobotPara> paramRowsParallelingScara() {
-    return expandParamRuns(kParallelingScaraRuns);
+ParamRuns paramRunsParallelingScara() {
+    return {kParallelingScaraRuns, std::size(kParallelingScaraRuns)};
 }

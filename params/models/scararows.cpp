@@ -1,9 +1,7 @@
 // The SCARA and the column SCARA (type code 2).
-#include "params/models/modelrows.h"
+#include <iterator>
 
-#include <QtGlobal>
-
-#include "params/paramrun.h"
+#include "params/paramruns.h"
 
 namespace {
 
@@ -125,6 +123,6 @@ const ParamRun kScaraRuns[] = {
 
 }  // namespace
 
-std::vector<RobotPara> paramRowsScara() {
-    return expandParamRuns(kScaraRuns);
+ParamRuns paramRunsScara() {
+    return {kScaraRuns, std::size(kScaraRuns)};
 }

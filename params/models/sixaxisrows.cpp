@@ -1,9 +1,7 @@
 // The six-axis arm (type code 6).
-#include "params/models/modelrows.h"
+#include <iterator>
 
-#include <QtGlobal>
-
-#include "params/paramrun.h"
+#include "params/paramruns.h"
 
 namespace {
 
@@ -166,6 +164,6 @@ const ParamRun kSixAxisRuns[] = {
 
 }  // namespace
 
-std::vector<RobotPara> paramRowsSixAxis() {
-    return expandParamRuns(kSixAxisRuns);
+ParamRuns paramRunsSixAxis() {
+    return {kSixAxisRuns, std::size(kSixAxisRuns)};
 }

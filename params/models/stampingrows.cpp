@@ -1,9 +1,7 @@
 // The stamping robot (type code 5).
-#include "params/models/modelrows.h"
+#include <iterator>
 
-#include <QtGlobal>
-
-#include "params/paramrun.h"
+#include "params/paramruns.h"
 
 namespace {
 
@@ -120,6 +118,6 @@ const ParamRun kStampingRuns[] = {
 
 }  // namespace
 
-std::vector<RobotPara> paramRowsStamping() {
-    return expandParamRuns(kStampingRuns);
+ParamRuns paramRunsStamping() {
+    return {kStampingRuns, std::size(kStampingRuns)};
 }

@@ -1,9 +1,7 @@
 // The rows every robot model shares, ids 0 to 487.
-#include "params/rows/commonrows.h"
+#include <iterator>
 
-#include <QtGlobal>
-
-#include "params/paramrun.h"
+#include "params/paramruns.h"
 
 namespace {
 
@@ -644,6 +642,6 @@ const ParamRun kCommonRuns[] = {
 
 }  // namespace
 
-std::vector<RobotPara> commonParamRows() {
-    return expandParamRuns(kCommonRuns);
+ParamRuns commonParamRuns() {
+    return {kCommonRuns, std::size(kCommonRuns)};
 }
