@@ -53,6 +53,7 @@ RegisterBank* ControllerCore::bank(uint8_t area) {
 }
 
 void ControllerCore::registersWritten(uint8_t area, uint32_t first, uint32_t count) {
+    takePointRecord(area, first, count);
     if (area == kCommandArea) {
         if (covers(first, count, CommandMailbox::kRegister)) {
             serveCommandMailbox();
@@ -71,9 +72,19 @@ void ControllerCore::registersWritten(uint8_t area, uint32_t first, uint32_t cou
     } else if (area == kSignalArea && covers(first, count, kKeepAliveRegister)) {
         keepAlives_.push_back(Clock::now());
         ++keepAlivesWritten_;
+        robot_.keepAlive();
         if (keepAlives_.size() > kRecordLimit) {
             keepAlives_.pop_front();
         }
+    }
+}
+
+void ControllerCore::takePointRecord(uint8_t area, uint32_t first, uint32_t count) {
+    const uint32_t registers = SimRobot::kPointRecordBytes / 2;
+    if (area == SimRobot::kPointArea &&
+        overlaps(first, count, SimRobot::kPointRegister, SimRobot::kPointRegister + registers)) {
+        RegisterBank* points = bank(area);
+        robot_.takePointTarget(points->readBytes(SimRobot::kPointRegister, SimRobot::kPointRecordBytes));
     }
 }
 

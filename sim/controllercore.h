@@ -84,6 +84,9 @@ public:
     size_t keepAlivesWritten() const { return keepAlivesWritten_; }
 
 private:
+    // A write into the move-target record stores it and starts the move.
+    void takePointRecord(uint8_t area, uint32_t first, uint32_t count);
+
     const FaultSwitches& faults_;
     Log log_;
     RegisterBank commandArea_;

@@ -98,11 +98,14 @@ struct ControllerSim::Impl {
     }
 
     void log(const std::string& line) {
-        if (options.quiet) {
-            return;
-        }
         std::lock_guard<std::mutex> lock(logMutex);
-        std::fprintf(stderr, "controller-sim %s %s\n", wallClock().c_str(), line.c_str());
+        logLines.push_back(line);
+        if (logLines.size() > kRequestLimit) {
+            logLines.pop_front();
+        }
+        if (!options.quiet) {
+            std::fprintf(stderr, "controller-sim %s %s\n", wallClock().c_str(), line.c_str());
+        }
     }
 
     void changed() {
@@ -244,7 +247,8 @@ struct ControllerSim::Impl {
     }
 
     SimOptions options;
-    std::mutex logMutex;
+    mutable std::mutex logMutex;  // guards the log lines
+    std::deque<std::string> logLines;
     FaultSwitches faults;
     mutable std::mutex mutex;  // guards the core and the records
     ControllerCore core;
@@ -449,6 +453,7 @@ bool ControllerSim::setNumber(const std::string& name, double value, int index) 
     impl_->locked([&] {
         impl_->core.image().setReal(place, value, index);
         impl_->core.robot().changed(StatusImage::blockOf(place));
+        impl_->core.robot().setAsController(name);
         return 0;
     });
     impl_->changed();
@@ -530,6 +535,54 @@ void ControllerSim::setPowered(bool on) {
         return 0;
     });
     impl_->changed();
+}
+
+std::array<double, 6> ControllerSim::jointAngles() const {
+    std::array<double, 6> angles{};
+    for (int i = 0; i < 6; ++i) {
+        angles[static_cast<std::size_t>(i)] = number("robCurrentAngel", i).value_or(0);
+    }
+    return angles;
+}
+
+std::array<double, 6> ControllerSim::cartesianPose() const {
+    const FlangePose pose = impl_->locked([&] { return impl_->core.robot().cartesianPose(); });
+    return {pose.x, pose.y, pose.z, pose.rz, pose.ry, pose.rx};
+}
+
+bool ControllerSim::jogging() const {
+    return impl_->locked([&] { return impl_->core.robot().jogging(); });
+}
+
+std::optional<PointTarget> ControllerSim::pointTarget() const {
+    return impl_->locked([&] { return impl_->core.robot().pointTarget(); });
+}
+
+bool ControllerSim::movingToPoint() const {
+    return impl_->locked([&] { return impl_->core.robot().movingToPoint(); });
+}
+
+std::vector<std::string> ControllerSim::logLines() const {
+    std::lock_guard<std::mutex> lock(impl_->logMutex);
+    return std::vector<std::string>(impl_->logLines.begin(), impl_->logLines.end());
+}
+
+void ControllerSim::clearLogLines() {
+    std::lock_guard<std::mutex> lock(impl_->logMutex);
+    impl_->logLines.clear();
+}
+
+bool ControllerSim::waitForLogLine(const std::string& part, Duration timeout) const {
+    return waitUntil(
+        [&] {
+            for (const std::string& line : logLines()) {
+                if (line.find(part) != std::string::npos) {
+                    return true;
+                }
+            }
+            return false;
+        },
+        timeout);
 }
 
 std::vector<ControllerSim::Clock::time_point> ControllerSim::keepAliveTimes() const {

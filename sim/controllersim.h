@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -10,6 +11,7 @@
 
 #include "sim/appliedcommand.h"
 #include "sim/faultswitches.h"
+#include "sim/pointtarget.h"
 #include "sim/signaltables.h"
 #include "sim/simoptions.h"
 
@@ -102,6 +104,25 @@ public:
     // The same coil under its older names.
     bool runState() const { return powered(); }
     void setRunState(bool on) { setPowered(on); }
+
+    // The robot. robCurrentPos shows the position in the frame the jog uses: the joint angles
+    // while coord is 5 (robCurrentPosType 1), else the Cartesian pose (robCurrentPosType 0).
+    // These read both forms whatever is shown: robCurrentAngel, and X, Y, Z, RZ, RY, RX.
+    std::array<double, 6> jointAngles() const;
+    std::array<double, 6> cartesianPose() const;
+    bool jogging() const;
+    // Move to a point: the last move-target record written at rbPointAddr (register 20000 of area
+    // 136, rbPointDataType 1), and whether the robot is on its way to it.
+    std::optional<PointTarget> pointTarget() const;
+    bool movingToPoint() const;
+    // A jog or a move to a point stops once the keep-alive word has not been written for this long.
+    static constexpr Duration kDeadMan{1000};
+
+    // The stand-in's own log lines, oldest first (the last 4096), kept also when quiet: what it
+    // did about each command, e.g. "jog stopped: no keep-alive for 1 s".
+    std::vector<std::string> logLines() const;
+    void clearLogLines();
+    bool waitForLogLine(const std::string& part, Duration timeout = kWait) const;
 
     // Times at which the keep-alive word was written (the last 4096).
     std::vector<Clock::time_point> keepAliveTimes() const;

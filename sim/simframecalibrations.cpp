@@ -131,8 +131,7 @@ void SimRobot::goToPointOf(const char* flag, const char* number,
     const FlangePose& pose = *points[static_cast<std::size_t>(n - 1)];
     const double values[6] = {pose.x, pose.y, pose.z, pose.rz, pose.ry, pose.rx};
     for (int i = 0; i < 6; ++i) {
-        setReal("robCurrentPos", values[i], i);
-        setReal("robTargetPos", values[i], i);
+        setCartesian(i, values[i]);
     }
     log_("at " + what + " point " + std::to_string(n));
 }
@@ -208,20 +207,12 @@ bool SimRobot::tickToZero(double seconds) {
     }
     if (servo && step > 0 && integer("rbgoZeroBtn") == 2) {
         const VariablePlace current = place("robCurrentAngel");
-        const VariablePlace target = place("robTargetAngel");
-        bool arm = false;
         for (int i = 0; i < 6; ++i) {
             const double now = image_.real(current, i);
             if (now != kZeroPosture[i]) {
-                const double next = towards(now, kZeroPosture[i], step);
-                image_.setReal(current, next, i);
-                image_.setReal(target, next, i);
-                arm = true;
+                setJoint(i, towards(now, kZeroPosture[i], step));
+                moved = true;
             }
-        }
-        if (arm) {
-            changed(StatusImage::Block::Status);
-            moved = true;
         }
     }
     const int64_t before = integer("postionerZeroStatus");

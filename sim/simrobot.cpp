@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "sim/rowstarts.h"
+
 namespace sim {
 
 namespace {
@@ -63,6 +65,10 @@ void SimRobot::preset(uint16_t robotType) {
             image_.setReal(where, p.value, i);
         }
     }
+    // What the pendant's parameter rows show starts at their defaults, within their limits.
+    applyRowStarts(image_, robotType);
+    image_.setInteger(place("rbPointAddr"), kPointRegister);
+    image_.setInteger(place("rbPointDataType"), kPointArea == 136 ? 1 : 0);
     for (int i = 0; i < 6; ++i) {
         image_.setReal(place("robCurrentAngel"), kStartAngles[i], i);
         image_.setReal(place("robTargetAngel"), kStartAngles[i], i);
@@ -161,7 +167,14 @@ bool SimRobot::setVariable(const std::string& name, const rapidjson::Value& valu
     }
     image_.store(p, bytes);
     changed(StatusImage::blockOf(p));
+    setAsController(name);
     return true;
+}
+
+void SimRobot::setAsController(const std::string& name) {
+    if (name == "coord" || name == "robCurrentAngel") {
+        showFrame();  // what robCurrentPos shows follows at once
+    }
 }
 
 void SimRobot::react(const std::string& name) {
@@ -172,6 +185,11 @@ void SimRobot::react(const std::string& name) {
         const bool on = integer("enableType") != 0;
         setInteger("enableStatus", on ? 1 : 0);
         log_(on ? "servo on" : "servo off");
+        if (!on && movingToPoint_) {
+            movingToPoint_ = false;
+            setMoving();
+            log_("move to point stopped: servo off");
+        }
         updateJog();
         followToolTarget();
         goToPointOf("userGoTarFlag", "userPointNum", userPoints_, "user");
@@ -179,6 +197,7 @@ void SimRobot::react(const std::string& name) {
     } else if (name == "pressFlag" || name == "axisNum" || name == "coord") {
         if (name == "coord") {
             setInteger("robCurrentCoordNum", integer("coord"));
+            showFrame();
         }
         updateJog();
     } else if (name == "toolNum") {
@@ -222,9 +241,52 @@ void SimRobot::setReal(const char* name, double value, int index) {
 }
 
 FlangePose SimRobot::currentPose() const {
-    const VariablePlace p = place("robCurrentPos");
-    return {image_.real(p, 0), image_.real(p, 1), image_.real(p, 2),
-            image_.real(p, 3), image_.real(p, 4), image_.real(p, 5)};
+    return {cartesian(0), cartesian(1), cartesian(2), cartesian(3), cartesian(4), cartesian(5)};
+}
+
+void SimRobot::showFrame() {
+    const bool joint = integer("coord") == kJointCoordinate;
+    if (joint == jointShown_) {
+        // Angles set from outside the jog show at once too.
+        for (int i = 0; joint && i < 6; ++i) {
+            setReal("robCurrentPos", image_.real(place("robCurrentAngel"), i), i);
+        }
+        return;
+    }
+    const VariablePlace shown = place("robCurrentPos");
+    const VariablePlace angles = place("robCurrentAngel");
+    for (int i = 0; i < 6; ++i) {
+        if (joint) {
+            cartesianKept_[static_cast<std::size_t>(i)] = image_.real(shown, i);
+        }
+        image_.setReal(shown, joint ? image_.real(angles, i) : cartesianKept_[static_cast<std::size_t>(i)],
+                       i);
+    }
+    jointShown_ = joint;
+    image_.setInteger(place("robCurrentPosType"), joint ? 1 : 0);
+    changed(StatusImage::Block::Status);
+}
+
+double SimRobot::cartesian(int index) const {
+    return jointShown_ ? cartesianKept_[static_cast<std::size_t>(index)]
+                       : image_.real(place("robCurrentPos"), index);
+}
+
+void SimRobot::setCartesian(int index, double value) {
+    if (jointShown_) {
+        cartesianKept_[static_cast<std::size_t>(index)] = value;
+    } else {
+        setReal("robCurrentPos", value, index);
+    }
+    setReal("robTargetPos", value, index);
+}
+
+void SimRobot::setJoint(int index, double value) {
+    setReal("robCurrentAngel", value, index);
+    setReal("robTargetAngel", value, index);
+    if (jointShown_) {
+        setReal("robCurrentPos", value, index);
+    }
 }
 
 bool SimRobot::reactToolCalibration(const std::string& name) {
@@ -290,8 +352,7 @@ void SimRobot::followToolTarget() {
     const FlangePose& pose = *toolPoints_[static_cast<std::size_t>(number - 1)];
     const double values[6] = {pose.x, pose.y, pose.z, pose.rz, pose.ry, pose.rx};
     for (int i = 0; i < 6; ++i) {
-        setReal("robCurrentPos", values[i], i);
-        setReal("robTargetPos", values[i], i);
+        setCartesian(i, values[i]);
     }
     log_("at tool point " + std::to_string(number));
 }
@@ -367,7 +428,10 @@ void SimRobot::updateJog() {
     }
     if (moving != jogging_) {
         jogging_ = moving;
-        setInteger("robMoving", moving ? 1 : 0);
+        if (moving) {
+            silence_ = 0;
+        }
+        setMoving();
         log_(moving ? "jog axis " + std::to_string(integer("axisNum")) + " started"
                     : std::string("jog stopped"));
     }
@@ -422,10 +486,127 @@ bool SimRobot::tickDownloadAnswer(double seconds) {
 }
 
 bool SimRobot::tick(double seconds) {
+    showFrame();
     const bool answered = (seconds > 0 && tickDownloadAnswer(seconds)) | tickToZero(seconds);
-    if (!jogging_ || seconds <= 0) {
-        return jogging_ || answered;
+    if (seconds <= 0) {
+        return jogging_ || movingToPoint_ || answered;
     }
+    // A motion runs only as long as the pendant is there: past the dead-man's time nothing moves.
+    const double live = std::fmax(0.0, std::fmin(seconds, kDeadManSeconds - silence_));
+    silence_ += seconds;
+    bool moved = false;
+    if (jogging_ && live > 0) {
+        moved = tickJog(live);
+    }
+    if (movingToPoint_ && live > 0) {
+        moved = tickPointMove(live) || moved;
+    }
+    if ((jogging_ || movingToPoint_) && silence_ > kDeadManSeconds) {
+        stopForSilence();
+        moved = true;
+    }
+    return moved || answered || jogging_ || movingToPoint_;
+}
+
+void SimRobot::setMoving() {
+    setInteger("robMoving", jogging_ || movingToPoint_ ? 1 : 0);
+}
+
+void SimRobot::stopForSilence() {
+    const std::string why = ": no keep-alive for " + std::to_string(static_cast<int>(kDeadManSeconds)) + " s";
+    if (jogging_) {
+        jogging_ = false;
+        // A new press starts the next jog; nothing else written later restarts this one.
+        setInteger("pressFlag", 0);
+        log_("jog stopped" + why);
+    }
+    if (movingToPoint_) {
+        movingToPoint_ = false;
+        log_("move to point stopped" + why);
+    }
+    setMoving();
+}
+
+void SimRobot::takePointTarget(const std::vector<uint8_t>& record) {
+    PointTarget target;
+    if (!target.decode(record)) {
+        return;
+    }
+    pointTarget_ = target;
+    const bool joint = target.coord == kJointCoordinate;
+    std::string axes;
+    for (float axis : target.axes) {
+        axes += (axes.empty() ? "" : ", ") + std::to_string(axis);
+    }
+    log_(std::string("point target stored: ") + (joint ? "joints " : "pose ") + axes + ", way " +
+         std::to_string(target.moveWay));
+    if (integer("enableStatus") == 0) {
+        movingToPoint_ = false;
+        setMoving();
+        log_("move to point ignored: servo off");
+        return;
+    }
+    movingToPoint_ = true;
+    silence_ = 0;
+    setMoving();
+    log_("move to point started");
+}
+
+bool SimRobot::tickPointMove(double seconds) {
+    const PointTarget& target = *pointTarget_;
+    const bool joint = target.coord == kJointCoordinate;
+    const VariablePlace angles = place("robCurrentAngel");
+    const VariablePlace external = place("extAxisFeedbackTheta");
+    double now[11];
+    double goal[11];
+    for (int i = 0; i < 6; ++i) {
+        now[i] = joint ? image_.real(angles, i) : cartesian(i);
+        goal[i] = target.axes[static_cast<std::size_t>(i)];
+        if (joint) {
+            const double high = image_.real(place("robMaxAngle"), i);
+            const double low = image_.real(place("robMinAngle"), i);
+            if (high > low) {
+                goal[i] = std::fmin(high, std::fmax(low, goal[i]));
+            }
+        }
+    }
+    for (int i = 0; i < 5; ++i) {
+        now[6 + i] = image_.real(external, i);
+        goal[6 + i] = target.ext[static_cast<std::size_t>(i)];
+    }
+    // Every axis arrives at once: the one with the farthest to go moves at the full speed.
+    double farthest = 0;
+    for (int i = 0; i < 11; ++i) {
+        farthest = std::fmax(farthest, std::fabs(goal[i] - now[i]));
+    }
+    double percent = image_.real(place("runSpeed"));
+    if (!(percent > 0 && percent <= 100)) {
+        percent = 100;
+    }
+    const double step = kMoveUnitsPerSecond * percent / 100.0 * seconds;
+    const double share = farthest <= step ? 1.0 : step / farthest;
+    for (int i = 0; i < 11; ++i) {
+        const double next = share >= 1.0 ? goal[i] : now[i] + (goal[i] - now[i]) * share;
+        if (next == now[i]) {
+            continue;
+        }
+        if (i >= 6) {
+            setReal("extAxisFeedbackTheta", next, i - 6);
+        } else if (joint) {
+            setJoint(i, next);
+        } else {
+            setCartesian(i, next);
+        }
+    }
+    if (share >= 1.0) {
+        movingToPoint_ = false;
+        setMoving();
+        log_("at the point target");
+    }
+    return true;
+}
+
+bool SimRobot::tickJog(double seconds) {
     const int64_t axisNum = integer("axisNum");
     const int index = static_cast<int>(std::llabs(axisNum)) - 1;
     const double direction = axisNum < 0 ? -1.0 : 1.0;
@@ -446,21 +627,17 @@ bool SimRobot::tick(double seconds) {
         return true;
     }
     const bool joint = integer("coord") == kJointCoordinate;
-    const VariablePlace current = place(joint ? "robCurrentAngel" : "robCurrentPos");
-    const VariablePlace target = place(joint ? "robTargetAngel" : "robTargetPos");
-    double value = image_.real(current, index) + step;
-    if (joint) {
-        const double high = image_.real(place("robMaxAngle"), index);
-        const double low = image_.real(place("robMinAngle"), index);
-        if (high > low) {
-            value = std::fmin(high, std::fmax(low, value));
-        }
+    if (!joint) {
+        setCartesian(index, cartesian(index) + step);
+        return true;
     }
-    if (value != image_.real(current, index)) {
-        image_.setReal(current, value, index);
-        image_.setReal(target, value, index);
-        changed(StatusImage::Block::Status);
+    double value = image_.real(place("robCurrentAngel"), index) + step;
+    const double high = image_.real(place("robMaxAngle"), index);
+    const double low = image_.real(place("robMinAngle"), index);
+    if (high > low) {
+        value = std::fmin(high, std::fmax(low, value));
     }
+    setJoint(index, value);
     return true;
 }
 

@@ -11,6 +11,7 @@
 #include "sim/calibrationsolver.h"
 #include "sim/commandtext.h"
 #include "sim/faultswitches.h"
+#include "sim/pointtarget.h"
 #include "sim/registerbank.h"
 #include "sim/statusimage.h"
 
@@ -49,11 +50,33 @@ public:
 
     // Sets a variable as the controller; the counter of its block moves.
     bool setVariable(const std::string& name, const rapidjson::Value& value, std::string& why);
+    // What follows from a variable set as the controller: robCurrentPos shows the frame of coord.
+    void setAsController(const std::string& name);
     void setKeyBytesSize(uint32_t size);
 
-    // Advances a held jog by the time passed; true while a jog is moving.
+    // Advances a held jog and a move to a point by the time passed; true while something moves.
+    // Both stop (logged) once the keep-alive word has not been written for more than
+    // kDeadManSeconds, counted from the later of its last write and the motion's start; nothing
+    // moves past that time. The pendant writes the same word every time: a write counts.
     bool tick(double seconds);
     bool jogging() const { return jogging_; }
+
+    static constexpr double kDeadManSeconds = 1.0;
+    // The pendant wrote the keep-alive word.
+    void keepAlive() { silence_ = 0; }
+
+    // Move to a point: the controller publishes where the 72-byte target record goes
+    // (rbPointAddr, in area 136 as rbPointDataType 1 says); a record written there is stored and
+    // the robot moves to it with the servo on, at kMoveUnitsPerSecond at 100 % runSpeed.
+    static constexpr uint8_t kPointArea = 136;
+    static constexpr uint32_t kPointRegister = 20000;
+    static constexpr uint32_t kPointRecordBytes = 72;
+    static constexpr double kMoveUnitsPerSecond = 100.0;
+    void takePointTarget(const std::vector<uint8_t>& record);
+    const std::optional<PointTarget>& pointTarget() const { return pointTarget_; }
+    bool movingToPoint() const { return movingToPoint_; }
+    // The flange's Cartesian pose, whichever frame robCurrentPos shows.
+    FlangePose cartesianPose() const { return currentPose(); }
 
     // Coil 0 of area 13: 1 while the controller is powered and runs.
     bool powered() const { return coils_.bit(0); }
@@ -76,6 +99,20 @@ private:
     void react(const std::string& name);
     void updateJog();
     void singleStep();
+    bool tickJog(double seconds);
+    bool tickPointMove(double seconds);
+    void stopForSilence();
+    void setMoving();
+
+    // robCurrentPos shows the position in the frame the jog uses: the joint angles in the joint
+    // frame (coord 5, robCurrentPosType 1), the flange's Cartesian pose in every other frame
+    // (robCurrentPosType 0). The Cartesian pose is kept while the joint angles are shown.
+    void showFrame();
+    double cartesian(int index) const;
+    void setCartesian(int index, double value);
+    void setJoint(int index, double value);
+    bool jointShown_ = false;
+    std::array<double, 6> cartesianKept_{};
 
     // The tool calibration's reaction to one of its variables; false for any other name.
     bool reactToolCalibration(const std::string& name);
@@ -108,6 +145,9 @@ private:
     const FaultSwitches& faults_;
     Log log_;
     bool jogging_ = false;
+    double silence_ = 0;  // seconds since the keep-alive was written or a motion started
+    std::optional<PointTarget> pointTarget_;
+    bool movingToPoint_ = false;
     std::optional<double> answerDelay_{0.0};
     double answerLeft_ = -1;  // seconds until a waiting answer; negative while none waits
 

@@ -50,6 +50,11 @@ protected:
         return core_.image().integer(place(name), index);
     }
     uint32_t counter(StatusImage::Block block) { return core_.image().counter(block); }
+    // The pendant is there: it writes the keep-alive word, then time passes.
+    bool aliveFor(double seconds) {
+        core_.registersWritten(ControllerCore::kSignalArea, ControllerCore::kKeepAliveRegister, 1);
+        return core_.tick(seconds);
+    }
 
     FaultSwitches faults_;
     std::vector<std::string> log_;
@@ -147,6 +152,7 @@ TEST_F(CoreTest, CommandValuesLandInTheImageByElementType) {
         std::string args;
         const char* variable;
         std::vector<uint16_t> registers;  // expected from the variable's first register
+        size_t kept = 0;                  // two-register elements after these keep what they held
     };
     const Case cases[] = {
         {"int16", 1001, "\"axisNum\":-3", "axisNum", {0xFFFD}},
@@ -164,7 +170,8 @@ TEST_F(CoreTest, CommandValuesLandInTheImageByElementType) {
          1001,
          "\"axiStep\":[1,2.5]",
          "axiStep",
-         {0x0000, 0x3F80, 0x0000, 0x4020, 0, 0}},
+         {0x0000, 0x3F80, 0x0000, 0x4020},
+         2},
         {"uint16 array", 1010, "\"handWheelSpeedIO\":[7,8,9]", "handWheelSpeedIO", {7, 8, 9}},
         {"text, zero padded",
          1003,
@@ -175,11 +182,19 @@ TEST_F(CoreTest, CommandValuesLandInTheImageByElementType) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        const uint32_t first = StatusImage::registerOf(place(c.variable));
+        const auto after = static_cast<uint32_t>(c.registers.size());
+        std::vector<uint16_t> held;
+        for (uint32_t i = 0; i < 2 * c.kept; ++i) {
+            held.push_back(area128().reg(first + after + i));
+        }
         send(command(c.cmdId, c.args));
         ASSERT_TRUE(core_.commands().back().accepted) << core_.commands().back().reason;
-        const uint32_t first = StatusImage::registerOf(place(c.variable));
         for (size_t i = 0; i < c.registers.size(); ++i) {
             EXPECT_EQ(area128().reg(first + static_cast<uint32_t>(i)), c.registers[i]) << "register " << i;
+        }
+        for (uint32_t i = 0; i < held.size(); ++i) {
+            EXPECT_EQ(area128().reg(first + after + i), held[i]) << "kept register " << after + i;
         }
     }
 }
@@ -199,25 +214,25 @@ TEST_F(CoreTest, ServoJogStartStopAndClearError) {
     EXPECT_EQ(integer("robMoving"), 1);
 
     const uint32_t status = counter(StatusImage::Block::Status);
-    core_.tick(1.0);  // 50 % of 20 degrees per second
+    aliveFor(1.0);  // 50 % of 20 degrees per second
     EXPECT_DOUBLE_EQ(real("robCurrentAngel", 1), start + 10);
     EXPECT_DOUBLE_EQ(real("robTargetAngel", 1), start + 10);
     EXPECT_NE(counter(StatusImage::Block::Status), status);
 
     send(command(1001, "\"axisNum\":-2"));
-    core_.tick(0.5);
+    aliveFor(0.5);
     EXPECT_DOUBLE_EQ(real("robCurrentAngel", 1), start + 5);
 
     send(command(1001, "\"coord\":1,\"axisNum\":3"));
     const double z = real("robCurrentPos", 2);
-    core_.tick(1.0);
+    aliveFor(1.0);
     EXPECT_DOUBLE_EQ(real("robCurrentPos", 2), z + 10);
     EXPECT_EQ(integer("robCurrentCoordNum"), 1);
 
     // Mechanical unit 1 moves the external axes, whatever the coordinate system.
     send(command(1001, "\"mechanicalUnit\":1,\"axisNum\":2"));
     const double ext = real("extAxisFeedbackTheta", 1);
-    core_.tick(1.0);
+    aliveFor(1.0);
     EXPECT_DOUBLE_EQ(real("extAxisFeedbackTheta", 1), ext + 10);
     EXPECT_DOUBLE_EQ(real("robCurrentPos", 2), z + 10);
     send(command(1001, "\"mechanicalUnit\":0"));
@@ -225,7 +240,7 @@ TEST_F(CoreTest, ServoJogStartStopAndClearError) {
     send(command(1001, "\"pressFlag\":0"));
     EXPECT_FALSE(core_.robot().jogging());
     EXPECT_EQ(integer("robMoving"), 0);
-    core_.tick(1.0);
+    aliveFor(1.0);
     EXPECT_DOUBLE_EQ(real("robCurrentPos", 2), z + 10);
 
     ASSERT_TRUE(core_.robot().powered());
@@ -311,8 +326,11 @@ TEST_F(CoreTest, ASingleStepMovesThreadZeroOneRowAndStops) {
 TEST_F(CoreTest, JointJogStopsAtTheAngleLimit) {
     send(command(1000, "\"enableType\":1"));
     send(command(1001, "\"coord\":5,\"axisNum\":1,\"pressFlag\":1"));
-    core_.tick(100.0);
-    EXPECT_DOUBLE_EQ(real("robCurrentAngel", 0), 170);
+    for (int i = 0; i < 20; ++i) {
+        aliveFor(1.0);
+    }
+    EXPECT_GT(real("robMaxAngle", 0), 0);
+    EXPECT_DOUBLE_EQ(real("robCurrentAngel", 0), real("robMaxAngle", 0));
 }
 
 TEST_F(CoreTest, RepliesWaitForTheAcknowledgement) {
@@ -452,6 +470,175 @@ TEST_F(CoreTest, SignalTablesAsAClientWalksThem) {
     EXPECT_TRUE(core_.signals().setNames(SignalKind::Y, {}));
     EXPECT_EQ(area136().u32(22066), 0u);
     EXPECT_EQ(core_.signals().names(SignalKind::X), (std::vector<std::string>{"X10", "X1", "X2"}));
+}
+
+bool logged(const std::vector<std::string>& log, const std::string& part) {
+    for (const std::string& line : log) {
+        if (line.find(part) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// robCurrentPos shows the position in the frame the jog uses: the joint angles in the joint
+// frame, the Cartesian pose in the others; each moves on its own jog, the other form stays.
+TEST_F(CoreTest, CurrentPositionFollowsTheJogFrame) {
+    const double pose[6] = {450, 0, 520, 180, 0, 180};
+    const double angles[6] = {0, -30, 60, 0, 60, 0};
+    const auto shows = [&](const double(&expected)[6], const char* what) {
+        for (int i = 0; i < 6; ++i) {
+            EXPECT_NEAR(real("robCurrentPos", i), expected[i], 1e-4) << what << " " << i;
+        }
+    };
+    shows(pose, "Cartesian at start");
+    EXPECT_EQ(integer("robCurrentPosType"), 0);
+
+    send(command(1000, "\"enableType\":1"));
+    send(command(1001, "\"coord\":5"));
+    core_.tick(0.02);
+    shows(angles, "joint frame");
+    EXPECT_EQ(integer("robCurrentPosType"), 1);
+    EXPECT_EQ(integer("robCurrentCoordNum"), 5);
+
+    send(command(1001, "\"axisNum\":1,\"pressFlag\":1"));
+    aliveFor(1.0);
+    send(command(1001, "\"pressFlag\":0"));
+    EXPECT_NEAR(real("robCurrentPos", 0), 10, 1e-4) << "J1 moved on the joint jog";
+    EXPECT_NEAR(real("robCurrentAngel", 0), 10, 1e-4);
+    EXPECT_NEAR(core_.robot().cartesianPose().x, 450, 1e-4) << "the Cartesian pose stays";
+
+    send(command(1001, "\"coord\":1"));
+    shows(pose, "back in a Cartesian frame");
+    EXPECT_EQ(integer("robCurrentPosType"), 0);
+    send(command(1001, "\"axisNum\":1,\"pressFlag\":1"));
+    aliveFor(1.0);
+    send(command(1001, "\"pressFlag\":0"));
+    EXPECT_NEAR(real("robCurrentPos", 0), 460, 1e-4) << "X moved on the Cartesian jog";
+    EXPECT_NEAR(real("robTargetPos", 0), 460, 1e-4);
+    EXPECT_NEAR(real("robCurrentAngel", 0), 10, 1e-4) << "the joint angles stay";
+
+    send(command(1001, "\"coord\":5"));
+    EXPECT_NEAR(real("robCurrentPos", 0), 10, 1e-4);
+    EXPECT_NEAR(real("robCurrentPos", 1), -30, 1e-4);
+    EXPECT_NEAR(core_.robot().cartesianPose().x, 460, 1e-4);
+}
+
+// The controller publishes where the move-target record goes; a record written there is kept
+// and the robot moves to it, in the record's frame, and stops there.
+TEST_F(CoreTest, MoveToPointReachesTheStoredRecord) {
+    EXPECT_EQ(integer("rbPointAddr"), 20000);
+    EXPECT_EQ(integer("rbPointDataType"), 1) << "area 136";
+    const auto write = [&](const PointTarget& target) {
+        const std::vector<uint8_t> bytes = target.encode();
+        ASSERT_EQ(bytes.size(), 72u);
+        area136().writeBytes(20000, bytes.data(), bytes.size());
+        core_.registersWritten(ControllerCore::kSignalArea, 20000, 36);
+    };
+    PointTarget pose;
+    pose.axes = {480, 20, 500, 175, 5, 170};
+    pose.moveWay = 2;
+    pose.tool = 1;
+    pose.ext = {1, 2, 3, 4, 5};
+    write(pose);
+    ASSERT_TRUE(core_.robot().pointTarget());
+    EXPECT_EQ(core_.robot().pointTarget()->encode(), pose.encode()) << "the record is kept as written";
+    EXPECT_FALSE(core_.robot().movingToPoint()) << "servo off: it stays";
+    EXPECT_TRUE(logged(log_, "move to point ignored: servo off"));
+
+    send(command(1000, "\"enableType\":1"));
+    write(pose);
+    EXPECT_TRUE(core_.robot().movingToPoint());
+    EXPECT_EQ(integer("robMoving"), 1);
+    aliveFor(0.1);  // 10 of the 30 mm the farthest axis has to go
+    EXPECT_NEAR(real("robCurrentPos", 0), 460, 1e-3);
+    EXPECT_NEAR(real("robCurrentPos", 2), 500 + 20 * (2.0 / 3.0), 1e-3) << "every axis arrives at once";
+    for (int i = 0; i < 10 && core_.robot().movingToPoint(); ++i) {
+        aliveFor(0.1);
+    }
+    EXPECT_FALSE(core_.robot().movingToPoint());
+    EXPECT_EQ(integer("robMoving"), 0);
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_NEAR(real("robCurrentPos", i), pose.axes[static_cast<std::size_t>(i)], 1e-4) << i;
+    }
+    EXPECT_NEAR(real("extAxisFeedbackTheta", 4), 5, 1e-4);
+    EXPECT_TRUE(logged(log_, "at the point target"));
+
+    // A point recorded in the joint frame holds joint angles: the joints go there.
+    PointTarget joints;
+    joints.axes = {20, -40, 70, 5, 50, 10};
+    joints.coord = 5;
+    joints.hand = 1;
+    joints.moveWay = 1;
+    write(joints);
+    for (int i = 0; i < 20 && core_.robot().movingToPoint(); ++i) {
+        aliveFor(0.1);
+    }
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_NEAR(real("robCurrentAngel", i), joints.axes[static_cast<std::size_t>(i)], 1e-4) << i;
+    }
+    EXPECT_NEAR(real("robCurrentPos", 0), pose.axes[0], 1e-4) << "a Cartesian frame shows the pose still";
+
+    // Servo off on the way: the robot stops where it is.
+    PointTarget away = pose;
+    away.axes[0] = 600;
+    write(away);
+    aliveFor(0.05);
+    EXPECT_TRUE(core_.robot().movingToPoint());
+    send(command(1000, "\"enableType\":0"));
+    EXPECT_FALSE(core_.robot().movingToPoint());
+    EXPECT_EQ(integer("robMoving"), 0);
+    EXPECT_TRUE(logged(log_, "move to point stopped: servo off"));
+}
+
+// A jog, or a move to a point, stops once the keep-alive word has not been written for more than
+// a second: it moves for that second, then stops, logged, and only a new press starts it again.
+TEST_F(CoreTest, DeadManStopsAMotionWhenTheKeepAliveStops) {
+    send(command(1000, "\"enableType\":1"));
+    send(command(1001, "\"coord\":5,\"axisNum\":1,\"pressFlag\":1"));
+    aliveFor(0.5);
+    aliveFor(0.5);  // the last keep-alive, 0.5 s ago
+    EXPECT_NEAR(real("robCurrentAngel", 0), 10, 1e-4);
+    core_.tick(0.4);
+    EXPECT_TRUE(core_.robot().jogging()) << "0.9 s of silence";
+    EXPECT_FALSE(logged(log_, "no keep-alive"));
+    core_.tick(5.0);  // a late tick moves for what was left of the second only
+    EXPECT_FALSE(core_.robot().jogging());
+    EXPECT_NEAR(real("robCurrentAngel", 0), 15, 1e-4);
+    EXPECT_EQ(integer("robMoving"), 0);
+    EXPECT_EQ(integer("pressFlag"), 0);
+    EXPECT_TRUE(logged(log_, "jog stopped: no keep-alive for 1 s"));
+
+    aliveFor(1.0);
+    EXPECT_FALSE(core_.robot().jogging()) << "a keep-alive alone starts nothing";
+    send(command(1001, "\"axisNum\":2"));
+    EXPECT_FALSE(core_.robot().jogging()) << "nor another member of the jog's group";
+    send(command(1001, "\"axisNum\":1,\"pressFlag\":1"));
+    EXPECT_TRUE(core_.robot().jogging()) << "a new press does";
+    aliveFor(0.5);
+    EXPECT_NEAR(real("robCurrentAngel", 0), 20, 1e-4);
+
+    // The jog's start counts as the pendant being there: a press after a long silence moves.
+    send(command(1001, "\"pressFlag\":0"));
+    core_.tick(3.0);
+    send(command(1001, "\"pressFlag\":1"));
+    core_.tick(0.5);
+    EXPECT_TRUE(core_.robot().jogging());
+    EXPECT_NEAR(real("robCurrentAngel", 0), 25, 1e-4);
+    send(command(1001, "\"pressFlag\":0"));
+
+    log_.clear();
+    PointTarget far;
+    far.axes = {900, 0, 520, 180, 0, 180};
+    far.moveWay = 2;
+    const std::vector<uint8_t> bytes = far.encode();
+    area136().writeBytes(20000, bytes.data(), bytes.size());
+    core_.registersWritten(ControllerCore::kSignalArea, 20000, 36);
+    ASSERT_TRUE(core_.robot().movingToPoint());
+    core_.tick(3.0);
+    EXPECT_FALSE(core_.robot().movingToPoint());
+    EXPECT_NEAR(core_.robot().cartesianPose().x, 550, 1e-3) << "one second at 100 mm/s, then it stopped";
+    EXPECT_TRUE(logged(log_, "move to point stopped: no keep-alive for 1 s"));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <array>
 #include <atomic>
 #include <thread>
 
@@ -296,15 +297,50 @@ TEST_F(ServerTest, JogMovesWhilePressFlagIsHeld) {
     const double start = *sim_.number("robCurrentAngel", 0);
     ASSERT_TRUE(command(probe, linkPacket(1000, {{"enableType", Value(int32_t{1})}})));
     EXPECT_EQ(probe.word(128, 3282), 1) << "enableStatus";
-    ASSERT_TRUE(
-        command(probe, linkPacket(1001, {{"coord", Value(int32_t{5})},
-                                         {"axisNum", Value(int32_t{1})},
-                                         {"pressFlag", Value(int32_t{1})}})));
+    ASSERT_TRUE(command(probe, linkPacket(1001, {{"coord", Value(int32_t{5})},
+                                                 {"axisNum", Value(int32_t{1})},
+                                                 {"pressFlag", Value(int32_t{1})}})));
     EXPECT_TRUE(sim_.waitUntil([&] { return *sim_.number("robCurrentAngel", 0) > start; }));
     ASSERT_TRUE(command(probe, linkPacket(1001, {{"pressFlag", Value(int32_t{0})}})));
     EXPECT_EQ(sim_.integer("robMoving"), 0);
     const double stopped = *sim_.number("robCurrentAngel", 0);
     EXPECT_EQ(modbus_get_float_lh(probe.read(128, 3016, 2).data()), static_cast<float>(stopped));
+}
+
+// Over the network, with the stand-in's own clock: a jog whose pendant writes no keep-alive stops
+// by itself, logged; a move-target record written where rbPointAddr says brings the robot there.
+TEST_F(ServerTest, JogStopsWithoutKeepAliveAndAMoveReachesItsPoint) {
+    Probe probe(sim_.port());
+    ASSERT_TRUE(probe.connected());
+    ASSERT_TRUE(command(probe, linkPacket(1000, {{"enableType", Value(int32_t{1})}})));
+    ASSERT_TRUE(command(probe, linkPacket(1001, {{"coord", Value(int32_t{5})},
+                                                 {"axisNum", Value(int32_t{1})},
+                                                 {"pressFlag", Value(int32_t{1})}})));
+    EXPECT_TRUE(sim_.jogging());
+    EXPECT_TRUE(sim_.waitForLogLine("jog stopped: no keep-alive for 1 s"));
+    EXPECT_FALSE(sim_.jogging());
+    EXPECT_EQ(sim_.integer("robMoving"), 0);
+    EXPECT_GT(sim_.jointAngles()[0], 0) << "it moved before it stopped";
+
+    const auto address = static_cast<uint32_t>(*sim_.integer("rbPointAddr"));
+    EXPECT_EQ(*sim_.integer("rbPointDataType"), 1);
+    PointTarget target;
+    const std::array<double, 6> from = sim_.cartesianPose();
+    for (std::size_t i = 0; i < 6; ++i) {
+        target.axes[i] = static_cast<float>(from[i] + (i < 3 ? 30.0 : 5.0));
+    }
+    target.moveWay = 2;
+    const std::vector<uint8_t> record = target.encode();
+    ASSERT_TRUE(probe.writeBytes(136, address, std::string(record.begin(), record.end())));
+    ASSERT_TRUE(sim_.waitUntil([&] { return sim_.pointTarget() && !sim_.movingToPoint(); }));
+    EXPECT_EQ(sim_.pointTarget()->encode(), record);
+    const std::array<double, 6> at = sim_.cartesianPose();
+    for (std::size_t i = 0; i < 6; ++i) {
+        EXPECT_NEAR(at[i], target.axes[i], 1e-3) << i;
+    }
+    EXPECT_NEAR(sim_.jointAngles()[0], *sim_.number("robCurrentPos", 0), 1e-6)
+        << "the joint frame shows angles";
+    EXPECT_EQ(*sim_.integer("robCurrentPosType"), 1);
 }
 
 TEST_F(ServerTest, SeveralClientsAtOnce) {
@@ -589,9 +625,9 @@ TEST(SimOptionsParse, CommandLines) {
     std::string help;
     const char* argv[] = {"controller-sim", "--help"};
     SimOptions::parse(2, argv, options, help);
-    for (const char* word : {"--port", "--bind", "--robot-type", "--quiet", "--fault", "502", "127.0.0.1",
-                             "area 128", "area 13", "area 136", "exception 2", "wrong-transaction-id",
-                             "--unpowered", "power off"}) {
+    for (const char* word :
+         {"--port", "--bind", "--robot-type", "--quiet", "--fault", "502", "127.0.0.1", "area 128", "area 13",
+          "area 136", "exception 2", "wrong-transaction-id", "--unpowered", "power off"}) {
         EXPECT_NE(help.find(word), std::string::npos) << word;
     }
 }

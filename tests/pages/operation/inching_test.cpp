@@ -146,8 +146,10 @@ TEST_F(InchingTest, TheJogMovesWhatTheCoordinateSystemSays) {
         const char* moved;
         const char* kept;
     };
+    // robCurrentPos shows what the page shows: the joint angles on the joint page, the pose on the
+    // other; robTargetPos keeps the pose in every frame.
     const Case cases[] = {
-        {5, InchingWidget::JointPage, "robCurrentAngel", "robCurrentPos"},
+        {5, InchingWidget::JointPage, "robCurrentAngel", "robTargetPos"},
         {1, InchingWidget::PosePage, "robCurrentPos", "robCurrentAngel"},
     };
     for (const Case& c : cases) {
@@ -165,6 +167,8 @@ TEST_F(InchingTest, TheJogMovesWhatTheCoordinateSystemSays) {
         QTest::mouseRelease(key, Qt::LeftButton);
         drainCommands();
         EXPECT_EQ(sim_->number(c.kept, 0).value_or(0), kept);
+        EXPECT_TRUE(waitFor([&] { return sim_->number("robCurrentPos", 0) == sim_->number(c.moved, 0); }))
+            << "the shown position is the moved one";
         sim_->clearCommands();
     }
 }
