@@ -54,7 +54,7 @@ TEST(CommuModel, ConnectStoresTheEndpointAndRefusesASecond) {
     EXPECT_EQ(tcp.value("ipaddr").toString(), "127.0.0.1");
     EXPECT_EQ(tcp.value("port").toInt(), controller.port());
     EXPECT_FALSE(tcp.contains("extra"));
-    EXPECT_EQ(Controller::getInstance()->tcpState(), 1);
+    EXPECT_EQ(Controller::getInstance()->tcpState(), 2) << "the stand-in is powered from its start";
 
     EXPECT_EQ(model->connectcontroller("127.0.0.2", "1"), 50502);
     EXPECT_EQ(pendantLink()->NetworkAddress(), "127.0.0.1");
