@@ -400,12 +400,14 @@ TEST(OperatorScenario, OpensTheMainModuleInTheProgramEditor) {
     EXPECT_EQ(savedModule(editorGroup()->modulePath()), editorText());
 }
 
-// Not yet passing, kept for the next step of the story: on the add page of the real window the
-// tap on an order's class button leaves the page on its lists (the class page stays hidden), so
-// the order buttons cannot be reached; the steps after it (change page, check, download) are
-// written but have never run. Enable when the add page's class view opens from a tap here.
+// Not yet passing, kept for the next step of the story: on the add page of the real window a tap
+// on the class button of MoveJ (shown and enabled; the page knows the thread moves the robot)
+// leaves the class page hidden, so the order buttons cannot be reached, and the test then ends
+// in a crash of its own after the failed steps. The steps after it (change page, check,
+// download) are written but have never run. Enable when a tap opens the class page here.
 TEST(OperatorScenario, DISABLED_WritesTheProgramChecksAndDownloadsIt) {
     ASSERT_NE(editorGroup(), nullptr);
+    EXPECT_TRUE(editorGroup()->isMotionThread()) << "the page knows the module's thread moves the robot";
     const QString path = editorGroup()->modulePath();
 
     // A MoveJ to a new point, taken where the robot stands.
