@@ -58,7 +58,7 @@ GlobalMgr::GlobalMgr() : QWidget(nullptr), fileWatcher_(std::make_shared<FileWat
 GlobalMgr::~GlobalMgr() = default;
 
 QString GlobalMgr::programFolder() const {
-    return QCoreApplication::applicationDirPath();
+    return programFolder_.isEmpty() ? QCoreApplication::applicationDirPath() : programFolder_;
 }
 
 QString GlobalMgr::translationFile(int language) {
@@ -81,8 +81,8 @@ void GlobalMgr::setControllerOverride(const QString& address, int port) {
 
 bool GlobalMgr::global_initial(MyApplication* application) {
     application_ = application;
-    SQLPath::getInstance()->initSQLPath(application, QStringLiteral("User.sqlite"),
-                                        QStringLiteral(":/sqlite/User.sqlite"));
+    SQLPath::getInstance()->initSQLPathIn(programFolder(), QStringLiteral("User.sqlite"),
+                                          QStringLiteral(":/sqlite/User.sqlite"));
     // A damaged database would lock every user out: it goes aside for the seed, and the login
     // frame tells the operator.
     DatabaseGuard* const database = DatabaseGuard::getInstance();

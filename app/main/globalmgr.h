@@ -45,8 +45,10 @@ public:
     MyApplication* application() const { return application_; }
     // An endpoint given on the command line; it replaces the configured one for this run.
     void setControllerOverride(const QString& address, int port);
-    // The folder of the program: configuration, database and translations live beside it.
+    // The folder of the program: configuration, database, log and translations live beside it.
     QString programFolder() const;
+    // Another folder in the program's place (a test's own); empty means the program's folder.
+    void setProgramFolder(const QString& folder) { programFolder_ = folder; }
     // Where the translation files are read from; empty (the start) means the program's folder.
     void setTranslationFolder(const QString& folder) { translationFolder_ = folder; }
     // Translation file of a language value: 2 English, anything else Chinese.
@@ -71,6 +73,7 @@ private:
     // Set when a broken configuration was moved aside, logged once logging is up.
     QString brokenConfigNote_;
     QString translationFolder_;
+    QString programFolder_;
     QString overrideAddress_;
     int overridePort_ = -1;
 };
