@@ -8,6 +8,10 @@
         <translation>行号：%1；位置：%2；%3</translation>
     </message>
     <message>
+        <source>line number:%1; location:%2; %3 Var=%4</source>
+        <translation>行号：%1；位置：%2；%3变量=%4</translation>
+    </message>
+    <message>
         <source>line number:%1; %2</source>
         <translation>行号：%1；%2</translation>
     </message>
