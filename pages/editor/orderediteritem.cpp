@@ -330,13 +330,14 @@ void OrderEditerItem::addOrderConfig(const QString& text) {
         below();
         return;
     }
+    // "Above" is an answer, not a way out: a question the program clears adds nothing.
     TipWindow::getInstance()->addDialogItem(
         2, tq("Add Order"), tq("Add order above or below?"),
         [this, order] {
             emit addInstruction(order, 0);
             goBack();
         },
-        below, tq("Above"), tq("Below"));
+        below, tq("Above"), tq("Below"), TipWindow::OnClear::DropCancel);
 }
 
 void OrderEditerItem::replaceOrderCondition(QString& text, const QMap<int, QString>& conditions) {
