@@ -390,7 +390,10 @@ public:
     // An empty module name stands for the module the program editor has open.
     int addFunction(const QString& name, const QString& moduleName, int flags);
     int addLabel(const QString& label, const QString& routine);
-    bool changeFuncName(const QString& oldName, const QString& newName, const QString& moduleName);
+    // With `noMain` the new name is refused when it begins with "main", as addFunction's
+    // AddFunctionNoMain refuses it for a new routine.
+    bool changeFuncName(const QString& oldName, const QString& newName, const QString& moduleName,
+                        bool noMain = false);
     bool delFunction(const QString& name, const QString& moduleName);
     bool delLabel(const QString& label);
     QStringList getModuleFuncNames(const QString& moduleName);
