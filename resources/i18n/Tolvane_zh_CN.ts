@@ -713,6 +713,10 @@ Download anyway?</source>
 <context>
     <name>QObject</name>
     <message>
+        <source>%1 (%2)</source>
+        <translation>%1（%2）</translation>
+    </message>
+    <message>
         <source>%1/%2 line %3</source>
         <translation>%1/%2 第 %3 行</translation>
     </message>
