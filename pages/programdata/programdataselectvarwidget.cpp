@@ -59,8 +59,12 @@ QString usesText(const QString& name) {
     if (uses.size() > kShown) {
         places << qtr(QT_TRANSLATE_NOOP("QObject", "and %1 more")).arg(uses.size() - kShown);
     }
-    return QLatin1Char('\n') + qtr(QT_TRANSLATE_NOOP("QObject", "It is used in: %1"))
-                                   .arg(places.join(qtr(QT_TRANSLATE_NOOP("QObject", ", "))));
+    // The places one after the other, the list's separator the language's own.
+    QString list = places.front();
+    for (int i = 1; i < places.size(); ++i) {
+        list = qtr(QT_TRANSLATE_NOOP("QObject", "%1, %2")).arg(list, places.at(i));
+    }
+    return QLatin1Char('\n') + qtr(QT_TRANSLATE_NOOP("QObject", "It is used in: %1")).arg(list);
 }
 
 constexpr int kDialogFields = 5;

@@ -729,8 +729,8 @@ Download anyway?</source>
         <translation>程序中使用它的位置：%1</translation>
     </message>
     <message>
-        <source>, </source>
-        <translation>，</translation>
+        <source>%1, %2</source>
+        <translation>%1，%2</translation>
     </message>
     <message>
         <source>Please enter the name of the new project</source>
