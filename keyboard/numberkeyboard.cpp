@@ -5,6 +5,7 @@
 #include <QIcon>
 #include <QLineEdit>
 #include <QVBoxLayout>
+#include <QValidator>
 
 #include "keyboard/keybutton.h"
 
@@ -86,12 +87,18 @@ void NumberKeyboard::onButtonPressed(const int& code, const QString& text) {
         return;
     }
     // The sign toggle: only a leading minus counts, and every minus goes when it is taken away.
+    // A field whose validator takes no sign (a whole number of at least 0) keeps its text.
     const QString value = edit->text();
-    if (value.isEmpty() || !value.startsWith(QLatin1Char('-'))) {
-        edit->setText(QLatin1Char('-') + value);
-    } else {
-        edit->setText(QString(value).remove(QLatin1Char('-')));
+    QString toggled = value.isEmpty() || !value.startsWith(QLatin1Char('-'))
+                          ? QLatin1Char('-') + value
+                          : QString(value).remove(QLatin1Char('-'));
+    if (const QValidator* validator = edit->validator()) {
+        int position = 0;
+        if (validator->validate(toggled, position) == QValidator::Invalid) {
+            return;
+        }
     }
+    edit->setText(toggled);
 }
 
 }  // namespace Murak

@@ -100,9 +100,9 @@ int TipWindow::addDialogItem(int type, const QString& title, const QString& text
 
 int TipWindow::addDialogItem(int type, const QString& title, const QString& text,
                              std::function<void()> cancelFunc, std::function<void()> affirmFunc,
-                             const QString& cancelText, const QString& affirmText) {
+                             const QString& cancelText, const QString& affirmText, OnClear onClear) {
     vecDialog_.push_back(TipDialogItem{type, title, text, cancelText, affirmText, std::move(cancelFunc),
-                                       std::move(affirmFunc)});
+                                       std::move(affirmFunc), onClear == OnClear::RunCancel});
     const int code = showDialogItem(vecDialog_.back());
     if (isHidden()) {
         showDialog();
@@ -152,7 +152,13 @@ void TipWindow::clearDialogItems() {
     // Copies: a cancel action may push or remove messages while the others wait their turn.
     std::vector<std::function<void()>> cancels;
     for (const TipDialogItem& item : vecDialog_) {
-        cancels.push_back(item.cancelFunc);
+        if (item.cancelOnClear) {
+            cancels.push_back(item.cancelFunc);
+        } else if (item.cancelFunc) {
+            LOG_INFO(
+                "[TipWindow::clearDialogItems] question cleared unanswered, its answer not run; title = {}",
+                item.title);
+        }
     }
     for (const std::function<void()>& cancel : cancels) {
         if (cancel) {

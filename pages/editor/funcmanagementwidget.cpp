@@ -303,7 +303,8 @@ bool FuncManagementWidget::changeFunction(const QStringList& values) {
         LOG_WARN("[FuncManagementWidget::changeFunction] no rows of routine {} (head {})", oldName, head);
         return false;
     }
-    if (!programModel()->changeFuncName(oldName, newName, QString())) {
+    // The rule of a new routine: a second "main…" routine would leave the run pointer no main.
+    if (!programModel()->changeFuncName(oldName, newName, QString(), true)) {
         return false;
     }
     m_current->setButtonText(newName);

@@ -71,6 +71,27 @@ bool isMotion(OrderType type) {
     return type >= kMoveJ && type <= kJumpJ;
 }
 
+// The parts of an argument text between the ", " that stand outside double quotes, empty parts
+// kept: a string constant is one argument whatever it holds ("a, b").
+QStringList splitOutsideQuotes(const QString& text) {
+    QStringList parts;
+    bool quoted = false;
+    int start = 0;
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('"')) {
+            quoted = !quoted;
+        } else if (!quoted && c == QLatin1Char(',') && i + 1 < text.size() &&
+                   text.at(i + 1) == QLatin1Char(' ')) {
+            parts << text.mid(start, i - start);
+            start = i + 2;
+            ++i;
+        }
+    }
+    parts << text.mid(start);
+    return parts;
+}
+
 // The motion orders whose target point the add page proposes.
 bool takesAutoPoint(OrderType type) {
     return type == kMoveJ || type == kMoveL || type == kJump || type == kJumpL || type == kJumpJ ||
@@ -394,14 +415,27 @@ bool OrderCfgWidget::addComboBox(const QString& paramName, int index, bool creat
             contentLayout_->insertWidget(at + fixedRowCount_, row);
             widgets_.insert(widgets_.begin() + at, row);
         }
+        applyRowInput(row, paramName, type);
         row->show();
         return true;
     }
     CodeComboBox* row = managedAt(index);
     row->resetPara(type, paramName, options.choices, options.flags, options.kind);
     row->setFixedChoices(options.plain);
+    applyRowInput(row, paramName, type);
     row->show();
     return false;
+}
+
+void OrderCfgWidget::applyRowInput(CodeComboBox* row, const QString& paramName, const QString& type) {
+    row->setNumberInput(numberInput(paramName, type));
+    if (orderType_ == kWaitTime) {
+        row->setUnit(tq(QT_TRANSLATE_NOOP("QObject", "ms")));
+        if (addMode_) {
+            // A wait the checker takes: a whole number of milliseconds.
+            row->setCurrentText(QStringLiteral("1000"), false);
+        }
+    }
 }
 
 void OrderCfgWidget::onRowAction(CodeComboBox* row, int action) {
@@ -508,6 +542,23 @@ QString OrderCfgWidget::labelText() const {
 QStringList OrderCfgWidget::paramVarNames(const QString& type) {
     return ProgramDataModel::getInstance()->getVarNames(
         type, ProgramDataModel::VarNamesOptions | ProgramDataModel::VarNamesSystem);
+}
+
+QStringList OrderCfgWidget::writableVarNames(const QString& type) {
+    return ProgramDataModel::getInstance()->getVarNames(
+        type, ProgramDataModel::VarNamesOptions | ProgramDataModel::VarNamesNoPredefined);
+}
+
+CodeComboBox::NumberInput OrderCfgWidget::numberInput(const QString& paramName, const QString& type) const {
+    // Velset's number is a percentage the checker takes with decimals.
+    if (type != QLatin1String("Int") || orderType_ == kVelset) {
+        return CodeComboBox::NumberInput::Any;
+    }
+    // The checker refuses a negative wait.
+    if (orderType_ == kWaitTime || (orderType_ == kWaitCondition && paramName == tq("TimeMax"))) {
+        return CodeComboBox::NumberInput::NonNegativeWhole;
+    }
+    return CodeComboBox::NumberInput::Whole;
 }
 
 QStringList OrderCfgWidget::routineLabels() {
@@ -671,6 +722,10 @@ OrderCfgWidget::ParamOptions OrderCfgWidget::paramOptions(const QString& name, c
             }
             break;
         case kWaitTime:
+            // A time in milliseconds: the Int variables, not the error number.
+            o.choices = writableVarNames(type);
+            set(19, 3);
+            break;
         case kAskQuestion:
         case kError:
             o.choices = paramVarNames(type);
@@ -687,10 +742,11 @@ OrderCfgWidget::ParamOptions OrderCfgWidget::paramOptions(const QString& name, c
             }
             break;
         case kAssign:
-            o.choices = paramVarNames(type);
             if (name == tq("Equal Target")) {
+                o.choices = writableVarNames(type);
                 set(3, 2);
             } else {
+                o.choices = paramVarNames(type);
                 set(19, 4);
             }
             break;
@@ -772,10 +828,13 @@ void OrderCfgWidget::refreshDataTypeChoices() {
     const std::vector<CodeComboBox*> rows = visibleCombos();
     if (orderType_ == kAssign) {
         for (CodeComboBox* row : rows) {
-            row->setParaChoices(dataType_, paramVarNames(dataType_));
+            const bool target = row->getParaName() == tq("Equal Target");
+            row->setParaChoices(dataType_, target ? writableVarNames(dataType_) : paramVarNames(dataType_));
+            row->setNumberInput(numberInput(row->getParaName(), dataType_));
         }
     } else if (orderType_ == kPrint && !rows.empty()) {
         rows.front()->setParaChoices(dataType_, paramVarNames(dataType_));
+        rows.front()->setNumberInput(numberInput(rows.front()->getParaName(), dataType_));
     }
 }
 
@@ -786,7 +845,9 @@ void OrderCfgWidget::refreshCurrentCombo() {
         return;
     }
     const QString text = row->getCurrentText();
-    row->resetChoices(paramVarNames(row->getParaType()));
+    const bool writable =
+        (orderType_ == kAssign && row->getParaName() == tq("Equal Target")) || orderType_ == kWaitTime;
+    row->resetChoices(writable ? writableVarNames(row->getParaType()) : paramVarNames(row->getParaType()));
     row->setCurrentText(text, true);
 }
 
@@ -905,9 +966,9 @@ QStringList OrderCfgWidget::splitWaitCondition(const QString& line) const {
     stripOrderName(text);
     const QString logic = findLogicOperator(text);
     if (logic.isEmpty()) {
-        return text.split(QStringLiteral(", "));
+        return splitOutsideQuotes(text);
     }
-    const QStringList parts = text.split(QStringLiteral(", "));
+    const QStringList parts = splitOutsideQuotes(text);
     QStringList values = parts.front().split(QLatin1Char(' ') + logic + QLatin1Char(' '));
     if (parts.size() % 2 == 0) {
         values << parts.back();
@@ -959,16 +1020,22 @@ QStringList OrderCfgWidget::splitArguments(const QString& line) {
             break;
         case kPrint: {
             stripOrderName(text);
-            argValues_ = text.split(QStringLiteral(", "));
+            // One parameter: the whole text is its value, whatever it holds.
+            argValues_ = QStringList{text};
             const QVector<CodeToken> tokens = CodeParser::tokenize(line, QString());
             if (tokens.size() >= 3) {
                 applyDataType(ProgramDataModel::getInstance()->getVarType(tokens.at(1).text, true, true));
             }
             break;
         }
-        default:
+        default: {
             stripOrderName(text);
-            argValues_ = text.split(QStringLiteral(", "));
+            if (!isMotion(orderType_) && OrderModel::getInstance()->orderParameters(orderName_).size() == 1) {
+                // A single-argument order keeps its whole text ("WaitTime n + 1;", "Error "a, b";").
+                argValues_ = QStringList{text};
+                break;
+            }
+            argValues_ = splitOutsideQuotes(text);
             if (isMotion(orderType_)) {
                 const QStringList params = OrderModel::getInstance()->orderParameters(orderName_);
                 if (argValues_.size() != params.size()) {
@@ -1005,6 +1072,7 @@ QStringList OrderCfgWidget::splitArguments(const QString& line) {
                 argValues_ = text.split(QLatin1Char(' '));
             }
             break;
+        }
     }
     return argValues_;
 }

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "catalog/orders/ordergroup.h"
+#include "widgets/inputs/codecombobox.h"
 #include "widgets/widgetmgr.h"
 
 class BaseButton;
-class CodeComboBox;
 class GeneralLineEdit;
 class NoteOrderWidget;
 class QLabel;
@@ -52,6 +52,8 @@ public:
     OrderType setOrderName(const QString& name);
     // Row `index` for the parameter: reused when there is one (shown again), else made (true).
     bool addComboBox(const QString& paramName, int index, bool createNew);
+    // The row's keyboard entry and unit for the parameter; a WaitTime added proposes 1000 ms.
+    void applyRowInput(CodeComboBox* row, const QString& paramName, const QString& type);
     // Forgets the loaded order: no row, empty line text and name.
     void clearLoaded();
 
@@ -59,6 +61,11 @@ public:
     QString paramType(const QString& paramName) const;
     ParamOptions paramOptions(const QString& paramName, const QString& type) const;
     static QStringList paramVarNames(const QString& type);
+    // The variables of the type an order may write: no reserved and no predefined names, which the
+    // checker refuses as a target ("ErrNo = 1;").
+    static QStringList writableVarNames(const QString& type);
+    // What keyboard entry into the row takes: a whole number where the checker takes one.
+    CodeComboBox::NumberInput numberInput(const QString& paramName, const QString& type) const;
     // The labels of the routine that holds the editor's cursor.
     static QStringList routineLabels();
     void applyDataType(const QString& type);

@@ -46,28 +46,6 @@ OrderEditerItem::OrderEditerItem(QWidget* parent, std::int32_t addMode)
       exprCfg_(new OrderExprCfgWidget(stackedWidget_)),
       dataSelect_(new ProgramDataSelectWidget(false, true, stackedWidget_)),
       varSubWidget_(new ProgramDataVarSubWidget(varPage_)) {
-    const QStringList used = ProgramDataModel::getInstance()->varUseTypeModel().usedVarType().value();
-    const QStringList conditions = used + QStringList{"DI", "DO", "TPDI", "SignalGi"};
-    const QStringList printable{"String", "Int", "Float", "Points"};
-    orderVarTypes_.insert(kAssign, used);
-    orderVarTypes_.insert(kPrint, printable);
-    paraVarTypes_.insert(QCoreApplication::translate("QObject", "String"), printable);
-    for (const QString& key : {QCoreApplication::translate("QObject", "Points"),
-                               QCoreApplication::translate("QObject", "TargetMidPos")}) {
-        paraVarTypes_.insert(key, {"Points", "Int", "Float"});
-    }
-    for (const QString& key : {QCoreApplication::translate("QObject", "Equal Target"),
-                               QCoreApplication::translate("QObject", "Equal Source")}) {
-        paraVarTypes_.insert(key, used);
-    }
-    for (const QString& key :
-         {QCoreApplication::translate("QObject", "If Condition"),
-          QCoreApplication::translate("QObject", "Condition"), QCoreApplication::translate("QObject", "Till"),
-          QCoreApplication::translate("QObject", "Sense"), QCoreApplication::translate("QObject", "Find"),
-          QCoreApplication::translate("QObject", "waitCondition1"),
-          QCoreApplication::translate("QObject", "waitCondition2")}) {
-        paraVarTypes_.insert(key, conditions);
-    }
     auto* varLayout = new QVBoxLayout(varPage_);
     varLayout->setContentsMargins(0, 0, 0, 0);
     varLayout->setSpacing(0);
@@ -75,6 +53,58 @@ OrderEditerItem::OrderEditerItem(QWidget* parent, std::int32_t addMode)
 }
 
 OrderEditerItem::~OrderEditerItem() = default;
+
+namespace {
+
+// The types the program's variables use now.
+QStringList usedTypes() {
+    return ProgramDataModel::getInstance()->varUseTypeModel().usedVarType().value();
+}
+
+// The types an assignment can take: the used ones the checker assigns, and "Int", the type the
+// form shows before any is chosen.
+QStringList assignableTypes() {
+    const QStringList assignable = ProgramDataModel::getInstance()->expressionTypes();
+    QStringList types{QStringLiteral("Int")};
+    for (const QString& type : usedTypes()) {
+        if (assignable.contains(type) && !types.contains(type)) {
+            types << type;
+        }
+    }
+    return types;
+}
+
+const QStringList& printableTypes() {
+    static const QStringList types{"String", "Int", "Float", "Points"};
+    return types;
+}
+
+}  // namespace
+
+QMap<std::int32_t, QStringList> OrderEditerItem::orderVarTypes() const {
+    QMap<std::int32_t, QStringList> types;
+    types.insert(kAssign, assignableTypes());
+    types.insert(kPrint, printableTypes());
+    return types;
+}
+
+QMap<QString, QStringList> OrderEditerItem::paraVarTypes() const {
+    QMap<QString, QStringList> types;
+    types.insert(tq("String"), printableTypes());
+    for (const char* key : {"Points", "TargetMidPos"}) {
+        types.insert(tq(key), {"Points", "Int", "Float"});
+    }
+    const QStringList assignable = assignableTypes();
+    for (const char* key : {"Equal Target", "Equal Source"}) {
+        types.insert(tq(key), assignable);
+    }
+    const QStringList conditions = usedTypes() + QStringList{"DI", "DO", "TPDI", "SignalGi"};
+    for (const char* key :
+         {"If Condition", "Condition", "Till", "Sense", "Find", "waitCondition1", "waitCondition2"}) {
+        types.insert(tq(key), conditions);
+    }
+    return types;
+}
 
 void OrderEditerItem::buildPanel(const QString& icon, const QString& title) {
     BaseOrderEditerItem::buildPanel(icon, title);
@@ -269,7 +299,7 @@ void OrderEditerItem::orderCfgButtonClickSub(CodeComboBox* comboBox, int index) 
 void OrderEditerItem::applyChangeVarType(const QString& varType) {
     bool allowed = false;
     if (changeVarType_) {
-        allowed = orderVarTypes_.value(orderCfg_->orderType()).contains(varType);
+        allowed = orderVarTypes().value(orderCfg_->orderType()).contains(varType);
         if (!allowed) {
             LOG_ERROR("[OrderEditerItem::applyChangeVarType] orderCfg_->getOrderType() = {}",
                       orderCfg_->orderType());
@@ -280,7 +310,7 @@ void OrderEditerItem::applyChangeVarType(const QString& varType) {
         if (key.startsWith(ifCondition) || key.startsWith(QCoreApplication::translate("QObject", "Elseif"))) {
             key = ifCondition;
         }
-        allowed = paraVarTypes_.value(key).contains(varType);
+        allowed = paraVarTypes().value(key).contains(varType);
     }
     if (!allowed) {
         TipWindow::getInstance()->addDialogItem(
@@ -330,13 +360,14 @@ void OrderEditerItem::addOrderConfig(const QString& text) {
         below();
         return;
     }
+    // "Above" is an answer, not a way out: a question the program clears adds nothing.
     TipWindow::getInstance()->addDialogItem(
         2, tq("Add Order"), tq("Add order above or below?"),
         [this, order] {
             emit addInstruction(order, 0);
             goBack();
         },
-        below, tq("Above"), tq("Below"));
+        below, tq("Above"), tq("Below"), TipWindow::OnClear::DropCancel);
 }
 
 void OrderEditerItem::replaceOrderCondition(QString& text, const QMap<int, QString>& conditions) {

@@ -56,8 +56,10 @@ public:
     ProgramDataVarSubWidget* varSubWidget() const { return varSubWidget_; }
     QWidget* varPage() const { return varPage_; }
     bool isChangeVarType() const { return changeVarType_; }
-    QMap<std::int32_t, QStringList> orderVarTypes() const { return orderVarTypes_; }
-    QMap<QString, QStringList> paraVarTypes() const { return paraVarTypes_; }
+    // The variable types allowed per order kind and per parameter name, made from the program's
+    // variables when asked: a table taken once would hold the types of the project open then.
+    QMap<std::int32_t, QStringList> orderVarTypes() const;
+    QMap<QString, QStringList> paraVarTypes() const;
 
 signals:
     void hideEditerWidget();
@@ -84,8 +86,6 @@ protected:
     OrderStructCfgWidget* structCfg_;
     OrderExprCfgWidget* exprCfg_;
     ProgramDataSelectWidget* dataSelect_;
-    QMap<std::int32_t, QStringList> orderVarTypes_;
     ProgramDataVarSubWidget* varSubWidget_;
     bool changeVarType_ = false;
-    QMap<QString, QStringList> paraVarTypes_;
 };

@@ -41,6 +41,32 @@ void showFailure(const QString& title, const char* action) {
                                             qtr("affirm"));
 }
 
+// Where the program uses the variable, for the question before it goes: "\nIt is used in: T1/M1
+// line 2, …", empty when no module names it. A few places are shown, the others counted.
+QString usesText(const QString& name) {
+    constexpr int kShown = 3;
+    constexpr int kCounted = 1000;
+    const QVector<ProgramDataModel::VariableUse> uses =
+        ProgramDataModel::getInstance()->variableUses(name, kCounted);
+    if (uses.isEmpty()) {
+        return QString();
+    }
+    QStringList places;
+    for (int i = 0; i < uses.size() && i < kShown; ++i) {
+        places << qtr(QT_TRANSLATE_NOOP("QObject", "%1/%2 line %3"))
+                      .arg(uses[i].thread, uses[i].module, QString::number(uses[i].row + 1));
+    }
+    if (uses.size() > kShown) {
+        places << qtr(QT_TRANSLATE_NOOP("QObject", "and %1 more")).arg(uses.size() - kShown);
+    }
+    // The places one after the other, the list's separator the language's own.
+    QString list = places.front();
+    for (int i = 1; i < places.size(); ++i) {
+        list = qtr(QT_TRANSLATE_NOOP("QObject", "%1, %2")).arg(list, places.at(i));
+    }
+    return QLatin1Char('\n') + qtr(QT_TRANSLATE_NOOP("QObject", "It is used in: %1")).arg(list);
+}
+
 constexpr int kDialogFields = 5;
 // The way field's indexes from which the arch fields apply (the Jump ways).
 constexpr int kFirstJumpWay = 2;
@@ -195,8 +221,8 @@ void ProgramDataSelectVarWidget::clickedVarRemove(const QString& name) {
     }
     TipWindow::getInstance()->addDialogItem(
         TipWindow::Warning, qtr("Remove") + qtr("Var"),
-        question(QT_TRANSLATE_NOOP("QObject", "Remove"), name), [this, name] { removeVar(name); },
-        qtr("cancel"), qtr("affirm"));
+        question(QT_TRANSLATE_NOOP("QObject", "Remove"), name) + usesText(name),
+        [this, name] { removeVar(name); }, qtr("cancel"), qtr("affirm"));
 }
 
 void ProgramDataSelectVarWidget::removeVar(const QString& name) {

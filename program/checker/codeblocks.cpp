@@ -32,6 +32,14 @@ const QStringList& CodeParser::codeLines() {
 }
 
 QString CodeParser::statementError(int row, int location, int code) const {
+    // The messages that say a variable is wrong (the point, speed, zone, tool and plain ones), and
+    // the constant one, which a name the check took for a constant gets (a deleted variable).
+    const bool aboutVariable = (code >= 52001 && code <= 52004) || code == 52006 || code == 52025;
+    if (aboutVariable && !refusedOperand_.isEmpty()) {
+        return tr("line number:%1; location:%2; %3 Var=%4")
+            .arg(QString::number(row + 1), QString::number(location + 1), alarmMessage(code, QString(), true),
+                 refusedOperand_);
+    }
     return tr("line number:%1; location:%2; %3")
         .arg(QString::number(row + 1), QString::number(location + 1), alarmMessage(code, QString(), true));
 }
@@ -71,6 +79,7 @@ QMap<int, QString> CodeParser::checkModuleLines(const QVector<CodeToken>& tokens
             continue;
         }
         int location = 0;
+        refusedOperand_.clear();
         const int code = line.first().funcRow < 0 ? 52024 : checkOrderLine(line, location);
         if (code != kSuccess) {
             errors[j] = statementError(j, location, code);

@@ -30,14 +30,23 @@ constexpr int kMaxPointFunctionDepth = 8;
 
 }  // namespace
 
+void CodeParser::noteOperand(const QString& text, int code) {
+    // Only a name is named: a refused number or string constant has its own message.
+    const bool isName = !text.isEmpty() && (text.at(0).isLetter() || text.at(0) == QLatin1Char('_'));
+    refusedOperand_ = code != kSuccess && isName ? text : QString();
+}
+
 int CodeParser::checkOperand(const QString& text, const QString& type, bool allowConst, bool isLValue) {
-    return ProgramDataModel::getInstance()->checkVarReference(text, type, allowConst, isLValue);
+    const int code = ProgramDataModel::getInstance()->checkVarReference(text, type, allowConst, isLValue);
+    noteOperand(text, code);
+    return code;
 }
 
 int CodeParser::checkTypedOperand(const QString& text, const QStringList& types, bool allowConst,
                                   bool isLValue) {
     ProgramDataModel* model = ProgramDataModel::getInstance();
     const int code = model->checkVarReferenceAny(text, types, allowConst, isLValue);
+    noteOperand(text, code);
     if (code != kSuccess) {
         return code;
     }
@@ -163,7 +172,7 @@ int CodeParser::checkCondition(const CodeLine& line, int& location, int bound) {
                 break;
             }
             case Name: {
-                const int code = model->checkVarReference(token.text, QString(), false, false);
+                const int code = checkOperand(token.text, QString(), false, false);
                 if (code != kSuccess) {
                     return code;
                 }
@@ -248,7 +257,7 @@ int CodeParser::checkNumericExpression(const QString& type, const CodeLine& line
             case RelOperator:
                 return 52021;
             case Name: {
-                const int code = model->checkVarReference(token.text, QString(), false, false);
+                const int code = checkOperand(token.text, QString(), false, false);
                 if (code != kSuccess) {
                     return code;
                 }
@@ -390,7 +399,7 @@ int CodeParser::checkPointFunctionAt(const QString& text, int depth) {
             if (k != 1 && k != 2) {
                 return 52006;
             }
-            const int code = model->checkVarReference(argument, QStringLiteral("Int"), true, false);
+            const int code = checkOperand(argument, QStringLiteral("Int"), true, false);
             if (code != kSuccess) {
                 return code;
             }
@@ -420,6 +429,7 @@ QMap<int, QString> CodeParser::checkConditionLines() {
     for (const CodeLine& line : splitLines(tokens)) {
         const int row = line.first().row;
         int location = 0;
+        refusedOperand_.clear();
         const int code = checkCondition(line, location, -1);
         if (code != kSuccess) {
             errors[row] = statementError(row, location, code);
@@ -439,6 +449,7 @@ QMap<int, QString> CodeParser::checkFloatExpressions(const QString& type) {
     for (const CodeLine& line : splitLines(tokens)) {
         const int row = line.first().row;
         int location = 0;
+        refusedOperand_.clear();
         const int code = checkNumericExpression(type, line, location);
         if (code != kSuccess) {
             errors[row] = statementError(row, location, code);
@@ -469,7 +480,7 @@ QMap<int, QString> CodeParser::checkPointExpressions(const QString& type, bool n
     } else if (isPointFunction(token.text)) {
         code = checkPointFunction(token.text);
     } else {
-        code = ProgramDataModel::getInstance()->checkVarReference(token.text, type, false, false);
+        code = checkOperand(token.text, type, false, false);
     }
     if (code != kSuccess) {
         errors[token.row] = statementError(token.row, 0, code);

@@ -195,9 +195,7 @@ int CodeParser::checkWaitCondition(const CodeLine& line, int& location) {
     }
     location = timeMax + 1;
     const QString& time = line[timeMax + 1].text;
-    if (ProgramDataModel::getInstance()->checkVarReference(time, QStringLiteral("Int"), true, false) !=
-            kSuccess ||
-        leadingWholeValue(time) < 0) {
+    if (checkOperand(time, QStringLiteral("Int"), true, false) != kSuccess || leadingWholeValue(time) < 0) {
         return 52006;
     }
     location = timeMax + 2;
@@ -210,8 +208,7 @@ int CodeParser::checkAskQuestion(const CodeLine& line, int& location) {
     if (n < 2) {
         return 52006;
     }
-    if (ProgramDataModel::getInstance()->checkVarReference(line[1].text, QStringLiteral("Int"), false,
-                                                           false) != kSuccess) {
+    if (checkOperand(line[1].text, QStringLiteral("Int"), false, false) != kSuccess) {
         return 52006;
     }
     location = 2;
@@ -266,8 +263,7 @@ int CodeParser::checkError(const CodeLine& line, int& location) {
         return 52006;
     }
     location = 2;
-    if (ProgramDataModel::getInstance()->checkVarReference(line[1].text, QStringLiteral("String"), true,
-                                                           false) != kSuccess) {
+    if (checkOperand(line[1].text, QStringLiteral("String"), true, false) != kSuccess) {
         return 52006;
     }
     return isWord(line, 2, ";") ? kSuccess : 52000;
@@ -395,8 +391,7 @@ int CodeParser::checkCurrentPosition(const CodeLine& line, int& location) {
     if (line.size() < 2) {
         return 52001;
     }
-    const int code = ProgramDataModel::getInstance()->checkVarReference(
-        line[1].text, QStringLiteral("Points"), false, false);
+    const int code = checkOperand(line[1].text, QStringLiteral("Points"), false, false);
     if (code != kSuccess) {
         return code;
     }
@@ -410,7 +405,7 @@ int CodeParser::checkSetDO(const CodeLine& line, int& location) {
     if (line.size() <= 1) {
         return 52006;
     }
-    const int code = model->checkVarReference(line[1].text, QStringLiteral("DO"), false, false);
+    const int code = checkOperand(line[1].text, QStringLiteral("DO"), false, false);
     if (code != kSuccess) {
         return code;
     }
@@ -481,8 +476,7 @@ int CodeParser::checkSetGOut(const CodeLine& line, int& location) {
 }
 
 int CodeParser::checkSocketNumber(const CodeLine& line) {
-    const int code =
-        ProgramDataModel::getInstance()->checkVarReference(line[1].text, QStringLiteral("Int"), true, false);
+    const int code = checkOperand(line[1].text, QStringLiteral("Int"), true, false);
     if (code != kSuccess) {
         return code;
     }

@@ -65,7 +65,9 @@ private:
     int checkEndfunc(const CodeLine& line, int& location);
     int checkSetExtSys(const CodeLine& line, int& location);
 
-    // Operands, conditions and expressions.
+    // Operands, conditions and expressions. Every operand check leaves the operand it refused
+    // (a name) in refusedOperand_, for the message of the line.
+    void noteOperand(const QString& text, int code);
     int checkOperand(const QString& text, const QString& type, bool allowConst, bool isLValue);
     int checkTypedOperand(const QString& text, const QStringList& types, bool allowConst, bool isLValue);
     int checkConditionOrder(const QString& startWord, const QString& endWord, const CodeLine& line,
@@ -117,11 +119,13 @@ private:
     // "Label", from an index of the text made once per entry (a long module has a Goto in many
     // routines, and each search would read the text from its start).
     QStringList routineLabels(int row);
-    // "line number:…; location:…; message" of a failed statement.
+    // "line number:…; location:…; message" of a failed statement; a message about a variable
+    // names the one the line's check refused, when it refused a name.
     QString statementError(int row, int location, int code) const;
     // "line number:…; text" of a block left open.
     QString openBlockError(int row, const QString& text) const;
 
+    QString refusedOperand_;
     QStringList boolWords_;
     int lineCount_ = 0;
     int searchStartRow_ = 0;

@@ -80,11 +80,11 @@ int ProgramDataModel::addLabel(const QString& label, const QString& routine) {
 }
 
 bool ProgramDataModel::changeFuncName(const QString& oldName, const QString& newName,
-                                      const QString& moduleName) {
+                                      const QString& moduleName, bool noMain) {
     if (oldName == newName) {
         return true;
     }
-    if (checkName(newName, false) != ResultCode::Success) {
+    if (checkName(newName, noMain) != ResultCode::Success) {
         return false;
     }
     BaseComponent* module = m_projectInfo.findComponent(moduleOrOpen(moduleName), CodeType_Module);

@@ -214,6 +214,16 @@ public:
     static int flatArrayIndex(int& out, const std::vector<int>& indices, const std::vector<int>& dims);
     // Whether a controller thread that uses the variable runs now; its thread and module.
     bool checkVarInRunningThread(const QString& name, QString& threadName, QString& moduleName);
+    // One place where a module of the project uses a variable: its thread, module and row (from 0).
+    struct VariableUse {
+        QString thread;
+        QString module;
+        int row = 0;
+    };
+    // The places where the project's modules name the variable, read from their files in the code
+    // tree's order, at most `limit` of them. Comments and string constants do not count; a module
+    // that cannot be read or is no UTF-8 text is passed over.
+    QVector<VariableUse> variableUses(const QString& name, int limit);
     static QString makeFuncHeader(const QString& name);
 
     // ---- Hand-over to and from the program image ----
@@ -390,7 +400,10 @@ public:
     // An empty module name stands for the module the program editor has open.
     int addFunction(const QString& name, const QString& moduleName, int flags);
     int addLabel(const QString& label, const QString& routine);
-    bool changeFuncName(const QString& oldName, const QString& newName, const QString& moduleName);
+    // With `noMain` the new name is refused when it begins with "main", as addFunction's
+    // AddFunctionNoMain refuses it for a new routine.
+    bool changeFuncName(const QString& oldName, const QString& newName, const QString& moduleName,
+                        bool noMain = false);
     bool delFunction(const QString& name, const QString& moduleName);
     bool delLabel(const QString& label);
     QStringList getModuleFuncNames(const QString& moduleName);

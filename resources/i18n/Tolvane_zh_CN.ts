@@ -8,6 +8,10 @@
         <translation>行号：%1；位置：%2；%3</translation>
     </message>
     <message>
+        <source>line number:%1; location:%2; %3 Var=%4</source>
+        <translation>行号：%1；位置：%2；%3变量=%4</translation>
+    </message>
+    <message>
         <source>line number:%1; %2</source>
         <translation>行号：%1；%2</translation>
     </message>
@@ -708,6 +712,26 @@ Download anyway?</source>
 </context>
 <context>
     <name>QObject</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1（%2）</translation>
+    </message>
+    <message>
+        <source>%1/%2 line %3</source>
+        <translation>%1/%2 第 %3 行</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>另有 %1 处</translation>
+    </message>
+    <message>
+        <source>It is used in: %1</source>
+        <translation>程序中使用它的位置：%1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1，%2</translation>
+    </message>
     <message>
         <source>Please enter the name of the new project</source>
         <translation>请输入新工程的名称</translation>

@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpressionValidator>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -137,7 +138,43 @@ QString CodeComboBox::getCurrentText() const {
 
 void CodeComboBox::setParaName(const QString& name) {
     title_ = name;
-    label_->setText(name + QStringLiteral(":"));
+    const QString shown =
+        unit_.isEmpty() ? name : translated(QT_TRANSLATE_NOOP("QObject", "%1 (%2)")).arg(name, unit_);
+    label_->setText(shown + QStringLiteral(":"));
+}
+
+void CodeComboBox::setUnit(const QString& unit) {
+    unit_ = unit;
+    setParaName(title_);
+}
+
+void CodeComboBox::setNumberInput(NumberInput input) {
+    numberInput_ = input;
+    applyNumberInput();
+}
+
+void CodeComboBox::applyNumberInput() {
+    QLineEdit* edit = comboBox_->lineEdit();
+    if (edit == nullptr) {
+        return;
+    }
+    if (!comboBox_->isOpenEdit() || numberInput_ == NumberInput::Any) {
+        edit->setValidator(nullptr);
+        return;
+    }
+    if (numberInput_ == NumberInput::Whole) {
+        if (wholeValidator_ == nullptr) {
+            wholeValidator_ =
+                new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?[0-9]*")), this);
+        }
+        edit->setValidator(wholeValidator_);
+    } else {
+        if (nonNegativeValidator_ == nullptr) {
+            nonNegativeValidator_ =
+                new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this);
+        }
+        edit->setValidator(nonNegativeValidator_);
+    }
 }
 
 void CodeComboBox::setPara(const QString& type, const QString& title, const QStringList& choices) {
@@ -164,6 +201,8 @@ void CodeComboBox::resetChoices(const QStringList& choices) {
 void CodeComboBox::resetPara(const QString& type, const QString& title, const QStringList& choices, int flags,
                              int editExprMode) {
     fixedChoices_ = false;
+    unit_.clear();
+    numberInput_ = NumberInput::Any;
     initInputMenu();
     setPara(type, title, choices);
     setMenu(flags, editExprMode, false);
@@ -219,6 +258,7 @@ void CodeComboBox::initInputMenu() {
 
 void CodeComboBox::setOpenEdit(bool on) {
     comboBox_->DynamicComboBox::setOpenEdit(on);
+    applyNumberInput();
     const int kind = type_ == QLatin1String("String") ? 1 : 0;
     comboBox_->showKeyboardOrPopup(on, kind);
     if (!on) {
@@ -270,6 +310,7 @@ void CodeComboBox::setMenu(int flags, int editExprMode, bool stretch) {
     }
     if ((flags & KeyboardOnly) != 0) {
         comboBox_->DynamicComboBox::setOpenEdit(true);
+        applyNumberInput();
         menuButton_->hide();
     } else {
         menuButton_->setVisible(flags != 0);

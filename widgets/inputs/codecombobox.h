@@ -12,6 +12,7 @@ class MenuButton;
 class QAction;
 class QHBoxLayout;
 class QLabel;
+class QValidator;
 class QVBoxLayout;
 
 // The drop-down of an order parameter: touched in keyboard-entry mode it opens the on-screen
@@ -51,6 +52,9 @@ public:
         KeyboardOnly = 64
     };
 
+    // What keyboard entry takes: any text, or a whole number (with or without a sign).
+    enum class NumberInput { Any, Whole, NonNegativeWhole };
+
     CodeComboBox(const QString& type, const QString& title, const QStringList& choices, int flags, int editExprMode,
                  QWidget* parent);
     // No check box and no menu; the integer is ignored.
@@ -79,6 +83,12 @@ public:
     void setOpenEdit(bool on);
     void setMenu(int flags, int editExprMode, bool stretch);
     void checkCondition1();
+    // Keyboard entry refuses what the number kind does not take; resetPara returns to Any.
+    void setNumberInput(NumberInput input);
+    NumberInput numberInput() const { return numberInput_; }
+    // A unit shown after the title ("waitTime (ms):"); empty for none; resetPara drops it.
+    void setUnit(const QString& unit);
+    QString unit() const { return unit_; }
 
     QStringList dims() const { return dims_; }
     QString type() const { return type_; }
@@ -108,6 +118,8 @@ protected:
 private:
     void build(const QString& title, const QStringList& choices, bool withCheck);
     void checkText(const QString& text);
+    // The line edit's validator for the number kind while keyboard entry is on.
+    void applyNumberInput();
     void onMenuAction(QAction* action, QAction* create, QAction* edit, QAction* addLogic, QAction* del,
                       QAction* keyboard, QAction* array);
 
@@ -128,6 +140,10 @@ private:
     QAction* keyboardInputAction_ = nullptr;
     int editExprMode_ = 0;
     QMetaObject::Connection menuConnection_;
+    NumberInput numberInput_ = NumberInput::Any;
+    QString unit_;
+    QValidator* wholeValidator_ = nullptr;
+    QValidator* nonNegativeValidator_ = nullptr;
 };
 
 // The chooser that offers only scalar variables of its type.

@@ -394,15 +394,25 @@ TEST_F(OrderPanelTest, ConditionsAreReplacedFromTheLastOnlyWhenTheCountsAgree) {
         1);
 }
 
-TEST_F(OrderPanelTest, TheTypeTablesAreTakenAtConstruction) {
+TEST_F(OrderPanelTest, TheTypeTablesFollowTheProgramsTypesWhenAsked) {
     TestPanel* panel = makePanel(2);
-    const QStringList used = ProgramDataModel::getInstance()->varUseTypeModel().usedVarType().value();
-    EXPECT_EQ(panel->orderVarTypes().value(50), used);
+    ObserverStringList& usedTypes = ProgramDataModel::getInstance()->varUseTypeModel().usedVarType();
+    const QStringList saved = usedTypes.value();
+    // Types the program got after the panel was made count; "Int", the type the form shows first,
+    // is always taken by "=", and a type the checker cannot assign never is.
+    usedTypes.set({"Float", "SignalGo"});
+    const QStringList used = usedTypes.value();
+    EXPECT_EQ(panel->orderVarTypes().value(50), QStringList({"Int", "Float"}));
+    EXPECT_EQ(panel->paraVarTypes().value(qobjectTr("Equal Target")), QStringList({"Int", "Float"}));
+    EXPECT_EQ(panel->paraVarTypes().value(qobjectTr("Equal Source")), QStringList({"Int", "Float"}));
     EXPECT_EQ(panel->orderVarTypes().value(62), QStringList({"String", "Int", "Float", "Points"}));
     EXPECT_EQ(panel->paraVarTypes().value(qobjectTr("Till")),
               used + QStringList({"DI", "DO", "TPDI", "SignalGi"}));
     EXPECT_EQ(panel->paraVarTypes().value("Sense"), panel->paraVarTypes().value(qobjectTr("Condition")));
     EXPECT_FALSE(panel->paraVarTypes().contains(qobjectTr("Speed")));
+    usedTypes.set(saved);
+    EXPECT_EQ(panel->paraVarTypes().value(qobjectTr("Till")),
+              saved + QStringList({"DI", "DO", "TPDI", "SignalGi"}));
     EXPECT_EQ(panel->stackedWidget()->count(), 5);
     panel->showMainPage();
     EXPECT_EQ(panel->stackedWidget()->currentIndex(), 0);

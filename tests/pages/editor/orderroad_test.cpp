@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <functional>
 #include <memory>
 
 #include "app/main/controller.h"
@@ -16,6 +17,7 @@
 #include "pages/editor/ordercfgwidget.h"
 #include "pages/editor/orderediter.h"
 #include "pages/editor/orderediterbuttongroup.h"
+#include "params/rbparamodel.h"
 #include "shell/interfacefactory.h"
 #include "tests/pages/pagetaps.h"
 #include "tests/program/filesizelimit.h"
@@ -160,6 +162,37 @@ TEST_F(OrderRoadTest, BelowABlocksHeadTheOperatorIsAskedWhere) {
         const QString indent = c.row == 3 ? "        " : "    ";
         EXPECT_EQ(moduleText(), withRow(c.at, indent + "Retry;"));
         EXPECT_EQ(savedText(), moduleText());
+    }
+}
+
+// "Above" is one of the two answers, not a way out: when the program clears the open question (the
+// link drops, the robot's state changes) the order goes nowhere and nothing is written or sent.
+TEST_F(OrderRoadTest, AQuestionTheProgramClearsAddsNothing) {
+    const struct {
+        const char* what;
+        std::function<void()> clear;
+    } cases[] = {
+        {"link drop", [] { emit Controller::getInstance()->update_network_status(TCPState_NotConnect); }},
+        {"robot mode", [] { emit RbParaModel::getInstance()->changeRobotMode(RobotModeManual); }},
+        {"motor state", [] { emit RbParaModel::getInstance()->changeRobotMotorSate(true); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(project_->writeModule("T1", "M1", editorpage::kModule));
+        menu_->openModule("project1", "T1", "M1");
+        asked_.clear();
+        onRow(1);
+        pickOrder("Retry");
+        ASSERT_EQ(asked_.size(), 1u);
+        ASSERT_EQ(asked_[0].text, qobjectTr("Add order above or below?"));
+        ASSERT_TRUE(tips()->isVisible());
+        sim_->clearCommands();
+        c.clear();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(tips()->dialogCount(), 0) << "the question is gone";
+        EXPECT_EQ(moduleText(), editorpage::kModule);
+        EXPECT_EQ(savedText(), editorpage::kModule) << "the module file as it was";
+        EXPECT_EQ(commandsAfterIdleCycles(), 0u) << "nothing sent";
     }
 }
 

@@ -372,6 +372,24 @@ TEST_F(RoutineManagerTest, ChangesReachModelTextAndFile) {
          kModule,
          {"main", "Mainx", "weld"},
          "Change function failed."},
+        {"rename to main... (the run pointer would find two main routines)",
+         kModule,
+         [](RoutineManagerTest* t) {
+             t->pressSub("weld", 0);
+             t->confirmDialog({"main2", ""});
+         },
+         kModule,
+         {"main", "Mainx", "weld"},
+         "Change function failed."},
+        {"main keeps its own name",
+         kModule,
+         [](RoutineManagerTest* t) {
+             t->pressSub("main", 0);
+             t->confirmDialog({"main", ""});
+         },
+         kModule,
+         {"main", "Mainx", "weld"},
+         nullptr},
         {"rename a routine without Endfunc",
          "Func main()\n    x = 1;\nFunc weld()\n    x = 2;\nEndfunc\n",
          [](RoutineManagerTest* t) {

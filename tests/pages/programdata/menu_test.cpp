@@ -3,6 +3,7 @@
 // answered on the real message box, and the move target written through the real link.
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QJsonArray>
 #include <QLabel>
 #include <QPointer>
@@ -351,6 +352,45 @@ TEST_F(MenuTest, CopyRemoveAndRecordOnTheMessageBox) {
     EXPECT_EQ(stored.at(0).toString(), "10");
     EXPECT_EQ(stored.at(2).toString(), "30");
     EXPECT_TRUE(takeMessages().empty());
+}
+
+// The question before a variable goes says where the program uses it: every row of a module that
+// names it as an operand, not a note or a string that happens to hold the name.
+TEST_F(MenuTest, TheRemoveQuestionSaysWhereTheVariableIsUsed) {
+    ASSERT_TRUE(project_->writeModule("T1", "M1",
+                                      "Func main()\n"
+                                      "    MoveJ p1, V100, Zone0, Tool0;\n"
+                                      "    // p1 is the start\n"
+                                      "    Print \"p1\";\n"
+                                      "    MoveL OffsetC(p1, 0, 0, 10), V100, Zone0, Tool0;\n"
+                                      "    MoveJ p2, V100, Zone0, Tool0;\n"
+                                      "    p2 = p1;\n"
+                                      "    MoveJ p1, V100, Zone0, Tool0;\n"
+                                      "Endfunc\n"));
+    const QString file = project_->projectPath() + "/T1/M1";
+    const auto bytes = [&file] {
+        QFile module(file);
+        return module.open(QIODevice::ReadOnly) ? module.readAll() : QByteArray();
+    };
+    const QByteArray before = bytes();
+    openType("Points");
+    action("p1", 1);
+    const QString head = "Do you want to Remove the variable named: p1 ?\n";
+    EXPECT_EQ(takeMessages(), (std::vector<std::pair<QString, QString>>{
+                                  {"RemoveVar", head + "It is used in: T1/M1 line 2, T1/M1 line 5, "
+                                                       "T1/M1 line 7, and 1 more"}}));
+    ASSERT_TRUE(pagetaps::answerTip(false));
+    EXPECT_TRUE(names().contains("p1")) << "cancel keeps it";
+    EXPECT_EQ(bytes(), before) << "asking reads the module, it writes nothing";
+
+    // A variable no module names is asked about as before.
+    ASSERT_TRUE(model_->insertVariable("Points", "p9", 1, {"0", "0", "0"},
+                                       QVariantList{QVariant(pointTexts({}))}, true));
+    openType("Points");
+    action("p9", 1);
+    EXPECT_EQ(takeMessages(), (std::vector<std::pair<QString, QString>>{
+                                  {"RemoveVar", "Do you want to Remove the variable named: p9 ?"}}));
+    ASSERT_TRUE(pagetaps::answerTip(false));
 }
 
 TEST_F(MenuTest, ACopyOnAFullDiskMakesNothing) {

@@ -54,3 +54,34 @@ TEST(Blocks, NoCallRecordsWithAnOpenRoutine) {
     EXPECT_EQ(parser.callLines().size(), 1);
     EXPECT_TRUE(parser.callRecords().empty());
 }
+
+// A line refused for a variable names the variable the check refused, the way the compile names a
+// variable of the tables ("Var=…"); a line refused for anything else keeps its message as it was.
+TEST(Blocks, AVariableMessageNamesTheVariable) {
+    const struct {
+        const char* line;
+        QString error;  // empty: the line passes
+    } cases[] = {
+        {"MoveJ Gone, V100, Z10, Tool0 ;",
+         "line number:2; location:3; Code compilation: variables are invalid; Var=Gone"},
+        {"MoveJ P1, Vgone, Z10, Tool0 ;",
+         "line number:2; location:4; Code compilation: variables are invalid; Var=Vgone"},
+        {"WaitTime gone ;", "line number:2; location:2; Code compilation: invalid constants; Var=gone"},
+        {"n = i + gone ;", "line number:2; location:5; Code compilation: variables are invalid; Var=gone"},
+        {"WaitTime 1.5 ;", "line number:2; location:2; Code compilation: invalid constants;"},
+        {"WaitTime -2 ;", "line number:2; location:2; Code compilation: variables are invalid;"},
+        {"MoveJ P1, V100, Z10, Tool0 ;", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        CaseFolder folder(QStringLiteral("T1"), QStringLiteral("m1"), true);
+        ASSERT_TRUE(folder.valid());
+        CodeParser parser(
+            QStringLiteral("Func main()\n") + QString::fromUtf8(c.line) + QStringLiteral("\nEndfunc\n"),
+            QStringLiteral("T1"), QStringLiteral("m1"));
+        const QMap<int, QString> errors = parser.checkBlocks();
+        const QStringList all = errors.values();
+        EXPECT_EQ(errors.value(1).toStdString(), c.error.toStdString());
+        EXPECT_EQ(errors.size(), c.error.isEmpty() ? 0 : 1) << all.join(QLatin1Char('\n')).toStdString();
+    }
+}
