@@ -102,43 +102,71 @@ bool DynamicScrollAreaWidget::addItem(const QStringList& row, int index) {
     return true;
 }
 
-bool DynamicScrollAreaWidget::setItem(const QStringList& row, int index) {
-    if (index < 0 || index >= rows_.size()) {
-        return false;
+int DynamicScrollAreaWidget::rowIndexOf(const QString& key, int column) const {
+    for (int i = 0; i < rows_.size(); ++i) {
+        const QStringList& row = rows_.at(i);
+        if (column >= 0 && column < row.size() && row.at(column) == key) {
+            return i;
+        }
     }
-    BaseButton* item = index < shown_ ? container_->managedAt(index) : nullptr;
-    if (item == nullptr) {
+    return -1;
+}
+
+int DynamicScrollAreaWidget::storedIndex(int position) const {
+    if (position < 0 || position >= rows_.size()) {
+        return -1;
+    }
+    if (searchText_.isEmpty() || !filter_) {
+        return position;
+    }
+    // Filtered, the item at a position shows some other stored row: its key (column 0) tells which.
+    BaseButton* item = position < shown_ ? container_->managedAt(position) : nullptr;
+    return item == nullptr ? -1 : rowIndexOf(item->getTextList().value(0), 0);
+}
+
+bool DynamicScrollAreaWidget::setItem(const QStringList& row, int index) {
+    BaseButton* item = index >= 0 && index < shown_ ? container_->managedAt(index) : nullptr;
+    const int stored = storedIndex(index);
+    if (item == nullptr || stored < 0) {
         LOG_WARN("[DynamicScrollAreaWidget::setItem] Row {} has no item widget; shown = {}", index, shown_);
         return false;
     }
     item->setTextList(row);
-    rows_[index] = row;
+    rows_[stored] = row;
+    // A changed row may no longer pass the search text: the items show the rows that do.
+    if (filter_ && !searchText_.isEmpty()) {
+        showRows(shown_);
+    }
     return true;
 }
 
 bool DynamicScrollAreaWidget::updateItem(const QStringList& row, const QString& key, int column) {
-    for (QStringList& stored : rows_) {
-        if (column >= 0 && column < stored.size() && stored.at(column) == key) {
-            stored = row;
-            break;
-        }
+    const int stored = rowIndexOf(key, column);
+    if (stored < 0) {
+        return false;
     }
+    rows_[stored] = row;
     for (BaseButton* item : container_->managedWidgets()) {
-        if (item->getText() == key) {
+        if (item->getTextList().value(column) == key) {
             item->setTextList(row);
             break;
         }
+    }
+    // A changed row may no longer pass the search text: the items show the rows that do.
+    if (filter_ && !searchText_.isEmpty()) {
+        showRows(shown_);
     }
     return true;
 }
 
 bool DynamicScrollAreaWidget::removeItem(int index) {
-    if (index < 0 || index >= rows_.size()) {
+    const int stored = storedIndex(index);
+    if (stored < 0) {
         return false;
     }
     const int before = static_cast<int>(rows_.size());
-    rows_.removeAt(index);
-    if (before != container_->managedCount()) {
+    rows_.removeAt(stored);
+    if (before != container_->managedCount() || !searchText_.isEmpty()) {
         shown_ = std::min(static_cast<int>(rows_.size()), shown_);
         showRows(shown_);
         return true;
@@ -151,15 +179,13 @@ bool DynamicScrollAreaWidget::removeItem(int index) {
 }
 
 bool DynamicScrollAreaWidget::removeItemByKey(const QString& key, int column) {
-    const auto match = std::find_if(rows_.begin(), rows_.end(), [&](const QStringList& row) {
-        return column >= 0 && column < row.size() && row.at(column) == key;
-    });
-    if (match != rows_.end()) {
-        rows_.erase(match);
+    const int stored = rowIndexOf(key, column);
+    if (stored >= 0) {
+        rows_.removeAt(stored);
     }
     shown_ = std::min(static_cast<int>(rows_.size()), shown_);
     showRows(shown_);
-    return true;
+    return stored >= 0;
 }
 
 void DynamicScrollAreaWidget::clearItems() {

@@ -30,11 +30,17 @@ public:
     virtual void createItemWidget(const QStringList& row, int index) = 0;
     virtual bool delVirBaseButton(int index);
 
-    // False for an index that is not a row or has no item widget; nothing changes then.
+    // The index is an item's position as shown: with a search text set, the item at a position
+    // shows another stored row than the one at that index, so the row is found by the item's key
+    // (column 0). False for a position without a row or (setItem) without an item widget; nothing
+    // changes then.
     bool setItem(const QStringList& row, int index);
-    bool updateItem(const QStringList& row, const QString& key, int column);
     bool removeItem(int index);
+    // The first row whose text in `column` is the key; false when no row has it.
+    bool updateItem(const QStringList& row, const QString& key, int column);
     bool removeItemByKey(const QString& key, int column);
+    // Index among all rows of the first row whose text in `column` is the key; -1 when none.
+    int rowIndexOf(const QString& key, int column = 0) const;
     void clearItems();
     void loadNextPage();
     void setSearchText(const QString& text);
@@ -79,6 +85,8 @@ protected:
     Filter filter_;
 
 private:
+    // The index among all rows of the row the item at `position` shows; -1 when none.
+    int storedIndex(int position) const;
     void scrolledTo(int value);
     // Height of one item for the page fit; 0 when none can be told yet.
     int itemHeight() const;

@@ -2,6 +2,7 @@
 
 #include "app/core/log.h"
 #include "pages/editor/robotrasklisttableview.h"
+#include "program/model/programdatamodel.h"
 #include "program/project/robotraskmodel.h"
 
 bool RobotRaskListTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
@@ -12,6 +13,16 @@ bool RobotRaskListTableModel::setData(const QModelIndex& index, const QVariant& 
         if (oldName == current || value.toString() == current) {
             LOG_DEBUG("[RobotRaskListTableModel::setData] cur project name Cannot be modified;");
             return true;
+        }
+        // A name cell shows what the store holds: the folder is renamed first, and a refusal
+        // leaves the cell as it was.
+        QString newName;
+        if (index.column() == RobotRaskListTableView::NameColumn &&
+            ProgramDataModel::extractIdentifier(value.toString(), newName) && newName != oldName) {
+            if (!owner_->renameProject(oldName, newName)) {
+                return true;
+            }
+            return QStandardItemModel::setData(index, newName, Qt::EditRole);
         }
     }
     return VariableStandardModel::setData(index, value, role);

@@ -34,7 +34,6 @@ RobotRaskListTableView::RobotRaskListTableView(QWidget* parent)
     projectModel_->setOwner(this);
     connect(this, &BaseTableView::selectionChanged, this,
             [this](int, int) { curProName_.set(itemText(currentRow(), NameColumn)); });
-    connect(this, &BaseTableView::dataChanged, this, [this](int, int) { renameSelected(); });
 }
 
 RobotRaskListTableView::~RobotRaskListTableView() {
@@ -48,13 +47,27 @@ QStringList RobotRaskListTableView::columnLabels() {
         QCoreApplication::translate("QObject", "Size")};
 }
 
-void RobotRaskListTableView::renameSelected() {
-    // Every change of the model comes here; the store refuses a name that is taken, so rows
-    // rewritten with names of existing projects rename nothing.
-    const QString newName = itemText(currentRow(), NameColumn);
-    if (store()->renameProject(curProName_.value(), newName)) {
+bool RobotRaskListTableView::renameProject(const QString& oldName, const QString& newName) {
+    // Only an edit renames: rows the table rewrites itself (a sort, a refresh) never do.
+    const int ret = store()->renameProjectFolder(oldName, newName);
+    LOG_DEBUG("[RobotRaskListTableView::renameProject] {} to {}; ret = {}", oldName, newName, ret);
+    if (ret != ResultCode::Success) {
+        const QString title = projectTitle(QCoreApplication::translate("QObject", "Rename"));
+        if (ret == ResultCode::TargetExists || ret == ResultCode::NameNotIdentifier) {
+            showFailure(TipWindow::Error, title, newName, ret);
+        } else {
+            TipWindow::getInstance()->addDialogItem(
+                TipWindow::Error, title,
+                QCoreApplication::translate("QObject", "Project (%1) could not be renamed to %2!")
+                    .arg(oldName, newName),
+                {}, QString(), QCoreApplication::translate("QObject", "affirm"));
+        }
+        return false;
+    }
+    if (curProName_.value() == oldName) {
         curProName_.set(newName);
     }
+    return true;
 }
 
 void RobotRaskListTableView::insertRowTexts(int row, const QStringList& texts) {
@@ -165,23 +178,29 @@ int RobotRaskListTableView::delRobotRaskListTableView(int row) {
         return ResultCode::Failed;
     }
     QPointer<RobotRaskListTableView> self(this);
+    // The question names one project: an affirm deletes that one, whatever row is selected by
+    // then, and removes the row that shows it.
     TipWindow::getInstance()->addDialogItem(
         TipWindow::Warning, title,
         QCoreApplication::translate("QObject", "Are you sure to delete project (%1)?").arg(name),
-        [self, row] {
+        [self, name] {
             if (self.isNull()) {
                 return;
             }
-            const int target = row < 0 ? self->currentRow() : row;
-            const QString chosen = self->itemText(target, NameColumn);
-            if (chosen.isEmpty()) {
+            // The store refuses the current project (it may have become current meanwhile).
+            if (!store()->delProject(QString(), name)) {
+                TipWindow::getInstance()->addDialogItem(
+                    TipWindow::Error, projectTitle(QCoreApplication::translate("QObject", "Del")),
+                    QCoreApplication::translate("QObject", "Project (%1) could not be deleted!").arg(name),
+                    {}, QString(), QCoreApplication::translate("QObject", "affirm"));
                 return;
             }
-            if (chosen == self->copyProName_.value()) {
+            if (name == self->copyProName_.value()) {
                 self->copyProName_.set(QString());
             }
-            if (store()->delProject(QString(), chosen)) {
-                self->removeRow(target);
+            const int shown = self->columnTexts(NameColumn).indexOf(name);
+            if (shown >= 0) {
+                self->removeRow(shown);
             }
         },
         QCoreApplication::translate("QObject", "cancel"), QCoreApplication::translate("QObject", "affirm"));

@@ -38,6 +38,9 @@ public:
     void sortRobotRaskListTableView();
     // "project" and the row count, counted on while a row has that name.
     QString newProjectName() const;
+    // Renames a project's folder for an edit of its name cell; a refusal is shown with its reason
+    // and false returned.
+    bool renameProject(const QString& oldName, const QString& newName);
 
     RobotRaskListTableModel* projectModel() const { return projectModel_; }
     InputDialog* inputDialog() const { return inputDialog_; }
@@ -45,7 +48,6 @@ public:
     const ObserverString& curProName() const { return curProName_; }
 
 private:
-    void renameSelected();
     void showFailure(int kind, const QString& title, const QString& name, int code);
 
     RobotRaskListTableModel* projectModel_;

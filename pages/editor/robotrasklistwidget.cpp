@@ -728,9 +728,10 @@ void RobotRaskListWidget::compileTaskSub(BaseButton* button) {
     const bool changeName = values.at(0) != oldName;
     const int ret = emit changePath(projectFolder() + sep() + oldName, values, changeName);
     if (ret == ResultCode::Success) {
-        taskListWidget_->setItem({values.at(0), mapText(threadTypeTexts_, values.at(1)),
-                                  mapText(threadRunTimeTexts_, values.at(2)), values.at(3)},
-                                 buttonGroup_task_->managedIndex(button));
+        // The row is found by its name: under a filter its position is not its place among all rows.
+        taskListWidget_->updateItem({values.at(0), mapText(threadTypeTexts_, values.at(1)),
+                                     mapText(threadRunTimeTexts_, values.at(2)), values.at(3)},
+                                    oldName, 0);
     } else if (ret == ResultCode::ThreadDescriptionInvalid) {
         showMessage(TipWindow::Warning, qtr("compile thread"),
                     qtr(QT_TRANSLATE_NOOP(
@@ -774,17 +775,20 @@ void RobotRaskListWidget::compileModuleSub(const QString& oldName, BaseButton* b
         return;
     }
     const QString newName = dialog->getValues().first();
+    // The module keeps its name: nothing to do, and nothing failed.
+    if (newName == oldName) {
+        return;
+    }
     const int ret = emit changeFile(threadFolder() + sep() + oldName, curThreadName_, newName);
     if (ret != ResultCode::Success) {
         showMessage(TipWindow::Error, qtr("compile module"),
                     qtr(QT_TRANSLATE_NOOP("QObject", "compile module fail")));
         return;
     }
-    const int position = buttonGroup_module_->managedIndex(button);
-    QStringList row = moduleListWidget_->rows().value(position);
+    QStringList row = moduleListWidget_->rows().value(moduleListWidget_->rowIndexOf(oldName));
     if (!row.isEmpty()) {
         row[0] = newName;
-        moduleListWidget_->setItem(row, position);
+        moduleListWidget_->updateItem(row, oldName, 0);
     }
 }
 
@@ -826,8 +830,8 @@ void RobotRaskListWidget::delThreadSub(BaseButton* button, int index_value) {
         return;
     }
     LOG_DEBUG("[ButtonGroup::buttonSubGroup] delPath succeed;");
-    const int position = buttonGroup_task_->managedIndex(button);
-    if (taskListWidget_->removeItem(position >= 0 ? position : index_value)) {
+    Q_UNUSED(index_value)  // under a filter a position; the row goes by its name
+    if (taskListWidget_->removeItemByKey(name, 0)) {
         emit updatenumber(taskListWidget_->rows().size());
     }
 }
@@ -875,15 +879,15 @@ void RobotRaskListWidget::delModuleSub(BaseButton* button, int index_value) {
         return;
     }
     LOG_DEBUG("[RobotRaskListWidget::delModule] delPath succeed;");
-    const int position = buttonGroup_module_->managedIndex(button);
-    moduleListWidget_->removeItem(position >= 0 ? position : index_value);
+    Q_UNUSED(index_value)  // under a filter a position; the row goes by its name
+    moduleListWidget_->removeItemByKey(name, 0);
     emit updatenumber(moduleListWidget_->rows().size());
 }
 
 void RobotRaskListWidget::threadEnable(BaseButton* button) {
     programModel()->setWatcherSwitch(false);
-    const int position = buttonGroup_task_->managedIndex(button);
     const QStringList texts = button->getTextList();
+    const QString key = texts.value(0);
     QString type = texts.value(1);
     QString runTime = texts.value(2);
     bool stored = false;
@@ -898,9 +902,10 @@ void RobotRaskListWidget::threadEnable(BaseButton* button) {
             showMessage(TipWindow::Error, qtr("compile thread"), qtr("compile thread fail"));
         }
     }
-    // The row shows what is stored: the new state when written, the old one otherwise.
-    taskListWidget_->setItem(stored ? button->getTextList() : taskListWidget_->rows().value(position),
-                             position);
+    // The row shows what is stored: the new state when written, the old one otherwise. It is
+    // found by its name: under a filter its position is not its place among all rows.
+    const QStringList held = taskListWidget_->rows().value(taskListWidget_->rowIndexOf(key));
+    taskListWidget_->updateItem(stored || held.isEmpty() ? texts : held, key, 0);
     programModel()->setWatcherSwitch(true);
 }
 
@@ -908,8 +913,9 @@ void RobotRaskListWidget::threadEnable(BaseButton* button) {
 
 CreateDialogs* RobotRaskListWidget::createProjectDialog(const QString& title, const QString& name) {
     auto* dialog = new CreateDialogs(title, nullptr, {});
+    // The name registry knows no project folders: the proposal is a name no project has.
     dialog->setParaRows({RobotPara(qtr(QT_TRANSLATE_NOOP("QObject", "project name")), kTextRow, QString(),
-                                   programModel()->getAutoName(name), {}, QString())});
+                                   store()->freeProjectName(name), {}, QString())});
     return dialog;
 }
 
@@ -917,16 +923,25 @@ void RobotRaskListWidget::saveCopy(CreateDialogs* dialog) {
     buildContents();
     const QString name = dialog->getValues().value(0);
     // An empty name would copy the current project onto itself, "../x" out of the store: neither
-    // reaches the disk.
-    const int ret = ProgramDataModel::isIdentifier(name)
-                        ? store()->copyDirectoryProJect(QString(), name, QString())
-                        : ResultCode::Failed;
+    // reaches the disk. A save as makes a new project: the current name and the name of another
+    // project are refused, never overwritten.
+    int ret = ResultCode::Failed;
+    QString made;
+    if (!ProgramDataModel::isIdentifier(name)) {
+        ret = ResultCode::Failed;
+    } else if (name == store()->getCurProjectName() ||
+               QFileInfo::exists(store()->getRootPath() + sep() + name)) {
+        ret = ResultCode::TargetExists;
+    } else {
+        ret = store()->copyDirectoryProJect(QString(), name, QString(), &made);
+    }
     LOG_DEBUG("[RobotRaskListWidget::saveCopy] save Project As;ret = {};", ret);
-    if (ret == ResultCode::Success) {
-        store()->setCurProject(name);
+    if (ret == ResultCode::Success && !made.isEmpty()) {
+        // The copy made is the one that becomes current.
+        store()->setCurProject(made);
         return;
     }
-    showCopyFailure(ret, name);
+    showCopyFailure(ret == ResultCode::Success ? ResultCode::Failed : ret, name);
 }
 
 void RobotRaskListWidget::resetProjectComboBox() {

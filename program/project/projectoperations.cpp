@@ -162,14 +162,36 @@ int RobotRaskModel::createThread(const QString& projectPath, const QStringList& 
         LOG_ERROR("[RobotRaskModel::createThread] MotionThread can not set RunBoot.");
         return ResultCode::ThreadDescriptionInvalid;
     }
+    const QJsonObject tableBefore = proConfig_;
     int ret = addThreadToJson(projectPath, description);
     if (ret != ResultCode::Success) {
         LOG_ERROR("[RobotRaskModel::createThread] Add Thread={} Fail", name);
         return ret;
     }
+    // A thread that cannot be made whole is not made at all: what was made is undone, last
+    // step first (the folder goes before the table is written again, so a disk without a free
+    // entry has one for that write).
+    const auto undo = [&](bool folderMade) {
+        if (folderMade) {
+            model()->delThread(name);
+            const QString folder = joinPath(projectPath, name);
+            if (isRealFolder(folder) && !QDir(folder).removeRecursively()) {
+                LOG_ERROR("[RobotRaskModel::createThread] cannot remove the new folder {}", folder);
+            }
+        }
+        // The table as it was. Should that write fail too, the file keeps the new entry until the
+        // next load drops it (it has no folder); the table held, which every later write writes
+        // whole, is the old one now.
+        proConfig_ = tableBefore;
+        if (saveProConfigFile(proConfigPath(projectPath)) != ResultCode::Success) {
+            LOG_ERROR("[RobotRaskModel::createThread] the entry of {} stays in the file until the next load",
+                      name);
+        }
+    };
     ret = createPath(projectPath, name);
     if (ret != ResultCode::Success) {
         LOG_ERROR("[RobotRaskModel::createThread] createPath dir faid,{}/{}", projectPath, name);
+        undo(false);
         return ret;
     }
     model()->addThread(name);
@@ -180,6 +202,7 @@ int RobotRaskModel::createThread(const QString& projectPath, const QStringList& 
         if (ret != ResultCode::Success) {
             LOG_ERROR("[RobotRaskModel::createThread] createModule faid,moduleName = {};ret = {}", moduleName,
                       ret);
+            undo(true);
             return ret;
         }
         model()->addFunction(routine, moduleName, 0);
@@ -236,10 +259,11 @@ int RobotRaskModel::changePath(const QString& threadPath, const QStringList& des
             return checked;
         }
     }
-    int ret = delThreadFromJson(projectPath, oldName);
-    if (ret == ResultCode::Success) {
-        ret = addThreadToJson(projectPath, description);
-    }
+    // The old entry out and the new one in, in one checked write of the whole table: a write
+    // that is cut off or fails leaves the old table, entry and all. A folder that cannot be
+    // renamed then gets the old table back.
+    const QJsonObject tableBefore = proConfig_;
+    const int ret = replaceThreadInJson(projectPath, oldName, description);
     if (ret != ResultCode::Success) {
         return ret;
     }
@@ -247,6 +271,10 @@ int RobotRaskModel::changePath(const QString& threadPath, const QStringList& des
     if (newName != oldName) {
         if (!renameDir(threadPath, newName)) {
             LOG_ERROR("[RobotRaskModel::changePath] dir_path nonentity; dir_path = {}", threadPath);
+            proConfig_ = tableBefore;
+            if (saveProConfigFile(proConfigPath(projectPath)) != ResultCode::Success) {
+                LOG_ERROR("[RobotRaskModel::changePath] the table names {} until the next load", newName);
+            }
             return ResultCode::Failed;
         }
         model()->renameThread(oldName, newName);
@@ -287,17 +315,28 @@ bool RobotRaskModel::renameDir(const QString& path, const QString& newName) {
 }
 
 bool RobotRaskModel::renameProject(const QString& oldName, const QString& newName) {
+    return renameProjectFolder(oldName, newName) == ResultCode::Success;
+}
+
+int RobotRaskModel::renameProjectFolder(const QString& oldName, const QString& newName) {
     QString oldPath;
     QString newPath;
-    if (!safeChildPath(proPath_, oldName, oldPath) || !safeChildPath(proPath_, newName, newPath) ||
-        !isRealFolder(oldPath) || QFileInfo::exists(newPath)) {
-        return false;
+    if (!safeChildPath(proPath_, oldName, oldPath) || !safeChildPath(proPath_, newName, newPath)) {
+        return ResultCode::NameNotIdentifier;
+    }
+    if (!isRealFolder(oldPath)) {
+        return ResultCode::FileMissing;
+    }
+    if (QFileInfo::exists(newPath) || QFileInfo(newPath).isSymLink()) {
+        LOG_WARN("[RobotRaskModel::renameProject] project {} exists; {} keeps its name", newName, oldName);
+        return ResultCode::TargetExists;
     }
     if (!renameDir(oldPath, newName)) {
-        return false;
+        LOG_ERROR("[RobotRaskModel::renameProject] cannot rename {} to {}", oldPath, newName);
+        return ResultCode::Failed;
     }
     model()->announceComponent(CodeType_Project, CodeOperation_Rename, newName, oldName);
-    return true;
+    return ResultCode::Success;
 }
 
 bool RobotRaskModel::setCurProject(const QString& name) {
@@ -495,7 +534,10 @@ QString RobotRaskModel::freeProjectName(const QString& proposal) {
 }
 
 int RobotRaskModel::copyDirectoryProJect(const QString& destinationParent, const QString& name,
-                                         const QString& sourcePath) {
+                                         const QString& sourcePath, QString* madeName) {
+    if (madeName != nullptr) {
+        madeName->clear();
+    }
     QString destName = name.isEmpty() ? getCurProjectName() : name;
     const QString source = sourcePath.isEmpty() ? getCurProjectPath() : sourcePath;
     const QString parent = destinationParent.isEmpty() ? proPath_ : destinationParent;
@@ -546,6 +588,9 @@ int RobotRaskModel::copyDirectoryProJect(const QString& destinationParent, const
     }
     if (copyResult_ == ResultCode::Success && isRootFolder(QFileInfo(destination).absolutePath())) {
         model()->announceComponent(CodeType_Project, operation, destName, QString());
+    }
+    if (copyResult_ == ResultCode::Success && madeName != nullptr) {
+        *madeName = destName;
     }
     return copyResult_;
 }

@@ -602,6 +602,28 @@ int RobotRaskModel::addThreadToJson(const QString& projectPath, const QStringLis
     return saveOrRestore(path, held);
 }
 
+int RobotRaskModel::replaceThreadInJson(const QString& projectPath, const QString& oldName,
+                                        const QStringList& threadInfo) {
+    if (threadInfo.size() < 4) {
+        LOG_ERROR("[RobotRaskModel::addThreadToJson] threadInfo size={} < 4", threadInfo.size());
+        return ResultCode::ThreadDescriptionInvalid;
+    }
+    // The entry removed and the new one added in one write of the whole table: a power cut or a
+    // full disk leaves the old table with its entry, never a table without either.
+    const QJsonObject held = proConfig_;
+    ensureThreadInfo(proConfig_);
+    QJsonObject info = proConfig_.value(kThreadInfo).toObject();
+    info.remove(oldName);
+    proConfig_.insert(kThreadInfo, info);
+    if (!GlobalConfig::setValuesIn(proConfig_, {kThreadInfo, threadInfo.first()}, kThreadNumbers,
+                                   threadNumbers(threadInfo))) {
+        LOG_ERROR("[RobotRaskModel::addThreadToJson] Set Thread={} Config Fail", threadInfo.first());
+        proConfig_ = held;
+        return ResultCode::Failed;
+    }
+    return saveOrRestore(proConfigPath(projectPath), held);
+}
+
 int RobotRaskModel::delThreadFromJson(const QString& projectPath, const QString& threadName) {
     const QJsonObject held = proConfig_;
     QJsonObject info = proConfig_.value(kThreadInfo).toObject();

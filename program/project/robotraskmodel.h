@@ -93,6 +93,9 @@ public:
     void reloadProConfig();
     int addThreadToJson(const QString& projectPath, const QStringList& threadInfo);
     int delThreadFromJson(const QString& projectPath, const QString& threadName);
+    // delThreadFromJson of oldName and addThreadToJson of the description, written at once.
+    int replaceThreadInJson(const QString& projectPath, const QString& oldName,
+                            const QStringList& threadInfo);
     int saveProConfigFile(const QString& path);
     int getMotionThreadCount() const;
     bool isMotionThread(const QString& threadName) const;
@@ -116,6 +119,9 @@ public slots:
     int changePath(const QString& threadPath, const QStringList& description, bool changeName);
     int changeFile(const QString& filePath, const QString& threadName, const QString& newName);
     bool renameProject(const QString& oldName, const QString& newName);
+    // renameProject with its reason: 50001, 52027 a name that is no identifier, 50665 the new name
+    // is taken, 50667 no such project, 50002 the folder could not be renamed.
+    int renameProjectFolder(const QString& oldName, const QString& newName);
     bool renameDir(const QString& path, const QString& newName);
     bool setCurProject(const QString& name);
     bool changeCurProject(const QString& newName, const bool& reload);
@@ -130,8 +136,10 @@ public slots:
     // Real files and folders only (symbolic links are skipped), a bounded number of levels deep.
     int copyDirectory(const QString& sourcePath, const QString& destinationPath, bool cover);
     // Paste, save as, export (empty name and source: the current project) and import; 0 when the
-    // operator refused to overwrite.
-    int copyDirectoryProJect(const QString& destinationParent, const QString& name, const QString& sourcePath);
+    // operator refused to overwrite. madeName, when given, gets the name of the copy made (a copy
+    // of a project onto itself gets a free name of its own).
+    int copyDirectoryProJect(const QString& destinationParent, const QString& name, const QString& sourcePath,
+                             QString* madeName = nullptr);
     // A folder that may be imported: a small whole project whose thread and module names are
     // identifiers. Its own name must be an identifier only with checkName; without, any name of
     // one folder entry will do (the folder is only read).

@@ -785,6 +785,18 @@ Download anyway?</source>
         <translation>工程（%1）导出失败！</translation>
     </message>
     <message>
+        <source>Rename</source>
+        <translation>重命名</translation>
+    </message>
+    <message>
+        <source>Project (%1) could not be renamed to %2!</source>
+        <translation>工程（%1）无法重命名为%2！</translation>
+    </message>
+    <message>
+        <source>Project (%1) could not be deleted!</source>
+        <translation>工程（%1）无法删除！</translation>
+    </message>
+    <message>
         <source>Remove thread</source>
         <translation>删除线程</translation>
     </message>

@@ -13,6 +13,7 @@
 #include <QStackedWidget>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -33,12 +34,12 @@
 #include "robotlink/cmdmgr.h"
 #include "robotlink/robot.h"
 #include "shell/interfacefactory.h"
+#include "tests/pages/editor/showndialog.h"
 #include "widgets/buttongroup.h"
 #include "widgets/buttons/baseradiobutton.h"
 #include "widgets/buttons/dynamicradiobutton.h"
 #include "widgets/buttons/switchbutton.h"
 #include "widgets/buttons/taskmodulebutton.h"
-#include "tests/pages/editor/showndialog.h"
 #include "widgets/dialogs/createdialogs.h"
 #include "widgets/dynamicwidgetlayouts.h"
 #include "widgets/fullscreendialog.h"
@@ -681,7 +682,7 @@ TEST_F(ProjectManagerTest, SaveAsCopiesUnderAValidNameOnly) {
     pressOperation(1);
     CreateDialogs* dialog = shownDialog();
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(dialog->managedAt(0)->dynamicValue(), ProgramDataModel::getInstance()->getAutoName("project1"));
+    EXPECT_EQ(dialog->managedAt(0)->dynamicValue(), "project2") << "a name no project has";
     const QStringList before = store()->listSubDirs(store()->getRootPath());
     for (const char* bad : {"../x", "a/b", " "}) {
         SCOPED_TRACE(bad);
@@ -759,6 +760,234 @@ TEST_F(ProjectManagerTest, GalleryShowsBothListsADialogAndTheManagerTable) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     });
     Controller::getInstance()->setRobotRaskListWidget(page_);
+}
+
+// The item on screen that shows a row's name (under a filter its position is not the row's).
+TaskModuleButton* shownItem(TaskModuleScrollAreaWidget* list, const QString& name) {
+    ButtonGroup* group = list->containerWidget();
+    for (int i = 0; i < group->managedCount(); ++i) {
+        if (group->managedAt(i)->getText() == name) {
+            return qobject_cast<TaskModuleButton*>(group->managedAt(i));
+        }
+    }
+    return nullptr;
+}
+
+DynamicScrollAreaWidget::Rows sortedRows(DynamicScrollAreaWidget::Rows rows) {
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+// Each row action under a filter acts on the row it shows; afterwards the list holds what the
+// store holds, and the items show the filtered rows.
+TEST_F(ProjectManagerTest, RowActionsUnderAFilterActOnTheRowTheyShow) {
+    // Seam sorts first: under the filter "T2" the one item shown is not the first row.
+    const auto setUpThreads = [this] {
+        QDir project(folder_->projectPath());
+        for (const QString& name : project.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            QDir(project.filePath(name)).removeRecursively();
+        }
+        QFile table(folder_->projectPath() + "/proConfig.json");
+        ASSERT_TRUE(table.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        table.write("{\"ThreadInfo\": {}}");
+        table.close();
+        store()->reloadProConfig();
+        folder_->addThread("T1", false, {{"Module1", kMain}, {"Weld", "Func weld()\nEndfunc\n"}});
+        folder_->addThread("T2", true, {{"Motion1", "Func main2()\nEndfunc\n"}});
+        folder_->addThread("Seam", false, {{"Arc", "Func arc()\nEndfunc\n"}});
+    };
+    QSignalSpy editor(menu_, &CodeMain::openCodeEditor);
+    const QString project = folder_->projectPath();
+    const QStringList table = {"Seam,0,1,1", "T1,0,1,1", "T2,1,1,1"};
+    const struct {
+        const char* name;
+        const char* thread;  // the module list of this thread; none: the thread list
+        const char* filter;
+        const char* target;
+        std::function<void(TaskModuleButton*)> act;
+        QStringList threadTable;  // after the action
+        QStringList t1Modules;    // after the action
+    } cases[] = {
+        {"edit thread",
+         nullptr,
+         "T2",
+         "T2",
+         [this](TaskModuleButton* item) {
+             item->managedAt(0)->click();
+             confirmDialog({"T7"});
+         },
+         {"Seam,0,1,1", "T1,0,1,1", "T7,1,1,1"},
+         {"Module1", "Weld"}},
+        {"remove thread",
+         nullptr,
+         "T2",
+         "T2",
+         [this](TaskModuleButton* item) {
+             item->managedAt(1)->click();
+             affirmTip();
+         },
+         {"Seam,0,1,1", "T1,0,1,1"},
+         {"Module1", "Weld"}},
+        {"enable switch",
+         nullptr,
+         "T2",
+         "T2",
+         [](TaskModuleButton* item) { emit item->switchButton()->sigSwitchChanged(false); },
+         {"Seam,0,1,1", "T1,0,1,1", "T2,1,1,0"},
+         {"Module1", "Weld"}},
+        {"rename module",
+         "T1",
+         "We",
+         "Weld",
+         [this](TaskModuleButton* item) {
+             item->managedAt(0)->click();
+             confirmDialog({"Bead"});
+         },
+         table,
+         {"Bead", "Module1"}},
+        {"remove module",
+         "T1",
+         "We",
+         "Weld",
+         [this](TaskModuleButton* item) {
+             item->managedAt(1)->click();
+             affirmTip();
+         },
+         table,
+         {"Module1"}},
+        {"tap module",
+         "T1",
+         "We",
+         "Weld",
+         [](TaskModuleButton* item) { item->click(); },
+         table,
+         {"Module1", "Weld"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        setUpThreads();
+        page_->findLineEdit()->setText("");
+        page_->reloadProject();
+        ASSERT_EQ(threadTable(), table);
+        if (c.thread != nullptr) {
+            clickRow(threads(), c.thread);
+        }
+        TaskModuleScrollAreaWidget* list = c.thread != nullptr ? modules() : threads();
+        page_->findLineEdit()->setText(c.filter);
+        QTRY_COMPARE(list->searchText(), QString(c.filter));
+        TaskModuleButton* item = shownItem(list, c.target);
+        ASSERT_NE(item, nullptr);
+        ASSERT_NE(list->rows().indexOf(item->getTextList()), list->containerWidget()->managedIndex(item))
+            << "the case must show the row away from its place among all rows";
+        const int opened = editor.count();
+        c.act(item);
+
+        EXPECT_EQ(threadTable(), c.threadTable);
+        EXPECT_EQ(store()->listFiles(project + "/T1"), c.t1Modules);
+        for (const QStringList& row : threads()->rows()) {
+            EXPECT_TRUE(QFileInfo(project + "/" + row.value(0)).isDir()) << row.value(0).toStdString();
+        }
+        if (std::string(c.name) == "tap module") {
+            ASSERT_EQ(editor.count(), opened + 1);
+            EXPECT_EQ(menu_->getModuleName(), "Weld");
+            EXPECT_TRUE(QFileInfo(menu_->getFilePath()).isFile());
+            menu_->pageStack()->setCurrentIndex(0);
+        } else {
+            EXPECT_EQ(editor.count(), opened);
+        }
+        // The items show the rows the filter lets through, in order.
+        const DynamicScrollAreaWidget::Rows passing =
+            DynamicScrollAreaWidget::columnFilter(0)(list->rows(), list->searchText());
+        ASSERT_EQ(list->containerWidget()->managedCount(), passing.size());
+        for (int i = 0; i < passing.size(); ++i) {
+            // An item may hold empty texts past its row's (a module row has two).
+            const QStringList texts = list->containerWidget()->managedAt(i)->getTextList();
+            EXPECT_EQ(texts.mid(0, passing.at(i).size()), passing.at(i)) << i;
+            EXPECT_TRUE(texts.mid(passing.at(i).size()).join(QString()).isEmpty()) << i;
+        }
+        // The rows are what the store holds: the page's own loader reads them back the same.
+        const DynamicScrollAreaWidget::Rows kept = list->rows();
+        page_->findLineEdit()->setText("");
+        QTRY_COMPARE(list->searchText(), QString());
+        page_->refreshList();
+        EXPECT_EQ(sortedRows(list->rows()), sortedRows(kept));
+        EXPECT_EQ(page_->countLabel()->text(), QString::number(kept.size()) + "item");
+    }
+}
+
+TEST_F(ProjectManagerTest, RenamingAModuleToItsOwnNameIsNoFailure) {
+    clickRow(threads(), "T1");
+    shown_.clear();
+    pressAction(modules(), "Weld", 0);
+    confirmDialog({"Weld"});
+    EXPECT_TRUE(shown_.empty()) << lastTip().toStdString();
+    EXPECT_EQ(itemTexts(modules()), QStringList({"Module1", "Weld"}));
+    EXPECT_TRUE(QFileInfo::exists(folder_->projectPath() + "/T1/Weld"));
+}
+
+// Save as proposes a name no project has, makes the copy it made current, and neither replaces
+// another project nor asks about a "flash drive".
+TEST_F(ProjectManagerTest, SaveAsProposesAFreeNameAndNeverReplacesAProject) {
+    QStringList questions;
+    RobotRaskModel::setQuestionSink(
+        [&questions](int, const QString&, const QString& text, const QString&, const QString&) {
+            questions << text;
+            return true;
+        });
+    const QString root = store()->getRootPath();
+    const struct {
+        const char* current;
+        QStringList others;  // projects made first, each with a marker file
+        const char* proposed;
+    } cases[] = {
+        {"project1", {}, "project2"},
+        {"Copy3", {"Copy1", "Copy3"}, "Copy2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.current);
+        for (const QString& other : c.others) {
+            if (!QFileInfo::exists(root + "/" + other)) {
+                ASSERT_EQ(store()->createProject(other), 50001);
+            }
+            QFile marker(root + "/" + other + "/marker");
+            ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
+            marker.write(other.toUtf8());
+        }
+        store()->setCurProject(c.current);
+        shown_.clear();
+        pressOperation(1);
+        CreateDialogs* dialog = shownDialog();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->managedAt(0)->dynamicValue(), c.proposed);
+        confirmDialog({});
+        for (const TipDialogItem& tip : shown_) {  // the opening's compile notice is no refusal
+            EXPECT_NE(tip.type, TipWindow::Error) << tip.text.toStdString();
+            EXPECT_NE(tip.type, TipWindow::Warning) << tip.text.toStdString();
+        }
+        EXPECT_EQ(store()->getCurProjectName(), c.proposed) << "the copy made is current";
+        EXPECT_EQ(page_->projectComboBox()->currentText(), c.proposed);
+        EXPECT_TRUE(QFileInfo::exists(root + "/" + c.proposed + "/Data.json"));
+
+        // The current name and another project's name are refused; nothing is replaced.
+        const QStringList projects = store()->listSubDirs(root);
+        for (const QString& taken : QStringList{c.proposed, c.current}) {
+            shown_.clear();
+            pressOperation(1);
+            confirmDialog({taken});
+            EXPECT_EQ(lastTip(), QString("NewProject|Project (%1) failed, project already exists, or project "
+                                         "name is not standardized!")
+                                     .arg(taken));
+            EXPECT_EQ(store()->getCurProjectName(), c.proposed);
+            EXPECT_EQ(store()->listSubDirs(root), projects);
+        }
+        for (const QString& other : c.others) {
+            QFile marker(root + "/" + other + "/marker");
+            ASSERT_TRUE(marker.open(QIODevice::ReadOnly));
+            EXPECT_EQ(marker.readAll(), other.toUtf8()) << other.toStdString();
+        }
+    }
+    EXPECT_TRUE(questions.isEmpty()) << questions.join('\n').toStdString();
+    RobotRaskModel::setQuestionSink({});
 }
 
 }  // namespace

@@ -441,4 +441,66 @@ TEST_F(ProjectDownloadTest, DownloadSendsTheSelectedProjectToTheController) {
     pump.stop();
 }
 
+// A rename the store refuses leaves the cell as it was and says why; a delete afterwards removes
+// the project it asked about and no other.
+TEST_F(ProjectTableTest, ARefusedRenameRestoresTheCellAndADeleteRemovesTheProjectAskedAbout) {
+    makeProjects({"project2", "project3"});
+    QFile marker(root() + "/project3/marker");
+    ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
+    marker.write("project3");
+    marker.close();
+
+    EXPECT_TRUE(renameCell("project2", "project3"));
+    EXPECT_EQ(view_->columnTexts(1), (QStringList{"project1", "project2", "project3"}));
+    EXPECT_TRUE(projectExists("project2"));
+    ASSERT_EQ(shown_.size(), 1u);
+    EXPECT_EQ(shown_.back().type, TipWindow::Error);
+    EXPECT_EQ(shown_.back().title, "RenameProject");
+    EXPECT_EQ(shown_.back().text,
+              "Project (project3) failed, project already exists, or project name is not standardized!");
+    resetDialogs();
+
+    // The question names project2; the selection moves to project3 before the answer.
+    shown_.clear();
+    select("project2");
+    EXPECT_EQ(view_->delRobotRaskListTableView(-1), 50001);
+    ASSERT_EQ(shown_.size(), 1u);
+    EXPECT_EQ(shown_.back().text, "Are you sure to delete project (project2)?");
+    select("project3");
+    // And the rows change order while it asks.
+    view_->standardModel()->setRowCount(0);
+    for (const char* name : {"project3", "project2", "project1"}) {
+        view_->setRowTexts(view_->rowCount(), projectRowTexts(name));
+    }
+    answerTip("AffirmButton");
+    EXPECT_FALSE(projectExists("project2"));
+    EXPECT_TRUE(projectExists("project3"));
+    QFile kept(root() + "/project3/marker");
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "project3");
+    EXPECT_EQ(view_->columnTexts(1), (QStringList{"project3", "project1"}));
+
+    // Rows the table rewrites itself rename nothing.
+    select("project3");
+    view_->setRowTexts(view_->currentRow(), projectRowTexts("project1"));
+    EXPECT_TRUE(projectExists("project3"));
+    EXPECT_TRUE(projectExists("project1"));
+}
+
+// A project that became current while its delete was asked is kept, and the table says so.
+TEST_F(ProjectTableTest, ADeleteOfAProjectThatBecameCurrentMeanwhileIsRefused) {
+    makeProjects({"project2"});
+    select("project2");
+    EXPECT_EQ(view_->delRobotRaskListTableView(-1), 50001);
+    GlobalConfig::getInstance()->setValue({"global", "project"}, QStringLiteral("project2"));
+    shown_.clear();
+    answerTip("AffirmButton");
+    GlobalConfig::getInstance()->setValue({"global", "project"}, QStringLiteral("project1"));
+    EXPECT_TRUE(projectExists("project2"));
+    EXPECT_EQ(view_->columnTexts(1), (QStringList{"project1", "project2"}));
+    ASSERT_FALSE(shown_.empty());
+    EXPECT_EQ(shown_.back().title, "DelProject");
+    EXPECT_EQ(shown_.back().text, "Project (project2) could not be deleted!");
+}
+
 }  // namespace
