@@ -22,7 +22,6 @@
 #include "catalog/orders/ordermodel.h"
 #include "pages/editor/codeediterhighlight.h"
 #include "program/checker/codeparser.h"
-#include "program/image/program.h"
 #include "program/model/programdatamodel.h"
 #include "program/project/robotraskmodel.h"
 #include "robotlink/resultcode.h"
@@ -33,10 +32,6 @@ namespace {
 const QColor kSelectionBackground(135, 206, 250, 51);
 const QColor kCurrentRowFrame(135, 206, 250);
 
-QByteArray digestOf(const QString& text) {
-    return MurakRobot::Program::md5Hex(text.toUtf8()).toLatin1();
-}
-
 QString trQObject(const char* text) {
     return QCoreApplication::translate("QObject", text);
 }
@@ -46,8 +41,10 @@ QString trQObject(const char* text) {
 const QStringList kIndentOpeners{"If", "Elseif", "Else", "For", "While", "Errorfunc", "Func"};
 const QStringList kIndentClosers{"Endif", "Elseif", "Else", "Endwhile", "Endfor"};
 // A deletion between these two leaves an empty block behind.
-const QStringList kBlockOpeners{"If", "Elseif", "Else", "For", "While", "Func"};
-const QStringList kBlockEnds{"Elseif", "Else", "Endif", "Endfor", "Endwhile", "Endfunc"};
+// A routine's error part is a block of its own: the statements before it end at its head, its own
+// at the routine's end.
+const QStringList kBlockOpeners{"If", "Elseif", "Else", "For", "While", "Func", "Errorfunc"};
+const QStringList kBlockEnds{"Elseif", "Else", "Endif", "Endfor", "Endwhile", "Endfunc", "Errorfunc"};
 
 bool isAsciiLetter(QChar c) {
     return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
@@ -109,6 +106,9 @@ CodeEditer::CodeEditer(QWidget* parent, int kind) : QPlainTextEdit(parent), kind
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &CodeEditer::vscrollValueChanged);
     connect(verticalScrollBar(), &QScrollBar::actionTriggered, this,
             [this](int) { emit vscrollValueChanged(verticalScrollBar()->value()); });
+    // The colouring changes formats only, yet Qt reports it as a text change: the characters'
+    // changes are taken from the document, so a colouring pass never copies the whole text.
+    connect(document(), &QTextDocument::contentsChange, this, &CodeEditer::onContentsChange);
     connect(this, &QPlainTextEdit::textChanged, this, &CodeEditer::onTextChanged);
 }
 
@@ -124,10 +124,10 @@ void CodeEditer::setModuleInfo(const QString& threadName, const QString& moduleN
     threadName_ = threadName;
     moduleName_ = moduleName;
     filePath_ = filePath;
-    curOperationCode_.clear();
-    cancelOperationCode_.clear();
-    emit revokeModifySignals(false);
-    emit cancelRevokeModifySignals(false);
+    dropRecords();
+    if (readOnlyModule_) {
+        setReadOnlyModule(false);
+    }
     qDebug().noquote() << QStringLiteral(
                               "[CodeEditer::setModuleInfo] open module, threadName=%1, moduleName=%2.")
                               .arg(threadName, moduleName);
@@ -135,7 +135,35 @@ void CodeEditer::setModuleInfo(const QString& threadName, const QString& moduleN
               moduleName);
 }
 
+void CodeEditer::setReadOnlyModule(bool readOnly) {
+    readOnlyModule_ = readOnly;
+    if (readOnly) {
+        dropRecords();
+        setReadOnly(true);
+    } else {
+        setReadOnly(!textEnable_);
+    }
+}
+
+bool CodeEditer::editAllowed(const char* operation) const {
+    if (!readOnlyModule_) {
+        return true;
+    }
+    LOG_WARN("[CodeEditer::{}] module {} is read-only; nothing changed", operation, filePath_);
+    return false;
+}
+
+void CodeEditer::dropRecords() {
+    curOperationCode_.clear();
+    cancelOperationCode_.clear();
+    emit revokeModifySignals(false);
+    emit cancelRevokeModifySignals(false);
+}
+
 void CodeEditer::replaceText(const QString& text) {
+    // The records hold row numbers of the text shown: another text makes them point at rows
+    // that are not theirs.
+    const bool replacesRows = text != toPlainText();
     // Nothing colours or reacts while the whole text goes; the flag gets its earlier value back,
     // so a load before the main window shows does not start the shared tick.
     const bool idle = MainWidgetState::loadMainWidget;
@@ -146,20 +174,26 @@ void CodeEditer::replaceText(const QString& text) {
         setPlainText(text);
     }
     MainWidgetState::loadMainWidget = idle;
+    savedText_ = text;
+    contentChanged_ = false;
+    if (replacesRows) {
+        dropRecords();
+    }
     highlight_->setCodeText(text);
     emit blockClicked();
 }
 
 void CodeEditer::loadCodeText(const QString& text) {
-    fileMd5_ = digestOf(text);
     loadedText_ = text;
     replaceText(text);
 }
 
 int CodeEditer::formatCurModuleFile() {
+    if (!editAllowed("formatCurModuleFile")) {
+        return ResultCode::Failed;
+    }
     CodeParser parser(toPlainText(), threadName_, moduleName_, this);
     const QString formatted = parser.scanCode();
-    fileMd5_ = digestOf(formatted);
     replaceText(formatted);
     const int ret = RobotRaskModel::getInstance()->saveModuleFile(filePath_, formatted);
     if (ret != ResultCode::Success) {
@@ -172,25 +206,35 @@ int CodeEditer::formatCurModuleFile() {
     return ret;
 }
 
+void CodeEditer::onContentsChange() {
+    if (!formattingSelection_) {
+        contentChanged_ = true;
+    }
+}
+
 void CodeEditer::onTextChanged() {
-    if (!MainWidgetState::loadMainWidget) {
+    if (!MainWidgetState::loadMainWidget || !contentChanged_) {
         return;
     }
+    contentChanged_ = false;
     const QString text = toPlainText();
-    const QByteArray digest = digestOf(text);
-    if (digest == fileMd5_) {
+    if (text == savedText_) {
         return;
     }
     // The text handed to the save is the text on file from now on: a later edit that returns to
     // the loaded text is saved again.
-    fileMd5_ = digest;
+    savedText_ = text;
+    if (readOnlyModule_) {
+        LOG_WARN("[CodeEditer::onTextChanged] module {} is read-only; the change is not saved", filePath_);
+        return;
+    }
     emit saveFile(text);
 }
 
 void CodeEditer::setEditable(bool textEnable, bool scrollEnable) {
     textEnable_ = textEnable;
     scrollEnable_ = scrollEnable;
-    setReadOnly(!textEnable);
+    setReadOnly(!textEnable || readOnlyModule_);
     setProperty("textEnable", textEnable);
     reapplyStyle();
     verticalScrollBar()->setEnabled(scrollEnable);
@@ -393,6 +437,7 @@ void CodeEditer::setHighlightRange(int begin, int end) {
     end = clamp(end);
     {
         const QSignalBlocker blocker(this);
+        formattingSelection_ = true;
         QTextCursor cursor(document());
         QTextCharFormat format;
         if (oldBegin != oldEnd) {
@@ -409,6 +454,7 @@ void CodeEditer::setHighlightRange(int begin, int end) {
             cursor.setPosition(end, QTextCursor::KeepAnchor);
             cursor.mergeCharFormat(format);
         }
+        formattingSelection_ = false;
     }
     highlightBegin_ = begin;
     highlightEnd_ = end;
@@ -582,6 +628,9 @@ void CodeEditer::addBaseTextToRow(const int& row, const QString& text, const int
 }
 
 bool CodeEditer::addInstruction(const QString& text, int type) {
+    if (!editAllowed("addInstruction")) {
+        return false;
+    }
     int baseRow = 0;
     int cursorRow = 0;
     int targetRow = 0;
@@ -646,6 +695,9 @@ bool CodeEditer::addInstruction(const QString& text, int type) {
 }
 
 void CodeEditer::changeOrder() {
+    if (!editAllowed("changeOrder")) {
+        return;
+    }
     QString text = getSelectText().trimmed();
     if (text.startsWith(QLatin1String("MoveJ"))) {
         text.replace(QStringLiteral("MoveJ "), QStringLiteral("MoveL "));
@@ -848,6 +900,9 @@ void CodeEditer::reportStacks() {
 
 void CodeEditer::addTextToRow(const int& row, const QString& text, const int& type,
                               const std::vector<int>& rows, const bool& emitSignals) {
+    if (!editAllowed("addTextToRow")) {
+        return;
+    }
     startRecordedEdit();
     const int breaks = text.count(QLatin1Char('\n'));
     if (type == 0 || type == 2) {
@@ -879,19 +934,21 @@ void CodeEditer::addTextToRow(const int& row, const QString& text, const int& ty
 }
 
 void CodeEditer::deleteRowsRecorded(const std::vector<int>& rows) {
-    if (rows.empty()) {
+    if (rows.empty() || !editAllowed("deleteRowsRecorded")) {
         // Nothing goes, so nothing may come back on a revoke.
         return;
     }
     const auto range = std::minmax_element(rows.begin(), rows.end());
     const int first = *range.first;
     const int count = *range.second - first + 1;
-    const QStringList lines = toPlainText().split(QLatin1Char('\n'));
+    // The rows' own text, cut at the last row: the rest of the module is not copied.
+    const int lineCount = blockCount();
     QString old;
-    if (first >= 0 && first < lines.size() && count >= 1) {
-        old = lines.mid(first, count).join(QLatin1Char('\n'));
+    if (first >= 0 && first < lineCount && count >= 1) {
+        old = getRowsText(first, first + count - 1);
     }
-    curOperationCode_.push_back({first, 3, QString(), rows, old});
+    const bool wholeText = first == 0 && count >= lineCount;
+    curOperationCode_.push_back({first, 3, QString(), rows, old, wholeText});
     startRecordedEdit();
     reportStacks();
     const QString placeholder = deleteRows(rows, false);
@@ -902,6 +959,9 @@ void CodeEditer::deleteRowsRecorded(const std::vector<int>& rows) {
 }
 
 void CodeEditer::noteSelectRows(bool comment) {
+    if (!editAllowed("noteSelectRows")) {
+        return;
+    }
     setHighlightRange(0, 0);
     startRecordedEdit();
     const int type = comment ? 4 : 5;
@@ -933,8 +993,21 @@ void CodeEditer::restoreAbove(int row, const QString& text) {
     }
 }
 
+void CodeEditer::restoreWholeText(const QString& text) {
+    // The deletion left one empty row: the text takes its place rather than going above it.
+    setHighlightRange(0, 0);
+    blockSignals(true);
+    QTextCursor cursor(document());
+    cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    cursor.insertText(text);
+    blockSignals(false);
+    checkLabelWhenAdd(text);
+    emit textChanged();
+    emit cursorPositionChanged();
+}
+
 void CodeEditer::revokeModify() {
-    if (curOperationCode_.empty()) {
+    if (curOperationCode_.empty() || !editAllowed("revokeModify")) {
         return;
     }
     const OperationCode rec = curOperationCode_.back();
@@ -953,7 +1026,11 @@ void CodeEditer::revokeModify() {
             deleteRows({rec.row + 1, rec.row + 1 + breaks}, true);
             break;
         case 3:
-            restoreAbove(rec.row, rec.oldText);
+            if (rec.wholeText) {
+                restoreWholeText(rec.oldText);
+            } else {
+                restoreAbove(rec.row, rec.oldText);
+            }
             break;
         case 4:
             noteRows(rec.rows, false);
@@ -973,7 +1050,7 @@ void CodeEditer::revokeModify() {
 }
 
 void CodeEditer::cancelRevokeModify() {
-    if (cancelOperationCode_.empty()) {
+    if (cancelOperationCode_.empty() || !editAllowed("cancelRevokeModify")) {
         return;
     }
     const OperationCode rec = cancelOperationCode_.back();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QByteArray>
 #include <QList>
 #include <QPlainTextEdit>
 #include <QSet>
@@ -29,17 +28,25 @@ public:
 
     // ---- Module and text ----
     // Opens a module: empties both operation stacks and reports that neither a revoke nor a
-    // recovery is possible.
+    // recovery is possible. The module is editable until setReadOnlyModule says otherwise.
     void setModuleInfo(const QString& threadName, const QString& moduleName, const QString& filePath);
+    // A module that must never be saved over (not UTF-8, or larger than a thread's code block):
+    // shown as it was read, no edit, format or save reaches it.
+    void setReadOnlyModule(bool readOnly);
+    bool isReadOnlyModule() const { return readOnlyModule_; }
     QString filePath() const { return filePath_; }
     void setFilePath(const QString& path) { filePath_ = path; }
     QString threadName() const { return threadName_; }
     QString moduleName() const { return moduleName_; }
     // Replaces the whole text without a save request; the highlighter colours it step by step.
+    // A text other than the one shown empties both operation stacks: their rows belong to the
+    // text that went.
     void loadCodeText(const QString& text);
-    // Re-formats the module, shows and saves the result; the save's result code.
+    // Re-formats the module, shows and saves the result; the save's result code. A read-only
+    // module is left as it is (failure).
     int formatCurModuleFile();
     // Editing allowed (read-only otherwise, styled by the property "textEnable") and scroll bars.
+    // A read-only module keeps its text read-only.
     void setEditable(bool textEnable, bool scrollEnable);
     bool isTextEnabled() const { return textEnable_; }
     bool isScrollEnabled() const { return scrollEnable_; }
@@ -175,7 +182,14 @@ protected:
 
 private:
     void onCursorMoved();
+    // A change of the document's characters; format changes (colouring, the selection
+    // background) are none.
+    void onContentsChange();
     void onTextChanged();
+    // Both stacks emptied, and both states reported false.
+    void dropRecords();
+    // False, with a log line, for an edit asked of a read-only module.
+    bool editAllowed(const char* operation) const;
     // The whole text replaced quietly, then coloured step by step.
     void replaceText(const QString& text);
     void addRow(int row);
@@ -186,6 +200,8 @@ private:
     void reportStacks();
     // Puts text back above the row, or below the last row when the row is just past the end.
     void restoreAbove(int row, const QString& text);
+    // Puts back the text of a deletion that took every row.
+    void restoreWholeText(const QString& text);
 
     int kind_;
     CodeEditerHighlight* highlight_ = nullptr;
@@ -207,7 +223,14 @@ private:
     QString threadName_;
     QString moduleName_;
     QString filePath_;
-    QByteArray fileMd5_;
+    // The text as last loaded, formatted or handed to a save: a change that returns to it asks
+    // for no save.
+    QString savedText_;
     // The text as last loaded, for isTextChanged.
     QString loadedText_;
+    // Set by a change of characters, taken by the next change handler; the colouring's and the
+    // selection background's format changes leave it.
+    bool contentChanged_ = false;
+    bool formattingSelection_ = false;
+    bool readOnlyModule_ = false;
 };

@@ -46,6 +46,8 @@
 namespace {
 
 const char* const kFontFamily = "Microsoft YaHei";
+// The most an imported project holds in all: a module file beyond it is no module of a project.
+constexpr qint64 kLargestShownModule = 10485760;
 
 QString qtr(const char* text) {
     return QCoreApplication::translate("QObject", text);
@@ -319,9 +321,16 @@ void CodeEditerGroup::setFilePath(const QString& project, const QString& thread,
         return;
     }
     // Read first: a module that cannot be read leaves the open one in place, its names and path
-    // with it, so that the next save cannot write the old text into the new file.
+    // with it, so that the next save cannot write the old text into the new file. A file larger
+    // than a whole project may be is not read at all.
     QString text;
-    const int ret = emit laodModuleFile(path, text);
+    const qint64 bytes = QFileInfo(path).size();
+    const int ret = bytes > kLargestShownModule ? ResultCode::Failed : emit laodModuleFile(path, text);
+    if (bytes > kLargestShownModule) {
+        LOG_ERROR(
+            "[CodeEditerGroup::setFilePath] module file of {} bytes exceeds {}; not read, filePath = {}",
+            bytes, kLargestShownModule, path);
+    }
     if (ret != ResultCode::Success) {
         LOG_ERROR("[CodeEditerGroup::setfilePath] Failed to load file contents\uFF0Cret = {}", ret);
         notice(5, QT_TRANSLATE_NOOP("QObject", "Open module file"),
@@ -337,8 +346,18 @@ void CodeEditerGroup::setFilePath(const QString& project, const QString& thread,
     tellModuleName();
     GlobalConfig::getInstance()->setValue({"global", "compileFile"}, module);
 
+    // A module the compile leaves as it is could only be damaged here: shown, never saved over.
+    const QString untouchable = ProgramDataModel::untouchableModuleText(module, path, text);
     editor_->setModuleInfo(thread, module, path);
+    editor_->setReadOnlyModule(!untouchable.isEmpty());
     editor_->loadCodeText(text);
+    if (!untouchable.isEmpty()) {
+        LOG_WARN("[CodeEditerGroup::setFilePath] module opened read-only, filePath = {}: {}", path,
+                 untouchable);
+        notice(4, QT_TRANSLATE_NOOP("QObject", "Open module file"),
+               untouchable + QLatin1Char('\n') +
+                   qtr(QT_TRANSLATE_NOOP("QObject", "The module is shown read-only and is not saved.")));
+    }
     if (!isPageHidden()) {
         threadRunning_ = ProgramDataModel::getInstance()->checkThreadIsRunning(thread);
         updateEditState();
@@ -594,7 +613,8 @@ void CodeEditerGroup::updateEditState() {
     const bool textEditable = kind_ != 2;
     if (m_programRunState || threadRunning_) {
         lockForRun(true);
-    } else if (m_robotMode == RobotModeAuto) {
+    } else if (m_robotMode == RobotModeAuto || editor_->isReadOnlyModule()) {
+        // A read-only module is read as in Auto: the cursor moves, nothing edits.
         // What a run took comes back first; Auto then takes the row tools.
         for (int i = 0; i < toolGroup_->managedCount(); ++i) {
             toolGroup_->setButtonEnabled(i, true);
@@ -666,7 +686,7 @@ void CodeEditerGroup::runStateChanged() {
 }
 
 void CodeEditerGroup::doubleClicked() {
-    if (!m_programRunState && m_robotMode != RobotModeAuto) {
+    if (!m_programRunState && m_robotMode != RobotModeAuto && !editor_->isReadOnlyModule()) {
         buildSidePanel();
         orderEditer_->selectItem(3);
         return;
@@ -1094,24 +1114,21 @@ void CodeEditerGroup::buildSidePanel() {
 void CodeEditerGroup::connectEditorToPanels() {
     // From the start: until the panels are built, what these tell them is kept for their build.
     connect(editor_, &QPlainTextEdit::cursorPositionChanged, this, &CodeEditerGroup::cursorMovedForEditPage);
+    // Revoke and Recovery are usable exactly while the editor has something to undo or redo.
     connect(editor_, &CodeEditer::revokeModifySignals, this, [this](bool state) {
-        if (!state) {
-            return;
-        }
         if (editPage_ != nullptr) {
-            editPage_->setButtonEnabled(EditProgramWidget::Revoke, true);
+            editPage_->setButtonEnabled(EditProgramWidget::Revoke, state);
+            mirrorGroupStates();
         } else {
-            pending_.revoke = true;
+            pending_.revoke = state;
         }
     });
     connect(editor_, &CodeEditer::cancelRevokeModifySignals, this, [this](bool state) {
-        if (!state) {
-            return;
-        }
         if (editPage_ != nullptr) {
-            editPage_->setButtonEnabled(EditProgramWidget::Recovery, true);
+            editPage_->setButtonEnabled(EditProgramWidget::Recovery, state);
+            mirrorGroupStates();
         } else {
-            pending_.recovery = true;
+            pending_.recovery = state;
         }
     });
     connect(ProgramDataModel::getInstance(), &ProgramDataModel::compileDone, this, [this] {
@@ -1130,10 +1147,10 @@ void CodeEditerGroup::applyPendingPanelState() {
         editPage_->setCurRowText(*pending.rowText);
     }
     if (pending.revoke) {
-        editPage_->setButtonEnabled(EditProgramWidget::Revoke, true);
+        editPage_->setButtonEnabled(EditProgramWidget::Revoke, *pending.revoke);
     }
     if (pending.recovery) {
-        editPage_->setButtonEnabled(EditProgramWidget::Recovery, true);
+        editPage_->setButtonEnabled(EditProgramWidget::Recovery, *pending.recovery);
     }
     if (pending.edit == PendingReset) {
         editPage_->resetButtons();

@@ -263,8 +263,8 @@ private:
         bool changeOrder = false;
         std::optional<bool> rangeNote;
         std::optional<QString> rowText;
-        bool revoke = false;
-        bool recovery = false;
+        std::optional<bool> revoke;
+        std::optional<bool> recovery;
         std::optional<bool> editable;
         // The debug page's action buttons 0 to 3.
         std::array<std::optional<bool>, 4> debugButtons;

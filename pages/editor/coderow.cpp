@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <algorithm>
 
 #include "app/core/log.h"
@@ -12,6 +13,9 @@ CodeRow::CodeRow(QWidget* parent)
       scrollCurValue_(QStringLiteral("CodeRow::scrollCurValue_"), -1),
       scrollMaxValue_(QStringLiteral("CodeRow::scrollMaxValue_"), -1) {
     setEnabled(false);
+    // The page rewrites the numbers, nobody undoes them: an undo history would keep every
+    // number ever written (tens of thousands of steps per opening of a large module).
+    setUndoRedoEnabled(false);
     highlight_ = new CodeEditerHighlight(document());
     highlight_->setMode(0);
 }
@@ -22,9 +26,17 @@ void CodeRow::setSelectRow(int row) {
         return;
     }
     if (row != highlight_->curRow()) {
+        const int previous = highlight_->curRow();
         highlight_->addDoneRow(row);
         highlight_->setCurRow(row);
-        highlight_->rehighlight();
+        // Only the two numbers whose colour changes; the others keep theirs, and numbers the page
+        // writes later are coloured as they come.
+        for (const int changed : {previous, row}) {
+            const QTextBlock block = document()->findBlockByNumber(changed);
+            if (block.isValid()) {
+                highlight_->rehighlightBlock(block);
+            }
+        }
     }
     selectRow_ = row;
 }

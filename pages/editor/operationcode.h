@@ -16,4 +16,7 @@ struct OperationCode {
     std::vector<int> rows;
     // The replaced or deleted text.
     QString oldText;
+    // A deletion that took every row of the module: its text comes back as the whole text, not
+    // above the empty row the deletion left.
+    bool wholeText = false;
 };

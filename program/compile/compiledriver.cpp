@@ -54,6 +54,31 @@ bool isNameFault(int code) {
 
 }  // namespace
 
+namespace {
+
+QString notUtf8Text(const QString& moduleName) {
+    return ProgramDataModel::tr("Module=%1 is no UTF-8 text; it is left as it was.").arg(moduleName);
+}
+
+QString oversizeText(const QString& moduleName, int moduleBytes) {
+    return ProgramDataModel::tr(
+               "Module=%1: its text of %2 bytes exceeds the %3 bytes a thread holds; it is not checked.")
+        .arg(moduleName)
+        .arg(moduleBytes)
+        .arg(kThreadCodeLimit);
+}
+
+}  // namespace
+
+QString ProgramDataModel::untouchableModuleText(const QString& moduleName, const QString& path,
+                                                const QString& text) {
+    if (!RobotRaskModel::isUtf8Module(path)) {
+        return notUtf8Text(moduleName);
+    }
+    const int moduleBytes = static_cast<int>(text.toUtf8().size());
+    return moduleBytes > kThreadCodeLimit ? oversizeText(moduleName, moduleBytes) : QString();
+}
+
 void ProgramDataModel::setCompileErrorSink(CompileErrorSink sink) {
     compileErrorSink() = std::move(sink);
 }
@@ -291,8 +316,8 @@ void ProgramDataModel::compileThread(ThreadCode& thread, int& errorNumber, QStri
         }
         // Formatting a text that is no UTF-8 would replace its bytes for good: reported, left as it is.
         if (!store->isUtf8Module(path)) {
-            appendErrorText(tr("Module=%1 is no UTF-8 text; it is left as it was.").arg(moduleName),
-                            errorNumber, errorText, projectName, threadName, moduleName, 0, 0);
+            appendErrorText(notUtf8Text(moduleName), errorNumber, errorText, projectName, threadName,
+                            moduleName, 0, 0);
             continue;
         }
         const int moduleBytes = static_cast<int>(text.toUtf8().size());
@@ -302,12 +327,8 @@ void ProgramDataModel::compileThread(ThreadCode& thread, int& errorNumber, QStri
             // no more than reading it.
             LOG_ERROR("[ProgramDataModel::compileCode] module {} of {} bytes exceeds {}; not checked", path,
                       moduleBytes, kThreadCodeLimit);
-            appendErrorText(tr("Module=%1: its text of %2 bytes exceeds the %3 bytes a thread holds; it is "
-                               "not checked.")
-                                .arg(moduleName)
-                                .arg(moduleBytes)
-                                .arg(kThreadCodeLimit),
-                            errorNumber, errorText, projectName, threadName, moduleName, -1, 0);
+            appendErrorText(oversizeText(moduleName, moduleBytes), errorNumber, errorText, projectName,
+                            threadName, moduleName, -1, 0);
             if (text.contains(QLatin1String("Func main"))) {
                 mainModules << moduleName;
             }

@@ -438,6 +438,10 @@ public:
         std::function<void(const QString&)> loadCodeText;
     };
     static void setCodeEditorHook(CodeEditorHook hook);
+    // Why the compile leaves a module's file as it is (its text not UTF-8, or more bytes than one
+    // thread's code block holds), in the compile's own words; empty when it does not. The editor
+    // opens such a module read-only with this text.
+    static QString untouchableModuleText(const QString& moduleName, const QString& path, const QString& text);
     // The compile behind a refusal of re-entry; watcher off during it, on after it.
     bool CompilingCode(const bool& showErrors, bool updateProjectSynchTag);
     bool compileCodeSub(const bool& showErrors);

@@ -8584,6 +8584,10 @@ Please try again in %1 s.</source>
         <translation>加载模块文件失败。</translation>
     </message>
     <message>
+        <source>The module is shown read-only and is not saved.</source>
+        <translation>该模块以只读方式显示，不会被保存。</translation>
+    </message>
+    <message>
         <source>Save module file</source>
         <translation>保存模块文件</translation>
     </message>

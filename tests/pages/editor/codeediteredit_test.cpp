@@ -35,6 +35,16 @@ QString withRows(const QString& module, const QList<QPair<int, QString>>& rows) 
     return lines.join('\n');
 }
 
+// A routine with an error part, one statement in each part.
+QString errorPartModule() {
+    return QStringLiteral(
+        "Func weld()\n"  // 0
+        "    x = 1;\n"   // 1
+        "Errorfunc\n"    // 2
+        "    x = 2;\n"   // 3
+        "Endfunc\n");    // 4, and the empty row 5
+}
+
 QString replaced(QString module, const QString& from, const QString& to) {
     return module.replace(from, to);
 }
@@ -65,7 +75,7 @@ protected:
     }
     // The cursor on a row and column.
     void placeCursor(int row, int column = 0) {
-        QTextCursor cursor(editor_->document()->findBlockByNumber(row));
+        QTextCursor cursor(editor_->document()->findBlockByNumber(std::min(row, editor_->blockCount() - 1)));
         cursor.setPosition(cursor.position() + column);
         editor_->setTextCursor(cursor);
     }
@@ -222,6 +232,22 @@ TEST_F(CodeEditerEditTest, RowEditsChangeTheTextAndPlaceTheCursor) {
          },
          kModule,
          "",
+         -1,
+         -1},
+        {"the only statement of an error part leaves its placeholder",
+         errorPartModule(),
+         {},
+         [](CodeEditer* e) { return e->deleteRows({3}, false); },
+         withRows(errorPartModule(), {{3, "    <SMT>"}}),
+         "    <SMT>",
+         -1,
+         -1},
+        {"so does the only statement before it",
+         errorPartModule(),
+         {},
+         [](CodeEditer* e) { return e->deleteRows({1}, false); },
+         withRows(errorPartModule(), {{1, "    <SMT>"}}),
+         "    <SMT>",
          -1,
          -1},
         {"no selection, no base row",
@@ -430,6 +456,37 @@ TEST_F(CodeEditerEditTest, EachRecordedEditRevokesToTheOriginalAndRecoversToTheE
              e->deleteRowsRecorded({8, 7});
          },
          kModule.left(kModule.indexOf("\n    MoveJ p2"))},
+        {"every row deleted",
+         kModule,
+         {},
+         [](CodeEditer* e) {
+             e->deleteRowsRecorded({0, 8});
+         },
+         ""},
+        {"every row of a module with its final line break deleted",
+         kModule + "\n",
+         {},
+         [](CodeEditer* e) {
+             e->deleteRowsRecorded({0, 9});
+         },
+         ""},
+        {"every row but the final empty one deleted",
+         kModule + "\n",
+         {},
+         [](CodeEditer* e) {
+             e->deleteRowsRecorded({0, 8});
+         },
+         ""},
+        {"the first of two empty rows deleted",
+         "\n",
+         {},
+         [](CodeEditer* e) { e->deleteRowsRecorded({0}); },
+         ""},
+        {"the only statement of an error part deleted",
+         errorPartModule(),
+         {},
+         [](CodeEditer* e) { e->deleteRowsRecorded({3}); },
+         withRows(errorPartModule(), {{3, "    <SMT>"}})},
         {"commented out", kModule, {4, 2}, [](CodeEditer* e) { e->noteSelectRows(true); }, commented},
         {"commented in", commented, {2, 4}, [](CodeEditer* e) { e->noteSelectRows(false); }, kModule},
     };
@@ -496,12 +553,21 @@ TEST_F(CodeEditerEditTest, TheStacksFollowTheEditsAndEmptyOnAModule) {
     editor_->revokeModify();
     EXPECT_EQ(editor_->toPlainText(), kModule);
 
-    // A reload keeps the stacks, a module empties them.
+    // A reload of the text shown keeps the stacks: their rows are still the rows shown.
     editor_->addTextToRow(6, "    y = 3;", 0, {}, true);
     editor_->revokeModify();
     editor_->addTextToRow(6, "    y = 4;", 0, {}, true);
-    editor_->loadCodeText(kModule);
+    editor_->loadCodeText(editor_->toPlainText());
     EXPECT_EQ(editor_->revokeRecords().size(), 1u);
+    EXPECT_EQ(states(), std::make_pair(true, false));
+    // Another text empties them: their rows would be rows of the text that went.
+    editor_->revokeModify();
+    EXPECT_EQ(states(), std::make_pair(false, true));
+    editor_->loadCodeText(kModule + "\n");
+    EXPECT_EQ(states(), std::make_pair(false, false));
+    EXPECT_TRUE(editor_->revokeRecords().empty());
+    EXPECT_TRUE(editor_->recoveryRecords().empty());
+    editor_->addTextToRow(6, "    y = 4;", 0, {}, true);
     editor_->setModuleInfo("T1", "M2", QString());
     EXPECT_EQ(states(), std::make_pair(false, false));
     EXPECT_TRUE(editor_->revokeRecords().empty());

@@ -84,7 +84,12 @@ TEST_F(EditorPageTest, AModuleThatCannotBeOpenedLeavesTheOpenOneInPlace) {
                  .toStdString()},
         {"a module the reader refuses", "M2", true, "Load module file fail.",
          "[CodeEditerGroup::setfilePath] Failed to load file contents\xEF\xBC\x8Cret = 50667"},
+        {"a file larger than a whole project may be", "Huge", false, "Load module file fail.",
+         "[CodeEditerGroup::setFilePath] module file of 10485761 bytes exceeds 10485760; not read, filePath "
+         "= " +
+             RobotRaskModel::getInstance()->getModulePath("project1", "T1", "Huge").toStdString()},
     };
+    ASSERT_TRUE(project_->writeModule("T1", "Huge", QString(10485761, QLatin1Char('x'))));
     CodeEditerGroup* page = openPage(0);
     const QString path = page->modulePath();
     for (const auto& c : cases) {

@@ -1,0 +1,271 @@
+// The program editor page on a module of 10,000 lines (bench/program/generatedmodule.h), on the
+// editor page tests' fixture (a project on a temporary folder, controller-sim behind the link):
+// - open it, then idle: the GUI thread's busy time per second of idle while the page colours the
+//   module step by step (goal: at most 2 %). The idle lasts TOLVANE_EDITOR_IDLE_SECONDS seconds
+//   (30 by hand; ctest sets a short one). Beside it the same idle with a small module, the floor
+//   that the shared 1 ms tick and the rest of the page cost anyway.
+// - edit a row at the end of it: one replacement of the last statement row as the change page
+//   makes it, with the change handler's save request, the row refresh and what the event loop then
+//   runs for it (goal: at most 5 ms). A module of that size is above what a thread holds, so the
+//   page opens it read-only; the text is given to the editor directly, and the largest module the
+//   page does edit is measured beside it.
+// - resident memory after eight reopens of it, alternating with a small module (goal: flat within
+//   1 MB from the first opening to the eighth).
+// A benchmark that cannot do its work reports an error, and the program then exits with 1.
+#include <QApplication>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QFile>
+#include <QString>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+#include <chrono>
+#include <ctime>
+
+#include "app/core/logmanager.h"
+#include "app/core/mainwidgetstate.h"
+#include "bench/program/generatedmodule.h"
+#include "pages/editor/codeediter.h"
+#include "pages/editor/codeeditergroup.h"
+#include "program/image/programlayout.h"
+#include "tests/pages/editor/editorpagefixture.h"
+
+namespace {
+
+double threadCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+double residentKb() {
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields.at(1).toDouble() * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1024.0
+                             : -1;
+}
+
+int idleSeconds() {
+    bool ok = false;
+    const int seconds = qEnvironmentVariableIntValue("TOLVANE_EDITOR_IDLE_SECONDS", &ok);
+    return ok && seconds > 0 ? seconds : 30;
+}
+
+// Runs the event loop for the time; the GUI thread's CPU seconds spent in it.
+double busySecondsOver(int milliseconds) {
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    const double begin = threadCpuSeconds();
+    loop.exec();
+    return threadCpuSeconds() - begin;
+}
+
+// The largest module the page edits: whole routines of the generated module within what one
+// thread's code block holds.
+QString largestEditableModule() {
+    const QString whole = generatedModule(10000);
+    int end = 0;
+    for (int next = whole.indexOf(QLatin1String("Endfunc\n")); next >= 0;
+         next = whole.indexOf(QLatin1String("Endfunc\n"), next + 1)) {
+        const int after = next + 8;
+        if (whole.left(after).toUtf8().size() > MurakRobot::ProgramArea::kMaxCodeTextBytes) {
+            break;
+        }
+        end = after;
+    }
+    return whole.left(end);
+}
+
+// The editor page tests' set-up made outside a test run, with the module BIG beside M1 in T1.
+class LargeModulePage : public EditorPageTest {
+public:
+    bool start(const QString& big) {
+        // The fixture moves the log into its own sink.
+        LogManager::getInstance()->init(0);
+        SetUp();
+        if (HasFailure() || !project_->writeModule("T1", "BIG", big)) {
+            return false;
+        }
+        page_ = openPage(0);
+        return !HasFailure() && page_->moduleName() == "M1";
+    }
+    void stop() { TearDown(); }
+    // Opens the module as the project manager does; true when it is the one shown.
+    bool open(const QString& module) {
+        page_->setFilePath(QStringLiteral("project1"), QStringLiteral("T1"), module);
+        // The operator taps away the notice of a module shown read-only.
+        clearTips();
+        QCoreApplication::processEvents();
+        return page_->moduleName() == module;
+    }
+    // A page of kind 0 without a module: an edit raises its save request, which writes nothing.
+    CodeEditerGroup* emptyPage() {
+        auto* page = new CodeEditerGroup(window(), 0);
+        pages_.emplace_back(page);
+        page->setGeometry(0, 0, 800, 480);
+        page->show();
+        QCoreApplication::processEvents();
+        return page;
+    }
+    CodeEditerGroup* page() const { return page_; }
+
+private:
+    void TestBody() override {}
+
+    CodeEditerGroup* page_ = nullptr;
+};
+
+void BM_IdleAfterOpening(benchmark::State& state) {
+    MainWidgetState::loadMainWidget = true;
+    const bool large = state.range(0) != 0;
+    const QString module = large ? generatedModule(10000) : editorpage::kModule;
+    LargeModulePage setup;
+    if (!setup.start(module)) {
+        setup.stop();
+        state.SkipWithError("no editor page over the project");
+        return;
+    }
+    const int seconds = idleSeconds();
+    double busy = 0;
+    double openMs = 0;
+    for (auto _ : state) {
+        const auto begin = std::chrono::steady_clock::now();
+        if (!setup.open(QStringLiteral("BIG"))) {
+            state.SkipWithError("the module did not open");
+            break;
+        }
+        openMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
+        busy = busySecondsOver(seconds * 1000);
+        state.SetIterationTime(seconds);
+    }
+    if (large && setup.page()->editor()->blockCount() < 10000) {
+        state.SkipWithError("the module shown is not the large one");
+    }
+    state.counters["busy_percent"] = busy * 100.0 / seconds;
+    state.counters["open_ms"] = openMs;
+    state.counters["idle_s"] = seconds;
+    state.SetLabel(large ? "10,000 lines, goal busy_percent <= 2" : "8 lines, the floor");
+    setup.stop();
+}
+BENCHMARK(BM_IdleAfterOpening)
+    ->ArgName("large")
+    ->Arg(1)
+    ->Arg(0)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond);
+
+void BM_EditARowAtTheEnd(benchmark::State& state) {
+    MainWidgetState::loadMainWidget = true;
+    const bool large = state.range(0) != 0;
+    LargeModulePage setup;
+    if (!setup.start(editorpage::kModule)) {
+        setup.stop();
+        state.SkipWithError("no editor page over the project");
+        return;
+    }
+    CodeEditerGroup* page = setup.emptyPage();
+    CodeEditer* editor = page->editor();
+    const QString text = large ? generatedModule(10000) : largestEditableModule();
+    editor->loadCodeText(text);
+    QCoreApplication::processEvents();
+    // The last statement row, above the module's last Endfunc and its final empty row.
+    const int row = editor->blockCount() - 3;
+    const QString rowText = editor->document()->findBlockByNumber(row).text();
+    if (!rowText.startsWith(QLatin1String("    Goto "))) {
+        setup.stop();
+        state.SkipWithError("the module does not end as generated");
+        return;
+    }
+    int saves = 0;
+    QObject::connect(editor, &CodeEditer::saveFile, [&saves](const QString&) { ++saves; });
+    std::int64_t edits = 0;
+    for (auto _ : state) {
+        const auto begin = std::chrono::steady_clock::now();
+        editor->setCursorRow(row);
+        editor->setSelectRows({row}, false);
+        editor->addInstruction(edits % 2 == 0 ? QStringLiteral("n = n + 2 ;") : rowText.trimmed(), 1);
+        QCoreApplication::processEvents();
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
+        ++edits;
+        if (editor->blockCount() != row + 3 || saves != edits) {
+            state.SkipWithError("the edit did not replace the row and ask for its save");
+            break;
+        }
+    }
+    state.counters["lines"] = editor->blockCount();
+    state.counters["bytes"] = text.toUtf8().size();
+    state.SetLabel(large ? "10,000 lines, goal <= 5 ms" : "the largest module a thread holds, goal <= 5 ms");
+    setup.stop();
+}
+BENCHMARK(BM_EditARowAtTheEnd)
+    ->ArgName("large")
+    ->Arg(1)
+    ->Arg(0)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+void BM_ResidentMemoryOverEightReopens(benchmark::State& state) {
+    MainWidgetState::loadMainWidget = true;
+    LargeModulePage setup;
+    if (!setup.start(generatedModule(10000))) {
+        setup.stop();
+        state.SkipWithError("no editor page over the project");
+        return;
+    }
+    double first = 0;
+    double last = 0;
+    for (auto _ : state) {
+        for (int reopen = 1; reopen <= 8; ++reopen) {
+            if (!setup.open(QStringLiteral("M1")) || !setup.open(QStringLiteral("BIG"))) {
+                state.SkipWithError("the module did not open");
+                break;
+            }
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            (reopen == 1 ? first : last) = residentKb();
+        }
+    }
+    if (first <= 0 || last <= 0) {
+        state.SkipWithError("no resident memory read");
+    }
+    state.counters["rss_first_kb"] = first;
+    state.counters["rss_eighth_kb"] = last;
+    state.counters["rss_growth_kb"] = last - first;
+    state.SetLabel("10,000 lines, goal rss_growth_kb <= 1024");
+    setup.stop();
+}
+BENCHMARK(BM_ResidentMemoryOverEightReopens)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The console output, with a note of every benchmark that could not do its work.
+class FailureReporter : public benchmark::ConsoleReporter {
+public:
+    bool failed = false;
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            failed = failed || run.error_occurred;
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    FailureReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    return reporter.failed ? 1 : 0;
+}
