@@ -709,6 +709,18 @@ Download anyway?</source>
 <context>
     <name>QObject</name>
     <message>
+        <source>Parameter not written</source>
+        <translation>参数未写入</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not a value this row takes; nothing was written.</source>
+        <translation>%1：%2 不是此项可取的值，未写入。</translation>
+    </message>
+    <message>
+        <source>%1: %2 is outside %3 to %4; nothing was written.</source>
+        <translation>%1：%2 超出 %3 至 %4 的范围，未写入。</translation>
+    </message>
+    <message>
         <source>Please enter the name of the new project</source>
         <translation>请输入新工程的名称</translation>
     </message>
