@@ -721,6 +721,18 @@ Download anyway?</source>
         <translation>%1：%2 超出 %3 至 %4 的范围，未写入。</translation>
     </message>
     <message>
+        <source>%1 (not offered)</source>
+        <translation>%1（不在可选列表中）</translation>
+    </message>
+    <message>
+        <source>Array size</source>
+        <translation>数组大小</translation>
+    </message>
+    <message>
+        <source>An array holds at most %1 elements: the size is cut to %2.</source>
+        <translation>数组最多 %1 个元素：大小已改为 %2。</translation>
+    </message>
+    <message>
         <source>Please enter the name of the new project</source>
         <translation>请输入新工程的名称</translation>
     </message>
