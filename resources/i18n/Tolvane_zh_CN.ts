@@ -176,6 +176,10 @@
 <context>
     <name>CustomizeKeyWidget</name>
     <message>
+        <source>%1 (missing)</source>
+        <translation>%1（已不存在）</translation>
+    </message>
+    <message>
         <source>empty</source>
         <translation>空</translation>
     </message>
