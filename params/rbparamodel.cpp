@@ -375,6 +375,9 @@ int RbParaModel::readRows(QVector<RobotPara*>& rows, int decimals) {
         if (code != ResultCode::Success) {
             return code;
         }
+        if (row->isArray) {
+            settlePendingElement(row->key, row->index, text);
+        }
         if (text.contains(QLatin1Char('.'))) {
             roundDecimalText(text, decimals);
         }
@@ -429,6 +432,9 @@ int RbParaModel::getValues(QVector<NamedValue>& requests) {
         const int code = readElement(request.name, request.index, request.value);
         if (code != ResultCode::Success) {
             return code;
+        }
+        if (request.isArray) {
+            settlePendingElement(request.name, request.index, request.value);
         }
     }
     return ResultCode::Success;
@@ -580,39 +586,118 @@ int RbParaModel::arrayBase(const QString& key, MurakRobot::Value::Array& element
         return code;
     }
     // A write waits in the command queue before the controller shows it: until the controller
-    // shows the array as last written here (or that is long ago), a change builds on that array.
-    const auto pending = pendingArrays_.find(key);
-    if (pending == pendingArrays_.end()) {
-        return ResultCode::Success;
-    }
-    if (sameElements(elements, pending->second.elements) ||
-        std::chrono::steady_clock::now() >= pending->second.until ||
-        pending->second.elements.size() != elements.size()) {
-        pendingArrays_.erase(pending);
-        return ResultCode::Success;
-    }
-    elements = pending->second.elements;
+    // shows an element as last written here (or that is long ago), a change builds on that element.
+    applyPending(key, elements);
     return ResultCode::Success;
 }
 
-void RbParaModel::rememberArrays(const std::map<std::string, MurakRobot::Value>& written) {
-    const auto until = std::chrono::steady_clock::now() + kPendingArrayLife;
-    for (const auto& entry : written) {
-        if (entry.second.type() == MurakRobot::ValueType::Array) {
-            pendingArrays_[QString::fromStdString(entry.first)] =
-                PendingArray{entry.second.getArray(), until};
+void RbParaModel::settlePending(const QString& key, const MurakRobot::Value::Array& shown) {
+    const auto pending = pendingArrays_.find(key);
+    if (pending == pendingArrays_.end()) {
+        return;
+    }
+    PendingArray& written = pending->second;
+    if (written.elements.size() != shown.size() || std::chrono::steady_clock::now() >= written.until) {
+        pendingArrays_.erase(pending);
+        return;
+    }
+    for (auto it = written.unseen.begin(); it != written.unseen.end();) {
+        const std::size_t i = *it;
+        if (i >= shown.size() || (shown[i].type() == written.elements[i].type() &&
+                                  numberOf(shown[i]) == numberOf(written.elements[i]))) {
+            it = written.unseen.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    if (written.unseen.empty()) {
+        pendingArrays_.erase(pending);
+    }
+}
+
+void RbParaModel::settlePendingElement(const QString& key, qint16 index, const QString& text) {
+    const auto pending = pendingArrays_.find(key);
+    if (pending == pendingArrays_.end() || index < 0) {
+        return;
+    }
+    PendingArray& written = pending->second;
+    const std::size_t i = static_cast<std::size_t>(index);
+    if (std::chrono::steady_clock::now() >= written.until) {
+        pendingArrays_.erase(pending);
+        return;
+    }
+    if (written.unseen.count(i) == 0 || i >= written.elements.size()) {
+        return;
+    }
+    bool ok = false;
+    const double shown = text.trimmed().toDouble(&ok);
+    const MurakRobot::Value& element = written.elements[i];
+    // The text of a float is compared in the float's own precision.
+    const bool same = ok && (element.type() == MurakRobot::ValueType::Float
+                                 ? static_cast<float>(shown) == element.getFloat()
+                                 : static_cast<long double>(shown) == numberOf(element));
+    if (same) {
+        written.unseen.erase(i);
+        if (written.unseen.empty()) {
+            pendingArrays_.erase(pending);
         }
     }
 }
 
-int RbParaModel::sendValues(const std::map<std::string, MurakRobot::Value>& values) {
+void RbParaModel::applyPending(const QString& key, MurakRobot::Value::Array& elements) {
+    settlePending(key, elements);
+    const auto pending = pendingArrays_.find(key);
+    if (pending == pendingArrays_.end()) {
+        return;
+    }
+    // Only what this pendant changed and the controller does not show yet: an element the
+    // controller changed itself is taken as it shows it.
+    for (const std::size_t i : pending->second.unseen) {
+        elements[i] = pending->second.elements[i];
+    }
+}
+
+void RbParaModel::rememberArrays(const std::map<std::string, MurakRobot::Value>& written,
+                                 const ChangedElements& changed) {
+    const auto until = std::chrono::steady_clock::now() + kPendingArrayLife;
+    for (const auto& entry : written) {
+        if (entry.second.type() != MurakRobot::ValueType::Array) {
+            continue;
+        }
+        const QString key = QString::fromStdString(entry.first);
+        PendingArray array{entry.second.getArray(), {}, until};
+        const auto named = changed.find(entry.first);
+        if (named != changed.end()) {
+            array.unseen = named->second;
+        } else {
+            for (std::size_t i = 0; i < array.elements.size(); ++i) {
+                array.unseen.insert(i);
+            }
+        }
+        // Elements still unseen from an earlier write stay unseen.
+        const auto earlier = pendingArrays_.find(key);
+        if (earlier != pendingArrays_.end() && earlier->second.elements.size() == array.elements.size()) {
+            for (const std::size_t i : earlier->second.unseen) {
+                array.unseen.insert(i);
+            }
+        }
+        if (array.unseen.empty()) {
+            pendingArrays_.erase(key);
+        } else {
+            pendingArrays_[key] = std::move(array);
+        }
+    }
+}
+
+int RbParaModel::sendValues(const std::map<std::string, MurakRobot::Value>& values,
+                            const ChangedElements& changed) {
     MurakRobot::Robot* r = robot();
     if (r == nullptr) {
         return ResultCode::CmdNoLinkObject;
     }
     const int code = r->setValues(values);
     if (code == ResultCode::Success) {
-        rememberArrays(values);
+        rememberArrays(values, changed);
     }
     return code;
 }
@@ -647,19 +732,31 @@ int RbParaModel::writeArrayElement(const RobotPara& row) {
         return ResultCode::Failed;
     }
     elements[static_cast<std::size_t>(row.index)] = element;
-    return sendValues({{row.key.toStdString(), MurakRobot::Value::fromArray(std::move(elements))}});
+    return sendValues({{row.key.toStdString(), MurakRobot::Value::fromArray(std::move(elements))}},
+                      {{row.key.toStdString(), {static_cast<std::size_t>(row.index)}}});
+}
+
+bool RbParaModel::refusedRow(const QVector<RobotPara>& rows, RobotPara& refused) {
+    for (const RobotPara& row : rows) {
+        // Each row by its own limits: a page's confirm or its defaults are checked like an edit.
+        if (!row.key.isEmpty() && checkWrite(NamedValue(row.key, row.type, row.value, row.isArray, row.index),
+                                             row.minValue, row.maxValue) != ResultCode::Success) {
+            refused = row;
+            return true;
+        }
+    }
+    return false;
 }
 
 int RbParaModel::setData(const QVector<RobotPara>& rows) {
+    RobotPara refused;
+    if (refusedRow(rows, refused)) {
+        return ResultCode::Failed;
+    }
     QVector<NamedValue> requests;
     requests.reserve(rows.size());
     for (const RobotPara& row : rows) {
         requests.append(NamedValue(row.key, row.type, row.value, row.isArray, row.index));
-        // Each row by its own limits: a page's confirm or its defaults are checked like an edit.
-        if (!row.key.isEmpty() &&
-            checkWrite(requests.last(), row.minValue, row.maxValue) != ResultCode::Success) {
-            return ResultCode::Failed;
-        }
     }
     return writeRequests(requests);
 }
@@ -691,26 +788,28 @@ int RbParaModel::writeRequests(const QVector<NamedValue>& requests) {
         ++macCount;
     }
     ValueMap rest;
+    ChangedElements changed;
     if (macCount < requests.size()) {
-        const int code = arrayRunsAndValues(requests.mid(macCount), rest);
+        const int code = arrayRunsAndValues(requests.mid(macCount), rest, changed);
         if (code != ResultCode::Success) {
             return code;
         }
     }
     if (macCount == 0) {
-        return sendValues(rest);
+        return sendValues(rest, changed);
     }
     const int code = writeRobMacPara(requests, macCount);
     if (code != ResultCode::Success || rest.empty()) {
         return code;
     }
-    return sendValues(rest);
+    return sendValues(rest, changed);
 }
 
 // A run of one array's elements that is not the whole array from element 0 is put onto the array
 // as last written (as a single edit is), so that a page's later part of an array is written too;
 // everything else is packed as it comes.
-int RbParaModel::arrayRunsAndValues(const QVector<NamedValue>& requests, ValueMap& values) {
+int RbParaModel::arrayRunsAndValues(const QVector<NamedValue>& requests, ValueMap& values,
+                                    ChangedElements& changed) {
     QVector<NamedValue> plain;
     ValueMap merged;
     for (int i = 0; i < requests.size();) {
@@ -753,6 +852,7 @@ int RbParaModel::arrayRunsAndValues(const QVector<NamedValue>& requests, ValueMa
                     return ResultCode::Failed;
                 }
                 elements[static_cast<std::size_t>(requests[k].index)] = element;
+                changed[first.name.toStdString()].insert(static_cast<std::size_t>(requests[k].index));
             }
             merged[first.name.toStdString()] = MurakRobot::Value::fromArray(std::move(elements));
         }
@@ -782,21 +882,13 @@ int RbParaModel::writeRobMacPara(const QVector<NamedValue>& requests, int count)
     std::vector<float> mac = r->controll()->getRobMacPara();
     // Quick edits build on the array as last written here until the status image shows it.
     const QString key = QStringLiteral("robMacPara");
-    const auto pending = pendingArrays_.find(key);
-    if (pending != pendingArrays_.end()) {
-        MurakRobot::Value::Array shown;
-        for (float element : mac) {
-            shown.emplace_back(element);
-        }
-        if (sameElements(shown, pending->second.elements) ||
-            std::chrono::steady_clock::now() >= pending->second.until ||
-            pending->second.elements.size() != mac.size()) {
-            pendingArrays_.erase(pending);
-        } else {
-            for (std::size_t i = 0; i < mac.size(); ++i) {
-                mac[i] = pending->second.elements[i].getFloat();
-            }
-        }
+    MurakRobot::Value::Array shown;
+    for (float element : mac) {
+        shown.emplace_back(element);
+    }
+    applyPending(key, shown);
+    for (std::size_t i = 0; i < mac.size() && i < shown.size(); ++i) {
+        mac[i] = shown[i].getFloat();
     }
     const int first = requests.first().index;
     // A run that would reach past the array rewrites none of it.
@@ -820,8 +912,12 @@ int RbParaModel::writeRobMacPara(const QVector<NamedValue>& requests, int count)
         for (float element : mac) {
             written.emplace_back(element);
         }
-        pendingArrays_[key] =
-            PendingArray{std::move(written), std::chrono::steady_clock::now() + kPendingArrayLife};
+        std::set<std::size_t> changed;
+        for (int i = 0; i < count; ++i) {
+            changed.insert(static_cast<std::size_t>(first + i));
+        }
+        rememberArrays({{key.toStdString(), MurakRobot::Value::fromArray(std::move(written))}},
+                       {{key.toStdString(), changed}});
     }
     return code;
 }

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,8 @@ public:
     int setOneData(int rowId, const QString& text);
     int setOneData(const RobotPara& row);
     int setData(const QVector<RobotPara>& rows);
+    // The first of the rows whose value its limits (or its type) refuse; false when none is.
+    bool refusedRow(const QVector<RobotPara>& rows, RobotPara& refused);
     int setOneValue(const NamedValue& request);
     int setValues(const QVector<NamedValue>& requests);
     // Requests with index 0 start a record; another index joins a record of the same key just
@@ -188,13 +191,23 @@ private:
     int writeArrayElement(const RobotPara& row);
     int writeRobMacPara(const QVector<NamedValue>& requests, int count);
     int writeRequests(const QVector<NamedValue>& requests);
+    using ChangedElements = std::map<std::string, std::set<std::size_t>>;
     int arrayRunsAndValues(const QVector<NamedValue>& requests,
-                           std::map<std::string, MurakRobot::Value>& values);
+                           std::map<std::string, MurakRobot::Value>& values, ChangedElements& changed);
     // The array to change: as the controller shows it, or as last written here while it does not.
     int arrayBase(const QString& key, MurakRobot::Value::Array& elements);
-    // The batch write; the arrays in it become the last written ones.
-    int sendValues(const std::map<std::string, MurakRobot::Value>& values);
-    void rememberArrays(const std::map<std::string, MurakRobot::Value>& written);
+    // The batch write; the arrays in it become the last written ones, with the elements this
+    // pendant changed (every element of an array that `changed` does not name).
+    int sendValues(const std::map<std::string, MurakRobot::Value>& values,
+                   const ChangedElements& changed = {});
+    void rememberArrays(const std::map<std::string, MurakRobot::Value>& written,
+                        const ChangedElements& changed);
+    // A read of the array (or of one element of it) that shows an element as written here settles
+    // that element; an array with no unsettled element left, or whose time is up, is forgotten.
+    void settlePending(const QString& key, const MurakRobot::Value::Array& shown);
+    void settlePendingElement(const QString& key, qint16 index, const QString& text);
+    // The array as shown, with the elements written here that it does not show yet.
+    void applyPending(const QString& key, MurakRobot::Value::Array& elements);
 
     RobotStatus status_;
     QList<ExternIOData> extendedIO_;
@@ -209,6 +222,7 @@ private:
     // Arrays last written while the controller does not show them yet, each for a while at most.
     struct PendingArray {
         MurakRobot::Value::Array elements;
+        std::set<std::size_t> unseen;  // the elements changed here that no read has shown yet
         std::chrono::steady_clock::time_point until;
     };
     static constexpr std::chrono::seconds kPendingArrayLife{3};

@@ -1,8 +1,50 @@
 #include "widgets/basedynamicgroup.h"
 
+#include <QCoreApplication>
+
 #include "app/core/log.h"
 #include "params/rbparamodel.h"
 #include "robotlink/resultcode.h"
+#include "widgets/tipwindow.h"
+
+int BaseDynamicGroup::writeChangedRows(const QVector<RobotPara>& rows) {
+    if (rows.isEmpty()) {
+        return ResultCode::Success;
+    }
+    RbParaModel* model = RbParaModel::getInstance();
+    RobotPara refused;
+    if (model->refusedRow(rows, refused)) {
+        LOG_WARN("[BaseDynamicGroup::writeChangedRows] refused: name = {},index = {},value = {}", refused.key,
+                 refused.index, refused.value);
+        TipWindow::getInstance()->addDialogItem(
+            TipWindow::Error, QCoreApplication::translate("QObject", "Parameter not written"),
+            refusalText(refused), nullptr, QString(), QCoreApplication::translate("QObject", "affirm"));
+        return ResultCode::Failed;
+    }
+    return model->setData(rows);
+}
+
+QString BaseDynamicGroup::refusalText(const RobotPara& row) {
+    const auto translated = [](const QString& text) {
+        const QByteArray source = text.toUtf8();
+        return QCoreApplication::translate("QObject", source.constData());
+    };
+    QString label = translated(row.name);
+    if (!row.group.isEmpty()) {
+        label = translated(row.group) + QLatin1Char(' ') + label;
+    }
+    bool number = false;
+    row.value.trimmed().toDouble(&number);
+    if (!number || (row.minValue.trimmed().isEmpty() && row.maxValue.trimmed().isEmpty())) {
+        return QCoreApplication::translate("QObject",
+                                           "%1: %2 is not a value this row takes; nothing was written.")
+            .arg(label, row.value);
+    }
+    const QString none = QStringLiteral("-");
+    return QCoreApplication::translate("QObject", "%1: %2 is outside %3 to %4; nothing was written.")
+        .arg(label, row.value, row.minValue.trimmed().isEmpty() ? none : row.minValue,
+             row.maxValue.trimmed().isEmpty() ? none : row.maxValue);
+}
 
 BaseDynamicGroup::TickSignal BaseDynamicGroup::tickSignal(int rateCode) {
     switch (rateCode) {

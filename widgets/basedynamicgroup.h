@@ -44,6 +44,11 @@ public:
     // One periodic read of the rows' values, then refresh.
     virtual int periodicUpdate();
 
+    // Writes the rows the operator changed. A row its limits refuse writes nothing; the operator
+    // is told the row, its value and its limits.
+    static int writeChangedRows(const QVector<RobotPara>& rows);
+    static QString refusalText(const RobotPara& row);
+
     // Loads the rows of the groups, in order; empty keys are dropped from the stored keys.
     void setkayNames(const QStringList& keys);
 

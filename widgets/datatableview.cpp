@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QPainter>
+#include <QSet>
 #include <algorithm>
 
 #include "app/core/log.h"
@@ -366,11 +367,25 @@ bool DataTableView::valueDynamicChange() {
         return false;
     }
     const QMap<QModelIndex, QString> shown = floatModel_->mapValue_;
+    // A cell is edited when it shows another text than the one last confirmed or read; the
+    // others are not sent, so they stay as the controller holds them.
+    QSet<int> edited;
+    for (auto it = shown.constBegin(); it != shown.constEnd(); ++it) {
+        if (cellTexts_.value(it.key()) != it.value()) {
+            edited.insert(indexPosition(it.key()));
+        }
+    }
     updateMap(shown);
     cellTexts_ = floatModel_->mapValue_;
     copyValuesToRows(cellTexts_);
+    QVector<RobotPara> copies;
+    for (int i = 0; i < rows_.size(); ++i) {
+        if (edited.contains(i) && isWrittenRow(*rows_[i])) {
+            copies.append(*rows_[i]);
+        }
+    }
     // The write's result shows up as the controller's value at a later refresh.
-    RbParaModel::getInstance()->setData(plainRowCopies());
+    writeChangedRows(copies);
     return BaseDynamicGroup::valueDynamicChange();
 }
 

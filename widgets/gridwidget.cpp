@@ -154,8 +154,19 @@ bool GridWidget::valueDynamicChange() {
     if (!isVisible()) {
         return false;
     }
-    const int code =
-        RbParaModel::getInstance()->setData(rowCopies([](DynamicWidget* widget) { return widget->displayValue(); }));
+    // Only what the operator changed is checked and sent: an untouched row outside its limits
+    // (a controller's unset 0) never blocks an edit.
+    QVector<RobotPara> changed;
+    const int count = pairedCount();
+    for (int i = 0; i < count; ++i) {
+        DynamicWidget* widget = managedAt(i);
+        if (widget->displayValue() != widget->dynamicValue()) {
+            RobotPara copy = widget->robotPara();
+            copy.value = widget->displayValue();
+            changed.append(copy);
+        }
+    }
+    const int code = writeChangedRows(changed);
     if (code != ResultCode::Success) {
         LOG_ERROR("[GridWidget::valueDynamicChange] RbModel()->setData faid; ret = {}", code);
     }

@@ -42,5 +42,7 @@ void CustomizeKeyConfiguration::cancel() {
 
 void CustomizeKeyConfiguration::showEvent(QShowEvent* event) {
     Vboxlayout_Widget::showEvent(event);
+    // The Bool variables as they are now: one removed meanwhile shows as missing.
+    CustomizeKeyWidget::refreshBoolNames();
     cancel();
 }

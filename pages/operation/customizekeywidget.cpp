@@ -23,7 +23,7 @@ CustomizeKeyWidget::CustomizeKeyWidget(const CustomizeKeyInfo& record, QWidget* 
       number_(record.index) {
     buildRow();
     updateObjectChoices(typeBox_->currentText());
-    objectBox_->setComboText(record_.object, true);
+    showObject(record_.object);
     ProgramDataModel* model = ProgramDataModel::getInstance();
     connect(model, &ProgramDataModel::projectDown, this, &CustomizeKeyWidget::changeVariableBool);
     connect(model, &ProgramDataModel::projectLoad, this, &CustomizeKeyWidget::changeVariableBool);
@@ -120,7 +120,7 @@ bool CustomizeKeyWidget::restoreAndSave(const CustomizeKeyInfo& record, bool res
         note_->setText(record.note);
         showEntry(typeBox_, types_, record.type);
         updateObjectChoices(typeBox_->currentText());
-        objectBox_->setComboText(record_.object, true);
+        showObject(record.object);
     }
     return ProgramDataModel::getInstance()->saveCustomizeKey(record);
 }
@@ -132,9 +132,42 @@ void CustomizeKeyWidget::changeVariableBool(int flags) {
     refreshBoolNames();
     if (typeBox_->currentIndex() == CustomizeKeyInfo::BoolVar) {
         LOG_DEBUG("[CustomizeKeyWidget::changeVariableBool] update Bool Var num;");
+        // The operator's unconfirmed choice stays when it is still there, else the key's own.
+        const QString shown = currentObject();
         objectBox_->resetItems(boolNames_);
-        objectBox_->setComboText(record_.object, true);
+        showObject(boolNames_.contains(shown) ? shown : record_.object);
     }
+}
+
+QString CustomizeKeyWidget::missingObjectText(const QString& object) {
+    return tr("%1 (missing)").arg(object);
+}
+
+void CustomizeKeyWidget::showObject(const QString& object) {
+    const QSignalBlocker blocker(objectBox_);
+    for (int i = objectBox_->count() - 1; i >= 0; --i) {
+        if (objectBox_->itemData(i, Qt::UserRole).isValid()) {
+            objectBox_->removeItem(i);
+        }
+    }
+    const int index = objectBox_->findText(object, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index >= 0) {
+        objectBox_->setCurrentIndex(index);
+        return;
+    }
+    // A variable or output that is gone stays the key's object, shown as missing, until the
+    // operator picks another: an affirm of any key never re-points this one.
+    const int type = types_.indexOf(typeBox_->currentText());
+    if (!object.isEmpty() && (type == CustomizeKeyInfo::BoolVar || type == CustomizeKeyInfo::DigitalOutput)) {
+        objectBox_->addItem(missingObjectText(object), object);
+        objectBox_->setItemData(objectBox_->count() - 1, missingObjectText(object), Qt::ToolTipRole);
+        objectBox_->setCurrentIndex(objectBox_->count() - 1);
+    }
+}
+
+QString CustomizeKeyWidget::currentObject() const {
+    const QVariant missing = objectBox_->currentData(Qt::UserRole);
+    return missing.isValid() ? missing.toString() : objectBox_->currentText();
 }
 
 CustomizeKeyInfo CustomizeKeyWidget::controlsRecord() const {
@@ -145,7 +178,7 @@ CustomizeKeyInfo CustomizeKeyWidget::controlsRecord() const {
     info.mode = modes_.indexOf(modeBox_->currentText());
     info.func = funcs_.indexOf(funcBox_->currentText());
     info.note = note_->text();
-    info.object = objectBox_->currentText();
+    info.object = currentObject();
     return info;
 }
 

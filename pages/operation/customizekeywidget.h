@@ -30,6 +30,8 @@ public:
     bool apply();
 
     static void refreshBoolNames();
+    // The object box's entry for a stored object that no longer exists.
+    static QString missingObjectText(const QString& object);
     static QString runPointerText();
 
     int number() const { return number_; }
@@ -44,6 +46,10 @@ public:
 
 private:
     void buildRow();
+    // Selects the object, or shows a stored one the choices lack as missing.
+    void showObject(const QString& object);
+    // The object the box stands for (a missing one's stored name).
+    QString currentObject() const;
     // The box at the entry of value; an entry the list lacks shows the first one.
     static void showEntry(DynamicComboBox* box, const QStringList& entries, int value);
 

@@ -33,27 +33,23 @@ bool ToolUserTableView::valueDynamicChange() {
         }
     }
 
-    // Runs of consecutive plain rows of one variable, each written in one request when it holds
-    // an edited cell; the controller's answer shows at a later refresh.
+    // Only the edited cells are sent, one request per array: the controller puts them onto the
+    // array as it holds it, so the other tools keep their calibrated values in full precision (the
+    // table shows them rounded).
     QVector<RobotPara> run;
-    bool runEdited = false;
     const auto flush = [&] {
-        if (!run.isEmpty() && runEdited) {
-            RbParaModel::getInstance()->setData(run);
-        }
+        writeChangedRows(run);
         run.clear();
-        runEdited = false;
     };
     for (int i = 0; i < table.size(); ++i) {
         const RobotPara& row = *table[i];
-        if (row.key.isEmpty() || row.widgetType / 1000 != 0) {
+        if (row.key.isEmpty() || row.widgetType / 1000 != 0 || !edited.contains(i)) {
             continue;
         }
         if (!run.isEmpty() && run.last().key != row.key) {
             flush();
         }
         run.append(row);
-        runEdited = runEdited || edited.contains(i);
     }
     flush();
     return true;

@@ -147,7 +147,16 @@ void ProgramDataVarActualWidget::updateOnlineValue() {
         const bool held = state != MyApplication::keyStates_.end() && state->second;
         values << QVariant(QStringList{held ? QStringLiteral("1") : QStringLiteral("0")});
     } else {
-        const std::vector<QStringList> record = model->getVarRecord(varName_, {}, varType_);
+        std::vector<QStringList> record = model->getVarRecord(varName_, {}, varType_);
+        // The controller holds signal numbers; they are shown as point names, as the initial value
+        // is, so that an affirm converts them back to the same numbers.
+        if (varType_ == QLatin1String("SignalGo") || varType_ == QLatin1String("SignalGi")) {
+            for (QStringList& element : record) {
+                for (QString& text : element) {
+                    text = ProgramDataModel::signalNameOf(varType_, text);
+                }
+            }
+        }
         // An element without texts gives no value (a variable the model lacks gives none at all,
         // so its fields show the type's default).
         for (const QStringList& element : record) {

@@ -5,12 +5,14 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "widgets/inputs/dynamiccombobox.h"
 #include "widgets/inputs/mylineedit.h"
 #include "widgets/inputs/templatelineedit.h"
 #include "widgets/inputs/varstatelineedit.h"
 #include "widgets/scrollareawidget.h"
+#include "widgets/tipwindow.h"
 
 namespace {
 
@@ -208,20 +210,37 @@ void ProgramDataVarStatementWidget::applyDimCount(const QString& text) {
 void ProgramDataVarStatementWidget::checkDimSize() {
     int product = 1;
     int allowance = maxElementCount_;
+    bool cut = false;
     for (int i = 0; i < 3; ++i) {
         int size = dimEdits_[i]->getText().toInt();
         if (size <= 0) {
             size = 1;
         }
-        product *= size;
-        if (product > maxElementCount_) {
-            dimEdits_[i]->setText(QString::number(allowance));
-            return;
+        // The size that passes the limit becomes the largest that still fits; the value grid is
+        // told the shape that is kept, and the operator that it was cut.
+        if (product * size > maxElementCount_) {
+            size = std::max(allowance, 1);
+            dimEdits_[i]->setText(QString::number(size));
+            cut = true;
         }
+        product *= size;
         allowance /= size;
     }
     collectDimTexts();
     emit changedDimInfo(dimTexts_);
+    if (cut) {
+        QStringList inUse;
+        for (int i = 0; i < dimCountBox_->currentText().toInt() && i < 3; ++i) {
+            inUse << dimTexts_.at(i);
+        }
+        TipWindow::getInstance()->addDialogItem(
+            TipWindow::Information, QCoreApplication::translate("QObject", "Array size"),
+            QCoreApplication::translate("QObject",
+                                        "An array holds at most %1 elements: the size is cut to %2.")
+                .arg(maxElementCount_)
+                .arg(inUse.join(QStringLiteral(" × "))),
+            nullptr, QString(), QCoreApplication::translate("QObject", "affirm"));
+    }
 }
 
 void ProgramDataVarStatementWidget::collectDimTexts() {

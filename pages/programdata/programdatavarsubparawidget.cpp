@@ -70,6 +70,16 @@ ProgramDataVarSubParaWidget::ProgramDataVarSubParaWidget(QWidget* parent)
     layout_->setContentsMargins(0, 10, 0, 0);
     layout_->setSpacing(0);
     connect(&m_type, &ObserverString::changeData, this, &ProgramDataVarSubParaWidget::setViewWidget);
+    // The choices of a signal view follow the module list; the values shown stay.
+    connect(RbParaModel::getInstance(), &RbParaModel::changeExtendedIO, this, [this] {
+        if (!isSignalType(curType_)) {
+            return;
+        }
+        const QStringList choices = signalChoices(curType_ == QLatin1String("SignalGo"));
+        for (DimensionLineedit* field : fields_) {
+            field->setChoices(choices);
+        }
+    });
 }
 
 QVariant ProgramDataVarSubParaWidget::getValue() {
@@ -377,9 +387,17 @@ void ProgramDataVarSubParaWidget::updateOnlineValue() {
         return;
     }
     const std::vector<QStringList> record = model->getVarRecord(m_name.value(), {}, type);
-    value_ = index_ >= 0 && static_cast<std::size_t>(index_) < record.size()
-                 ? QVariant(record[static_cast<std::size_t>(index_)])
-                 : QVariant();
+    QStringList element;
+    if (index_ >= 0 && static_cast<std::size_t>(index_) < record.size()) {
+        element = record[static_cast<std::size_t>(index_)];
+        // Signal numbers are shown as the point names the choices hold.
+        if (isSignalType(type)) {
+            for (QString& text : element) {
+                text = ProgramDataModel::signalNameOf(type, text);
+            }
+        }
+    }
+    value_ = element.isEmpty() ? QVariant() : QVariant(element);
     updateViewWidget();
 }
 

@@ -554,17 +554,10 @@ void ProgramDataVarSubWidget::toDisplaySignalValue(QVariant& value) {
     if (!isSignalVar() || (value.type() != QVariant::List && value.type() != QVariant::StringList)) {
         return;
     }
-    const quint16 kind = m_varType == QLatin1String("SignalGo") ? 1 : 0;
     QStringList names;
     for (const QStringList& element : elementTexts(value)) {
         for (const QString& item : element) {
-            bool ok = false;
-            const uint number = item.toUInt(&ok);
-            QString text;
-            if (!ok || !ProgramDataModel::numberToExtIOName(kind, number, text)) {
-                text.clear();
-            }
-            names << text;
+            names << ProgramDataModel::signalNameOf(m_varType, item);
         }
     }
     value = QVariantList{QVariant(names)};
@@ -574,11 +567,7 @@ QVariant ProgramDataVarSubWidget::toStoredSignalValue(const QVariant& value) con
     QStringList numbers;
     for (const QStringList& element : elementTexts(value)) {
         for (const QString& item : element) {
-            quint32 number = 0;
-            if (!ProgramDataModel::extIONameToNumber(item, number)) {
-                number = 0;
-            }
-            numbers << QString::number(number);
+            numbers << ProgramDataModel::signalNumberOf(item);
         }
     }
     return QVariantList{QVariant(numbers)};

@@ -121,6 +121,11 @@ public:
     // "[1_Y1,2_Y2]" for the numbers of the text; "" for an empty text.
     static QString getSignalDisplayText(const QString& type, const QString& text);
     static QVariantList getSignalDisplayValue(const QString& type, const QVariant& value);
+    // One stored signal text as shown: the point's name, or the text itself when it names no point
+    // (a number the module list does not explain stays readable and is written back unchanged).
+    static QString signalNameOf(const QString& type, const QString& text);
+    // One shown signal item as stored: a point's number, a plain number as it stands, else "0".
+    static QString signalNumberOf(const QString& text);
     // Every run of decimal digits as a number; a run too large for 32 bits gives 0.
     static QList<quint32> extractNumbers(const QString& text);
 

@@ -192,6 +192,32 @@ QVariantList ProgramDataModel::getSignalDisplayValue(const QString& type, const 
     return texts;
 }
 
+QString ProgramDataModel::signalNameOf(const QString& type, const QString& text) {
+    bool ok = false;
+    const quint32 number = text.trimmed().toUInt(&ok);
+    QString name;
+    if (ok && numberToExtIOName(signalKind(type), number, name)) {
+        return name;
+    }
+    return text;
+}
+
+QString ProgramDataModel::signalNumberOf(const QString& text) {
+    const QString item = text.trimmed();
+    if (isDecimal(item)) {
+        bool ok = false;
+        const quint32 number = item.toUInt(&ok);
+        if (ok) {
+            return QString::number(number);
+        }
+    }
+    quint32 number = 0;
+    if (!extIONameToNumber(item, number)) {
+        number = 0;
+    }
+    return QString::number(number);
+}
+
 QList<quint32> ProgramDataModel::extractNumbers(const QString& text) {
     QList<quint32> numbers;
     int i = 0;

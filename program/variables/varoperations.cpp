@@ -254,8 +254,13 @@ bool ProgramDataModel::delVariable(const QString& type, const QString& name, boo
     const int file = varTypeEntry(type).file;
     QVariantMap vars = getJsonValue({type}, file).toMap();
     vars.remove(name);
-    if (RobotParaBaseJson* json = varFile(file)) {
-        json->setValue({type}, vars, true);
+    RobotParaBaseJson* json = varFile(file);
+    // A removal the file did not take leaves the variable everywhere: after a reopen it would be
+    // back, so the caller is told instead.
+    if (json == nullptr || !json->setValue({type}, vars, true)) {
+        LOG_ERROR("[ProgramDataModel::delVariable] write the variable file fail, type={}, name={}.", type,
+                  name);
+        return false;
     }
     LOG_DEBUG("[ProgramDataModel::delVariable] Delete variable success, type={}, name={}.", type, name);
     delGlobalName(name);

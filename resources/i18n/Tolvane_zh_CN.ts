@@ -180,6 +180,10 @@
 <context>
     <name>CustomizeKeyWidget</name>
     <message>
+        <source>%1 (missing)</source>
+        <translation>%1（已不存在）</translation>
+    </message>
+    <message>
         <source>empty</source>
         <translation>空</translation>
     </message>
@@ -731,6 +735,30 @@ Download anyway?</source>
     <message>
         <source>%1, %2</source>
         <translation>%1，%2</translation>
+    </message>
+    <message>
+        <source>Parameter not written</source>
+        <translation>参数未写入</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not a value this row takes; nothing was written.</source>
+        <translation>%1：%2 不是此项可取的值，未写入。</translation>
+    </message>
+    <message>
+        <source>%1: %2 is outside %3 to %4; nothing was written.</source>
+        <translation>%1：%2 超出 %3 至 %4 的范围，未写入。</translation>
+    </message>
+    <message>
+        <source>%1 (not offered)</source>
+        <translation>%1（不在可选列表中）</translation>
+    </message>
+    <message>
+        <source>Array size</source>
+        <translation>数组大小</translation>
+    </message>
+    <message>
+        <source>An array holds at most %1 elements: the size is cut to %2.</source>
+        <translation>数组最多 %1 个元素：大小已改为 %2。</translation>
     </message>
     <message>
         <source>Please enter the name of the new project</source>

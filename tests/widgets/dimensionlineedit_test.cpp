@@ -140,24 +140,48 @@ TEST_F(DimensionLineeditTest, AControllerValueLeavesAnEditAlone) {
     KeyboardModel::getInstance()->hideKeyboard();
 }
 
-TEST_F(DimensionLineeditTest, SignalDropDownsMapExtendedAddresses) {
-    QStringList choices;
-    for (int i = 0; i < 8; ++i) {
-        choices << QString("Go%1").arg(i);
-    }
+TEST_F(DimensionLineeditTest, SignalDropDownsKeepAValueTheChoicesDoNotOffer) {
+    const QStringList choices{"<EXP>", "1_Y0", "1_Y1", "1_Y2"};
     DimensionLineedit field(choices, window());
     field.setTypeName("SignalGo");
     struct Case {
-        const char* address;
-        const char* value;
+        const char* shown;
+        bool actual;
+        const char* text;  // what the field gives back
+        int entries;       // the offered ones and, for a value not offered, one marked entry
     };
-    for (const Case& c : {Case{"10004", "5"}, Case{"0", "0"}, Case{"10003", "4"}, Case{"abc", "0"}}) {
-        field.setShowValue(c.address, true);
-        EXPECT_EQ(field.comboBox()->getDynamicValue(), c.value) << c.address;
+    const Case cases[] = {
+        {"1_Y2", true, "1_Y2", 4},     // offered
+        {"3_Y5", true, "3_Y5", 5},     // a module not reported now: kept, marked
+        {"10004", false, "10004", 5},  // a number no point explains: kept as it stands
+        {"<EXP>", false, "<EXP>", 4},  // offered again: the mark goes
+        {"1_Y1", false, "1_Y1", 4},    // offered
+    };
+    for (const Case& c : cases) {
+        field.setShowValue(c.shown, c.actual);
+        EXPECT_EQ(field.getText(), c.text) << c.shown;
+        EXPECT_EQ(field.comboBox()->count(), c.entries) << c.shown;
     }
-    field.setShowValue("Go3", false);
-    EXPECT_EQ(field.comboBox()->currentText(), "Go3");
-    EXPECT_EQ(field.comboBox()->getDynamicValue(), "3");
+    field.setComboValue("3_Y5");
+    EXPECT_EQ(field.comboBox()->currentText(), DimensionLineedit::notOfferedText("3_Y5"));
+    EXPECT_EQ(field.comboBox()->getDynamicValue(), "4");
+
+    // The operator's choice stays while the controller's value is read again unchanged.
+    field.comboBox()->setCurrentIndex(1);
+    field.setShowValue("3_Y5", true);
+    EXPECT_EQ(field.getText(), "1_Y0");
+    field.updateDynamicValue();
+    EXPECT_EQ(field.getText(), "3_Y5") << "a cancel shows the stored value again";
+
+    // Module 3 reported: the stored point is offered, no longer marked.
+    field.setChoices(choices + QStringList{"3_Y4", "3_Y5"});
+    EXPECT_EQ(field.getText(), "3_Y5");
+    EXPECT_EQ(field.comboBox()->currentText(), "3_Y5");
+    EXPECT_EQ(field.comboBox()->count(), 6);
+    // And gone again: still kept.
+    field.setChoices(choices);
+    EXPECT_EQ(field.getText(), "3_Y5");
+    EXPECT_EQ(field.comboBox()->count(), 5);
     field.setButtonMode(true);
     EXPECT_TRUE(field.editButton()->isHidden()) << "a drop-down field has no button form";
 }

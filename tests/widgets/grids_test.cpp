@@ -22,6 +22,7 @@
 #include "widgets/gridwidget.h"
 #include "widgets/inputs/dynamiclineedit.h"
 #include "widgets/inputs/mylineedit.h"
+#include "widgets/tipwindow.h"
 
 namespace {
 
@@ -185,6 +186,107 @@ TEST_F(GridTest, ARefusedWriteRevertsEveryRow) {
     EXPECT_EQ(updates.count(), 1);
     delete grid;
     RbParaModel::getInstance()->changeRobotType(6, true);
+}
+
+// The jog speeds J1 to J6 (limits 0.01 to 5000) with the controller's unset zeros around the
+// operator's edit: the edit goes out and the zeros stay as the controller holds them.
+TEST_F(GridTest, AnEditIsCheckedAndSentWithoutTheUntouchedRows) {
+    for (int i = 0; i < 6; ++i) {
+        ASSERT_TRUE(sim_->setNumber("axisSpeed", 0, i));
+    }
+    window()->show();
+    auto* grid = new GridWidget_H(qobjectTr("JointManualSpeed"), window());
+    grid->build();
+    grid->show();
+    ASSERT_EQ(grid->managedCount(), 6);
+    ASSERT_EQ(fieldOf(*grid, 1)->getText(), "0");
+    typeInto(fieldOf(*grid, 0), "60");
+    ASSERT_TRUE(grid->isModified());
+    sim_->clearCommands();
+    EXPECT_TRUE(grid->valueDynamicChange());
+    ASSERT_TRUE(deliver(1));
+    const sim::AppliedCommand command = sim_->commands().front();
+    EXPECT_TRUE(command.accepted) << command.reason;
+    EXPECT_EQ(*sim_->number("axisSpeed", 0), 60.0);
+    for (int i = 1; i < 6; ++i) {
+        EXPECT_EQ(*sim_->number("axisSpeed", i), 0.0) << "untouched J" << i + 1;
+    }
+    EXPECT_EQ(TipWindow::getInstance()->dialogCount(), 0);
+    EXPECT_FALSE(grid->isModified());
+}
+
+// A value its row refuses writes nothing, and the message names the row, the value and the limits.
+TEST_F(GridTest, ARefusalNamesTheRowItsValueAndItsLimits) {
+    std::vector<std::pair<QString, QString>> tips;
+    QObject::connect(TipWindow::getInstance(), &TipWindow::tipWidgetChange, window(),
+                     [&](const TipDialogItem& item) { tips.emplace_back(item.title, item.text); });
+    const auto speedRow = [](qint16 index) {
+        for (const RobotPara& row : paramTable()) {
+            if (row.key == QLatin1String("axisSpeed") && row.index == index) {
+                return row;
+            }
+        }
+        return RobotPara();
+    };
+    struct Case {
+        const char* what;
+        qint16 index;
+        const char* value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"above", 2, "6000", " J3: 6000 is outside 0.01 to 5000; nothing was written."},
+        {"below", 1, "0.001", " J2: 0.001 is outside 0.01 to 5000; nothing was written."},
+        {"no number", 0, "fast", " J1: fast is not a value this row takes; nothing was written."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        tips.clear();
+        TipWindow::getInstance()->clearDialogItems();
+        RobotPara row = speedRow(c.index);
+        ASSERT_EQ(row.key, "axisSpeed");
+        row.value = c.value;
+        RobotPara fine = speedRow(3);
+        fine.value = "30";
+        sim_->clearCommands();
+        EXPECT_EQ(BaseDynamicGroup::writeChangedRows({fine, row}), 50002);
+        EXPECT_EQ(commandsAfterIdleCycles(), 0u) << "nothing of the confirm is sent";
+        ASSERT_EQ(tips.size(), 1u);
+        EXPECT_EQ(tips[0].first, qobjectTr("Parameter not written"));
+        EXPECT_EQ(tips[0].second, qobjectTr("JointManualSpeed") + c.text);
+    }
+    TipWindow::getInstance()->clearDialogItems();
+}
+
+// After a write the controller shows it and then changes another element itself: a later edit
+// builds on what the controller holds, not on the array this pendant wrote.
+TEST_F(GridTest, AnArrayWrittenHereIsForgottenOnceARead) {
+    for (int i = 0; i < 6; ++i) {
+        ASSERT_TRUE(sim_->setNumber("axisSpeed", 100, i));
+    }
+    window()->show();
+    auto* grid = new GridWidget_H(qobjectTr("JointManualSpeed"), window());
+    grid->build();
+    grid->show();
+    ASSERT_EQ(fieldOf(*grid, 0)->getText(), "100");
+    typeInto(fieldOf(*grid, 0), "11");
+    sim_->clearCommands();
+    EXPECT_TRUE(grid->valueDynamicChange());
+    ASSERT_TRUE(deliver(1));
+    ASSERT_EQ(*sim_->number("axisSpeed", 0), 11.0);
+    // The two reads after a write are skipped; the third shows the write.
+    tick1000();
+    tick1000();
+    tick1000();
+    ASSERT_EQ(fieldOf(*grid, 0)->getText(), "11");
+    ASSERT_TRUE(sim_->setNumber("axisSpeed", 77, 0));  // the controller's own change
+
+    typeInto(fieldOf(*grid, 3), "44");
+    sim_->clearCommands();
+    EXPECT_TRUE(grid->valueDynamicChange());
+    ASSERT_TRUE(deliver(1));
+    EXPECT_EQ(*sim_->number("axisSpeed", 3), 44.0);
+    EXPECT_EQ(*sim_->number("axisSpeed", 0), 77.0) << "the stale 11 is not written back";
 }
 
 TEST_F(GridTest, TheLinkReturningToRunDropsAnEdit) {

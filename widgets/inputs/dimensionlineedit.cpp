@@ -1,9 +1,11 @@
 #include "widgets/inputs/dimensionlineedit.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <cstdint>
 #include <limits>
 
@@ -155,26 +157,13 @@ void DimensionLineedit::setShowValue(const QString& text, bool actual) {
     if (comboBox_ == nullptr) {
         return;
     }
-    const QString cur = comboBox_->getDynamicValue();
     if (!actual) {
-        comboBox_->setShowText(text);
-        comboBox_->setDynamicValue(QString::number(comboBox_->currentIndex()));
+        setComboValue(text);
         return;
     }
-    const bool output = typeName_ == QLatin1String("SignalGo");
-    if (output || typeName_ == QLatin1String("SignalGi")) {
-        const int address = text.toInt();
-        int index = 0;
-        if (RbParaModel::getInstance()->extendedIOIndex(output ? 2 : 1, address, index, 10000)) {
-            index = index + 1;
-        }
-        if (cur.toInt() != index) {
-            comboBox_->setDynamicValue(QString::number(index));
-        }
-        return;
-    }
-    if (cur != text) {
-        comboBox_->setDynamicValue(text);
+    // A value read again leaves the operator's choice alone until the controller's value changes.
+    if (comboItemText(comboBox_->getDynamicValue().toInt()) != text) {
+        setComboValue(text);
     }
 }
 
@@ -203,15 +192,74 @@ QString DimensionLineedit::getText() const {
     if (lineEdit_ != nullptr) {
         return lineEdit_->getText();
     }
-    return comboBox_ != nullptr ? comboBox_->currentText() : QString();
+    return comboBox_ != nullptr ? comboItemText(comboBox_->currentIndex()) : QString();
 }
 
 void DimensionLineedit::setComboValue(const QString& text) {
     if (comboBox_ == nullptr) {
         return;
     }
-    comboBox_->setCurrentText(text);
-    comboBox_->DynamicBase::setDynamicValue(QString::number(comboBox_->currentIndex()));
+    const int index = selectComboText(text);
+    comboBox_->DynamicBase::setDynamicValue(QString::number(index));
+}
+
+QString DimensionLineedit::notOfferedText(const QString& text) {
+    return QCoreApplication::translate("QObject", "%1 (not offered)").arg(text);
+}
+
+QString DimensionLineedit::comboItemText(int index) const {
+    if (comboBox_ == nullptr || index < 0 || index >= comboBox_->count()) {
+        return QString();
+    }
+    const QVariant stored = comboBox_->itemData(index, Qt::UserRole);
+    return stored.isValid() ? stored.toString() : comboBox_->itemText(index);
+}
+
+int DimensionLineedit::selectComboText(const QString& text) {
+    const QSignalBlocker quiet(comboBox_);
+    // The extra entry, when there is one, is the last and the only one with a stored text.
+    const int last = comboBox_->count() - 1;
+    const bool hasExtra = last >= 0 && comboBox_->itemData(last, Qt::UserRole).isValid();
+    int index = -1;
+    for (int i = 0; i < comboBox_->count(); ++i) {
+        if (!comboBox_->itemData(i, Qt::UserRole).isValid() && comboBox_->itemText(i) == text) {
+            index = i;
+            break;
+        }
+    }
+    if (index < 0 && !text.isEmpty()) {
+        if (!hasExtra) {
+            comboBox_->addItem(notOfferedText(text), text);
+        } else {
+            comboBox_->setItemText(last, notOfferedText(text));
+            comboBox_->setItemData(last, text, Qt::UserRole);
+        }
+        index = comboBox_->count() - 1;
+        comboBox_->setItemData(index, notOfferedText(text), Qt::ToolTipRole);
+    } else if (hasExtra && index >= 0) {
+        comboBox_->removeItem(last);
+    }
+    comboBox_->setCurrentIndex(index);
+    return index;
+}
+
+void DimensionLineedit::setChoices(const QStringList& choices) {
+    if (comboBox_ == nullptr) {
+        return;
+    }
+    const QString stored = comboItemText(comboBox_->getDynamicValue().toInt());
+    const QString selected = getText();
+    {
+        const QSignalBlocker quiet(comboBox_);
+        comboBox_->clear();
+        comboBox_->addItems(choices);
+    }
+    setComboValue(stored);
+    // An unconfirmed choice stays when it is still offered.
+    if (selected != stored && choices.contains(selected)) {
+        const QSignalBlocker quiet(comboBox_);
+        comboBox_->setCurrentIndex(choices.indexOf(selected));
+    }
 }
 
 void DimensionLineedit::updateDynamicValue() {

@@ -37,7 +37,13 @@ public:
     bool buttonMode() const { return buttonMode_; }
     void setText(const QString& text);
     QString getText() const;
+    // Selects the text and keeps it as the stored value. A text the choices do not offer (a
+    // signal point of a module not reported now) stays, shown as an extra entry marked as such.
     void setComboValue(const QString& text);
+    // New choices for a drop-down field; the stored and the selected value stay.
+    void setChoices(const QStringList& choices);
+    // The text of the extra entry that shows a stored value the choices do not offer.
+    static QString notOfferedText(const QString& text);
     void updateDynamicValue();
     void valueChange();
     void setEditEnabled(bool enabled);
@@ -61,6 +67,9 @@ signals:
     void clickedButton(DimensionLineedit* lineEdit, bool isEditable);
 
 private:
+    // Selects the text's entry (or the extra entry for a text not offered); its index.
+    int selectComboText(const QString& text);
+    QString comboItemText(int index) const;
     void createLineEdit(bool variant, const QString& typeName, int member);
     void connectButton();
 

@@ -137,6 +137,51 @@ TEST_F(CustomKeysTest, AFailedSaveKeepsTheStoredKeyAndTheOthersAreTried) {
     EXPECT_TRUE(page->managedAt(1)->noteEdit()->text().isEmpty());
 }
 
+TEST_F(CustomKeysTest, AKeysVariableThatIsGoneStaysItsObjectUntilAnotherIsPicked) {
+    struct Case {
+        const char* what;
+        int type;
+        const char* object;
+    };
+    const Case cases[] = {{"a Bool variable removed", 1, "goneFlag"}, {"an output gone", 2, "Y9_7"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GlobalConfig::getInstance()->insertValue(
+            "CustomizeKey",
+            QVariantMap{{"btn_1", QVariantMap{{"type", c.type}, {"object", c.object}, {"func", 1}}}});
+        CustomizeKeyConfiguration* page = showKeys();
+        CustomizeKeyWidget* key = page->managedAt(0);
+        EXPECT_EQ(key->objectBox()->currentText(), CustomizeKeyWidget::missingObjectText(c.object));
+        EXPECT_EQ(key->controlsRecord().object, c.object);
+
+        // Another key changed and every key affirmed: key 1 keeps its object.
+        page->managedAt(1)->noteEdit()->setText("door");
+        page->affirm();
+        ASSERT_TRUE(answerTip(true));
+        EXPECT_EQ(stored(2, "note").toString(), "door");
+        EXPECT_EQ(stored(1, "object").toString(), c.object);
+        EXPECT_EQ(stored(1, "type").toInt(), c.type);
+
+        // A project load refreshes the choices; still missing, still kept.
+        emit ProgramDataModel::getInstance()->projectLoad(2);
+        EXPECT_EQ(key->objectBox()->currentText(), CustomizeKeyWidget::missingObjectText(c.object));
+
+        // The operator picks another object: that is saved, and the mark is gone.
+        if (key->objectBox()->count() > 1) {
+            key->objectBox()->setCurrentIndex(0);
+            const QString picked = key->objectBox()->currentText();
+            page->affirm();
+            ASSERT_TRUE(answerTip(true));
+            EXPECT_EQ(stored(1, "object").toString(), picked);
+            panel_->hide();
+            panel_->show();
+            EXPECT_EQ(key->objectBox()->currentText(), picked);
+        }
+        delete panel_;
+        panel_ = nullptr;
+    }
+}
+
 TEST_F(CustomKeysTest, StoredValuesOutsideTheListsMeanNoFunction) {
     struct Case {
         const char* what;

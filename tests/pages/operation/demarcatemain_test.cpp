@@ -232,6 +232,47 @@ TEST_F(DemarcateMainTest, ReviseOpensTheTableAndAffirmWritesOneCommandPerArray) 
     EXPECT_TRUE(drainCommands().empty());
 }
 
+// The table shows two decimals; an edit of one frame sends only that frame's cell, so the others
+// stay as calibrated, to the last bit of their floats.
+TEST_F(DemarcateMainTest, AnEditOfOneFrameLeavesTheOthersInFullPrecision) {
+    struct Case {
+        const char* what;
+        int wizard;  // the menu's choice
+        const char* array;
+    };
+    const Case cases[] = {{"tool table", 0, "tcpCaliPara1st"}, {"workpiece table", 2, "userCaliPara1st"}};
+    const float calibrated[] = {57.217284f, -0.528673f, -2.335314f, 0.123456f, -1.987654f, 179.999f};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.wizard != 0) {
+            ASSERT_NE(openWizard<BaseDemarcate>(c.wizard), nullptr);
+        }
+        auto* wizard = qobject_cast<BaseDemarcate*>(menu_->pageStack()->currentWidget());
+        ASSERT_NE(wizard, nullptr);
+        // Frame 2 (elements 6 to 11) as a calibration left it; frame 3 (12 to 17) is edited.
+        for (int i = 0; i < 6; ++i) {
+            ASSERT_TRUE(sim_->setNumber(c.array, calibrated[i], 6 + i));
+        }
+        tickAll();
+        ToolUserTableView* table = wizard->paraTable();
+        ASSERT_TRUE(waitFor([&] { return table->model()->index(1, 0).data().toString() == "57.22"; }))
+            << table->model()->index(1, 0).data().toString().toStdString();
+        drainCommands();
+        click(menu_->reviseButton());
+        ASSERT_TRUE(table->model()->setData(table->model()->index(2, 0), "12.5", Qt::EditRole));
+        click(menu_->affirmChangeButton());
+        const std::vector<sim::AppliedCommand> sent = drainCommands();
+        ASSERT_EQ(sent.size(), 1u);
+        ASSERT_NE(commandMember(sent[0], c.array), nullptr);
+        EXPECT_EQ(static_cast<float>(*sim_->number(c.array, 12)), 12.5f);
+        for (int i = 0; i < 6; ++i) {
+            EXPECT_EQ(static_cast<float>(*sim_->number(c.array, 6 + i)), calibrated[i])
+                << "element " << 6 + i;
+        }
+        EXPECT_EQ(pendingTips(), 0);
+    }
+}
+
 TEST_F(DemarcateMainTest, CloseReviseRestoresTheCellsAndBadTextsWriteNothing) {
     click(menu_->reviseButton());
     const QString before = cell(2, 1);

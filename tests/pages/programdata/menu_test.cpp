@@ -408,6 +408,35 @@ TEST_F(MenuTest, ACopyOnAFullDiskMakesNothing) {
     EXPECT_FALSE(storedVar("Points", "p1").isEmpty()) << "the source survives";
 }
 
+TEST_F(MenuTest, ARemovalOnAFullDiskKeepsTheVariableAndSaysSo) {
+    openType("Points");
+    QFile file(project_->projectPath() + "/Data.json");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    action("p1", 1);
+    {
+        FileSizeLimit full(1);
+        takeMessages();
+        ASSERT_TRUE(pagetaps::answerTip(true));
+    }
+    EXPECT_EQ(takeMessages(),
+              (std::vector<std::pair<QString, QString>>{{"RemoveVar", "Remove variable fail!"}}));
+    EXPECT_TRUE(names().contains("p1")) << "the list keeps it";
+    EXPECT_TRUE(model_->getVarNames("Points").contains("p1")) << "the model keeps it";
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before) << "the file is as it was";
+    file.close();
+    ASSERT_TRUE(pagetaps::answerTip(true));
+
+    // With room again the removal goes through.
+    action("p1", 1);
+    takeMessages();
+    ASSERT_TRUE(pagetaps::answerTip(true));
+    EXPECT_FALSE(names().contains("p1"));
+    EXPECT_TRUE(storedVar("Points", "p1").isEmpty());
+}
+
 TEST_F(MenuTest, MoveDialogFieldsFollowTheWay) {
     openType("Points");
     action("p2", 3);

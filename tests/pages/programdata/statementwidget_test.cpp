@@ -11,6 +11,7 @@
 #include "widgets/inputs/mylineedit.h"
 #include "widgets/inputs/templatelineedit.h"
 #include "widgets/inputs/varstatelineedit.h"
+#include "widgets/tipwindow.h"
 
 namespace {
 
@@ -52,23 +53,25 @@ TEST_F(Declaration, StartsWithoutDimensions) {
 }
 
 // The product of the sizes may not pass 200: the size that passes it shows the largest that
-// still fits, and the value pages hear nothing of it.
-TEST_F(Declaration, SizesBeyondTwoHundredElementsAreCutAndNotAnnounced) {
+// still fits, the value pages are told the shape that is kept and the operator that it was cut.
+TEST_F(Declaration, SizesBeyondTwoHundredElementsAreCutAnnouncedAndReported) {
     const struct {
         const char* name;
         int count;
         QStringList typed;  // into the size fields in order
         QStringList shown;
-        bool announced;  // by the last entry
+        bool cut;  // by the last entry
     } cases[] = {
-        {"20 x 20", 2, {"20", "20"}, {"20", "10", "0"}, false},
-        {"3 x 70", 2, {"3", "70"}, {"3", "66", "0"}, false},
-        {"200 alone", 1, {"200"}, {"200", "0", "0"}, true},
-        {"2 x 100", 2, {"2", "100"}, {"2", "100", "0"}, true},
-        {"2 x 10 x 20", 3, {"2", "10", "20"}, {"2", "10", "10"}, false},
+        {"20 x 20", 2, {"20", "20"}, {"20", "10", "0"}, true},
+        {"3 x 70", 2, {"3", "70"}, {"3", "66", "0"}, true},
+        {"200 alone", 1, {"200"}, {"200", "0", "0"}, false},
+        {"2 x 100", 2, {"2", "100"}, {"2", "100", "0"}, false},
+        {"2 x 10 x 20", 3, {"2", "10", "20"}, {"2", "10", "10"}, true},
     };
+    TipWindow* tips = TipWindow::getInstance();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        tips->clearDialogItems();
         QStringList dims{"0", "0", "0"};
         for (int i = 0; i < c.count; ++i) {
             dims[i] = "1";
@@ -79,13 +82,13 @@ TEST_F(Declaration, SizesBeyondTwoHundredElementsAreCutAndNotAnnounced) {
             typeSize(i, c.typed.at(i));
         }
         EXPECT_EQ(shownSizes(), c.shown);
-        EXPECT_EQ(dimSpy_->count(), c.announced ? 1 : 0);
-        if (c.announced && dimSpy_->count() == 1) {
-            EXPECT_EQ(dimSpy_->at(0).at(0).toStringList(), c.shown);
-        }
+        ASSERT_EQ(dimSpy_->count(), 1) << "the value pages follow the shape kept";
+        EXPECT_EQ(dimSpy_->at(0).at(0).toStringList(), c.shown);
         EXPECT_EQ(part_->getValue().toList().at(4).toStringList(), c.shown)
             << "the declaration shows the cut";
+        ASSERT_EQ(tips->dialogCount(), c.cut ? 1 : 0);
     }
+    tips->clearDialogItems();
 }
 
 TEST_F(Declaration, AnEmptyOrZeroSizeCountsAsOne) {

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <memory>
 
+#include "app/core/globaltimermodel.h"
 #include "pages/programdata/programdatavaractualwidget.h"
 #include "pages/programdata/programdatavarinitialwidget.h"
 #include "pages/programdata/programdatavarstatementwidget.h"
@@ -24,6 +25,7 @@
 #include "widgets/inputs/dynamiccombobox.h"
 #include "widgets/inputs/dynamiclineedit.h"
 #include "widgets/inputs/mylineedit.h"
+#include "widgets/inputs/templatelineedit.h"
 #include "widgets/inputs/varstatelineedit.h"
 
 namespace {
@@ -361,6 +363,33 @@ TEST_F(VarPageTest, CreatingWritesTheFileAndThenEdits) {
     EXPECT_EQ(messages.back(), std::make_pair(tr("Edit Var"), tr("Edit var success")));
 }
 
+// 20 x 20 passes the 200 elements an array may hold: the declaration cuts it to 20 x 10, the
+// value grid follows, the operator is told, and Apply creates the 200 elements.
+TEST_F(VarPageTest, ACutSizeIsToldAndTheValueGridFollowsIt) {
+    page_->reloadWidget("Int", "", true);
+    ProgramDataVarStatementWidget* declaration = page_->statementPart();
+    declaration->dimCountBox()->setCurrentText("2");
+    typeInto(declaration->dimEdit(0)->lineEdit(), "20");
+    takeMessages();
+    typeInto(declaration->dimEdit(1)->lineEdit(), "20");
+    auto messages = takeMessages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].first, tr("Array size"));
+    EXPECT_EQ(messages[0].second, tr("An array holds at most %1 elements: the size is cut to %2.")
+                                      .arg(200)
+                                      .arg(QStringLiteral("20 × 10")));
+    EXPECT_EQ(declaration->dimEdit(1)->getText(), "10");
+    EXPECT_EQ(page_->initialPart()->getValue().toList().size(), 200) << "the grid follows the cut";
+    dropMessages();
+    click(page_->affirmButton());
+    messages = takeMessages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], std::make_pair(tr("Add Var"), tr("Add var success")));
+    const QJsonObject stored = storedVar("Int", "num1");
+    EXPECT_EQ(strings(stored.value("Dim")), QStringList({"20", "10", "0"}));
+    EXPECT_EQ(stored.value("Value").toArray().size(), 200);
+}
+
 TEST_F(VarPageTest, AddOrderModeHandsTheNameBack) {
     QSignalSpy added(page_, &ProgramDataVarSubWidget::addOrder_addVariable);
     QSignalSpy back(page_, &ProgramDataVarSubWidget::backWidget);
@@ -513,6 +542,46 @@ TEST_F(VarPageTest, SignalNamesAreStoredAsNumbersAndShownAsNames) {
     EXPECT_EQ(texts.mid(0, 3), QStringList({"1_Y3", "2_Y10", "<EXP>"}));
 }
 
+// Extended I/O module 1 with 8 outputs reported by the stand-in; the process's parameter model
+// is given back a controller without modules when the test ends.
+void reportModules(sim::ControllerSim& sim, MurakRobot::Robot* robot, const char* words) {
+    ASSERT_TRUE(sim.setVariable("externIO", words));
+    ASSERT_EQ(robot->cmdMgr()->pump(), 50001);
+    RbParaModel::getInstance()->updateExtendedIO(0);
+}
+
+// A stored point of a module the controller does not report now stays as stored, shown as not
+// offered; when the module is reported it is offered as any other.
+TEST_F(VarPageTest, AStoredPointOutsideTheOfferedModulesSurvivesAnApply) {
+    reportModules(*sim_, robot_, "[524288,0]");
+    const QStringList stored{"10003", "20005", "0", "0", "0", "0", "0", "0"};
+    ASSERT_TRUE(
+        model_->insertVariable("SignalGo", "g2", 1, {"0", "0", "0"}, QVariantList{QVariant(stored)}, true));
+    page_->reloadWidget("SignalGo", "g2", false);
+    tab(1);
+    openElement(initialFields().at(0));
+    ProgramDataVarSubParaWidget* element = page_->subParaPart();
+    ASSERT_EQ(element->fieldCount(), 8);
+    EXPECT_EQ(element->fields()[0]->getText(), "1_Y3");
+    EXPECT_EQ(element->fields()[1]->getText(), "2_Y5");
+    EXPECT_EQ(element->fields()[1]->comboBox()->currentText(), DimensionLineedit::notOfferedText("2_Y5"));
+
+    // Module 2 reported while the element is open: the choices follow, the value stays.
+    reportModules(*sim_, robot_, "[524288,524288,0]");
+    EXPECT_EQ(element->fields()[1]->comboBox()->currentText(), "2_Y5");
+    EXPECT_EQ(element->fields()[1]->comboBox()->findText("2_Y7"), 16);
+    reportModules(*sim_, robot_, "[524288,0]");
+    EXPECT_EQ(element->fields()[1]->getText(), "2_Y5");
+
+    takeMessages();
+    click(page_->affirmButton());
+    const auto messages = takeMessages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], std::make_pair(tr("Edit Var"), tr("Edit var success")));
+    EXPECT_EQ(strings(storedVar("SignalGo", "g2").value("Value").toArray().at(0)), stored);
+    reportModules(*sim_, robot_, "[0]");
+}
+
 TEST_F(VarPageTest, ClearOnTheInitialValueWritesTheDefaultAsAScalar) {
     page_->reloadWidget("Int", "n3", false);
     takeMessages();
@@ -571,6 +640,55 @@ TEST_F(VarPageOnline, TheAffirmButtonWritesTheControllersValue) {
     emit page_->affirmButton()->clicked(false);
     EXPECT_TRUE(takeMessages().empty());
     EXPECT_EQ(countLines("[ProgramDataVarSubWidget::changeOnlineValue] Program asynchronous;"), 1);
+}
+
+// A downloaded SignalGo: "affirm change" on the Actual Value tab without an edit writes back the
+// numbers the controller holds, whether they name an offered point, a module not reported now or
+// no point at all.
+class SignalOnline : public VarPageTest {
+protected:
+    void SetUp() override {
+        VarPageTest::SetUp();
+        reportModules(*sim_, robot_, "[524288,0]");
+        ASSERT_TRUE(model_->insertVariable(
+            "SignalGo", "g1", 1, {"0", "0", "0"},
+            QVariantList{QVariant(QStringList{"10000", "10003", "0", "0", "0", "0", "0", "0"})}, true));
+        download();
+    }
+    void TearDown() override {
+        reportModules(*sim_, robot_, "[0]");
+        VarPageTest::TearDown();
+    }
+};
+
+TEST_F(SignalOnline, AnUntouchedAffirmReadsBackTheSameNumbers) {
+    const int code = model_->varTypeEntry("SignalGo").code;
+    const std::vector<QStringList> cases[] = {
+        {{"10000", "10003", "0", "0", "0", "0", "0", "0"}},  // as downloaded
+        {{"10007", "30005", "0", "0", "0", "0", "0", "0"}},  // a module not reported now
+        {{"10001", "7", "0", "0", "0", "0", "0", "0"}},      // a number that names no point
+    };
+    page_->reloadWidget("SignalGo", "g1", false);
+    for (const std::vector<QStringList>& held : cases) {
+        SCOPED_TRACE(held.front().join(",").toStdString());
+        setAtController("SignalGo", "g1", held);
+        reread();
+        const std::vector<uint16_t> before = atController("SignalGo", "g1", encode(code, held).size());
+        ASSERT_EQ(before, encode(code, held));
+        tab(2);
+        // Past the two refreshes an affirm skips, the part shows what the controller holds.
+        for (int i = 0; i < 3; ++i) {
+            emit GlobalTimerModel::getInstance()->timer500_signals();
+        }
+        const QVariantList shown = page_->actualPart()->getValue().toList();
+        ASSERT_EQ(shown.size(), 1);
+        EXPECT_EQ(shown.at(0).toStringList().value(0), model_->signalNameOf("SignalGo", held.front().at(0)))
+            << "shown as names, as the initial value is";
+        takeMessages();
+        click(page_->affirmButton());
+        EXPECT_TRUE(takeMessages().empty());
+        EXPECT_EQ(atController("SignalGo", "g1", before.size()), before);
+    }
 }
 
 TEST_F(VarPageOnline, ClearOnTheActualValueWritesDefaultsIntoEveryElement) {

@@ -215,12 +215,16 @@ TEST_F(AdvancedSetTest, ZeroPulsesShowWithinOneTurnAndAffirmSendsTheFullCount) {
     page->displaySwitch()->valueChange("0");
     EXPECT_EQ(table->itemText(0, 2), "131071");
 
-    // Affirm sends the stored counts and the edited angle, never the current pulse, then the flag.
+    // Affirm sends the edited angle, never the current pulse, then the flag; the stored counts
+    // the operator did not touch stay as the controller holds them (the full count, not the
+    // shown one).
     table->standardModel()->setData(table->standardModel()->index(0, 3), "12.5", Qt::EditRole);
     ASSERT_TRUE(click(buttonText(page->tabStack()->widget(2), "affirm change")));
     const std::map<std::string, std::string> members = drainCommands();
-    ASSERT_EQ(members.count("rbzeroPluse"), 1u);
-    EXPECT_EQ(memberElement(members.at("rbzeroPluse"), 0), -1);
+    if (members.count("rbzeroPluse") == 1u) {
+        EXPECT_EQ(memberElement(members.at("rbzeroPluse"), 0), -1);
+    }
+    EXPECT_EQ(sim_->number("rbzeroPluse", 0).value_or(0), -1);
     ASSERT_EQ(members.count("rbzeroAngle"), 1u);
     EXPECT_DOUBLE_EQ(memberElement(members.at("rbzeroAngle"), 0), 12.5);
     EXPECT_EQ(members.count("rbcurrentPluse"), 0u);
@@ -427,9 +431,13 @@ TEST_F(AdvancedSetTest, AffirmingAModelStoresItAndWritesRobType) {
             rebuilt = rebuilt || change.value(0).toBool();
         }
         EXPECT_EQ(rebuilt, c.rebuilt) << c.option;
+        // The model the controller already holds is not written again; another one is.
         const std::map<std::string, std::string> members = drainCommands();
-        ASSERT_EQ(members.count("robType"), 1u) << c.option;
-        EXPECT_EQ(memberElement(members.at("robType"), 0), c.type) << c.option;
+        if (c.type != 6) {
+            ASSERT_EQ(members.count("robType"), 1u) << c.option;
+            EXPECT_EQ(memberElement(members.at("robType"), 0), c.type) << c.option;
+        }
+        EXPECT_EQ(sim_->number("robType").value_or(0), c.type) << c.option;
         delete page;
     }
 }

@@ -101,6 +101,27 @@ TEST(SignalNumbers, DisplayTexts) {
     EXPECT_TRUE(ProgramDataModel::extractNumbers("no digits").isEmpty());
 }
 
+// What the variable page shows of a stored number and writes back of a shown item: every stored
+// number comes back as it was, through its name or as itself when it names no point.
+TEST(SignalNumbers, ShownAndStoredFormsRoundTrip) {
+    struct Case {
+        const char* type;
+        const char* stored;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"SignalGo", "10000", "1_Y0"}, {"SignalGo", "20017", "2_Y17"}, {"SignalGi", "10003", "1_X3"},
+        {"SignalGo", "0", "<EXP>"},    {"SignalGo", "5", "5"},         {"SignalGo", "9999", "9999"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ProgramDataModel::signalNameOf(c.type, c.stored), c.shown) << c.stored;
+        EXPECT_EQ(ProgramDataModel::signalNumberOf(c.shown), c.stored) << c.shown;
+    }
+    EXPECT_EQ(ProgramDataModel::signalNumberOf("junk"), "0");
+    EXPECT_EQ(ProgramDataModel::signalNumberOf(""), "0");
+    EXPECT_EQ(ProgramDataModel::signalNumberOf("99999999999"), "0") << "too large for 32 bits";
+}
+
 // A model of its own for each test: the module points registered here never reach another test.
 class ExtendedIO : public IOFixture {
 protected:
