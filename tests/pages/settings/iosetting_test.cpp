@@ -130,6 +130,8 @@ TEST_F(IOSettingTest, AffirmAsksAndWritesCancelRereadsRestoreWritesTheDefaultsAt
     EXPECT_EQ(model_->getSystemIOList(2), kDefaultOutputs) << "cancelled: nothing written";
     click(buttonText(page, "affirm change"));
     ASSERT_TRUE(answerTip(true));
+    ASSERT_EQ(pendingTips(), 1) << "the result";
+    ASSERT_TRUE(answerTip(true));
     EXPECT_EQ(model_->getSystemIOList(2), (QStringList{"", "Y11", "Y12", "Y13", "Y14"}));
     EXPECT_EQ(model_->getIOFunction("Y10"), 0);
     EXPECT_EQ(model_->getSystemIOList(1), (QStringList{"X5", "X1", "X2", "", "", "", "X3", "X4"}));
@@ -144,13 +146,58 @@ TEST_F(IOSettingTest, AffirmAsksAndWritesCancelRereadsRestoreWritesTheDefaultsAt
     ASSERT_EQ(pendingTips(), 1);
     EXPECT_EQ(newestTipText(), qobjectTr("Are you sure to set the %1 function to default?").arg("I/O"));
     ASSERT_TRUE(answerTip(true));
-    EXPECT_EQ(pendingTips(), 0) << "no second question";
+    ASSERT_EQ(pendingTips(), 1) << "no second question, only the result";
+    EXPECT_EQ(newestTipText(), qobjectTr("The I/O functions have been written."));
+    ASSERT_TRUE(answerTip(true));
     EXPECT_EQ(inputs->currentSelections(), kDefaultInputs);
     EXPECT_EQ(model_->getSystemIOList(1), kDefaultInputs);
     EXPECT_EQ(model_->getSystemIOList(2), kDefaultOutputs);
     for (const char* freed : {"X0", "X1", "X2", "X3", "X4", "X5"}) {
         EXPECT_EQ(model_->getIOFunction(freed), 0) << freed;
     }
+}
+
+TEST_F(IOSettingTest, AnAffirmSaysWhatTheControllerTookInBothLanguages) {
+    for (bool chinese : {false, true}) {
+        SCOPED_TRACE(chinese ? "Chinese" : "English");
+        ASSERT_TRUE(loadChinese(chinese));
+        IOSettingWidget* page = showPage();
+        ASSERT_NE(page, nullptr);
+        IOSettingView* inputs = page->inputView();
+        openList(combo(inputs, 1));
+        combo(inputs, 1)->setCurrentText("X5");
+        click(buttonText(page, "affirm change"));
+        ASSERT_TRUE(answerTip(true));
+        // The stand-in took every function.
+        ASSERT_EQ(pendingTips(), 1);
+        EXPECT_EQ(newestTipText(), qobjectTr("The I/O functions have been written."));
+        EXPECT_EQ(newestTipText().contains(QStringLiteral("已写入")), chinese);
+        EXPECT_EQ(model_->getIOFunction("X5"), 1) << "the project's file took it";
+        ASSERT_TRUE(answerTip(true));
+
+        // What the outcome says when the file or the controller did not take it.
+        ProgramDataModel::IOSettingOutcome noImage;
+        noImage.notSent = QStringList{"X5", "Y10"};
+        noImage.sendCode = 50002;
+        EXPECT_EQ(IOSettingWidget::resultText(noImage),
+                  qobjectTr("The controller did not take the functions of %1: it holds no variable image of "
+                            "them. Download the project first.")
+                      .arg("X5, Y10"));
+        ProgramDataModel::IOSettingOutcome linkDown;
+        linkDown.notSent = QStringList{"X5"};
+        linkDown.sendCode = 50106;
+        EXPECT_EQ(
+            IOSettingWidget::resultText(linkDown),
+            qobjectTr("The controller did not take the functions of %1: the link to it failed (code %2).")
+                .arg("X5")
+                .arg(50106));
+        ProgramDataModel::IOSettingOutcome unknown;
+        unknown.notSaved = QStringList{"X99"};
+        EXPECT_EQ(IOSettingWidget::resultText(unknown),
+                  qobjectTr("The project does not hold these signals: %1.").arg("X99"));
+        page->hide();
+    }
+    ASSERT_TRUE(loadChinese(false));
 }
 
 TEST_F(IOSettingTest, AStoredNameOutsideTheOfferedOnesIsShownAndKept) {
