@@ -7,6 +7,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextEdit>
+#include <QTranslator>
 
 #include "app/core/globalconfig.h"
 #include "app/main/controller.h"
@@ -239,7 +240,15 @@ TEST_F(ConnectionPageTest, TheScreenLabelsTakeTheirColonFromTheTranslation) {
                           {true, "熄屏时间：(分钟):", "屏幕亮度：(%):"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.chinese ? "Chinese" : "English");
-        ASSERT_TRUE(usePendantLanguage(c.chinese));
+        // The language's own file only; the rest of the program's language set-up is not needed.
+        QTranslator english;
+        if (c.chinese) {
+            ASSERT_TRUE(loadChinese(true));
+        } else {
+            ASSERT_TRUE(loadChinese(false));
+            ASSERT_TRUE(english.load(QStringLiteral(TOLVANE_PROGRAM_DIR "/Tolvane_en_tr.qm")));
+            QCoreApplication::installTranslator(&english);
+        }
         PowerWidget power(window());
         QStringList captions;
         for (QLabel* label : power.findChildren<QLabel*>()) {
@@ -247,6 +256,7 @@ TEST_F(ConnectionPageTest, TheScreenLabelsTakeTheirColonFromTheTranslation) {
         }
         EXPECT_TRUE(captions.contains(QString::fromUtf8(c.time))) << captions.join('|').toStdString();
         EXPECT_TRUE(captions.contains(QString::fromUtf8(c.luminance))) << captions.join('|').toStdString();
+        QCoreApplication::removeTranslator(&english);
     }
     ASSERT_TRUE(loadChinese(false));
 }
