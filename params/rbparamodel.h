@@ -101,11 +101,14 @@ public:
     // ---- Program run control and run pointers ----
     // 0 starts the program, 1 moves the run thread's pointer to its main routine (after a
     // question; the editor group, when given, follows), 2 stops it; other values do nothing.
-    void programRunControl(int operation, CodeEditerGroup* editor);
+    // 0 start, 1 run pointer back to the main routine, 2 stop. The result is the write's or the
+    // compile's; 50001 too when an operator question was put up instead; 50002 for another kind
+    // or a reset while messages are pending.
+    int programRunControl(int operation, CodeEditerGroup* editor);
     // "1" starts, unless the code or the variables are out of sync (then it offers the download);
     // anything else stops.
-    void startStop(QString value);
-    void runPointerToMain(CodeEditerGroup* editor);
+    int startStop(QString value);
+    int runPointerToMain(CodeEditerGroup* editor);
     // The download handshake word plcRunStop: bit 0 the pendant's request, bit 1 the controller's
     // answer, bit 2 the run pointers written. The writes change their bit only; a failed read
     // writes nothing and returns its code.

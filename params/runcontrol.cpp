@@ -35,23 +35,21 @@ void RbParaModel::setRunControlPeers(std::unique_ptr<RunControlPeers> peers) {
     runPeers_ = std::move(peers);
 }
 
-void RbParaModel::programRunControl(int operation, CodeEditerGroup* editor) {
+int RbParaModel::programRunControl(int operation, CodeEditerGroup* editor) {
     switch (operation) {
         case 0:
-            startStop(QStringLiteral("1"));
-            break;
+            return startStop(QStringLiteral("1"));
         case 1:
-            runPointerToMain(editor);
-            break;
+            return runPointerToMain(editor);
         case 2:
-            startStop(QStringLiteral("0"));
-            break;
+            return startStop(QStringLiteral("0"));
         default:
-            break;
+            return ResultCode::Failed;
     }
 }
 
-void RbParaModel::startStop(QString value) {
+int RbParaModel::startStop(QString value) {
+    int result = ResultCode::Success;
     bool isNumber = false;
     if (value.toInt(&isNumber, 10) == 1 && isNumber) {
         RunControlPeers& peers = runPeers();
@@ -83,17 +81,19 @@ void RbParaModel::startStop(QString value) {
             int flags = 7;
             const bool compiled = peers.compileCode(flags);
             LOG_DEBUG("[RbParaModel::startStop] compile Code, ret={}.", compiled);
+            result = compiled ? ResultCode::Success : ResultCode::Failed;
         }
     } else {
-        setOneValue(uint16Request("startStop", QStringLiteral("0")));
+        result = setOneValue(uint16Request("startStop", QStringLiteral("0")));
     }
     LOG_DEBUG("[RbParaModel::startStop] value = {}", value);
+    return result;
 }
 
-void RbParaModel::runPointerToMain(CodeEditerGroup* editor) {
+int RbParaModel::runPointerToMain(CodeEditerGroup* editor) {
     RunControlPeers& peers = runPeers();
     if (peers.dialogCount() != 0) {
-        return;
+        return ResultCode::Failed;
     }
     // Taken now: the editor may be gone by the time the operator answers.
     std::function<void()> follow = editor != nullptr ? peers.editorRunPointerUpdate(editor) : nullptr;
@@ -107,6 +107,7 @@ void RbParaModel::runPointerToMain(CodeEditerGroup* editor) {
             }
         },
         tr("cancel"), tr("affirm"));
+    return ResultCode::Success;
 }
 
 bool RbParaModel::readPLCRunStopBit1() {

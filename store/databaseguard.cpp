@@ -61,6 +61,23 @@ const std::vector<TableInfo>& seedTables() {
 const char* const kCompanions[] = {"-journal", "-wal", "-shm"};
 
 constexpr int kAsideNumbers = 99;
+
+// Why the table differs from the seed's; empty when it has the seed's columns.
+std::string tableDamage(SQLite::Database& db, const TableInfo& table) {
+    SQLite::Statement info(db, std::string("PRAGMA table_info(\"") + table.name + "\")");
+    std::vector<ColumnInfo> found;
+    while (info.executeStep()) {
+        found.push_back({info.getColumn(1).getString(), info.getColumn(2).getString(),
+                         info.getColumn(3).getInt(), info.getColumn(5).getInt()});
+    }
+    if (found.empty()) {
+        return std::string("the table ") + table.name + " is missing";
+    }
+    if (!(found == table.columns)) {
+        return std::string("the table ") + table.name + " has other columns than the seed's";
+    }
+    return {};
+}
 constexpr std::size_t kReasonLimit = 300;
 
 constexpr QFileDevice::Permissions kSharedReadWrite = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
@@ -80,6 +97,24 @@ bool asideTaken(const QString& candidate) {
 
 DatabaseGuard::DatabaseGuard(QObject* parent) : QObject(parent) {}
 
+std::string DatabaseGuard::findTableDamage(const std::string& path, const char* table) {
+    try {
+        SQLite::Database db(path, SQLite::OPEN_READONLY);
+        const std::string verdict = db.execAndGet("PRAGMA quick_check").getString();
+        if (verdict != "ok") {
+            return "the quick check fails: " + verdict.substr(0, kReasonLimit);
+        }
+        for (const TableInfo& seed : seedTables()) {
+            if (std::string(seed.name) == table) {
+                return tableDamage(db, seed);
+            }
+        }
+        return std::string("the seed database has no table ") + table;
+    } catch (const std::exception& exception) {
+        return DBManager::describe(exception);
+    }
+}
+
 std::string DatabaseGuard::findDamage(const std::string& path, bool* busy) {
     if (busy != nullptr) {
         *busy = false;
@@ -92,17 +127,9 @@ std::string DatabaseGuard::findDamage(const std::string& path, bool* busy) {
             return "the quick check fails: " + verdict.substr(0, kReasonLimit);
         }
         for (const TableInfo& table : seedTables()) {
-            SQLite::Statement info(db, std::string("PRAGMA table_info(\"") + table.name + "\")");
-            std::vector<ColumnInfo> found;
-            while (info.executeStep()) {
-                found.push_back({info.getColumn(1).getString(), info.getColumn(2).getString(),
-                                 info.getColumn(3).getInt(), info.getColumn(5).getInt()});
-            }
-            if (found.empty()) {
-                return std::string("the table ") + table.name + " is missing";
-            }
-            if (!(found == table.columns)) {
-                return std::string("the table ") + table.name + " has other columns than the seed's";
+            const std::string damage = tableDamage(db, table);
+            if (!damage.empty()) {
+                return damage;
             }
         }
     } catch (const SQLite::Exception& exception) {

@@ -28,6 +28,9 @@ public:
     // Why the database at path cannot serve; empty when it can. busy, when given, tells whether
     // the reason is another connection's lock rather than damage.
     static std::string findDamage(const std::string& path, bool* busy = nullptr);
+    // Why the file at path, opened read-only, holds no sound table of that name with the seed
+    // database's columns; empty when it does.
+    static std::string findTableDamage(const std::string& path, const char* table);
 
     // The start-up check of the database at path; seedPath is the seed database (a resource path
     // serves). Returns ResultCode::Success when a sound database stands at path afterwards.

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <iostream>
 
+#include <SQLiteCpp/Backup.h>
+
 DBManager* DBManager::getInstance() {
     // Lives to the end of the process: the update thread may still record while statics die.
     static DBManager* const instance = new DBManager();
@@ -21,6 +23,20 @@ std::string DBManager::describe(const std::exception& exception) {
 void DBManager::report(const std::string& text, std::string& error) {
     std::cout << text << std::endl;
     error = text;
+}
+
+int DBManager::copyDatabase(const std::string& source, const std::string& target, std::string& error) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    try {
+        SQLite::Database from(source, SQLite::OPEN_READONLY);
+        SQLite::Database to(target, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        SQLite::Backup backup(to, from);
+        backup.executeStep();
+        return ResultCode::Success;
+    } catch (const std::exception& exception) {
+        report("[DBManager] copy fail, ErrorMsg: " + describe(exception), error);
+        return ResultCode::DbOperationFailed;
+    }
 }
 
 int DBManager::replaceFile(const std::string& source, const std::string& target, std::string& error) {

@@ -81,6 +81,14 @@ public:
         return guarded(kRemovePrefix, error, [&] { storage.deleteBetween(column, low, high); });
     }
 
+    // The rows whose column lies from low to high (both included) and whose other column is value.
+    template <class S, class R>
+    int remove(S storage, R, std::int32_t R::*column, std::int32_t low, std::int32_t high,
+               std::int32_t R::*other, std::int32_t value, std::string& error) {
+        return guarded(kRemovePrefix, error,
+                       [&] { storage.deleteBetweenWhere(column, low, high, other, value); });
+    }
+
     // Removes the oldest rows until at most keep are left, in one statement.
     template <class S, class R>
     int remove_oldest_beyond(S storage, R, std::int64_t keep, std::string& error) {
@@ -101,6 +109,9 @@ public:
     // Puts the file at source in place of the database file at target in one rename, while no
     // operation has the database open. Both must lie in one folder (one file system).
     int replaceFile(const std::string& source, const std::string& target, std::string& error);
+    // Writes a whole copy of the database at source into a new database file at target (SQLite's
+    // backup), while no other operation has the database open.
+    int copyDatabase(const std::string& source, const std::string& target, std::string& error);
 
     // The text a failed operation reports: SQLite's message for the connection, ": " and
     // SQLite's text for the result code; other exceptions give their own text.

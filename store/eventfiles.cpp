@@ -1,5 +1,6 @@
 // The event log's files on a USB disk: an export that holds the event records only, and the
-// import of such a file (or of a whole database, through importDatabase's checks).
+// import of such a file (or of a whole database, through importDatabase's checks), both bounded in
+// size and allowed only with the import right.
 
 #include <QDir>
 #include <QFile>
@@ -11,6 +12,7 @@
 #include "app/core/log.h"
 #include "app/core/sqlpath.h"
 #include "robotlink/resultcode.h"
+#include "store/databaseguard.h"
 #include "store/dbmanager.h"
 #include "store/eventlogmodel.h"
 #include "store/storages.h"
@@ -91,12 +93,18 @@ int EventLogModel::exportEventDatabase(const QString& folder, bool overwrite, st
 int EventLogModel::importEventFile(const QString& path, std::string* why) {
     std::string error;
     const std::string source = path.toStdString();
-    if (!QFileInfo(path).isFile()) {
+    const QFileInfo info(path);
+    if (!currentUserMayImport()) {
+        error = "the current user may not import the event log";
+    } else if (!info.isFile()) {
         error = "no such file";
+    } else if (info.size() > kMaxImportBytes) {
+        error = "the file is larger than " + std::to_string(kMaxImportBytes / (1024 * 1024)) + " MiB";
     } else if (holdsTable(source, "users", error)) {
         return importDatabase(path, why);
-    } else if (error.empty() && !holdsTable(source, "sysinfoevent", error) && error.empty()) {
-        error = "the file holds no event records";
+    } else if (error.empty()) {
+        // Records of another table shape would be read as junk: the columns must be the seed's.
+        error = DatabaseGuard::findTableDamage(source, "sysinfoevent");
     }
     int result = error.empty() ? ResultCode::Success : ResultCode::Failed;
     std::vector<User_sysinfoevent> records;
@@ -108,8 +116,7 @@ int EventLogModel::importEventFile(const QString& path, std::string* why) {
         if (records.size() > static_cast<std::size_t>(kMaxRecords)) {
             records.erase(records.begin(), records.end() - kMaxRecords);
         }
-        std::lock_guard<std::mutex> lock(recordMutex_);
-        result = DBManager::getInstance()->replace_all(makeEventStorage(), records, error);
+        result = replaceEvents(records, error);
     }
     if (result != ResultCode::Success) {
         LOG_ERROR("[EventLogModel::importEventFile] {} not imported, ErrorCode={}, ErrorMsg:{}", path, result, error);
@@ -121,4 +128,37 @@ int EventLogModel::importEventFile(const QString& path, std::string* why) {
     LOG_INFO("[EventLogModel::importEventFile] {} event records taken from {}", records.size(), path);
     importLog(QFileInfo(QString::fromStdString(SQLPath::getInstance()->getSQLPath())).fileName());
     return ResultCode::Success;
+}
+
+int EventLogModel::replaceEvents(const std::vector<User_sysinfoevent>& records, std::string& error) {
+    const QString target = QString::fromStdString(SQLPath::getInstance()->getSQLPath());
+    if (target.isEmpty()) {
+        error = "no database path";
+        return ResultCode::DbOperationFailed;
+    }
+    const QFileInfo targetInfo(target);
+    const QString temporary = targetInfo.absolutePath() + "/." + targetInfo.fileName() + ".import";
+    DBManager* const db = DBManager::getInstance();
+    // No record is stored between the copy and the rename, so none is lost by the replace.
+    std::lock_guard<std::mutex> lock(recordMutex_);
+    QFile::remove(temporary);
+    int result = db->copyDatabase(target.toStdString(), temporary.toStdString(), error);
+    if (result == ResultCode::Success) {
+        result = db->replace_all(makeEventStorage(temporary.toStdString()), records, error);
+    }
+    if (result == ResultCode::Success) {
+        const std::string damage = DatabaseGuard::findDamage(temporary.toStdString());
+        if (!damage.empty()) {
+            error = "the new database fails its check: " + damage;
+            result = ResultCode::DbOperationFailed;
+        }
+    }
+    if (result == ResultCode::Success) {
+        result = db->replaceFile(temporary.toStdString(), target.toStdString(), error);
+    }
+    if (result != ResultCode::Success) {
+        QFile::remove(temporary);
+        QFile::remove(temporary + "-journal");
+    }
+    return result;
 }

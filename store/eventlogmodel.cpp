@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 
 #include "app/core/globalconfig.h"
 #include "app/core/log.h"
@@ -205,9 +206,17 @@ int EventLogModel::storeRecord(User_sysinfoevent& record) {
     return result;
 }
 
+bool EventLogModel::inModule(const User_sysinfoevent& record, int module) {
+    if (module == -1 || record.process_code / kModuleSpan == module) {
+        return true;
+    }
+    // The pendant's own error records (a failed login, a lost link) are errors too.
+    return module == kErrorModule && record.event_type == LOGLEVEL_ERROR &&
+           record.process_code / kModuleSpan == kOperationModule;
+}
+
 void EventLogModel::announce(const User_sysinfoevent& record) {
-    const int filter = curModule_;
-    if (pageShown() && (filter == -1 || filter == record.process_code / kModuleSpan)) {
+    if (pageShown() && inModule(record, curModule_)) {
         emit addLogItem(record);
     }
 }
@@ -298,8 +307,16 @@ int EventLogModel::getLogModule(std::string module, std::vector<User_sysinfoeven
     const auto entry = moduleCodes_.emplace(QString::fromStdString(module), 0).first;
     curModule_ = entry->second;
     const int code = entry->second;
-    if (code == -1) {
+    if (code == -1 || code == kErrorModule) {
+        // The error module also holds error records of the other modules: one read, filtered here,
+        // keeps the table's order.
         result = db->get_all(makeEventStorage(), User_sysinfoevent(), rows, error);
+        if (result == ResultCode::Success && code == kErrorModule) {
+            rows.erase(
+                std::remove_if(rows.begin(), rows.end(),
+                               [](const User_sysinfoevent& row) { return !inModule(row, kErrorModule); }),
+                rows.end());
+        }
     } else {
         result = db->get(makeEventStorage(), User_sysinfoevent(), &User_sysinfoevent::process_code,
                          code * kModuleSpan, code * kModuleSpan + kModuleSpan - 1, rows, error);
@@ -357,14 +374,22 @@ int EventLogModel::deleteEventLog(std::string module) {
         const int result = deleteLogAll();
         if (result == ResultCode::Success) {
             curModule_ = code;
+            recordClear(entry->first);
         }
         return result;
     }
     const int low = code * kModuleSpan;
     const int high = low + kModuleSpan - 1;
     std::string error;
-    const int result = DBManager::getInstance()->remove(makeEventStorage(), User_sysinfoevent(),
-                                                        &User_sysinfoevent::process_code, low, high, error);
+    int result = DBManager::getInstance()->remove(makeEventStorage(), User_sysinfoevent(),
+                                                  &User_sysinfoevent::process_code, low, high, error);
+    if (result == ResultCode::Success && code == kErrorModule) {
+        // What the error module shows goes with it.
+        result = DBManager::getInstance()->remove(
+            makeEventStorage(), User_sysinfoevent(), &User_sysinfoevent::process_code,
+            kOperationModule * kModuleSpan, kOperationModule * kModuleSpan + kModuleSpan - 1,
+            &User_sysinfoevent::event_type, static_cast<std::int32_t>(LOGLEVEL_ERROR), error);
+    }
     if (result != ResultCode::Success) {
         LOG_ERROR(
             "[EventLogModel::deleteEventLog] Remove {} EventLog From SQL Fail, ErrorCode={}, ErrorMsg:{}",
@@ -374,7 +399,15 @@ int EventLogModel::deleteEventLog(std::string module) {
     curModule_ = code;
     LOG_DEBUG("[EventLogModel::deleteEventLog] delete {} EventLog;minValue = {}, maxValue = {}", module, low,
               high);
+    recordClear(entry->first);
     return ResultCode::Success;
+}
+
+void EventLogModel::recordClear(const QString& module) {
+    // Who cleared the log stays in it: the one record after the clear.
+    const QString user = GlobalConfig::getInstance()->getValue({"cur_user", "name"}, QString()).toString();
+    addOperationLog(LOGLEVEL_WARN, kClearEventCode, tr("Event log cleared"),
+                    tr("User %1 cleared the event log (%2).").arg(user, module), QString());
 }
 
 void EventLogModel::importLog(QString logName) {
@@ -425,6 +458,15 @@ int EventLogModel::replaceDatabase(const QString& sourcePath, std::string& error
     }
     if (factory.empty()) {
         error = "the present database has no factory user";
+        return ResultCode::Failed;
+    }
+    const QFileInfo sourceInfo(sourcePath);
+    if (!sourceInfo.isFile()) {
+        error = "no such file";
+        return ResultCode::Failed;
+    }
+    if (sourceInfo.size() > kMaxImportBytes) {
+        error = "the file is larger than " + std::to_string(kMaxImportBytes / (1024 * 1024)) + " MiB";
         return ResultCode::Failed;
     }
     const QFileInfo targetInfo(target);

@@ -28,8 +28,15 @@ class EventLogModel : public QObject, public Singleton<EventLogModel> {
 public:
     static constexpr int kMaxRecords = 3000;
     static constexpr int kModuleSpan = 100000;
+    static constexpr int kErrorModule = 0;
+    static constexpr int kOperationModule = 1;
+    // The operation entry that a clear of the log leaves, naming who cleared it.
+    static constexpr int kClearEventCode = 100011;
     static constexpr std::size_t kInfoLimit = 800;    // bytes of a message in the export
     static constexpr std::size_t kBlockLimit = 1022;  // bytes of one record's export block
+    // The largest file an import takes: the seed database with a full table of long records is
+    // far below it, and reading it whole stays within a few times its size in memory.
+    static constexpr qint64 kMaxImportBytes = 32LL * 1024 * 1024;
 
     void initModuleNames();
     QStringList moduleNames() const;
@@ -58,9 +65,12 @@ public:
     // digests), as a database file named like ours ("User.sqlite") into folder. TargetExists
     // when such a file is there and overwrite is false; the file appears whole or not at all.
     int exportEventDatabase(const QString& folder, bool overwrite, std::string* why = nullptr);
-    // Takes the event records of a file that exportEventDatabase wrote in place of ours, in one
-    // transaction; a file that holds users as well is a whole database and goes through
-    // importDatabase. On success the page is told through changeImportLog.
+    // Takes the event records of a file that exportEventDatabase wrote in place of ours: its event
+    // table must have the seed's columns, the file at most kMaxImportBytes, and the current user
+    // the import right. The records go into a copy of the database, which is checked and then
+    // renamed over it. A file that holds users as well is a whole database and goes through
+    // importDatabase. On success the page is told through changeImportLog. Safe to run off the
+    // GUI thread.
     int importEventFile(const QString& path, std::string* why = nullptr);
     // The name of the database file beside the program ("User.sqlite").
     static QString databaseFileName();
@@ -75,6 +85,9 @@ public:
     void setPageShownCheck(std::function<bool()> check);
 
     int curModule() const { return curModule_; }
+    // Whether a record belongs to a module code: -1 all; the error module holds the alarm and
+    // result codes and the operation entries of the error level.
+    static bool inModule(const User_sysinfoevent& record, int module);
 
     // The time text of an event record for a moment: "yyyy-MM-dd hh:mm:ss.z".
     static std::string eventTime(const QDateTime& moment);
@@ -109,11 +122,14 @@ private:
     // Moves the record's time forward by whole milliseconds while another record holds it.
     int claimTime(User_sysinfoevent& record, std::string& error);
     void loadFailure(int result, const std::string& error);
+    void recordClear(const QString& module);
     bool pageShown() const;
 
     bool currentUserMayImport() const;
     // The steps of importDatabase; error says why when the result is not success.
     int replaceDatabase(const QString& sourcePath, std::string& error);
+    // Puts the records in place of the event table through a checked copy of the database.
+    int replaceEvents(const std::vector<User_sysinfoevent>& records, std::string& error);
 
     std::map<QString, int> moduleCodes_;
     QStringList moduleNames_;

@@ -119,6 +119,19 @@ public:
         run(statement);
     }
 
+    // The rows whose column lies from low to high and whose other column equals value.
+    template <class T, class U>
+    void deleteBetweenWhere(T Record::*column, T low, T high, U Record::*other, U value) const {
+        SQLite::Database db = open();
+        const std::string name = quoted(columnName(column));
+        SQLite::Statement statement(db, "DELETE FROM " + quoted(table_) + " WHERE " + name + " >= ? AND " +
+                                            name + " <= ? AND " + quoted(columnName(other)) + " = ?");
+        statement.bind(1, low);
+        statement.bind(2, high);
+        statement.bind(3, value);
+        run(statement);
+    }
+
     // Every row replaced by the given ones, in their order, in one transaction: on a failure the
     // table keeps the rows it had.
     void replaceAllRows(const std::vector<Record>& rows) const {

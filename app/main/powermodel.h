@@ -4,7 +4,7 @@
 #include <QString>
 
 // Screen and power requests. This is the virtual pendant: every hardware operation is refused
-// with a warning line and reported as handled.
+// with a warning line and answers 50002, so the page can say it was not performed.
 class PowerModel : public QObject {
     Q_OBJECT
 public:

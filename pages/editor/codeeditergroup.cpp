@@ -255,7 +255,8 @@ int CodeEditerGroup::pageRows() const {
 void CodeEditerGroup::compile() {
     LOG_INFO("[CodeEditerGroup::compile].......................................start");
     if (ProgramDataModel::getInstance()->compileCode(ProgramDataModel::CompileShowErrors |
-                                                     ProgramDataModel::CompileAsync)) {
+                                                     ProgramDataModel::CompileAsync |
+                                                     ProgramDataModel::CompileShowSuccess)) {
         LOG_INFO(
             "[CodeEditerGroup::compile] Compile all files done, no errors, download project to controller");
     } else {

@@ -1060,13 +1060,29 @@ QString RobotRaskListWidget::chooseFolder() {
         QDir::homePath(), QFileDialog::ShowDirsOnly);
 }
 
+namespace {
+int lastExport = 0;
+QString lastExportPath;
+}  // namespace
+
+int RobotRaskListWidget::lastExportResult() {
+    return lastExport;
+}
+
+QString RobotRaskListWidget::lastExportFolder() {
+    return lastExportPath;
+}
+
 int RobotRaskListWidget::exportFunc() {
+    lastExport = 0;
     const QString path = chooseFolder();
+    lastExportPath = path;
     LOG_DEBUG("[RobotRaskListWidget::exportFunc] path = {}", path);
     if (path.isEmpty()) {
         return 0;
     }
     const int ret = store()->copyDirectoryProJect(path, QString(), QString());
+    lastExport = ret;
     if (ret != 0 && ret != ResultCode::Success) {
         // A backup that is not there must not look like one that is.
         LOG_ERROR("[RobotRaskListWidget::exportFunc] export failed; ret = {}", ret);

@@ -44,6 +44,10 @@ public:
     // Copies the current project into a chosen folder. Always 0: the store asks before it
     // overwrites, and a failed copy is reported to the operator here.
     static int exportFunc();
+    // What the last exportFunc came to (0 when no folder was chosen or the overwrite was
+    // declined) and the folder it chose.
+    static int lastExportResult();
+    static QString lastExportFolder();
     // Copies a chosen project folder into the store and makes it current; true when it did.
     static bool importFunc();
     // A row of the project table: change time, name, size ("%1.%2Kb").

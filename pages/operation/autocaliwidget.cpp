@@ -132,19 +132,7 @@ QWidget* AutoCaliWidget::createResultPage() {
         fixed->setDynamicEnabled(false, QString());
     }
     grid->addWidget(errorGrid_, 1, 0);
-    resultButtons_ = new ButtonGroup_V(page);
-    resultButtons_->getLayout()->setSpacing(40);
-    resultButtons_->setRepetition(true);
-    resultButtons_->addButton(QStringLiteral("ForwardButton"),
-                              QStringLiteral(":/image/svg/demarcate/accomplish.svg"), qtr("use"));
-    resultButtons_->addButton(QStringLiteral("ForwardButton"),
-                              QStringLiteral(":/image/svg/demarcate/calculate.svg"),
-                              qtr(QT_TRANSLATE_NOOP("QObject", "calculate")));
-    BaseButton* toZero = resultButtons_->addButton(
-        QStringLiteral("LoseButton"), QStringLiteral(":/image/svg/demarcate/demarcateTozero.svg"),
-        qtr(QT_TRANSLATE_NOOP("QObject", "toZero")));
-    resultButtons_->addStretch();
-    grid->addWidget(resultButtons_, 1, 1, 2, 1);
+    grid->addWidget(createResultButtons(page), 1, 1, 2, 1);
     auto* help = new AnnotationLabel(
         qtr(QT_TRANSLATE_NOOP(
             "QObject",
@@ -157,12 +145,28 @@ QWidget* AutoCaliWidget::createResultPage() {
         page, QStringLiteral("MyCommonLabelF16"));
     help->setWordWrap(true);
     grid->addWidget(help, 2, 0);
+    return page;
+}
+
+ButtonGroup_V* AutoCaliWidget::createResultButtons(QWidget* page) {
+    resultButtons_ = new ButtonGroup_V(page);
+    resultButtons_->getLayout()->setSpacing(40);
+    resultButtons_->setRepetition(true);
+    resultButtons_->addButton(QStringLiteral("ForwardButton"),
+                              QStringLiteral(":/image/svg/demarcate/accomplish.svg"), qtr("use"));
+    resultButtons_->addButton(QStringLiteral("ForwardButton"),
+                              QStringLiteral(":/image/svg/demarcate/calculate.svg"),
+                              qtr(QT_TRANSLATE_NOOP("QObject", "calculate")));
+    BaseButton* toZero = resultButtons_->addButton(
+        QStringLiteral("LoseButton"), QStringLiteral(":/image/svg/demarcate/demarcateTozero.svg"),
+        qtr(QT_TRANSLATE_NOOP("QObject", "toZero")));
+    resultButtons_->addStretch();
     connect(resultButtons_, &ButtonGroup::buttonGroup, this, &AutoCaliWidget::resultButtonGroupClick);
     // "toZero" is held: released also when it is hidden or disabled while held.
     new HeldButtonRequest(
         toZero, [this] { resultButtonGroupPress(ToZeroButton); },
         [this] { resultButtonGroupRelease(ToZeroButton); });
-    return page;
+    return resultButtons_;
 }
 
 bool AutoCaliWidget::isOperable() {
@@ -316,7 +320,7 @@ void AutoCaliWidget::changeCurWidget(int index, bool clear) {
 
 void AutoCaliWidget::resultButtonGroupClick(int index) {
     if (index == UseButton) {
-        writeCalibrationValues({{"seltApp", 1}});
+        showApplyResult(qtr("pointAuto calibration"), writeCalibrationValues({{"seltApp", 1}}));
     } else if (index == CalculateButton) {
         errorGrid_->valueDynamicChange();
         writeCalibrationValues({{"selfCaliEnable", 1}});

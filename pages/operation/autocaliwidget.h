@@ -63,6 +63,8 @@ protected:
 private:
     QWidget* createParaPage();
     QWidget* createResultPage();
+    // The column of "use", "calculate" and the held "toZero" on the result page.
+    ButtonGroup_V* createResultButtons(QWidget* page);
     void setOpenModify();
     void clearOpenModify();
 

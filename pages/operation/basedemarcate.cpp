@@ -11,6 +11,7 @@
 #include "app/core/log.h"
 #include "pages/operation/basecalibrationinterface.h"
 #include "pages/operation/toolusertableview.h"
+#include "robotlink/resultcode.h"
 #include "robotlink/robot.h"
 #include "robotlink/robotlinkholder.h"
 #include "robotlink/value.h"
@@ -40,10 +41,10 @@ BaseButton* barButton(const char* selectedIcon, const char* selectedText, QWidge
 }
 }  // namespace
 
-void writeCalibrationValues(const std::map<std::string, std::uint16_t>& values) {
+int writeCalibrationValues(const std::map<std::string, std::uint16_t>& values) {
     MurakRobot::Robot* robot = MurakRobot::RobotLinkHolder::getInstance().getRobot();
     if (robot == nullptr) {
-        return;
+        return ResultCode::LinkNotConnected;
     }
     std::map<std::string, MurakRobot::Value> batch;
     for (const auto& value : values) {
@@ -51,9 +52,25 @@ void writeCalibrationValues(const std::map<std::string, std::uint16_t>& values) 
             batch.emplace(value.first, MurakRobot::Value(value.second));
         }
     }
-    if (!batch.empty()) {
-        robot->setValues(batch);
+    return batch.empty() ? ResultCode::Success : robot->setValues(batch);
+}
+
+void showApplyResult(const QString& what, int result) {
+    const QString title = qtr(QT_TRANSLATE_NOOP("QObject", "use"));
+    if (result == ResultCode::Success) {
+        TipWindow::getInstance()->addDialogItem(
+            TipWindow::Information, title,
+            qtr(QT_TRANSLATE_NOOP("QObject", "%1 has been sent to the controller for use.")).arg(what), {},
+            QString(), qtr("affirm"));
+        return;
     }
+    TipWindow::getInstance()->addDialogItem(
+        TipWindow::Error, title,
+        qtr(QT_TRANSLATE_NOOP("QObject",
+                              "%1 was not applied: the controller link refused the request (code %2)."))
+            .arg(what)
+            .arg(result),
+        {}, QString(), qtr("affirm"));
 }
 
 BaseDemarcate::BaseDemarcate(std::int32_t firstID, std::int32_t secondID, QWidget* parent)
@@ -306,7 +323,10 @@ void BaseDemarcate::followPointView(BaseCalibrationInterface* view, bool nextBac
 
 void BaseDemarcate::updateEnabled() {
     BaseSecond::updateEnabled();
-    if (MurakRobot::RobotLinkHolder::getInstance().getTcpState() != kLinkRunning) {
+    if (MurakRobot::RobotLinkHolder::getInstance().getTcpState() == kLinkRunning) {
+        stoppedExitWritten_ = false;
+    } else if (!stoppedExitWritten_) {
+        stoppedExitWritten_ = true;
         changeCurWidget(0, true);
     }
 }

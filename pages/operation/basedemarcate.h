@@ -105,8 +105,16 @@ private:
     QString exitRegister_;
     std::int32_t curStep_ = 0;
     QWidget* bottomBar_ = nullptr;
+    // Set once the exit was written because the controller does not run; the next time it runs
+    // clears it, so a page that checks the state on a tick writes the exit once, not on every tick.
+    bool stoppedExitWritten_ = false;
 };
 
-// Writes the names with their values as uint16 in one batch through the pendant's robot link. The
-// result is not looked at: the controller's state is read back instead. Empty names are left out.
-void writeCalibrationValues(const std::map<std::string, std::uint16_t>& values);
+// Writes the names with their values as uint16 in one batch through the pendant's robot link and
+// answers the link's result (a refusal when there is no robot). Most callers read the controller's
+// state back instead of looking at it. Empty names are left out.
+int writeCalibrationValues(const std::map<std::string, std::uint16_t>& values);
+
+// Tells the operator what came of applying a calibrated frame: what is the translated name of the
+// frame with its number ("tool 3"), result the link's answer to the request.
+void showApplyResult(const QString& what, int result);

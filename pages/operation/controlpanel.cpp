@@ -247,8 +247,7 @@ QWidget* ControlPanel::createLogoutPage() {
 
 int ControlPanel::operationClick(int index) {
     LOG_DEBUG("[ControlPanel::operationClick] index = {}", index);
-    RbParaModel::getInstance()->programRunControl(index, nullptr);
-    return ResultCode::Success;
+    return RbParaModel::getInstance()->programRunControl(index, nullptr);
 }
 
 void ControlPanel::updateOperationButtons(bool running) {

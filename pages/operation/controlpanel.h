@@ -26,7 +26,7 @@ public:
     explicit ControlPanel(QWidget* parent = nullptr);
     ~ControlPanel() override;
 
-    // 0 start, 1 run pointer to the main routine, 2 stop.
+    // 0 start, 1 run pointer to the main routine, 2 stop; answers the parameter model's result.
     int operationClick(int index);
     void updateOperationButtons(bool running);
     void updateRunModeEnabled();

@@ -6,7 +6,10 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QStackedWidget>
+#include <QThread>
 #include <QVBoxLayout>
+#include <memory>
+#include <utility>
 
 #include "app/core/log.h"
 #include "app/main/controller.h"
@@ -21,6 +24,7 @@
 #include "widgets/inputs/dynamiccombobox.h"
 #include "widgets/labels/closelabel.h"
 #include "widgets/logscrollareawidget.h"
+#include "widgets/progressbar.h"
 #include "widgets/tipwindow.h"
 
 namespace {
@@ -64,6 +68,9 @@ EventLogWidget::EventLogWidget(QStackedWidget* parent)
     moduleBox_->setFixedSize(120, 36);
     toolLayout->addWidget(moduleBox_);
     toolLayout->addStretch();
+    busy_ = new ProgressBar(120, 36, toolBar);
+    busy_->hide();
+    toolLayout->addWidget(busy_);
     tools_ = new ButtonGroup_H(toolBar);
     tools_->getLayout()->setSpacing(20);
     tools_->setRepetition(true);
@@ -207,15 +214,44 @@ void EventLogWidget::importLog() {
                             QString(), tr("affirm"));
         return;
     }
-    // The events of an exported file, or a whole database through the store's checks; the
-    // database in use is only replaced once the new one passed them.
-    std::string why;
-    if (EventLogModel::getInstance()->importEventFile(path, &why) != ResultCode::Success) {
-        LOG_WARN("[EventLogWidget::importLog] {} not imported: {}", path, why);
-        tips->addDialogItem(TipWindow::Warning, tr("import"),
-                            tr("The file could not be imported; nothing has been changed."), {}, QString(),
-                            tr("affirm"));
+    if (importBusy_) {
+        return;
     }
+    // The events of an exported file, or a whole database through the store's checks; the
+    // database in use is only replaced once the new one passed them. A large file takes its
+    // time, so it is read off the GUI thread while the busy indicator runs.
+    auto outcome = std::make_shared<std::pair<int, std::string>>(ResultCode::Failed, std::string());
+    QThread* worker = QThread::create([path, outcome] {
+        outcome->first = EventLogModel::getInstance()->importEventFile(path, &outcome->second);
+    });
+    importBusy_ = true;
+    tools_->setEnabled(false);
+    busy_->show();
+    connect(worker, &QThread::finished, worker, &QObject::deleteLater);
+    connect(worker, &QThread::finished, this, [this, path, outcome] {
+        if (outcome->first != ResultCode::Success) {
+            LOG_WARN("[EventLogWidget::importLog] {} not imported: {}", path, outcome->second);
+        }
+        importFinished(outcome->first, QString::fromStdString(outcome->second));
+    });
+    worker->start();
+}
+
+void EventLogWidget::importFinished(int result, const QString& why) {
+    importBusy_ = false;
+    importResult_ = result;
+    busy_->hide();
+    tools_->setEnabled(true);
+    TipWindow* tips = TipWindow::getInstance();
+    if (result == ResultCode::Success) {
+        tips->addDialogItem(TipWindow::Information, tr("import"), tr("The event log has been imported."), {},
+                            QString(), tr("affirm"));
+        return;
+    }
+    tips->addDialogItem(TipWindow::Warning, tr("import"),
+                        tr("The file could not be imported; nothing has been changed.") +
+                            QStringLiteral("\n") + tr("Reason: %1").arg(why),
+                        {}, QString(), tr("affirm"));
 }
 
 void EventLogWidget::exportLog() {
@@ -234,14 +270,26 @@ void EventLogWidget::exportLog() {
         return;
     }
     EventLogModel* log = EventLogModel::getInstance();
-    exportResult_ = log->exportEventDatabase(folder, false);
+    exportWhy_.clear();
+    exportResult_ = log->exportEventDatabase(folder, false, &exportWhy_);
     if (exportResult_ == ResultCode::TargetExists) {
         tips->addDialogItem(
             TipWindow::Warning, tr("export"),
             tr("The USB flash drive has a file with the same name, which will be overwritten!"),
-            [this, folder] { exportResult_ = EventLogModel::getInstance()->exportEventDatabase(folder, true); },
+            [this, folder] {
+                exportResult_ = EventLogModel::getInstance()->exportEventDatabase(folder, true, &exportWhy_);
+            },
             tr("cancel"), tr("affirm"));
         tips->exec();
+    }
+    if (exportResult_ != ResultCode::Success && exportResult_ != ResultCode::TargetExists) {
+        // The database file was not written; the text file is not written either.
+        tips->addDialogItem(TipWindow::Error, tr("export"),
+                            tr("The event log could not be exported to %1.").arg(folder) +
+                                QStringLiteral("\n") +
+                                tr("Reason: %1").arg(QString::fromStdString(exportWhy_)),
+                            {}, QString(), tr("affirm"));
+        return;
     }
     if (exportResult_ == ResultCode::Success) {
         log->saveEventLog(folder);

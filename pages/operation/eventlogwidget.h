@@ -12,6 +12,7 @@ class ButtonGroup;
 class ButtonGroup_H;
 class DynamicComboBox;
 class LogScrollAreaWidget;
+class ProgressBar;
 class QStackedWidget;
 class QVBoxLayout;
 
@@ -53,6 +54,10 @@ public:
     QString currentModule() const { return module_; }
     const std::vector<User_sysinfoevent>& records() const { return records_; }
     int exportResult() const { return exportResult_; }
+    // True while an import runs off the GUI thread; the busy indicator shows and the tools rest.
+    bool importBusy() const { return importBusy_; }
+    ProgressBar* busyIndicator() const { return busy_; }
+    int importResult() const { return importResult_; }
 
 signals:
     void clicked(int index, User_sysinfoevent* pdata);
@@ -74,6 +79,7 @@ protected:
 
 private:
     void importLog();
+    void importFinished(int result, const QString& why);
     void exportLog();
     void deleteLog();
     void acknowledgeError();
@@ -88,5 +94,9 @@ private:
     QString module_;
     std::vector<User_sysinfoevent> records_;
     std::int32_t exportResult_ = 0;
+    std::int32_t importResult_ = 0;
+    std::string exportWhy_;
+    ProgressBar* busy_ = nullptr;
+    bool importBusy_ = false;
     User_sysinfoevent opened_;
 };

@@ -12,6 +12,7 @@
 #include "pages/operation/toolcalibrationinterface.h"
 #include "pages/operation/toolusertableview.h"
 #include "pages/operation/workscalibrationinterface.h"
+#include "robotlink/resultcode.h"
 #include "robotlink/robot.h"
 #include "robotlink/robotlinkholder.h"
 #include "robotlink/work.h"
@@ -120,7 +121,10 @@ void PartCaliWidget::useToolNumberFunc() {
     }
     LOG_DEBUG("[PartCaliWidget::useToolNumberFunc] useToolNumberFunc worksNumber = {}",
               worksBox_->currentText().toStdString());
+    const int frame = worksBox_->currentIndex() + 1;
+    int result = ResultCode::LinkNotConnected;
     if (MurakRobot::Robot* robot = MurakRobot::RobotLinkHolder::getInstance().getRobot()) {
-        robot->work()->setAppUserId(static_cast<std::uint16_t>(worksBox_->currentIndex() + 1));
+        result = robot->work()->setAppUserId(static_cast<std::uint16_t>(frame));
     }
+    showApplyResult(qtr(QStringLiteral("user%1").arg(frame).toLatin1().constData()), result);
 }

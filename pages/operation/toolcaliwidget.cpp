@@ -147,8 +147,9 @@ QWidget* ToolCaliWidget::buildResultPage() {
     column->addStretch();
     layout->addLayout(column);
     connect(useButton_, &QPushButton::clicked, this, [this] {
-        writeCalibrationValues(
-            {{"tcpAppToolNum", static_cast<std::uint16_t>(useToolBox_->currentIndex() + 1)}});
+        const int tool = useToolBox_->currentIndex() + 1;
+        showApplyResult(qtr(QStringLiteral("tool%1").arg(tool).toLatin1().constData()),
+                        writeCalibrationValues({{"tcpAppToolNum", static_cast<std::uint16_t>(tool)}}));
     });
     connect(againTeachButton_, &QPushButton::clicked, this, [this] { selectStepButton(2); });
     return page;

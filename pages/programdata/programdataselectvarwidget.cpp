@@ -16,6 +16,7 @@
 #include "params/rbparamodel.h"
 #include "params/robotpara.h"
 #include "program/model/programdatamodel.h"
+#include "robotlink/basehighinfo.h"
 #include "robotlink/resultcode.h"
 #include "robotlink/robot.h"
 #include "robotlink/robotlinkholder.h"
@@ -35,9 +36,13 @@ QString question(const char* action, const QString& name) {
     return qtr("Do you want to %1 the variable named: %2 ?").arg(qtr(action), name);
 }
 
-void showFailure(const QString& title, const char* action) {
-    TipWindow::getInstance()->addDialogItem(TipWindow::Error, title,
-                                            qtr("%1 variable fail!").arg(qtr(action)), nullptr, qtr("cancel"),
+// The failure of an action on a variable, with its cause on a line of its own when one is known.
+void showFailure(const QString& title, const char* action, const QString& cause = QString()) {
+    QString text = qtr("%1 variable fail!").arg(qtr(action));
+    if (!cause.isEmpty()) {
+        text += QLatin1Char('\n') + cause;
+    }
+    TipWindow::getInstance()->addDialogItem(TipWindow::Error, title, text, nullptr, qtr("cancel"),
                                             qtr("affirm"));
 }
 
@@ -311,22 +316,33 @@ void ProgramDataSelectVarWidget::moveToPoint(CreateDialogs* dialog) {
     const MoveTargetPoint record(point, way, archS, archE, limZ);
 
     int result = ResultCode::Failed;
+    QString cause;
     MurakRobot::Robot* robot = MurakRobot::RobotLinkHolder::getInstance().getRobot();
     const std::uint16_t address = robot != nullptr ? robot->stateMgr()->getRbPointAddr() : 0;
     const std::uint32_t area = robot != nullptr && robot->stateMgr()->getRbPointDataType() != 0 ? 136 : 128;
     // A point that does not convert whole would send zeros toward the origin, and address 0 of
     // area 128 is the command mailbox: neither is written.
-    if (!MoveTargetPoint::isComplete(point)) {
+    if (robot == nullptr) {
+        cause = qtr(QT_TRANSLATE_NOOP("QObject", "The controller is not connected."));
+    } else if (!MoveTargetPoint::isComplete(point)) {
         LOG_WARN("[ProgramDataSelectVarWidget::clickedVarMove] Point={} does not hold a whole position",
                  target);
+        cause = qtr(QT_TRANSLATE_NOOP("QObject", "The point %1 does not hold a whole position.")).arg(target);
     } else if (address == 0) {
         LOG_WARN("[ProgramDataSelectVarWidget::clickedVarMove] The controller names no target address");
+        cause = qtr(QT_TRANSLATE_NOOP("QObject", "The controller names no target address."));
+    } else if (robot->baseHighInfo()->getRobMoving() != 0) {
+        cause = qtr(QT_TRANSLATE_NOOP("QObject", "The robot is moving."));
     } else {
         result = record.writeToController(address, area);
+        if (result != ResultCode::Success) {
+            cause = qtr(QT_TRANSLATE_NOOP("QObject", "The controller did not take the target (code %1)."))
+                        .arg(result);
+        }
     }
     LOG_DEBUG("[ProgramDataSelectVarWidget::clickedVarMove] affirm Move var = {}; ret = {}", target, result);
     if (result != ResultCode::Success) {
-        showFailure(qtr("Motion") + qtr("Point"), QT_TRANSLATE_NOOP("QObject", "Motion"));
+        showFailure(qtr("Motion") + qtr("Point"), QT_TRANSLATE_NOOP("QObject", "Motion"), cause);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "pages/settings/backupssetwidget.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
@@ -11,6 +12,7 @@
 #include "params/rbparamodel.h"
 #include "program/model/programdatamodel.h"
 #include "program/project/robotraskmodel.h"
+#include "robotlink/resultcode.h"
 #include "widgets/inputs/generallineedit.h"
 #include "widgets/murakbackloadwidget.h"
 #include "widgets/tipwindow.h"
@@ -72,9 +74,26 @@ void BackupsSetWidget::initLayout() {
                                   qtr(QT_TRANSLATE_NOOP("QObject", "projectLead")));
     exportButton_ = projectButton(this, ":/image/svg/common/Export.svg",
                                   qtr(QT_TRANSLATE_NOOP("QObject", "projectDerive")));
-    // Both report their own outcome to the operator.
-    connect(importButton_, &QPushButton::clicked, this, [] { RobotRaskListWidget::importFunc(); });
-    connect(exportButton_, &QPushButton::clicked, this, [] { RobotRaskListWidget::exportFunc(); });
+    // Both report their failures themselves; a backup that worked is said here.
+    connect(importButton_, &QPushButton::clicked, this, [this] {
+        if (RobotRaskListWidget::importFunc()) {
+            showBackupResult(
+                qtr(QT_TRANSLATE_NOOP("QObject", "projectLead")),
+                qtr(QT_TRANSLATE_NOOP("QObject",
+                                      "Project (%1) has been imported and is now the current project."))
+                    .arg(RobotRaskModel::getInstance()->getCurProjectName()));
+            nameEdit_->setDynamicValue(RobotRaskModel::getInstance()->getCurProjectName());
+        }
+    });
+    connect(exportButton_, &QPushButton::clicked, this, [this] {
+        RobotRaskListWidget::exportFunc();
+        if (RobotRaskListWidget::lastExportResult() == ResultCode::Success) {
+            showBackupResult(qtr(QT_TRANSLATE_NOOP("QObject", "projectDerive")),
+                             qtr(QT_TRANSLATE_NOOP("QObject", "Project (%1) has been exported to %2."))
+                                 .arg(RobotRaskModel::getInstance()->getCurProjectName(),
+                                      QDir::toNativeSeparators(RobotRaskListWidget::lastExportFolder())));
+        }
+    });
     nameEdit_->setText(RobotRaskModel::getInstance()->getCurProjectName());
     projectPage_ = new MurakBackLoadWidget(this, [this] { return buildProjectPage(); });
     connect(projectPage_, &MurakBackLoadWidget::loadWidgetComplete, this, &BaseSetWidget::setEditorsEnabled);
@@ -125,6 +144,11 @@ void BackupsSetWidget::applyProjectName() {
     }
     // Watched again whatever came of it.
     data->setWatcherPath(store->getCurProjectPath());
+}
+
+void BackupsSetWidget::showBackupResult(const QString& title, const QString& text) {
+    TipWindow::getInstance()->addDialogItem(TipWindow::Information, title, text, {}, QString(),
+                                            qtr(QT_TRANSLATE_NOOP("QObject", "affirm")));
 }
 
 void BackupsSetWidget::resetProjectName() {

@@ -41,6 +41,8 @@ protected:
 
 private:
     QLayout* buildProjectPage();
+    // The message of a backup that worked.
+    static void showBackupResult(const QString& title, const QString& text);
 
     GeneralLineEdit* nameEdit_ = nullptr;
     QPushButton* importButton_ = nullptr;

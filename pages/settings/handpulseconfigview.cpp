@@ -1,5 +1,6 @@
 #include "pages/settings/handpulseconfigview.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "robotlink/resultcode.h"
 #include "robotlink/robot.h"
 #include "robotlink/robotlinkholder.h"
+#include "widgets/tipwindow.h"
 
 namespace {
 
@@ -35,6 +37,13 @@ HandPulseConfigView::HandPulseConfigView(const QStringList& texts, QWidget* pare
     horizontalHeader()->hide();
     verticalHeader()->hide();
     setFixedWidth(kWidth);
+    connect(configModel(), &HandPulseConfigModel::stepRefused, this, [](const QString& message) {
+        TipWindow::getInstance()->addDialogItem(TipWindow::Warning,
+                                                QCoreApplication::translate("QObject", "HandPulse") +
+                                                    QCoreApplication::translate("QObject", "Para"),
+                                                message, {}, QString(),
+                                                QCoreApplication::translate("QObject", "affirm"));
+    });
     built_ = true;
 }
 

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
+#include "robotlink/resultcode.h"
 #include "widgets/tipwindow.h"
 #include "widgets/vboxlayout_widget.h"
 
@@ -130,13 +131,57 @@ void IOSettingWidget::readAll() {
 }
 
 void IOSettingWidget::writeAll() {
-    for (IOSettingView* view : widgets_) {
-        view->writeSelections();
-    }
+    showWriteResult(writeViews());
 }
 
 void IOSettingWidget::resetAll() {
     for (IOSettingView* view : widgets_) {
-        view->reset();
+        view->setSelections(IOSettingView::defaultSelections(view->kind()));
     }
+    showWriteResult(writeViews());
+}
+
+ProgramDataModel::IOSettingOutcome IOSettingWidget::writeViews() {
+    ProgramDataModel::IOSettingOutcome all;
+    for (IOSettingView* view : widgets_) {
+        ProgramDataModel::IOSettingOutcome one;
+        ProgramDataModel::getInstance()->setIOSettingValue(view->kind(), view->currentSelections(), &one);
+        all.notSaved << one.notSaved;
+        if (all.notSent.isEmpty()) {
+            all.sendCode = one.sendCode;
+        }
+        all.notSent << one.notSent;
+    }
+    return all;
+}
+
+QString IOSettingWidget::resultText(const ProgramDataModel::IOSettingOutcome& outcome) {
+    if (outcome.complete()) {
+        return qtr(QT_TRANSLATE_NOOP("QObject", "The I/O functions have been written."));
+    }
+    QStringList lines;
+    if (!outcome.notSaved.isEmpty()) {
+        lines << qtr(QT_TRANSLATE_NOOP("QObject", "The project does not hold these signals: %1."))
+                     .arg(outcome.notSaved.join(QStringLiteral(", ")));
+    }
+    if (!outcome.notSent.isEmpty()) {
+        // A refusal before any exchange means the controller's program area names no such signal.
+        const bool link = outcome.sendCode >= ResultCode::LinkNoContext &&
+                          outcome.sendCode <= ResultCode::LinkConnectFailed;
+        lines << (link ? qtr(QT_TRANSLATE_NOOP("QObject",
+                                               "The controller did not take the functions of %1: the link "
+                                               "to it failed (code %2)."))
+                             .arg(outcome.notSent.join(QStringLiteral(", ")))
+                             .arg(outcome.sendCode)
+                       : qtr(QT_TRANSLATE_NOOP("QObject",
+                                               "The controller did not take the functions of %1: it holds "
+                                               "no variable image of them. Download the project first."))
+                             .arg(outcome.notSent.join(QStringLiteral(", "))));
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+void IOSettingWidget::showWriteResult(const ProgramDataModel::IOSettingOutcome& outcome) {
+    TipWindow::getInstance()->addDialogItem(outcome.complete() ? TipWindow::Information : TipWindow::Error,
+                                            pageTitle(), resultText(outcome), {}, QString(), qtr("affirm"));
 }

@@ -5,6 +5,7 @@
 
 #include "pages/settings/basesetwidget.h"
 #include "pages/settings/iosettingview.h"
+#include "program/model/programdatamodel.h"
 #include "widgets/widgetmgr.h"
 
 // The system functions of the on-board inputs and outputs: the input table beside the output
@@ -19,6 +20,8 @@ public:
     static QString pageTitle();
     static QStringList inputNames();
     static QStringList outputNames();
+    // The operator's message after a write: success, or what the file or the controller refused.
+    static QString resultText(const ProgramDataModel::IOSettingOutcome& outcome);
 
     // Null until the page was first shown.
     IOSettingView* inputView() const { return managedAt(0); }
@@ -31,4 +34,7 @@ private:
     void readAll();
     void writeAll();
     void resetAll();
+    // Writes both tables' assignment; what did not land is in the outcome.
+    ProgramDataModel::IOSettingOutcome writeViews();
+    void showWriteResult(const ProgramDataModel::IOSettingOutcome& outcome);
 };

@@ -8,9 +8,11 @@
 #include "app/core/globalconfig.h"
 #include "app/core/log.h"
 #include "app/main/controller.h"
+#include "robotlink/resultcode.h"
 #include "widgets/basesecond.h"
 #include "widgets/buttons/basebutton.h"
 #include "widgets/inputs/dynamiccombobox.h"
+#include "widgets/tipwindow.h"
 
 namespace {
 
@@ -45,15 +47,24 @@ BaseButton* PowerWidget::createPowerButton(const QString& name) {
     return button;
 }
 
+QString PowerWidget::refusalText() {
+    return qtr(QT_TRANSLATE_NOOP(
+        "QObject", "This operation is for the real pendant; the virtual pendant does not perform it."));
+}
+
+void PowerWidget::showResult(const QString& operation, int result) {
+    if (result == ResultCode::Success) {
+        return;
+    }
+    TipWindow::getInstance()->addDialogItem(TipWindow::Information, operation, refusalText(), {}, QString(),
+                                            qtr("affirm"));
+}
+
 QWidget* PowerWidget::newScreenTime(const QString& label, const QString& unit, int type) {
     auto* widget = new QWidget(this);
     auto* layout = new QVBoxLayout(widget);
-    // The label texts end with a colon of their own, which the composed caption puts after the unit.
-    QString caption = label.trimmed();
-    while (caption.endsWith(QLatin1Char(':')) || caption.endsWith(QChar(0xFF1A))) {
-        caption.chop(1);
-    }
-    layout->addWidget(new QLabel(QStringLiteral("%1(%2):").arg(caption, unit), widget));
+    // The English translation drops the label's own colon; the caption puts one after the unit.
+    layout->addWidget(new QLabel(QStringLiteral("%1(%2):").arg(label, unit), widget));
     if (type == 1) {
         screenTimeBox_ = createScreenTimeBox();
         screenTimeBox_->setParent(widget);
@@ -115,9 +126,12 @@ QVBoxLayout* PowerWidget::createLayout() {
     rebootButton_ = createPowerButton(qtr(kReboot));
     sleepButton_ = createPowerButton(qtr(kSleep));
     calibrationButton_ = createPowerButton(qtr(kCalibration));
-    connect(rebootButton_, &QPushButton::clicked, this, [this] { emit sysreboot(); });
-    connect(sleepButton_, &QPushButton::clicked, this, [this] { emit screensleep(); });
-    connect(calibrationButton_, &QPushButton::clicked, this, [this] { emit screenCalibration(); });
+    connect(rebootButton_, &QPushButton::clicked, this,
+            [this] { showResult(qtr(kReboot), emit sysreboot()); });
+    connect(sleepButton_, &QPushButton::clicked, this,
+            [this] { showResult(qtr(kSleep), emit screensleep()); });
+    connect(calibrationButton_, &QPushButton::clicked, this,
+            [this] { showResult(qtr(kCalibration), emit screenCalibration()); });
     row->addWidget(rebootButton_);
     row->addWidget(sleepButton_);
     row->addWidget(calibrationButton_);

@@ -24,13 +24,21 @@ public:
     DynamicComboBox* luminanceBox() const { return luminanceBox_; }
 
 signals:
-    void sysreboot();
-    void screensleep();
-    void screenCalibration();
-    void brighttime(QString text);
-    void screenLuminance(QString value);
+    // Each answers the power model's result: 50001 when the pendant did it.
+    int sysreboot();
+    int screensleep();
+    int screenCalibration();
+    int brighttime(QString text);
+    int screenLuminance(QString value);
+
+public:
+    // The message of a power operation the pendant did not perform (the virtual pendant has no
+    // such hardware).
+    static QString refusalText();
 
 private:
+    // Says so when the operation behind a button was not performed.
+    void showResult(const QString& operation, int result);
     BaseButton* createPowerButton(const QString& name);
     QWidget* newScreenTime(const QString& label, const QString& unit, int type);
     DynamicComboBox* createScreenTimeBox();

@@ -4,6 +4,7 @@
 #include <QCborArray>
 #include <QCborMap>
 #include <QCborValue>
+#include <QCoreApplication>
 #include <QVariantMap>
 #include <set>
 #include <utility>
@@ -129,6 +130,10 @@ bool ProgramDataModel::compileCode(const int& value) {
 }
 
 void ProgramDataModel::afterCompile(int flags) {
+    if ((flags & CompileShowSuccess) != 0) {
+        RobotRaskModel::showTip(3, tr("Compile Project"), tr("The project compiled without errors."),
+                                QString(), QCoreApplication::translate("QObject", "affirm"));
+    }
     if ((flags & CompileStartProgram) != 0) {
         startProgramAfterCompile();
     }

@@ -84,11 +84,22 @@ public:
                         bool simulation);
     bool setIOValue(const QString& name, bool value);
     bool setIORemark(const QString& name, const QString& remark);
-    bool setIOFunction(const QString& name, const QString& type, int function);
+    // False when the project's file or the controller did not take it; sendCode, when given,
+    // receives the controller's result (50001 when the file already refused).
+    bool setIOFunction(const QString& name, const QString& type, int function, int* sendCode = nullptr);
     bool setIOSim(const QString& name, bool state);
     // Kind 1: the DI of system functions 1 to 8, kind 2: the DO of 1 to 5; "" where none.
     QStringList getSystemIOList(int kind);
-    bool setIOSettingValue(int kind, const QStringList& names);
+    // What an assignment did not reach: the variables whose function the project's file did not
+    // take, those the controller did not take, and the controller's first refusal code.
+    struct IOSettingOutcome {
+        QStringList notSaved;
+        QStringList notSent;
+        int sendCode = 50001;
+        bool complete() const { return notSaved.isEmpty() && notSent.isEmpty(); }
+    };
+    // True when every function reached both the file and the controller.
+    bool setIOSettingValue(int kind, const QStringList& names, IOSettingOutcome* outcome = nullptr);
     int getIOFunction(const QString& name);
     // The controller's first value text of a DI or DO variable; "" for every other type.
     QString getVarValueText(const QString& name);
@@ -430,6 +441,7 @@ public:
         CompileAsync = 2,          // compile on the next 500-tick, with a notice while pending
         CompileStartProgram = 4,   // start the program after a successful compile
         CompileForceUpdateIO = 8,  // emit forceUpdateIO after a successful compile
+        CompileShowSuccess = 16,   // a successful compile says so to the operator
     };
     // What a compile needs of the views; program/ includes no widgets, so the shell and the
     // Controller install these. A failed compile that shows errors hands its text to the sink.

@@ -155,7 +155,10 @@ bool ProgramDataModel::setIORemark(const QString& name, const QString& remark) {
     return true;
 }
 
-bool ProgramDataModel::setIOFunction(const QString& name, const QString& type, int function) {
+bool ProgramDataModel::setIOFunction(const QString& name, const QString& type, int function, int* sendCode) {
+    if (sendCode != nullptr) {
+        *sendCode = ResultCode::Success;
+    }
     const QStringList row = getIOValueList(name);
     if (row.size() < 3) {
         return false;
@@ -163,8 +166,12 @@ bool ProgramDataModel::setIOFunction(const QString& name, const QString& type, i
     if (!setIOValueList(name, row.at(0) == QLatin1String("1"), row.at(1), function, isSimulated(row))) {
         return false;
     }
-    if (program()->setIOFunc(varTypeEntry(type).code, name.toUtf8(), static_cast<quint16>(function)) !=
-        ResultCode::Success) {
+    const int sent =
+        program()->setIOFunc(varTypeEntry(type).code, name.toUtf8(), static_cast<quint16>(function));
+    if (sendCode != nullptr) {
+        *sendCode = sent;
+    }
+    if (sent != ResultCode::Success) {
         LOG_ERROR("[ProgramDataModel::setIOFunction] program->setIOFunc fail, IOName={}, value={}", name,
                   function);
         return false;
@@ -221,10 +228,25 @@ QStringList ProgramDataModel::getSystemIOList(int kind) {
     return assigned.values();
 }
 
-bool ProgramDataModel::setIOSettingValue(int kind, const QStringList& names) {
+bool ProgramDataModel::setIOSettingValue(int kind, const QStringList& names, IOSettingOutcome* outcome) {
     if (kind != 1 && kind != 2) {
         return true;
     }
+    IOSettingOutcome result;
+    const auto apply = [this, &result](const QString& name, const QString& type, int function) {
+        int sent = ResultCode::Success;
+        if (setIOFunction(name, type, function, &sent)) {
+            return;
+        }
+        if (sent == ResultCode::Success) {
+            result.notSaved << name;
+        } else {
+            if (result.notSent.isEmpty()) {
+                result.sendCode = sent;
+            }
+            result.notSent << name;
+        }
+    };
     const QString type = kind == 1 ? kDI : kDO;
     QStringList old = getSystemIOList(kind);
     old.removeAll(QString());
@@ -232,15 +254,19 @@ bool ProgramDataModel::setIOSettingValue(int kind, const QStringList& names) {
         old.removeAll(name);
     }
     for (const QString& name : old) {
-        setIOFunction(name, type, 0);
+        apply(name, type, 0);
     }
     for (int i = 0; i < names.size(); ++i) {
         if (!names.at(i).isEmpty()) {
-            setIOFunction(names.at(i), type, i + 1);
+            apply(names.at(i), type, i + 1);
             LOG_DEBUG("[ProgramDataModel::setIOSettingValue] varName = {}; func = {}", names.at(i), i + 1);
         }
     }
-    return true;
+    const bool complete = result.complete();
+    if (outcome != nullptr) {
+        *outcome = std::move(result);
+    }
+    return complete;
 }
 
 int ProgramDataModel::getIOFunction(const QString& name) {

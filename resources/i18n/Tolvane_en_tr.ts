@@ -147,5 +147,13 @@
         <source>日志</source>
         <translation>log</translation>
     </message>
+    <message>
+        <source>screen time:</source>
+        <translation>screen time</translation>
+    </message>
+    <message>
+        <source>screen luminance:</source>
+        <translation>screen luminance</translation>
+    </message>
 </context>
 </TS>

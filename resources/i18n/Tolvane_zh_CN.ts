@@ -318,6 +318,14 @@
         <source>Close</source>
         <translation>关闭</translation>
     </message>
+    <message>
+        <source>Event log cleared</source>
+        <translation>事件日志已清除</translation>
+    </message>
+    <message>
+        <source>User %1 cleared the event log (%2).</source>
+        <translation>用户 %1 清除了事件日志（%2）。</translation>
+    </message>
 </context>
 <context>
     <name>EventLogWidget</name>
@@ -404,6 +412,18 @@
     <message>
         <source>Do you want to confirm the error message?</source>
         <translation>是否确认错误信息？</translation>
+    </message>
+    <message>
+        <source>The event log has been imported.</source>
+        <translation>事件日志已导入。</translation>
+    </message>
+    <message>
+        <source>Reason: %1</source>
+        <translation>原因：%1</translation>
+    </message>
+    <message>
+        <source>The event log could not be exported to %1.</source>
+        <translation>事件日志无法导出到 %1。</translation>
     </message>
 </context>
 <context>
@@ -712,6 +732,10 @@ Download anyway?</source>
         <translation>以下值无法编码，将以 0 写入控制器：
 %1
 仍要下载吗？</translation>
+    </message>
+    <message>
+        <source>The project compiled without errors.</source>
+        <translation>工程编译成功，没有错误。</translation>
     </message>
 </context>
 <context>
@@ -8674,6 +8698,66 @@ Please try again in %1 s.</source>
     <message>
         <source>This project has no motion thread with one main module to show.</source>
         <translation>此工程没有可显示的运动线程主模块。</translation>
+    </message>
+    <message>
+        <source>%1 is no travel per pulse: it must be above 0 and at most %2 mm.</source>
+        <translation>%1 不是有效的每脉冲位移：必须大于 0 且不超过 %2 mm。</translation>
+    </message>
+    <message>
+        <source>The I/O functions have been written.</source>
+        <translation>I/O 功能已写入。</translation>
+    </message>
+    <message>
+        <source>The project does not hold these signals: %1.</source>
+        <translation>工程中没有这些信号：%1。</translation>
+    </message>
+    <message>
+        <source>The controller did not take the functions of %1: the link to it failed (code %2).</source>
+        <translation>控制器未接受 %1 的功能：与控制器的连接失败（代码 %2）。</translation>
+    </message>
+    <message>
+        <source>The controller did not take the functions of %1: it holds no variable image of them. Download the project first.</source>
+        <translation>控制器未接受 %1 的功能：控制器中没有它们的变量映像。请先下载工程。</translation>
+    </message>
+    <message>
+        <source>The controller is not connected.</source>
+        <translation>控制器未连接。</translation>
+    </message>
+    <message>
+        <source>The point %1 does not hold a whole position.</source>
+        <translation>点 %1 不是完整的位置。</translation>
+    </message>
+    <message>
+        <source>The controller names no target address.</source>
+        <translation>控制器未给出目标地址。</translation>
+    </message>
+    <message>
+        <source>The robot is moving.</source>
+        <translation>机器人正在运动。</translation>
+    </message>
+    <message>
+        <source>The controller did not take the target (code %1).</source>
+        <translation>控制器未接受目标（代码 %1）。</translation>
+    </message>
+    <message>
+        <source>%1 has been sent to the controller for use.</source>
+        <translation>%1 已发送到控制器启用。</translation>
+    </message>
+    <message>
+        <source>%1 was not applied: the controller link refused the request (code %2).</source>
+        <translation>%1 未启用：控制器连接拒绝了请求（代码 %2）。</translation>
+    </message>
+    <message>
+        <source>This operation is for the real pendant; the virtual pendant does not perform it.</source>
+        <translation>此操作仅适用于真实示教器；虚拟示教器不执行此操作。</translation>
+    </message>
+    <message>
+        <source>Project (%1) has been exported to %2.</source>
+        <translation>工程（%1）已导出到 %2。</translation>
+    </message>
+    <message>
+        <source>Project (%1) has been imported and is now the current project.</source>
+        <translation>工程（%1）已导入，现为当前工程。</translation>
     </message>
 </context>
 <context>

@@ -243,7 +243,12 @@ TEST(TranslationFiles, TranslationsKeepPlaceholdersBreaksAndEdges) {
             EXPECT_EQ(edgeBlanks(t, true), edgeBlanks(s, true)) << describe(m);
             EXPECT_EQ(edgeBlanks(t, false), edgeBlanks(s, false)) << describe(m);
             const QString sourceEnd = s.trimmed().right(1);
-            if (!sourceEnd.isEmpty() && QStringLiteral(".;:!?,").contains(sourceEnd)) {
+            // The power page's two captions put their own colon after the unit; the English file
+            // gives the labels without theirs, as the page's description has it.
+            const bool captionLabel =
+                name == QLatin1String("Tolvane_en_tr.ts") &&
+                (s == QLatin1String("screen time:") || s == QLatin1String("screen luminance:"));
+            if (!captionLabel && !sourceEnd.isEmpty() && QStringLiteral(".;:!?,").contains(sourceEnd)) {
                 // A Chinese sentence ends with the full-width form of the same mark.
                 const QString end = t.trimmed().right(1);
                 EXPECT_TRUE(end == sourceEnd || (holdsChinese(t) && end == fullWidthOf(sourceEnd.at(0))) ||

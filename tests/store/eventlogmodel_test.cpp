@@ -37,6 +37,12 @@ std::string timeAt(int index) {
 class EventLogModelTest : public StoreTest {
 protected:
     EventLogModel* model() const { return EventLogModel::getInstance(); }
+    // A record of the information level: filed by its code alone.
+    static User_sysinfoevent note(const std::string& time, int code) {
+        User_sysinfoevent r = event(time, code);
+        r.event_type = LOGLEVEL_INFO;
+        return r;
+    }
 };
 
 TEST_F(EventLogModelTest, RecordsOperationCodesOnlyInTheirRange) {
@@ -123,8 +129,8 @@ TEST_F(EventLogModelTest, KeepsTheNewestRecordsUpToTheLimit) {
 }
 
 TEST_F(EventLogModelTest, QueriesFollowTheModuleFilter) {
-    fillEvents({event(timeAt(0), 100000), event(timeAt(1), 5), event(timeAt(2), 199999),
-                event(timeAt(3), 99999), event(timeAt(4), 200000)});
+    fillEvents({note(timeAt(0), 100000), event(timeAt(1), 5), note(timeAt(2), 199999),
+                event(timeAt(3), 99999), note(timeAt(4), 200000)});
     const struct {
         const char* module;
         std::vector<int> codes;
@@ -164,7 +170,7 @@ TEST_F(EventLogModelTest, ModuleNamesFollowTheLanguage) {
         }
         bool isEmpty() const override { return false; }
     } chinese;
-    fillEvents({event(timeAt(0), 100000), event(timeAt(1), 5)});
+    fillEvents({note(timeAt(0), 100000), event(timeAt(1), 5)});
     std::vector<User_sysinfoevent> rows;
     ASSERT_EQ(model()->getLogModule("operation", rows), ResultCode::Success);
 
@@ -188,21 +194,76 @@ TEST_F(EventLogModelTest, DeleteUsesTheModuleItIsGiven) {
         int result;
         std::vector<int> left;
     } cases[] = {
-        {"error while showing all", "entire", "error", ResultCode::Success, {100000, 199999}},
-        {"error while showing errors", "error", "error", ResultCode::Success, {100000, 199999}},
-        {"operation", "error", "operation", ResultCode::Success, {5, 99999}},
-        {"entire", "operation", "entire", ResultCode::Success, {}},
+        // A clear that worked leaves its own record (code 100011) behind.
+        {"error while showing all", "entire", "error", ResultCode::Success, {100000, 199999, 100011}},
+        {"error while showing errors", "error", "error", ResultCode::Success, {100000, 199999, 100011}},
+        {"operation", "error", "operation", ResultCode::Success, {5, 99999, 100011}},
+        {"entire", "operation", "entire", ResultCode::Success, {100011}},
         {"unknown module", "entire", "none", ResultCode::Failed, {100000, 5, 199999, 99999}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
         resetDatabase();
-        fillEvents({event(timeAt(0), 100000), event(timeAt(1), 5), event(timeAt(2), 199999),
-                    event(timeAt(3), 99999)});
+        fillEvents(
+            {note(timeAt(0), 100000), event(timeAt(1), 5), note(timeAt(2), 199999), event(timeAt(3), 99999)});
         std::vector<User_sysinfoevent> rows;
         ASSERT_EQ(model()->getLogModule(c.shown, rows), ResultCode::Success);
         EXPECT_EQ(model()->deleteEventLog(c.module), c.result);
         EXPECT_EQ(codes(allEvents()), c.left);
+    }
+}
+
+TEST_F(EventLogModelTest, TheErrorModuleHoldsThePendantsOwnErrorRecords) {
+    // A failed login and a lost link are operation entries of the error level.
+    fillEvents({note(timeAt(0), 100005), event(timeAt(1), 100010, "login failed"), event(timeAt(2), 5),
+                note(timeAt(3), 100002), event(timeAt(4), 100002, "link lost")});
+    std::vector<User_sysinfoevent> rows;
+    ASSERT_EQ(model()->getLogModule("error", rows), ResultCode::Success);
+    EXPECT_EQ(codes(rows), (std::vector<int>{100010, 5, 100002})) << "in the table's order";
+    EXPECT_EQ(rows.back().event_info, "link lost");
+    ASSERT_EQ(model()->getLogModule("operation", rows), ResultCode::Success);
+    EXPECT_EQ(codes(rows), (std::vector<int>{100005, 100010, 100002, 100002})) << "still operations too";
+
+    const struct {
+        int type;
+        int code;
+        int filter;
+        bool shown;
+    } records[] = {{LOGLEVEL_ERROR, 100010, 0, true},  {LOGLEVEL_INFO, 100010, 0, false},
+                   {LOGLEVEL_WARN, 7, 0, true},        {LOGLEVEL_ERROR, 100010, 1, true},
+                   {LOGLEVEL_ERROR, 7, 1, false},      {LOGLEVEL_INFO, 7, -1, true},
+                   {LOGLEVEL_ERROR, 7777777, 0, false}};
+    for (const auto& r : records) {
+        User_sysinfoevent record = event("t", r.code);
+        record.event_type = r.type;
+        EXPECT_EQ(EventLogModel::inModule(record, r.filter), r.shown)
+            << r.type << " " << r.code << " " << r.filter;
+    }
+
+    // What the error module shows goes with it, and no more.
+    ASSERT_EQ(model()->deleteEventLog("error"), ResultCode::Success);
+    EXPECT_EQ(codes(allEvents()), (std::vector<int>{100005, 100002, EventLogModel::kClearEventCode}));
+}
+
+TEST_F(EventLogModelTest, AClearLeavesOneRecordThatNamesTheUser) {
+    for (const char* module : {"entire", "operation", "error"}) {
+        SCOPED_TRACE(module);
+        resetDatabase();
+        fillEvents({note(timeAt(0), 100005), event(timeAt(1), 5)});
+        GlobalConfig::getInstance()->setValue({"cur_user", "name"}, "engineer");
+        ASSERT_EQ(model()->deleteEventLog(module), ResultCode::Success);
+        std::vector<User_sysinfoevent> clears;
+        for (const User_sysinfoevent& row : allEvents()) {
+            if (row.process_code == EventLogModel::kClearEventCode) {
+                clears.push_back(row);
+            }
+        }
+        ASSERT_EQ(clears.size(), 1u);
+        EXPECT_EQ(clears[0].event_user, "engineer");
+        EXPECT_EQ(clears[0].event_type, LOGLEVEL_WARN);
+        EXPECT_EQ(clears[0].event_info, "Event log cleared");
+        EXPECT_EQ(clears[0].event_cause,
+                  std::string("User engineer cleared the event log (") + module + ").");
     }
 }
 
@@ -452,6 +513,92 @@ TEST_F(EventLogModelTest, ImportChecksWhoAsksAndTheUsersTheFileBrings) {
         }
     }
     model()->setImportRightMask(0);
+}
+
+TEST_F(EventLogModelTest, AnEventsImportTakesOnlyASoundEventTableOfBoundedSizeFromAUserWhoMay) {
+    GlobalConfig::getInstance()->setValue({"cur_user", "name"}, "factory");
+    std::vector<User_sysinfoevent> theirs;
+    for (int i = 0; i < 20; ++i) {
+        theirs.push_back(event(timeAt(100 + i), 7000 + i, "theirs"));
+    }
+    fillEvents(theirs);
+    QTemporaryDir usb;
+    ASSERT_EQ(model()->exportEventDatabase(usb.path(), true), ResultCode::Success);
+    const QString exported = usb.filePath(EventLogModel::databaseFileName());
+
+    // Files that must change nothing: an event table of other columns (its rows would be read as
+    // junk), a file past the bound, and a file that is no database.
+    const QString junk = usb.filePath("junk.sqlite");
+    {
+        SQLite::Database db(junk.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        db.exec("CREATE TABLE sysinfoevent (a TEXT, b TEXT, c INTEGER)");
+        db.exec("INSERT INTO sysinfoevent VALUES ('x', 'y', 1)");
+    }
+    const QString large = usb.filePath("large.sqlite");
+    ASSERT_TRUE(QFile::copy(exported, large));
+    {
+        QFile grow(large);
+        ASSERT_TRUE(grow.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(grow.resize(EventLogModel::kMaxImportBytes + 1));  // sparse: costs no disk
+    }
+    const QString noise = usb.filePath("noise.sqlite");
+    {
+        QFile f(noise);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(8192, 'n'));
+    }
+    const struct {
+        const char* label;
+        QString path;
+        const char* user;
+        const char* why;  // the start of the reason
+    } refused[] = {
+        {"other columns", junk, "factory", "the table sysinfoevent has other columns than the seed's"},
+        {"too large", large, "factory", "the file is larger than 32 MiB"},
+        {"no database", noise, "factory", ""},
+        {"an operator", exported, "operator", "the current user may not import the event log"},
+    };
+    QSignalSpy imported(model(), &EventLogModel::changeImportLog);
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.label);
+        resetDatabase();
+        fillEvents({event(timeAt(0), 1, "ours")});
+        GlobalConfig::getInstance()->setValue({"cur_user", "name"}, c.user);
+        std::string why;
+        ::testing::internal::CaptureStdout();
+        EXPECT_NE(model()->importEventFile(c.path, &why), ResultCode::Success);
+        ::testing::internal::GetCapturedStdout();
+        EXPECT_EQ(why.rfind(c.why, 0), 0u) << why;
+        EXPECT_FALSE(why.empty());
+        const auto rows = allEvents();
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(rows[0].event_info, "ours") << "nothing replaced";
+    }
+    EXPECT_EQ(imported.count(), 0);
+    const QStringList left = QDir(folder()).entryList(QDir::Files | QDir::Hidden);
+    EXPECT_FALSE(left.join(",").contains(".import")) << left.join(",").toStdString();
+
+    // The right is the whole import's: the engineer may once the page's bit is his.
+    model()->setImportRightMask(1);
+    resetDatabase();
+    fillEvents({event(timeAt(0), 1, "ours")});
+    LoginModel login;
+    ASSERT_EQ(login.userLoginDirect("engineer"), ResultCode::Success);
+    const std::int64_t users = [this] {
+        SQLite::Database db(dbPath(), SQLite::OPEN_READONLY);
+        return db.execAndGet("SELECT count(*) FROM users").getInt64();
+    }();
+    ASSERT_EQ(model()->importEventFile(exported), ResultCode::Success);
+    model()->setImportRightMask(0);
+    std::size_t taken = 0;
+    for (const User_sysinfoevent& row : allEvents()) {
+        taken += row.event_info == "theirs" ? 1 : 0;
+        EXPECT_NE(row.event_info, "ours") << "the events were replaced";
+    }
+    EXPECT_EQ(taken, 20u);
+    EXPECT_EQ(imported.count(), 1);
+    SQLite::Database db(dbPath(), SQLite::OPEN_READONLY);
+    EXPECT_EQ(db.execAndGet("SELECT count(*) FROM users").getInt64(), users) << "the users stay";
 }
 
 TEST_F(EventLogModelTest, AnExportThatCannotBeWrittenLeavesTheFileThereAlone) {

@@ -5,6 +5,7 @@
 #include <QTest>
 #include <algorithm>
 
+#include "app/core/globaltimermodel.h"
 #include "calibrationfixture.h"
 #include "pages/operation/autocalibrationinterface.h"
 #include "pages/operation/autocaliwidget.h"
@@ -98,6 +99,33 @@ TEST_F(AutoCaliTest, OnlyASixAxisArmWithACalibratedToolIsOffered) {
     emit RbParaModel::getInstance()->changeToolNumer(0);
     EXPECT_EQ(wizard_->curStep(), 0);
     EXPECT_EQ(members(drainCommands())["selfExit"], "1");
+}
+
+TEST_F(AutoCaliTest, AStoppedControllerGetsTheExitOnceNotOnEveryTick) {
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        changeLink(2);
+        drainCommands();
+        changeLink(1);
+        for (int tick = 0; tick < 5; ++tick) {
+            emit GlobalTimerModel::getInstance()->timer1000_signals();
+        }
+        changeLink(0);  // still not running: no second write
+        emit GlobalTimerModel::getInstance()->timer1000_signals();
+        changeLink(2);  // the write waited for the link; it arrives now
+        EXPECT_EQ(countMember(drainCommands(), "selfExit"), 1);
+        emit GlobalTimerModel::getInstance()->timer1000_signals();
+        EXPECT_EQ(countMember(drainCommands(), "selfExit"), 0) << "running: nothing";
+    }
+}
+
+TEST_F(AutoCaliTest, TheResultButtonsAreTheirOwnColumn) {
+    ButtonGroup_V* buttons = wizard_->resultButtons();
+    ASSERT_NE(buttons, nullptr);
+    ASSERT_EQ(buttons->managedCount(), 3);
+    EXPECT_EQ(buttons->managedAt(AutoCaliWidget::UseButton)->text(), qobjectTr("use"));
+    EXPECT_EQ(buttons->managedAt(AutoCaliWidget::CalculateButton)->text(), qobjectTr("calculate"));
+    EXPECT_EQ(buttons->managedAt(AutoCaliWidget::ToZeroButton)->text(), qobjectTr("toZero"));
 }
 
 TEST_F(AutoCaliTest, EditedBodyParametersLockUntilWrittenOrCancelled) {

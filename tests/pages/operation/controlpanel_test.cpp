@@ -16,6 +16,7 @@
 #include "widgets/buttongroup.h"
 #include "widgets/dynamicwidget.h"
 #include "widgets/labels/versionlabel.h"
+#include "widgets/tipwindow.h"
 
 namespace {
 
@@ -64,6 +65,32 @@ TEST_F(ControlPanelPageTest, StopTwiceSendsTwoStops) {
     click(stop);
     EXPECT_EQ(memberValues(drainCommands(), "startStop"), (std::vector<std::string>{"0", "0"}));
     EXPECT_EQ(countLines("[ControlPanel::operationClick] index = 2"), 2);
+}
+
+TEST_F(ControlPanelPageTest, AnOperationAnswersWhatTheModelAnswered) {
+    ControlPanel* panel = makePanel();
+    struct Case {
+        const char* what;
+        int index;
+        bool tipPending;
+        int result;
+    };
+    const Case cases[] = {
+        {"stop, taken", 2, false, 50001},
+        {"reset asks", 1, false, 50001},
+        {"reset while a message waits", 1, true, 50002},
+        {"no such operation", 7, false, 50002},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TipWindow::getInstance()->clearDialogItems();
+        if (c.tipPending) {
+            TipWindow::getInstance()->addDialogItem(TipWindow::Information, "t", "waiting", {}, QString(),
+                                                    "ok");
+        }
+        EXPECT_EQ(panel->operationClick(c.index), c.result);
+    }
+    TipWindow::getInstance()->clearDialogItems();
 }
 
 TEST_F(ControlPanelPageTest, ARunningProgramLocksStartResetAndRunModeWhileShown) {

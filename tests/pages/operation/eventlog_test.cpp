@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
 #include <QThread>
 #include <QTimer>
 #include <memory>
@@ -22,9 +24,11 @@
 #include "store/dbmanager.h"
 #include "store/eventlogmodel.h"
 #include "store/storages.h"
+#include "tests/program/filesizelimit.h"
 #include "widgets/buttongroup.h"
 #include "widgets/inputs/dynamiccombobox.h"
 #include "widgets/logscrollareawidget.h"
+#include "widgets/progressbar.h"
 #include "widgets/tipwindow.h"
 
 namespace {
@@ -112,6 +116,16 @@ protected:
         EventLogChooser chooser;
         chooser.openFile = [file](QWidget*, const QString&) { return file; };
         EventLogWidget::setChooser(chooser);
+    }
+
+    // The text of the message the box shows now.
+    static QString newestTipText() {
+        TipWindow* tips = TipWindow::getInstance();
+        if (tips->dialogCount() == 0) {
+            return QString();
+        }
+        auto* text = tips->findChild<QTextEdit*>("MyCommonLabelF16");
+        return text != nullptr ? text->toPlainText() : QString();
     }
 
     EventLogMian* main_ = nullptr;
@@ -238,7 +252,8 @@ TEST_F(EventLogTest, ExportWritesTheRecordsOnlyAndAsksBeforeOverwriting) {
                   120);
     }
     EXPECT_EQ(EventLogModel::getInstance()->curModule(), 0) << "the store follows the shown module again";
-    EXPECT_EQ(page->logCount(), 60);
+    // The even codes, and the operation records of the error level (i = 5 mod 6).
+    EXPECT_EQ(page->logCount(), 80);
 }
 
 TEST_F(EventLogTest, DeleteEntireEmptiesListAndTable) {
@@ -247,9 +262,99 @@ TEST_F(EventLogTest, DeleteEntireEmptiesListAndTable) {
     ASSERT_EQ(pendingTips(), 1);
     EXPECT_EQ(titles_.back(), logTr("delete") + logTr("region") + logTr("log"));
     ASSERT_TRUE(answerTip(true));
-    EXPECT_EQ(page->logCount(), 0);
-    EXPECT_EQ(page->rowButtons()->managedCount(), 0);
-    EXPECT_EQ(tableCount("sysinfoevent"), 0);
+    // Only the record of the clear is left, and it comes to the shown list.
+    EXPECT_EQ(tableCount("sysinfoevent"), 1);
+    QTRY_COMPARE(page->logCount(), 1);
+    EXPECT_EQ(rowTexts(page, 0).value(1).toInt(), EventLogModel::kClearEventCode);
+    const QString user = GlobalConfig::getInstance()->getValue({"cur_user", "name"}).toString();
+    const QString who = QCoreApplication::translate("EventLogModel", "User %1 cleared the event log (%2).")
+                            .arg(user, page->currentModule());
+    SQLite::Database db(SQLPath::getInstance()->getSQLPath(), SQLite::OPEN_READONLY);
+    EXPECT_EQ(QString::fromStdString(db.execAndGet("SELECT event_cause FROM sysinfoevent").getString()), who);
+    EXPECT_EQ(QString::fromStdString(db.execAndGet("SELECT event_user FROM sysinfoevent").getString()), user);
+}
+
+TEST_F(EventLogTest, TheErrorModuleShowsThePendantsOwnErrorRecords) {
+    EventLogWidget* page = openLog();
+    page->moduleBox()->setCurrentIndex(1);  // "error"
+    ASSERT_EQ(page->logCount(), 80);
+    int operations = 0;
+    for (const QStringList& row : page->list()->rows()) {
+        const bool operation = row.value(1).toInt() >= EventLogModel::kModuleSpan;
+        operations += operation ? 1 : 0;
+        EXPECT_TRUE(!operation || row.value(0).toInt() == LOGLEVEL_ERROR) << row.join(' ').toStdString();
+    }
+    EXPECT_EQ(operations, 20);
+    // A failed login while the errors are shown comes to the list at once.
+    EventLogModel::getInstance()->addOperationLog(LOGLEVEL_ERROR, 100010, "login failed");
+    EventLogModel::getInstance()->addOperationLog(LOGLEVEL_INFO, 100010, "login");
+    QTRY_COMPARE(page->logCount(), 81);
+    EXPECT_EQ(rowTexts(page, 0).value(2), "login failed");
+}
+
+TEST_F(EventLogTest, AFailedExportSaysWhyInBothLanguages) {
+    QTemporaryDir usb;
+    chooseFolder(usb.path());
+    for (bool chinese : {false, true}) {
+        SCOPED_TRACE(chinese ? "Chinese" : "English");
+        ASSERT_TRUE(loadChinese(chinese));
+        EventLogModel::getInstance()->initModuleNames();
+        EventLogWidget* page = openLog();
+        titles_.clear();
+        {
+            const FileSizeLimit full(1024);
+            page->toolGroupClick(EventLogWidget::ExportTool);
+        }
+        EXPECT_NE(page->exportResult(), 50001);
+        ASSERT_EQ(pendingTips(), 1);
+        EXPECT_EQ(titles_.back(), logTr("export"));
+        const QString text = newestTipText();
+        EXPECT_TRUE(text.startsWith(logTr("The event log could not be exported to %1.").arg(usb.path())))
+            << text.toStdString();
+        EXPECT_TRUE(text.contains(logTr("Reason: %1").arg(QString()))) << text.toStdString();
+        EXPECT_GT(text.size(), logTr("The event log could not be exported to %1.").arg(usb.path()).size() +
+                                   logTr("Reason: %1").arg(QString()).size() + 1)
+            << "the reason is named";
+        EXPECT_TRUE(QDir(usb.path()).entryList(QDir::Files | QDir::Hidden).isEmpty()) << "no file is left";
+        ASSERT_TRUE(answerTip(true));
+        delete main_;
+        main_ = nullptr;
+    }
+    ASSERT_TRUE(loadChinese(false));
+    EventLogModel::getInstance()->initModuleNames();
+}
+
+TEST_F(EventLogTest, AnImportRunsOffTheGuiThreadWithTheBusyIndicatorAndSaysItWorked) {
+    QTemporaryDir usb;
+    ASSERT_EQ(EventLogModel::getInstance()->exportEventDatabase(usb.path(), false), 50001);
+    seed(7);
+    const QVariant user = GlobalConfig::getInstance()->getValue({"cur_user", "name"});
+    GlobalConfig::getInstance()->setValue({"cur_user", "name"}, QStringLiteral("factory"));
+    for (bool chinese : {false, true}) {
+        SCOPED_TRACE(chinese ? "Chinese" : "English");
+        ASSERT_TRUE(loadChinese(chinese));
+        EventLogModel::getInstance()->initModuleNames();
+        EventLogWidget* page = openLog();
+        chooseFile(usb.filePath("User.sqlite"));
+        page->toolGroupClick(EventLogWidget::ImportTool);
+        EXPECT_TRUE(page->importBusy());
+        EXPECT_TRUE(page->busyIndicator()->isVisible());
+        EXPECT_FALSE(page->toolRow()->isEnabled()) << "no second import meanwhile";
+        QTRY_VERIFY_WITH_TIMEOUT(!page->importBusy(), 30000);
+        EXPECT_FALSE(page->busyIndicator()->isVisible());
+        EXPECT_TRUE(page->toolRow()->isEnabled());
+        EXPECT_EQ(page->importResult(), 50001);
+        ASSERT_EQ(pendingTips(), 1);
+        EXPECT_EQ(newestTipText(), logTr("The event log has been imported."));
+        ASSERT_TRUE(answerTip(true));
+        QTRY_COMPARE(page->logCount(), 120);
+        seed(7);
+        delete main_;
+        main_ = nullptr;
+    }
+    GlobalConfig::getInstance()->setValue({"cur_user", "name"}, user);
+    ASSERT_TRUE(loadChinese(false));
+    EventLogModel::getInstance()->initModuleNames();
 }
 
 TEST_F(EventLogTest, AffirmErrorWritesOneClearError) {
@@ -280,11 +385,15 @@ TEST_F(EventLogTest, ARefusedImportChangesNothingAndAnExportedFileComesBack) {
     ASSERT_TRUE(QFile::copy(QString::fromStdString(SQLPath::getInstance()->getSQLPath()), whole));
     const QVariant user = GlobalConfig::getInstance()->getValue({"cur_user", "name"});
     GlobalConfig::getInstance()->setValue({"cur_user", "name"}, QStringLiteral("operator"));
-    for (const QString& file : {garbage, whole, usb.filePath("missing.sqlite")}) {
+    // An events-only file from that operator is refused as well: the right is the whole import's.
+    ASSERT_EQ(EventLogModel::getInstance()->exportEventDatabase(usb.path(), false), 50001);
+    const QString events = usb.filePath("User.sqlite");
+    for (const QString& file : {garbage, whole, events, usb.filePath("missing.sqlite")}) {
         SCOPED_TRACE(file.toStdString());
         titles_.clear();
         chooseFile(file);
         page->toolGroupClick(EventLogWidget::ImportTool);
+        QTRY_VERIFY_WITH_TIMEOUT(!page->importBusy(), 30000);
         ASSERT_EQ(pendingTips(), 1);
         EXPECT_EQ(titles_.back(), logTr("import"));
         ASSERT_TRUE(answerTip(true));
@@ -294,16 +403,19 @@ TEST_F(EventLogTest, ARefusedImportChangesNothingAndAnExportedFileComesBack) {
     }
     GlobalConfig::getInstance()->setValue({"cur_user", "name"}, user);
 
-    // An exported file is read back in place of the records.
-    ASSERT_EQ(EventLogModel::getInstance()->exportEventDatabase(usb.path(), false), 50001);
+    // An exported file is read back in place of the records, by a user with the import right.
+    GlobalConfig::getInstance()->setValue({"cur_user", "name"}, QStringLiteral("factory"));
     seed(7);
     page->updateModule(page->currentModule(), true);
     ASSERT_EQ(page->logCount(), 7);
     chooseFile(usb.filePath("User.sqlite"));
     page->toolGroupClick(EventLogWidget::ImportTool);
-    EXPECT_EQ(pendingTips(), 0);
-    EXPECT_EQ(page->logCount(), 120);
+    QTRY_VERIFY_WITH_TIMEOUT(!page->importBusy(), 30000);
+    ASSERT_EQ(pendingTips(), 1);
+    EXPECT_EQ(newestTipText(), logTr("The event log has been imported."));
+    QTRY_COMPARE(page->logCount(), 120);
     EXPECT_EQ(tableCount("users"), users);
+    GlobalConfig::getInstance()->setValue({"cur_user", "name"}, user);
 }
 
 }  // namespace

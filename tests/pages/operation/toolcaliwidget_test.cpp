@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QStackedWidget>
 #include <QTest>
+#include <QTextEdit>
 #include <cmath>
 
 #include "app/core/globaltimermodel.h"
@@ -57,6 +58,44 @@ protected:
 
     ToolCaliWidget* wizard_ = nullptr;
 };
+
+// The text of the message the box shows now.
+QString shownTipText() {
+    TipWindow* tips = TipWindow::getInstance();
+    auto* text = tips->dialogCount() == 0 ? nullptr : tips->findChild<QTextEdit*>("MyCommonLabelF16");
+    return text != nullptr ? text->toPlainText() : QString();
+}
+
+TEST_F(ToolCaliTest, ApplyingAToolSaysWhatCameOfItInBothLanguages) {
+    click(menu_->demarcateButton());
+    wizard_->selectStepButton(3);
+    struct Case {
+        bool chinese;
+        int tool;
+    };
+    for (const Case& c : {Case{false, 3}, Case{true, 5}}) {
+        SCOPED_TRACE(c.chinese ? "Chinese" : "English");
+        ASSERT_TRUE(loadChinese(c.chinese));
+        TipWindow::getInstance()->clearDialogItems();
+        wizard_->useToolBox()->setCurrentIndex(c.tool - 1);
+        click(wizard_->useButton());
+        EXPECT_EQ(members(drainCommands())["tcpAppToolNum"], std::to_string(c.tool));
+        ASSERT_EQ(pendingTips(), 1);
+        EXPECT_EQ(shownTipText(),
+                  qobjectTr("%1 has been sent to the controller for use.")
+                      .arg(qobjectTr(QStringLiteral("tool%1").arg(c.tool).toLatin1().constData())));
+        // A refused request names its code.
+        showApplyResult(qobjectTr("tool%1").arg(c.tool), 50106);
+        ASSERT_EQ(pendingTips(), 2);
+        EXPECT_EQ(shownTipText(),
+                  qobjectTr("%1 was not applied: the controller link refused the request (code %2).")
+                      .arg(qobjectTr("tool%1").arg(c.tool))
+                      .arg(50106));
+        EXPECT_NE(shownTipText().contains(QStringLiteral("未启用")), !c.chinese);
+    }
+    TipWindow::getInstance()->clearDialogItems();
+    ASSERT_TRUE(loadChinese(false));
+}
 
 TEST_F(ToolCaliTest, ToolChoiceIsTheSameOnEveryPageWithoutEcho) {
     click(menu_->demarcateButton());

@@ -504,12 +504,14 @@ TEST_F(MenuTest, RefusedMovesWriteNothing) {
         double moving;
         double address;
         bool stopSim;
+        QString cause;  // the line under the failure; for a write, how it starts
     };
     const Case cases[] = {
-        {"robot moving", "p1", 1, address, false},
-        {"a point that does not convert", "bad", 0, address, false},
-        {"no target address", "p1", 0, 0, false},
-        {"stand-in stopped", "p1", 0, address, true},
+        {"robot moving", "p1", 1, address, false, "The robot is moving."},
+        {"a point that does not convert", "bad", 0, address, false,
+         "The point bad does not hold a whole position."},
+        {"no target address", "p1", 0, 0, false, "The controller names no target address."},
+        {"stand-in stopped", "p1", 0, address, true, "The controller did not take the target (code 501"},
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(sim_->setRegisters(136, address, before));
@@ -519,15 +521,36 @@ TEST_F(MenuTest, RefusedMovesWriteNothing) {
             sim_->stop();
         }
         move(c.point, -1);
-        EXPECT_EQ(takeMessages(),
-                  (std::vector<std::pair<QString, QString>>{{"MotionPoint", "Motion variable fail!"}}))
-            << c.what;
+        const auto messages = takeMessages();
+        ASSERT_EQ(messages.size(), 1u) << c.what;
+        EXPECT_EQ(messages[0].first, "MotionPoint") << c.what;
+        EXPECT_TRUE(messages[0].second.startsWith("Motion variable fail!\n" + c.cause))
+            << c.what << ": " << messages[0].second.toStdString();
         ASSERT_TRUE(pagetaps::answerTip(true));
         if (!c.stopSim) {
             EXPECT_EQ(sim_->registers(136, address, 36), before) << c.what;
             EXPECT_EQ(sim_->registers(136, 0, 36), before) << c.what;
         }
     }
+}
+
+TEST_F(MenuTest, AMoveWithoutATargetSaysWhyInBothLanguages) {
+    download();
+    openType("Points");
+    for (bool chinese : {false, true}) {
+        SCOPED_TRACE(chinese ? "Chinese" : "English");
+        ASSERT_TRUE(loadChinese(chinese));
+        // The stand-in names no target address.
+        setStatus({{"rbPointAddr", 0}, {"rbPointDataType", 1}, {"robMoving", 0}});
+        move("p1", -1);
+        const auto messages = takeMessages();
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].second, qobjectTr("%1 variable fail!").arg(qobjectTr("Motion")) + "\n" +
+                                          qobjectTr("The controller names no target address."));
+        EXPECT_EQ(messages[0].second.contains(QStringLiteral("目标地址")), chinese);
+        ASSERT_TRUE(pagetaps::answerTip(true));
+    }
+    ASSERT_TRUE(loadChinese(false));
 }
 
 }  // namespace

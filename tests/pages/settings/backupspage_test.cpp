@@ -436,4 +436,37 @@ TEST_F(BackupsPageTest, AFullDiskLeavesBothSidesAsTheyWereAndSaysSo) {
     EXPECT_EQ(shown_.back().text, qobjectTr("Project (%1) export failed!").arg("project1"));
 }
 
+TEST_F(BackupsPageTest, ABackupThatWorkedSaysSoAndTheImportNamesTheCurrentProject) {
+    for (bool chinese : {false, true}) {
+        SCOPED_TRACE(chinese ? "Chinese" : "English");
+        ASSERT_TRUE(loadChinese(chinese));
+        shown_.clear();
+        chosen_ = usb_.path();
+        overwrite_ = true;
+        click(page_->exportButton());
+        ASSERT_EQ(shown_.size(), 1u);
+        EXPECT_EQ(shown_.back().type, TipWindow::Information);
+        EXPECT_EQ(shown_.back().title, qobjectTr("projectDerive"));
+        EXPECT_EQ(shown_.back().text, qobjectTr("Project (%1) has been exported to %2.")
+                                          .arg(current(), QDir::toNativeSeparators(usb_.path())));
+        EXPECT_EQ(shown_.back().text.contains(QStringLiteral("已导出")), chinese);
+        TipWindow::getInstance()->clearDialogItems();
+
+        const QString exported = current();
+        // Renamed through the store: the page's buttons carry the texts of the language it was built in.
+        ASSERT_TRUE(RobotRaskModel::getInstance()->changeCurProject(chinese ? "Cell2" : "Cell1", true));
+        shown_.clear();
+        chosen_ = usb_.path() + "/" + exported;
+        click(page_->importButton());
+        ASSERT_FALSE(shown_.empty());
+        EXPECT_EQ(shown_.back().type, TipWindow::Information);
+        EXPECT_EQ(shown_.back().text,
+                  qobjectTr("Project (%1) has been imported and is now the current project.").arg(exported));
+        EXPECT_EQ(current(), exported);
+        EXPECT_EQ(page_->nameEdit()->getText(), current());
+        TipWindow::getInstance()->clearDialogItems();
+    }
+    ASSERT_TRUE(loadChinese(false));
+}
+
 }  // namespace

@@ -3,9 +3,11 @@
 // check), its edits by link state, its lock without the page's right, and the power tab's presets
 // and buttons.
 #include <QJsonObject>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextEdit>
+#include <QTranslator>
 
 #include "app/core/globalconfig.h"
 #include "app/main/controller.h"
@@ -196,6 +198,67 @@ TEST_F(ConnectionPageTest, APowerButtonShowsItsSelectedLookWhileHeldAndEmitsOnce
     EXPECT_EQ(countLines("[PowerModel::screensleep] The virtual instructor operation is invalid;"), 1);
     EXPECT_EQ(countLines("[PowerModel::screenCalibration] The virtual instructor operation is invalid;"), 1);
     EXPECT_EQ(countLines("[PowerModel::screenLuminance] The virtual instructor operation is invalid;"), 1);
+}
+
+TEST_F(ConnectionPageTest, APowerButtonOnTheVirtualPendantSaysItIsForTheRealOneInBothLanguages) {
+    const char* const names[] = {"reboot", "sleep", "calibration"};
+    for (bool chinese : {false, true}) {
+        SCOPED_TRACE(chinese ? "Chinese" : "English");
+        ASSERT_TRUE(loadChinese(chinese));
+        PowerWidget power(window());
+        power.show();
+        BaseButton* buttons[] = {power.rebootButton(), power.sleepButton(), power.calibrationButton()};
+        for (int i = 0; i < 3; ++i) {
+            SCOPED_TRACE(names[i]);
+            TipWindow::getInstance()->clearDialogItems();
+            click(buttons[i]);
+            ASSERT_EQ(pendingTips(), 1);
+            auto* text = TipWindow::getInstance()->findChild<QTextEdit*>("MyCommonLabelF16");
+            ASSERT_NE(text, nullptr);
+            EXPECT_EQ(
+                text->toPlainText(),
+                qobjectTr(
+                    "This operation is for the real pendant; the virtual pendant does not perform it."));
+            EXPECT_EQ(text->toPlainText().contains(QStringLiteral("示教器")), chinese);
+        }
+        // The screen boxes only pass their choice on; no message.
+        TipWindow::getInstance()->clearDialogItems();
+        power.luminanceBox()->setCurrentIndex(2);
+        EXPECT_EQ(pendingTips(), 0);
+    }
+    TipWindow::getInstance()->clearDialogItems();
+    ASSERT_TRUE(loadChinese(false));
+}
+
+TEST_F(ConnectionPageTest, TheScreenLabelsTakeTheirColonFromTheTranslation) {
+    struct Case {
+        bool chinese;
+        const char* time;
+        const char* luminance;
+    };
+    const Case cases[] = {{false, "screen time(minute):", "screen luminance(%):"},
+                          {true, "熄屏时间：(分钟):", "屏幕亮度：(%):"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.chinese ? "Chinese" : "English");
+        // The language's own file only; the rest of the program's language set-up is not needed.
+        QTranslator english;
+        if (c.chinese) {
+            ASSERT_TRUE(loadChinese(true));
+        } else {
+            ASSERT_TRUE(loadChinese(false));
+            ASSERT_TRUE(english.load(QStringLiteral(TOLVANE_PROGRAM_DIR "/Tolvane_en_tr.qm")));
+            QCoreApplication::installTranslator(&english);
+        }
+        PowerWidget power(window());
+        QStringList captions;
+        for (QLabel* label : power.findChildren<QLabel*>()) {
+            captions << label->text();
+        }
+        EXPECT_TRUE(captions.contains(QString::fromUtf8(c.time))) << captions.join('|').toStdString();
+        EXPECT_TRUE(captions.contains(QString::fromUtf8(c.luminance))) << captions.join('|').toStdString();
+        QCoreApplication::removeTranslator(&english);
+    }
+    ASSERT_TRUE(loadChinese(false));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "robotlink/cmdmgr.h"
 #include "robotlink/robot.h"
 #include "widgets/inputs/dynamiccombobox.h"
+#include "widgets/tipwindow.h"
 
 namespace {
 
@@ -203,6 +204,51 @@ TEST_F(HandPulseTest, PulseSettingsEditAffirmAndRestore) {
     EXPECT_NEAR(written["handWheelStep"][1], 0.5, 1e-6);
     EXPECT_NEAR(written["handWheelStep"][2], 1, 1e-6);
     EXPECT_EQ(view->shownValues(), HandPulseConfigView::defaultPulseValues());
+}
+
+TEST_F(HandPulseTest, AStepOutsideTheJogLimitsIsRefusedWithAMessageAndTheOldTextKept) {
+    ASSERT_TRUE(sim_->setVariable("handWheelStep", "[0.2,0.3,0.4]"));
+    HandPulseWidget* page = showPage(1);
+    ASSERT_NE(page, nullptr);
+    HandPulseConfigView* view = page->configView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_DOUBLE_EQ(HandPulseConfigModel::maxStep(), 2000) << "the Cartesian long step's upper limit";
+    const struct {
+        int row;
+        const char* typed;
+        const char* shown;
+        bool refused;
+    } edits[] = {{2, "-5", "0.2", true},     {3, "0", "0.3", true},       {4, "100000", "0.4", true},
+                 {2, "0.004", "0.2", true},  {3, "2000.01", "0.3", true}, {2, "2000", "2000", false},
+                 {3, "0.01", "0.01", false}, {4, "abc", "0.4", false}};
+    for (const auto& e : edits) {
+        TipWindow::getInstance()->clearDialogItems();
+        edit(view, e.row, e.typed);
+        EXPECT_EQ(view->itemText(e.row, 1), QString(e.shown)) << e.typed;
+        ASSERT_EQ(pendingTips(), e.refused ? 1 : 0) << e.typed;
+        if (e.refused) {
+            EXPECT_EQ(newestTipText(), HandPulseConfigModel::stepRefusal(e.typed)) << e.typed;
+            EXPECT_TRUE(newestTipText().contains("2000")) << e.typed;
+        }
+    }
+    TipWindow::getInstance()->clearDialogItems();
+    sim_->clearCommands();
+    ASSERT_TRUE(click(buttonText(page->tabStack()->widget(1), "affirm change")));
+    const auto written = writtenArrays({"handWheelStep"});
+    ASSERT_EQ(written.count("handWheelStep"), 1u);
+    ASSERT_EQ(written.at("handWheelStep").size(), 3u);
+    EXPECT_NEAR(written.at("handWheelStep")[0], 2000, 1e-3);
+    EXPECT_NEAR(written.at("handWheelStep")[1], 0.01, 1e-6);
+    EXPECT_NEAR(written.at("handWheelStep")[2], 0.4, 1e-6) << "the refused edits left 0.4";
+
+    // Both languages: the message is translated, with the typed text and the limit in it.
+    const char* const source = "%1 is no travel per pulse: it must be above 0 and at most %2 mm.";
+    for (bool chinese : {true, false}) {
+        ASSERT_TRUE(usePendantLanguage(chinese));
+        const QString message = HandPulseConfigModel::stepRefusal("-5");
+        EXPECT_EQ(message, qobjectTr(source).arg("-5", "2000")) << chinese;
+        EXPECT_EQ(message == QString(source).arg("-5", "2000"), !chinese) << message.toStdString();
+    }
 }
 
 TEST_F(HandPulseTest, ARefusedFilterLeavesTheStepsUnwrittenAndTheCacheAsItWas) {

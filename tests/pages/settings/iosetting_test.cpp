@@ -110,7 +110,11 @@ TEST_F(IOSettingTest, ChoicesAreExclusiveInNaturalOrderAndScramOffersNoEmpty) {
 }
 
 TEST_F(IOSettingTest, AffirmAsksAndWritesCancelRereadsRestoreWritesTheDefaultsAtOnce) {
-    ASSERT_TRUE(model_->setIOSettingValue(1, {"X0", "X1", "X2", "", "", "", "X3", "X4"}));
+    // The project's file takes it; whether the stand-in holds a variable image to take it too
+    // depends on what ran before.
+    ProgramDataModel::IOSettingOutcome seeded;
+    model_->setIOSettingValue(1, {"X0", "X1", "X2", "", "", "", "X3", "X4"}, &seeded);
+    ASSERT_TRUE(seeded.notSaved.isEmpty()) << seeded.notSaved.join(',').toStdString();
     IOSettingWidget* page = showPage();
     ASSERT_NE(page, nullptr);
     IOSettingView* inputs = page->inputView();
@@ -130,6 +134,8 @@ TEST_F(IOSettingTest, AffirmAsksAndWritesCancelRereadsRestoreWritesTheDefaultsAt
     EXPECT_EQ(model_->getSystemIOList(2), kDefaultOutputs) << "cancelled: nothing written";
     click(buttonText(page, "affirm change"));
     ASSERT_TRUE(answerTip(true));
+    ASSERT_EQ(pendingTips(), 1) << "the result";
+    ASSERT_TRUE(answerTip(true));
     EXPECT_EQ(model_->getSystemIOList(2), (QStringList{"", "Y11", "Y12", "Y13", "Y14"}));
     EXPECT_EQ(model_->getIOFunction("Y10"), 0);
     EXPECT_EQ(model_->getSystemIOList(1), (QStringList{"X5", "X1", "X2", "", "", "", "X3", "X4"}));
@@ -144,13 +150,66 @@ TEST_F(IOSettingTest, AffirmAsksAndWritesCancelRereadsRestoreWritesTheDefaultsAt
     ASSERT_EQ(pendingTips(), 1);
     EXPECT_EQ(newestTipText(), qobjectTr("Are you sure to set the %1 function to default?").arg("I/O"));
     ASSERT_TRUE(answerTip(true));
-    EXPECT_EQ(pendingTips(), 0) << "no second question";
+    ASSERT_EQ(pendingTips(), 1) << "no second question, only the result";
+    EXPECT_NE(newestTipText(), qobjectTr("Are you sure to set the %1 function to default?").arg("I/O"));
+    ASSERT_TRUE(answerTip(true));
     EXPECT_EQ(inputs->currentSelections(), kDefaultInputs);
     EXPECT_EQ(model_->getSystemIOList(1), kDefaultInputs);
     EXPECT_EQ(model_->getSystemIOList(2), kDefaultOutputs);
     for (const char* freed : {"X0", "X1", "X2", "X3", "X4", "X5"}) {
         EXPECT_EQ(model_->getIOFunction(freed), 0) << freed;
     }
+}
+
+TEST_F(IOSettingTest, AnAffirmSaysWhatTheControllerTookInBothLanguages) {
+    IOSettingWidget* page = showPage();
+    ASSERT_NE(page, nullptr);
+    openList(combo(page->inputView(), 1));
+    combo(page->inputView(), 1)->setCurrentText("X5");
+    click(buttonText(page, "affirm change"));
+    ASSERT_TRUE(answerTip(true));
+    // Either the stand-in took every function, or it holds no variable image (that depends on what
+    // ran before) and every assigned signal is named with that reason.
+    ASSERT_EQ(pendingTips(), 1);
+    const QString text = newestTipText();
+    const QString noImage = qobjectTr(
+        "The controller did not take the functions of %1: it holds no variable "
+        "image of them. Download the project first.");
+    EXPECT_TRUE(text == qobjectTr("The I/O functions have been written.") ||
+                (text.contains(noImage.section(QStringLiteral("%1"), 1)) && text.contains("X5") &&
+                 text.contains("Y10")))
+        << text.toStdString();
+    EXPECT_EQ(model_->getIOFunction("X5"), 1) << "the project's file took it";
+    ASSERT_TRUE(answerTip(true));
+
+    // Each outcome's text, in both languages.
+    for (bool chinese : {false, true}) {
+        SCOPED_TRACE(chinese ? "Chinese" : "English");
+        ASSERT_TRUE(loadChinese(chinese));
+        ProgramDataModel::IOSettingOutcome whole;
+        EXPECT_EQ(IOSettingWidget::resultText(whole), qobjectTr("The I/O functions have been written."));
+        EXPECT_EQ(IOSettingWidget::resultText(whole).contains(QStringLiteral("已写入")), chinese);
+        ProgramDataModel::IOSettingOutcome unsent;
+        unsent.notSent = QStringList{"X5", "Y10"};
+        unsent.sendCode = 50002;
+        EXPECT_EQ(IOSettingWidget::resultText(unsent),
+                  qobjectTr("The controller did not take the functions of %1: it holds no variable image of "
+                            "them. Download the project first.")
+                      .arg("X5, Y10"));
+        ProgramDataModel::IOSettingOutcome linkDown;
+        linkDown.notSent = QStringList{"X5"};
+        linkDown.sendCode = 50106;
+        EXPECT_EQ(
+            IOSettingWidget::resultText(linkDown),
+            qobjectTr("The controller did not take the functions of %1: the link to it failed (code %2).")
+                .arg("X5")
+                .arg(50106));
+        ProgramDataModel::IOSettingOutcome unknown;
+        unknown.notSaved = QStringList{"X99"};
+        EXPECT_EQ(IOSettingWidget::resultText(unknown),
+                  qobjectTr("The project does not hold these signals: %1.").arg("X99"));
+    }
+    ASSERT_TRUE(loadChinese(false));
 }
 
 TEST_F(IOSettingTest, AStoredNameOutsideTheOfferedOnesIsShownAndKept) {

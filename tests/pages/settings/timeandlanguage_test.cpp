@@ -204,6 +204,8 @@ TEST_F(TimeAndLanguageTest, ALanguageThatCannotBeStoredIsReportedAndNothingResta
     GlobalConfig* config = GlobalConfig::getInstance();
     const QVariant saved = config->getValue({"global", "language"});
     config->setValue({"global", "language"}, 1);
+    // The file holds it too, whatever an earlier test left there: the refused store must keep it.
+    ASSERT_TRUE(config->saveFile());
     TimeAndLanguage* page = shownPage();
     ASSERT_NE(page, nullptr);
     page->languageGroup()->clickButton(1);

@@ -295,6 +295,40 @@ TEST_F(CompileFixture, TheAsynchronousModeAnswersAtOnceAndCompilesOnTheTick) {
     EXPECT_EQ(shown_.size(), 1);
 }
 
+TEST_F(CompileFixture, ACompileTheOperatorAskedForSaysWhenItSucceeded) {
+    struct Case {
+        const char* what;
+        bool clean;
+        int flags;
+        QStringList tips;
+    };
+    const Case cases[] = {
+        {"clean, asked",
+         true,
+         ProgramDataModel::CompileShowErrors | ProgramDataModel::CompileShowSuccess,
+         {"3|The project compiled without errors."}},
+        {"clean, not asked", true, ProgramDataModel::CompileShowErrors, {}},
+        {"faulty, asked",
+         false,
+         ProgramDataModel::CompileShowErrors | ProgramDataModel::CompileShowSuccess,
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fresh();
+        if (c.clean) {
+            makeProject({motion("T1", {{"M1", kMain}})});
+        } else {
+            makeProject({motion("T1", {{"M1", kMain}}), other("T2", {})});
+        }
+        tips_.clear();
+        open(c.flags);
+        EXPECT_EQ(tips_, c.tips);
+        EXPECT_EQ(shown_.isEmpty(), c.clean) << "a faulty one shows its errors instead";
+        shown_.clear();
+    }
+}
+
 TEST_F(CompileFixture, ASecondCompileWhileOneRunsIsRefused) {
     makeProject({other("T1", {{"M1", kMain}})});
     compileInsideSink_ = true;
