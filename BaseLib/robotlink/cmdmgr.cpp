@@ -142,8 +142,8 @@ int CmdMgr::submit(int id, const std::string& packet, const std::string& names, 
     // A release stops a jog: sent late it does no harm, so it is never refused or dropped.
     if (refuseStateWhileDown_ && isStateGroup(id) && edge != JogEdge::Release && !linkUp_) {
         // Queued now it would move the robot or change its state whenever the link came back.
-        LinkLog::write(LinkLog::Warn, "[CmdMgr::submit] command of group " + std::to_string(id) + " (" + names +
-                                          ") refused: the link is not up");
+        LinkLog::write(LinkLog::Warn, "[CmdMgr::submit] command of group " + std::to_string(id) + " (" +
+                                          names + ") refused: the link is not up");
         stMsg refused;
         refused.id = id;
         refused.names = names;
@@ -187,11 +187,12 @@ void CmdMgr::setLinkUp(bool up) {
 }
 
 std::size_t CmdMgr::dropStateCommands(int reason) {
-    const std::vector<stMsg> dropped = queue_->removeWhere(
-        [](const stMsg& m) { return isStateGroup(m.id) && m.edge != JogEdge::Release; });
+    const std::vector<stMsg> dropped =
+        queue_->removeWhere([](const stMsg& m) { return isStateGroup(m.id) && m.edge != JogEdge::Release; });
     for (const stMsg& msg : dropped) {
-        LinkLog::write(LinkLog::Warn, "[CmdMgr::dropStateCommands] command of group " + std::to_string(msg.id) +
-                                          " (" + msg.names + ") dropped: the link was lost");
+        LinkLog::write(LinkLog::Warn, "[CmdMgr::dropStateCommands] command of group " +
+                                          std::to_string(msg.id) + " (" + msg.names +
+                                          ") dropped: the link was lost");
         report(msg, reason);
     }
     return dropped.size();

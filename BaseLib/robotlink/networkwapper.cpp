@@ -296,7 +296,8 @@ void NetWorkWapper::runKeeper() {
             const std::string address = NetworkAddress();
             ctx = modbus_new_tcp(address.c_str(), port_);
             if (ctx) {
-                modbus_set_response_timeout(ctx, kResponseTimeoutMs / 1000, (kResponseTimeoutMs % 1000) * 1000);
+                modbus_set_response_timeout(ctx, kResponseTimeoutMs / 1000,
+                                            (kResponseTimeoutMs % 1000) * 1000);
                 if (modbus_connect(ctx) != 0) {
                     modbus_free(ctx);
                     ctx = nullptr;
@@ -360,6 +361,7 @@ int NetWorkWapper::ReadCoil(std::uint32_t address, std::uint32_t count, std::vec
     for (std::uint32_t i = 0; i < count; ++i) {
         out[i] = work[i] ? 1 : 0;
     }
+    linkAnswered();
     return ResultCode::Success;
 }
 
@@ -383,6 +385,7 @@ int NetWorkWapper::WriteCoil(std::uint32_t address, const std::vector<std::uint8
         }
         done += chunk;
     }
+    linkAnswered();
     return ResultCode::Success;
 }
 

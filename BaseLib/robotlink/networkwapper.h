@@ -75,7 +75,9 @@ public:
 
     // Whether the keep-alive goes over its own connection on its own cadence (the pendant's
     // daemon does so while that connection works; otherwise the daemon writes it itself).
-    bool keepAliveOnOwnConnection() const { return keeper_.state == KeeperState::Active; }
+    bool keepAliveOnOwnConnection() const {
+        return keeper_.state == KeeperState::Active;
+    }
 
 private:
     // Lets a daemon task that outlives its link object find it gone instead of running on it.

@@ -43,7 +43,8 @@ protected:
     }
 
     int jog(int axis, int pressed) {
-        return robot_->setValues({{"axisNum", Value(std::int32_t{axis})}, {"pressFlag", Value(std::int32_t{pressed})}});
+        return robot_->setValues(
+            {{"axisNum", Value(std::int32_t{axis})}, {"pressFlag", Value(std::int32_t{pressed})}});
     }
 
     // The press flags the stand-in took, in order.
@@ -92,7 +93,8 @@ TEST_F(StaleCommands, StateCommandsGivenIntoADeadLinkNeverRunLater) {
     const Case cases[] = {
         {"servo on", "enableType", [](Robot& r) { return r.axis()->setEnableType(1); }},
         {"run mode", "runMode", [](Robot& r) { return r.programMgr()->setRunMode(1); }},
-        {"jog press", "pressFlag", [](Robot& r) {
+        {"jog press", "pressFlag",
+         [](Robot& r) {
              return r.setValues({{"axisNum", Value(std::int32_t{2})}, {"pressFlag", Value(std::int32_t{1})}});
          }},
     };
@@ -126,7 +128,8 @@ TEST_F(StaleCommands, AJogAcrossADropEndsStopped) {
         sim_->clearCommands();
         if (c.pressArrivesFirst) {
             ASSERT_EQ(jog(3, 1), ResultCode::Success);
-            ASSERT_TRUE(waitFor([&] { return sim_->integer("pressFlag") == std::optional<std::int64_t>(1); }));
+            ASSERT_TRUE(
+                waitFor([&] { return sim_->integer("pressFlag") == std::optional<std::int64_t>(1); }));
             sim_->setFault(sim::Fault::StopAnswering, true);
         } else {
             // The mailbox stays busy, so the press waits in the queue when the link fails.
@@ -180,7 +183,8 @@ TEST_F(StaleCommands, SlowRepliesKeepTheKeepAliveAndTheLink) {
             longest = std::max(longest, times[i] - times[i - 1]);
         }
         EXPECT_LT(longest, 1s) << "longest keep-alive gap "
-                               << std::chrono::duration_cast<std::chrono::milliseconds>(longest).count() << " ms";
+                               << std::chrono::duration_cast<std::chrono::milliseconds>(longest).count()
+                               << " ms";
         EXPECT_TRUE(stayedConnected) << "the link went down under a slow controller";
         sim_->setFault(sim::Fault::DelayReply, false);
         ASSERT_TRUE(waitFor([&] { return imagesAgree(); }, 60s));
@@ -201,7 +205,8 @@ TEST_F(StaleCommands, ACommandThatWasNotSentIsReported) {
          [](sim::ControllerSim& s) { s.clearRefusals(); }, ResultCode::LinkWriteFailed},
         {"the mailbox stays busy past the age limit",
          [](sim::ControllerSim& s) { s.setFault(sim::Fault::MailboxNeverFreed, true); },
-         [](sim::ControllerSim& s) { s.setFault(sim::Fault::MailboxNeverFreed, false); }, ResultCode::CmdExpired},
+         [](sim::ControllerSim& s) { s.setFault(sim::Fault::MailboxNeverFreed, false); },
+         ResultCode::CmdExpired},
     };
     robot_->cmdMgr()->queue()->setExpiry(500);
     for (const Case& c : cases) {
