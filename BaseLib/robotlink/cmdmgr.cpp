@@ -12,6 +12,7 @@
 #include "robotlink/linklog.h"
 #include "robotlink/resultcode.h"
 #include "robotlink/robot.h"
+#include "robotlink/tasktimer.h"
 
 namespace MurakRobot {
 
@@ -161,6 +162,12 @@ int CmdMgr::submit(int id, const std::string& packet, const std::string& names, 
         queue_->thinOutAndPushBack(std::move(msg), kJogKeep);
     } else {
         queue_->pushBack(std::move(msg));
+    }
+    if (refuseStateWhileDown_ && isStateGroup(id)) {
+        // The operator's hand on the robot goes out with the next exchange, not after a sleep.
+        if (TaskTimer* timer = TaskTimer::getInstance()) {
+            timer->nudge();
+        }
     }
     return ResultCode::Success;
 }

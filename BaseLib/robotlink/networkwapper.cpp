@@ -247,7 +247,8 @@ void NetWorkWapper::startKeeper() {
         return;
     }
     keeper_.stop = false;
-    keeper_.state = KeeperState::None;
+    // Taken to work until its first try fails, so the daemon does not write the same word too.
+    keeper_.state = KeeperState::Active;
     keeper_.thread = std::thread([this] { runKeeper(); });
 }
 
