@@ -195,10 +195,12 @@ void MyApplication::optionalBearings(int axis) {
 }
 
 void MyApplication::setJogKeyState(bool positive, bool pressed, int axis) {
-    // A release always goes: the link or the servo may have gone while the key was held.
-    if (pressed && !jogReady()) {
+    // The release of a press that went out always goes: the link or the servo may have gone
+    // while the key was held.
+    if (!jogReady() && (pressed || !jogPressSent_)) {
         return;
     }
+    jogPressSent_ = pressed;
     PendantKeyTarget& t = keyTarget();
     if (axis == 0) {
         axis = std::abs(t.axisNum());
