@@ -53,6 +53,8 @@ public:
     void updateRobotStatusRow(const RobotPara& row);
     bool robotMotorState() const { return status_.enableStatus; }
     bool robotMoveThread() const { return status_.startStop; }
+    // Run mode: 0 single step, 1 cycle, 2 cycle run.
+    int robotRunMode() const { return status_.runMode; }
     int robotMode() const { return status_.operateMode; }
     int robotMechanical() const { return status_.mechanicalUnit; }
     int robotErrorCode() const { return status_.robErrorCode; }

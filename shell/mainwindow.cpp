@@ -21,6 +21,7 @@
 #include "pages/operation/controlpanel.h"
 #include "pages/operation/eventlogmian.h"
 #include "pages/settings/importexportmain.h"
+#include "params/linkoutcomes.h"
 #include "params/rbparamodel.h"
 #include "robotlink/robotlinkholder.h"
 #include "shell/errorcodewidget.h"
@@ -33,6 +34,7 @@
 #include "widgets/iconwidget.h"
 #include "widgets/messagewidget.h"
 #include "widgets/scrollareawidget.h"
+#include "widgets/tipwindow.h"
 
 MainWindow::MainWindow(MyApplication* application, QWidget* parent) : QWidget(parent) {
     setObjectName("MainWindow");
@@ -174,10 +176,27 @@ void MainWindow::initFrame() {
 
     connect(Controller::getInstance(), &Controller::update_network_status, banner_,
             [this](TCPState state) { banner_->setLinkState(state); });
+    connect(Controller::getInstance(), &Controller::update_network_status, rightToolsBar_,
+            [this](TCPState state) { rightToolsBar_->setLinkState(state); });
+    connect(LinkOutcomes::getInstance(), &LinkOutcomes::commandNotSent, this,
+            [this](int, const QString& names, int result) { showCommandNotSent(names, result); });
     connect(eventLog_, &EventLogMian::widgetcolse, leftToolsBar_,
             [this] { leftToolsBar_->onButtonGroupClicked(LeftToolsBar::kLogId); });
     connect(message_, qOverload<bool>(&MessageWidget::messWidgetclose), leftToolsBar_,
             [this] { leftToolsBar_->onButtonGroupClicked(LeftToolsBar::kMessageId); });
+}
+
+void MainWindow::showCommandNotSent(const QString& names, int result) {
+    const QString text = LinkOutcomes::notSentText(names, result);
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    if (text == lastNotSent_ && now - lastNotSentAt_ < 2000) {
+        return;
+    }
+    lastNotSent_ = text;
+    lastNotSentAt_ = now;
+    LOG_WARN("[MainWindow::showCommandNotSent] {}", text.toStdString());
+    TipWindow::getInstance()->addDialogItem(TipWindow::Error, tr("Not sent to the controller"), text, {},
+                                            QString(), QCoreApplication::translate("QObject", "affirm"));
 }
 
 ErrorCodeWidget* MainWindow::errorCodePage() {

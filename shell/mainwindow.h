@@ -53,6 +53,9 @@ public:
     void addMiddleWidgets(const std::vector<MiddleWidgetBase*>& pages);
     // The 200 ms tick: the clock and the controller's open question.
     void onTimer200();
+    // A command that never reached the controller: an error message naming it and the reason.
+    // The same message again within two seconds (a key held or tapped) is not stacked again.
+    void showCommandNotSent(const QString& names, int result);
 
     ButtonGroup_H* buttonGroup() const { return tabButtonGroup_; }
     ScrollAreaWidget* tabScrollArea() const { return tabScrollArea_; }
@@ -116,6 +119,8 @@ private:
     QPushButton* homeButton_ = nullptr;
     QPushButton* clockButton_ = nullptr;
     bool askAutoOpened_ = false;
+    QString lastNotSent_;
+    qint64 lastNotSentAt_ = 0;
     int lastTabCount_ = 0;
     bool pagesAdded_ = false;
     BaseObserver<RobMeunInfo> menuInfo_;

@@ -4,12 +4,17 @@
 #include <QButtonGroup>
 #include <QCoreApplication>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QSpacerItem>
 #include <QStyle>
 
 #include "app/core/log.h"
 #include "app/main/globalmgr.h"
+#include "params/rbparamodel.h"
+#include "robotlink/igeneralethernet.h"
+#include "robotlink/robot.h"
+#include "robotlink/robotlinkholder.h"
 #include "widgets/buttons/alarmsinkbutton.h"
 #include "widgets/buttons/sinkbutton.h"
 #include "widgets/gridwidget_tool.h"
@@ -119,6 +124,18 @@ bool RightToolsBar::buildToolBar() {
         statusGrid_->addDynamicWidget(qtr(group), qtr(name));
     }
     layout_->addWidget(statusGrid_, 1);
+    runState_ = new QLabel(this);
+    runState_->setObjectName("ToolRunState");
+    runState_->setFixedWidth(84);
+    runState_->setAlignment(Qt::AlignCenter);
+    layout_->addWidget(runState_);
+    RbParaModel* model = RbParaModel::getInstance();
+    connect(model, &RbParaModel::changeRobotMoveThread, this, [this](bool) { updateRunState(); });
+    connect(model, &RbParaModel::changeRobotOperation, this, [this](int) { updateRunState(); });
+    setLinkState(MurakRobot::RobotLinkHolder::getInstance().getRobot() != nullptr &&
+                         MurakRobot::RobotLinkHolder::getInstance().getRobot()->link()->IsConnected()
+                     ? 1
+                     : 0);
     moreButton_ = new QPushButton(QStringLiteral("..."), this);
     moreButton_->setObjectName("ToolWidgetline");
     moreButton_->setFixedWidth(58);
@@ -127,6 +144,37 @@ bool RightToolsBar::buildToolBar() {
     group_->addButton(moreButton_, kPanelId);
     connect(group_, &QButtonGroup::idClicked, this, &RightToolsBar::onButtonGroupClicked);
     return true;
+}
+
+void RightToolsBar::setLinkState(int state) {
+    linkDown_ = state == 0;
+    if (statusGrid_ != nullptr) {
+        statusGrid_->setEnabled(!linkDown_);
+        statusGrid_->setToolTip(linkDown_ ? tr("Not connected to the controller: the values are not current")
+                                          : QString());
+    }
+    updateRunState();
+}
+
+QString RightToolsBar::runStateText(bool linkDown, bool running, int runMode) {
+    if (linkDown) {
+        return tr("Unknown");
+    }
+    if (!running) {
+        return tr("Stopped");
+    }
+    return runMode == 0 ? tr("Stepping") : tr("Running");
+}
+
+void RightToolsBar::updateRunState() {
+    if (runState_ == nullptr) {
+        return;
+    }
+    RbParaModel* model = RbParaModel::getInstance();
+    const QString text = runStateText(linkDown_, model->robotMoveThread(), model->robotRunMode());
+    runState_->setText(text);
+    runState_->setToolTip(text);
+    runState_->setEnabled(!linkDown_);
 }
 
 void RightToolsBar::onButtonGroupClicked(int id) {

@@ -7,6 +7,7 @@ class AlarmSinkButton;
 class GridWidget_Tool;
 class QButtonGroup;
 class QHBoxLayout;
+class QLabel;
 class QPushButton;
 class SinkButton;
 
@@ -60,6 +61,15 @@ public:
 
     GridWidget_Tool* statusGrid() const { return statusGrid_; }
     QPushButton* moreButton() const { return moreButton_; }
+    QLabel* runStateLabel() const { return runState_; }
+
+    // While the link is down (state 0) the values are the last ones seen, not the controller's:
+    // the strip greys them and the run state reads unknown.
+    void setLinkState(int state);
+    bool linkDown() const { return linkDown_; }
+    // The program's run state from the controller's values: running, stepping or stopped.
+    void updateRunState();
+    static QString runStateText(bool linkDown, bool running, int runMode);
     bool panelOpen() const { return panelOpen_; }
 
     static const char* openStyle();
@@ -73,6 +83,8 @@ private:
     QButtonGroup* group_ = nullptr;
     GridWidget_Tool* statusGrid_ = nullptr;
     QPushButton* moreButton_ = nullptr;
+    QLabel* runState_ = nullptr;
+    bool linkDown_ = false;
     ToolCallback panelCallback_;
     bool panelOpen_ = false;
 };

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstring>
 #include <new>
+#include <type_traits>
 
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
@@ -11,6 +12,7 @@
 #include "robotlink/linklog.h"
 #include "robotlink/resultcode.h"
 #include "robotlink/robot.h"
+#include "robotlink/tasktimer.h"
 
 namespace MurakRobot {
 
@@ -18,6 +20,7 @@ namespace {
 
 constexpr int kEnableGroup = 1000;
 constexpr int kJogGroup = 1001;
+constexpr int kRunGroup = 1003;
 // A jog command waits beside at most one other; a third clears the backlog.
 constexpr int kJogKeep = 2;
 
@@ -134,6 +137,83 @@ bool CmdMgr::post(int id, const std::string& packet) {
         return queue_->thinOutAndPushBack(id, kJogKeep, packet);
     }
     return queue_->pushBack(id, packet);
+}
+
+int CmdMgr::submit(int id, const std::string& packet, const std::string& names, JogEdge edge) {
+    // A release stops a jog: sent late it does no harm, so it is never refused or dropped.
+    if (refuseStateWhileDown_ && isStateGroup(id) && edge != JogEdge::Release && !linkUp_) {
+        // Queued now it would move the robot or change its state whenever the link came back.
+        LinkLog::write(LinkLog::Warn, "[CmdMgr::submit] command of group " + std::to_string(id) + " (" +
+                                          names + ") refused: the link is not up");
+        stMsg refused;
+        refused.id = id;
+        refused.names = names;
+        report(refused, ResultCode::LinkNotConnected);
+        return ResultCode::LinkNotConnected;
+    }
+    stMsg msg;
+    msg.id = id;
+    msg.data = packet;
+    msg.names = names;
+    msg.edge = edge;
+    if (id == kEnableGroup) {
+        queue_->replaceAtFront(std::move(msg));
+    } else if (id == kJogGroup && thinJog_) {
+        queue_->thinOutAndPushBack(std::move(msg), kJogKeep);
+    } else {
+        queue_->pushBack(std::move(msg));
+    }
+    if (refuseStateWhileDown_ && isStateGroup(id)) {
+        // The operator's hand on the robot goes out with the next exchange, not after a sleep.
+        if (TaskTimer* timer = TaskTimer::getInstance()) {
+            timer->nudge();
+        }
+    }
+    return ResultCode::Success;
+}
+
+void CmdMgr::setOutcomeHandler(OutcomeHandler handler) {
+    std::lock_guard<std::mutex> lock(outcomeMutex_);
+    outcomeHandler_ = std::move(handler);
+}
+
+bool CmdMgr::isStateGroup(int group) {
+    return group == kEnableGroup || group == kJogGroup || group == kRunGroup;
+}
+
+void CmdMgr::setRefuseStateWhileDown(bool on) {
+    refuseStateWhileDown_ = on;
+    queue_->setKeepReleases(on);
+}
+
+void CmdMgr::setLinkUp(bool up) {
+    const bool was = linkUp_.exchange(up);
+    if (was && !up && refuseStateWhileDown_) {
+        dropStateCommands(ResultCode::LinkNotConnected);
+    }
+}
+
+std::size_t CmdMgr::dropStateCommands(int reason) {
+    const std::vector<stMsg> dropped =
+        queue_->removeWhere([](const stMsg& m) { return isStateGroup(m.id) && m.edge != JogEdge::Release; });
+    for (const stMsg& msg : dropped) {
+        LinkLog::write(LinkLog::Warn, "[CmdMgr::dropStateCommands] command of group " +
+                                          std::to_string(msg.id) + " (" + msg.names +
+                                          ") dropped: the link was lost");
+        report(msg, reason);
+    }
+    return dropped.size();
+}
+
+void CmdMgr::report(const stMsg& msg, int result) {
+    OutcomeHandler handler;
+    {
+        std::lock_guard<std::mutex> lock(outcomeMutex_);
+        handler = outcomeHandler_;
+    }
+    if (handler) {
+        handler(Outcome{msg.id, msg.names, result});
+    }
 }
 
 int CmdMgr::addInt16Member(JsonDocument* doc, JsonValue* obj, const char* name, std::int16_t v) {
@@ -420,18 +500,30 @@ IGeneralEthernet* CmdMgr::link() const {
 }
 
 int CmdMgr::pump() {
+    return pump({});
+}
+
+int CmdMgr::pump(const std::function<void()>& betweenSteps) {
+    const auto between = [&betweenSteps] {
+        if (betweenSteps) {
+            betweenSteps();
+        }
+    };
     int ret = readReply();
     if (ret != ResultCode::Success) {
         return ret;
     }
+    between();
     ret = refreshStatusBlock();
     if (ret != ResultCode::Success) {
         return ret;
     }
+    between();
     ret = refreshParamBlock();
     if (ret != ResultCode::Success) {
         return ret;
     }
+    between();
     return sendNext();
 }
 
@@ -535,7 +627,14 @@ int CmdMgr::sendNext() {
     }
     // The head is the held packet, or whatever the queue's rules put in its place since.
     stMsg msg;
-    if (!queue_->take(msg)) {
+    std::vector<stMsg> expired;
+    const bool taken = queue_->take(msg, &expired);
+    for (const stMsg& old : expired) {
+        LinkLog::write(LinkLog::Warn, "[CmdMgr::sendNext] command of group " + std::to_string(old.id) + " (" +
+                                          old.names + ") expired in the queue; not sent");
+        report(old, ResultCode::CmdExpired);
+    }
+    if (!taken) {
         return ResultCode::Success;
     }
     int ret = net->WriteRegister(Layout::kCommandRegister, msg.data, Layout::kArea);
@@ -557,6 +656,7 @@ int CmdMgr::holdBrokenOff(stMsg&& msg, BrokenOff stage, int ret) {
         LinkLog::write(LinkLog::Warn, "[CmdMgr::sendNext] command of group " + std::to_string(msg.id) +
                                           " dropped after " + std::to_string(msg.attempts) +
                                           " sends that broke off");
+        report(msg, ret);
         return ret;
     }
     queue_->hold(std::move(msg));
@@ -611,10 +711,16 @@ int CmdMgr::setVariable(const std::string& name, const T& value, int group) {
     }
     std::string packet;
     const int framed = framePacket(packet, text);
-    if (framed == ResultCode::Success) {
-        post(group, packet);
+    if (framed != ResultCode::Success) {
+        return framed;
     }
-    return framed;
+    JogEdge edge = JogEdge::None;
+    if constexpr (std::is_arithmetic_v<T>) {
+        if (name == "pressFlag") {
+            edge = value != T{} ? JogEdge::Press : JogEdge::Release;
+        }
+    }
+    return submit(group, packet, name, edge);
 }
 
 template int CmdMgr::setVariable(const std::string&, const std::int16_t&, int);

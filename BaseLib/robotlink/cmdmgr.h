@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -41,6 +42,36 @@ public:
     static int framePacket(std::string& packet, const std::string& text);
     // Queues a framed packet by the posting rules of its group.
     bool post(int id, const std::string& packet);
+    // As post, naming the variables for the outcome report and marking a jog press or release.
+    // 50001 when queued; 50106 when the command moves the robot or changes its state and the
+    // link is not up while that is refused (setRefuseStateWhileDown), nothing queued then.
+    int submit(int id, const std::string& packet, const std::string& names, JogEdge edge = JogEdge::None);
+
+    // What became of a queued command that never reached the controller: the group, the
+    // variables it wrote and the reason (50106 the link was lost, 60013 it waited past the age
+    // limit, or the failure code of its last send).
+    struct Outcome {
+        int group = 0;
+        std::string names;
+        int result = 0;
+    };
+    // Called on the link thread, or on the thread that reports the link lost; it must neither
+    // block nor call back into the link.
+    using OutcomeHandler = std::function<void(const Outcome&)>;
+    void setOutcomeHandler(OutcomeHandler handler);
+
+    // Groups whose commands move the robot or change its state: servo enable, jog and run.
+    static bool isStateGroup(int group);
+    // The pendant's rule: such commands are refused while the link is not up and dropped from
+    // the queue when it is lost. Off by default, as the SDK has it.
+    void setRefuseStateWhileDown(bool on);
+    bool refusesStateWhileDown() const { return refuseStateWhileDown_; }
+    // Whether the link answers: set by the link object after an exchange went through, cleared
+    // when it is lost (which drops the waiting state commands while the rule is on).
+    void setLinkUp(bool up);
+    bool linkUp() const { return linkUp_; }
+    // Drops every waiting state command and reports each one as not sent for the reason given.
+    std::size_t dropStateCommands(int reason = 50106);
 
     // Member writers: each adds one member to obj. The name is referenced, not copied, and
     // must outlive the write of the text; so must the text of addStringMember.
@@ -67,8 +98,10 @@ public:
     template <typename T>
     int setVariable(const std::string& name, const T& value, int group);
 
-    // The mailbox cycle: one exchange with the controller per call, on the link thread.
+    // The mailbox cycle: one exchange with the controller per call, on the link thread. The
+    // link object's keep-alive runs between its steps when due.
     int pump();
+    int pump(const std::function<void()>& betweenSteps);
     int readReply();
     int refreshStatusBlock();
     int refreshParamBlock();
@@ -99,6 +132,7 @@ private:
     // A send that broke off: the packet waits at the queue's head as the held packet, or is
     // dropped after its last attempt.
     int holdBrokenOff(stMsg&& msg, BrokenOff stage, int ret);
+    void report(const stMsg& msg, int result);
 
     StatusImage image_{};
     std::shared_ptr<MsgQueue> queue_;
@@ -108,6 +142,10 @@ private:
     bool thinJog_ = true;
     // Touched only by the mailbox cycle, on the link thread.
     BrokenOff brokenOff_ = BrokenOff::None;
+    std::atomic<bool> refuseStateWhileDown_{false};
+    std::atomic<bool> linkUp_{false};
+    mutable std::mutex outcomeMutex_;
+    OutcomeHandler outcomeHandler_;
 };
 
 }  // namespace MurakRobot

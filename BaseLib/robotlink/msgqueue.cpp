@@ -6,7 +6,6 @@ namespace MurakRobot {
 
 namespace {
 
-#if MURAK_ROBOT_SDK
 std::uint64_t steadyMs() {
     using namespace std::chrono;
     return static_cast<std::uint64_t>(
@@ -16,15 +15,10 @@ std::uint64_t steadyMs() {
 std::uint64_t age(std::uint64_t now, std::uint64_t stamp) {
     return now > stamp ? now - stamp : stamp - now;
 }
-#endif
 
 }  // namespace
 
-MsgQueue::MsgQueue() {
-#if MURAK_ROBOT_SDK
-    clock_ = steadyMs;
-#endif
-}
+MsgQueue::MsgQueue() : clock_(steadyMs) {}
 
 stMsg MsgQueue::makeMsg(int id, const std::string& data) {
     stMsg msg;
@@ -34,11 +28,7 @@ stMsg MsgQueue::makeMsg(int id, const std::string& data) {
 }
 
 void MsgQueue::stampLocked(stMsg& msg) const {
-#if MURAK_ROBOT_SDK
     msg.timestamp = clock_();
-#else
-    (void)msg;
-#endif
 }
 
 bool MsgQueue::pushBack(int id, const std::string& data) {
@@ -66,14 +56,20 @@ bool MsgQueue::pop(std::string& data) {
     return true;
 }
 
-bool MsgQueue::take(stMsg& msg) {
+bool MsgQueue::take(stMsg& msg, std::vector<stMsg>* expired) {
     std::lock_guard<std::mutex> lock(mutex_);
-#if MURAK_ROBOT_SDK
-    const std::uint64_t now = clock_();
-    while (!messages_.empty() && age(now, messages_.front().timestamp) > expiry_) {
-        messages_.pop_front();
+    if (expiry_ > 0) {
+        const std::uint64_t now = clock_();
+        for (auto it = messages_.begin(); it != messages_.end() && age(now, it->timestamp) > expiry_;) {
+            if (keepReleases_ && it->edge == JogEdge::Release) {
+                break;
+            }
+            if (expired) {
+                expired->push_back(std::move(*it));
+            }
+            it = messages_.erase(it);
+        }
     }
-#endif
     if (messages_.empty()) {
         return false;
     }
@@ -107,14 +103,15 @@ void MsgQueue::thinOutLocked(int id, int n) {
     if (n <= 0) {
         return;
     }
+    // A waiting release is never thinned: without it the robot would go on jogging.
     int count = 0;
-    forEach([&](const stMsg& msg) { count += msg.id == id ? 1 : 0; });
+    forEach([&](const stMsg& msg) { count += msg.id == id && msg.edge != JogEdge::Release ? 1 : 0; });
     if (count < n) {
         return;
     }
     int drop = count - count % n;
     for (auto it = messages_.begin(); it != messages_.end() && drop > 0;) {
-        if (it->id == id) {
+        if (it->id == id && it->edge != JogEdge::Release) {
             it = messages_.erase(it);
             --drop;
         } else {
@@ -151,6 +148,48 @@ bool MsgQueue::thinOutAndPushBack(int id, int n, const std::string& data) {
     return true;
 }
 
+bool MsgQueue::replaceAtFront(stMsg msg) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    removeAllLocked(msg.id);
+    stampLocked(msg);
+    messages_.push_front(std::move(msg));
+    return true;
+}
+
+bool MsgQueue::thinOutAndPushBack(stMsg msg, int n) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    thinOutLocked(msg.id, n);
+    if (msg.edge == JogEdge::Release) {
+        // A press still waiting would start the jog after its release has stopped it.
+        const int id = msg.id;
+        messages_.remove_if([id](const stMsg& m) { return m.id == id && m.edge == JogEdge::Press; });
+    }
+    stampLocked(msg);
+    messages_.push_back(std::move(msg));
+    return true;
+}
+
+bool MsgQueue::pushBack(stMsg msg) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    stampLocked(msg);
+    messages_.push_back(std::move(msg));
+    return true;
+}
+
+std::vector<stMsg> MsgQueue::removeWhere(const std::function<bool(const stMsg&)>& pick) {
+    std::vector<stMsg> removed;
+    std::lock_guard<std::mutex> lock(mutex_);
+    for (auto it = messages_.begin(); it != messages_.end();) {
+        if (pick(*it)) {
+            removed.push_back(std::move(*it));
+            it = messages_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    return removed;
+}
+
 std::size_t MsgQueue::size() const {
     std::lock_guard<std::mutex> lock(mutex_);
     return messages_.size();
@@ -162,16 +201,24 @@ void MsgQueue::forEach(const Visitor& visitor) const {
     }
 }
 
-#if MURAK_ROBOT_SDK
 void MsgQueue::setExpiry(std::uint64_t ms) {
     std::lock_guard<std::mutex> lock(mutex_);
     expiry_ = ms;
+}
+
+void MsgQueue::setKeepReleases(bool on) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    keepReleases_ = on;
+}
+
+std::uint64_t MsgQueue::expiry() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return expiry_;
 }
 
 void MsgQueue::setClock(Clock clock) {
     std::lock_guard<std::mutex> lock(mutex_);
     clock_ = clock ? std::move(clock) : Clock(steadyMs);
 }
-#endif
 
 }  // namespace MurakRobot

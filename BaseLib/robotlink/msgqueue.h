@@ -6,20 +6,26 @@
 #include <list>
 #include <mutex>
 #include <string>
+#include <vector>
 
 namespace MurakRobot {
+
+// What a jog command does to the press flag: a release must never be overtaken by a press
+// posted before it, nor be thinned away.
+enum class JogEdge : std::uint8_t { None, Press, Release };
 
 // One queued command: its group code and the whole framed packet.
 struct stMsg {
     std::int32_t id = 0;
-#if MURAK_ROBOT_SDK
     std::uint64_t timestamp = 0;  // monotonic milliseconds at the push
-#endif
     std::string data;
     // Sends of this packet that broke off; the packet of a send that broke off waits at the head
     // as the held packet, under the same rules as every other message.
     int attempts = 0;
     bool held = false;
+    // The variables the command writes, joined by ", ", for the caller's outcome report.
+    std::string names;
+    JogEdge edge = JogEdge::None;
 };
 
 // The commands waiting for the controller's command mailbox. Posted from any thread, taken on
@@ -33,8 +39,9 @@ public:
     // Moves the head's data out; false (output untouched) when nothing is left. In the SDK
     // build heads older than the expiry are discarded on the way.
     bool pop(std::string& data);
-    // As pop, but the whole message (group id, stamp, attempts) is moved out.
-    bool take(stMsg& msg);
+    // As pop, but the whole message (group id, stamp, attempts) is moved out. Messages that
+    // expired on the way are moved into expired when it is given.
+    bool take(stMsg& msg, std::vector<stMsg>* expired = nullptr);
     // Puts a message whose send broke off back at the head as the held message, with its stamp.
     void hold(stMsg msg);
     // Removes the held message, when it is still queued (a newer one may have replaced it).
@@ -48,15 +55,27 @@ public:
     // posters cannot interleave between the removal and the insertion.
     bool replaceAtFront(int id, const std::string& data);
     bool thinOutAndPushBack(int id, int n, const std::string& data);
+    bool replaceAtFront(stMsg msg);
+    // A release first removes the presses of its group that still wait; thinning never removes
+    // a release.
+    bool thinOutAndPushBack(stMsg msg, int n);
+    bool pushBack(stMsg msg);
+
+    // Removes and returns every message the predicate picks, oldest first.
+    std::vector<stMsg> removeWhere(const std::function<bool(const stMsg&)>& pick);
 
     std::size_t size() const;
 
-#if MURAK_ROBOT_SDK
     using Clock = std::function<std::uint64_t()>;  // monotonic milliseconds
+    // The age past which a message is discarded instead of sent; 0 keeps messages however old
+    // (the pendant's queue until its owner sets the configured limit).
     void setExpiry(std::uint64_t ms);
+    std::uint64_t expiry() const;
+    // Whether a waiting jog release outlives the age limit (the pendant's rule: a late stop is
+    // harmless, a lost one leaves the robot jogging).
+    void setKeepReleases(bool on);
     // Replaces the steady clock, for tests that age messages without waiting.
     void setClock(Clock clock);
-#endif
 
 private:
     using Visitor = std::function<void(const stMsg&)>;
@@ -72,8 +91,11 @@ private:
     std::list<stMsg> messages_;
 #if MURAK_ROBOT_SDK
     std::uint64_t expiry_ = 1000;
-    Clock clock_;
+#else
+    std::uint64_t expiry_ = 0;
 #endif
+    Clock clock_;
+    bool keepReleases_ = false;
 };
 
 }  // namespace MurakRobot

@@ -43,6 +43,7 @@ NetWorkWapper::NetWorkWapper(Robot* robot, const std::string& address, std::uint
 
 NetWorkWapper::~NetWorkWapper() {
     endDaemon();
+    stopKeeper();
     std::lock_guard<std::mutex> lock(mutex_);
     if (context_) {
         modbus_close(context_);
@@ -53,8 +54,11 @@ NetWorkWapper::~NetWorkWapper() {
 }
 
 void NetWorkWapper::endDaemon() {
-    std::lock_guard<std::mutex> lock(guard_->mutex);
-    guard_->link = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(guard_->mutex);
+        guard_->link = nullptr;
+    }
+    stopKeeper();
 }
 
 int NetWorkWapper::SetNetworkAddress(const std::string& address) {
@@ -91,6 +95,11 @@ int NetWorkWapper::Init() {
     const std::string address = NetworkAddress();
     std::lock_guard<std::mutex> lock(mutex_);
     context_ = modbus_new_tcp(address.c_str(), port_);
+#ifndef MURAK_ROBOT_SDK
+    if (context_) {
+        modbus_set_response_timeout(context_, kResponseTimeoutMs / 1000, (kResponseTimeoutMs % 1000) * 1000);
+    }
+#endif
     return context_ ? ResultCode::Success : ResultCode::LinkContextCreateFailed;
 }
 
@@ -126,7 +135,7 @@ int NetWorkWapper::Disconnect() {
         return ResultCode::LinkNoContext;
     }
     modbus_close(context_);
-    connected_ = false;
+    linkLost();
     return ResultCode::Success;
 }
 
@@ -136,7 +145,7 @@ int NetWorkWapper::Release() {
         modbus_close(context_);
         modbus_free(context_);
         context_ = nullptr;
-        connected_ = false;
+        linkLost();
     }
     return ResultCode::Success;
 }
@@ -157,6 +166,9 @@ int NetWorkWapper::StartDaemon() {
         }
     });
     timer->setEnabled(true);
+#ifndef MURAK_ROBOT_SDK
+    startKeeper();
+#endif
     return ResultCode::Success;
 }
 
@@ -166,6 +178,7 @@ int NetWorkWapper::StopDaemon() {
         timer->removeFirstTask();
         timer->setEnabled(false);
     }
+    stopKeeper();
     return ResultCode::Success;
 }
 
@@ -181,15 +194,23 @@ void NetWorkWapper::onDaemonTick() {
         }
         CmdMgr* mgr = robot_ ? robot_->cmdMgr() : nullptr;
         if (mgr) {
-            mgr->pump();
+            mgr->pump([this] { keepAliveIfDue(); });
         }
-        const std::uint64_t now = monotonicMs();
-        if (now > nextKeepAlive_) {
-            OnKeepAlive();
-            nextKeepAlive_ = now + kKeepAlivePeriodMs;
-        }
+        keepAliveIfDue();
     } catch (...) {
-        connected_ = false;
+        linkLost();
+    }
+}
+
+void NetWorkWapper::keepAliveIfDue() {
+    // While the link is down the keeper sends nothing; the daemon's own try shows the failure.
+    if (keeper_.state == KeeperState::Active && connected_) {
+        return;
+    }
+    const std::uint64_t now = monotonicMs();
+    if (now > nextKeepAlive_) {
+        OnKeepAlive();
+        nextKeepAlive_ = now + kKeepAlivePeriodMs;
     }
 }
 
@@ -204,6 +225,106 @@ void NetWorkWapper::OnKeepAlive() {
         log("[NetWorkWapper::OnKeepAlive] WriteRegister failed. ret:" + std::to_string(ret));
     }
 }
+
+void NetWorkWapper::linkLost() {
+    connected_ = false;
+    // The waiting state commands go with the link (while the owner's rule says so).
+    if (CmdMgr* mgr = robot_ ? robot_->cmdMgr() : nullptr) {
+        mgr->setLinkUp(false);
+    }
+}
+
+void NetWorkWapper::linkAnswered() {
+    CmdMgr* mgr = robot_ ? robot_->cmdMgr() : nullptr;
+    if (mgr && !mgr->linkUp() && connected_) {
+        mgr->setLinkUp(true);
+    }
+}
+
+void NetWorkWapper::startKeeper() {
+    std::lock_guard<std::mutex> lock(keeper_.mutex);
+    if (keeper_.thread.joinable()) {
+        return;
+    }
+    keeper_.stop = false;
+    // Taken to work until its first try fails, so the daemon does not write the same word too.
+    keeper_.state = KeeperState::Active;
+    keeper_.thread = std::thread([this] { runKeeper(); });
+}
+
+void NetWorkWapper::stopKeeper() {
+    std::thread thread;
+    {
+        std::lock_guard<std::mutex> lock(keeper_.mutex);
+        keeper_.stop = true;
+        thread.swap(keeper_.thread);
+    }
+    keeper_.wake.notify_all();
+    if (thread.joinable()) {
+        thread.join();
+    }
+    keeper_.state = KeeperState::None;
+}
+
+#ifndef MURAK_ROBOT_SDK
+void NetWorkWapper::runKeeper() {
+    using Clock = std::chrono::steady_clock;
+    modbus_context* ctx = nullptr;
+    const auto drop = [&ctx] {
+        if (ctx) {
+            modbus_close(ctx);
+            modbus_free(ctx);
+            ctx = nullptr;
+        }
+    };
+    auto next = Clock::now();
+    for (;;) {
+        {
+            std::unique_lock<std::mutex> lock(keeper_.mutex);
+            keeper_.wake.wait_until(lock, next, [this] { return keeper_.stop; });
+            if (keeper_.stop) {
+                break;
+            }
+        }
+        next = Clock::now() + std::chrono::milliseconds(kKeepAlivePeriodMs);
+        if (!connected_) {
+            // No keep-alive while the link is down: the controller's watch of it may stop a jog
+            // whose release cannot arrive.
+            drop();
+            continue;
+        }
+        if (!ctx) {
+            const std::string address = NetworkAddress();
+            ctx = modbus_new_tcp(address.c_str(), port_);
+            if (ctx) {
+                modbus_set_response_timeout(ctx, kResponseTimeoutMs / 1000,
+                                            (kResponseTimeoutMs % 1000) * 1000);
+                if (modbus_connect(ctx) != 0) {
+                    modbus_free(ctx);
+                    ctx = nullptr;
+                }
+            }
+            if (!ctx) {
+                // A controller that takes one client only: the daemon writes the keep-alive.
+                keeper_.state = KeeperState::Failed;
+                continue;
+            }
+        }
+        const std::uint16_t one = 1;
+        if (modbus_write_registers_ext(ctx, registerBase(kKeepAliveArea, kKeepAliveRegister), 1, &one) == 1) {
+            keeper_.state = KeeperState::Active;
+        } else {
+            if (!refusedByPeer()) {
+                drop();
+            }
+            keeper_.state = KeeperState::Failed;
+        }
+    }
+    drop();
+}
+#else
+void NetWorkWapper::runKeeper() {}
+#endif
 
 int NetWorkWapper::checkTransfer(bool empty) const {
     if (!connected_) {
@@ -241,6 +362,7 @@ int NetWorkWapper::ReadCoil(std::uint32_t address, std::uint32_t count, std::vec
     for (std::uint32_t i = 0; i < count; ++i) {
         out[i] = work[i] ? 1 : 0;
     }
+    linkAnswered();
     return ResultCode::Success;
 }
 
@@ -264,6 +386,7 @@ int NetWorkWapper::WriteCoil(std::uint32_t address, const std::vector<std::uint8
         }
         done += chunk;
     }
+    linkAnswered();
     return ResultCode::Success;
 }
 
@@ -282,7 +405,7 @@ int NetWorkWapper::ReadRegister(std::uint32_t address, std::uint32_t count, std:
         if (modbus_read_registers_ext(context_, base + done / 2, static_cast<int>(words), regs) !=
             static_cast<int>(words)) {
             if (!refusedByPeer()) {
-                connected_ = false;
+                linkLost();
             }
             return ResultCode::LinkReadFailed;
         }
@@ -295,12 +418,13 @@ int NetWorkWapper::ReadRegister(std::uint32_t address, std::uint32_t count, std:
     if (count % 2) {
         if (modbus_read_registers_ext(context_, base + count / 2, 1, regs) != 1) {
             if (!refusedByPeer()) {
-                connected_ = false;
+                linkLost();
             }
             return ResultCode::LinkReadFailed;
         }
         out[count - 1] = static_cast<char>(regs[0] & 0xFF);
     }
+    linkAnswered();
     return ResultCode::Success;
 }
 
@@ -324,7 +448,7 @@ int NetWorkWapper::WriteRegister(std::uint32_t address, const std::string& data,
         if (modbus_write_registers_ext(context_, base + done / 2, static_cast<int>(words), regs) !=
             static_cast<int>(words)) {
             if (!refusedByPeer()) {
-                connected_ = false;
+                linkLost();
             }
             return ResultCode::LinkWriteFailed;
         }
@@ -335,7 +459,7 @@ int NetWorkWapper::WriteRegister(std::uint32_t address, const std::string& data,
         const std::uint32_t last = base + count / 2;
         if (modbus_read_registers_ext(context_, last, 1, regs) != 1) {
             if (!refusedByPeer()) {
-                connected_ = false;
+                linkLost();
             }
             return ResultCode::LinkReadFailed;
         }
@@ -344,6 +468,7 @@ int NetWorkWapper::WriteRegister(std::uint32_t address, const std::string& data,
             return ResultCode::LinkWriteFailed;
         }
     }
+    linkAnswered();
     return ResultCode::Success;
 }
 

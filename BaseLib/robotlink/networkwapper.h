@@ -1,10 +1,12 @@
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "robotlink/igeneralethernet.h"
@@ -24,6 +26,11 @@ public:
     static constexpr std::uint32_t kKeepAliveArea = 136;
     static constexpr std::uint32_t kKeepAliveRegister = 20997;
     static constexpr std::uint64_t kKeepAlivePeriodMs = 400;
+#ifndef MURAK_ROBOT_SDK
+    // How long the pendant waits for an answer: a slow controller (replies 800 ms late) is slow,
+    // not gone.
+    static constexpr std::uint32_t kResponseTimeoutMs = 1500;
+#endif
     // Most coils or register bytes in one request.
     static constexpr std::uint32_t kChunk = 128;
 
@@ -61,9 +68,16 @@ public:
     // left registered do nothing. The owner calls it before it lets go of anything a pass uses.
     void endDaemon();
 
-    // One pass of the daemon: reconnect when down, one mailbox cycle, keep-alive when due.
+    // One pass of the daemon: reconnect when down, one mailbox cycle, keep-alive when due (also
+    // between the cycle's steps, so a slow cycle does not hold it back).
     void onDaemonTick();
     void OnKeepAlive();
+
+    // Whether the keep-alive goes over its own connection on its own cadence (the pendant's
+    // daemon does so while that connection works; otherwise the daemon writes it itself).
+    bool keepAliveOnOwnConnection() const {
+        return keeper_.state == KeeperState::Active;
+    }
 
 private:
     // Lets a daemon task that outlives its link object find it gone instead of running on it.
@@ -75,6 +89,25 @@ private:
     // Common checks of the four transfers, called under mutex_.
     int checkTransfer(bool empty) const;
     void log(const std::string& message) const;
+    // A register transfer failed without an answer: the link is down.
+    void linkLost();
+    // A transfer went through: the controller answers.
+    void linkAnswered();
+    void keepAliveIfDue();
+
+    enum class KeeperState { None, Active, Failed };
+    // The keep-alive sender of the pendant: its own thread and connection, so that a keep-alive
+    // never waits behind the mailbox cycle's exchanges.
+    struct Keeper {
+        std::thread thread;
+        std::mutex mutex;
+        std::condition_variable wake;
+        bool stop = false;
+        std::atomic<KeeperState> state{KeeperState::None};
+    };
+    void startKeeper();
+    void stopKeeper();
+    void runKeeper();
 
     mutable std::mutex endpointMutex_;
     std::string address_;
@@ -85,6 +118,7 @@ private:
     std::mutex mutex_;
     std::atomic<std::uint64_t> nextKeepAlive_{0};
     std::shared_ptr<DaemonGuard> guard_;
+    Keeper keeper_;
 };
 
 }  // namespace MurakRobot

@@ -81,6 +81,7 @@ enum : int {
     CmdArrayMemberFailed = 60010,
     CmdRealMemberFailed = 60011,
     CmdValueTooLong = 60012,
+    CmdExpired = 60013,  // the command waited in the queue past the age limit and was not sent
 
     // SDK signal names
     SignalNameInvalid = 61000,

@@ -127,6 +127,40 @@ void Robot::setLogHandler(LogHandler handler) {
 
 #ifndef MURAK_ROBOT_SDK
 
+namespace {
+
+// A press flag counts as a press when its number is not zero, whatever its tag.
+bool isNonZero(const Value& value) {
+    switch (value.type()) {
+        case ValueType::Bool:
+            return value.getBool();
+        case ValueType::Int8:
+            return value.getInt8() != 0;
+        case ValueType::UInt8:
+            return value.getUInt8() != 0;
+        case ValueType::Int16:
+            return value.getInt16() != 0;
+        case ValueType::UInt16:
+            return value.getUInt16() != 0;
+        case ValueType::Int32:
+            return value.getInt32() != 0;
+        case ValueType::UInt32:
+            return value.getUInt32() != 0;
+        case ValueType::Int64:
+            return value.getInt64() != 0;
+        case ValueType::UInt64:
+            return value.getUInt64() != 0;
+        case ValueType::Float:
+            return value.getFloat() != 0.0f;
+        case ValueType::Double:
+            return value.getDouble() != 0.0;
+        default:
+            return true;
+    }
+}
+
+}  // namespace
+
 int Robot::setValues(const std::map<std::string, Value>& values) {
     // Writable entries by group, in ascending group order, each group in name order.
     std::map<int, std::vector<std::pair<std::string, Value>>> groups;
@@ -158,7 +192,18 @@ int Robot::setValues(const std::map<std::string, Value>& values) {
         if (CmdMgr::framePacket(packet, text) != ResultCode::Success) {
             return ResultCode::LinkZeroLengthOrFraming;
         }
-        mgr->post(group, packet);
+        std::string names;
+        JogEdge edge = JogEdge::None;
+        for (const auto& [name, value] : entries) {
+            names += (names.empty() ? "" : ", ") + name;
+            if (name == "pressFlag") {
+                edge = isNonZero(value) ? JogEdge::Press : JogEdge::Release;
+            }
+        }
+        const int queued = mgr->submit(group, packet, names, edge);
+        if (queued != ResultCode::Success) {
+            return queued;
+        }
     }
     return ResultCode::Success;
 }

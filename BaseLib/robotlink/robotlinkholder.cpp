@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "robotlink/cmdmgr.h"
 #include "robotlink/igeneralethernet.h"
 #include "robotlink/resultcode.h"
 #include "robotlink/robot.h"
@@ -25,7 +26,14 @@ RobotLinkHolder& RobotLinkHolder::getInstance() {
     return holder;
 }
 
-RobotLinkHolder::RobotLinkHolder() : robot_(createRobot()) {}
+RobotLinkHolder::RobotLinkHolder() : robot_(createRobot()) {
+    if (robot_) {
+        // The pendant's commands are the operator's hand on the robot: none of them may act
+        // later than the operator meant it.
+        robot_->cmdMgr()->setRefuseStateWhileDown(true);
+        robot_->cmdMgr()->queue()->setExpiry(kDefaultCommandExpiryMs);
+    }
+}
 
 RobotLinkHolder::~RobotLinkHolder() = default;
 

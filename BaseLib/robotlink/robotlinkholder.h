@@ -11,6 +11,10 @@ class Robot;
 // The pendant's owner of its one Robot, created on first use and destroyed at process exit.
 class RobotLinkHolder {
 public:
+    // How long a command may wait for the controller before it is dropped unsent, unless the
+    // configuration says otherwise ("tcp"/"commandExpiryMs").
+    static constexpr unsigned kDefaultCommandExpiryMs = 3000;
+
     static RobotLinkHolder& getInstance();
 
     // Null when the robot could not be built.

@@ -137,11 +137,21 @@ void TaskTimer::run() {
         }
         runTasks();
         if (interval_ > 0) {
-            // Sleeps the interval, but a stop cuts it short.
+            // Sleeps the interval, but a stop or a nudge cuts it short.
             std::unique_lock<std::mutex> lock(stateMutex_);
-            wake_.wait_for(lock, std::chrono::milliseconds(interval_), [this] { return !running_; });
+            wake_.wait_for(lock, std::chrono::milliseconds(interval_),
+                           [this] { return !running_ || nudged_; });
+            nudged_ = false;
         }
     }
+}
+
+void TaskTimer::nudge() {
+    {
+        std::lock_guard<std::mutex> lock(stateMutex_);
+        nudged_ = true;
+    }
+    wake_.notify_all();
 }
 
 void TaskTimer::stop() {

@@ -29,6 +29,8 @@ public:
     // False when a task is already registered or the task is empty.
     bool addTask(Task task);
     bool removeFirstTask();
+    // Cuts the current sleep short, so that the next pass starts now (a jog waits for no sleep).
+    void nudge();
 
     bool isRunning() const { return running_; }
     bool isEnabled() const { return enabled_; }
@@ -52,6 +54,7 @@ private:
     const std::int64_t interval_;
     std::shared_ptr<std::thread> worker_;
     std::condition_variable wake_;
+    bool nudged_ = false;  // under stateMutex_
     std::mutex stateMutex_;
     std::mutex taskMutex_;
     std::vector<Task> tasks_;

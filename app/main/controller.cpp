@@ -18,7 +18,9 @@
 #include "program/image/program.h"
 #include "program/model/programdatamodel.h"
 #include "program/project/robotraskmodel.h"
+#include "robotlink/cmdmgr.h"
 #include "robotlink/resultcode.h"
+#include "robotlink/robot.h"
 #include "robotlink/robotlinkholder.h"
 #include "shell/loginwidget.h"
 #include "shell/mainwindow.h"
@@ -406,6 +408,7 @@ void Controller::onUpdateNetworkStatus(TCPState new_status) {
     switch (new_status) {
         case TCPState_NotConnect:
             LOG_DEBUG("[Controller::update_network_status] TCPState_NotConnect");
+            clearMsgqueue();
             log->addOperationLog(LOGLEVEL_ERROR, 100002, info, tr("disconnected controller"),
                                  tr("Checks the connection to the controller."));
             break;
@@ -431,4 +434,10 @@ void Controller::checkRobotStat() {
     RbParaModel::getInstance()->updateExtendedIO(0);
 }
 
-void Controller::clearMsgqueue() {}
+void Controller::clearMsgqueue() {
+    // The link thread drops them the moment it loses the link; this catches a loss it reported
+    // to the watch only.
+    if (MurakRobot::Robot* robot = MurakRobot::RobotLinkHolder::getInstance().getRobot()) {
+        robot->cmdMgr()->dropStateCommands();
+    }
+}

@@ -25,9 +25,11 @@
 #include "catalog/datatypecatalog.h"
 #include "catalog/iconcatalog.h"
 #include "catalog/orders/ordermodel.h"
+#include "params/linkoutcomes.h"
 #include "params/rbparamodel.h"
 #include "program/image/program.h"
 #include "program/model/programdatamodel.h"
+#include "robotlink/cmdmgr.h"
 #include "robotlink/igeneralethernet.h"
 #include "robotlink/linklog.h"
 #include "robotlink/resultcode.h"
@@ -276,6 +278,14 @@ void GlobalMgr::startLink() {
     if (link == nullptr) {
         return;
     }
+    const int expiry = config
+                           ->getValue({"tcp", "commandExpiryMs"},
+                                      static_cast<int>(MurakRobot::RobotLinkHolder::kDefaultCommandExpiryMs))
+                           .toInt();
+    // Zero or less would keep commands for ever: the default stands then.
+    robot->cmdMgr()->queue()->setExpiry(static_cast<std::uint64_t>(
+        expiry > 0 ? expiry : MurakRobot::RobotLinkHolder::kDefaultCommandExpiryMs));
+    LinkOutcomes::getInstance()->install();
     link->SetNetworkAddress(address.toStdString());
     link->SetNetworkPort(static_cast<std::uint16_t>(port));
     // The link thread starts only once the controller answered; otherwise the operator

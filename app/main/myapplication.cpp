@@ -65,7 +65,7 @@ bool MyApplication::isOperationLogOn() const {
 
 bool MyApplication::jogReady() {
     PendantKeyTarget& t = keyTarget();
-    return t.robotMode() != 2 && t.motorOn() && !t.programRunning();
+    return t.linkUp() && t.robotMode() != 2 && t.motorOn() && !t.programRunning();
 }
 
 int MyApplication::jogAxisOfKey(int key) {
@@ -195,9 +195,12 @@ void MyApplication::optionalBearings(int axis) {
 }
 
 void MyApplication::setJogKeyState(bool positive, bool pressed, int axis) {
-    if (!jogReady()) {
+    // The release of a press that went out always goes: the link or the servo may have gone
+    // while the key was held.
+    if (!jogReady() && (pressed || !jogPressSent_)) {
         return;
     }
+    jogPressSent_ = pressed;
     PendantKeyTarget& t = keyTarget();
     if (axis == 0) {
         axis = std::abs(t.axisNum());

@@ -48,6 +48,8 @@ public:
     static int matrixKeyIndex_;
     // Pressed state of every key seen so far.
     static std::map<int, bool> keyStates_;
+    // Whether a jog press went out whose release has not: that release goes whatever the state.
+    bool jogPressSent_ = false;
 
 private:
     bool jogReady();

@@ -8,6 +8,7 @@
 #include "program/model/programdatamodel.h"
 #include "robotlink/axis.h"
 #include "robotlink/basehighinfo.h"
+#include "robotlink/cmdmgr.h"
 #include "robotlink/controll.h"
 #include "robotlink/programmgr.h"
 #include "robotlink/robot.h"
@@ -87,6 +88,11 @@ void PendantKeyActions::setAxisNum(std::int16_t axisNumber) {
     if (MurakRobot::Axis* a = axis()) {
         a->setAxisNum(axisNumber);
     }
+}
+
+bool PendantKeyActions::linkUp() {
+    MurakRobot::Robot* robot = MurakRobot::RobotLinkHolder::getInstance().getRobot();
+    return robot != nullptr && robot->cmdMgr()->linkUp();
 }
 
 void PendantKeyActions::setEnableType(std::uint16_t type) {

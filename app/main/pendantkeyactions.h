@@ -23,6 +23,7 @@ public:
     void setJogSpeed(float speed) override;
     void setAxisNum(std::int16_t axis) override;
     void setEnableType(std::uint16_t type) override;
+    bool linkUp() override;
     void setJogRequest(int axis, int pressFlag) override;
     void programRunControl(int request) override;
 

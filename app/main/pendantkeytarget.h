@@ -20,6 +20,8 @@ public:
     virtual bool programRunning() = 0;
     virtual int robotMechanical() = 0;  // non-zero: the external axis is the jog target
     virtual int robotAxisCount() = 0;
+    // Whether the controller answers: no jog while it does not.
+    virtual bool linkUp() { return true; }
 
     // Jog variables of the status image
     virtual int mechanicalUnit() = 0;

@@ -4,7 +4,11 @@
 #include <QHBoxLayout>
 #include <QStackedWidget>
 
+#include "app/main/controller.h"
 #include "params/rbparamodel.h"
+#include "robotlink/cmdmgr.h"
+#include "robotlink/robot.h"
+#include "robotlink/robotlinkholder.h"
 #include "widgets/dynamicwidget.h"
 #include "widgets/gridwidget_axis.h"
 
@@ -106,6 +110,18 @@ void InchingWidget::changeMoveThread(bool running) {
     setEnabled(!running);
 }
 
+void InchingWidget::updateJogKeys() {
+    MurakRobot::Robot* robot = MurakRobot::RobotLinkHolder::getInstance().getRobot();
+    const bool linked = robot != nullptr && robot->cmdMgr()->linkUp();
+    const bool servo = RbParaModel::getInstance()->robotMotorState();
+    const QString tip =
+        !linked ? tr("Not connected to the controller") : (!servo ? tr("The servo is off") : QString());
+    for (GridWidget_Axis* grid : jogs_) {
+        grid->setEnabled(linked && servo);
+        grid->setToolTip(tip);
+    }
+}
+
 void InchingWidget::dropConnections() {
     for (const QMetaObject::Connection& c : connections_) {
         disconnect(c);
@@ -121,7 +137,11 @@ void InchingWidget::showEvent(QShowEvent* event) {
         connect(model, &RbParaModel::changeRobotMechanical, this, &InchingWidget::changeMechanical),
         connect(model, &RbParaModel::changeRobotCoordinate, this, &InchingWidget::changeCoordinate),
         connect(model, &RbParaModel::changeRobotMoveThread, this, &InchingWidget::changeMoveThread),
+        connect(model, &RbParaModel::changeRobotMotorSate, this, [this](bool) { updateJogKeys(); }),
+        connect(Controller::getInstance(), &Controller::update_network_status, this,
+                [this](TCPState) { updateJogKeys(); }),
     };
+    updateJogKeys();
     setEnabled(!model->robotMoveThread());
     changeMechanical(model->robotMechanical());
     changeCoordinate(model->robotCoordinate());

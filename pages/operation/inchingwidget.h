@@ -27,6 +27,9 @@ public:
     void changeCoordinate(int coordinate);
     void changeMechanical(int unit);
     void changeMoveThread(bool running);
+    // The jog keys work only while the controller answers and the servo is on; they come back
+    // by themselves with the link and the servo.
+    void updateJogKeys();
 
     QStackedWidget* pageStack() const { return stack_; }
     GridWidget_H* settingsGrid() const { return settings_; }

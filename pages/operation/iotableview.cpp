@@ -2,6 +2,7 @@
 
 #include <QBrush>
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QIcon>
 #include <QPixmap>
@@ -14,6 +15,7 @@
 #include "params/rbparamodel.h"
 #include "program/model/programdatamodel.h"
 #include "widgets/buttons/switchbutton.h"
+#include "widgets/tipwindow.h"
 
 int IOTableView::shownTables_ = 0;
 
@@ -240,7 +242,16 @@ void IOTableView::openItemEditor(const QModelIndex& index) {
     const bool input = row < inSignalNum_;
     const int number = input ? row : row - inSignalNum_;
     const QString name = signalName(row);
-    emit changeIOValue(name, value);
+    if (!emit changeIOValue(name, value)) {
+        // The controller does not hold it: the cell shows what it holds, and the operator why.
+        setItemValue(row, ValueColumn, valueText(!value), !value);
+        LOG_WARN("[IOTableView::changeIOSignal] {} was not forced to {}", name.toStdString(), value);
+        TipWindow::getInstance()->addDialogItem(
+            TipWindow::Error, tr("I/O force"),
+            tr("%1 was not forced: the controller did not take the write").arg(name), {}, QString(),
+            QCoreApplication::translate("QObject", "affirm"));
+        return;
+    }
     // The next redraws would show the old value before the model has the new one.
     skipRefreshCount_ = kSkipAfterForce;
     LOG_DEBUG("[BaseTableView::changeIOSignal] IOsignal = {},rowToindex = {},value = {}", input ? 1 : 2,

@@ -63,7 +63,8 @@ public:
     static int shownTables() { return shownTables_; }
 
 signals:
-    void changeIOValue(const QString& name, bool value);
+    // Answers whether the controller took the forced value.
+    bool changeIOValue(const QString& name, bool value);
     void changeIRemark(const QString& name, const QString& remark);
     void clickSimulatedSwitch(const QString& name, bool state);
 

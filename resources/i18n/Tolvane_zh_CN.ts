@@ -476,6 +476,14 @@
 <context>
     <name>IOTableView</name>
     <message>
+        <source>I/O force</source>
+        <translation>I/O 强制</translation>
+    </message>
+    <message>
+        <source>%1 was not forced: the controller did not take the write</source>
+        <translation>%1未强制：控制器未接受该写入</translation>
+    </message>
+    <message>
         <source>DI</source>
         <translation>输入</translation>
     </message>
@@ -8836,6 +8844,74 @@ Please try again in %1 s.</source>
     <message>
         <source>Load Rate</source>
         <translation>负载率</translation>
+    </message>
+</context>
+<context>
+    <name>InchingWidget</name>
+    <message>
+        <source>Not connected to the controller</source>
+        <translation>未连接控制器</translation>
+    </message>
+    <message>
+        <source>The servo is off</source>
+        <translation>伺服已关闭</translation>
+    </message>
+</context>
+<context>
+    <name>LinkOutcomes</name>
+    <message>
+        <source>Servo on/off</source>
+        <translation>伺服开/关</translation>
+    </message>
+    <message>
+        <source>Jog</source>
+        <translation>点动</translation>
+    </message>
+    <message>
+        <source>there is no connection to the controller</source>
+        <translation>与控制器没有连接</translation>
+    </message>
+    <message>
+        <source>the controller did not take it in time</source>
+        <translation>控制器未及时接收</translation>
+    </message>
+    <message>
+        <source>the controller refused it (code %1)</source>
+        <translation>控制器拒绝了该命令（代码 %1）</translation>
+    </message>
+    <message>
+        <source>%1 was not written: %2</source>
+        <translation>%1未写入：%2</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Not sent to the controller</source>
+        <translation>未发送到控制器</translation>
+    </message>
+</context>
+<context>
+    <name>RightToolsBar</name>
+    <message>
+        <source>Not connected to the controller: the values are not current</source>
+        <translation>未连接控制器：显示的值不是当前值</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>已停止</translation>
+    </message>
+    <message>
+        <source>Stepping</source>
+        <translation>单步运行</translation>
+    </message>
+    <message>
+        <source>Running</source>
+        <translation>运行中</translation>
     </message>
 </context>
 </TS>

@@ -14,6 +14,7 @@
 #include "app/main/globalmgr.h"
 #include "app/main/myapplication.h"
 #include "main_fixture.h"
+#include "robotlink/cmdmgr.h"
 #include "robotlink/igeneralethernet.h"
 #include "robotlink/programmgr.h"
 #include "robotlink/robot.h"
@@ -161,6 +162,8 @@ TEST_F(LinkWatch, LinkDiagnosticsReachThePendantsLog) {
     MurakRobot::Robot* robot = MurakRobot::RobotLinkHolder::getInstance().getRobot();
     ASSERT_NE(robot, nullptr);
     ASSERT_EQ(link->StartDaemon(), 50001);
+    // A run speed is a state command: it is taken once the controller answers.
+    ASSERT_TRUE(waitFor([&] { return robot->cmdMgr()->linkUp(); }, 30000));
 
     // A reply longer than its mailbox is dropped by the mailbox cycle.
     controller->setAutoReply(true);

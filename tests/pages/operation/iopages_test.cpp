@@ -4,6 +4,7 @@
 #include <QBrush>
 #include <QIcon>
 #include <QSignalSpy>
+#include <QTextEdit>
 
 #include "app/core/globaltimermodel.h"
 #include "app/main/linuxmatrixkey.h"
@@ -16,6 +17,7 @@
 #include "widgets/buttongroup.h"
 #include "widgets/buttons/switchbutton.h"
 #include "widgets/inputs/dynamiccombobox.h"
+#include "widgets/tipwindow.h"
 
 namespace {
 
@@ -110,6 +112,8 @@ TEST_F(IOPageTest, ExtendedRowsFollowTheControllersModulesAndResetTheFilter) {
 // Taps on value cells: only a second tap on the same cell toggles it, an input only while it is
 // simulated, a pendant key never.
 TEST_F(IOPageTest, ASecondTapOnTheSameValueCellForcesIt) {
+    // The signals are known to the controller, so a force is a write it takes.
+    ASSERT_EQ(model_->syncVariableBaseInfo(-1), 50001);
     IOAdminWidget* page = showIOPage();
     ASSERT_NE(page, nullptr);
     IOTableView* panel = page->tableOfTab(IOAdminWidget::RealityTab);
@@ -181,12 +185,20 @@ TEST_F(IOPageTest, AForcedOutputReachesTheControllerAndTheThirdTickShowsItsValue
     tick500();
     EXPECT_EQ(panel->itemText(y3, IOTableView::ValueColumn), "false");
 
-    // A write the controller refuses: the cell shows the forced value until the redraw after the
-    // skipped ticks brings the controller's value back.
+    // A write the controller refuses: the cell keeps the controller's value and the operator is
+    // told which signal was not forced.
     sim_->refuseWrites(136, 0, 0xFFFFFF, 0);
+    TipWindow* tip = TipWindow::getInstance();
+    tip->clearDialogItems();
     tapCell(panel, y3, IOTableView::ValueColumn);
-    EXPECT_EQ(panel->itemText(y3, IOTableView::ValueColumn), "true");
+    EXPECT_EQ(panel->itemText(y3, IOTableView::ValueColumn), "false");
     EXPECT_EQ(sim_->signalValue(sim::SignalKind::Y, "Y3"), 0);
+    ASSERT_EQ(tip->dialogCount(), 1);
+    const QString shown = tip->findChild<QTextEdit*>()->toPlainText();
+    EXPECT_TRUE(shown.contains("Y3")) << shown.toStdString();
+    EXPECT_EQ(shown,
+              trIn("IOTableView", "%1 was not forced: the controller did not take the write").arg("Y3"));
+    tip->clearDialogItems();
     for (int tick = 0; tick < 3; ++tick) {
         tick500();
     }

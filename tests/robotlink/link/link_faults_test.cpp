@@ -112,7 +112,7 @@ const FaultCase kBreakingFaults[] = {
      [](sim::ControllerSim& s) { s.setFault(sim::Fault::StopAnswering, false); }},
     {"replies later than the exchange timeout",
      [](sim::ControllerSim& s) {
-         s.setReplyDelay(std::chrono::milliseconds(800));
+         s.setReplyDelay(std::chrono::milliseconds(MurakRobot::NetWorkWapper::kResponseTimeoutMs + 500));
          s.setFault(sim::Fault::DelayReply, true);
      },
      [](sim::ControllerSim& s) { s.setFault(sim::Fault::DelayReply, false); }},
