@@ -573,16 +573,13 @@ TEST(OperatorScenario, JogsX) {
     ASSERT_TRUE(waitFor([] { return stood("enableStatus") == 1; }));
     choose(coordinateBox(page), tr("base coordinates"));
     ASSERT_TRUE(waitFor([&] { return page->pageStack()->currentIndex() == InchingWidget::PosePage; }));
-    // Not yet checked: the pose page's X keeps showing the value of its first read (450 while
-    // the stand-in reports 450.6 after the jog, for 20 s). Pass true once the page follows.
+    // Not yet checked: after the editor steps the pose page's X keeps showing its first read (450
+    // while the stand-in reports 450.6); run alone after the login it follows. Pass true once it does.
     jog(page, InchingWidget::PosePage, 1, "robCurrentPos", false);
     closeControlPanel();
 }
 
-// Not yet passing: in the joint frame the stand-in moves robCurrentAngel while robCurrentPos (which
-// rows 470-475 of the joint page show) keeps the Cartesian position, so the shown J1 never moves.
-// Enable once the stand-in reports robCurrentPos in the jogged frame.
-TEST(OperatorScenario, DISABLED_JogsJ1) {
+TEST(OperatorScenario, JogsJ1) {
     ControlPanel* panel = openControlPanel(ControlPanel::InchingTab);
     InchingWidget* page = panel->inchingPage();
     choose(coordinateBox(page), tr("joint"));
@@ -825,7 +822,11 @@ TEST(OperatorScenario, ExportsTheProjectAndImportsItAgain) {
     ASSERT_TRUE(waitFor([&] { return QFileInfo(usb.path() + "/" + project + "/proConfig.json").exists(); }));
     const QStringList exported = filesBelow(usb.path() + "/" + project);
     EXPECT_EQ(exported, filesBelow(root + "/" + project));
-    EXPECT_TRUE(message().isEmpty()) << message().toStdString();
+    // The page says where the backup went; the operator takes note of it.
+    ASSERT_TRUE(waitFor([] { return !message().isEmpty(); }));
+    EXPECT_TRUE(message().contains(project) && message().contains(usb.path())) << message().toStdString();
+    ASSERT_TRUE(answer(true));
+    EXPECT_TRUE(waitFor([] { return message().isEmpty(); })) << message().toStdString();
 
     // The project here is renamed; its backup comes back under its own name and is current.
     GeneralLineEdit* name = page->nameEdit();
@@ -839,7 +840,9 @@ TEST(OperatorScenario, ExportsTheProjectAndImportsItAgain) {
     EXPECT_EQ(filesBelow(root + "/" + project), exported);
     EXPECT_EQ(filesBelow(usb.path() + "/" + project), exported) << "the backup is only read";
     EXPECT_EQ(page->nameEdit()->getText(), project);
-    // The imported project opens and compiles; its progress message goes when done.
+    // The page names the project that became current; the operator takes note of it.
+    ASSERT_TRUE(waitFor([&] { return message().contains(project); })) << message().toStdString();
+    ASSERT_TRUE(answer(true));
     EXPECT_TRUE(waitFor([] { return message().isEmpty(); })) << message().toStdString();
 }
 }  // namespace

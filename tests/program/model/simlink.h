@@ -28,6 +28,10 @@ struct SimLink {
         link->SetNetworkAddress("127.0.0.1");
         link->SetNetworkPort(controller.port());
         connected = link->Init() == 50001 && link->Connect() == 50001;
+        // The pendant sends state commands only to a controller that has answered: one read,
+        // as the link thread's first cycle would make.
+        std::string word;
+        connected = connected && link->ReadRegister(0, 1, word, 128) == 50001;
     }
     ~SimLink() {
         if (link != nullptr) {
