@@ -3,14 +3,18 @@
 # started offscreen in a scratch folder (a fresh configuration, so the pendant speaks Chinese), and
 # `Tolvane --grab` saving its window once it is linked to the stand-in.
 #
-#   scripts/grab-pictures.sh [BUILD_DIR]      BUILD_DIR defaults to build; needs its Tolvane and controller-sim
+#   scripts/grab-pictures.sh [BUILD_DIR [OUT_DIR]]
 #
-# Writes docs/pendant-home.png (the home screen, as the operator first sees it) and
-# docs/program-editor.png (a small module open in the program editor, logged in as engineer).
+# BUILD_DIR defaults to build and needs its Tolvane and controller-sim. Writes into OUT_DIR (default:
+# docs/ of the tree) pendant-home.png (the home screen, as the operator first sees it) and
+# program-editor.png (a small module open in the program editor, logged in as engineer).
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$(cd "${1:-build}" && pwd)"
+out="${2:-$root/docs}"
+mkdir -p "$out"
+out="$(cd "$out" && pwd)"
 pendant="$build/bin/Tolvane"
 sim="$build/sim/controller-sim"
 for program in "$pendant" "$sim"; do
@@ -94,5 +98,5 @@ grab() {
     echo "$picture"
 }
 
-grab "$root/docs/pendant-home.png"
-TOLVANE_PASSWORD=123456 grab "$root/docs/program-editor.png" --login engineer --module T1/M1
+grab "$out/pendant-home.png"
+TOLVANE_PASSWORD=123456 grab "$out/program-editor.png" --login engineer --module T1/M1
