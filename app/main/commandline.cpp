@@ -25,6 +25,12 @@ const char* CommandLine::usage() {
            "  --controller HOST:PORT  connect to this controller instead of the configured one\n"
            "  --startup-probe         once the main window is up, print one line and quit\n"
            "  --grab FILE             once the main window is up, save a picture of it to FILE and quit\n"
+           "  --page CLASS            with --grab or --startup-probe: first open the page of that class\n"
+           "                          (e.g. CodeMain, CodeeditorWidget) as its menu entry would\n"
+           "  --module THREAD/MODULE  with --grab or --startup-probe: first open that module of the\n"
+           "                          current project in the program editor\n"
+           "  --login USER            with --grab or --startup-probe: first log in as USER with the\n"
+           "                          password in the environment variable TOLVANE_PASSWORD\n"
            "  -platform NAME          the toolkit's window system (for example offscreen); also taken\n"
            "                          from QT_QPA_PLATFORM\n"
            "  -h, --help              print these options and quit\n";
@@ -62,7 +68,8 @@ bool CommandLine::endsBeforeWindow(int argc, char** argv, int& exitCode) {
         }
         // The value of an option is no option of its own.
         if (std::strcmp(argv[i], "--controller") == 0 || std::strcmp(argv[i], "--grab") == 0 ||
-            std::strcmp(argv[i], "-platform") == 0) {
+            std::strcmp(argv[i], "--page") == 0 || std::strcmp(argv[i], "--module") == 0 ||
+            std::strcmp(argv[i], "--login") == 0 || std::strcmp(argv[i], "-platform") == 0) {
             ++i;
         }
     }

@@ -16,7 +16,15 @@
 #include <unistd.h>
 
 #include "app/main/controller.h"
+#include "pages/editor/codemain.h"
+#include "program/project/robotraskmodel.h"
+#include "robotlink/resultcode.h"
 #include "robotlink/robotlinkholder.h"
+#include "shell/tabbarmodel.h"
+#include "store/loginmodel.h"
+#include "widgets/basesecond.h"
+#include "widgets/buttongroup.h"
+#include "widgets/middlewidgetbase.h"
 
 namespace {
 
@@ -48,6 +56,9 @@ long statusKilobytes(const char* key) {
     }
     return -1;
 }
+
+// How long an opened page is given to build and lay out what it shows before the picture.
+constexpr int kPageSettleMs = 500;
 
 struct Step {
     const char* name;
@@ -81,6 +92,12 @@ StartupProbe::StartupProbe(const QStringList& arguments) {
             probe_ = true;
         } else if (arg == QLatin1String("--grab") && i + 1 < arguments.size()) {
             grabFile_ = arguments.at(++i);
+        } else if (arg == QLatin1String("--page") && i + 1 < arguments.size()) {
+            page_ = arguments.at(++i);
+        } else if (arg == QLatin1String("--module") && i + 1 < arguments.size()) {
+            module_ = arguments.at(++i);
+        } else if (arg == QLatin1String("--login") && i + 1 < arguments.size()) {
+            user_ = arguments.at(++i);
         } else if (arg == QLatin1String("--controller") && i + 1 < arguments.size()) {
             const QString endpoint = arguments.at(++i);
             const int colon = endpoint.lastIndexOf(QLatin1Char(':'));
@@ -140,6 +157,76 @@ void StartupProbe::printShownTexts(QWidget* window) {
     }
 }
 
+bool StartupProbe::openPage(const QString& pageClass) {
+    TabBarModel* tabs = Controller::getInstance()->tabBarModel();
+    if (tabs == nullptr) {
+        return false;
+    }
+    const QByteArray name = pageClass.toLatin1();
+    for (int first = 0; first < tabs->managedCount(); ++first) {
+        MiddleWidgetBase* page = tabs->managedAt(first);
+        if (page == nullptr) {
+            continue;
+        }
+        if (name == page->metaObject()->className()) {
+            return tabs->tabbarWidget(first) == ResultCode::Success;
+        }
+        for (int second = 0; second < page->managedCount(); ++second) {
+            BaseSecond* secondPage = page->managedAt(second);
+            if (secondPage != nullptr && name == secondPage->metaObject()->className()) {
+                if (tabs->tabbarWidget(first) != ResultCode::Success || page->buttonGroup() == nullptr) {
+                    return false;
+                }
+                // As the operator's tap on the page's entry in the column does.
+                return page->buttonGroup()->clickButton(second);
+            }
+        }
+    }
+    return false;
+}
+
+bool StartupProbe::openModule(const QString& threadAndModule) {
+    const int slash = threadAndModule.indexOf(QLatin1Char('/'));
+    TabBarModel* tabs = Controller::getInstance()->tabBarModel();
+    if (slash <= 0 || slash == threadAndModule.size() - 1 || tabs == nullptr) {
+        return false;
+    }
+    const QString thread = threadAndModule.left(slash);
+    const QString module = threadAndModule.mid(slash + 1);
+    RobotRaskModel* store = RobotRaskModel::getInstance();
+    if (!store->listModuleFiles(thread).contains(module)) {
+        return false;
+    }
+    for (int first = 0; first < tabs->managedCount(); ++first) {
+        if (auto* code = qobject_cast<CodeMain*>(tabs->managedAt(first))) {
+            if (tabs->tabbarWidget(first) != ResultCode::Success) {
+                return false;
+            }
+            code->openModule(store->getCurProjectName(), thread, module);
+            return true;
+        }
+    }
+    return false;
+}
+
+QString StartupProbe::prepareWindow() const {
+    if (!user_.isEmpty()) {
+        const QByteArray password = qgetenv("TOLVANE_PASSWORD");
+        LoginModel* login = Controller::getInstance()->loginModel();
+        const QString shown = QCoreApplication::translate("QObject", user_.toUtf8().constData());
+        if (login == nullptr || login->userLogin(shown, password.toStdString()) != ResultCode::Success) {
+            return QStringLiteral("--login: %1 was refused (password from TOLVANE_PASSWORD)").arg(user_);
+        }
+    }
+    if (!page_.isEmpty() && !openPage(page_)) {
+        return QStringLiteral("--page: no page of class %1").arg(page_);
+    }
+    if (!module_.isEmpty() && !openModule(module_)) {
+        return QStringLiteral("--module: no module %1 in the current project").arg(module_);
+    }
+    return QString();
+}
+
 void StartupProbe::watch(QWidget* window) {
     if (!active()) {
         return;
@@ -152,10 +239,30 @@ void StartupProbe::watch(QWidget* window) {
     auto* timer = new QTimer(window);
     timer->setInterval(50);
     auto waited = std::make_shared<int>(0);
+    // With --login, --page or --module: the time since they were done, -1 before; a page builds and lays out
+    // what it shows in the ticks after its first show.
+    const bool prepare = !page_.isEmpty() || !module_.isEmpty() || !user_.isEmpty();
+    auto sinceOpened = std::make_shared<int>(prepare ? -1 : kPageSettleMs);
     connect(timer, &QTimer::timeout, window,
-            [this, window, timer, waited, shownAt, shownCpu, shownPeak, shownRss, shownFaults] {
+            [this, window, timer, waited, sinceOpened, shownAt, shownCpu, shownPeak, shownRss, shownFaults] {
                 *waited += 50;
                 if (Controller::getInstance()->tcpState() < 0 && *waited < 3000) {
+                    return;
+                }
+                if (*sinceOpened < 0) {
+                    const QString refused = prepareWindow();
+                    if (!refused.isEmpty()) {
+                        timer->stop();
+                        std::fprintf(stderr, "Tolvane: %s\n", refused.toUtf8().constData());
+                        std::fflush(stderr);
+                        QCoreApplication::exit(1);
+                        return;
+                    }
+                    *sinceOpened = 0;
+                    return;
+                }
+                if (*sinceOpened < kPageSettleMs) {
+                    *sinceOpened += 50;
                     return;
                 }
                 timer->stop();

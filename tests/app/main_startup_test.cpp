@@ -124,7 +124,8 @@ TEST(Startup, HelpPrintsTheOptionsAndNoDisplayIsOneLine) {
     for (const char* option : {"--help", "-h"}) {
         const ProgramRun run = folder.run({"--controller", "127.0.0.1:1", option});
         EXPECT_EQ(run.exitCode, 0) << option;
-        for (const char* listed : {"--controller HOST:PORT", "--startup-probe", "--grab FILE", "--help"}) {
+        for (const char* listed : {"--controller HOST:PORT", "--startup-probe", "--grab FILE", "--page CLASS",
+                                   "--module THREAD/MODULE", "--login USER", "--help"}) {
             EXPECT_TRUE(run.out.contains(listed)) << option << " lacks " << listed;
         }
         EXPECT_FALSE(run.out.contains("TOLVANE_SHOWN")) << option;
@@ -342,6 +343,68 @@ TEST_F(StandIn, ScreenshotsOfTheStartedPendantInBothLanguages) {
             }
         }
         std::printf("pendant screenshot: %s\n", qPrintable(c.picture));
+    }
+}
+
+// A picture of a page other than home: the window opens it, as the operator would, before the
+// grab; a page, module or login that cannot be had ends the program with 1 and no picture.
+TEST_F(StandIn, GrabOpensTheNamedPageOrModuleFirst) {
+    struct Case {
+        const char* name;
+        QStringList arguments;
+        QByteArray password;
+        int exitCode;
+        QStringList expected;  // shown texts with 0, a part of the error line with 1
+    };
+    const Case cases[] = {
+        {"project manager", {"--page", "CodeMain"}, "", 0, {"线程列表", "代码"}},
+        {"module as engineer",
+         {"--login", "engineer", "--module", "T1/M1"},
+         "123456",
+         0,
+         {"M1 *", "变量声明"}},
+        {"unknown page", {"--page", "NoSuchPage"}, "", 1, {"--page: no page of class NoSuchPage"}},
+        {"unknown module", {"--module", "T1/M9"}, "", 1, {"--module: no module T1/M9"}},
+        {"module without thread", {"--module", "M1"}, "", 1, {"--module: no module M1"}},
+        {"wrong password",
+         {"--login", "engineer", "--module", "T1/M1"},
+         "654321",
+         1,
+         {"--login: engineer was refused"}},
+    };
+    for (const Case& c : cases) {
+        ProgramFolder folder;
+        ASSERT_TRUE(QDir().mkpath(folder.path("project/project1/T1")));
+        {
+            QFile table(folder.path("project/project1/proConfig.json"));
+            ASSERT_TRUE(table.open(QIODevice::WriteOnly));
+            table.write(R"({"ThreadInfo": {"T1": {"type": 1, "runTime": 1, "enable": 1}}})");
+            QFile module(folder.path("project/project1/T1/M1"));
+            ASSERT_TRUE(module.open(QIODevice::WriteOnly));
+            module.write("Func main()\nEndfunc\n");
+        }
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("TOLVANE_PASSWORD", QString::fromLatin1(c.password));
+        const QString picture = folder.path("picture.png");
+        const ProgramRun run = folder.run(QStringList{"--controller", QString("127.0.0.1:%1").arg(port())} +
+                                              c.arguments + QStringList{"--grab", picture},
+                                          env);
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.name << ": " << run.err.toStdString();
+        if (c.exitCode != 0) {
+            EXPECT_FALSE(QFile::exists(picture)) << c.name;
+            for (const QString& part : c.expected) {
+                EXPECT_TRUE(run.err.contains(part)) << c.name << ": " << run.err.toStdString();
+            }
+            continue;
+        }
+        EXPECT_EQ(run.link, 2) << c.name;
+        EXPECT_FALSE(QImage(picture).isNull()) << c.name;
+        const QStringList texts = shownTexts(run.out);
+        for (const QString& text : c.expected) {
+            EXPECT_TRUE(texts.contains(text))
+                << c.name << ": " << text.toStdString() << " not in " << texts.join(" | ").toStdString();
+        }
     }
 }
 

@@ -11,3 +11,9 @@ target_compile_definitions(appmain_tests PRIVATE
   TOLVANE_PROGRAM_DIR="${CMAKE_BINARY_DIR}/bin"
   TOLVANE_SCREENSHOT="${CMAKE_BINARY_DIR}/pendant-startup.png"
   TOLVANE_SCREENSHOT_EN="${CMAKE_BINARY_DIR}/pendant-startup-en.png")
+
+# The script that makes README's pictures, run from this build into the gallery: it keeps working
+# as the program's options change.
+add_test(NAME grab_pictures
+  COMMAND ${PROJECT_SOURCE_DIR}/scripts/grab-pictures.sh ${CMAKE_BINARY_DIR} ${CMAKE_BINARY_DIR}/gallery/readme)
+set_tests_properties(grab_pictures PROPERTIES TIMEOUT 300)
