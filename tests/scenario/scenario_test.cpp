@@ -59,6 +59,7 @@
 #include "pages/settings/manualwidget.h"
 #include "pages/settings/settingmain.h"
 #include "program/project/robotraskmodel.h"
+#include "shell/errorcodewidget.h"
 #include "shell/loginwidget.h"
 #include "shell/mainwindow.h"
 #include "shell/simulationwidget.h"
@@ -340,6 +341,20 @@ TEST(OperatorScenario, MakesAProjectAThreadAndAModule) {
     projects->setFocus();
     choose(projects, "Weld");
     EXPECT_EQ(RobotRaskModel::getInstance()->getCurProjectName(), "Weld");
+    // The project is checked as it opens; its message goes by itself when the check is done.
+    ASSERT_TRUE(waitFor([] { return !message().isEmpty(); }));
+    EXPECT_EQ(message(), QCoreApplication::translate("ProgramDataModel", "Compile Project") + "|" +
+                             QCoreApplication::translate("ProgramDataModel", "Project is compiling......"));
+    ASSERT_TRUE(waitFor([] { return message().isEmpty(); })) << message().toStdString();
+    // A project without a thread does not pass: the window shows why; its confirm goes back.
+    ASSERT_TRUE(waitFor([] { return window()->currentPage() == window()->errorCodePage(); }));
+    ErrorCodeWidget* errors = window()->errorCodePage();
+    EXPECT_TRUE(errors->compileShown());
+    EXPECT_TRUE(errors->labelText(ErrorCodeWidget::CompileMessage)
+                    .contains(QCoreApplication::translate("ProgramDataModel", "No thread exists.")))
+        << errors->labelText(ErrorCodeWidget::CompileMessage).toStdString();
+    tap(errors->confirmButton());
+    ASSERT_TRUE(waitFor([&] { return manager->isVisible(); }));
     EXPECT_TRUE(manager->taskListWidget()->rows().isEmpty());
 
     // The motion thread, made with its main module.
@@ -704,11 +719,18 @@ TEST(OperatorScenario, CalibratesTool1WithFourPoints) {
 
     // Applied to tool 1: the stand-in's tool table holds the tool's point.
     choose(wizard->useToolBox(), tr("tool%1").arg(1));
+    tips()->clearDialogItems();
     tap(wizard->useButton());
     ASSERT_TRUE(
         waitFor([] { return std::abs(standIn().number("tcpCaliPara1st", 2).value_or(0) - 100) < 1e-3; }));
     EXPECT_NEAR(standIn().number("tcpCaliPara1st", 0).value_or(1), 0, 1e-3);
     EXPECT_NEAR(standIn().number("tcpCaliPara1st", 1).value_or(1), 0, 1e-3);
+    // The page says where the result went; the operator takes note of it.
+    ASSERT_TRUE(waitFor([] { return !message().isEmpty(); }));
+    EXPECT_EQ(message(),
+              tr("use") + "|" + tr("%1 has been sent to the controller for use.").arg(tr("tool%1").arg(1)));
+    ASSERT_TRUE(answer(true));
+    ASSERT_TRUE(waitFor([] { return message().isEmpty(); })) << message().toStdString();
 
     // Leaving asks first, clears the stand-in's points, and the table shows tool 1's new point.
     tap(wizard->nextStepButton());
