@@ -270,6 +270,7 @@ AddOrderWidget* pickOrder(const QString& name) {
     tap(add->managedAt(classIndex)->managedAt(position));
     return add;
 }
+QJsonObject storedVariable(const QString& type, const QString& name);
 QString savedModule(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
@@ -415,19 +416,16 @@ TEST(OperatorScenario, OpensTheMainModuleInTheProgramEditor) {
     EXPECT_EQ(savedModule(editorGroup()->modulePath()), editorText());
 }
 
-// Not yet passing, kept for the next step of the story: on the add page of the real window a tap
-// on the class button of MoveJ (shown and enabled; the page knows the thread moves the robot)
-// leaves the class page hidden, so the order buttons cannot be reached, and the test then ends
-// in a crash of its own after the failed steps. The steps after it (change page, check,
-// download) are written but have never run. Enable when a tap opens the class page here.
-TEST(OperatorScenario, DISABLED_WritesTheProgramChecksAndDownloadsIt) {
+TEST(OperatorScenario, WritesTheProgram) {
     ASSERT_NE(editorGroup(), nullptr);
     EXPECT_TRUE(editorGroup()->isMotionThread()) << "the page knows the module's thread moves the robot";
     const QString path = editorGroup()->modulePath();
 
     // A MoveJ to a new point, taken where the robot stands.
     ASSERT_TRUE(standIn().setVariable("robCurrentPos", "[410.5, -20, 300.25, 180, 0, 90]"));
-    tapRow(0);
+    // An order goes on the body's placeholder row (or below an order), not on the Func line.
+    ASSERT_EQ(rowOf("<SMT>"), 1) << editorText().toStdString();
+    tapRow(1);
     AddOrderWidget* add = pickOrder("MoveJ");
     OrderCfgWidget* form = add->orderCfg();
     ASSERT_EQ(add->stackedWidget()->currentWidget(), form);
@@ -439,7 +437,12 @@ TEST(OperatorScenario, DISABLED_WritesTheProgramChecksAndDownloadsIt) {
     // A MoveL below it, the If block below that, a WaitTime in the If's body.
     tapRow(1);
     pickOrder("MoveL");
+    tips()->clearDialogItems();
     tap(add->orderCfg()->affirmButton());
+    // Next to the Func line the page asks where the order goes: below the MoveJ.
+    ASSERT_TRUE(waitFor([] { return !message().isEmpty(); }));
+    EXPECT_EQ(message(), tr("Add Order") + "|" + tr("Add order above or below?"));
+    ASSERT_TRUE(answer(true));
     ASSERT_TRUE(waitFor([&] { return rowOf("MoveL") == 2; })) << editorText().toStdString();
     tapRow(2);
     pickOrder("If");
@@ -449,11 +452,39 @@ TEST(OperatorScenario, DISABLED_WritesTheProgramChecksAndDownloadsIt) {
     tap(add->orderCfg()->affirmButton());
     ASSERT_TRUE(waitFor([&] { return rowOf("WaitTime") >= 4; })) << editorText().toStdString();
     EXPECT_EQ(savedModule(path), editorText()) << "each order is saved as it goes in";
+    // The MoveJ's new point holds where the robot stood.
+    const QString point =
+        editorText().split('\n').value(rowOf("MoveJ")).trimmed().section(' ', 1, 1).chopped(1);
+    const QJsonArray stored = storedVariable("Points", point).value("Value").toArray().at(0).toArray();
+    const double where[6] = {410.5, -20, 300.25, 180, 0, 90};
+    ASSERT_GE(stored.size(), 6) << point.toStdString();
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_NEAR(stored.at(i).toString().toDouble(), where[i], 0.01) << point.toStdString() << " " << i;
+    }
+}
 
+// Not yet passing: the If block goes in with its condition as the placeholder <EXP>, and the
+// check rightly refuses it ("line number:4; location:2; Code compilation: variables are
+// invalid"). The condition is to be given through the change page (the side panel's
+// "changeOrder" on the If row, its "If Condition" field and the expression editor behind it);
+// that tap path is not written yet, so the check, the download and the stand-in's code block
+// after it have not run. Enable once the change step gives the If a condition.
+TEST(OperatorScenario, DISABLED_ChangesTheIfChecksAndDownloadsIt) {
+    ASSERT_NE(editorPage(), nullptr);
     // Checked: the tool column's check compiles the project and names no error.
     tips()->clearDialogItems();
     tap(editorGroup()->toolButtons()->managedAt(CodeEditerGroup::Compile));
-    EXPECT_TRUE(message().isEmpty()) << message().toStdString();
+    const QString compiling = QCoreApplication::translate("ProgramDataModel", "Compile Project") + "|" +
+                              QCoreApplication::translate("ProgramDataModel", "Project is compiling......");
+    ASSERT_TRUE(waitFor([&] { return !message().isEmpty() && message() != compiling; }))
+        << message().toStdString() << window()->currentPage()->metaObject()->className()
+        << window()->errorCodePage()->labelText(ErrorCodeWidget::CompileMessage).toStdString();
+    EXPECT_EQ(message(),
+              QCoreApplication::translate("ProgramDataModel", "Compile Project") + "|" +
+                  QCoreApplication::translate("ProgramDataModel", "The project compiled without errors."));
+    ASSERT_NE(editorPage(), nullptr) << "the editor stays: no compile error is shown";
+    ASSERT_TRUE(answer(true));
+    ASSERT_TRUE(waitFor([] { return message().isEmpty(); })) << message().toStdString();
 
     // Downloaded: the stand-in holds the code block and the digests of what was sent.
     const std::string codeBefore = standIn().codeDigest();
@@ -497,8 +528,9 @@ long long stood(const char* name, int index = 0) {
     return standIn().integer(name, index).value_or(-1);
 }
 
-// Not yet passing: it needs the downloaded program of the step above (start asks to download
-// first, so the stand-in's threadRunning never becomes 1). Enable with that step.
+// Not yet passing: it needs the program downloaded by DISABLED_ChangesTheIfChecksAndDownloadsIt
+// (a start asks to download first, so the stand-in's threadRunning never becomes 1). Enable with
+// that step.
 TEST(OperatorScenario, DISABLED_RunsFromMainStepsAndStops) {
     ControlPanel* panel = openControlPanel(ControlPanel::RunTab);
     // The run pointer to main: the panel's reset asks first.
