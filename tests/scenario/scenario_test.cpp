@@ -620,9 +620,7 @@ TEST(OperatorScenario, JogsX) {
     ASSERT_TRUE(waitFor([] { return stood("enableStatus") == 1; }));
     choose(coordinateBox(page), tr("base coordinates"));
     ASSERT_TRUE(waitFor([&] { return page->pageStack()->currentIndex() == InchingWidget::PosePage; }));
-    // Not yet checked: after the editor steps the pose page's X keeps showing its first read (450
-    // while the stand-in reports 450.6); run alone after the login it follows. Pass true once it does.
-    jog(page, InchingWidget::PosePage, 1, "robCurrentPos", false);
+    jog(page, InchingWidget::PosePage, 1, "robCurrentPos");
     closeControlPanel();
 }
 
@@ -672,10 +670,7 @@ TaskModuleButton* variableRow(ProgramDataSelectVarWidget* page, const QString& n
 constexpr int kRecordAction = 2;
 constexpr int kMoveAction = 3;
 
-// Not yet passing: the point to record is the one the MoveJ of the disabled editor step makes; with
-// no point the Points type is not among the used types. Moving to it waits for the stand-in's
-// move-to-point target (rbPointAddr) and is not written yet.
-TEST(OperatorScenario, DISABLED_RecordsThePositionIntoAPointAndMovesToIt) {
+TEST(OperatorScenario, RecordsThePositionIntoAPointAndMovesToIt) {
     // The point the MoveJ made, recorded where the robot stands now.
     ProgramDataSelectVarWidget* points = openVariables("Points");
     ASSERT_NE(points, nullptr);
@@ -699,6 +694,35 @@ TEST(OperatorScenario, DISABLED_RecordsThePositionIntoAPointAndMovesToIt) {
         EXPECT_NEAR(stored.at(i).toString().toDouble(), here[static_cast<std::size_t>(i)], 0.01) << i;
     }
     EXPECT_TRUE(waitFor([] { return message().isEmpty(); })) << message().toStdString();
+    // The list shows the recorded value.
+    const QString valueText = "[" + stored.at(0).toString() + "," + stored.at(1).toString() + ",";
+    EXPECT_TRUE(waitFor([&] { return row->getTextList().value(1).contains(valueText); }))
+        << row->getTextList().value(1).toStdString();
+
+    // Away from it, then the move to it: the stand-in takes the record at its target address and
+    // the robot goes there while the move runs.
+    ASSERT_TRUE(standIn().setVariable("robCurrentPos", "[520, 40, 280, 180, 0, 90]"));
+    ASSERT_EQ(stood("enableStatus"), 1) << "the servo is on since the jog";
+    tap(row->managedAt(kMoveAction));
+    CreateDialogs* dialog = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (dialog = newest<CreateDialogs>()) != nullptr; }));
+    tap(button(tr("use"), dialog));
+    ASSERT_TRUE(waitFor([] { return standIn().pointTarget().has_value(); })) << message().toStdString();
+    const sim::PointTarget target = *standIn().pointTarget();
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_NEAR(target.axes[static_cast<std::size_t>(i)], here[static_cast<std::size_t>(i)], 0.01) << i;
+    }
+    EXPECT_TRUE(waitFor([&] {
+        for (int i = 0; i < 6; ++i) {
+            if (std::abs(standIn().number("robCurrentPos", i).value_or(0) -
+                         here[static_cast<std::size_t>(i)]) > 0.01) {
+                return false;
+            }
+        }
+        return !standIn().movingToPoint();
+    })) << "at x "
+        << standIn().number("robCurrentPos", 0).value_or(0);
+    EXPECT_TRUE(message().isEmpty()) << message().toStdString();
 }
 
 TEST(OperatorScenario, CalibratesTool1WithFourPoints) {
@@ -783,9 +807,7 @@ Page* openSettings(int entry) {
 constexpr int kJogSettings = 1;
 constexpr int kBackupSettings = 5;
 
-// Not yet passing: a double tap on a cell of the joint table opens no line editor here, so the
-// edit never starts; how the operator edits a cell of this table is still to be found.
-TEST(OperatorScenario, DISABLED_ChangesAJogParameterAndConfirmsIt) {
+TEST(OperatorScenario, ChangesAJogParameterAndConfirmsIt) {
     auto* page = openSettings<ManualWidget>(kJogSettings);
     ASSERT_NE(page, nullptr);
     tap(page->tabRow()->managedAt(ManualWidget::JointTab));
@@ -800,10 +822,31 @@ TEST(OperatorScenario, DISABLED_ChangesAJogParameterAndConfirmsIt) {
                1e-3;
     })) << table->itemText(0, 0).toStdString();
     const QString edited = table->itemText(0, 0).toDouble() > 40 ? "35.5" : "45.5";
+    // What the stand-in holds for every other cell of the table: the confirm writes them all.
+    struct Kept {
+        std::string key;
+        int index;
+        double value;
+    };
+    std::vector<Kept> others;
+    for (int r = 0; r < table->standardModel()->rowCount(); ++r) {
+        for (int c = 0; c < table->standardModel()->columnCount(); ++c) {
+            RobotPara* other = table->rowOf(table->standardModel()->index(r, c));
+            if ((r != 0 || c != 0) && other != nullptr && !other->key.isEmpty()) {
+                const std::string otherKey = other->key.toStdString();
+                others.push_back(
+                    {otherKey, other->index, standIn().number(otherKey, other->index).value_or(-1)});
+            }
+        }
+    }
+    ASSERT_FALSE(others.empty());
 
-    // A double tap on the cell edits it.
+    // A tap selects the cell, a second tap on it opens its editor.
     const QPoint middle = table->visualRect(cell).center();
-    QTest::mouseDClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, middle);
+    for (int i = 0; i < 2; ++i) {
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, middle);
+        QCoreApplication::processEvents();
+    }
     QLineEdit* editor = nullptr;
     ASSERT_TRUE(waitFor([&] { return (editor = newest<QLineEdit>(table->viewport())) != nullptr; }));
     hands::type(editor, edited);
@@ -821,6 +864,10 @@ TEST(OperatorScenario, DISABLED_ChangesAJogParameterAndConfirmsIt) {
     EXPECT_TRUE(message().isEmpty() || !message().contains("fail", Qt::CaseInsensitive))
         << message().toStdString();
     EXPECT_EQ(table->itemText(0, 0), edited);
+    for (const Kept& other : others) {
+        EXPECT_NEAR(standIn().number(other.key, other.index).value_or(-1), other.value, 1e-3)
+            << other.key << "[" << other.index << "] was not touched";
+    }
 }
 
 // Answers the folder dialog of an import or export with the folder, typed into its name field.
