@@ -77,6 +77,7 @@
 #include "widgets/dynamicwidgetlayouts.h"
 #include "widgets/gridwidget.h"
 #include "widgets/gridwidget_axis.h"
+#include "widgets/inputs/codecombobox.h"
 #include "widgets/inputs/dynamiccombobox.h"
 #include "widgets/inputs/generallineedit.h"
 #include "widgets/inputs/logincombobox.h"
@@ -463,14 +464,37 @@ TEST(OperatorScenario, WritesTheProgram) {
     }
 }
 
-// Not yet passing: the If block goes in with its condition as the placeholder <EXP>, and the
-// check rightly refuses it ("line number:4; location:2; Code compilation: variables are
-// invalid"). The condition is to be given through the change page (the side panel's
-// "changeOrder" on the If row, its "If Condition" field and the expression editor behind it);
-// that tap path is not written yet, so the check, the download and the stand-in's code block
-// after it have not run. Enable once the change step gives the If a condition.
-TEST(OperatorScenario, DISABLED_ChangesTheIfChecksAndDownloadsIt) {
+// The If went in with the placeholder <EXP> as its condition, which the check refuses: the
+// change page gives it one; then the check passes and the download reaches the stand-in.
+TEST(OperatorScenario, ChangesTheIfChecksAndDownloadsIt) {
     ASSERT_NE(editorPage(), nullptr);
+    // The If's condition, given on the change page: from the add page back to the side panel's
+    // list, its "Change order" on the If row, the condition chosen, and the change confirmed.
+    CodeEditerGroup* group = editorGroup();
+    OrderEditer* side = group->sidePanel();
+    AddOrderWidget* add = group->addOrderPage();
+    if (side->stackedWidget()->currentWidget() == add) {
+        tap(button(tr("Add order"), add));
+    }
+    ASSERT_TRUE(waitFor([&] { return side->buttonGroupWidget()->isVisible(); }));
+    const int ifRow = rowOf("If");
+    tapRow(ifRow);
+    tap(button(tr("Change order"), side->buttonGroupWidget()));
+    ChangeOrderWidget* change = group->changeOrderPage();
+    ASSERT_TRUE(waitFor([&] { return change->isVisible(); }));
+    QComboBox* condition = newest<CodeParaComboBox>(change);
+    ASSERT_NE(condition, nullptr);
+    EXPECT_EQ(condition->currentText(), "<EXP>");
+    choose(condition, "true");
+    tips()->clearDialogItems();
+    tap(change->orderCfg()->affirmButton());
+    ASSERT_TRUE(waitFor([] { return !message().isEmpty(); }));
+    EXPECT_EQ(message(), tr("ChangeOrder") + "|" + tr("Are you sure to modify the instruction?"));
+    ASSERT_TRUE(answer(true));
+    ASSERT_TRUE(waitFor([&] { return editorText().split('\n').value(ifRow).trimmed() == "If true Then"; }))
+        << editorText().toStdString() << message().toStdString();
+    EXPECT_EQ(savedModule(editorGroup()->modulePath()), editorText());
+
     // Checked: the tool column's check compiles the project and names no error.
     tips()->clearDialogItems();
     tap(editorGroup()->toolButtons()->managedAt(CodeEditerGroup::Compile));
@@ -528,10 +552,7 @@ long long stood(const char* name, int index = 0) {
     return standIn().integer(name, index).value_or(-1);
 }
 
-// Not yet passing: it needs the program downloaded by DISABLED_ChangesTheIfChecksAndDownloadsIt
-// (a start asks to download first, so the stand-in's threadRunning never becomes 1). Enable with
-// that step.
-TEST(OperatorScenario, DISABLED_RunsFromMainStepsAndStops) {
+TEST(OperatorScenario, RunsFromMainStepsAndStops) {
     ControlPanel* panel = openControlPanel(ControlPanel::RunTab);
     // The run pointer to main: the panel's reset asks first.
     tips()->clearDialogItems();
