@@ -501,7 +501,7 @@ TEST(OperatorScenario, ChangesTheIfChecksAndDownloadsIt) {
     const QString compiling = QCoreApplication::translate("ProgramDataModel", "Compile Project") + "|" +
                               QCoreApplication::translate("ProgramDataModel", "Project is compiling......");
     ASSERT_TRUE(waitFor([&] { return !message().isEmpty() && message() != compiling; }))
-        << message().toStdString() << window()->currentPage()->metaObject()->className()
+        << message().toStdString() << " on " << window()->currentPage()->metaObject()->className() << ": "
         << window()->errorCodePage()->labelText(ErrorCodeWidget::CompileMessage).toStdString();
     EXPECT_EQ(message(),
               QCoreApplication::translate("ProgramDataModel", "Compile Project") + "|" +
@@ -515,8 +515,15 @@ TEST(OperatorScenario, ChangesTheIfChecksAndDownloadsIt) {
     tap(button(tr("Down"), editorPage()));
     ASSERT_TRUE(waitFor([&] { return standIn().codeDigest() != codeBefore; }));
     EXPECT_FALSE(standIn().variableDigest().empty());
-    const std::vector<uint16_t> block = standIn().registers(136, 100000, 64);
-    EXPECT_TRUE(std::any_of(block.begin(), block.end(), [](uint16_t word) { return word != 0; }));
+    // The code block holds the module's orders as written, the If with its new condition.
+    std::string code;
+    for (uint16_t word : standIn().registers(136, 100000, 2000)) {
+        code += {static_cast<char>(word & 0xff), static_cast<char>(word >> 8)};
+    }
+    for (const char* order : {"MoveJ", "MoveL", "If true Then", "WaitTime"}) {
+        const QString row = editorText().split('\n').value(rowOf(order)).trimmed();
+        EXPECT_NE(code.find(row.toStdString()), std::string::npos) << row.toStdString();
+    }
     EXPECT_TRUE(waitFor([] { return message().isEmpty(); })) << message().toStdString();
 }
 
