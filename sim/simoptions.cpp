@@ -85,7 +85,9 @@ std::string SimOptions::usage() {
            "area 136) has not been written for 1 s; softStart is logged and cleared, clearError\n"
            "clears the error codes, startStop runs and stops the program (with runMode 0, single\n"
            "step, a start moves thread 0's prgRow on by one row, raises updateRowFlag and stops\n"
-           "again; runMode starts as 1, cycle), and a download's request (bit 0 of plcRunStop)\n"
+           "again; runMode starts as 1, cycle; while not powered a start is refused and taken\n"
+           "back, and power going off stops the program and any motion), and a download's\n"
+           "request (bit 0 of plcRunStop)\n"
            "is answered in bit 1 (see --answer-delay).\n"
            "Each command taken and what it applied is logged on stderr, one line each.\n"
            "Stop with Ctrl+C.\n";

@@ -84,9 +84,26 @@ void SimRobot::preset(uint16_t robotType) {
 }
 
 void SimRobot::setPowered(bool on) {
-    if (on != powered()) {
-        coils_.setBit(0, on);
-        log_(on ? "powered on" : "powered off");
+    if (on == powered()) {
+        return;
+    }
+    coils_.setBit(0, on);
+    log_(on ? "powered on" : "powered off");
+    if (on) {
+        return;
+    }
+    // Without power nothing runs on: the program and any motion stop.
+    if (integer("threadRunning") != 0 || integer("startStop") != 0) {
+        setInteger("startStop", 0);
+        setInteger("threadRunning", 0);
+        log_("program stopped: powered off");
+    }
+    if (jogging_ || movingToPoint_) {
+        jogging_ = false;
+        movingToPoint_ = false;
+        setInteger("pressFlag", 0);
+        setMoving();
+        log_("motion stopped: powered off");
     }
 }
 
@@ -206,6 +223,12 @@ void SimRobot::react(const std::string& name) {
         setInteger("robCurrentWorkNum", integer("userNum"));
     } else if (name == "startStop") {
         const bool run = integer("startStop") == 1;
+        // A controller that is not powered runs nothing: the start is taken back.
+        if (run && !powered()) {
+            setInteger("startStop", 0);
+            log_("start refused: not powered");
+            return;
+        }
         if (run && integer("runMode") == 0) {
             singleStep();
             return;

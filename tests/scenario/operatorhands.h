@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QLineEdit>
 #include <QList>
 #include <QPointer>
@@ -21,6 +22,7 @@
 
 #include "app/main/keyboardmodel.h"
 #include "widgets/buttons/basebutton.h"
+#include "widgets/fullscreendialog.h"
 
 namespace hands {
 
@@ -99,6 +101,23 @@ inline bool tap(QWidget* widget) {
     }
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
+    // A finger reaches only what is on top: an open dialog's veil covers the window under it.
+    const QWidget* veil = FullscreenDialog::hasInstance() ? FullscreenDialog::getInstance() : nullptr;
+    if (veil != nullptr && veil->isVisible() && veil->window() == widget->window()) {
+        std::string open;
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (top->isVisible() && top != widget->window()) {
+                open += std::string(" ") + top->metaObject()->className();
+                for (QLabel* label : top->findChildren<QLabel*>()) {
+                    if (label->isVisible() && !label->text().isEmpty()) {
+                        open += " \"" + label->text().toStdString() + "\"";
+                    }
+                }
+            }
+        }
+        ADD_FAILURE() << widget->metaObject()->className()
+                      << " lies under the veil of an open dialog:" << open;
+    }
     QTest::mouseClick(widget, Qt::LeftButton);
     QCoreApplication::processEvents();
     return true;

@@ -59,6 +59,7 @@
 #include "pages/settings/manualwidget.h"
 #include "pages/settings/settingmain.h"
 #include "program/project/robotraskmodel.h"
+#include "shell/errorcodewidget.h"
 #include "shell/loginwidget.h"
 #include "shell/mainwindow.h"
 #include "shell/simulationwidget.h"
@@ -76,6 +77,7 @@
 #include "widgets/dynamicwidgetlayouts.h"
 #include "widgets/gridwidget.h"
 #include "widgets/gridwidget_axis.h"
+#include "widgets/inputs/codecombobox.h"
 #include "widgets/inputs/dynamiccombobox.h"
 #include "widgets/inputs/generallineedit.h"
 #include "widgets/inputs/logincombobox.h"
@@ -269,6 +271,7 @@ AddOrderWidget* pickOrder(const QString& name) {
     tap(add->managedAt(classIndex)->managedAt(position));
     return add;
 }
+QJsonObject storedVariable(const QString& type, const QString& name);
 QString savedModule(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
@@ -340,6 +343,20 @@ TEST(OperatorScenario, MakesAProjectAThreadAndAModule) {
     projects->setFocus();
     choose(projects, "Weld");
     EXPECT_EQ(RobotRaskModel::getInstance()->getCurProjectName(), "Weld");
+    // The project is checked as it opens; its message goes by itself when the check is done.
+    ASSERT_TRUE(waitFor([] { return !message().isEmpty(); }));
+    EXPECT_EQ(message(), QCoreApplication::translate("ProgramDataModel", "Compile Project") + "|" +
+                             QCoreApplication::translate("ProgramDataModel", "Project is compiling......"));
+    ASSERT_TRUE(waitFor([] { return message().isEmpty(); })) << message().toStdString();
+    // A project without a thread does not pass: the window shows why; its confirm goes back.
+    ASSERT_TRUE(waitFor([] { return window()->currentPage() == window()->errorCodePage(); }));
+    ErrorCodeWidget* errors = window()->errorCodePage();
+    EXPECT_TRUE(errors->compileShown());
+    EXPECT_TRUE(errors->labelText(ErrorCodeWidget::CompileMessage)
+                    .contains(QCoreApplication::translate("ProgramDataModel", "No thread exists.")))
+        << errors->labelText(ErrorCodeWidget::CompileMessage).toStdString();
+    tap(errors->confirmButton());
+    ASSERT_TRUE(waitFor([&] { return manager->isVisible(); }));
     EXPECT_TRUE(manager->taskListWidget()->rows().isEmpty());
 
     // The motion thread, made with its main module.
@@ -400,19 +417,16 @@ TEST(OperatorScenario, OpensTheMainModuleInTheProgramEditor) {
     EXPECT_EQ(savedModule(editorGroup()->modulePath()), editorText());
 }
 
-// Not yet passing, kept for the next step of the story: on the add page of the real window a tap
-// on the class button of MoveJ (shown and enabled; the page knows the thread moves the robot)
-// leaves the class page hidden, so the order buttons cannot be reached, and the test then ends
-// in a crash of its own after the failed steps. The steps after it (change page, check,
-// download) are written but have never run. Enable when a tap opens the class page here.
-TEST(OperatorScenario, DISABLED_WritesTheProgramChecksAndDownloadsIt) {
+TEST(OperatorScenario, WritesTheProgram) {
     ASSERT_NE(editorGroup(), nullptr);
     EXPECT_TRUE(editorGroup()->isMotionThread()) << "the page knows the module's thread moves the robot";
     const QString path = editorGroup()->modulePath();
 
     // A MoveJ to a new point, taken where the robot stands.
     ASSERT_TRUE(standIn().setVariable("robCurrentPos", "[410.5, -20, 300.25, 180, 0, 90]"));
-    tapRow(0);
+    // An order goes on the body's placeholder row (or below an order), not on the Func line.
+    ASSERT_EQ(rowOf("<SMT>"), 1) << editorText().toStdString();
+    tapRow(1);
     AddOrderWidget* add = pickOrder("MoveJ");
     OrderCfgWidget* form = add->orderCfg();
     ASSERT_EQ(add->stackedWidget()->currentWidget(), form);
@@ -424,7 +438,12 @@ TEST(OperatorScenario, DISABLED_WritesTheProgramChecksAndDownloadsIt) {
     // A MoveL below it, the If block below that, a WaitTime in the If's body.
     tapRow(1);
     pickOrder("MoveL");
+    tips()->clearDialogItems();
     tap(add->orderCfg()->affirmButton());
+    // Next to the Func line the page asks where the order goes: below the MoveJ.
+    ASSERT_TRUE(waitFor([] { return !message().isEmpty(); }));
+    EXPECT_EQ(message(), tr("Add Order") + "|" + tr("Add order above or below?"));
+    ASSERT_TRUE(answer(true));
     ASSERT_TRUE(waitFor([&] { return rowOf("MoveL") == 2; })) << editorText().toStdString();
     tapRow(2);
     pickOrder("If");
@@ -434,19 +453,77 @@ TEST(OperatorScenario, DISABLED_WritesTheProgramChecksAndDownloadsIt) {
     tap(add->orderCfg()->affirmButton());
     ASSERT_TRUE(waitFor([&] { return rowOf("WaitTime") >= 4; })) << editorText().toStdString();
     EXPECT_EQ(savedModule(path), editorText()) << "each order is saved as it goes in";
+    // The MoveJ's new point holds where the robot stood.
+    const QString point =
+        editorText().split('\n').value(rowOf("MoveJ")).trimmed().section(' ', 1, 1).chopped(1);
+    const QJsonArray stored = storedVariable("Points", point).value("Value").toArray().at(0).toArray();
+    const double where[6] = {410.5, -20, 300.25, 180, 0, 90};
+    ASSERT_GE(stored.size(), 6) << point.toStdString();
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_NEAR(stored.at(i).toString().toDouble(), where[i], 0.01) << point.toStdString() << " " << i;
+    }
+}
+
+// The If went in with the placeholder <EXP> as its condition, which the check refuses: the
+// change page gives it one; then the check passes and the download reaches the stand-in.
+TEST(OperatorScenario, ChangesTheIfChecksAndDownloadsIt) {
+    ASSERT_NE(editorPage(), nullptr);
+    // The If's condition, given on the change page: from the add page back to the side panel's
+    // list, its "Change order" on the If row, the condition chosen, and the change confirmed.
+    CodeEditerGroup* group = editorGroup();
+    OrderEditer* side = group->sidePanel();
+    AddOrderWidget* add = group->addOrderPage();
+    if (side->stackedWidget()->currentWidget() == add) {
+        tap(button(tr("Add order"), add));
+    }
+    ASSERT_TRUE(waitFor([&] { return side->buttonGroupWidget()->isVisible(); }));
+    const int ifRow = rowOf("If");
+    tapRow(ifRow);
+    tap(button(tr("Change order"), side->buttonGroupWidget()));
+    ChangeOrderWidget* change = group->changeOrderPage();
+    ASSERT_TRUE(waitFor([&] { return change->isVisible(); }));
+    QComboBox* condition = newest<CodeParaComboBox>(change);
+    ASSERT_NE(condition, nullptr);
+    EXPECT_EQ(condition->currentText(), "<EXP>");
+    choose(condition, "true");
+    tips()->clearDialogItems();
+    tap(change->orderCfg()->affirmButton());
+    ASSERT_TRUE(waitFor([] { return !message().isEmpty(); }));
+    EXPECT_EQ(message(), tr("ChangeOrder") + "|" + tr("Are you sure to modify the instruction?"));
+    ASSERT_TRUE(answer(true));
+    ASSERT_TRUE(waitFor([&] { return editorText().split('\n').value(ifRow).trimmed() == "If true Then"; }))
+        << editorText().toStdString() << message().toStdString();
+    EXPECT_EQ(savedModule(editorGroup()->modulePath()), editorText());
 
     // Checked: the tool column's check compiles the project and names no error.
     tips()->clearDialogItems();
     tap(editorGroup()->toolButtons()->managedAt(CodeEditerGroup::Compile));
-    EXPECT_TRUE(message().isEmpty()) << message().toStdString();
+    const QString compiling = QCoreApplication::translate("ProgramDataModel", "Compile Project") + "|" +
+                              QCoreApplication::translate("ProgramDataModel", "Project is compiling......");
+    ASSERT_TRUE(waitFor([&] { return !message().isEmpty() && message() != compiling; }))
+        << message().toStdString() << " on " << window()->currentPage()->metaObject()->className() << ": "
+        << window()->errorCodePage()->labelText(ErrorCodeWidget::CompileMessage).toStdString();
+    EXPECT_EQ(message(),
+              QCoreApplication::translate("ProgramDataModel", "Compile Project") + "|" +
+                  QCoreApplication::translate("ProgramDataModel", "The project compiled without errors."));
+    ASSERT_NE(editorPage(), nullptr) << "the editor stays: no compile error is shown";
+    ASSERT_TRUE(answer(true));
+    ASSERT_TRUE(waitFor([] { return message().isEmpty(); })) << message().toStdString();
 
     // Downloaded: the stand-in holds the code block and the digests of what was sent.
     const std::string codeBefore = standIn().codeDigest();
     tap(button(tr("Down"), editorPage()));
     ASSERT_TRUE(waitFor([&] { return standIn().codeDigest() != codeBefore; }));
     EXPECT_FALSE(standIn().variableDigest().empty());
-    const std::vector<uint16_t> block = standIn().registers(136, 100000, 64);
-    EXPECT_TRUE(std::any_of(block.begin(), block.end(), [](uint16_t word) { return word != 0; }));
+    // The code block holds the module's orders as written, the If with its new condition.
+    std::string code;
+    for (uint16_t word : standIn().registers(136, 100000, 2000)) {
+        code += {static_cast<char>(word & 0xff), static_cast<char>(word >> 8)};
+    }
+    for (const char* order : {"MoveJ", "MoveL", "If true Then", "WaitTime"}) {
+        const QString row = editorText().split('\n').value(rowOf(order)).trimmed();
+        EXPECT_NE(code.find(row.toStdString()), std::string::npos) << row.toStdString();
+    }
     EXPECT_TRUE(waitFor([] { return message().isEmpty(); })) << message().toStdString();
 }
 
@@ -482,9 +559,7 @@ long long stood(const char* name, int index = 0) {
     return standIn().integer(name, index).value_or(-1);
 }
 
-// Not yet passing: it needs the downloaded program of the step above (start asks to download
-// first, so the stand-in's threadRunning never becomes 1). Enable with that step.
-TEST(OperatorScenario, DISABLED_RunsFromMainStepsAndStops) {
+TEST(OperatorScenario, RunsFromMainStepsAndStops) {
     ControlPanel* panel = openControlPanel(ControlPanel::RunTab);
     // The run pointer to main: the panel's reset asks first.
     tips()->clearDialogItems();
@@ -573,9 +648,7 @@ TEST(OperatorScenario, JogsX) {
     ASSERT_TRUE(waitFor([] { return stood("enableStatus") == 1; }));
     choose(coordinateBox(page), tr("base coordinates"));
     ASSERT_TRUE(waitFor([&] { return page->pageStack()->currentIndex() == InchingWidget::PosePage; }));
-    // Not yet checked: after the editor steps the pose page's X keeps showing its first read (450
-    // while the stand-in reports 450.6); run alone after the login it follows. Pass true once it does.
-    jog(page, InchingWidget::PosePage, 1, "robCurrentPos", false);
+    jog(page, InchingWidget::PosePage, 1, "robCurrentPos");
     closeControlPanel();
 }
 
@@ -625,10 +698,7 @@ TaskModuleButton* variableRow(ProgramDataSelectVarWidget* page, const QString& n
 constexpr int kRecordAction = 2;
 constexpr int kMoveAction = 3;
 
-// Not yet passing: the point to record is the one the MoveJ of the disabled editor step makes; with
-// no point the Points type is not among the used types. Moving to it waits for the stand-in's
-// move-to-point target (rbPointAddr) and is not written yet.
-TEST(OperatorScenario, DISABLED_RecordsThePositionIntoAPointAndMovesToIt) {
+TEST(OperatorScenario, RecordsThePositionIntoAPointAndMovesToIt) {
     // The point the MoveJ made, recorded where the robot stands now.
     ProgramDataSelectVarWidget* points = openVariables("Points");
     ASSERT_NE(points, nullptr);
@@ -652,6 +722,35 @@ TEST(OperatorScenario, DISABLED_RecordsThePositionIntoAPointAndMovesToIt) {
         EXPECT_NEAR(stored.at(i).toString().toDouble(), here[static_cast<std::size_t>(i)], 0.01) << i;
     }
     EXPECT_TRUE(waitFor([] { return message().isEmpty(); })) << message().toStdString();
+    // The list shows the recorded value.
+    const QString valueText = "[" + stored.at(0).toString() + "," + stored.at(1).toString() + ",";
+    EXPECT_TRUE(waitFor([&] { return row->getTextList().value(1).contains(valueText); }))
+        << row->getTextList().value(1).toStdString();
+
+    // Away from it, then the move to it: the stand-in takes the record at its target address and
+    // the robot goes there while the move runs.
+    ASSERT_TRUE(standIn().setVariable("robCurrentPos", "[520, 40, 280, 180, 0, 90]"));
+    ASSERT_EQ(stood("enableStatus"), 1) << "the servo is on since the jog";
+    tap(row->managedAt(kMoveAction));
+    CreateDialogs* dialog = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (dialog = newest<CreateDialogs>()) != nullptr; }));
+    tap(button(tr("use"), dialog));
+    ASSERT_TRUE(waitFor([] { return standIn().pointTarget().has_value(); })) << message().toStdString();
+    const sim::PointTarget target = *standIn().pointTarget();
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_NEAR(target.axes[static_cast<std::size_t>(i)], here[static_cast<std::size_t>(i)], 0.01) << i;
+    }
+    EXPECT_TRUE(waitFor([&] {
+        for (int i = 0; i < 6; ++i) {
+            if (std::abs(standIn().number("robCurrentPos", i).value_or(0) -
+                         here[static_cast<std::size_t>(i)]) > 0.01) {
+                return false;
+            }
+        }
+        return !standIn().movingToPoint();
+    })) << "at x "
+        << standIn().number("robCurrentPos", 0).value_or(0);
+    EXPECT_TRUE(message().isEmpty()) << message().toStdString();
 }
 
 TEST(OperatorScenario, CalibratesTool1WithFourPoints) {
@@ -704,11 +803,18 @@ TEST(OperatorScenario, CalibratesTool1WithFourPoints) {
 
     // Applied to tool 1: the stand-in's tool table holds the tool's point.
     choose(wizard->useToolBox(), tr("tool%1").arg(1));
+    tips()->clearDialogItems();
     tap(wizard->useButton());
     ASSERT_TRUE(
         waitFor([] { return std::abs(standIn().number("tcpCaliPara1st", 2).value_or(0) - 100) < 1e-3; }));
     EXPECT_NEAR(standIn().number("tcpCaliPara1st", 0).value_or(1), 0, 1e-3);
     EXPECT_NEAR(standIn().number("tcpCaliPara1st", 1).value_or(1), 0, 1e-3);
+    // The page says where the result went; the operator takes note of it.
+    ASSERT_TRUE(waitFor([] { return !message().isEmpty(); }));
+    EXPECT_EQ(message(),
+              tr("use") + "|" + tr("%1 has been sent to the controller for use.").arg(tr("tool%1").arg(1)));
+    ASSERT_TRUE(answer(true));
+    ASSERT_TRUE(waitFor([] { return message().isEmpty(); })) << message().toStdString();
 
     // Leaving asks first, clears the stand-in's points, and the table shows tool 1's new point.
     tap(wizard->nextStepButton());
@@ -729,9 +835,7 @@ Page* openSettings(int entry) {
 constexpr int kJogSettings = 1;
 constexpr int kBackupSettings = 5;
 
-// Not yet passing: a double tap on a cell of the joint table opens no line editor here, so the
-// edit never starts; how the operator edits a cell of this table is still to be found.
-TEST(OperatorScenario, DISABLED_ChangesAJogParameterAndConfirmsIt) {
+TEST(OperatorScenario, ChangesAJogParameterAndConfirmsIt) {
     auto* page = openSettings<ManualWidget>(kJogSettings);
     ASSERT_NE(page, nullptr);
     tap(page->tabRow()->managedAt(ManualWidget::JointTab));
@@ -746,10 +850,31 @@ TEST(OperatorScenario, DISABLED_ChangesAJogParameterAndConfirmsIt) {
                1e-3;
     })) << table->itemText(0, 0).toStdString();
     const QString edited = table->itemText(0, 0).toDouble() > 40 ? "35.5" : "45.5";
+    // What the stand-in holds for every other cell of the table: the confirm writes them all.
+    struct Kept {
+        std::string key;
+        int index;
+        double value;
+    };
+    std::vector<Kept> others;
+    for (int r = 0; r < table->standardModel()->rowCount(); ++r) {
+        for (int c = 0; c < table->standardModel()->columnCount(); ++c) {
+            RobotPara* other = table->rowOf(table->standardModel()->index(r, c));
+            if ((r != 0 || c != 0) && other != nullptr && !other->key.isEmpty()) {
+                const std::string otherKey = other->key.toStdString();
+                others.push_back(
+                    {otherKey, other->index, standIn().number(otherKey, other->index).value_or(-1)});
+            }
+        }
+    }
+    ASSERT_FALSE(others.empty());
 
-    // A double tap on the cell edits it.
+    // A tap selects the cell, a second tap on it opens its editor.
     const QPoint middle = table->visualRect(cell).center();
-    QTest::mouseDClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, middle);
+    for (int i = 0; i < 2; ++i) {
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, middle);
+        QCoreApplication::processEvents();
+    }
     QLineEdit* editor = nullptr;
     ASSERT_TRUE(waitFor([&] { return (editor = newest<QLineEdit>(table->viewport())) != nullptr; }));
     hands::type(editor, edited);
@@ -767,6 +892,10 @@ TEST(OperatorScenario, DISABLED_ChangesAJogParameterAndConfirmsIt) {
     EXPECT_TRUE(message().isEmpty() || !message().contains("fail", Qt::CaseInsensitive))
         << message().toStdString();
     EXPECT_EQ(table->itemText(0, 0), edited);
+    for (const Kept& other : others) {
+        EXPECT_NEAR(standIn().number(other.key, other.index).value_or(-1), other.value, 1e-3)
+            << other.key << "[" << other.index << "] was not touched";
+    }
 }
 
 // Answers the folder dialog of an import or export with the folder, typed into its name field.

@@ -641,5 +641,42 @@ TEST_F(CoreTest, DeadManStopsAMotionWhenTheKeepAliveStops) {
     EXPECT_TRUE(logged(log_, "move to point stopped: no keep-alive for 1 s"));
 }
 
+// A controller that is not powered runs nothing: a start in either run mode is taken back and
+// logged, and power going off stops what runs.
+TEST_F(CoreTest, NoProgramRunsWhileNotPowered) {
+    send(command(1003, "\"prgRow\":[4,0,0,0,0]"));
+    send(command(1000, "\"enableType\":1"));
+    core_.robot().setPowered(false);
+    struct Case {
+        int runMode;
+        const char* what;
+    };
+    const Case cases[] = {{1, "a cycle"}, {0, "a single step"}};
+    for (const Case& c : cases) {
+        log_.clear();
+        send(command(1003, "\"runMode\":" + std::to_string(c.runMode)));
+        send(command(1003, "\"startStop\":1"));
+        EXPECT_EQ(integer("threadRunning"), 0) << c.what;
+        EXPECT_EQ(integer("startStop"), 0) << c.what << ": the start is taken back";
+        EXPECT_EQ(integer("prgRow", 0), 4) << c.what << ": no row is taken";
+        EXPECT_TRUE(logged(log_, "start refused: not powered")) << c.what;
+    }
+
+    core_.robot().setPowered(true);
+    send(command(1003, "\"runMode\":1"));
+    send(command(1003, "\"startStop\":1"));
+    ASSERT_EQ(integer("threadRunning"), 1) << "powered again, it starts";
+    send(command(1001, "\"coord\":5,\"axisNum\":1,\"pressFlag\":1"));
+    ASSERT_TRUE(core_.robot().jogging());
+    log_.clear();
+    core_.robot().setPowered(false);
+    EXPECT_EQ(integer("threadRunning"), 0);
+    EXPECT_EQ(integer("startStop"), 0);
+    EXPECT_FALSE(core_.robot().jogging());
+    EXPECT_EQ(integer("robMoving"), 0);
+    EXPECT_TRUE(logged(log_, "program stopped: powered off"));
+    EXPECT_TRUE(logged(log_, "motion stopped: powered off"));
+}
+
 }  // namespace
 }  // namespace sim
