@@ -35,7 +35,7 @@ std::string ControlLines::help() {
            "  split-pause MS        the split-reply pause (default 30)\n"
            "  exception-code N      the code of exception-reply, 1 to 11 (default 4)\n"
            "  reply-length N        the payload length corrupt-reply-header announces (default 4096)\n"
-           "  key-bytes-size N      what wrong-image-size makes keyBytesSize read (default 3000)\n"
+           "  key-bytes-size N      what wrong-key-bytes-size makes keyBytesSize read (default 3000)\n"
            "  faults                the faults that are on\n"
            "  power on|off          power the controller on or off (coil 0 of area 13)\n"
            "  power                 whether it is powered: on or off\n"
