@@ -445,9 +445,12 @@ void SimRobot::updateJog() {
     const int64_t axis = std::llabs(integer("axisNum"));
     const bool wanted = integer("pressFlag") != 0 && axis >= 1 && axis <= 6;
     const bool servo = integer("enableStatus") != 0;
-    const bool moving = wanted && servo;
+    // Nothing moves on a controller that is not powered, whatever the servo word says.
+    const bool moving = wanted && servo && powered();
     if (wanted && !servo) {
         log_("jog ignored: servo off");
+    } else if (wanted && !powered()) {
+        log_("jog ignored: not powered");
     }
     if (moving != jogging_) {
         jogging_ = moving;
@@ -563,10 +566,10 @@ void SimRobot::takePointTarget(const std::vector<uint8_t>& record) {
     }
     log_(std::string("point target stored: ") + (joint ? "joints " : "pose ") + axes + ", way " +
          std::to_string(target.moveWay));
-    if (integer("enableStatus") == 0) {
+    if (integer("enableStatus") == 0 || !powered()) {
         movingToPoint_ = false;
         setMoving();
-        log_("move to point ignored: servo off");
+        log_(powered() ? "move to point ignored: servo off" : "move to point ignored: not powered");
         return;
     }
     movingToPoint_ = true;

@@ -676,6 +676,12 @@ TEST_F(CoreTest, NoProgramRunsWhileNotPowered) {
     EXPECT_EQ(integer("robMoving"), 0);
     EXPECT_TRUE(logged(log_, "program stopped: powered off"));
     EXPECT_TRUE(logged(log_, "motion stopped: powered off"));
+
+    // Unpowered, a jog press with the servo word still on moves nothing.
+    send(command(1001, "\"coord\":5,\"axisNum\":1,\"pressFlag\":1"));
+    EXPECT_FALSE(core_.robot().jogging());
+    EXPECT_EQ(integer("robMoving"), 0);
+    EXPECT_TRUE(logged(log_, "jog ignored: not powered"));
 }
 
 }  // namespace
