@@ -3,19 +3,82 @@
 #include <QCoreApplication>
 #include <QMetaObject>
 #include <QStringList>
+#include <algorithm>
 
 #include "robotlink/cmdmgr.h"
 #include "robotlink/resultcode.h"
 #include "robotlink/robot.h"
 #include "robotlink/robotlinkholder.h"
 
+struct WatchTickets {
+    MurakRobot::CmdMgr::Collector collector;
+};
+
 LinkOutcomes::LinkOutcomes(QObject* parent) : QObject(parent) {}
+
+LinkOutcomes::Watch::Watch(QObject* context, WatchDone done)
+    : context_(context), done_(std::move(done)), tickets_(std::make_unique<WatchTickets>()) {
+    LinkOutcomes::getInstance()->install();
+}
+
+LinkOutcomes::Watch::~Watch() {
+    std::vector<std::uint64_t> tickets = tickets_->collector.tickets();
+    tickets_.reset();
+    if (!tickets.empty()) {
+        LinkOutcomes::getInstance()->follow(std::move(tickets), context_, std::move(done_));
+    } else if (context_ != nullptr && done_) {
+        done_({});
+    }
+}
+
+void LinkOutcomes::follow(std::vector<std::uint64_t> tickets, QPointer<QObject> context, WatchDone done) {
+    // The link reports through queued calls, so no report of these tickets was handled yet.
+    pending_.push_back(Pending{std::move(tickets), {}, std::move(context), std::move(done)});
+}
+
+bool LinkOutcomes::settle(std::uint64_t ticket, const NotWritten* notWritten) {
+    if (ticket == 0) {
+        return false;
+    }
+    for (auto it = pending_.begin(); it != pending_.end(); ++it) {
+        auto open = std::find(it->open.begin(), it->open.end(), ticket);
+        if (open == it->open.end()) {
+            continue;
+        }
+        it->open.erase(open);
+        if (notWritten != nullptr) {
+            it->notWritten.append(*notWritten);
+        }
+        if (it->open.empty()) {
+            Pending done = std::move(*it);
+            pending_.erase(it);
+            if (done.context != nullptr && done.done) {
+                done.done(done.notWritten);
+            }
+        }
+        return true;
+    }
+    return false;
+}
+
+void LinkOutcomes::onOutcome(int group, const QString& names, int result, std::uint64_t ticket) {
+    const NotWritten notWritten{names, result};
+    // A command that a newer one of its group replaced is news only to a caller that follows it.
+    if (!settle(ticket, &notWritten) && result != ResultCode::CmdReplaced) {
+        emit commandNotSent(group, names, result);
+    }
+}
+
+void LinkOutcomes::onTaken(std::uint64_t ticket) {
+    settle(ticket, nullptr);
+}
 
 LinkOutcomes::~LinkOutcomes() {
     // The link outlives the application object: nothing may be handed to a gone one.
     if (installed_) {
         if (MurakRobot::Robot* robot = MurakRobot::RobotLinkHolder::getInstance().getRobot()) {
             robot->cmdMgr()->setOutcomeHandler({});
+            robot->cmdMgr()->setTakenHandler({});
         }
     }
 }
@@ -38,10 +101,15 @@ void LinkOutcomes::install() {
         const int group = outcome.group;
         const QString names = QString::fromStdString(outcome.names);
         const int result = outcome.result;
+        const std::uint64_t ticket = outcome.ticket;
         // Called on the link thread: the signal goes out on the GUI thread.
         QMetaObject::invokeMethod(
-            this, [this, group, names, result] { emit commandNotSent(group, names, result); },
+            this, [this, group, names, result, ticket] { onOutcome(group, names, result, ticket); },
             Qt::QueuedConnection);
+    });
+    robot->cmdMgr()->setTakenHandler([this](std::uint64_t ticket) {
+        QMetaObject::invokeMethod(
+            this, [this, ticket] { onTaken(ticket); }, Qt::QueuedConnection);
     });
 }
 
@@ -62,11 +130,17 @@ QString LinkOutcomes::reasonText(int result) {
             return tr("there is no connection to the controller");
         case ResultCode::CmdExpired:
             return tr("the controller did not take it in time");
+        case ResultCode::CmdReplaced:
+            return tr("a newer command took its place before it was sent");
         default:
             return tr("the controller refused it (code %1)").arg(result);
     }
 }
 
 QString LinkOutcomes::notSentText(const QString& names, int result) {
-    return tr("%1 was not written: %2").arg(describe(names), reasonText(result));
+    return notWrittenText(describe(names), result);
+}
+
+QString LinkOutcomes::notWrittenText(const QString& what, int result) {
+    return tr("%1 was not written: %2").arg(what, reasonText(result));
 }

@@ -748,6 +748,10 @@ bool RbParaModel::refusedRow(const QVector<RobotPara>& rows, RobotPara& refused)
     return false;
 }
 
+void RbParaModel::forgetWritten(const QString& key) {
+    pendingArrays_.erase(key);
+}
+
 int RbParaModel::setData(const QVector<RobotPara>& rows) {
     RobotPara refused;
     if (refusedRow(rows, refused)) {

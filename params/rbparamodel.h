@@ -91,6 +91,9 @@ public:
     int setOneData(int rowId, const QString& text);
     int setOneData(const RobotPara& row);
     int setData(const QVector<RobotPara>& rows);
+    // A write of the variable that the controller never took: later changes of its array build
+    // on what the controller shows, not on that write.
+    void forgetWritten(const QString& key);
     // The first of the rows whose value its limits (or its type) refuse; false when none is.
     bool refusedRow(const QVector<RobotPara>& rows, RobotPara& refused);
     int setOneValue(const NamedValue& request);

@@ -103,7 +103,7 @@ void MainWindow::initFrame() {
     banner_ = new IconWidget(":/image/svg/Warn.svg", QString(), bannerHolder);
     banner_->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Minimum);
     bannerLayout->addWidget(banner_);
-    banner_->setLinkState(MurakRobot::RobotLinkHolder::getInstance().getTcpState());
+    banner_->setLinkState(MurakRobot::RobotLinkHolder::getInstance().linkState());
     pageArea_->setSpacing(0);
     pageArea_->setContentsMargins(0, 0, 0, 0);
     auto* bottomBar = new QWidget(this);

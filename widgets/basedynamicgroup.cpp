@@ -5,9 +5,10 @@
 #include "app/core/log.h"
 #include "params/rbparamodel.h"
 #include "robotlink/resultcode.h"
+#include "widgets/paramconfirm.h"
 #include "widgets/tipwindow.h"
 
-int BaseDynamicGroup::writeChangedRows(const QVector<RobotPara>& rows) {
+int BaseDynamicGroup::writeChangedRows(const QVector<RobotPara>& rows, QObject* context) {
     if (rows.isEmpty()) {
         return ResultCode::Success;
     }
@@ -21,10 +22,17 @@ int BaseDynamicGroup::writeChangedRows(const QVector<RobotPara>& rows) {
             refusalText(refused), nullptr, QString(), QCoreApplication::translate("QObject", "affirm"));
         return ResultCode::Failed;
     }
-    return model->setData(rows);
+    ParamConfirm confirm(context);
+    ParamConfirm::noteRows(rows);
+    const int code = model->setData(rows);
+    if (code != ResultCode::Success) {
+        // Nothing may vanish unseen: a write that could not even be queued is told as well.
+        ParamConfirm::noteFailure(rows, code);
+    }
+    return code;
 }
 
-QString BaseDynamicGroup::refusalText(const RobotPara& row) {
+QString BaseDynamicGroup::rowLabel(const RobotPara& row) {
     const auto translated = [](const QString& text) {
         const QByteArray source = text.toUtf8();
         return QCoreApplication::translate("QObject", source.constData());
@@ -33,6 +41,11 @@ QString BaseDynamicGroup::refusalText(const RobotPara& row) {
     if (!row.group.isEmpty()) {
         label = translated(row.group) + QLatin1Char(' ') + label;
     }
+    return label;
+}
+
+QString BaseDynamicGroup::refusalText(const RobotPara& row) {
+    const QString label = rowLabel(row);
     bool number = false;
     row.value.trimmed().toDouble(&number);
     if (!number || (row.minValue.trimmed().isEmpty() && row.maxValue.trimmed().isEmpty())) {
@@ -102,6 +115,11 @@ bool BaseDynamicGroup::updateCurRobotTypeView() {
     }
     setkayNames(keys_);
     return true;
+}
+
+int BaseDynamicGroup::reloadShown() {
+    skipCount_ = 0;
+    return periodicUpdate();
 }
 
 int BaseDynamicGroup::periodicUpdate() {

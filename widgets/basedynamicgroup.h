@@ -4,6 +4,8 @@
 #include <QVector>
 #include <functional>
 
+class QObject;
+
 #include "app/core/globaltimermodel.h"
 #include "app/core/observerbool.h"
 #include "app/core/observerint.h"
@@ -43,11 +45,18 @@ public:
     virtual int refresh() = 0;
     // One periodic read of the rows' values, then refresh.
     virtual int periodicUpdate();
+    // Shows what the controller holds now, without the skip after a write: after a write the
+    // controller did not take.
+    virtual int reloadShown();
 
     // Writes the rows the operator changed. A row its limits refuse writes nothing; the operator
-    // is told the row, its value and its limits.
-    static int writeChangedRows(const QVector<RobotPara>& rows);
+    // is told the row, its value and its limits. Once the controller took the rows or did not,
+    // the operator is told that too (the outermost ParamConfirm around the write reports).
+    // context: the view the rows belong to; the report goes with it.
+    static int writeChangedRows(const QVector<RobotPara>& rows, QObject* context = nullptr);
     static QString refusalText(const RobotPara& row);
+    // The operator's name of a row: its translated group and name.
+    static QString rowLabel(const RobotPara& row);
 
     // Loads the rows of the groups, in order; empty keys are dropped from the stored keys.
     void setkayNames(const QStringList& keys);

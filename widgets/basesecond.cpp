@@ -88,7 +88,7 @@ QString BaseSecond::currentTitle() {
 }
 
 bool BaseSecond::isOperable() {
-    if (MurakRobot::RobotLinkHolder::getInstance().getTcpState() != kLinkRunning) {
+    if (MurakRobot::RobotLinkHolder::getInstance().linkState() != kLinkRunning) {
         return false;
     }
     return GlobalConfig::getInstance()->hasPower(curIndex_);

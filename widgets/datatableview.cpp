@@ -324,6 +324,12 @@ int DataTableView::periodicUpdate() {
     return code == ResultCode::Success ? refresh() : code;
 }
 
+int DataTableView::reloadShown() {
+    skipRefreshCount_ = 0;
+    skipCount_ = 0;
+    return periodicUpdate();
+}
+
 int DataTableView::refresh() {
     if (skipRefreshCount_ > 0) {
         --skipRefreshCount_;
@@ -385,7 +391,7 @@ bool DataTableView::valueDynamicChange() {
         }
     }
     // The write's result shows up as the controller's value at a later refresh.
-    writeChangedRows(copies);
+    writeChangedRows(copies, this);
     return BaseDynamicGroup::valueDynamicChange();
 }
 

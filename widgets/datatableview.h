@@ -62,6 +62,7 @@ public:
     bool updateCurRobotTypeView() override;
     int refresh() override;
     int periodicUpdate() override;
+    int reloadShown() override;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -166,7 +166,7 @@ bool GridWidget::valueDynamicChange() {
             changed.append(copy);
         }
     }
-    const int code = writeChangedRows(changed);
+    const int code = writeChangedRows(changed, this);
     if (code != ResultCode::Success) {
         LOG_ERROR("[GridWidget::valueDynamicChange] RbModel()->setData faid; ret = {}", code);
     }

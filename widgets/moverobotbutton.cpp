@@ -60,8 +60,9 @@ int MoveRobotButton::RobotMove() {
     }
     // A press without a link is refused, not queued: sent on the reconnect it would move the
     // robot with no key held.
-    if (MurakRobot::RobotLinkHolder::getInstance().getTcpState() == 0) {
-        LOG_WARN("[MoveRobotButton::RobotMove] no link to the controller; the jog of axis {} is refused", getIndex());
+    if (MurakRobot::RobotLinkHolder::getInstance().linkState() == 0) {
+        LOG_WARN("[MoveRobotButton::RobotMove] no link to the controller; the jog of axis {} is refused",
+                 getIndex());
         return ResultCode::Failed;
     }
     moving_ = true;

@@ -7,6 +7,7 @@
 #include "app/core/log.h"
 #include "widgets/gridwidget.h"
 #include "widgets/mymultiinterface.h"
+#include "widgets/paramconfirm.h"
 #include "widgets/tipwindow.h"
 
 namespace {
@@ -80,6 +81,11 @@ void SecondWidget::secondCancel() {
 }
 
 void SecondWidget::secondAffirm() {
+    ParamConfirm confirm(this, [this] {
+        for (GridWidget* grid : findChildren<GridWidget*>()) {
+            grid->reloadShown();
+        }
+    });
     for (GridWidget* grid : findChildren<GridWidget*>()) {
         grid->valueDynamicChange();
     }
@@ -87,6 +93,11 @@ void SecondWidget::secondAffirm() {
 }
 
 void SecondWidget::secondDefault() {
+    ParamConfirm confirm(this, [this] {
+        for (GridWidget* grid : findChildren<GridWidget*>()) {
+            grid->reloadShown();
+        }
+    });
     for (GridWidget* grid : findChildren<GridWidget*>()) {
         grid->setDynamicDefaultValue();
     }

@@ -139,7 +139,23 @@ bool CmdMgr::post(int id, const std::string& packet) {
     return queue_->pushBack(id, packet);
 }
 
+namespace {
+thread_local CmdMgr::Collector* tCollector = nullptr;
+}  // namespace
+
+CmdMgr::Collector::Collector() : outer_(tCollector) {
+    tCollector = this;
+}
+
+CmdMgr::Collector::~Collector() {
+    tCollector = outer_;
+}
+
 int CmdMgr::submit(int id, const std::string& packet, const std::string& names, JogEdge edge) {
+    const std::uint64_t ticket = ++nextTicket_;
+    if (tCollector != nullptr) {
+        tCollector->tickets_.push_back(ticket);
+    }
     // A release stops a jog: sent late it does no harm, so it is never refused or dropped.
     if (refuseStateWhileDown_ && isStateGroup(id) && edge != JogEdge::Release && !linkUp_) {
         // Queued now it would move the robot or change its state whenever the link came back.
@@ -148,6 +164,7 @@ int CmdMgr::submit(int id, const std::string& packet, const std::string& names, 
         stMsg refused;
         refused.id = id;
         refused.names = names;
+        refused.ticket = ticket;
         report(refused, ResultCode::LinkNotConnected);
         return ResultCode::LinkNotConnected;
     }
@@ -156,12 +173,18 @@ int CmdMgr::submit(int id, const std::string& packet, const std::string& names, 
     msg.data = packet;
     msg.names = names;
     msg.edge = edge;
+    msg.ticket = ticket;
+    std::vector<stMsg> replaced;
     if (id == kEnableGroup) {
-        queue_->replaceAtFront(std::move(msg));
+        queue_->replaceAtFront(std::move(msg), &replaced);
     } else if (id == kJogGroup && thinJog_) {
-        queue_->thinOutAndPushBack(std::move(msg), kJogKeep);
+        queue_->thinOutAndPushBack(std::move(msg), kJogKeep, &replaced);
     } else {
         queue_->pushBack(std::move(msg));
+    }
+    // Their callers learn that they will not be sent.
+    for (const stMsg& old : replaced) {
+        report(old, ResultCode::CmdReplaced);
     }
     if (refuseStateWhileDown_ && isStateGroup(id)) {
         // The operator's hand on the robot goes out with the next exchange, not after a sleep.
@@ -175,6 +198,11 @@ int CmdMgr::submit(int id, const std::string& packet, const std::string& names, 
 void CmdMgr::setOutcomeHandler(OutcomeHandler handler) {
     std::lock_guard<std::mutex> lock(outcomeMutex_);
     outcomeHandler_ = std::move(handler);
+}
+
+void CmdMgr::setTakenHandler(TakenHandler handler) {
+    std::lock_guard<std::mutex> lock(outcomeMutex_);
+    takenHandler_ = std::move(handler);
 }
 
 bool CmdMgr::isStateGroup(int group) {
@@ -212,7 +240,29 @@ void CmdMgr::report(const stMsg& msg, int result) {
         handler = outcomeHandler_;
     }
     if (handler) {
-        handler(Outcome{msg.id, msg.names, result});
+        handler(Outcome{msg.id, msg.names, result, msg.ticket});
+    }
+}
+
+void CmdMgr::reportTaken(const stMsg& msg) {
+    TakenHandler handler;
+    {
+        std::lock_guard<std::mutex> lock(outcomeMutex_);
+        handler = takenHandler_;
+    }
+    if (handler) {
+        handler(msg.ticket);
+    }
+}
+
+void CmdMgr::expireWaiting() {
+    // A link that is down (or a controller that refuses every exchange) never reaches the send
+    // step, where the age limit would otherwise apply: the callers must still learn the outcome.
+    for (const stMsg& old : queue_->takeExpired()) {
+        const int reason = linkUp_ ? ResultCode::CmdExpired : ResultCode::LinkNotConnected;
+        LinkLog::write(LinkLog::Warn, "[CmdMgr::pump] command of group " + std::to_string(old.id) + " (" +
+                                          old.names + ") expired in the queue; not sent");
+        report(old, reason);
     }
 }
 
@@ -509,6 +559,7 @@ int CmdMgr::pump(const std::function<void()>& betweenSteps) {
             betweenSteps();
         }
     };
+    expireWaiting();
     int ret = readReply();
     if (ret != ResultCode::Success) {
         return ret;
@@ -614,7 +665,9 @@ int CmdMgr::sendNext() {
     if (brokenOff_ == BrokenOff::ReadyWord &&
         (status == Layout::kMailboxReady || status == Layout::kMailboxTaken)) {
         // The ready word did arrive, only its answer was lost: the controller has the packet.
-        queue_->dropHeld();
+        for (const stMsg& held : queue_->dropHeld()) {
+            reportTaken(held);
+        }
         brokenOff_ = BrokenOff::None;
         return ResultCode::Success;
     }
@@ -646,6 +699,7 @@ int CmdMgr::sendNext() {
         return holdBrokenOff(std::move(msg), BrokenOff::ReadyWord, ret);
     }
     brokenOff_ = BrokenOff::None;
+    reportTaken(msg);
     return ret;
 }
 

@@ -54,11 +54,33 @@ public:
         int group = 0;
         std::string names;
         int result = 0;
+        std::uint64_t ticket = 0;  // the command's ticket (see Collector)
     };
     // Called on the link thread, or on the thread that reports the link lost; it must neither
     // block nor call back into the link.
     using OutcomeHandler = std::function<void(const Outcome&)>;
     void setOutcomeHandler(OutcomeHandler handler);
+    // Called on the link thread with the ticket of a command the controller's mailbox took
+    // whole; the same rules as for the outcome handler.
+    using TakenHandler = std::function<void(std::uint64_t ticket)>;
+    void setTakenHandler(TakenHandler handler);
+
+    // Gathers the tickets of the commands that the thread constructing it submits while it lives
+    // (the thread's innermost collector gets them), so that a caller can follow its own
+    // commands to their outcome or their taking.
+    class Collector {
+    public:
+        Collector();
+        ~Collector();
+        Collector(const Collector&) = delete;
+        Collector& operator=(const Collector&) = delete;
+        const std::vector<std::uint64_t>& tickets() const { return tickets_; }
+
+    private:
+        friend class CmdMgr;
+        Collector* outer_;
+        std::vector<std::uint64_t> tickets_;
+    };
 
     // Groups whose commands move the robot or change its state: servo enable, jog and run.
     static bool isStateGroup(int group);
@@ -133,6 +155,10 @@ private:
     // dropped after its last attempt.
     int holdBrokenOff(stMsg&& msg, BrokenOff stage, int ret);
     void report(const stMsg& msg, int result);
+    void reportTaken(const stMsg& msg);
+    // Drops the commands that waited past the age limit, whatever stops the cycle before the
+    // send step, and reports each one.
+    void expireWaiting();
 
     StatusImage image_{};
     std::shared_ptr<MsgQueue> queue_;
@@ -146,6 +172,8 @@ private:
     std::atomic<bool> linkUp_{false};
     mutable std::mutex outcomeMutex_;
     OutcomeHandler outcomeHandler_;
+    TakenHandler takenHandler_;
+    std::atomic<std::uint64_t> nextTicket_{0};
 };
 
 }  // namespace MurakRobot

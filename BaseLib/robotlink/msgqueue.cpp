@@ -58,16 +58,10 @@ bool MsgQueue::pop(std::string& data) {
 
 bool MsgQueue::take(stMsg& msg, std::vector<stMsg>* expired) {
     std::lock_guard<std::mutex> lock(mutex_);
-    if (expiry_ > 0) {
-        const std::uint64_t now = clock_();
-        for (auto it = messages_.begin(); it != messages_.end() && age(now, it->timestamp) > expiry_;) {
-            if (keepReleases_ && it->edge == JogEdge::Release) {
-                break;
-            }
-            if (expired) {
-                expired->push_back(std::move(*it));
-            }
-            it = messages_.erase(it);
+    std::vector<stMsg> old = expireLocked();
+    if (expired) {
+        for (stMsg& m : old) {
+            expired->push_back(std::move(m));
         }
     }
     if (messages_.empty()) {
@@ -76,6 +70,27 @@ bool MsgQueue::take(stMsg& msg, std::vector<stMsg>* expired) {
     msg = std::move(messages_.front());
     messages_.pop_front();
     return true;
+}
+
+std::vector<stMsg> MsgQueue::takeExpired() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return expireLocked();
+}
+
+std::vector<stMsg> MsgQueue::expireLocked() {
+    std::vector<stMsg> expired;
+    if (expiry_ == 0) {
+        return expired;
+    }
+    const std::uint64_t now = clock_();
+    for (auto it = messages_.begin(); it != messages_.end() && age(now, it->timestamp) > expiry_;) {
+        if (keepReleases_ && it->edge == JogEdge::Release) {
+            break;
+        }
+        expired.push_back(std::move(*it));
+        it = messages_.erase(it);
+    }
+    return expired;
 }
 
 void MsgQueue::hold(stMsg msg) {
@@ -88,18 +103,37 @@ void MsgQueue::hold(stMsg msg) {
     messages_.push_front(std::move(msg));
 }
 
-void MsgQueue::dropHeld() {
+std::vector<stMsg> MsgQueue::dropHeld() {
+    std::vector<stMsg> dropped;
     std::lock_guard<std::mutex> lock(mutex_);
-    messages_.remove_if([](const stMsg& msg) { return msg.held; });
+    for (auto it = messages_.begin(); it != messages_.end();) {
+        if (it->held) {
+            dropped.push_back(std::move(*it));
+            it = messages_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    return dropped;
 }
 
-bool MsgQueue::removeAllLocked(int id) {
-    const std::size_t before = messages_.size();
-    messages_.remove_if([id](const stMsg& msg) { return msg.id == id; });
-    return messages_.size() != before;
+bool MsgQueue::removeAllLocked(int id, std::vector<stMsg>* removed) {
+    bool any = false;
+    for (auto it = messages_.begin(); it != messages_.end();) {
+        if (it->id == id) {
+            if (removed) {
+                removed->push_back(std::move(*it));
+            }
+            it = messages_.erase(it);
+            any = true;
+        } else {
+            ++it;
+        }
+    }
+    return any;
 }
 
-void MsgQueue::thinOutLocked(int id, int n) {
+void MsgQueue::thinOutLocked(int id, int n, std::vector<stMsg>* removed) {
     if (n <= 0) {
         return;
     }
@@ -112,6 +146,9 @@ void MsgQueue::thinOutLocked(int id, int n) {
     int drop = count - count % n;
     for (auto it = messages_.begin(); it != messages_.end() && drop > 0;) {
         if (it->id == id && it->edge != JogEdge::Release) {
+            if (removed) {
+                removed->push_back(std::move(*it));
+            }
             it = messages_.erase(it);
             --drop;
         } else {
@@ -148,21 +185,30 @@ bool MsgQueue::thinOutAndPushBack(int id, int n, const std::string& data) {
     return true;
 }
 
-bool MsgQueue::replaceAtFront(stMsg msg) {
+bool MsgQueue::replaceAtFront(stMsg msg, std::vector<stMsg>* removed) {
     std::lock_guard<std::mutex> lock(mutex_);
-    removeAllLocked(msg.id);
+    removeAllLocked(msg.id, removed);
     stampLocked(msg);
     messages_.push_front(std::move(msg));
     return true;
 }
 
-bool MsgQueue::thinOutAndPushBack(stMsg msg, int n) {
+bool MsgQueue::thinOutAndPushBack(stMsg msg, int n, std::vector<stMsg>* removed) {
     std::lock_guard<std::mutex> lock(mutex_);
-    thinOutLocked(msg.id, n);
+    thinOutLocked(msg.id, n, removed);
     if (msg.edge == JogEdge::Release) {
         // A press still waiting would start the jog after its release has stopped it.
         const int id = msg.id;
-        messages_.remove_if([id](const stMsg& m) { return m.id == id && m.edge == JogEdge::Press; });
+        for (auto it = messages_.begin(); it != messages_.end();) {
+            if (it->id == id && it->edge == JogEdge::Press) {
+                if (removed) {
+                    removed->push_back(std::move(*it));
+                }
+                it = messages_.erase(it);
+            } else {
+                ++it;
+            }
+        }
     }
     stampLocked(msg);
     messages_.push_back(std::move(msg));

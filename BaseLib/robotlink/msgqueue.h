@@ -26,6 +26,8 @@ struct stMsg {
     // The variables the command writes, joined by ", ", for the caller's outcome report.
     std::string names;
     JogEdge edge = JogEdge::None;
+    // Names the command in what the link reports of it (0: no report asked for by name).
+    std::uint64_t ticket = 0;
 };
 
 // The commands waiting for the controller's command mailbox. Posted from any thread, taken on
@@ -44,8 +46,12 @@ public:
     bool take(stMsg& msg, std::vector<stMsg>* expired = nullptr);
     // Puts a message whose send broke off back at the head as the held message, with its stamp.
     void hold(stMsg msg);
-    // Removes the held message, when it is still queued (a newer one may have replaced it).
-    void dropHeld();
+    // Removes the held message, when it is still queued (a newer one may have replaced it), and
+    // returns what it removed.
+    std::vector<stMsg> dropHeld();
+    // Removes the messages older than the expiry (the same ones take would discard on its way),
+    // oldest first.
+    std::vector<stMsg> takeExpired();
     // Whether any message with that id was removed.
     bool removeAll(int id);
     // With c messages of that id and c >= n, removes the oldest c - c % n of them.
@@ -55,10 +61,11 @@ public:
     // posters cannot interleave between the removal and the insertion.
     bool replaceAtFront(int id, const std::string& data);
     bool thinOutAndPushBack(int id, int n, const std::string& data);
-    bool replaceAtFront(stMsg msg);
+    // The messages these remove to make room go into removed when it is given.
+    bool replaceAtFront(stMsg msg, std::vector<stMsg>* removed = nullptr);
     // A release first removes the presses of its group that still wait; thinning never removes
     // a release.
-    bool thinOutAndPushBack(stMsg msg, int n);
+    bool thinOutAndPushBack(stMsg msg, int n, std::vector<stMsg>* removed = nullptr);
     bool pushBack(stMsg msg);
 
     // Removes and returns every message the predicate picks, oldest first.
@@ -84,8 +91,9 @@ private:
 
     static stMsg makeMsg(int id, const std::string& data);
     void stampLocked(stMsg& msg) const;
-    bool removeAllLocked(int id);
-    void thinOutLocked(int id, int n);
+    bool removeAllLocked(int id, std::vector<stMsg>* removed = nullptr);
+    std::vector<stMsg> expireLocked();
+    void thinOutLocked(int id, int n, std::vector<stMsg>* removed = nullptr);
 
     mutable std::mutex mutex_;
     std::list<stMsg> messages_;

@@ -197,6 +197,14 @@ void NetWorkWapper::onDaemonTick() {
             mgr->pump([this] { keepAliveIfDue(); });
         }
         keepAliveIfDue();
+#ifndef MURAK_ROBOT_SDK
+        // The pendant's screen shows this state; its GUI thread reads it here, never the network.
+        const std::uint64_t now = monotonicMs();
+        if (connected_ && now >= nextRunState_) {
+            readRunState();
+            nextRunState_ = monotonicMs() + kRunStatePeriodMs;
+        }
+#endif
     } catch (...) {
         linkLost();
     }
@@ -228,11 +236,29 @@ void NetWorkWapper::OnKeepAlive() {
 
 void NetWorkWapper::linkLost() {
     connected_ = false;
+    runState_ = 0;
     // The waiting state commands go with the link (while the owner's rule says so).
     if (CmdMgr* mgr = robot_ ? robot_->cmdMgr() : nullptr) {
         mgr->setLinkUp(false);
     }
 }
+
+#ifndef MURAK_ROBOT_SDK
+int NetWorkWapper::runState() const {
+    return connected_ ? runState_.load() : 0;
+}
+
+int NetWorkWapper::readRunState() {
+    std::vector<std::uint8_t> coil;
+    int state = 0;
+    if (connected_ && ReadCoil(kRunStateCoil, 1, coil, kRunStateArea) == ResultCode::Success &&
+        !coil.empty()) {
+        state = coil[0] ? 2 : 1;
+    }
+    runState_ = state;
+    return state;
+}
+#endif
 
 void NetWorkWapper::linkAnswered() {
     CmdMgr* mgr = robot_ ? robot_->cmdMgr() : nullptr;

@@ -31,6 +31,17 @@ public:
     // not gone.
     static constexpr std::uint32_t kResponseTimeoutMs = 1500;
 #endif
+#ifndef MURAK_ROBOT_SDK
+    // The run-state coil the pendant's daemon reads, at most once per period.
+    static constexpr std::uint32_t kRunStateArea = 13;
+    static constexpr std::uint32_t kRunStateCoil = 0;
+    static constexpr std::uint64_t kRunStatePeriodMs = 200;
+    // The controller's state as last read: 0 not connected, 1 connected with the controller
+    // stopped, 2 running. No exchange: it returns at once whatever the controller does.
+    int runState() const;
+    // Reads the run-state coil now, keeps what it found and returns it.
+    int readRunState();
+#endif
     // Most coils or register bytes in one request.
     static constexpr std::uint32_t kChunk = 128;
 
@@ -117,6 +128,8 @@ private:
     modbus_context* context_ = nullptr;
     std::mutex mutex_;
     std::atomic<std::uint64_t> nextKeepAlive_{0};
+    std::atomic<int> runState_{0};
+    std::uint64_t nextRunState_ = 0;  // the daemon's own
     std::shared_ptr<DaemonGuard> guard_;
     Keeper keeper_;
 };

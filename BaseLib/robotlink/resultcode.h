@@ -81,7 +81,8 @@ enum : int {
     CmdArrayMemberFailed = 60010,
     CmdRealMemberFailed = 60011,
     CmdValueTooLong = 60012,
-    CmdExpired = 60013,  // the command waited in the queue past the age limit and was not sent
+    CmdExpired = 60013,   // the command waited in the queue past the age limit and was not sent
+    CmdReplaced = 60014,  // a newer command of its group took its place in the queue; not sent
 
     // SDK signal names
     SignalNameInvalid = 61000,

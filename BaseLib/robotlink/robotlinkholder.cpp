@@ -7,19 +7,12 @@
 
 #include "robotlink/cmdmgr.h"
 #include "robotlink/igeneralethernet.h"
+#include "robotlink/networkwapper.h"
 #include "robotlink/resultcode.h"
 #include "robotlink/robot.h"
 #include "robotlink/tasktimer.h"
 
 namespace MurakRobot {
-
-namespace {
-
-// The controller's run-state coil.
-constexpr std::uint32_t kRunStateArea = 13;
-constexpr std::uint32_t kRunStateCoil = 0;
-
-}  // namespace
 
 RobotLinkHolder& RobotLinkHolder::getInstance() {
     static RobotLinkHolder holder;
@@ -49,14 +42,28 @@ Robot* RobotLinkHolder::getRobot() const {
 
 int RobotLinkHolder::getTcpState() const {
     IGeneralEthernet* link = robot_ ? robot_->link() : nullptr;
+    if (auto* wapper = dynamic_cast<NetWorkWapper*>(link)) {
+        return wapper->readRunState();
+    }
     if (!link || !link->IsConnected()) {
         return 0;
     }
     std::vector<std::uint8_t> coil;
-    if (link->ReadCoil(kRunStateCoil, 1, coil, kRunStateArea) != ResultCode::Success || coil.empty()) {
+    if (link->ReadCoil(NetWorkWapper::kRunStateCoil, 1, coil, NetWorkWapper::kRunStateArea) !=
+            ResultCode::Success ||
+        coil.empty()) {
         return 0;
     }
     return coil[0] ? 2 : 1;
+}
+
+int RobotLinkHolder::linkState() const {
+    IGeneralEthernet* link = robot_ ? robot_->link() : nullptr;
+    if (auto* wapper = dynamic_cast<NetWorkWapper*>(link)) {
+        return wapper->runState();
+    }
+    // Another link object keeps no state: it is asked.
+    return getTcpState();
 }
 
 }  // namespace MurakRobot

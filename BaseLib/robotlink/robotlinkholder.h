@@ -19,8 +19,12 @@ public:
 
     // Null when the robot could not be built.
     Robot* getRobot() const;
-    // Link state: 0 not connected, 1 connected with the controller stopped, 2 running.
+    // Link state: 0 not connected, 1 connected with the controller stopped, 2 running, read from
+    // the controller now (an exchange that waits for it).
     int getTcpState() const;
+    // The same state as the link thread last read it (every 200 ms) or getTcpState did: no
+    // exchange, so a slow or silent controller never holds up the caller (the GUI's poll).
+    int linkState() const;
 
     RobotLinkHolder(const RobotLinkHolder&) = delete;
     RobotLinkHolder& operator=(const RobotLinkHolder&) = delete;

@@ -121,7 +121,7 @@ Controller::Controller()
             &MenuModel::updateMenu);
     connect(&curUserName_, &ObserverString::changeData, this, &Controller::update_user_login);
     connect(GlobalTimerModel::getInstance(), &GlobalTimerModel::timer200_signals, this,
-            &Controller::update_network, Qt::QueuedConnection);
+            &Controller::watchNetwork, Qt::QueuedConnection);
     connect(this, &Controller::update_network_status, this, &Controller::onUpdateNetworkStatus);
 }
 
@@ -383,7 +383,14 @@ int Controller::setPower(const std::vector<std::int64_t>& power) {
 }
 
 void Controller::update_network() {
-    const int newState = MurakRobot::RobotLinkHolder::getInstance().getTcpState();
+    applyNetworkState(MurakRobot::RobotLinkHolder::getInstance().getTcpState());
+}
+
+void Controller::watchNetwork() {
+    applyNetworkState(MurakRobot::RobotLinkHolder::getInstance().linkState());
+}
+
+void Controller::applyNetworkState(int newState) {
     if (newState == tcpState_) {
         return;
     }

@@ -106,7 +106,11 @@ public:
     int tcpState() const { return tcpState_; }
 
 public slots:
+    // Reads the link state from the controller now and announces a change.
     void update_network();
+    // The 200 ms poll: the state the link thread keeps, so a slow or silent controller never
+    // holds up the GUI thread.
+    void watchNetwork();
     // The handler of a change of the link state; connected first to update_network_status, so
     // it runs before every receiver connected later.
     void onUpdateNetworkStatus(TCPState new_status);
@@ -123,6 +127,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void applyNetworkState(int newState);
     void connectCodeEditerGroup(CodeEditerGroup* group);
     // Takes the main window out of the Controller: backdrop, tab bar and login check undone.
     void unwireMainWindow(MainWindow* window);

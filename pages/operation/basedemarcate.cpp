@@ -323,7 +323,7 @@ void BaseDemarcate::followPointView(BaseCalibrationInterface* view, bool nextBac
 
 void BaseDemarcate::updateEnabled() {
     BaseSecond::updateEnabled();
-    if (MurakRobot::RobotLinkHolder::getInstance().getTcpState() == kLinkRunning) {
+    if (MurakRobot::RobotLinkHolder::getInstance().linkState() == kLinkRunning) {
         stoppedExitWritten_ = false;
     } else if (!stoppedExitWritten_) {
         stoppedExitWritten_ = true;

@@ -38,7 +38,7 @@ bool ToolUserTableView::valueDynamicChange() {
     // table shows them rounded).
     QVector<RobotPara> run;
     const auto flush = [&] {
-        writeChangedRows(run);
+        writeChangedRows(run, this);
         run.clear();
     };
     for (int i = 0; i < table.size(); ++i) {

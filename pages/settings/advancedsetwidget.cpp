@@ -587,7 +587,7 @@ void AdvancedSetWidget::updateEnabled() {
     if (ExtAdvancedTableView* table = extTable()) {
         table->applyAxisExclusion();
     }
-    if (MurakRobot::RobotLinkHolder::getInstance().getTcpState() == kLinkRunning && axisSim_ != nullptr) {
+    if (MurakRobot::RobotLinkHolder::getInstance().linkState() == kLinkRunning && axisSim_ != nullptr) {
         axisSim_->setDynamicValue(axisSimText(), false);
     }
 }

@@ -6,11 +6,13 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -27,6 +29,7 @@
 #include "widgets/gridwidget.h"
 #include "widgets/inputs/baselineedit.h"
 #include "widgets/labels/annotationlabel.h"
+#include "widgets/paramconfirm.h"
 #include "widgets/scrollareawidget.h"
 #include "widgets/tipwindow.h"
 
@@ -65,6 +68,15 @@ std::vector<BaseDynamicGroup*> panelTargets(QWidget* content, bool gridsOnly) {
         targets.push_back(grid);
     }
     return targets;
+}
+
+// After a confirm the controller did not wholly take, the views show what it holds.
+std::function<void()> reloadOf(const QPointer<QWidget>& content, bool gridsOnly) {
+    return [content, gridsOnly] {
+        for (BaseDynamicGroup* group : panelTargets(content, gridsOnly)) {
+            group->reloadShown();
+        }
+    };
 }
 
 }  // namespace
@@ -301,6 +313,7 @@ QWidget* BaseSetWidget::createParaPanel(QWidget* page, QWidget* content, const Q
     }
     if ((flags & AffirmFlag) != 0) {
         affirm = [target, registerName] {
+            ParamConfirm confirm(target, reloadOf(target, false));
             for (BaseDynamicGroup* group : panelTargets(target, false)) {
                 group->valueDynamicChange();
             }
@@ -310,6 +323,7 @@ QWidget* BaseSetWidget::createParaPanel(QWidget* page, QWidget* content, const Q
     if ((flags & DefaultFlag) != 0) {
         restore = [target, registerName] {
             askRestoreDefault([target, registerName] {
+                ParamConfirm confirm(target, reloadOf(target, false));
                 for (BaseDynamicGroup* group : panelTargets(target, false)) {
                     group->setDynamicDefaultValue();
                 }
@@ -340,6 +354,7 @@ QWidget* BaseSetWidget::createGridActionPanel(QWidget* page, QWidget* content, i
     }
     if ((flags & AffirmFlag) != 0) {
         affirm = [target] {
+            ParamConfirm confirm(target, reloadOf(target, true));
             for (BaseDynamicGroup* group : panelTargets(target, true)) {
                 group->valueDynamicChange();
             }
@@ -348,6 +363,7 @@ QWidget* BaseSetWidget::createGridActionPanel(QWidget* page, QWidget* content, i
     if ((flags & DefaultFlag) != 0) {
         restore = [target] {
             askRestoreDefault([target] {
+                ParamConfirm confirm(target, reloadOf(target, true));
                 for (BaseDynamicGroup* group : panelTargets(target, true)) {
                     group->setDynamicDefaultValue();
                 }

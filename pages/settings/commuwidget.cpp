@@ -44,7 +44,7 @@ CommuWidget::CommuWidget(QWidget* parent)
     disconnectButton_->setObjectName(QStringLiteral("dynamicCancel"));
     portEdit_->setRange({QStringLiteral("0"), QStringLiteral("65535"), QStringLiteral("502")});
     portEdit_->setDynamicValue(QStringLiteral("502"));
-    showLinkAddress(MurakRobot::RobotLinkHolder::getInstance().getTcpState() == TCPState_NotConnect);
+    showLinkAddress(MurakRobot::RobotLinkHolder::getInstance().linkState() == TCPState_NotConnect);
     connect(Controller::getInstance(), &Controller::update_network_status, this,
             [this](TCPState state) { showLinkAddress(state == TCPState_NotConnect); });
     connect(disconnectButton_, &QPushButton::clicked, this, [this] { emit discontroller(); });

@@ -16,6 +16,7 @@
 #include "widgets/labels/annotationlabel.h"
 #include "widgets/murakbackloadwidget.h"
 #include "widgets/mymultiinterface.h"
+#include "widgets/paramconfirm.h"
 
 namespace {
 
@@ -280,6 +281,13 @@ void MechanicalWidget::showAllParaDialog(int) {
             }
         },
         [first, second] {
+            ParamConfirm confirm(first.data(), [first, second] {
+                for (DataTableView* table : {first.data(), second.data()}) {
+                    if (table != nullptr) {
+                        table->reloadShown();
+                    }
+                }
+            });
             for (DataTableView* table : {first.data(), second.data()}) {
                 if (table != nullptr) {
                     table->valueDynamicChange();

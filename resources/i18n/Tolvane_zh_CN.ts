@@ -773,6 +773,14 @@ Download anyway?</source>
         <translation>参数未写入</translation>
     </message>
     <message>
+        <source>Parameters written</source>
+        <translation>参数已写入</translation>
+    </message>
+    <message>
+        <source>The controller has taken the changed parameters: %1.</source>
+        <translation>控制器已接收修改的参数：%1。</translation>
+    </message>
+    <message>
         <source>%1: %2 is not a value this row takes; nothing was written.</source>
         <translation>%1：%2 不是此项可取的值，未写入。</translation>
     </message>
@@ -8874,6 +8882,10 @@ Please try again in %1 s.</source>
     <message>
         <source>the controller did not take it in time</source>
         <translation>控制器未及时接收</translation>
+    </message>
+    <message>
+        <source>a newer command took its place before it was sent</source>
+        <translation>发送前已被更新的命令取代</translation>
     </message>
     <message>
         <source>the controller refused it (code %1)</source>

@@ -9,6 +9,8 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include <QStringList>
+
 #include "app/core/globaltimermodel.h"
 #include "app/main/controller.h"
 #include "app/main/myapplication.h"
@@ -203,6 +205,11 @@ TEST_F(GridTest, AnEditIsCheckedAndSentWithoutTheUntouchedRows) {
     typeInto(fieldOf(*grid, 0), "60");
     ASSERT_TRUE(grid->isModified());
     sim_->clearCommands();
+    TipWindow::getInstance()->clearDialogItems();
+    QStringList shown;
+    QObject watch;  // the connection ends with it
+    QObject::connect(TipWindow::getInstance(), &TipWindow::tipWidgetChange, &watch,
+                     [&shown](const TipDialogItem& item) { shown << item.title; });
     EXPECT_TRUE(grid->valueDynamicChange());
     ASSERT_TRUE(deliver(1));
     const sim::AppliedCommand command = sim_->commands().front();
@@ -211,7 +218,11 @@ TEST_F(GridTest, AnEditIsCheckedAndSentWithoutTheUntouchedRows) {
     for (int i = 1; i < 6; ++i) {
         EXPECT_EQ(*sim_->number("axisSpeed", i), 0.0) << "untouched J" << i + 1;
     }
-    EXPECT_EQ(TipWindow::getInstance()->dialogCount(), 0);
+    // The one message says that the controller took the edit.
+    EXPECT_TRUE(waitFor([&shown] { return !shown.isEmpty(); }));
+    EXPECT_EQ(shown, QStringList{qobjectTr("Parameters written")});
+    EXPECT_EQ(TipWindow::getInstance()->dialogCount(), 1);
+    TipWindow::getInstance()->clearDialogItems();
     EXPECT_FALSE(grid->isModified());
 }
 

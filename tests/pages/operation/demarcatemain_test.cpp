@@ -3,6 +3,7 @@
 // step, a link that stops running, the revise cycle of the parameter table, the wizard choice and
 // the parameter table made at a wizard's first show.
 #include <QStackedWidget>
+#include <QStringList>
 
 #include "app/main/controller.h"
 #include "calibrationfixture.h"
@@ -20,6 +21,7 @@
 #include "widgets/dynamicfloatmodel.h"
 #include "widgets/inputs/dynamiccombobox.h"
 #include "widgets/labels/dottedlinelabel.h"
+#include "widgets/tipwindow.h"
 
 namespace {
 
@@ -258,6 +260,10 @@ TEST_F(DemarcateMainTest, AnEditOfOneFrameLeavesTheOthersInFullPrecision) {
         ASSERT_TRUE(waitFor([&] { return table->model()->index(1, 0).data().toString() == "57.22"; }))
             << table->model()->index(1, 0).data().toString().toStdString();
         drainCommands();
+        QStringList shown;
+        QObject watch;  // the connection ends with it
+        QObject::connect(TipWindow::getInstance(), &TipWindow::tipWidgetChange, &watch,
+                         [&shown](const TipDialogItem& item) { shown << item.title; });
         click(menu_->reviseButton());
         ASSERT_TRUE(table->model()->setData(table->model()->index(2, 0), "12.5", Qt::EditRole));
         click(menu_->affirmChangeButton());
@@ -269,7 +275,10 @@ TEST_F(DemarcateMainTest, AnEditOfOneFrameLeavesTheOthersInFullPrecision) {
             EXPECT_EQ(static_cast<float>(*sim_->number(c.array, 6 + i)), calibrated[i])
                 << "element " << 6 + i;
         }
-        EXPECT_EQ(pendingTips(), 0);
+        // The one message says that the controller took the edit.
+        ASSERT_TRUE(waitFor([] { return pendingTips() == 1; })) << pendingTips();
+        EXPECT_EQ(shown, QStringList{qobjectTr("Parameters written")});
+        TipWindow::getInstance()->clearDialogItems();
     }
 }
 
