@@ -889,8 +889,11 @@ TEST(OperatorScenario, ChangesAJogParameterAndConfirmsIt) {
         return std::abs(standIn().number(key, row->index).value_or(-1) - edited.toDouble()) < 1e-3;
     })) << key
         << " " << message().toStdString();
-    EXPECT_TRUE(message().isEmpty() || !message().contains("fail", Qt::CaseInsensitive))
+    // Once the controller took the write, the page says so, and the operator acknowledges it.
+    ASSERT_TRUE(waitFor([] { return message().startsWith(tr("Parameters written")); }))
         << message().toStdString();
+    EXPECT_TRUE(answer(true));
+    ASSERT_TRUE(waitFor([] { return message().isEmpty(); })) << message().toStdString();
     EXPECT_EQ(table->itemText(0, 0), edited);
     for (const Kept& other : others) {
         EXPECT_NEAR(standIn().number(other.key, other.index).value_or(-1), other.value, 1e-3)
