@@ -69,6 +69,8 @@ void BaseLineEdit::setPlaceholderText(const QString& text) {
 
 void BaseLineEdit::setPasswordEcho() {
     lineEdit_->setEchoMode(QLineEdit::Password);
+    // Still a password while the eye shows it: the on-screen keyboard types Latin letters into it.
+    lineEdit_->setProperty("latinInput", true);
 }
 
 void BaseLineEdit::setNormalEcho() {
