@@ -8767,6 +8767,34 @@ Please try again in %1 s.</source>
         <source>Project (%1) has been imported and is now the current project.</source>
         <translation>工程（%1）已导入，现为当前工程。</translation>
     </message>
+    <message>
+        <source>The current user has no right to use this page.</source>
+        <translation>当前用户无权使用此页面。</translation>
+    </message>
+    <message>
+        <source>Not connected to the controller.</source>
+        <translation>未连接控制器。</translation>
+    </message>
+    <message>
+        <source>The controller is not running.</source>
+        <translation>控制器未运行。</translation>
+    </message>
+    <message>
+        <source>A program is running.</source>
+        <translation>程序正在运行。</translation>
+    </message>
+    <message>
+        <source>The robot is in automatic mode.</source>
+        <translation>机器人处于自动模式。</translation>
+    </message>
+    <message>
+        <source>The servo is on.</source>
+        <translation>伺服已使能。</translation>
+    </message>
+    <message>
+        <source>The page cannot be used in the robot&apos;s present state.</source>
+        <translation>机器人当前的状态下不能使用此页面。</translation>
+    </message>
 </context>
 <context>
     <name>RbParaModel</name>
