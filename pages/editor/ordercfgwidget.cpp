@@ -246,7 +246,7 @@ void OrderCfgWidget::loadAddWidget(int packageIndex, int orderIndex) {
     LOG_DEBUG(
         "[OrderCfgWidget::loadAddWidget] Instruction parameter list;Package_index = {}, order_index = {}",
         packageIndex, orderIndex);
-    titleLabel_->setText(tq(QT_TRANSLATE_NOOP("QObject", "add")) + QStringLiteral(" :"));
+    titleLabel_->setText(tq(QT_TRANSLATE_NOOP("QObject", "add :")));
     loadOrder(OrderModel::getInstance()->orderName(packageIndex, orderIndex));
 }
 
@@ -261,7 +261,7 @@ void OrderCfgWidget::updateAddWidget() {
                 "[OrderCfgWidget::loadAddWidget] Instruction parameter list;Package_index = {}, order_index "
                 "= {}",
                 packageIndex_, orderIndex_);
-            titleLabel_->setText(tq(QT_TRANSLATE_NOOP("QObject", "add")) + QStringLiteral(" :"));
+            titleLabel_->setText(tq(QT_TRANSLATE_NOOP("QObject", "add :")));
             loadOrder(OrderModel::getInstance()->orderName(packageIndex_, orderIndex_));
         }
     } else if (orderType_ == kGoto && visibleComboCount() > 0) {

@@ -460,7 +460,7 @@ void RobotRaskListWidget::openTask(int index) {
     newButton_->setButtonText(qtr(QT_TRANSLATE_NOOP("QObject", "new module")));
     backButton_->show();
     curThreadName_ = row->getText();
-    titleLabel_->setText(curThreadName_ + ":" + qtr(QT_TRANSLATE_NOOP("QObject", "modules table")));
+    titleLabel_->setText(qtr(QT_TRANSLATE_NOOP("QObject", "%1:modules table")).arg(curThreadName_));
     backButton_->setText(curThreadName_);
     updateWidget(curThreadName_);
     updateEnableState();

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QVector>
 
 #include "tsfile.h"
 
@@ -153,6 +154,25 @@ QStringList asciiMarksIn(const QString& text) {
     return found;
 }
 
+// The ASCII brackets of a Chinese text that set off a Chinese aside: a pair opened right after a
+// Chinese character or holding one. A bracket of a formula (SM2001+20*(%1-1)) stays ASCII.
+QStringList asciiBracketsIn(const QString& text) {
+    QStringList found;
+    QVector<int> open;
+    for (int i = 0; i < text.size(); ++i) {
+        if (text.at(i) == QLatin1Char('(')) {
+            open << i;
+        } else if (text.at(i) == QLatin1Char(')') && !open.isEmpty()) {
+            const int start = open.takeLast();
+            const bool afterChinese = start > 0 && holdsChinese(QString(text.at(start - 1)));
+            if (afterChinese || holdsChinese(text.mid(start + 1, i - start - 1))) {
+                found << text.mid(qMax(0, start - 2), i - start + 4);
+            }
+        }
+    }
+    return found;
+}
+
 }  // namespace
 
 // Chinese texts use full-width punctuation; the English sources keep theirs. The marks of code-like
@@ -181,13 +201,23 @@ TEST(TranslationFiles, ChineseTranslationsUseFullWidthPunctuation) {
     for (const Case& c : rules) {
         EXPECT_EQ(asciiMarksIn(QString::fromUtf8(c.text)).size(), c.marks) << c.text;
     }
+    const Case brackets[] = {
+        {"\u9519\u8BEF(\u70E7\u5199Flash)", 1},
+        {"\u8D85\u901F(1008)", 1},
+        {"WSAStartup(windows)", 0},
+        {"SM2001+20*(%1-1)\u4E3AOFF", 0},
+        {"\u9519\u8BEF\uFF08\u70E7\u5199\uFF09", 0},
+    };
+    for (const Case& c : brackets) {
+        EXPECT_EQ(asciiBracketsIn(QString::fromUtf8(c.text)).size(), c.marks) << c.text;
+    }
     const QVector<TsMessage> messages = readTsFile(kTsDir + QStringLiteral("/Tolvane_zh_CN.ts"));
     ASSERT_FALSE(messages.isEmpty());
     for (const TsMessage& m : messages) {
         if (m.translation.isEmpty()) {
             continue;
         }
-        const QStringList marks = asciiMarksIn(m.translation);
+        const QStringList marks = asciiMarksIn(m.translation) + asciiBracketsIn(m.translation);
         EXPECT_TRUE(marks.isEmpty()) << describe(m) << " -> \"" << m.translation.toStdString() << "\" at \""
                                      << marks.join(QStringLiteral("\", \"")).toStdString() << '"';
     }
