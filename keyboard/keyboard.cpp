@@ -175,7 +175,7 @@ bool Keyboard::takesLatinOnly(const QWidget* widget) {
     if (widget == nullptr) {
         return false;
     }
-    if (widget->property("latinInput").toBool()) {
+    if (widget->property("passwordField").toBool()) {
         return true;
     }
     const auto* edit = qobject_cast<const QLineEdit*>(widget);

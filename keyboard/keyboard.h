@@ -26,7 +26,7 @@ public:
     void setSpecialKeyIcons();
 
     bool chineseMode() const { return chineseMode_; }
-    // A password field (or a widget marked with the property "latinInput") takes Latin letters
+    // A password field (or a widget marked with the property "passwordField") takes Latin letters
     // only: no pinyin, no candidates, whatever mode the En/中 key was left in.
     bool latinOnly() const { return latinOnly_; }
     static bool takesLatinOnly(const QWidget* widget);

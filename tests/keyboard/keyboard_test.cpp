@@ -243,7 +243,7 @@ TEST_F(FullKeyboard, PasswordFieldsTakeLatinLettersWhateverTheModeWasLeftIn) {
         SCOPED_TRACE(c.name);
         QLineEdit password(&window_);
         password.setEchoMode(c.echo);
-        password.setProperty("latinInput", c.marked);
+        password.setProperty("passwordField", c.marked);
         password.show();
         edit(edit_);
         if (!keyboard_->chineseMode()) {

@@ -1,7 +1,9 @@
 // The login frame on the real login model, over a fresh copy of the seed users for each test.
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QSet>
@@ -20,6 +22,8 @@
 #include "app/main/keyboardmodel.h"
 #include "app/main/myapplication.h"
 #include "fixture.h"
+#include "keyboard/chinesewidget.h"
+#include "keyboard/keyboard.h"
 #include "shell/loginwidget.h"
 #include "shell/mainwindow.h"
 #include "shell/sysmenu.h"
@@ -270,6 +274,46 @@ TEST_F(LoginFrameTest, TheFailureBoxOfEveryFrameOpensAboveItWithItsVeilBelowTheB
         ASSERT_TRUE(waitFor([this] { return window_->isVisible(); }));
     }
     qApp->removeEventFilter(&stacking);
+}
+
+TEST_F(LoginFrameTest, ThePasswordFieldTakesLatinLettersFromAKeyboardLeftInPinyin) {
+    openFrame();
+    chooseUser(1);
+    auto* keyboard = static_cast<Murak::Keyboard*>(KeyboardModel::getInstance()->getKeyboard(1));
+    // The operator typed Chinese into another field before.
+    QLineEdit other;
+    other.show();
+    keyboard->setTargetWidget(&other);
+    if (!keyboard->chineseMode()) {
+        keyboard->switchEnOrCh();
+    }
+    ASSERT_TRUE(keyboard->chineseMode());
+
+    QLineEdit* field = frame_->passwordField()->lineEdit();
+    QApplication::setActiveWindow(frame_);
+    QTest::mouseClick(field, Qt::LeftButton);
+    ASSERT_TRUE(waitFor([&] { return keyboard->targetWidget() == field && keyboard->isVisible(); }));
+    // The offscreen platform activates the keyboard's window when it shows.
+    QApplication::setActiveWindow(frame_);
+    field->setFocus();
+    for (const char* letter : {"n", "i"}) {
+        keyboard->onButtonPressed(Qt::Key_A + (letter[0] - 'a'), QString::fromLatin1(letter));
+    }
+    EXPECT_EQ(frame_->passwordField()->getText(), "ni");
+    EXPECT_EQ(keyboard->pinyinBuffer(), "") << "no candidate bar shows the typed letters";
+    EXPECT_EQ(keyboard->candidateList()->count(), 0);
+    // The eye shows the text; the field stays a password.
+    frame_->passwordField()->reset();
+    EXPECT_EQ(field->echoMode(), QLineEdit::Normal);
+    keyboard->setTargetWidget(field);
+    keyboard->onButtonPressed(Qt::Key_H, QStringLiteral("h"));
+    EXPECT_EQ(frame_->passwordField()->getText(), "nih");
+    EXPECT_EQ(keyboard->pinyinBuffer(), "");
+
+    keyboard->setTargetWidget(&other);
+    keyboard->switchEnOrCh();
+    EXPECT_FALSE(keyboard->chineseMode());
+    KeyboardModel::getInstance()->hideKeyboard();
 }
 
 TEST_F(LoginFrameTest, PasswordsTravelAsUtf8) {
