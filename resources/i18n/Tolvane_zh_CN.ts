@@ -8834,6 +8834,16 @@ Please try again in %1 s.</source>
         <comment>signal value</comment>
         <translation>假</translation>
     </message>
+    <message>
+        <source>:</source>
+        <comment>after a caption</comment>
+        <translation>：</translation>
+    </message>
+    <message>
+        <source>%1(%2)</source>
+        <comment>a name with its unit</comment>
+        <translation>%1（%2）</translation>
+    </message>
 </context>
 <context>
     <name>RbParaModel</name>

@@ -68,6 +68,16 @@ bool holdsChinese(const QString& text) {
     return false;
 }
 
+bool holdsLatinLetter(const QString& text) {
+    for (const QChar c : text) {
+        if ((c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
+            (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))) {
+            return true;
+        }
+    }
+    return false;
+}
+
 QString fullWidthOf(QChar mark) {
     switch (mark.unicode()) {
         case ',':
@@ -281,7 +291,10 @@ TEST(TranslationFiles, TranslationsKeepPlaceholdersBreaksAndEdges) {
             if (!captionLabel && !sourceEnd.isEmpty() && QStringLiteral(".;:!?,").contains(sourceEnd)) {
                 // A Chinese sentence ends with the full-width form of the same mark.
                 const QString end = t.trimmed().right(1);
-                EXPECT_TRUE(end == sourceEnd || (holdsChinese(t) && end == fullWidthOf(sourceEnd.at(0))) ||
+                // So does a pattern of marks and placeholders only ("%1(%2):" as "%1（%2）："), which
+                // the Chinese screen puts after Chinese words.
+                const bool chineseSide = holdsChinese(t) || !holdsLatinLetter(t);
+                EXPECT_TRUE(end == sourceEnd || (chineseSide && end == fullWidthOf(sourceEnd.at(0))) ||
                             (holdsChinese(t) && sourceEnd == QLatin1String(".") && end == QChar(0x2026)))
                     << describe(m);
             }
