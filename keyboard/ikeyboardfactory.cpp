@@ -44,6 +44,7 @@ void IKeyboardFactory::setTargetWidget(QWidget* widget) {
     if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
         savedText_ = edit->text();
     }
+    targetChanged();
 }
 
 QRect IKeyboardFactory::globalRect(const QWidget* widget) {

@@ -43,6 +43,8 @@ public slots:
     bool onKeyPressed(const int& key, const QString& value);
 
 protected:
+    // After a new target is set.
+    virtual void targetChanged() {}
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

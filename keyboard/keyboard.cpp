@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QLineEdit>
 #include <QRegExp>
 #include <QVBoxLayout>
 
@@ -170,8 +171,43 @@ void Keyboard::setSpecialKeyIcons() {
     }
 }
 
+bool Keyboard::takesLatinOnly(const QWidget* widget) {
+    if (widget == nullptr) {
+        return false;
+    }
+    if (widget->property("passwordField").toBool()) {
+        return true;
+    }
+    const auto* edit = qobject_cast<const QLineEdit*>(widget);
+    return edit != nullptr && edit->echoMode() != QLineEdit::Normal;
+}
+
+void Keyboard::targetChanged() {
+    latinOnly_ = takesLatinOnly(targetWidget());
+    if (latinOnly_) {
+        pinyinBuffer_.clear();
+        candidateList_->clear();
+    }
+    showLanguageKey();
+}
+
+void Keyboard::showLanguageKey() {
+    for (KeyButton* key : findChildren<KeyButton*>()) {
+        if (key->current().key == Qt::Key_Context1) {
+            // The key keeps its mode for the next field; here it says what the keys type.
+            key->showValue(latinOnly_ ? QVariant(QStringLiteral("En")) : key->current().value);
+            key->setEnabled(!latinOnly_);
+        }
+    }
+}
+
 void Keyboard::onButtonPressed(const int& code, const QString& text) {
-    if (!chineseMode_) {
+    if (!latinOnly_ && takesLatinOnly(QApplication::focusWidget())) {
+        // Focus moved to a password field without the keyboard being told.
+        latinOnly_ = true;
+        showLanguageKey();
+    }
+    if (!chineseMode_ || latinOnly_) {
         onKeyPressed(code, text);
         pinyinBuffer_.clear();
         return;
@@ -203,6 +239,9 @@ void Keyboard::switchSpecialChar() {
 }
 
 void Keyboard::switchEnOrCh() {
+    if (latinOnly_) {
+        return;
+    }
     for (KeyButton* key : findChildren<KeyButton*>()) {
         if (key->current().key == Qt::Key_Context1) {
             chineseMode_ = key->text() == QLatin1String("En");

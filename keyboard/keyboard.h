@@ -26,6 +26,10 @@ public:
     void setSpecialKeyIcons();
 
     bool chineseMode() const { return chineseMode_; }
+    // A password field (or a widget marked with the property "passwordField") takes Latin letters
+    // only: no pinyin, no candidates, whatever mode the En/中 key was left in.
+    bool latinOnly() const { return latinOnly_; }
+    static bool takesLatinOnly(const QWidget* widget);
     QString pinyinBuffer() const { return pinyinBuffer_; }
     ChineseWidget* candidateList() const { return candidateList_; }
 
@@ -41,6 +45,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void targetChanged() override;
 
 private:
     KeyButton* makeKey(const QList<KeyMode>& modes);
@@ -49,7 +54,10 @@ private:
     QHBoxLayout* buildRow3();
     QHBoxLayout* buildRow4();
 
+    void showLanguageKey();
+
     bool chineseMode_ = false;
+    bool latinOnly_ = false;
     // Owned through Qt: the keyboard's layout adopts it.
     ChineseWidget* candidateList_ = nullptr;
     QString pinyinBuffer_;

@@ -7,7 +7,7 @@ packages=(
   qtbase5-dev libqt5svg5-dev qttools5-dev-tools qttools5-dev
   libspdlog-dev libfmt-dev libsqlite3-dev sqlite3 rapidjson-dev libsqlitecpp-dev libunwind-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth fonts-wqy-microhei rime-data-pinyin-simp
+  xvfb xauth fonts-wqy-microhei rime-data-pinyin-simp qttranslations5-l10n
 )
 
 missing=()

@@ -19,6 +19,7 @@
 #include "widgets/inputs/logincombobox.h"
 #include "widgets/inputs/loginlineedit.h"
 #include "widgets/labels/backdroplabel.h"
+#include "widgets/labels/captiontext.h"
 #include "widgets/progressbar.h"
 #include "widgets/tipwindow.h"
 
@@ -165,8 +166,7 @@ BaseLoginWidget* LoginWidget::initModifyPage() {
 
     modifyTitle_ = loginLabel(QString(), page);
     titleUpdater_ = [this](const QString& name) {
-        modifyTitle_->setText(tx(QT_TRANSLATE_NOOP("QObject", "Change Password")) + QStringLiteral(":") +
-                              name);
+        modifyTitle_->setText(withColon(tx(QT_TRANSLATE_NOOP("QObject", "Change Password"))) + name);
     };
     titleUpdater_(modifyUserName_);
     grid->addWidget(modifyTitle_, 0, 0, 1, 2);

@@ -524,7 +524,7 @@ QString EventLogModel::saveEventLog(QString parentPath) {
     }
     if (saved) {
         emit tipMessage(3, title, tr("The event log is saved successfully.\n Log path: %1;").arg(absolute),
-                        QString(), "OK");
+                        QString(), tr("OK"));
         LOG_DEBUG("[EventLogModel::saveEventLog] The event log is saved successfully. Procedure;");
     } else {
         emit tipMessage(5, title,

@@ -6,10 +6,12 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
+#include <algorithm>
 
 #include "app/core/globalconfig.h"
 #include "app/core/log.h"
 #include "app/main/controller.h"
+#include "params/rbparamodel.h"
 #include "robotlink/robotlinkholder.h"
 #include "widgets/embeddedicon.h"
 #include "widgets/labels/closelabel.h"
@@ -18,6 +20,7 @@ namespace {
 // Rights are a 64-bit value; a page numbered beyond it holds no right at all.
 constexpr std::int32_t kRightBits = 64;
 constexpr int kLinkRunning = 2;
+constexpr int kAutomaticMode = 2;
 
 QString text(const char* source) {
     return QCoreApplication::translate("QObject", source);
@@ -34,6 +37,45 @@ const BarButton kBarButtons[3] = {
     {":/image/svg/dynamicAffirm.svg", QT_TRANSLATE_NOOP("QObject", "affirm change"), "dynamicAffirm"},
     // Styled like the affirm button: the style sheet has no rule of its own for it.
     {":/image/svg/dynamicDefault.svg", QT_TRANSLATE_NOOP("QObject", "restore default"), "dynamicAffirm"},
+};
+
+constexpr int kReasonHeight = 32;
+
+// The reason line lies over the foot of its page, wide as the page, and lets touches through.
+class ReasonLine : public QLabel {
+public:
+    explicit ReasonLine(QWidget* page) : QLabel(page) {
+        setObjectName(QStringLiteral("PageDisabledReason"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_StyledBackground);
+        setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        hide();
+        page->installEventFilter(this);
+    }
+    void say(const QString& reason) {
+        reason_ = reason;
+        place();
+        show();
+        raise();
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == parent() && event->type() == QEvent::Resize && isVisible()) {
+            place();
+        }
+        return false;
+    }
+
+private:
+    void place() {
+        const QWidget* page = parentWidget();
+        setGeometry(0, std::max(0, page->height() - kReasonHeight), page->width(), kReasonHeight);
+        const int room = contentsRect().width() - 24;
+        const QString shown = fontMetrics().elidedText(reason_, Qt::ElideRight, std::max(0, room));
+        setText(shown);
+        setToolTip(shown == reason_ ? QString() : reason_);
+    }
+
+    QString reason_;
 };
 
 QHBoxLayout* buttonRow(QWidget* parent, const PageAction* actions[3], bool onlySet) {
@@ -94,18 +136,68 @@ bool BaseSecond::isOperable() {
     return GlobalConfig::getInstance()->hasPower(curIndex_);
 }
 
+QString BaseSecond::disabledReason() {
+    if (!GlobalConfig::getInstance()->hasPower(curIndex_)) {
+        return text(QT_TRANSLATE_NOOP("QObject", "The current user has no right to use this page."));
+    }
+    switch (MurakRobot::RobotLinkHolder::getInstance().getTcpState()) {
+        case 0:
+            return text(QT_TRANSLATE_NOOP("QObject", "Not connected to the controller."));
+        case 1:
+            return text(QT_TRANSLATE_NOOP("QObject", "The controller is not running."));
+        default:
+            break;
+    }
+    const RbParaModel* robot = RbParaModel::getInstance();
+    if (robot->robotMoveThread()) {
+        return text(QT_TRANSLATE_NOOP("QObject", "A program is running."));
+    }
+    if (robot->robotMode() == kAutomaticMode) {
+        return text(QT_TRANSLATE_NOOP("QObject", "The robot is in automatic mode."));
+    }
+    if (robot->robotMotorState()) {
+        return text(QT_TRANSLATE_NOOP("QObject", "The servo is on."));
+    }
+    return text(QT_TRANSLATE_NOOP("QObject", "The page cannot be used in the robot's present state."));
+}
+
 void BaseSecond::updateEnabled() {
     setEnabled(isOperable());
+}
+
+void BaseSecond::refreshReasonLine() {
+    if (isOperable()) {
+        if (reasonLine_ != nullptr) {
+            reasonLine_->hide();
+        }
+        return;
+    }
+    if (reasonLine_ == nullptr) {
+        reasonLine_ = new ReasonLine(this);
+    }
+    static_cast<ReasonLine*>(reasonLine_)->say(disabledReason());
 }
 
 void BaseSecond::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     buildContents();
     if (!linkConnection_) {
-        linkConnection_ = connect(Controller::getInstance(), &Controller::update_network_status, this,
-                                  &BaseSecond::updateEnabled);
+        linkConnection_ =
+            connect(Controller::getInstance(), &Controller::update_network_status, this, [this] {
+                updateEnabled();
+                refreshReasonLine();
+            });
+        // The robot's state decides some pages too; their own handlers change what they enable.
+        RbParaModel* robot = RbParaModel::getInstance();
+        stateConnections_[0] =
+            connect(robot, &RbParaModel::changeRobotMode, this, &BaseSecond::refreshReasonLine);
+        stateConnections_[1] =
+            connect(robot, &RbParaModel::changeRobotMotorSate, this, &BaseSecond::refreshReasonLine);
+        stateConnections_[2] =
+            connect(robot, &RbParaModel::changeRobotMoveThread, this, &BaseSecond::refreshReasonLine);
     }
     updateEnabled();
+    refreshReasonLine();
 }
 
 bool BaseSecond::buildContents() {
@@ -120,6 +212,10 @@ bool BaseSecond::buildContents() {
 void BaseSecond::hideEvent(QHideEvent* event) {
     disconnect(linkConnection_);
     linkConnection_ = QMetaObject::Connection();
+    for (QMetaObject::Connection& connection : stateConnections_) {
+        disconnect(connection);
+        connection = QMetaObject::Connection();
+    }
     QWidget::hideEvent(event);
 }
 

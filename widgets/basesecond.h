@@ -27,6 +27,11 @@ public:
     // Builds the contents; runs once, from the first show.
     virtual void initLayout() = 0;
     virtual bool isOperable();
+    // Why the page cannot be used now, for the line the page shows while it is not operable:
+    // the user's rights first, then the link, then the robot's state.
+    virtual QString disabledReason();
+    // The line at the page's foot that names the cause; made with the first refresh.
+    QLabel* reasonLine() const { return reasonLine_; }
 
     std::int32_t firstID() const { return firstID_; }
     std::int32_t secondID() const { return secondID_; }
@@ -40,6 +45,8 @@ public:
 
 public slots:
     virtual void updateEnabled();
+    // Shows the reason line while the page is not operable, hides it when it is.
+    void refreshReasonLine();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -51,6 +58,8 @@ private:
     std::int32_t secondID_;
     std::uint64_t curIndex_ = 0;
     QMetaObject::Connection linkConnection_;
+    QMetaObject::Connection stateConnections_[3];
+    QLabel* reasonLine_ = nullptr;
 
     static std::int32_t liveCount_;
 };

@@ -1,5 +1,6 @@
 #include "widgets/basetableview.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
@@ -325,6 +326,11 @@ void CustomDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option
         painter->fillRect(option.rect, kSelectionFill);
     }
     painter->setPen(text == QLatin1String("true") ? Qt::green : Qt::black);
-    painter->drawText(option.rect, Qt::AlignCenter, text);
+    // The cell holds "true" or "false"; the screen says it in its own language.
+    const QString shown =
+        text == QLatin1String("true")    ? QCoreApplication::translate("QObject", "true", "signal value")
+        : text == QLatin1String("false") ? QCoreApplication::translate("QObject", "false", "signal value")
+                                         : text;
+    painter->drawText(option.rect, Qt::AlignCenter, shown);
     painter->restore();
 }

@@ -23,6 +23,7 @@
 #include "widgets/inputs/generallineedit.h"
 #include "widgets/inputs/templatelineedit.h"
 #include "widgets/inputs/timelineedit.h"
+#include "widgets/labels/captiontext.h"
 
 namespace {
 // The motor on/off row of the control panel: written through the link's servo enable.
@@ -210,7 +211,7 @@ void DynamicWidget::createControl() {
     }
     if (row_.widgetType == 0 || row_.widgetType == 10) {
         if (!row_.unit.isEmpty()) {
-            titleLabel_->setText(row_.name + QStringLiteral("(%1)").arg(row_.unit));
+            titleLabel_->setText(withUnit(row_.name, row_.unit));
         }
         if (auto* lineEdit = dynamic_cast<DynamicLineEdit*>(control_)) {
             lineEdit->setRange({row_.minValue, row_.maxValue, row_.defaultValue});
@@ -308,9 +309,9 @@ void DynamicWidget::setDynamicEnabled(bool enabled, const QString& tip) {
 bool DynamicWidget::setRobotPara(const RobotPara& row) {
     row_ = row;
     if (!row_.unit.isEmpty() && row_.widgetType / 1000 == 0) {
-        titleLabel_->setText(row_.name + QStringLiteral("(%1):").arg(row_.unit));
+        titleLabel_->setText(withUnitAndColon(row_.name, row_.unit));
     } else {
-        titleLabel_->setText(row_.name + QStringLiteral(":"));
+        titleLabel_->setText(withColon(row_.name));
     }
     return true;
 }

@@ -15,8 +15,10 @@ FullscreenDialog::FullscreenDialog() : QPushButton(nullptr) {
 void FullscreenDialog::setFixedSize() {
     Controller* controller = Controller::getInstance();
     QWidget* window = controller->getMainWindow();
-    if (window == nullptr) {
-        window = controller->getLoginWidget();
+    QWidget* login = controller->getLoginWidget();
+    // The login frame opened again over the hidden main window is the window the operator sees.
+    if (window == nullptr || (login != nullptr && !login->isHidden() && window->isHidden())) {
+        window = login;
     }
     if (window == nullptr) {
         LOG_ERROR("[FullscreenDialog::setFixedSize] Failed to set the transparency control parent object;");
@@ -25,6 +27,12 @@ void FullscreenDialog::setFixedSize() {
     // A new parent hides the veil, so only a real change of window re-parents it.
     if (parentWidget() != window) {
         setParent(window);
+        if (openCount_ > 0) {
+            // Still behind an open dialog: it follows into the new window.
+            move(0, 0);
+            show();
+            raise();
+        }
     }
     QWidget::setFixedSize(window->width(), window->height());
 }

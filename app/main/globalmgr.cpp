@@ -9,6 +9,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
+#include <QLibraryInfo>
 #include <QResource>
 
 #include "app/core/filewatcher.h"
@@ -221,6 +222,7 @@ bool GlobalMgr::loadLanguage() {
     const bool loaded = translator_.load(file);
     // Installed also when empty: the texts then stay in their English source form.
     QCoreApplication::installTranslator(&translator_);
+    loadQtTranslation(language, QCoreApplication::instance());
     buildIconTables();
     EventLogModel::getInstance()->initModuleNames();
     buildAlarmTable();
@@ -250,8 +252,30 @@ bool GlobalMgr::installEarlyTranslation(MyApplication* application) {
     if (application != nullptr) {
         application->removeTranslator(&translator_);
         application->installTranslator(&translator_);
+        loadQtTranslation(language, application);
     }
     return loaded;
+}
+
+bool GlobalMgr::loadQtTranslation(int language, QCoreApplication* application) {
+    if (application == nullptr) {
+        return false;
+    }
+    QCoreApplication::removeTranslator(&qtTranslator_);
+    if (language == 2) {
+        return true;
+    }
+    const QString folder = qtTranslationFolder_.isEmpty()
+                               ? QLibraryInfo::location(QLibraryInfo::TranslationsPath)
+                               : qtTranslationFolder_;
+    if (!qtTranslator_.load(QStringLiteral("qtbase_zh_CN"), folder)) {
+        // The program runs on; Qt's own dialogs then speak English.
+        LOG_WARN("[GlobalMgr::loadQtTranslation] Qt's Chinese translation qtbase_zh_CN.qm is not in {}",
+                 folder.toStdString());
+        return false;
+    }
+    QCoreApplication::installTranslator(&qtTranslator_);
+    return true;
 }
 
 void GlobalMgr::loadEarlyFont() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QString>
 #include <QTranslator>
@@ -53,6 +54,13 @@ public:
     void setTranslationFolder(const QString& folder) { translationFolder_ = folder; }
     // Translation file of a language value: 2 English, anything else Chinese.
     static QString translationFile(int language);
+    // Qt's own translation of its dialogs (file dialogs, standard buttons) for a language value:
+    // installed beside the program's; false, with a log line, when the system lacks the file.
+    // English needs none and removes it.
+    bool loadQtTranslation(int language, QCoreApplication* application);
+    // The folder Qt's own translations are read from; empty means the system's.
+    void setQtTranslationFolder(const QString& folder) { qtTranslationFolder_ = folder; }
+    const QTranslator& qtTranslator() const { return qtTranslator_; }
     static QString menuFile(int language);
     static QString softwareVersion(const QString& buildDate);
 
@@ -68,6 +76,8 @@ private:
     std::shared_ptr<FileWatcher> fileWatcher_;
     MyApplication* application_ = nullptr;
     QTranslator translator_;
+    QTranslator qtTranslator_;
+    QString qtTranslationFolder_;
     // The configured font file, read with the early translation.
     QString earlyFont_;
     // Set when a broken configuration was moved aside, logged once logging is up.

@@ -18,8 +18,10 @@ QString tq(const char* text) {
 CodeVariableButton::CodeVariableButton(const QString& name, const QString& type, const QString& variableName,
                                        const QString& valueText, QWidget* parent)
     : UnderlineButton(name, QString(), QString(), QString(), parent),
-      compileButton_(createBaseButton(":/image/svg/code/compile.svg",
-                                      QCoreApplication::translate("QObject", "Compile"), "rebooting", this)),
+      compileButton_(createBaseButton(
+          ":/image/svg/code/compile.svg",
+          QCoreApplication::translate("QObject", "Compile", "row button that opens the edit dialog"),
+          "rebooting", this)),
       copyButton_(createBaseButton(":/image/svg/code/compile.svg",
                                    QCoreApplication::translate("QObject", "Copy"), "rebooting", this)),
       removeButton_(createBaseButton(":/image/svg/code/delete.svg",

@@ -21,6 +21,7 @@
 #include "widgets/buttons/basebutton.h"
 #include "widgets/inputs/codecombobox.h"
 #include "widgets/inputs/generallineedit.h"
+#include "widgets/labels/captiontext.h"
 #include "widgets/scrollareawidget.h"
 #include "widgets/tipwindow.h"
 
@@ -144,10 +145,9 @@ OrderCfgWidget::OrderCfgWidget(QWidget* parent, const bool& addMode)
                                          tq(QT_TRANSLATE_NOOP("QObject", "Edit Order Struct")),
                                          QStringLiteral("editOrderStruct"), this)),
       pageStack_(new QStackedWidget(this)),
-      labelCaption_(new QLabel(tq(QT_TRANSLATE_NOOP("QObject", "Label")) + QStringLiteral(":"), this)),
+      labelCaption_(new QLabel(withColon(tq(QT_TRANSLATE_NOOP("QObject", "Label"))), this)),
       labelEdit_(new GeneralLineEdit(this, false)),
-      dataTypeCaption_(
-          new QLabel(tq(QT_TRANSLATE_NOOP("QObject", "Data Type")) + QStringLiteral(":"), this)) {
+      dataTypeCaption_(new QLabel(withColon(tq(QT_TRANSLATE_NOOP("QObject", "Data Type"))), this)) {
     titleLabel_->setObjectName(QStringLiteral("GridWidgetLabel"));
     initUI();
 }
@@ -246,7 +246,7 @@ void OrderCfgWidget::loadAddWidget(int packageIndex, int orderIndex) {
     LOG_DEBUG(
         "[OrderCfgWidget::loadAddWidget] Instruction parameter list;Package_index = {}, order_index = {}",
         packageIndex, orderIndex);
-    titleLabel_->setText(tq(QT_TRANSLATE_NOOP("QObject", "add")) + QStringLiteral(" :"));
+    titleLabel_->setText(tq(QT_TRANSLATE_NOOP("QObject", "add :")));
     loadOrder(OrderModel::getInstance()->orderName(packageIndex, orderIndex));
 }
 
@@ -261,7 +261,7 @@ void OrderCfgWidget::updateAddWidget() {
                 "[OrderCfgWidget::loadAddWidget] Instruction parameter list;Package_index = {}, order_index "
                 "= {}",
                 packageIndex_, orderIndex_);
-            titleLabel_->setText(tq(QT_TRANSLATE_NOOP("QObject", "add")) + QStringLiteral(" :"));
+            titleLabel_->setText(tq(QT_TRANSLATE_NOOP("QObject", "add :")));
             loadOrder(OrderModel::getInstance()->orderName(packageIndex_, orderIndex_));
         }
     } else if (orderType_ == kGoto && visibleComboCount() > 0) {

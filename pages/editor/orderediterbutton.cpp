@@ -31,8 +31,10 @@ void OrderEditerButton::addSubButtons() {
     if (compileButton_ != nullptr) {
         return;
     }
-    compileButton_ = createBaseButton(":/image/svg/code/compile.svg",
-                                      QCoreApplication::translate("QObject", "Compile"), "rebooting", this);
+    compileButton_ = createBaseButton(
+        ":/image/svg/code/compile.svg",
+        QCoreApplication::translate("QObject", "Compile", "row button that opens the edit dialog"),
+        "rebooting", this);
     removeButton_ = createBaseButton(":/image/svg/code/delete.svg",
                                      QCoreApplication::translate("QObject", "Remove"), "rebooting", this);
     layout_->insertWidget(2, compileButton_);

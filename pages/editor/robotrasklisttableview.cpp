@@ -116,8 +116,7 @@ int RobotRaskListTableView::newRobotRaskListTableView(const QString&, int row) {
     });
     bool affirmed = false;
     const QString name =
-        dialog->getText(QCoreApplication::translate("QObject", "Please enter the name of the new project") +
-                            QStringLiteral(":"),
+        dialog->getText(QCoreApplication::translate("QObject", "Please enter the name of the new project:"),
                         &affirmed, newProjectName(), QCoreApplication::translate("QObject", "cancel"),
                         QCoreApplication::translate("QObject", "affirm"));
     // Answered: the dialog only waits for its deletion now and is never shown again.

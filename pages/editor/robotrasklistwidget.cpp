@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -30,6 +29,7 @@
 #include "widgets/buttons/dynamicradiobutton.h"
 #include "widgets/buttons/taskmodulebutton.h"
 #include "widgets/dialogs/createdialogs.h"
+#include "widgets/dialogs/touchfiledialog.h"
 #include "widgets/dynamicwidgetlayouts.h"
 #include "widgets/inputs/findlineedit.h"
 #include "widgets/taskmodulescrollareawidget.h"
@@ -460,7 +460,7 @@ void RobotRaskListWidget::openTask(int index) {
     newButton_->setButtonText(qtr(QT_TRANSLATE_NOOP("QObject", "new module")));
     backButton_->show();
     curThreadName_ = row->getText();
-    titleLabel_->setText(curThreadName_ + ":" + qtr(QT_TRANSLATE_NOOP("QObject", "modules table")));
+    titleLabel_->setText(qtr(QT_TRANSLATE_NOOP("QObject", "%1:modules table")).arg(curThreadName_));
     backButton_->setText(curThreadName_);
     updateWidget(curThreadName_);
     updateEnableState();
@@ -1055,9 +1055,9 @@ QString RobotRaskListWidget::chooseFolder() {
     if (folderChooser()) {
         return folderChooser()();
     }
-    return QFileDialog::getExistingDirectory(
+    return TouchFileDialog::existingDirectory(
         nullptr, qtr(QT_TRANSLATE_NOOP("QObject", "Select")) + qtr(QT_TRANSLATE_NOOP("QObject", "Folder")),
-        QDir::homePath(), QFileDialog::ShowDirsOnly);
+        QDir::homePath());
 }
 
 namespace {

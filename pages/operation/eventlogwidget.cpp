@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QStackedWidget>
@@ -21,6 +20,7 @@
 #include "store/eventlogmodel.h"
 #include "widgets/basesecond.h"
 #include "widgets/buttongroup.h"
+#include "widgets/dialogs/touchfiledialog.h"
 #include "widgets/inputs/dynamiccombobox.h"
 #include "widgets/labels/closelabel.h"
 #include "widgets/logscrollareawidget.h"
@@ -202,9 +202,10 @@ void EventLogWidget::toolGroupClick(int index) {
 
 void EventLogWidget::importLog() {
     const QString caption = tr("Select") + tr("File");
-    const QString path = chooser().openFile ? chooser().openFile(this, caption)
-                                            : QFileDialog::getOpenFileName(this, caption, QDir::homePath(),
-                                                                           QStringLiteral("SQLite (*.sqlite)"));
+    const QString path = chooser().openFile
+                             ? chooser().openFile(this, caption)
+                             : TouchFileDialog::openFileName(this, caption, QDir::homePath(),
+                                                             QStringLiteral("SQLite (*.sqlite)"));
     if (path.isEmpty()) {
         return;
     }
@@ -256,10 +257,9 @@ void EventLogWidget::importFinished(int result, const QString& why) {
 
 void EventLogWidget::exportLog() {
     const QString caption = tr("Select") + tr("Folder");
-    const QString folder =
-        chooser().chooseFolder
-            ? chooser().chooseFolder(caption)
-            : QFileDialog::getExistingDirectory(nullptr, caption, QDir::homePath(), QFileDialog::ShowDirsOnly);
+    const QString folder = chooser().chooseFolder
+                               ? chooser().chooseFolder(caption)
+                               : TouchFileDialog::existingDirectory(nullptr, caption, QDir::homePath());
     if (folder.isEmpty()) {
         return;
     }

@@ -12,6 +12,7 @@
 #include "widgets/buttongroup.h"
 #include "widgets/inputs/dynamiccombobox.h"
 #include "widgets/labels/backdroplabel.h"
+#include "widgets/labels/captiontext.h"
 
 namespace {
 QString qtr(const char* text) {
@@ -60,8 +61,7 @@ ToolCalibrationInterface::ToolCalibrationInterface(QWidget* parent)
     auto* column = new QVBoxLayout;
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(pointPicture_);
-    column->addWidget(
-        new QLabel(qtr(QT_TRANSLATE_NOOP("QObject", "curToolNumber")) + QLatin1Char(':'), this));
+    column->addWidget(new QLabel(withColon(qtr(QT_TRANSLATE_NOOP("QObject", "curToolNumber"))), this));
     column->addWidget(numberBox_);
     row->addLayout(column);
     row->addWidget(pointTable_, 1);

@@ -23,6 +23,7 @@
 #include "robotlink/statemgr.h"
 #include "widgets/dialogs/createdialogs.h"
 #include "widgets/dynamicwidgetlayouts.h"
+#include "widgets/labels/captiontext.h"
 #include "widgets/tipwindow.h"
 
 namespace {
@@ -120,7 +121,7 @@ void ProgramDataSelectVarWidget::openedSelectVarWidget(const QString& varType) {
     m_createButton->setHidden(varType.isEmpty() || untracked.contains(varType));
     LOG_DEBUG("[ProgramDataSelectVarWidget::connectSignals] openedSelectVarWidget varType={}", varType);
     m_varType = varType;
-    m_backButton->setText(qtr("Program Data") + ":" + varType);
+    m_backButton->setText(withColon(qtr("Program Data")) + varType);
     m_selectWidget->setVarType(varType);
 }
 

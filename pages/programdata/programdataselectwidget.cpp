@@ -285,7 +285,9 @@ QStringList ProgramDataSelectWidget::makeVarRow(const QString& name, const QStri
     } else if (isIOType(m_varType)) {
         summary = QStringLiteral("NONE");
     } else if (!values.isEmpty()) {
-        summary = QStringLiteral("%1:%2").arg(online ? qtr("OnlineValue") : qtr("InitValue"), values.first());
+        summary = (online ? qtr(QT_TRANSLATE_NOOP("QObject", "OnlineValue:%1"))
+                          : qtr(QT_TRANSLATE_NOOP("QObject", "InitValue:%1")))
+                      .arg(values.first());
     }
     QString kind = QStringLiteral("NONE");
     if (hold == 0) {

@@ -16,6 +16,7 @@
 #include "widgets/inputs/decimaltext.h"
 #include "widgets/inputs/dimensionlineedit.h"
 #include "widgets/inputs/dynamiclineedit.h"
+#include "widgets/labels/captiontext.h"
 #include "widgets/scrollareawidget.h"
 
 namespace {
@@ -179,7 +180,7 @@ bool ProgramDataVarSubParaWidget::getFieldLabels(const QString& type, QStringLis
     for (const DataTypeField& member : members) {
         QString label = member.label;
         if (!member.unit.isEmpty()) {
-            label += QStringLiteral("(%1)").arg(member.unit);
+            label = withUnit(label, member.unit);
         }
         labels << label;
         units << member.unit;
@@ -253,8 +254,7 @@ QGridLayout* ProgramDataVarSubParaWidget::beginView() {
 
 void ProgramDataVarSubParaWidget::addRow(QGridLayout* grid, int row, const QString& label, QWidget* value) {
     QWidget* inner = grid->parentWidget();
-    grid->addWidget(new QLabel(label + QStringLiteral(":"), inner), row, 1,
-                    Qt::AlignRight | Qt::AlignVCenter);
+    grid->addWidget(new QLabel(withColon(label), inner), row, 1, Qt::AlignRight | Qt::AlignVCenter);
     value->setParent(inner);
     grid->addWidget(value, row, 2, Qt::AlignLeft | Qt::AlignVCenter);
 }

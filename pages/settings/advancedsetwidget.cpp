@@ -28,6 +28,7 @@
 #include "widgets/gridwidget.h"
 #include "widgets/inputs/dynamiccombobox.h"
 #include "widgets/labels/annotationlabel.h"
+#include "widgets/labels/captiontext.h"
 #include "widgets/murakbackloadwidget.h"
 #include "widgets/scrollareawidget.h"
 #include "widgets/tipwindow.h"
@@ -435,9 +436,8 @@ void AdvancedSetWidget::setDisplayMode(int, const QString& value) {
         table->updateMap(texts);
     }
     if (displaySwitch_ != nullptr) {
-        displaySwitch_->setText(
-            (multiturn ? qtr(QT_TRANSLATE_NOOP("QObject", "multiturn display")) : qtr("single display")) +
-            QStringLiteral(":"));
+        displaySwitch_->setText(withColon(multiturn ? qtr(QT_TRANSLATE_NOOP("QObject", "multiturn display"))
+                                                    : qtr("single display")));
     }
 }
 

@@ -96,6 +96,13 @@ bool MechanicalWidget::isOperable() {
     return BaseSetWidget::isOperable() && !RbParaModel::getInstance()->robotMotorState();
 }
 
+QString MechanicalWidget::disabledReason() {
+    if (BaseSetWidget::isOperable() && RbParaModel::getInstance()->robotMotorState()) {
+        return QCoreApplication::translate("QObject", "The servo is on.");
+    }
+    return BaseSetWidget::disabledReason();
+}
+
 void MechanicalWidget::showEvent(QShowEvent* event) {
     BaseSetWidget::showEvent(event);
     if (!motorConnection_) {

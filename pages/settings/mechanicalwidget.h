@@ -27,6 +27,7 @@ public:
     MechanicalWidget(std::int32_t firstID, std::int32_t secondID, QWidget* parent);
 
     bool isOperable() override;
+    QString disabledReason() override;
     AnnotationLabel* createCouplingNoteLabel();
     void loadMotorTable();
     // The coupling note of a robot type; empty for a type without coupling ratios.

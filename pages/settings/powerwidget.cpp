@@ -12,6 +12,7 @@
 #include "widgets/basesecond.h"
 #include "widgets/buttons/basebutton.h"
 #include "widgets/inputs/dynamiccombobox.h"
+#include "widgets/labels/captiontext.h"
 #include "widgets/tipwindow.h"
 
 namespace {
@@ -64,7 +65,12 @@ QWidget* PowerWidget::newScreenTime(const QString& label, const QString& unit, i
     auto* widget = new QWidget(this);
     auto* layout = new QVBoxLayout(widget);
     // The English translation drops the label's own colon; the caption puts one after the unit.
-    layout->addWidget(new QLabel(QStringLiteral("%1(%2):").arg(label, unit), widget));
+    // The Chinese label keeps its colon; the unit and the colon come after the bare caption.
+    QString caption = label;
+    while (caption.endsWith(QLatin1Char(':')) || caption.endsWith(QChar(0xFF1A))) {
+        caption.chop(1);
+    }
+    layout->addWidget(new QLabel(withUnitAndColon(caption, unit), widget));
     if (type == 1) {
         screenTimeBox_ = createScreenTimeBox();
         screenTimeBox_->setParent(widget);

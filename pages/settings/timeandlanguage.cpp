@@ -19,6 +19,7 @@
 #include "widgets/buttons/dynamicswitch.h"
 #include "widgets/dialogs/createdialogs.h"
 #include "widgets/inputs/basecalendarwidget.h"
+#include "widgets/labels/captiontext.h"
 #include "widgets/tipwindow.h"
 
 namespace {
@@ -213,9 +214,9 @@ QWidget* TimeAndLanguage::createTimeEditWidget(QWidget* dialogContent) {
     minuteEdit_->setRange({QStringLiteral("0"), QStringLiteral("59"), QString::number(now.time().minute())});
     hourEdit_->setText(QString::number(now.time().hour()));
     minuteEdit_->setText(QString::number(now.time().minute()));
-    layout->addWidget(new QLabel(qtr(QT_TRANSLATE_NOOP("QObject", "hour")) + QStringLiteral(":"), panel));
+    layout->addWidget(new QLabel(withColon(qtr(QT_TRANSLATE_NOOP("QObject", "hour"))), panel));
     layout->addWidget(hourEdit_);
-    layout->addWidget(new QLabel(qtr(QT_TRANSLATE_NOOP("QObject", "minute")) + QStringLiteral(":"), panel));
+    layout->addWidget(new QLabel(withColon(qtr(QT_TRANSLATE_NOOP("QObject", "minute"))), panel));
     layout->addWidget(minuteEdit_);
     layout->addStretch();
     selectedTime_ = now.time();

@@ -326,6 +326,10 @@
         <source>User %1 cleared the event log (%2).</source>
         <translation>用户 %1 清除了事件日志（%2）。</translation>
     </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
 </context>
 <context>
     <name>EventLogWidget</name>
@@ -1406,7 +1410,7 @@ The following instructions will be lost:
     </message>
     <message>
         <source>Collect logs to check the cause. Joint overspeed is easy to occur with small displacement and large attitude (1008). The solution is to reduce the speed D20 of the robot or reduce the amount of attitude change</source>
-        <translation>收集日志排查原因。小位移大姿态变化时容易出现关节超速(1008)。解决方法是降低机器人速度D20或减小姿态变化量</translation>
+        <translation>收集日志排查原因。小位移大姿态变化时容易出现关节超速（1008）。解决方法是降低机器人速度D20或减小姿态变化量</translation>
     </message>
     <message>
         <source>Single-axis bus layer alarm</source>
@@ -2438,7 +2442,7 @@ The following instructions will be lost:
     </message>
     <message>
         <source>Memory error (flashing Flash)</source>
-        <translation>存储器错误(烧写Flash)</translation>
+        <translation>存储器错误（烧写Flash）</translation>
     </message>
     <message>
         <source>Maximum soft limit overreach</source>
@@ -2638,11 +2642,11 @@ The following instructions will be lost:
     </message>
     <message>
         <source>The current axis motion mode is set incorrectly (SFD3000+60*N)</source>
-        <translation>当前轴运动模式设置错误(SFD3000+60*N)</translation>
+        <translation>当前轴运动模式设置错误（SFD3000+60*N）</translation>
     </message>
     <message>
         <source>Axis %1 motion mode setting error (SFD3000+60*N) Setting error</source>
-        <translation>轴 %1 运动模式设置错误(SFD3000+60*N)设置错误</translation>
+        <translation>轴 %1 运动模式设置错误（SFD3000+60*N）设置错误</translation>
     </message>
     <message>
         <source>Check whether SFD3000+60*( %1 -1) is 0,1,2, and perform the servo enable operation again after correction</source>
@@ -2754,7 +2758,7 @@ SFD3001+60*( %1 -1) 电机类型代码：
     </message>
     <message>
         <source>WSAStartup fail (windows).</source>
-        <translation>WSAStartup失败(windows)。</translation>
+        <translation>WSAStartup失败（windows）。</translation>
     </message>
     <message>
         <source>disconnect.</source>
@@ -3811,7 +3815,7 @@ SFD3001+60*( %1 -1) 电机类型代码：
     </message>
     <message>
         <source>Check the motor parameters of every axis (reduction ratio, encoder resolution and the like) and enter the correct non-zero values</source>
-        <translation>检查各轴的电机参数(减速比、编码器分辨率等)，填入正确的非零值</translation>
+        <translation>检查各轴的电机参数（减速比、编码器分辨率等），填入正确的非零值</translation>
     </message>
     <message>
         <source>The pulses computed for the robot axes are not valid numbers, usually after an invalid target point or parameter</source>
@@ -3839,7 +3843,7 @@ SFD3001+60*( %1 -1) 电机类型代码：
     </message>
     <message>
         <source>The pulse equivalent of the belt encoder (distance per pulse) is set to an invalid value</source>
-        <translation>传送带编码器的脉冲当量(每个脉冲对应的距离)设置为无效值</translation>
+        <translation>传送带编码器的脉冲当量（每个脉冲对应的距离）设置为无效值</translation>
     </message>
     <message>
         <source>Check the belt encoder pulse equivalent in the belt settings and set the value measured for this belt</source>
@@ -3887,7 +3891,7 @@ SFD3001+60*( %1 -1) 电机类型代码：
     </message>
     <message>
         <source>The wrist centre comes close to the axis of joint 1 (shoulder singularity)</source>
-        <translation>腕部中心接近关节1的轴线(肩部奇异)</translation>
+        <translation>腕部中心接近关节1的轴线（肩部奇异）</translation>
     </message>
     <message>
         <source>Change the path or the robot&apos;s position so that the wrist centre stays away from the axis of joint 1, or use a joint move there</source>
@@ -3895,7 +3899,7 @@ SFD3001+60*( %1 -1) 电机类型代码：
     </message>
     <message>
         <source>The arm is close to fully stretched or fully folded (elbow singularity)</source>
-        <translation>手臂接近完全伸直或完全折叠(肘部奇异)</translation>
+        <translation>手臂接近完全伸直或完全折叠（肘部奇异）</translation>
     </message>
     <message>
         <source>Change the path so that the arm does not stretch or fold completely, or use a joint move there</source>
@@ -3903,7 +3907,7 @@ SFD3001+60*( %1 -1) 电机类型代码：
     </message>
     <message>
         <source>Joints 4 and 6 come into line, joint 5 being near 0 degrees (wrist singularity)</source>
-        <translation>关节4与关节6接近共线，关节5接近0度(腕部奇异)</translation>
+        <translation>关节4与关节6接近共线，关节5接近0度（腕部奇异）</translation>
     </message>
     <message>
         <source>Change the tool orientation along the path so that joint 5 stays away from 0 degrees, or use a joint move there</source>
@@ -4047,7 +4051,7 @@ SFD3001+60*( %1 -1) 电机类型代码：
     </message>
     <message>
         <source>Check the workpiece (user) coordinate system number in the instruction and use a number of a defined coordinate system</source>
-        <translation>检查指令中的工件(用户)坐标系编号，使用已定义坐标系的编号</translation>
+        <translation>检查指令中的工件（用户）坐标系编号，使用已定义坐标系的编号</translation>
     </message>
     <message>
         <source>The path comes close to a singular configuration of the robot</source>
@@ -4075,7 +4079,7 @@ SFD3001+60*( %1 -1) 电机类型代码：
     </message>
     <message>
         <source>A motion instruction was started while the robot was still moving (SM3001 ON)</source>
-        <translation>机器人仍在运动时(SM3001为ON)启动了运动指令</translation>
+        <translation>机器人仍在运动时（SM3001为ON）启动了运动指令</translation>
     </message>
     <message>
         <source>Wait until the robot has stopped before the next motion instruction, or check the program&apos;s wait conditions</source>
@@ -4091,7 +4095,7 @@ SFD3001+60*( %1 -1) 电机类型代码：
     </message>
     <message>
         <source>The RB instruction was executed before the robot reached the position set for smoothing (SM3009 OFF)</source>
-        <translation>机器人到达平滑设定位置(SM3009为OFF)之前执行了RB指令</translation>
+        <translation>机器人到达平滑设定位置（SM3009为OFF）之前执行了RB指令</translation>
     </message>
     <message>
         <source>Check the smoothing setting of the preceding motion and let the robot reach the smoothing position before the RB instruction</source>
@@ -4103,7 +4107,7 @@ SFD3001+60*( %1 -1) 电机类型代码：
     </message>
     <message>
         <source>Let the deceleration finish (SM3001) before giving the next RB instruction</source>
-        <translation>等待减速完成(SM3001)后再给出下一条RB指令</translation>
+        <translation>等待减速完成（SM3001）后再给出下一条RB指令</translation>
     </message>
     <message>
         <source>No joint solution exists for the target position, usually because it is out of reach or at a singularity</source>
@@ -4163,7 +4167,7 @@ SFD3001+60*( %1 -1) 电机类型代码：
     </message>
     <message>
         <source>A weaving parameter of the instruction (shape, length, width, height or dwell) is missing or out of its range</source>
-        <translation>指令的摆动参数(形状、长度、宽度、高度或停留)缺失或超出范围</translation>
+        <translation>指令的摆动参数（形状、长度、宽度、高度或停留）缺失或超出范围</translation>
     </message>
     <message>
         <source>Check the weave data used by the instruction and correct the values out of range</source>
@@ -4315,7 +4319,7 @@ SFD3001+60*( %1 -1) 电机类型代码：
     </message>
     <message>
         <source>Trajectory planning of the path&apos;s processing points failed (planning step 10109)</source>
-        <translation>路径加工点的轨迹规划失败(规划步骤10109)</translation>
+        <translation>路径加工点的轨迹规划失败（规划步骤10109）</translation>
     </message>
     <message>
         <source>Check the processing points, speeds and orientation changes of the path and teach doubtful points again</source>
@@ -4323,7 +4327,7 @@ SFD3001+60*( %1 -1) 电机类型代码：
     </message>
     <message>
         <source>Trajectory planning of the path&apos;s processing points failed (planning step 10110)</source>
-        <translation>路径加工点的轨迹规划失败(规划步骤10110)</translation>
+        <translation>路径加工点的轨迹规划失败（规划步骤10110）</translation>
     </message>
     <message>
         <source>A cubic equation of the speed planning had no usable solution for the given path and speeds</source>
@@ -4335,11 +4339,11 @@ SFD3001+60*( %1 -1) 电机类型代码：
     </message>
     <message>
         <source>Trajectory planning of the path&apos;s processing points failed (planning step 10112)</source>
-        <translation>路径加工点的轨迹规划失败(规划步骤10112)</translation>
+        <translation>路径加工点的轨迹规划失败（规划步骤10112）</translation>
     </message>
     <message>
         <source>Trajectory planning of the path&apos;s processing points failed (planning step 10113)</source>
-        <translation>路径加工点的轨迹规划失败(规划步骤10113)</translation>
+        <translation>路径加工点的轨迹规划失败（规划步骤10113）</translation>
     </message>
     <message>
         <source>The interpolator found no planned data in the trajectory buffer while the motion was running</source>
@@ -4463,7 +4467,7 @@ SFD3001+60*( %1 -1) 电机类型代码：
     </message>
     <message>
         <source>The interpolation time of the motion could not be computed (step 10133)</source>
-        <translation>运动的插补时间无法计算(步骤10133)</translation>
+        <translation>运动的插补时间无法计算（步骤10133）</translation>
     </message>
     <message>
         <source>Check the speed, acceleration and distance of the motion; very short moves at high speed can cause it</source>
@@ -4471,7 +4475,7 @@ SFD3001+60*( %1 -1) 电机类型代码：
     </message>
     <message>
         <source>The interpolation time of the motion could not be computed (step 10134)</source>
-        <translation>运动的插补时间无法计算(步骤10134)</translation>
+        <translation>运动的插补时间无法计算（步骤10134）</translation>
     </message>
     <message>
         <source>The orientation look-ahead type of the blended trajectory is invalid</source>
@@ -4595,7 +4599,7 @@ SFD3001+60*( %1 -1) 电机类型代码：
     </message>
     <message>
         <source>The spline through the given points could not be computed (step 10151)</source>
-        <translation>无法计算经过给定点的样条(步骤10151)</translation>
+        <translation>无法计算经过给定点的样条（步骤10151）</translation>
     </message>
     <message>
         <source>Check the spline points for duplicates or points too close together and teach them again</source>
@@ -4603,11 +4607,11 @@ SFD3001+60*( %1 -1) 电机类型代码：
     </message>
     <message>
         <source>The spline through the given points could not be computed (step 10154)</source>
-        <translation>无法计算经过给定点的样条(步骤10154)</translation>
+        <translation>无法计算经过给定点的样条（步骤10154）</translation>
     </message>
     <message>
         <source>The spline through the given points could not be computed (step 10155)</source>
-        <translation>无法计算经过给定点的样条(步骤10155)</translation>
+        <translation>无法计算经过给定点的样条（步骤10155）</translation>
     </message>
     <message>
         <source>The interpolation of a point-to-point move in mode 2 failed</source>
@@ -4671,7 +4675,7 @@ SFD3001+60*( %1 -1) 电机类型代码：
     </message>
     <message>
         <source>Check the external axis system configuration (axes, types, mechanical data) and correct it</source>
-        <translation>检查外部轴系统配置(轴、类型、机械数据)并加以修正</translation>
+        <translation>检查外部轴系统配置（轴、类型、机械数据）并加以修正</translation>
     </message>
     <message>
         <source>The target point of the external axis lies beyond its joint soft limit</source>
@@ -4759,7 +4763,7 @@ SFD3001+60*( %1 -1) 电机类型代码：
     </message>
     <message>
         <source>Check the pipe data of the intersecting line instruction (radii, positions, angles)</source>
-        <translation>检查相贯线指令的管件数据(半径、位置、角度)</translation>
+        <translation>检查相贯线指令的管件数据（半径、位置、角度）</translation>
     </message>
     <message>
         <source>The Newton iteration for the intersecting line did not converge within its limit</source>
@@ -5003,7 +5007,7 @@ SFD3001+60*( %1 -1) 电机类型代码：
     </message>
     <message>
         <source>A conditional statement (such as IF, WHILE or its end) is incomplete or wrongly nested</source>
-        <translation>条件语句(如IF、WHILE或其结束语句)不完整或嵌套错误</translation>
+        <translation>条件语句（如IF、WHILE或其结束语句）不完整或嵌套错误</translation>
     </message>
     <message>
         <source>Check the conditional statements at the line where the program stopped and complete or re-nest them</source>
@@ -5091,7 +5095,7 @@ SFD3001+60*( %1 -1) 电机类型代码：
     </message>
     <message>
         <source>The program could not be compiled because a condition for compiling is not met, such as a running program</source>
-        <translation>不满足编译条件(例如有程序正在运行)，程序无法编译</translation>
+        <translation>不满足编译条件（例如有程序正在运行），程序无法编译</translation>
     </message>
     <message>
         <source>Stop the running program and compile again</source>
@@ -5127,7 +5131,7 @@ SFD3001+60*( %1 -1) 电机类型代码：
     </message>
     <message>
         <source>Set up the pallet (points, rows and columns) before running the pallet instruction</source>
-        <translation>运行托盘指令前先设置托盘(点位、行数和列数)</translation>
+        <translation>运行托盘指令前先设置托盘（点位、行数和列数）</translation>
     </message>
     <message>
         <source>The stock position number of the material store is beyond the positions set up</source>
@@ -5255,7 +5259,7 @@ SFD3001+60*( %1 -1) 电机类型代码：
     </message>
     <message>
         <source>Give the welding instruction variables of the data types it needs (seam, weld and weave data)</source>
-        <translation>为焊接指令使用其所需数据类型的变量(起收弧、焊接和摆动数据)</translation>
+        <translation>为焊接指令使用其所需数据类型的变量（起收弧、焊接和摆动数据）</translation>
     </message>
     <message>
         <source>The controller cannot communicate with the welding machine</source>
@@ -5399,7 +5403,7 @@ SFD3001+60*( %1 -1) 电机类型代码：
     </message>
     <message>
         <source>The SignalGo (group output) variable used by the instruction is not set up correctly</source>
-        <translation>指令使用的SignalGo(组输出)变量设置不正确</translation>
+        <translation>指令使用的SignalGo（组输出）变量设置不正确</translation>
     </message>
     <message>
         <source>Check the bits of the SignalGo variable: each must name a valid output</source>
@@ -5491,7 +5495,7 @@ SFD3001+60*( %1 -1) 电机类型代码：
     </message>
     <message>
         <source>Check the text values of the instruction (length and characters) and correct them</source>
-        <translation>检查指令的文本值(长度和字符)并加以修正</translation>
+        <translation>检查指令的文本值（长度和字符）并加以修正</translation>
     </message>
     <message>
         <source>The speed given to the instruction is outside its allowed range</source>
@@ -5511,7 +5515,7 @@ SFD3001+60*( %1 -1) 电机类型代码：
     </message>
     <message>
         <source>The line number of the program was changed in a state in which it must not change, such as while the program runs</source>
-        <translation>在不允许改变的状态下(例如程序运行时)修改了程序的行号</translation>
+        <translation>在不允许改变的状态下（例如程序运行时）修改了程序的行号</translation>
     </message>
     <message>
         <source>Stop the program before changing its line, or leave the line number as it is</source>
@@ -8774,6 +8778,79 @@ Please try again in %1 s.</source>
     <message>
         <source>Project (%1) has been imported and is now the current project.</source>
         <translation>工程（%1）已导入，现为当前工程。</translation>
+    </message>
+    <message>
+        <source>Compile</source>
+        <comment>row button that opens the edit dialog</comment>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>add :</source>
+        <translation>添加：</translation>
+    </message>
+    <message>
+        <source>Please enter the name of the new project:</source>
+        <translation>请输入新工程的名称：</translation>
+    </message>
+    <message>
+        <source>%1:modules table</source>
+        <translation>%1：模块列表</translation>
+    </message>
+    <message>
+        <source>OnlineValue:%1</source>
+        <translation>在线值：%1</translation>
+    </message>
+    <message>
+        <source>InitValue:%1</source>
+        <translation>初始值：%1</translation>
+    </message>
+    <message>
+        <source>The current user has no right to use this page.</source>
+        <translation>当前用户无权使用此页面。</translation>
+    </message>
+    <message>
+        <source>Not connected to the controller.</source>
+        <translation>未连接控制器。</translation>
+    </message>
+    <message>
+        <source>The controller is not running.</source>
+        <translation>控制器未运行。</translation>
+    </message>
+    <message>
+        <source>A program is running.</source>
+        <translation>程序正在运行。</translation>
+    </message>
+    <message>
+        <source>The robot is in automatic mode.</source>
+        <translation>机器人处于自动模式。</translation>
+    </message>
+    <message>
+        <source>The servo is on.</source>
+        <translation>伺服已使能。</translation>
+    </message>
+    <message>
+        <source>The page cannot be used in the robot&apos;s present state.</source>
+        <translation>机器人当前的状态下不能使用此页面。</translation>
+    </message>
+    <message>
+        <source>true</source>
+        <comment>signal value</comment>
+        <translation>真</translation>
+    </message>
+    <message>
+        <source>false</source>
+        <comment>signal value</comment>
+        <translation>假</translation>
+    </message>
+    <message>
+        <source>:</source>
+        <comment>after a caption</comment>
+        <translation>：</translation>
+    </message>
+    <message>
+        <source>%1(%2)</source>
+        <comment>a name with its unit</comment>
+        <translation>%1（%2）</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QVector>
 
 #include "tsfile.h"
 
@@ -61,6 +62,16 @@ bool holdsChinese(const QString& text) {
     for (const QChar c : text) {
         const ushort u = c.unicode();
         if ((u >= 0x3400 && u <= 0x4dbf) || (u >= 0x4e00 && u <= 0x9fff) || (u >= 0xf900 && u <= 0xfaff)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool holdsLatinLetter(const QString& text) {
+    for (const QChar c : text) {
+        if ((c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
+            (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))) {
             return true;
         }
     }
@@ -153,6 +164,25 @@ QStringList asciiMarksIn(const QString& text) {
     return found;
 }
 
+// The ASCII brackets of a Chinese text that set off a Chinese aside: a pair opened right after a
+// Chinese character or holding one. A bracket of a formula (SM2001+20*(%1-1)) stays ASCII.
+QStringList asciiBracketsIn(const QString& text) {
+    QStringList found;
+    QVector<int> open;
+    for (int i = 0; i < text.size(); ++i) {
+        if (text.at(i) == QLatin1Char('(')) {
+            open << i;
+        } else if (text.at(i) == QLatin1Char(')') && !open.isEmpty()) {
+            const int start = open.takeLast();
+            const bool afterChinese = start > 0 && holdsChinese(QString(text.at(start - 1)));
+            if (afterChinese || holdsChinese(text.mid(start + 1, i - start - 1))) {
+                found << text.mid(qMax(0, start - 2), i - start + 4);
+            }
+        }
+    }
+    return found;
+}
+
 }  // namespace
 
 // Chinese texts use full-width punctuation; the English sources keep theirs. The marks of code-like
@@ -181,13 +211,23 @@ TEST(TranslationFiles, ChineseTranslationsUseFullWidthPunctuation) {
     for (const Case& c : rules) {
         EXPECT_EQ(asciiMarksIn(QString::fromUtf8(c.text)).size(), c.marks) << c.text;
     }
+    const Case brackets[] = {
+        {"\u9519\u8BEF(\u70E7\u5199Flash)", 1},
+        {"\u8D85\u901F(1008)", 1},
+        {"WSAStartup(windows)", 0},
+        {"SM2001+20*(%1-1)\u4E3AOFF", 0},
+        {"\u9519\u8BEF\uFF08\u70E7\u5199\uFF09", 0},
+    };
+    for (const Case& c : brackets) {
+        EXPECT_EQ(asciiBracketsIn(QString::fromUtf8(c.text)).size(), c.marks) << c.text;
+    }
     const QVector<TsMessage> messages = readTsFile(kTsDir + QStringLiteral("/Tolvane_zh_CN.ts"));
     ASSERT_FALSE(messages.isEmpty());
     for (const TsMessage& m : messages) {
         if (m.translation.isEmpty()) {
             continue;
         }
-        const QStringList marks = asciiMarksIn(m.translation);
+        const QStringList marks = asciiMarksIn(m.translation) + asciiBracketsIn(m.translation);
         EXPECT_TRUE(marks.isEmpty()) << describe(m) << " -> \"" << m.translation.toStdString() << "\" at \""
                                      << marks.join(QStringLiteral("\", \"")).toStdString() << '"';
     }
@@ -251,7 +291,10 @@ TEST(TranslationFiles, TranslationsKeepPlaceholdersBreaksAndEdges) {
             if (!captionLabel && !sourceEnd.isEmpty() && QStringLiteral(".;:!?,").contains(sourceEnd)) {
                 // A Chinese sentence ends with the full-width form of the same mark.
                 const QString end = t.trimmed().right(1);
-                EXPECT_TRUE(end == sourceEnd || (holdsChinese(t) && end == fullWidthOf(sourceEnd.at(0))) ||
+                // So does a pattern of marks and placeholders only ("%1(%2):" as "%1（%2）："), which
+                // the Chinese screen puts after Chinese words.
+                const bool chineseSide = holdsChinese(t) || !holdsLatinLetter(t);
+                EXPECT_TRUE(end == sourceEnd || (chineseSide && end == fullWidthOf(sourceEnd.at(0))) ||
                             (holdsChinese(t) && sourceEnd == QLatin1String(".") && end == QChar(0x2026)))
                     << describe(m);
             }

@@ -9,11 +9,12 @@
 #include <QTranslator>
 
 #include "catalog/alarmcatalog.h"
-#include "catalog/orders/alarmlookup.h"
 #include "catalog/datatypecatalog.h"
 #include "catalog/iconcatalog.h"
+#include "catalog/orders/alarmlookup.h"
 #include "robotlink/resultcode.h"
 #include "tsfile.h"
+#include "widgets/labels/captiontext.h"
 
 namespace {
 
@@ -65,12 +66,30 @@ TEST_F(BuiltTranslation, ChineseFileGivesThePendantsTexts) {
         {"event module", QCoreApplication::translate("QObject", "operation"), QStringLiteral("操作")},
         {"user name", QCoreApplication::translate("QObject", "engineer"), QStringLiteral("管理员")},
         {"home button", QCoreApplication::translate("QObject", "Home"), QStringLiteral("主页")},
-        {"missing page", QCoreApplication::translate("QObject", "This page is not available in this version."),
+        {"missing page",
+         QCoreApplication::translate("QObject", "This page is not available in this version."),
          QStringLiteral("此版本尚未提供该页面。")},
         {"banner", QCoreApplication::translate("QObject", "Virtual Contorller / Controller1"),
          QStringLiteral("虚拟控制器 / 控制器1")},
         {"splash text", QCoreApplication::translate("QObject", "Loading config files..."),
          QStringLiteral("正在加载配置文件……")},
+        {"caption with its colon", withColon(QCoreApplication::translate("QObject", "Label")),
+         QCoreApplication::translate("QObject", "Label") + QStringLiteral("：")},
+        {"name with its unit", withUnitAndColon(QStringLiteral("速度"), QStringLiteral("mm/s")),
+         QStringLiteral("速度（mm/s）：")},
+        {"a row's edit button",
+         QCoreApplication::translate("QObject", "Compile", "row button that opens the edit dialog"),
+         QStringLiteral("编辑")},
+        {"the editor's compile tool", QCoreApplication::translate("QObject", "Compile"),
+         QStringLiteral("编译")},
+        {"module table title", QCoreApplication::translate("QObject", "%1:modules table").arg("T1"),
+         QStringLiteral("T1：模块列表")},
+        {"order form caption", QCoreApplication::translate("QObject", "add :") + QStringLiteral("MoveJ"),
+         QStringLiteral("添加：MoveJ")},
+        {"online value", QCoreApplication::translate("QObject", "OnlineValue:%1").arg("[1,2]"),
+         QStringLiteral("在线值：[1,2]")},
+        {"I/O value", QCoreApplication::translate("QObject", "true", "signal value"), QStringLiteral("真")},
+        {"log export box", QCoreApplication::translate("EventLogModel", "OK"), QStringLiteral("确定")},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.shown, c.expected) << c.what;

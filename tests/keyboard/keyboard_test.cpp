@@ -228,6 +228,50 @@ TEST_F(FullKeyboard, PinyinTypingChoosingAndBuffer) {
     EXPECT_EQ(edit_->text(), word + "g");
 }
 
+TEST_F(FullKeyboard, PasswordFieldsTakeLatinLettersWhateverTheModeWasLeftIn) {
+    struct Case {
+        const char* name;
+        QLineEdit::EchoMode echo;
+        bool marked;  // a custom password field: its letters shown, still a password
+    };
+    const Case cases[] = {
+        {"password echo", QLineEdit::Password, false},
+        {"echo while editing", QLineEdit::PasswordEchoOnEdit, false},
+        {"marked field shown in clear", QLineEdit::Normal, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QLineEdit password(&window_);
+        password.setEchoMode(c.echo);
+        password.setProperty("passwordField", c.marked);
+        password.show();
+        edit(edit_);
+        if (!keyboard_->chineseMode()) {
+            tap(key("En"));
+        }
+        ASSERT_TRUE(keyboard_->chineseMode()) << "the keyboard was left in pinyin input";
+
+        edit(&password);
+        tapLetters(keyboard_, "zhong");
+        EXPECT_EQ(password.text(), "zhong");
+        EXPECT_EQ(keyboard_->pinyinBuffer(), "");
+        EXPECT_EQ(keyboard_->candidateList()->count(), 0) << "no candidate shows the typed letters";
+        KeyButton* language = functionKey(Qt::Key_Context1);
+        ASSERT_NE(language, nullptr);
+        EXPECT_EQ(language->text(), "En");
+        EXPECT_FALSE(language->isEnabled());
+
+        // The next plain field gets the mode the operator had chosen.
+        edit(edit_);
+        EXPECT_TRUE(keyboard_->chineseMode());
+        EXPECT_EQ(language->text(), QString::fromUtf8("\u4E2D"));
+        EXPECT_TRUE(language->isEnabled());
+        tapLetters(keyboard_, "ni");
+        EXPECT_EQ(keyboard_->pinyinBuffer(), "ni");
+        keyboard_->clearBufferText();
+    }
+}
+
 TEST_F(FullKeyboard, SymbolPageEndsPinyinAndHidingKeepsPageAndMode) {
     edit(edit_);
     tap(key("En"));

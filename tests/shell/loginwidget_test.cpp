@@ -1,9 +1,12 @@
 // The login frame on the real login model, over a fresh copy of the seed users for each test.
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QSet>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -19,6 +22,8 @@
 #include "app/main/keyboardmodel.h"
 #include "app/main/myapplication.h"
 #include "fixture.h"
+#include "keyboard/chinesewidget.h"
+#include "keyboard/keyboard.h"
 #include "shell/loginwidget.h"
 #include "shell/mainwindow.h"
 #include "shell/sysmenu.h"
@@ -211,6 +216,104 @@ TEST_F(LoginFrameTest, AWrongPasswordWaitsThenReportsAndGoesBackToTheSameUser) {
     EXPECT_TRUE(frame_->isHidden());
     EXPECT_TRUE(window_->isVisible());
     EXPECT_FALSE(loggedLine(kEngineerPassword));
+}
+
+// The order windows come to lie in on a screen without a window manager: a window is put on top
+// when it is first shown and when it is raised; showing it again leaves it where it lay.
+class StackingLog : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget != nullptr && widget->isWindow()) {
+            const bool firstShow = event->type() == QEvent::Show && !everShown_.contains(widget);
+            if (firstShow || event->type() == QEvent::ZOrderChange) {
+                everShown_.insert(widget);
+                order_.removeAll(widget);
+                order_.append(widget);
+            }
+        }
+        return false;
+    }
+    // Whether `upper` lies above `lower`.
+    bool above(const QWidget* upper, const QWidget* lower) const {
+        return order_.lastIndexOf(const_cast<QWidget*>(upper)) >
+               order_.lastIndexOf(const_cast<QWidget*>(lower));
+    }
+
+private:
+    QSet<QWidget*> everShown_;
+    QList<QWidget*> order_;
+};
+
+TEST_F(LoginFrameTest, TheFailureBoxOfEveryFrameOpensAboveItWithItsVeilBelowTheBox) {
+    StackingLog stacking;
+    qApp->installEventFilter(&stacking);
+    openFrame();
+    for (int round = 1; round <= 3; ++round) {
+        SCOPED_TRACE(round);
+        if (round > 1) {
+            // The control panel's login button: a new frame over the main window.
+            frame_ = new LoginWidget(nullptr);
+            frame_->setFixedSize(800, 600);
+            frame_->show();
+        }
+        chooseUser(1);
+        typeInto(frame_->passwordField(), "654321");
+        click(frame_->loginButton());
+        ASSERT_TRUE(waitFor([] { return tips()->isVisible(); }));
+        EXPECT_TRUE(stacking.above(tips(), frame_)) << "the box lies above the frame";
+        FullscreenDialog* veil = FullscreenDialog::getInstance();
+        EXPECT_EQ(veil->parentWidget(), frame_.data()) << "the veil covers the frame the operator sees";
+        EXPECT_TRUE(veil->isVisible());
+        const QList<QWidget*> layers = frame_->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+        EXPECT_EQ(layers.last(), veil) << "over the frame's pages and its close button";
+        answerTip();
+        EXPECT_FALSE(veil->isVisible()) << "the close button is free again";
+        EXPECT_EQ(frame_->pages()->currentIndex(), LoginWidget::LoginPage);
+        click(frame_->closeButton());
+        ASSERT_TRUE(waitFor([this] { return window_->isVisible(); }));
+    }
+    qApp->removeEventFilter(&stacking);
+}
+
+TEST_F(LoginFrameTest, ThePasswordFieldTakesLatinLettersFromAKeyboardLeftInPinyin) {
+    openFrame();
+    chooseUser(1);
+    auto* keyboard = static_cast<Murak::Keyboard*>(KeyboardModel::getInstance()->getKeyboard(1));
+    // The operator typed Chinese into another field before.
+    QLineEdit other;
+    other.show();
+    keyboard->setTargetWidget(&other);
+    if (!keyboard->chineseMode()) {
+        keyboard->switchEnOrCh();
+    }
+    ASSERT_TRUE(keyboard->chineseMode());
+
+    QLineEdit* field = frame_->passwordField()->lineEdit();
+    QApplication::setActiveWindow(frame_);
+    QTest::mouseClick(field, Qt::LeftButton);
+    ASSERT_TRUE(waitFor([&] { return keyboard->targetWidget() == field && keyboard->isVisible(); }));
+    // The offscreen platform activates the keyboard's window when it shows.
+    QApplication::setActiveWindow(frame_);
+    field->setFocus();
+    for (const char* letter : {"n", "i"}) {
+        keyboard->onButtonPressed(Qt::Key_A + (letter[0] - 'a'), QString::fromLatin1(letter));
+    }
+    EXPECT_EQ(frame_->passwordField()->getText(), "ni");
+    EXPECT_EQ(keyboard->pinyinBuffer(), "") << "no candidate bar shows the typed letters";
+    EXPECT_EQ(keyboard->candidateList()->count(), 0);
+    // The eye shows the text; the field stays a password.
+    frame_->passwordField()->reset();
+    EXPECT_EQ(field->echoMode(), QLineEdit::Normal);
+    keyboard->setTargetWidget(field);
+    keyboard->onButtonPressed(Qt::Key_H, QStringLiteral("h"));
+    EXPECT_EQ(frame_->passwordField()->getText(), "nih");
+    EXPECT_EQ(keyboard->pinyinBuffer(), "");
+
+    keyboard->setTargetWidget(&other);
+    keyboard->switchEnOrCh();
+    EXPECT_FALSE(keyboard->chineseMode());
+    KeyboardModel::getInstance()->hideKeyboard();
 }
 
 TEST_F(LoginFrameTest, PasswordsTravelAsUtf8) {

@@ -51,6 +51,67 @@ TEST_F(PageLinkTest, EnabledOnlyWhileRunningAndHoldingTheBit) {
     }
 }
 
+TEST_F(PageLinkTest, ADisabledPageSaysWhyInItsLanguageAndTheLineGoesWhenItIsUsableAgain) {
+    window()->resize(800, 500);
+    window()->show();
+    auto* page = new CountingPage(2, 2, window());
+    page->setGeometry(0, 0, 800, 500);
+    const std::uint64_t own = page->curIndex();
+    struct Case {
+        const char* name;
+        int link;
+        std::uint64_t rights;
+        const char* reason;  // null: the page is usable and shows no line
+        const char* chinese;
+    };
+    const Case cases[] = {
+        {"no right, link down", 0, 0, "The current user has no right to use this page.",
+         "\u5F53\u524D\u7528\u6237\u65E0\u6743\u4F7F\u7528\u6B64\u9875\u9762\u3002"},
+        {"not connected", 0, own, "Not connected to the controller.",
+         "\u672A\u8FDE\u63A5\u63A7\u5236\u5668\u3002"},
+        {"controller stopped", 1, own, "The controller is not running.",
+         "\u63A7\u5236\u5668\u672A\u8FD0\u884C\u3002"},
+        {"usable", 2, own, nullptr, nullptr},
+        {"right taken away while running", 2, 0, "The current user has no right to use this page.",
+         "\u5F53\u524D\u7528\u6237\u65E0\u6743\u4F7F\u7528\u6B64\u9875\u9762\u3002"},
+    };
+    for (const bool chinese : {false, true}) {
+        ASSERT_TRUE(loadChinese(chinese));
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (chinese ? " (zh_CN)" : ""));
+            setLinkState(c.link);
+            setRights(c.rights);
+            page->hide();
+            page->show();
+            QLabel* line = page->reasonLine();
+            if (c.reason == nullptr) {
+                EXPECT_TRUE(page->isEnabled());
+                EXPECT_TRUE(line == nullptr || line->isHidden());
+                continue;
+            }
+            EXPECT_FALSE(page->isEnabled());
+            ASSERT_NE(line, nullptr);
+            EXPECT_TRUE(line->isVisible());
+            EXPECT_EQ(line->text(), QString::fromUtf8(chinese ? c.chinese : c.reason));
+            EXPECT_TRUE(page->rect().contains(line->geometry())) << "the line stays on its page";
+            EXPECT_EQ(line->geometry().bottom(), page->rect().bottom());
+            EXPECT_EQ(page->childAt(line->geometry().center()), nullptr) << "touches pass through the line";
+        }
+        // A link that comes back while the page is shown takes the line away at once.
+        setRights(own);
+        setLinkState(0);
+        Controller::getInstance()->update_network();
+        page->hide();
+        page->show();
+        ASSERT_TRUE(page->reasonLine() != nullptr && page->reasonLine()->isVisible());
+        setLinkState(2);
+        Controller::getInstance()->update_network();
+        EXPECT_TRUE(page->isEnabled());
+        EXPECT_TRUE(page->reasonLine()->isHidden());
+    }
+    ASSERT_TRUE(loadChinese(false));
+}
+
 TEST_F(PageLinkTest, BuiltOnceAndLinkChangesFollowedOnlyWhileShown) {
     window()->show();
     auto* page = new CountingPage(2, 1, window());

@@ -1,6 +1,7 @@
 // The parameter combo boxes: the value maps, the robot model box, dynamic enablement, keyboard
 // entry, the wheel and the silent and loud item changes, and choices through real rows.
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -176,6 +177,55 @@ TEST_F(ComboBoxTest, TheListAndTheWheelAnnounceThemselves) {
         EXPECT_EQ(popup.count(), box == &plain ? 2 : 1) << "the model box opens without the signal";
         box->hidePopup();
     }
+}
+
+// A pendant-like window: a page area between a tool row and a 40 px tab row, the box in the page.
+TEST_F(ComboBoxTest, ListRowsAreFingerSizedAndTheListNeverCoversTheTabRow) {
+    ASSERT_TRUE(applyProgramStyleSheet());
+    struct Case {
+        const char* name;
+        int boxY;  // in the page
+        int items;
+    };
+    const Case cases[] = {
+        {"short list at the top", 10, 3},
+        {"long list at the top", 10, 30},
+        {"short list above the tab row", 520, 3},
+        {"long list in the middle", 250, 30},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget frame;
+        frame.setGeometry(0, 0, 800, 600);
+        auto* page = new QWidget(&frame);
+        page->setGeometry(0, 0, 800, 560);
+        // Named as the main window names its bars.
+        auto* toolRow = new QWidget(&frame);
+        toolRow->setObjectName(QStringLiteral("widgetTopBG"));
+        toolRow->setGeometry(0, 0, 800, 2);
+        auto* tabRow = new QWidget(&frame);
+        tabRow->setObjectName(QStringLiteral("widgetTopBG"));
+        tabRow->setGeometry(0, 560, 800, 40);
+        QStringList options;
+        for (int i = 0; i < c.items; ++i) {
+            options << QStringLiteral("option %1").arg(i);
+        }
+        auto* box = new DynamicComboBox(options, page);
+        box->setGeometry(300, c.boxY, 160, 36);
+        frame.show();
+        ASSERT_TRUE(waitFor([&] { return box->isVisible(); }));
+        box->showPopup();
+        QAbstractItemView* view = box->view();
+        ASSERT_TRUE(waitFor([&] { return view->isVisible(); }));
+        const QRect list(view->window()->mapToGlobal(QPoint(0, 0)), view->window()->size());
+        const QRect tabs(tabRow->mapToGlobal(QPoint(0, 0)), tabRow->size());
+        EXPECT_FALSE(list.intersects(tabs)) << "list " << list.top() << ".." << list.bottom();
+        EXPECT_GE(list.top(), page->mapToGlobal(QPoint(0, 0)).y());
+        EXPECT_GE(view->visualRect(view->model()->index(0, 0)).height(), 40) << "as tall as a button";
+        box->hidePopup();
+        ASSERT_TRUE(waitFor([&] { return !view->isVisible(); }));
+    }
+    qApp->setStyleSheet(QString());
 }
 
 TEST_F(ComboBoxTest, SilentAndLoudItemChanges) {

@@ -99,6 +99,12 @@ TEST_F(LineEditTest, ByteCutEndsOnAWholeCharacter) {
     edit.setText(secret);
     emit edit.editingFinished();
     EXPECT_EQ(edit.text(), secret.left(63));
+    // A password field whose eye shows the text in clear is still a password.
+    edit.setEchoMode(QLineEdit::Normal);
+    edit.setProperty("passwordField", true);
+    edit.setText(secret);
+    emit edit.editingFinished();
+    EXPECT_EQ(edit.text(), secret.left(63));
     for (const std::string& line : logLines()) {
         EXPECT_EQ(line.find("s3cret"), std::string::npos) << line;
     }

@@ -11,6 +11,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <cstdlib>
 
 #include "fixture.h"
 #include "params/rbparamodel.h"
@@ -105,6 +106,35 @@ TEST_F(ListButtonTest, MenuActionsTheirPicturesAndTheirVisibility) {
 
     button.clearMenuActions();
     EXPECT_TRUE(button.menu()->actions().isEmpty());
+}
+
+// Pixels that stand out from the ground a widget is drawn on (a grey-level distance past a third).
+int contrastingPixels(const QImage& shot, QRgb ground) {
+    int count = 0;
+    for (int y = 0; y < shot.height(); ++y) {
+        for (int x = 0; x < shot.width(); ++x) {
+            const QRgb p = shot.pixel(x, y);
+            const int d = std::abs(qRed(p) - qRed(ground)) + std::abs(qGreen(p) - qGreen(ground)) +
+                          std::abs(qBlue(p) - qBlue(ground));
+            count += d > 255 ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+TEST_F(ListButtonTest, TheParameterMenuButtonShowsItsPictureOnTheFormGround) {
+    ASSERT_TRUE(applyProgramStyleSheet());
+    window()->setStyleSheet(QStringLiteral("background: #ffffff;"));
+    auto* button = new MenuButton(window());
+    window()->show();
+    ASSERT_TRUE(waitFor([button] { return button->isVisible(); }));
+    EXPECT_EQ(button->size(), QSize(35, 35));
+    ASSERT_FALSE(button->icon().isNull());
+    EXPECT_TRUE(button->text().isEmpty());
+    const QImage shot = button->grab().toImage();
+    // A picture, not a blank square: a good share of its area is drawn in a colour of its own.
+    EXPECT_GT(contrastingPixels(shot, qRgb(255, 255, 255)), shot.width() * shot.height() / 10);
+    qApp->setStyleSheet(QString());
 }
 
 TEST_F(ListButtonTest, AClickOpensTheMenuAndTheChosenActionComesOut) {

@@ -12,6 +12,9 @@
 
 MenuButton::MenuButton(QWidget* parent) : QPushButton(parent), menu_(new QMenu(this)) {
     setObjectName("MenuActionButton");
+    // The button has no text: without its picture it would draw nothing at all.
+    setIcon(QIcon(QStringLiteral(":/image/svg/MenuActionButton.svg")));
+    setIconSize(QSize(35, 35));
     menu_->setObjectName("MenuActionMenu");
     setFocusPolicy(Qt::ClickFocus);
     connect(this, &QPushButton::clicked, this, &MenuButton::showMenu);

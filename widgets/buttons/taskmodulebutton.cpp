@@ -49,7 +49,9 @@ void TaskModuleButton::buildView() {
         addActionButton(QT_TRANSLATE_NOOP("QObject", "Record"), ":/image/svg/code/record_008cd6.svg");
         addActionButton(QT_TRANSLATE_NOOP("QObject", "Motion"), ":/image/svg/code/record_008cd6.svg");
     } else {
-        addActionButton(QT_TRANSLATE_NOOP("QObject", "Compile"), ":/image/svg/code/compile.svg");
+        // It opens the row's edit dialog: the Chinese screen says edit.
+        addActionButton(QT_TRANSLATE_NOOP3("QObject", "Compile", "row button that opens the edit dialog"),
+                        ":/image/svg/code/compile.svg");
         addActionButton(QT_TRANSLATE_NOOP("QObject", "Remove"), ":/image/svg/code/delete.svg");
     }
     describeLabel_->setObjectName("Describe");
@@ -91,8 +93,15 @@ void TaskModuleButton::buildView() {
 }
 
 void TaskModuleButton::addActionButton(const char* text, const QString& icon) {
-    BaseButton* button = createBaseButton(icon, QCoreApplication::translate("QObject", text),
-                                          QStringLiteral("rebooting"), this);
+    addTranslatedButton(QCoreApplication::translate("QObject", text), icon);
+}
+
+void TaskModuleButton::addActionButton(const ActionText& text, const QString& icon) {
+    addTranslatedButton(QCoreApplication::translate("QObject", text.source, text.comment), icon);
+}
+
+void TaskModuleButton::addTranslatedButton(const QString& text, const QString& icon) {
+    BaseButton* button = createBaseButton(icon, text, QStringLiteral("rebooting"), this);
     widgets_.push_back(button);
     connect(button, &QPushButton::clicked, this, &TaskModuleButton::actionClicked);
 }

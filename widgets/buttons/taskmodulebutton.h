@@ -56,7 +56,14 @@ protected:
 
 private:
     void buildView();
+    // A source text with its disambiguation, as QT_TRANSLATE_NOOP3 gives it.
+    struct ActionText {
+        const char* source;
+        const char* comment;
+    };
     void addActionButton(const char* text, const QString& icon);
+    void addActionButton(const ActionText& text, const QString& icon);
+    void addTranslatedButton(const QString& text, const QString& icon);
     void actionClicked();
     void switchChanged(bool on);
     // Shows "Record" and "Motion" only while canRecord holds.

@@ -27,8 +27,17 @@ BaseDialog::~BaseDialog() {
 }
 
 void BaseDialog::showDialog() {
-    FullscreenDialog::getInstance()->showBehind(this);
+    FullscreenDialog* veil = FullscreenDialog::getInstance();
+    veil->showBehind(this);
+    if (veil->isVisible()) {
+        // Over the pages the window built after the veil joined it.
+        veil->raise();
+    }
     show();
+    // A window shown again keeps its old place in the stack: a window opened since then, such
+    // as a second login frame, would cover the dialog.
+    raise();
+    activateWindow();
 }
 
 void BaseDialog::hideDialog() {

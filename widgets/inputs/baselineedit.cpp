@@ -69,6 +69,9 @@ void BaseLineEdit::setPlaceholderText(const QString& text) {
 
 void BaseLineEdit::setPasswordEcho() {
     lineEdit_->setEchoMode(QLineEdit::Password);
+    // Still a password while the eye shows it: the on-screen keyboard types Latin letters into it
+    // and no log line shows it.
+    lineEdit_->setProperty("passwordField", true);
 }
 
 void BaseLineEdit::setNormalEcho() {

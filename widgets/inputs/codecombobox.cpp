@@ -16,6 +16,7 @@
 #include "program/model/programdatamodel.h"
 #include "widgets/buttons/basecheckbox.h"
 #include "widgets/buttons/menubutton.h"
+#include "widgets/labels/captiontext.h"
 
 namespace {
 
@@ -97,7 +98,7 @@ void CodeComboBox::build(const QString& title, const QStringList& choices, bool 
     secondRow_ = new QHBoxLayout;
     comboBox_ = new CodeParaComboBox(choices, this);
     comboBox_->makeEditable();
-    label_ = new QLabel(title + QStringLiteral(":"), this);
+    label_ = new QLabel(withColon(title), this);
     menuButton_ = new MenuButton(this);
     if (withCheck) {
         optionalCheck_ = new BaseCheckBox(translated(QT_TRANSLATE_NOOP("QObject", "Optional Para")),
@@ -140,7 +141,7 @@ void CodeComboBox::setParaName(const QString& name) {
     title_ = name;
     const QString shown =
         unit_.isEmpty() ? name : translated(QT_TRANSLATE_NOOP("QObject", "%1 (%2)")).arg(name, unit_);
-    label_->setText(shown + QStringLiteral(":"));
+    label_->setText(withColon(shown));
 }
 
 void CodeComboBox::setUnit(const QString& unit) {

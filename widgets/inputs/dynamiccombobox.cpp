@@ -5,7 +5,9 @@
 #include <QListView>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <QWheelEvent>
+#include <algorithm>
 
 #include "app/core/globalconfig.h"
 #include "widgets/dynamicwidget.h"
@@ -149,8 +151,51 @@ void DynamicComboBox::openList() {
     if (!listViewMade_) {
         listViewMade_ = true;
         setView(new QListView(this));
+        // The style sheet's row rule sizes the rows for a finger; the menu-like delegate ignores it.
+        setItemDelegate(new QStyledItemDelegate(this));
     }
     QComboBox::showPopup();
+    keepListInPage();
+}
+
+void DynamicComboBox::keepListInPage() {
+    QWidget* popup = view() != nullptr ? view()->window() : nullptr;
+    QWidget* frame = window();
+    if (popup == nullptr || popup == frame || !popup->isVisible()) {
+        return;
+    }
+    // The list stays above the window's bars below the box: in the main window the bottom bar
+    // with the home button, the tabs and the clock. Elsewhere it opens where Qt puts it.
+    const QRect box(mapToGlobal(QPoint(0, 0)), size());
+    QRect area(frame->mapToGlobal(QPoint(0, 0)), frame->size());
+    bool floored = false;
+    for (const QWidget* bar : frame->findChildren<QWidget*>(QStringLiteral("widgetTopBG"))) {
+        const int top = bar->mapToGlobal(QPoint(0, 0)).y();
+        if (bar->isVisible() && top > box.bottom() && top <= area.bottom()) {
+            area.setBottom(top - 1);
+            floored = true;
+        }
+    }
+    if (!floored) {
+        return;
+    }
+    QRect list = popup->geometry();
+    if (list.bottom() > area.bottom()) {
+        const int below = area.bottom() - box.bottom();
+        const int above = box.top() - area.top();
+        if (below >= list.height() || below >= above) {
+            list = QRect(list.x(), box.bottom() + 1, list.width(), std::min(list.height(), below));
+        } else {
+            const int height = std::min(list.height(), above);
+            list = QRect(list.x(), box.top() - height, list.width(), height);
+        }
+    }
+    if (list.top() < area.top()) {
+        list.setTop(area.top());
+    }
+    if (list != popup->geometry()) {
+        popup->setGeometry(list);
+    }
 }
 
 void DynamicComboBox::wheelEvent(QWheelEvent* event) {

@@ -57,6 +57,8 @@ protected:
     void selectSilently(int index);
     // Opens the list, without the announcement.
     void openList();
+    // Keeps the open list inside the box's window: it never covers the window's tab row.
+    void keepListInPage();
 
     bool openEdit_ = false;
     QString savedEditText_;

@@ -38,8 +38,9 @@ void MyLineEdit::checkEditingFinisheds(int maxBytes) {
     }
     const QByteArray kept = bytes.left(keep);
     const int cn_num = maxBytes - keep;
-    // A password or other hidden entry never reaches the log.
-    const QByteArray shown = echoMode() == QLineEdit::Normal ? kept : QByteArray("(hidden)");
+    // A password or other hidden entry never reaches the log, not even while its eye shows it.
+    const bool secret = echoMode() != QLineEdit::Normal || property("passwordField").toBool();
+    const QByteArray shown = secret ? QByteArray("(hidden)") : kept;
     LOG_WARN("[MyLineEdit::checkEditingFinisheds] byteSize = {}; cn_num = {}; byteArray = {};maxlenght = {}",
              byteSize, cn_num, shown, maxBytes);
     setText(QString::fromUtf8(kept));

@@ -634,7 +634,7 @@ TEST_P(OrderFormTest, RowsAreReusedAndOnlyTheMissingOnesMade) {
             EXPECT_EQ(form->managedAt(static_cast<int>(i)), pool[i]) << "row " << i << " reused";
         }
         pool.assign(form->managedWidgets().begin(), form->managedWidgets().end());
-        EXPECT_EQ(form->titleLabel()->text(), qobjectTr("add") + " :" + c.order);
+        EXPECT_EQ(form->titleLabel()->text(), qobjectTr("add :") + c.order);
     }
 }
 

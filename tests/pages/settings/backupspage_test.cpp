@@ -6,8 +6,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QPainter>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -190,6 +192,33 @@ TEST_F(BackupsPageTest, ItsOneProjectTabShowsWithItsRowAndTheCurrentName) {
     for (QWidget* control : lockedControls()) {
         ASSERT_NE(control, nullptr);
         EXPECT_TRUE(control->isEnabled());
+    }
+}
+
+TEST_F(BackupsPageTest, ImportAndExportPicturesStandOutFromThePageGround) {
+    ASSERT_TRUE(waitFor([this] { return page_->importButton()->isVisible(); }));
+    const QImage page = page_->projectPage()->grab().toImage();
+    for (QPushButton* button : {page_->importButton(), page_->exportButton()}) {
+        // The picture as the button draws it, laid on the ground the page shows beside the button.
+        const QPoint corner = button->mapTo(page_->projectPage(), QPoint(0, 0));
+        const QRgb ground = page.pixel(corner);
+        QImage shot(button->iconSize(), QImage::Format_RGB32);
+        shot.fill(ground);
+        QPainter painter(&shot);
+        painter.drawPixmap(0, 0, button->icon().pixmap(button->iconSize()));
+        painter.end();
+        int standing = 0;
+        for (int y = 0; y < shot.height(); ++y) {
+            for (int x = 0; x < shot.width(); ++x) {
+                const QRgb p = shot.pixel(x, y);
+                standing += std::abs(qRed(p) - qRed(ground)) + std::abs(qGreen(p) - qGreen(ground)) +
+                                        std::abs(qBlue(p) - qBlue(ground)) >
+                                    255
+                                ? 1
+                                : 0;
+            }
+        }
+        EXPECT_GT(standing, shot.width() * shot.height() / 20) << button->text().toStdString();
     }
 }
 

@@ -237,7 +237,7 @@ TEST_F(ConnectionPageTest, TheScreenLabelsTakeTheirColonFromTheTranslation) {
         const char* luminance;
     };
     const Case cases[] = {{false, "screen time(minute):", "screen luminance(%):"},
-                          {true, "熄屏时间：(分钟):", "屏幕亮度：(%):"}};
+                          {true, "熄屏时间（分钟）：", "屏幕亮度（%）："}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.chinese ? "Chinese" : "English");
         // The language's own file only; the rest of the program's language set-up is not needed.

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QFileDialog>
+#include <QString>
+
+// Qt's own file dialog made for the pendant's touch screen: it covers the pendant window (the
+// 1053 x 600 screen), its rows and buttons are as tall as the pendant's buttons (the style sheet's
+// QFileDialog rules), its text fields bring up the on-screen keyboard, and it waits in a
+// local event loop behind no modality, so that the keyboard's keys stay reachable; the veil keeps
+// the window behind it from taking touches meanwhile.
+class TouchFileDialog : public QFileDialog {
+    Q_OBJECT
+public:
+    // A folder dialog (folders only) or, with a filter, a dialog for one existing file.
+    TouchFileDialog(QWidget* parent, const QString& caption, const QString& folder, bool foldersOnly,
+                    const QString& filter = QString());
+
+    // Shows the dialog and returns the chosen path; empty when the operator cancelled.
+    QString choose();
+
+    static QString existingDirectory(QWidget* parent, const QString& caption, const QString& folder);
+    static QString openFileName(QWidget* parent, const QString& caption, const QString& folder,
+                                const QString& filter);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    // Over the pendant window the operator sees, or the 1053 x 600 screen without one.
+    void fitToPendant();
+};
