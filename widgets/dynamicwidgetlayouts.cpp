@@ -11,6 +11,7 @@
 #include "shell/mainwindow.h"
 #include "widgets/dynamicbase.h"
 #include "widgets/dynamicpopup.h"
+#include "widgets/labels/elidedlabel.h"
 
 namespace {
 constexpr int kFloatingDecimals = 6;
@@ -50,7 +51,7 @@ void DynamicWidgetHBoxLayout::setUpRow() {
     if (!leadingStretch_) {
         layout_->addStretch();
     }
-    titleLabel_->setText(titleLabel_->text() + QStringLiteral(":"));
+    titleLabel_->setText(titleLabel_->fullText() + QStringLiteral(":"));
 }
 
 QBoxLayout* DynamicWidgetHBoxLayout::getLayout() {
@@ -118,7 +119,7 @@ DynamicWidgetVBoxLayout::DynamicWidgetVBoxLayout(const RobotPara& row, QWidget* 
     setLayout(layout_);
     layout_->setContentsMargins(5, 5, 5, 5);
     layout_->addWidget(titleLabel_, 0, Qt::AlignLeft);
-    titleLabel_->setText(titleLabel_->text() + QStringLiteral(":"));
+    titleLabel_->setText(titleLabel_->fullText() + QStringLiteral(":"));
     if (controlWidget_ != nullptr) {
         layout_->addWidget(controlWidget_);
     }
