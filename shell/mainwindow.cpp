@@ -89,7 +89,8 @@ void MainWindow::initFrame() {
     mainLayout_->addLayout(leftColumn_, 800);
     mainLayout_->addLayout(rightColumn_, 251);
     rightColumn_->addWidget(simulation_);
-    resize(1053, 600);
+    // The pendant's screen: a page that needs more room scrolls or elides inside its area.
+    setFixedSize(1053, 600);
     setMiddleWidget(menu_);
     tabButtonGroup_->setRepetition(true);
 
@@ -245,6 +246,10 @@ void MainWindow::setMiddleWidget(QWidget* page) {
     }
     page->show();
     currentWidget_ = page;
+}
+
+QRect MainWindow::pageAreaRect() const {
+    return pageArea_->geometry();
 }
 
 void MainWindow::backToLastPage() {

@@ -60,6 +60,8 @@ public:
     ButtonGroup_H* buttonGroup() const { return tabButtonGroup_; }
     ScrollAreaWidget* tabScrollArea() const { return tabScrollArea_; }
     QWidget* currentPage() const { return currentWidget_; }
+    // The room the pages get, in the window's coordinates.
+    QRect pageAreaRect() const;
     QWidget* lastPage() const { return lastWidget_; }
     MenuWidget* menuPage() const { return menu_; }
     ControlPanel* controlPanel() const { return controlPanel_; }

@@ -1,5 +1,7 @@
 #include "shell/toolsbar.h"
 
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCoreApplication>
@@ -126,8 +128,18 @@ bool RightToolsBar::buildToolBar() {
     layout_->addWidget(statusGrid_, 1);
     runState_ = new QLabel(this);
     runState_->setObjectName("ToolRunState");
-    runState_->setFixedWidth(84);
     runState_->setAlignment(Qt::AlignCenter);
+    // As wide as its widest state in the pendant's font and the language of the moment (84 at
+    // least), so that no state is cut; the status buttons beside it cut their texts instead.
+    runState_->ensurePolished();
+    int widest = 0;
+    for (const QString& state : {runStateText(true, false, 0), runStateText(false, false, 0),
+                                 runStateText(false, true, 0), runStateText(false, true, 1)}) {
+        widest = std::max(widest, runState_->fontMetrics().horizontalAdvance(state));
+    }
+    const QMargins margins = runState_->contentsMargins();
+    runState_->setFixedWidth(
+        std::max(84, widest + margins.left() + margins.right() + 2 * runState_->margin() + 8));
     layout_->addWidget(runState_);
     RbParaModel* model = RbParaModel::getInstance();
     connect(model, &RbParaModel::changeRobotMoveThread, this, [this](bool) { updateRunState(); });

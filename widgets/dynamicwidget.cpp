@@ -24,6 +24,7 @@
 #include "widgets/inputs/templatelineedit.h"
 #include "widgets/inputs/timelineedit.h"
 #include "widgets/labels/captiontext.h"
+#include "widgets/labels/elidedlabel.h"
 
 namespace {
 // The motor on/off row of the control panel: written through the link's servo enable.
@@ -117,7 +118,7 @@ bool isTableCode(qint16 code) {
 }  // namespace
 
 DynamicWidget::DynamicWidget(const RobotPara& row, QWidget* parent)
-    : QFrame(parent), row_(row), titleLabel_(new QLabel(row.name, this)) {
+    : QFrame(parent), row_(row), titleLabel_(new ElidedLabel(row.name, this)) {
     createControl();
     result_ = [this](int code) { emit threadSignals(code); };
     connect(this, &DynamicWidget::threadSignals, this, &DynamicWidget::onResult);

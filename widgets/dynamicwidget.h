@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "params/robotpara.h"
+#include "widgets/labels/elidedlabel.h"
 
 class DynamicBase;
 class QBoxLayout;
@@ -54,7 +55,8 @@ signals:
 
 protected:
     RobotPara row_;
-    QLabel* titleLabel_;
+    // Cut with "…" (the whole name its tool tip) where the row is narrower than its name.
+    ElidedLabel* titleLabel_;
     DynamicBase* control_ = nullptr;
     QWidget* controlWidget_ = nullptr;
     QString lastValue_ = QStringLiteral("0");

@@ -12,6 +12,7 @@
 #include "widgets/dynamicbase.h"
 #include "widgets/dynamicpopup.h"
 #include "widgets/labels/captiontext.h"
+#include "widgets/labels/elidedlabel.h"
 
 namespace {
 constexpr int kFloatingDecimals = 6;
@@ -51,7 +52,7 @@ void DynamicWidgetHBoxLayout::setUpRow() {
     if (!leadingStretch_) {
         layout_->addStretch();
     }
-    titleLabel_->setText(withColon(titleLabel_->text()));
+    titleLabel_->setText(withColon(titleLabel_->fullText()));
 }
 
 QBoxLayout* DynamicWidgetHBoxLayout::getLayout() {
@@ -119,7 +120,7 @@ DynamicWidgetVBoxLayout::DynamicWidgetVBoxLayout(const RobotPara& row, QWidget* 
     setLayout(layout_);
     layout_->setContentsMargins(5, 5, 5, 5);
     layout_->addWidget(titleLabel_, 0, Qt::AlignLeft);
-    titleLabel_->setText(withColon(titleLabel_->text()));
+    titleLabel_->setText(withColon(titleLabel_->fullText()));
     if (controlWidget_ != nullptr) {
         layout_->addWidget(controlWidget_);
     }

@@ -134,8 +134,9 @@ void GridWidget::setEnableState(bool enabled) {
 }
 
 bool GridWidget::isModified() {
-    return std::any_of(widgets_.begin(), widgets_.end(),
-                       [](DynamicWidget* widget) { return widget->displayValue() != widget->dynamicValue(); });
+    return std::any_of(widgets_.begin(), widgets_.end(), [](DynamicWidget* widget) {
+        return widget->displayValue() != widget->dynamicValue();
+    });
 }
 
 bool GridWidget::cancel() {
@@ -259,7 +260,8 @@ void GridWidget::connectTick() {
     if (!isVisible()) {
         return;
     }
-    connect(GlobalTimerModel::getInstance(), tickSignal(updateRate_.value()), this, [this] { periodicUpdate(); });
+    connect(GlobalTimerModel::getInstance(), tickSignal(updateRate_.value()), this,
+            [this] { periodicUpdate(); });
 }
 
 void GridWidget::disconnectTick() {
@@ -318,8 +320,18 @@ void GridWidget_H::paintEvent(QPaintEvent* event) {
         widest = std::max({widest, widget->labelWidth(), widget->titleLabel()->sizeHint().width()});
     }
     for (DynamicWidget* widget : widgets_) {
-        if (widget->labelWidth() != widest) {
-            widget->setLabelWidth(widest);
+        // Never so wide that the label lies under its control: in a narrow row it is cut instead.
+        int width = widest;
+        QWidget* control = widget->controlWidget();
+        QBoxLayout* layout = widget->getLayout();
+        if (control != nullptr && layout != nullptr && widget->width() > 0) {
+            const QMargins margins = layout->contentsMargins();
+            const int room = widget->width() - margins.left() - margins.right() - layout->spacing() -
+                             std::max(control->minimumSizeHint().width(), control->minimumWidth());
+            width = std::max(0, std::min(widest, room));
+        }
+        if (widget->labelWidth() != width) {
+            widget->setLabelWidth(width);
         }
     }
 }

@@ -382,7 +382,7 @@ void CodeEditerGroup::setFontSize(int size) {
 }
 
 void CodeEditerGroup::setLineNumberWidth() {
-    codeRow_->setRowWidth(digits_ * fontSize_ + 3);
+    codeRow_->fitDigits(digits_);
 }
 
 void CodeEditerGroup::updateLineNumbers() {

@@ -1,9 +1,11 @@
 #include "pages/editor/coderow.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <algorithm>
+#include <cmath>
 
 #include "app/core/log.h"
 #include "pages/editor/codeediterhighlight.h"
@@ -16,6 +18,9 @@ CodeRow::CodeRow(QWidget* parent)
     // The page rewrites the numbers, nobody undoes them: an undo history would keep every
     // number ever written (tens of thousands of steps per opening of a large module).
     setUndoRedoEnabled(false);
+    // One number per row: a number that wrapped would push every later number off its row.
+    setLineWrapMode(QPlainTextEdit::NoWrap);
+    setWordWrapMode(QTextOption::NoWrap);
     highlight_ = new CodeEditerHighlight(document());
     highlight_->setMode(0);
 }
@@ -56,6 +61,25 @@ void CodeRow::setRowWidth(int width) {
     width = std::max(width, 10);
     setMinimumWidth(width);
     setMaximumWidth(width);
+}
+
+int CodeRow::widthForDigits(int digits) const {
+    digits = std::max(digits, 1);
+    const QFontMetrics metrics(document()->defaultFont());
+    int widest = 0;
+    for (char digit = '0'; digit <= '9'; ++digit) {
+        widest = std::max(widest, metrics.horizontalAdvance(QLatin1Char(digit)));
+    }
+    // The number, the document's margins on both sides, the frame and the widget's own margins,
+    // and one pixel the layout may round away.
+    const QMargins margins = contentsMargins();
+    const int margin = static_cast<int>(std::ceil(2 * document()->documentMargin()));
+    return digits * widest + margin + 2 * frameWidth() + margins.left() + margins.right() + 1;
+}
+
+void CodeRow::fitDigits(int digits) {
+    ensurePolished();
+    setRowWidth(widthForDigits(digits));
 }
 
 bool CodeRow::eventFilter(QObject* watched, QEvent* event) {

@@ -21,6 +21,11 @@ public:
     bool setScrollValue(int value, int maximum);
     // At least 10 pixels.
     void setRowWidth(int width);
+    // The width that holds a number of `digits` digits on one row in the column's font, with the
+    // document margins and the frame.
+    int widthForDigits(int digits) const;
+    // Makes the column that wide.
+    void fitDigits(int digits);
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     CodeEditerHighlight* highlighter() const { return highlight_; }

@@ -70,10 +70,8 @@ bool ControlPanel::buildContents() {
     inching_ = new InchingWidget(stack_);
     customKeys_ = new CustomizeKeyConfiguration(stack_);
     const std::pair<const char*, QWidget*> pages[] = {
-        {QT_TR_NOOP("Run"), createRunPage()},
-        {QT_TR_NOOP("Inching"), inching_},
-        {QT_TR_NOOP("CustomKey"), customKeys_},
-        {QT_TR_NOOP("info"), createVersionPage()},
+        {QT_TR_NOOP("Run"), createRunPage()},           {QT_TR_NOOP("Inching"), inching_},
+        {QT_TR_NOOP("CustomKey"), customKeys_},         {QT_TR_NOOP("info"), createVersionPage()},
         {QT_TR_NOOP("Logout/Res"), createLogoutPage()},
     };
     for (const auto& page : pages) {
@@ -178,22 +176,23 @@ QWidget* ControlPanel::createVersionPage() {
     auto* page = new QFrame(stack_);
     auto* layout = new QHBoxLayout(page);
     layout->setSpacing(20);
-    layout->setContentsMargins(80, 20, 80, 20);
+    // Both version groups fit the panel's page in the pendant's font, without a cut line.
+    layout->setContentsMargins(80, 8, 80, 8);
     auto* left = new QVBoxLayout;
     auto* right = new QVBoxLayout;
     right->addStretch();
     SyssettingModel* settings = SyssettingModel::getInstance();
     left->addWidget(createTitleLabel(tr("SystemScreen") + tr("Version"), page));
-    left->addSpacing(10);
+    left->addSpacing(4);
     left->addWidget(new VersionLabel(tr("Hardware") + tr("Version"),
                                      settings->getVersion(QStringLiteral("hardware_version")), page));
     left->addWidget(new VersionLabel(tr("Software") + tr("Version"),
                                      settings->getVersion(QStringLiteral("software_version")), page));
     left->addWidget(
         new VersionLabel(tr("CompileTime"), settings->getBuildDate(QStringLiteral("yyyy/MM/dd")), page));
-    left->addSpacing(20);
+    left->addSpacing(8);
     left->addWidget(createTitleLabel(tr("Controller") + tr("Version"), page));
-    left->addSpacing(10);
+    left->addSpacing(4);
     left->addWidget(new VersionLabel(tr("Hardware") + tr("Version"), QStringLiteral("KB5G-21C"), page));
     auto* firmware = new VersionLabel(tr("Firmware") + tr("Version"), QString(), page);
     firmware->setObjectName(QStringLiteral("controllerFirmware"));

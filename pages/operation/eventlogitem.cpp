@@ -5,6 +5,7 @@
 
 #include "pages/operation/baseeventlog.h"
 #include "widgets/labels/backdroplabel.h"
+#include "widgets/labels/elidedlabel.h"
 
 namespace {
 constexpr int kIconSide = 24;
@@ -16,13 +17,15 @@ EventLogItem::EventLogItem(const QString& name, int level, const QString& code, 
       layout_(new QHBoxLayout(this)),
       levelIcon_(new BackdropLabel(BaseEventLog::levelIconPath(level), kIconSide, kIconSide, this)),
       codeLabel_(new QLabel(code, this)),
-      infoLabel_(new QLabel(info, this)),
+      // A message longer than its column is cut with "…" and shown whole as the tool tip.
+      infoLabel_(new ElidedLabel(info, this)),
       timeLabel_(new QLabel(time, this)),
       level_(level) {
-    layout_->setContentsMargins(40, 10, 40, 12);
+    // The row's height goes to the texts: a glyph is never cut at the top or bottom.
+    layout_->setContentsMargins(40, 2, 40, 2);
     layout_->setSpacing(20);
     infoLabel_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    for (QLabel* label : {codeLabel_, infoLabel_, timeLabel_}) {
+    for (QLabel* label : {codeLabel_, static_cast<QLabel*>(infoLabel_), timeLabel_}) {
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
     levelIcon_->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -46,12 +49,17 @@ void EventLogItem::setTextList(const QStringList& texts) {
     if (!texts.isEmpty()) {
         setLevel(texts.at(0).toInt());
     }
-    QLabel* labels[] = {codeLabel_, infoLabel_, timeLabel_};
-    for (int i = 1; i < 4 && i < texts.size(); ++i) {
-        labels[i - 1]->setText(texts.at(i));
+    if (texts.size() > 1) {
+        codeLabel_->setText(texts.at(1));
+    }
+    if (texts.size() > 2) {
+        infoLabel_->setText(texts.at(2));
+    }
+    if (texts.size() > 3) {
+        timeLabel_->setText(texts.at(3));
     }
 }
 
 QStringList EventLogItem::getTextList() {
-    return {QString::number(level_), codeLabel_->text(), infoLabel_->text(), timeLabel_->text()};
+    return {QString::number(level_), codeLabel_->text(), infoLabel_->fullText(), timeLabel_->text()};
 }

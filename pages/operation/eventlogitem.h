@@ -7,6 +7,7 @@
 
 class BackdropLabel;
 class QHBoxLayout;
+class ElidedLabel;
 class QLabel;
 
 // One row of the event-log list: level picture, code, information, time and an arrow.
@@ -28,7 +29,7 @@ private:
     QHBoxLayout* layout_;
     BackdropLabel* levelIcon_;
     QLabel* codeLabel_;
-    QLabel* infoLabel_;
+    ElidedLabel* infoLabel_;
     QLabel* timeLabel_;
     int level_;
 };

@@ -18,6 +18,7 @@
 #include "widgets/inputs/dynamiccombobox.h"
 #include "widgets/labels/annotationlabel.h"
 #include "widgets/murakbackloadwidget.h"
+#include "widgets/scrollareawidget.h"
 
 namespace {
 QString qtr(const char* text) {
@@ -70,27 +71,27 @@ QLayout* ExtAxisCaliWidget::createParaPage() {
     layout->addWidget(table);
     auto* grid = new QGridLayout;
     grid->setContentsMargins(0, 0, 0, 0);
-    grid->addWidget(note(QT_TRANSLATE_NOOP(
-                             "QObject", "System number :\n External axis calibration specified job number."),
-                         paraPage_),
-                    0, 0);
-    grid->addWidget(note(QT_TRANSLATE_NOOP("QObject",
-                                           "Preset parameter :\n Set this parameter to a theoretical "
-                                           "parameter before calibration to improve calibration accuracy."),
-                         paraPage_),
-                    1, 0);
-    grid->addWidget(note(QT_TRANSLATE_NOOP("QObject",
-                                           "Accuracy verification: After the calibration is completed, "
-                                           "turn on this function, and the external axis robot will "
-                                           "follow the movement."),
-                         paraPage_),
-                    2, 0);
-    grid->addWidget(note(QT_TRANSLATE_NOOP("QObject",
-                                           "Parameters :\n external axis calibration parameters, external "
-                                           "axis coordinates in the robot base system under the relative "
-                                           "pose expression."),
-                         paraPage_),
-                    3, 0);
+    // The notes scroll in their column: their text is taller than the column in English.
+    auto* notes = new QWidget;
+    auto* notesLayout = new QVBoxLayout(notes);
+    notesLayout->setContentsMargins(0, 0, 0, 0);
+    for (const char* text :
+         {QT_TRANSLATE_NOOP("QObject", "System number :\n External axis calibration specified job number."),
+          QT_TRANSLATE_NOOP("QObject",
+                            "Preset parameter :\n Set this parameter to a theoretical "
+                            "parameter before calibration to improve calibration accuracy."),
+          QT_TRANSLATE_NOOP("QObject",
+                            "Accuracy verification: After the calibration is completed, "
+                            "turn on this function, and the external axis robot will "
+                            "follow the movement."),
+          QT_TRANSLATE_NOOP("QObject",
+                            "Parameters :\n external axis calibration parameters, external "
+                            "axis coordinates in the robot base system under the relative "
+                            "pose expression.")}) {
+        notesLayout->addWidget(note(text, notes));
+    }
+    notesLayout->addStretch();
+    grid->addWidget(createVScrollArea(notes, paraPage_, true, QStringLiteral("ScrollArea")), 0, 0, 4, 1);
     presetGrid_->setParent(paraPage_);
     grid->addWidget(presetGrid_, 0, 1, 4, 2);
     paraToZeroButton_ = createToZeroButton(paraPage_);

@@ -1,8 +1,11 @@
 #include "pages/settings/basesetwidget.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
@@ -10,6 +13,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <functional>
@@ -132,6 +137,17 @@ void BaseSetWidget::addPage(const QString& styleName, const QString& title, QWid
     }
     if (BaseButton* button = tabRow_->addButton(styleName, title)) {
         button->setObjectName(styleName);
+        // The row scrolls: every title shows whole, in the bold of the current tab too.
+        button->ensurePolished();
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.rect = QRect(0, 0, 400, 40);
+        const int padding =
+            400 - button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
+        QFont bold = button->font();
+        bold.setBold(true);
+        button->setMinimumWidth(
+            std::max(button->minimumWidth(), QFontMetrics(bold).horizontalAdvance(title) + padding + 2));
     }
 }
 

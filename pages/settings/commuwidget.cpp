@@ -1,5 +1,7 @@
 #include "pages/settings/commuwidget.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -108,7 +110,9 @@ QVBoxLayout* CommuWidget::createFieldColumn(const QString& label, QWidget* edit)
     column->setSpacing(10);
     auto* caption = new QLabel(label, this);
     caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    caption->setFixedWidth(60);
+    // Above its field: as wide as its text (60 at least).
+    caption->ensurePolished();
+    caption->setMinimumWidth(std::max(60, caption->fontMetrics().horizontalAdvance(label) + 4));
     column->addWidget(caption);
     column->addWidget(edit);
     return column;

@@ -104,7 +104,10 @@ QWidget* ImportExportMain::buildEditColumn() {
 
 QHBoxLayout* ImportExportMain::buildButtonBar(QWidget* parent) {
     auto* bar = new QHBoxLayout;
-    affirmButton_ = createIconButton(parent, QString(), QString(), QStringLiteral("dynamicAffirm"));
+    // The run button says what it does: the page is an import or an export of what it lists.
+    affirmButton_ =
+        createIconButton(parent, QStringLiteral(":/image/svg/dynamicAffirm.svg"),
+                         qtr(QT_TRANSLATE_NOOP("QObject", "affirm")), QStringLiteral("dynamicAffirm"));
     closeButton_ = createCancelButton(parent, QStringLiteral(":/image/svg/common/CloseWhite.svg"),
                                       qtr(QT_TRANSLATE_NOOP("QObject", "Colse")));
     closeButton_->setObjectName(QStringLiteral("dynamicCancel"));

@@ -112,7 +112,12 @@ TEST_F(ScreenTest, TheWindowKeepsItsSizeInBothLanguagesAndItsFrameTextsFit) {
         for (ToolWidgetButton* button : window->rightToolsBar()->statusGrid()->statusButtons()) {
             const QString shown = button->shownText();
             if (shown != button->text()) {
-                EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << language << " " << shown.toStdString();
+                EXPECT_TRUE(shown.contains(QChar(0x2026))) << language << " " << shown.toStdString();
+                // The speed is cut in its name, never in its value.
+                if (button->row().id == 3) {
+                    EXPECT_TRUE(shown.endsWith(QStringLiteral("100%")))
+                        << language << " " << shown.toStdString();
+                }
                 EXPECT_EQ(button->toolTip(), button->text()) << language;
             } else {
                 EXPECT_TRUE(button->toolTip().isEmpty()) << language;

@@ -15,6 +15,7 @@
 #include "widgets/buttons/dynamicswitch.h"
 #include "widgets/buttons/switchbutton.h"
 #include "widgets/dynamicwidgetlayouts.h"
+#include "widgets/labels/elidedlabel.h"
 
 namespace {
 
@@ -110,7 +111,10 @@ TEST_F(DynamicSwitchTest, TheLabelledFormAnnouncesAndCommitsNothing) {
     DynamicSwitch control(window(), "Simulation", "off", "on");
     control.show();
     ASSERT_NE(control.label(), nullptr);
-    EXPECT_EQ(control.label()->text(), "Simulation");
+    // The whole caption, shown or (in a narrow row) as the tool tip of the cut text.
+    auto* caption = qobject_cast<ElidedLabel*>(control.label());
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->fullText(), "Simulation");
     EXPECT_EQ(control.label()->alignment(), Qt::AlignRight | Qt::AlignVCenter);
     QSignalSpy toggled(&control, &DynamicSwitch::sigSwitchChanged);
     QTest::mouseClick(control.switchButton(), Qt::LeftButton);

@@ -210,7 +210,12 @@ bool ProjectFolder::open() {
 
 void GallerySheet::add(const QString& caption, QWidget* widget) {
     widget->show();
-    QCoreApplication::processEvents();
+    // A page built at its first show shows its children a pass of the event loop later, and lays
+    // them out in the pass after: both before the shot.
+    for (int pass = 0; pass < 3; ++pass) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    }
     shots_.emplace_back(caption, widget->grab().toImage());
 }
 

@@ -4,6 +4,9 @@
 #include <QIcon>
 #include <QPainter>
 #include <QStyle>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+#include <algorithm>
 
 #include "app/main/controller.h"
 #include "app/main/myapplication.h"
@@ -125,6 +128,59 @@ void BaseButton::setStateProperty(const QString& value) {
     }
     setProperty(name_.toUtf8().constData(), value);
     repolish();
+}
+
+int BaseButton::textRoom() const {
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QRect contents = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    const int picture = icon().isNull() ? 0 : iconSize().width() + 4;
+    return std::max(0, contents.width() - picture);
+}
+
+QString BaseButton::shownText() const {
+    const QString whole = text();
+    if (whole.isEmpty() || whole.contains(QLatin1Char('\n'))) {
+        return whole;
+    }
+    return fontMetrics().elidedText(whole, Qt::ElideRight, textRoom());
+}
+
+void BaseButton::updateElidedTip() {
+    const QString shown = shownText();
+    const QString tip = toolTip();
+    if (shown != text()) {
+        if (tip.isEmpty() || tip == ownTip_) {
+            ownTip_ = text();
+            if (tip != ownTip_) {
+                setToolTip(ownTip_);
+            }
+        }
+    } else if (!ownTip_.isEmpty()) {
+        if (tip == ownTip_) {
+            setToolTip(QString());
+        }
+        ownTip_.clear();
+    }
+}
+
+void BaseButton::paintEvent(QPaintEvent* event) {
+    const QString shown = shownText();
+    if (shown == text()) {
+        QPushButton::paintEvent(event);
+    } else {
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        option.text = shown;
+        painter.drawControl(QStyle::CE_PushButton, option);
+    }
+    updateElidedTip();
+}
+
+void BaseButton::resizeEvent(QResizeEvent* event) {
+    QPushButton::resizeEvent(event);
+    updateElidedTip();
 }
 
 UnderlineButton::UnderlineButton(const QString& name, const QString& normalIcon, const QString& selectedIcon,

@@ -38,13 +38,23 @@ public:
     void setIcons(const QString& normalIcon, const QString& selectedIcon);
     // Marks a pending choice ("temporary") while not selected; a selected button keeps true.
     void setStateProperty(const QString& value);
+    // The text as it is drawn: cut with "…" when the button is too narrow for it; the whole text
+    // is then the tool tip (unless the button has a tool tip of its own).
+    QString shownText() const;
 
 signals:
     // Sent by subclasses with inner buttons: the index of the inner button pressed.
     void buttonSubGroup(int index_sub);
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void initButton();
+    // The room for the text beside the picture.
+    int textRoom() const;
+    void updateElidedTip();
     void showIcon(const QString& path);
     void repolish();
     void recordClick();
@@ -56,6 +66,8 @@ private:
     int index_ = 0;
     QString text_;
     QString selectedText_;
+    // The tool tip this button set itself for a cut text.
+    QString ownTip_;
 };
 
 // A BaseButton with a thin grey line along its bottom edge, for list items.

@@ -14,6 +14,7 @@
 #include "widgets/buttons/switchbutton.h"
 #include "widgets/dynamicwidget.h"
 #include "widgets/embeddedicon.h"
+#include "widgets/labels/elidedlabel.h"
 
 DynamicSwitch::DynamicSwitch(QWidget* parent, const QString& name, const QString& offCaption,
                              const QString& onCaption, const bool& commitOnToggle)
@@ -33,7 +34,8 @@ DynamicSwitch::DynamicSwitch(QWidget* parent, const QString& labelText, const QS
     : QFrame(parent),
       captionButton_(new QPushButton(this)),
       switchButton_(new SwitchButton(this)),
-      label_(new QLabel(labelText, this)),
+      // A long caption is cut with "…" rather than pushed under the switch.
+      label_(new ElidedLabel(labelText, this)),
       offCaption_(offCaption),
       onCaption_(onCaption) {
     label_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

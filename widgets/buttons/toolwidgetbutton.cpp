@@ -103,7 +103,22 @@ int ToolWidgetButton::textRoom() const {
 }
 
 QString ToolWidgetButton::shownText() const {
-    return fontMetrics().elidedText(text(), Qt::ElideRight, textRoom());
+    const QString whole = text();
+    const int room = textRoom();
+    const QFontMetrics metrics = fontMetrics();
+    if (metrics.horizontalAdvance(whole) <= room) {
+        return whole;
+    }
+    // The speed keeps its value: the name is cut first.
+    if (row_.widgetType == kSliderType && whole.startsWith(row_.name)) {
+        const QString value = whole.mid(row_.name.size());
+        const int nameRoom = room - metrics.horizontalAdvance(value);
+        if (nameRoom > metrics.horizontalAdvance(QChar(0x2026))) {
+            return metrics.elidedText(row_.name, Qt::ElideRight, nameRoom) + value;
+        }
+        return QChar(0x2026) + value;
+    }
+    return metrics.elidedText(whole, Qt::ElideRight, room);
 }
 
 void ToolWidgetButton::updateToolTip() {

@@ -1,4 +1,7 @@
 #include "widgets/inputs/dynamiccombobox.h"
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
+#include <algorithm>
 
 #include <QFocusEvent>
 #include <QLineEdit>
@@ -315,4 +318,47 @@ int DynamicComboBoxRobotMap::setDynamicValue(const QString& text) {
 
 void DynamicComboBoxRobotMap::showPopup() {
     openList();
+}
+
+QString DynamicComboBox::shownText() const {
+    const QString whole = currentText();
+    if (isEditable() || whole.isEmpty()) {
+        return whole;
+    }
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    const QRect field =
+        style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+    const int picture = option.currentIcon.isNull() ? 0 : option.iconSize.width() + 4;
+    return fontMetrics().elidedText(whole, Qt::ElideRight, std::max(0, field.width() - picture - 2));
+}
+
+void DynamicComboBox::paintEvent(QPaintEvent* event) {
+    const QString shown = shownText();
+    const QString whole = currentText();
+    if (shown == whole) {
+        QComboBox::paintEvent(event);
+    } else {
+        QStylePainter painter(this);
+        painter.setPen(palette().color(QPalette::Text));
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        painter.drawComplexControl(QStyle::CC_ComboBox, option);
+        option.currentText = shown;
+        painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+    }
+    const QString tip = toolTip();
+    if (shown != whole) {
+        if (tip.isEmpty() || tip == elidedTip_) {
+            elidedTip_ = whole;
+            if (tip != whole) {
+                setToolTip(whole);
+            }
+        }
+    } else if (!elidedTip_.isEmpty()) {
+        if (tip == elidedTip_) {
+            setToolTip(QString());
+        }
+        elidedTip_.clear();
+    }
 }

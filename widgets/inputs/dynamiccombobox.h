@@ -45,6 +45,8 @@ public:
     void setShowText(const QString& text) override;
     void setDynamicEnabled(bool enabled, const QString& tip) override;
     QString getCurrentValue() override;
+    // The current text as the box draws it.
+    QString shownText() const;
 
 signals:
     // Before the list opens or the wheel steps the selection, so an owner can refill the items.
@@ -52,6 +54,9 @@ signals:
 
 protected:
     void wheelEvent(QWheelEvent* event) override;
+    // The current text cut with "…" where the box is too narrow; the whole text is then the tool
+    // tip (unless the box has one of its own).
+    void paintEvent(QPaintEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void repolish();
     void selectSilently(int index);
@@ -67,6 +72,8 @@ protected:
 
 private:
     bool listViewMade_ = false;
+    // The tool tip this box set itself for a cut text.
+    QString elidedTip_;
 };
 
 // A box whose options stand for controller values: option index k is value map[k], an index

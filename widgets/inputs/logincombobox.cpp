@@ -10,7 +10,8 @@
 #include "widgets/inputs/dynamiccombobox.h"
 
 LoginComboBox::LoginComboBox(const QString& defaultName, QWidget* parent)
-    : HBoxLayoutWidget(parent), comboBox_(new DynamicComboBox(QStringList(), this, false)),
+    : HBoxLayoutWidget(parent),
+      comboBox_(new DynamicComboBox(QStringList(), this, false)),
       defaultName_(defaultName) {
     Controller* controller = Controller::getInstance();
     controller->setLoginComboBox(this);
@@ -45,6 +46,9 @@ LoginComboBox::LoginComboBox(const QString& defaultName, QWidget* parent)
     layout_->insertWidget(0, icon);
     layout_->insertWidget(1, line);
     layout_->addWidget(comboBox_);
+    // Wide enough for the picture, the line and the 400-px list together: the list never reaches
+    // past the frame of the field.
+    setMinimumWidth(layout_->minimumSize().width());
     connect(
         comboBox_, QOverload<int>::of(&QComboBox::activated), comboBox_,
         [this](int index) { emit sendLoginIndex(static_cast<uint16_t>(index)); }, Qt::DirectConnection);

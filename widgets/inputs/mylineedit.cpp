@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QTimer>
+#include <algorithm>
 
 #include "app/core/log.h"
 #include "app/main/keyboardmodel.h"
@@ -11,6 +12,8 @@ namespace {
 constexpr int kNumberKeypad = 0;
 constexpr int kFullKeyboard = 1;
 constexpr int kSelectDelayMs = 100;
+// The longest text still taken for a number whose width the field keeps.
+constexpr int kMaxNumberLength = 16;
 
 bool isContinuationByte(char byte) {
     return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
@@ -23,6 +26,23 @@ MyLineEdit::MyLineEdit(QWidget* parent) : QLineEdit(parent) {
     // In this order, ahead of every connection a user makes later: the keyboard goes, then the cut.
     connect(this, &QLineEdit::editingFinished, this, [] { KeyboardModel::getInstance()->hideKeyboard(); });
     connect(this, &QLineEdit::editingFinished, this, [this] { checkEditingFinisheds(kMaxBytes); });
+    connect(this, &QLineEdit::textChanged, this, [this] { updateGeometry(); });
+}
+
+QSize MyLineEdit::minimumSizeHint() const {
+    QSize hint = QLineEdit::minimumSizeHint();
+    const QString shown = text();
+    bool number = false;
+    shown.toDouble(&number);
+    if (!number || shown.size() > kMaxNumberLength || echoMode() != QLineEdit::Normal) {
+        return hint;
+    }
+    // Qt's own hint holds one widest character besides the frame, the padding and the margins.
+    const QFontMetrics metrics = fontMetrics();
+    const int around = hint.width() - metrics.maxWidth();
+    // Qt keeps two pixels of room on each side of the text and one for the cursor.
+    hint.setWidth(std::max(hint.width(), metrics.horizontalAdvance(shown) + around + 5));
+    return hint;
 }
 
 void MyLineEdit::checkEditingFinisheds(int maxBytes) {

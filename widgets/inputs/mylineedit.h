@@ -14,6 +14,9 @@ public:
     explicit MyLineEdit(QWidget* parent = nullptr);
 
     bool isFocused() const { return focused_; }
+    // A number shown whole: a field holding a number is never narrower than the number (the
+    // layout cuts its neighbours first), so its leading digits never scroll out of sight.
+    QSize minimumSizeHint() const override;
     void checkEditingFinisheds(int maxBytes);
 
 protected:

@@ -1,10 +1,12 @@
 // The program editor page over a project folder of the test's own and controller-sim: opening a
 // module, its columns and tools, the pendant's row keys, saving.
+#include <QFontMetrics>
 #include <QLabel>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <cmath>
 #include <memory>
 
@@ -148,7 +150,49 @@ TEST_F(EditorPageTest, TheFontSizeStaysWithinItsBounds) {
         EXPECT_EQ(page->fontSize(), c.expected);
         EXPECT_EQ(page->editor()->font().pointSize(), c.expected);
         EXPECT_EQ(page->lineNumbers()->font().pointSize(), c.expected);
-        EXPECT_EQ(page->lineNumbers()->maximumWidth(), page->lineNumberDigits() * c.expected + 3);
+        // The widest number of the column stays on one row in every size.
+        EXPECT_EQ(page->lineNumbers()->maximumWidth(),
+                  page->lineNumbers()->widthForDigits(page->lineNumberDigits()));
+    }
+}
+
+// Numbers from 10 on stay on their row: one line each, beside the editor's row of the same number.
+TEST_F(EditorPageTest, TheLineNumbersNeverWrap) {
+    for (const int lines : {9, 10, 100, 1000}) {
+        SCOPED_TRACE(testing::Message() << lines << " lines");
+        QString body;
+        for (int i = 2; i < lines; ++i) {
+            body += QStringLiteral("    a = %1;\n").arg(i);
+        }
+        const QString module = QStringLiteral("N%1").arg(lines);
+        ASSERT_TRUE(project_->writeModule("T1", module, "Func main()\n" + body + "Endfunc"));
+        CodeEditerGroup* page = openPage(0);
+        page->setFilePath("project1", "T1", module);
+        CodeRow* numbers = page->lineNumbers();
+        ASSERT_EQ(page->editor()->blockCount(), lines);
+        ASSERT_EQ(numbers->document()->blockCount(), lines);
+        QCoreApplication::processEvents();
+        // Each number on one row: the first rows, and the last rows once the editor is scrolled
+        // to the end (the column lays out the rows it shows).
+        auto expectOneLine = [numbers](int row) {
+            const QTextBlock block = numbers->document()->findBlockByNumber(row);
+            EXPECT_EQ(block.text(), QString::number(row + 1));
+            ASSERT_NE(block.layout(), nullptr);
+            EXPECT_EQ(block.layout()->lineCount(), 1) << "number " << row + 1;
+        };
+        for (int row = 0; row < std::min(lines, 10); ++row) {
+            expectOneLine(row);
+        }
+        QScrollBar* bar = page->editor()->verticalScrollBar();
+        bar->setValue(bar->maximum());
+        QCoreApplication::processEvents();
+        expectOneLine(lines - 1);
+        // The widest number fits the viewport of the column.
+        const QString widest = QString::number(lines);
+        EXPECT_LE(QFontMetrics(numbers->document()->defaultFont()).horizontalAdvance(widest) +
+                      2 * numbers->document()->documentMargin(),
+                  numbers->viewport()->width())
+            << widest.toStdString();
     }
 }
 
@@ -189,7 +233,7 @@ TEST_F(EditorPageTest, TheLineNumbersFollowTheRowsAndWidenAtTheTenth) {
     CodeRow* numbers = page->lineNumbers();
     EXPECT_EQ(numbers->toPlainText(), "1\n2\n3\n4\n5\n6\n7\n8\n9");
     EXPECT_EQ(page->lineNumberDigits(), 1);
-    EXPECT_EQ(numbers->maximumWidth(), 14 + 3);
+    EXPECT_EQ(numbers->maximumWidth(), numbers->widthForDigits(1));
 
     CodeEditer* editor = page->editor();
     editor->setCursorRow(3);
@@ -198,12 +242,13 @@ TEST_F(EditorPageTest, TheLineNumbersFollowTheRowsAndWidenAtTheTenth) {
     ASSERT_EQ(editor->blockCount(), 10);
     EXPECT_EQ(numbers->toPlainText(), "1\n2\n3\n4\n5\n6\n7\n8\n9\n10");
     EXPECT_EQ(page->lineNumberDigits(), 2);
-    EXPECT_EQ(numbers->maximumWidth(), 2 * 14 + 3);
+    EXPECT_EQ(numbers->maximumWidth(), numbers->widthForDigits(2));
+    EXPECT_GT(numbers->widthForDigits(2), numbers->widthForDigits(1));
 
     editor->deleteRows({4}, true);
     editor->setCursorRow(2);
     EXPECT_EQ(numbers->toPlainText(), "1\n2\n3\n4\n5\n6\n7\n8\n9");
-    EXPECT_EQ(numbers->maximumWidth(), 14 + 3);
+    EXPECT_EQ(numbers->maximumWidth(), numbers->widthForDigits(1));
 }
 
 TEST_F(EditorPageTest, ThePendantsRowKeysMoveTheShownEditorsRowOnHide) {

@@ -741,6 +741,8 @@ TEST_F(ProjectManagerTest, GalleryShowsBothListsADialogAndTheManagerTable) {
         menu->resize(1000, 560);
         auto* page = Controller::getInstance()->getRobotRaskListWidget();
         page->resize(1000, 560);
+        // The page builds its lists at its first show, which its hidden menu has not given it yet.
+        page->buildContents();
         sheet.add(qobjectTr("thread table"), page);
         page->taskListWidget()->containerWidget()->managedAt(0)->click();
         sheet.add(qobjectTr("modules table"), page);

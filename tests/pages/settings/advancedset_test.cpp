@@ -22,6 +22,7 @@
 #include "widgets/dynamicwidgetlayouts.h"
 #include "widgets/gridwidget.h"
 #include "widgets/inputs/dynamiccombobox.h"
+#include "widgets/labels/elidedlabel.h"
 #include "widgets/murakbackloadwidget.h"
 
 namespace {
@@ -211,7 +212,10 @@ TEST_F(AdvancedSetTest, ZeroPulsesShowWithinOneTurnAndAffirmSendsTheFullCount) {
     page->displaySwitch()->valueChange("1");
     EXPECT_EQ(table->itemText(0, 1), "262145");
     EXPECT_EQ(table->itemText(0, 2), "-1");
-    EXPECT_EQ(page->displaySwitch()->titleLabel()->text(), qobjectTr("multiturn display") + ":");
+    // The whole name, shown or (in a narrow row) as the tool tip of the cut text.
+    auto* name = qobject_cast<ElidedLabel*>(page->displaySwitch()->titleLabel());
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->fullText(), qobjectTr("multiturn display") + ":");
     page->displaySwitch()->valueChange("0");
     EXPECT_EQ(table->itemText(0, 2), "131071");
 

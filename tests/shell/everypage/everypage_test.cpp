@@ -1,0 +1,720 @@
+// Every page the factories make, opened inside the real main window in both languages with the
+// shipped font and the program's style sheet: the window keeps the pendant's 1053 x 600, nothing
+// reaches past the page area, every text shown fits its widget or is cut with "…" and shown whole
+// as its tool tip, and no button is blank. One sheet per language of all pages goes to
+// <build>/gallery/every-page.png and every-page-zh_CN.png.
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTextDocument>
+#include <QToolButton>
+#include <cmath>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/core/globalconfig.h"
+#include "app/main/controller.h"
+#include "app/main/myapplication.h"
+#include "catalog/alarmcatalog.h"
+#include "fixture.h"
+#include "pages/operation/basedemarcate.h"
+#include "pages/operation/controlpanel.h"
+#include "pages/operation/demarcatemain.h"
+#include "pages/operation/eventlogmian.h"
+#include "pages/settings/importexportmain.h"
+#include "params/rbparamodel.h"
+#include "robotlink/cmdmgr.h"
+#include "robotlink/robot.h"
+#include "shell/loginwidget.h"
+#include "shell/mainwindow.h"
+#include "shell/simulationwidget.h"
+#include "shell/tabbarmodel.h"
+#include "shell/toolsbar.h"
+#include "store/eventlogmodel.h"
+#include "widgets/buttongroup.h"
+#include "widgets/buttons/basebutton.h"
+#include "widgets/buttons/toolwidgetbutton.h"
+#include "widgets/iconwidget.h"
+#include "widgets/inputs/dynamiccombobox.h"
+#include "widgets/messagewidget.h"
+#include "widgets/middlewidgetbase.h"
+#include "widgets/tipwindow.h"
+
+namespace {
+
+constexpr QChar kEllipsis(0x2026);
+
+// The shots of one language, laid out three to a row at half size.
+class PageSheet {
+public:
+    void add(const QString& caption, const QImage& shot) { shots_.emplace_back(caption, shot); }
+    bool save(const QString& name, const QString& title) const {
+        constexpr int kColumns = 3;
+        constexpr int kCell = 527;
+        constexpr int kCaption = 20;
+        constexpr int kMargin = 12;
+        const int cellHeight = 300 + kCaption;
+        const int rows = static_cast<int>((shots_.size() + kColumns - 1) / kColumns);
+        QImage sheet(kMargin + kColumns * (kCell + kMargin), kMargin * 2 + 28 + rows * (cellHeight + kMargin),
+                     QImage::Format_RGB32);
+        sheet.fill(QColor("#eef2f5"));
+        QPainter painter(&sheet);
+        QFont font = QApplication::font();
+        font.setPixelSize(18);
+        font.setBold(true);
+        painter.setFont(font);
+        painter.drawText(kMargin, kMargin + 18, title);
+        font.setPixelSize(12);
+        font.setBold(false);
+        painter.setFont(font);
+        for (std::size_t i = 0; i < shots_.size(); ++i) {
+            const int x = kMargin + static_cast<int>(i % kColumns) * (kCell + kMargin);
+            const int y = kMargin * 2 + 28 + static_cast<int>(i / kColumns) * (cellHeight + kMargin);
+            painter.setPen(Qt::black);
+            painter.drawText(QRect(x, y, kCell, kCaption), Qt::AlignLeft | Qt::AlignVCenter,
+                             painter.fontMetrics().elidedText(shots_[i].first, Qt::ElideRight, kCell));
+            painter.drawImage(
+                x, y + kCaption,
+                shots_[i].second.scaled(kCell, 300, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        }
+        painter.end();
+        QDir().mkpath(QStringLiteral(TOLVANE_GALLERY_DIR));
+        return sheet.save(QStringLiteral(TOLVANE_GALLERY_DIR "/%1.png").arg(name));
+    }
+
+private:
+    std::vector<std::pair<QString, QImage>> shots_;
+};
+
+QString shortText(const QString& text) {
+    QString one = text;
+    one.replace(QLatin1Char('\n'), QLatin1String("\\n"));
+    return one.size() > 60 ? one.left(60) + kEllipsis : one;
+}
+
+QString describe(const QWidget* widget) {
+    return QStringLiteral("%1 \"%2\"")
+        .arg(QString::fromLatin1(widget->metaObject()->className()), widget->objectName());
+}
+
+// A text cut on purpose: it ends with "…" and the tool tip holds the whole of it.
+bool elidedWithTip(const QString& shown, const QString& toolTip) {
+    return shown.contains(kEllipsis) && !toolTip.isEmpty() && toolTip != shown;
+}
+
+// The width a text needs in the metrics, over its lines; mnemonics left out.
+int textWidth(const QFontMetrics& metrics, QString text, bool mnemonic) {
+    if (mnemonic) {
+        text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+        text.remove(QLatin1Char('&'));
+        text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    }
+    int widest = 0;
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    }
+    return widest;
+}
+
+int lineCount(const QString& text) {
+    return text.count(QLatin1Char('\n')) + 1;
+}
+
+// Checks the pages shown in the main window (and the windows over it) and shoots each.
+class PageChecker {
+public:
+    PageChecker(MainWindow* window, const char* language) : window_(window), language_(language) {}
+
+    // Every page the check looked at, for the count in the failure of an empty walk.
+    int pages() const { return pages_; }
+    const std::vector<std::string>& problems() const { return problems_; }
+    PageSheet& sheet() { return sheet_; }
+
+    // Settles the window, checks the current page (and `extra` windows shown over it) and shoots.
+    void check(const QString& name, const QList<QWidget*>& extra = {}) {
+        // Layouts settle over a few passes of the event loop (a page lays out, then its rows).
+        for (int i = 0; i < 8; ++i) {
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        }
+        ++pages_;
+        name_ = name;
+        if (window_->size() != QSize(1053, 600)) {
+            problem(window_,
+                    QStringLiteral("the window is %1 x %2").arg(window_->width()).arg(window_->height()));
+        }
+        QWidget* page = window_->currentPage();
+        if (page == nullptr) {
+            problem(window_, QStringLiteral("no page shown"));
+        } else {
+            const QRect area = pageArea();
+            const QRect placed(page->mapTo(window_, QPoint(0, 0)), page->size());
+            if (!area.contains(placed)) {
+                problem(page, QStringLiteral("the page lies at %1 outside its area %2")
+                                  .arg(rectText(placed), rectText(area)));
+            }
+            checkTree(page, area);
+        }
+        checkTree(window_->rightToolsBar(), window_->rect());
+        QImage shot = window_->grab().toImage();
+        for (QWidget* over : extra) {
+            if (over == nullptr || !over->isVisible()) {
+                continue;
+            }
+            checkTree(over, QRect(QPoint(0, 0), QSize(1053, 600)), over);
+            const QRect frame(over->mapToGlobal(QPoint(0, 0)) - window_->mapToGlobal(QPoint(0, 0)),
+                              over->size());
+            if (!QRect(0, 0, 1053, 600).contains(frame)) {
+                problem(over, QStringLiteral("the window lies at %1 past the screen").arg(rectText(frame)));
+            }
+            QPainter painter(&shot);
+            painter.drawImage(frame.topLeft(), over->grab().toImage());
+        }
+        if (qEnvironmentVariableIsSet("EVERYPAGE_SHOTS")) {
+            QString file = QStringLiteral("%1-%2-%3.png")
+                               .arg(QLatin1String(language_))
+                               .arg(pages_, 3, 10, QLatin1Char('0'))
+                               .arg(QString(name).replace(QRegularExpression("[^A-Za-z0-9]+"), "_"));
+            shot.save(qEnvironmentVariable("EVERYPAGE_SHOTS") + "/" + file);
+        }
+        sheet_.add(name, shot);
+    }
+
+private:
+    static QString rectText(const QRect& r) {
+        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    }
+
+    // Between the banner and the bottom bar, left of the simulated keys.
+    QRect pageArea() const {
+        const QRect area = window_->pageAreaRect();
+        const int bottom = window_->homeButton()->mapTo(window_, QPoint(0, 0)).y();
+        const int right = window_->simulation()->mapTo(window_, QPoint(0, 0)).x();
+        return area.intersected(QRect(0, 0, right, bottom));
+    }
+
+    void problem(const QWidget* widget, const QString& what) {
+        const std::string line = std::string(language_) + " | " + name_.toStdString() + " | " +
+                                 describe(widget).toStdString() + " | " + what.toStdString();
+        if (seen_.insert(line).second) {
+            problems_.push_back(line);
+        }
+    }
+
+    // Whether a widget between `widget` and `top` scrolls its contents (they may lie past it).
+    static bool insideScrollArea(const QWidget* widget, const QWidget* top) {
+        for (const QWidget* w = widget->parentWidget(); w != nullptr && w != top; w = w->parentWidget()) {
+            if (qobject_cast<const QAbstractScrollArea*>(w) != nullptr) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // Whether the widget is shown and not scrolled or clipped out of sight by a scrolling parent.
+    bool seen(const QWidget* widget, const QWidget* top) const {
+        if (!widget->isVisibleTo(top) || widget->width() <= 0 || widget->height() <= 0) {
+            return false;
+        }
+        const QRect visible = widget->visibleRegion().boundingRect();
+        return !visible.isEmpty();
+    }
+
+    void checkTree(QWidget* root, const QRect& area, QWidget* top = nullptr) {
+        QWidget* origin = top != nullptr ? top : window_;
+        for (QWidget* child : root->findChildren<QWidget*>()) {
+            if (child->isWindow() || !seen(child, origin)) {
+                continue;
+            }
+            // Cut by a parent: a part of it is never drawn. Inside a scroll area that is scrolling.
+            if (!insideScrollArea(child, root)) {
+                const QRect placed(child->mapTo(origin, QPoint(0, 0)), child->size());
+                for (QWidget* parent = child->parentWidget(); parent != nullptr && parent != origin;
+                     parent = parent->parentWidget()) {
+                    const QRect room(parent->mapTo(origin, QPoint(0, 0)), parent->size());
+                    if (!room.adjusted(-1, -1, 1, 1).contains(placed)) {
+                        problem(child, QStringLiteral("lies at %1 past %2 at %3")
+                                           .arg(rectText(placed), describe(parent), rectText(room)));
+                        break;
+                    }
+                }
+            }
+            if (!insideScrollArea(child, root)) {
+                const QRect placed(child->mapTo(origin, QPoint(0, 0)), child->size());
+                if (!area.contains(placed)) {
+                    problem(
+                        child,
+                        QStringLiteral("lies at %1 past the area %2").arg(rectText(placed), rectText(area)));
+                }
+            }
+            checkText(child);
+            checkOverlaps(child, origin);
+        }
+    }
+
+    // Whether the layout (or one nested in it) places the widget.
+    static bool laysOut(QLayout* layout, QWidget* widget) {
+        if (layout == nullptr) {
+            return false;
+        }
+        for (int i = 0; i < layout->count(); ++i) {
+            QLayoutItem* item = layout->itemAt(i);
+            if (item->widget() == widget || laysOut(item->layout(), widget)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // Widgets placed side by side by one layout that cover each other: the layout had less room
+    // than they need.
+    void checkOverlaps(QWidget* parent, QWidget* origin) {
+        QLayout* layout = parent->layout();
+        if (layout == nullptr || qobject_cast<QStackedWidget*>(parent) != nullptr) {
+            return;
+        }
+        QList<QWidget*> placed;
+        for (QObject* object : parent->children()) {
+            auto* widget = qobject_cast<QWidget*>(object);
+            if (widget != nullptr && !widget->isWindow() && widget->isVisibleTo(origin) &&
+                widget->width() > 0 && widget->height() > 0 && laysOut(layout, widget)) {
+                placed << widget;
+            }
+        }
+        for (int i = 0; i < placed.size(); ++i) {
+            for (int j = i + 1; j < placed.size(); ++j) {
+                const QRect common = placed[i]->geometry().intersected(placed[j]->geometry());
+                if (common.width() > 2 && common.height() > 2) {
+                    problem(placed[j], QStringLiteral("covers %1 by %2x%3 px")
+                                           .arg(describe(placed[i]))
+                                           .arg(common.width())
+                                           .arg(common.height()));
+                }
+            }
+        }
+    }
+
+    void checkText(QWidget* widget) {
+        if (auto* label = qobject_cast<QLabel*>(widget)) {
+            checkLabel(label);
+        } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+            checkButton(button);
+        } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+            checkLineEdit(edit);
+        } else if (auto* tabs = qobject_cast<QTabBar*>(widget)) {
+            checkTabs(tabs);
+        } else if (auto* box = qobject_cast<QComboBox*>(widget)) {
+            checkComboBox(box);
+        }
+    }
+
+    void checkLabel(QLabel* label) {
+        const QString text = label->text();
+        if (text.isEmpty() || label->pixmap() != nullptr) {
+            return;
+        }
+        if (elidedWithTip(text, label->toolTip())) {
+            return;
+        }
+        QRect room = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(),
+                                                    -label->margin());
+        if (label->indent() > 0) {
+            room.adjust(label->indent(), 0, 0, 0);
+        }
+        const QFontMetrics metrics = label->fontMetrics();
+        const bool rich = label->textFormat() == Qt::RichText ||
+                          (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
+        if (label->wordWrap()) {
+            if (label->heightForWidth(label->width()) > label->height() + 1) {
+                problem(label, QStringLiteral("\"%1\" needs %2 px of height, has %3")
+                                   .arg(shortText(text))
+                                   .arg(label->heightForWidth(label->width()))
+                                   .arg(label->height()));
+            }
+            return;
+        }
+        int needWidth = 0;
+        int needHeight = 0;
+        if (rich) {
+            QTextDocument document;
+            document.setDefaultFont(label->font());
+            document.setDocumentMargin(0);
+            document.setHtml(text);
+            needWidth = static_cast<int>(std::ceil(document.idealWidth()));
+            needHeight = metrics.tightBoundingRect(document.toPlainText()).height();
+        } else {
+            needWidth = textWidth(metrics, text, false);
+            // The ink of the text, every line.
+            needHeight =
+                (lineCount(text) - 1) * metrics.lineSpacing() + metrics.tightBoundingRect(text).height();
+        }
+        if (needWidth > room.width()) {
+            problem(label, QStringLiteral("\"%1\" needs %2 px, has %3")
+                               .arg(shortText(text))
+                               .arg(needWidth)
+                               .arg(room.width()));
+        } else if (needHeight > room.height() + 1) {
+            problem(label, QStringLiteral("\"%1\" needs %2 px of height, has %3")
+                               .arg(shortText(text))
+                               .arg(needHeight)
+                               .arg(room.height()));
+        }
+    }
+
+    void checkButton(QAbstractButton* button) {
+        const QString text = button->text();
+        if (text.isEmpty()) {
+            // The editor's pointer column keeps its two markers in place, empty while no pointer
+            // stands in the module.
+            if (button->objectName() == QLatin1String("CodePointer")) {
+                return;
+            }
+            if (button->icon().isNull() && blank(button)) {
+                problem(button, QStringLiteral("a button without picture and text that draws nothing"));
+            }
+            return;
+        }
+        if (elidedWithTip(text, button->toolTip())) {
+            return;
+        }
+        // These buttons cut their own text as they paint it.
+        QString painted;
+        if (auto* strip = qobject_cast<ToolWidgetButton*>(button)) {
+            painted = strip->shownText();
+        } else if (auto* own = qobject_cast<BaseButton*>(button)) {
+            painted = own->shownText();
+        }
+        if (!painted.isNull()) {
+            const QString shown = painted;
+            if (shown != text && !elidedWithTip(shown, button->toolTip())) {
+                problem(button,
+                        QStringLiteral("\"%1\" shown as \"%2\" without its tool tip").arg(text, shown));
+            }
+            return;
+        }
+        const QFontMetrics metrics = button->fontMetrics();
+        int room = button->contentsRect().width();
+        const int picture = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
+        if (auto* push = qobject_cast<QPushButton*>(button)) {
+            QStyleOptionButton option;
+            option.initFrom(push);
+            option.text = text;
+            option.icon = push->icon();
+            option.iconSize = push->iconSize();
+            room = push->style()->subElementRect(QStyle::SE_PushButtonContents, &option, push).width();
+        } else if (qobject_cast<QCheckBox*>(button) != nullptr ||
+                   qobject_cast<QRadioButton*>(button) != nullptr) {
+            const bool check = qobject_cast<QCheckBox*>(button) != nullptr;
+            QStyleOptionButton option;
+            option.initFrom(button);
+            option.text = text;
+            room = button->style()
+                       ->subElementRect(check ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents,
+                                        &option, button)
+                       .width();
+        }
+        const int need = textWidth(metrics, text, true) + picture;
+        if (need > room) {
+            problem(button,
+                    QStringLiteral("\"%1\" needs %2 px, has %3").arg(shortText(text)).arg(need).arg(room));
+        }
+    }
+
+    // A button that paints one colour over all of it.
+    static bool blank(QAbstractButton* button) {
+        const QImage image = button->grab().toImage();
+        std::set<QRgb> colours;
+        for (int y = 2; y < image.height() - 2; ++y) {
+            for (int x = 2; x < image.width() - 2; ++x) {
+                colours.insert(image.pixel(x, y));
+                if (colours.size() > 2) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    }
+
+    void checkLineEdit(QLineEdit* edit) {
+        const QString text = edit->displayText();
+        if (text.isEmpty() || edit->echoMode() != QLineEdit::Normal || edit->toolTip() == edit->text()) {
+            return;
+        }
+        QStyleOptionFrame option;
+        option.initFrom(edit);
+        option.rect = edit->contentsRect();
+        option.lineWidth =
+            edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+        const QRect contents = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+        const QMargins margins = edit->textMargins();
+        // Qt keeps two pixels on each side of the text.
+        const int room = contents.width() - margins.left() - margins.right() - 4;
+        const int need = edit->fontMetrics().horizontalAdvance(text);
+        if (need > room) {
+            problem(edit,
+                    QStringLiteral("\"%1\" needs %2 px, has %3").arg(shortText(text)).arg(need).arg(room));
+        }
+    }
+
+    void checkTabs(QTabBar* tabs) {
+        const QFontMetrics metrics = tabs->fontMetrics();
+        for (int i = 0; i < tabs->count(); ++i) {
+            const QString text = tabs->tabText(i);
+            if (text.isEmpty() || !tabs->isTabVisible(i)) {
+                continue;
+            }
+            if (tabs->elideMode() != Qt::ElideNone && tabs->tabToolTip(i) == text) {
+                continue;
+            }
+            QStyleOptionTab option;
+            option.initFrom(tabs);
+            option.rect = tabs->tabRect(i);
+            option.text = text;
+            const QRect room = tabs->style()->subElementRect(QStyle::SE_TabBarTabText, &option, tabs);
+            const int need = textWidth(metrics, text, true);
+            if (need > room.width()) {
+                problem(tabs, QStringLiteral("tab \"%1\" needs %2 px, has %3")
+                                  .arg(shortText(text))
+                                  .arg(need)
+                                  .arg(room.width()));
+            }
+        }
+    }
+
+    void checkComboBox(QComboBox* box) {
+        const QString text = box->currentText();
+        if (text.isEmpty() || box->isEditable()) {
+            return;
+        }
+        // These boxes cut their own text as they paint it.
+        if (auto* own = qobject_cast<DynamicComboBox*>(box)) {
+            const QString shown = own->shownText();
+            if (shown != text && !elidedWithTip(shown, box->toolTip())) {
+                problem(box, QStringLiteral("\"%1\" shown as \"%2\" without its tool tip").arg(text, shown));
+            }
+            return;
+        }
+        if (elidedWithTip(text, box->toolTip()) || box->toolTip() == text) {
+            return;
+        }
+        QStyleOptionComboBox option;
+        option.initFrom(box);
+        option.currentText = text;
+        option.editable = false;
+        const QRect room =
+            box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
+        const int picture = box->itemIcon(box->currentIndex()).isNull() ? 0 : box->iconSize().width() + 4;
+        const int need = box->fontMetrics().horizontalAdvance(text) + picture;
+        if (need > room.width()) {
+            problem(box, QStringLiteral("\"%1\" needs %2 px, has %3")
+                             .arg(shortText(text))
+                             .arg(need)
+                             .arg(room.width()));
+        }
+    }
+
+    MainWindow* window_;
+    const char* language_;
+    QString name_;
+    int pages_ = 0;
+    std::vector<std::string> problems_;
+    std::set<std::string> seen_;
+    PageSheet sheet_;
+};
+
+class EveryPageTest : public LinkedTest {
+protected:
+    void SetUp() override {
+        LinkedTest::SetUp();
+        ASSERT_TRUE(applyProgramStyleSheet());
+        language_ = GlobalConfig::getInstance()->getValue({"global", "language"}, 1);
+        menu_ = GlobalConfig::getInstance()->getValue({"menu_path"}, QString());
+        setLinkState(2);
+        setRights(~0ULL);
+    }
+    void TearDown() override {
+        TipWindow::getInstance()->clearDialogItems();
+        TipWindow::getInstance()->hide();
+        Controller::getInstance()->closeMainWindow();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        MyApplication::loadMainWidget = true;
+        usePendantLanguage(false);
+        loadChinese(false);
+        GlobalConfig::getInstance()->setValue({"global", "language"}, language_);
+        GlobalConfig::getInstance()->setValue({"menu_path"}, menu_);
+        MiddleWidgetBase::clearMenuCache();
+        qApp->setStyleSheet(QString());
+        LinkedTest::TearDown();
+    }
+
+    // Opens every page in the window and checks each.
+    void walk(MainWindow* window, PageChecker& checker) {
+        checker.check(QStringLiteral("home"));
+        TabBarModel* tabs = Controller::getInstance()->tabBarModel();
+        for (int first = 0; first < 8; ++first) {
+            MiddleWidgetBase* page = tabs->managedAt(first);
+            if (page == nullptr) {
+                continue;
+            }
+            tabs->tabbarWidget(first);
+            for (int second = 0; second < page->managedCount(); ++second) {
+                page->openwidget(second);
+                const QString name = page->menuName() + " / " + page->secondNames().value(second);
+                checker.check(name);
+                openTabsOf(page->managedAt(second), name, checker);
+            }
+            if (auto* demarcate = qobject_cast<DemarcateMain*>(page)) {
+                walkWizards(demarcate, checker);
+            }
+            while (!tabs->openTabs().empty()) {
+                tabs->tabCloseRequested(0);
+            }
+        }
+
+        ControlPanel* panel = window->controlPanel();
+        window->setMiddleWidget(panel);
+        for (int tab = 0; tab < panel->tabRow()->managedCount(); ++tab) {
+            panel->tabRow()->clickButton(tab);
+            checker.check(QStringLiteral("control panel / %1").arg(tab));
+        }
+
+        // A record, so that the list shows its columns.
+        EventLogModel::getInstance()->addLog(LOGLEVEL_ERROR, 1008);
+        window->eventLogPage()->loadEventLogWidget();
+        window->setMiddleWidget(window->eventLogPage());
+        checker.check(QStringLiteral("event log"));
+        window->messagePage()->addMessage(QStringLiteral("T1"), QStringLiteral("Check the gripper"), 0);
+        window->setMiddleWidget(window->messagePage());
+        checker.check(QStringLiteral("message"));
+        window->showErrorInfo(alarmTable().value(1008));
+        checker.check(QStringLiteral("alarm 1008"));
+        window->showCompileError(QStringLiteral("project1-T1:\n\tError1: MainModule's number != 1.\n"));
+        checker.check(QStringLiteral("compile message"));
+        window->setMiddleWidget(window->importExportPage());
+        checker.check(QStringLiteral("import / export"));
+        window->openMenuWidget();
+
+        TipWindow* tips = TipWindow::getInstance();
+        tips->addDialogItem(TipWindow::Error, qobjectTr("Not sent to the controller"),
+                            qobjectTr("Axis %1 %2 overspeed").arg(3).arg(qobjectTr("Negative")), {},
+                            QString(), qobjectTr("affirm"));
+        ASSERT_TRUE(waitFor([tips] { return tips->isVisible(); }));
+        checker.check(QStringLiteral("message box"), {tips});
+        tips->clearDialogItems();
+        tips->hide();
+
+        auto* login = new LoginWidget(nullptr);
+        login->setFixedSize(800, 600);
+        login->show();
+        for (int page : {LoginWidget::LoginPage, LoginWidget::WaitingPage, LoginWidget::ModifyPage}) {
+            login->pages()->setCurrentIndex(page);
+            checker.check(QStringLiteral("login frame / %1").arg(page), {login});
+        }
+        Controller::getInstance()->closeLoginWidget();
+        delete login;
+    }
+
+    // The tabs of a page's tab widgets, each opened in turn.
+    static void openTabsOf(QWidget* page, const QString& name, PageChecker& checker) {
+        if (page == nullptr) {
+            return;
+        }
+        for (QTabWidget* tabs : page->findChildren<QTabWidget*>()) {
+            if (!tabs->isVisible()) {
+                continue;
+            }
+            const int current = tabs->currentIndex();
+            for (int i = 0; i < tabs->count(); ++i) {
+                if (i == current) {
+                    continue;
+                }
+                tabs->setCurrentIndex(i);
+                checker.check(name + " / " + tabs->tabText(i));
+            }
+            tabs->setCurrentIndex(current);
+        }
+    }
+
+    // Each calibration wizard from its parameter page through its later steps.
+    static void walkWizards(DemarcateMain* menu, PageChecker& checker) {
+        for (int kind = 0; kind < menu->pageStack()->count(); ++kind) {
+            menu->openwidget(kind);
+            menu->caliKindBox()->setCurrentIndex(kind);
+            auto* wizard = qobject_cast<BaseDemarcate*>(menu->pageStack()->widget(kind));
+            if (wizard == nullptr) {
+                continue;
+            }
+            menu->demarcate();
+            QCoreApplication::processEvents();
+            if (wizard->stepStack() == nullptr) {
+                continue;
+            }
+            for (int step = 1; step < wizard->stepStack()->count(); ++step) {
+                wizard->selectStepButton(step);
+                checker.check(
+                    QStringLiteral("%1 wizard / step %2").arg(menu->caliKindBox()->itemText(kind)).arg(step));
+            }
+            wizard->changeCurWidget(0, true);
+            TipWindow::getInstance()->clearDialogItems();
+        }
+        menu->caliKindBox()->setCurrentIndex(0);
+    }
+
+    QVariant language_;
+    QVariant menu_;
+};
+
+TEST_F(EveryPageTest, EveryPageFitsTheScreenInBothLanguages) {
+    ShippedFont font;
+    ASSERT_TRUE(font.loaded());
+    buildAlarmTable();
+    ProjectFolder project;
+    project.addThread("T1", true, {{"M1", "Func main()\nEndfunc\nFunc sub1()\nEndfunc\n"}});
+    ASSERT_TRUE(project.open());
+    // A tool whose calibration is known: the automatic wizard opens its steps.
+    ASSERT_TRUE(sim_->setNumber("toolNum", 3));
+    ASSERT_TRUE(sim_->setNumber("tcpCaliPara1st", 120, 14));
+    robot_->cmdMgr()->pump();
+    for (const bool chinese : {false, true}) {
+        const char* language = chinese ? "zh_CN" : "en";
+        ASSERT_TRUE(usePendantLanguage(chinese));
+        RbParaModel::getInstance()->changeRobotType(6, true);
+        auto* window = new MainWindow(testApp());
+        window->show();
+        ASSERT_TRUE(waitFor([window] { return window->isVisible(); }));
+        PageChecker checker(window, language);
+        walk(window, checker);
+        const QString file = chinese ? QStringLiteral("every-page-zh_CN") : QStringLiteral("every-page");
+        EXPECT_TRUE(
+            checker.sheet().save(file, QStringLiteral("Every page (%1)").arg(QLatin1String(language))));
+        EXPECT_GT(checker.pages(), 40) << language;
+        for (const std::string& line : checker.problems()) {
+            ADD_FAILURE() << line;
+        }
+        Controller::getInstance()->closeMainWindow();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        MyApplication::loadMainWidget = true;
+    }
+    ASSERT_TRUE(sim_->setNumber("toolNum", 0));
+    ASSERT_TRUE(sim_->setNumber("tcpCaliPara1st", 0, 14));
+}
+
+}  // namespace

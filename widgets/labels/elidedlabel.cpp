@@ -1,0 +1,83 @@
+#include "widgets/labels/elidedlabel.h"
+
+#include <QEvent>
+#include <QFontMetrics>
+#include <algorithm>
+
+ElidedLabel::ElidedLabel(const QString& text, QWidget* parent) : QLabel(parent) {
+    setTextFormat(Qt::PlainText);
+    setWordWrap(false);
+    setSizePolicy(QSizePolicy::Preferred, sizePolicy().verticalPolicy());
+    setText(text);
+}
+
+void ElidedLabel::setText(const QString& text) {
+    full_ = text;
+    shown_ = QLabel::text();
+    updateGeometry();
+    refresh();
+}
+
+QSize ElidedLabel::minimumSizeHint() const {
+    const QSize hint = QLabel::minimumSizeHint();
+    // As wide as "…" at least; as high as one line.
+    const QMargins margins = contentsMargins();
+    return {fontMetrics().horizontalAdvance(QChar(0x2026)) + margins.left() + margins.right() + 2 * margin(),
+            hint.height()};
+}
+
+QSize ElidedLabel::sizeHint() const {
+    const QMargins margins = contentsMargins();
+    return {fontMetrics().horizontalAdvance(full_) + margins.left() + margins.right() + 2 * margin() +
+                indent() + 1,
+            QLabel::sizeHint().height()};
+}
+
+void ElidedLabel::showEvent(QShowEvent* event) {
+    QLabel::showEvent(event);
+    refresh();
+}
+
+void ElidedLabel::resizeEvent(QResizeEvent* event) {
+    QLabel::resizeEvent(event);
+    refresh();
+}
+
+void ElidedLabel::changeEvent(QEvent* event) {
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        refresh();
+    }
+}
+
+void ElidedLabel::refresh() {
+    // A text set through QLabel directly becomes the whole text.
+    if (QLabel::text() != shown_ && QLabel::text() != full_) {
+        full_ = QLabel::text();
+    }
+    // Hidden, the label has no width of its own yet: it holds the whole text until it shows.
+    if (!isVisible()) {
+        if (QLabel::text() != full_) {
+            QLabel::setText(full_);
+        }
+        shown_ = full_;
+        if (ownTip_) {
+            setToolTip(QString());
+            ownTip_ = false;
+        }
+        return;
+    }
+    const int room = std::max(0, contentsRect().width() - 2 * margin() - std::max(0, indent()));
+    const QString shown = fontMetrics().elidedText(full_, Qt::ElideRight, room);
+    shown_ = shown;
+    if (shown != QLabel::text()) {
+        QLabel::setText(shown);
+    }
+    if (shown != full_) {
+        setToolTip(full_);
+        ownTip_ = true;
+    } else if (ownTip_) {
+        setToolTip(QString());
+        ownTip_ = false;
+    }
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QLabel>
+#include <QString>
+
+// A one-line label that never cuts its text mid-glyph: a text wider than the label is shown cut
+// with "…", and then the whole text is the label's tool tip. It does not ask for the width of its
+// whole text, so a long text never widens the page that holds it.
+class ElidedLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit ElidedLabel(const QString& text = QString(), QWidget* parent = nullptr);
+
+    // Hides QLabel::setText: the label keeps the whole text and shows what fits.
+    void setText(const QString& text);
+    QString fullText() const { return full_; }
+    // Whether the text shown is cut.
+    bool isElided() const { return QLabel::text() != full_; }
+    // The text and the tool tip again for the width the label has now.
+    void refresh();
+
+    QSize minimumSizeHint() const override;
+    QSize sizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    QString full_;
+    // What this label last showed of the whole text.
+    QString shown_;
+    bool ownTip_ = false;
+};
