@@ -458,5 +458,3 @@ BENCHMARK(BM_Write64RegistersCode33_RawFloor)->UseRealTime();
 BENCHMARK(BM_PairedServerPipelinedReads)->UseRealTime()->Iterations(100);
 BENCHMARK(BM_ServerPipelinedReads_PollLoop)->UseRealTime();
 BENCHMARK(BM_ServerPipelinedReads_EchoFloor)->UseRealTime();
-
-BENCHMARK_MAIN();

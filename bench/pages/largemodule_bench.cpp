@@ -29,6 +29,7 @@
 
 #include "app/core/logmanager.h"
 #include "app/core/mainwidgetstate.h"
+#include "bench/benchrun.h"
 #include "bench/program/generatedmodule.h"
 #include "pages/editor/codeediter.h"
 #include "pages/editor/codeeditergroup.h"
@@ -245,27 +246,9 @@ void BM_ResidentMemoryOverEightReopens(benchmark::State& state) {
 }
 BENCHMARK(BM_ResidentMemoryOverEightReopens)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// The console output, with a note of every benchmark that could not do its work.
-class FailureReporter : public benchmark::ConsoleReporter {
-public:
-    bool failed = false;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            failed = failed || run.error_occurred;
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    FailureReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    return reporter.failed ? 1 : 0;
+    return benchrun::runBenchmarks(&argc, argv);
 }

@@ -1,6 +1,8 @@
 // The parameter table's rebuild per robot model and its row lookups.
 #include <benchmark/benchmark.h>
 
+#include "benchrun.h"
+
 #include <QCoreApplication>
 #include <QTranslator>
 #include <algorithm>
@@ -242,8 +244,5 @@ BENCHMARK(statusAndMessagePoll)
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchrun::runBenchmarks(&argc, argv);
 }

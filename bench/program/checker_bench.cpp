@@ -3,6 +3,8 @@
 // operand is followed to its type; tokenize alone beside it.
 #include <benchmark/benchmark.h>
 
+#include "benchrun.h"
+
 #include <QCoreApplication>
 #include <QStringList>
 
@@ -53,7 +55,5 @@ int main(int argc, char** argv) {
     if (!folder.valid()) {
         return 1;
     }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return benchrun::runBenchmarks(&argc, argv);
 }

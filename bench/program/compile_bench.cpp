@@ -5,6 +5,8 @@
 // of thousands of unclosed blocks (target under 1 s).
 #include <benchmark/benchmark.h>
 
+#include "benchrun.h"
+
 #include <algorithm>
 #include <cstdint>
 
@@ -201,7 +203,5 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     buildAlarmTable();
     buildDataTypeTable();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return benchrun::runBenchmarks(&argc, argv);
 }

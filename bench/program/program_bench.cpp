@@ -2,6 +2,8 @@
 // image back from the stand-in over loopback, which the update thread does every 600 ms.
 #include <benchmark/benchmark.h>
 
+#include "benchrun.h"
+
 #include <QCoreApplication>
 #include <string>
 
@@ -85,8 +87,5 @@ BENCHMARK(BM_ReadFullImageFromStandIn)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchrun::runBenchmarks(&argc, argv);
 }

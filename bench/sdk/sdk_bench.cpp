@@ -101,5 +101,3 @@ void BM_ChangeToGetter(benchmark::State& state) {
 BENCHMARK(BM_ChangeToGetter)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -8,6 +8,8 @@
 // cost; without /dev/shm the second runs on the disk too.
 #include <benchmark/benchmark.h>
 
+#include "benchrun.h"
+
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -126,8 +128,5 @@ int main(int argc, char** argv) {
     GlobalConfig::getInstance()->load(config);
     GlobalConfig::getInstance()->setValue({"cur_user", "name"}, "engineer");
 
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchrun::runBenchmarks(&argc, argv);
 }

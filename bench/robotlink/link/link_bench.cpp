@@ -212,5 +212,3 @@ void BM_IdleLinkThreadCpuPerSecond(benchmark::State& state) {
 BENCHMARK(BM_IdleLinkThreadCpuPerSecond)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

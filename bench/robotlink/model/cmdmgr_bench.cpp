@@ -53,5 +53,3 @@ void BM_FloatArray60(benchmark::State& state) {
 BENCHMARK(BM_FloatArray60);
 
 }  // namespace
-
-BENCHMARK_MAIN();
