@@ -4,6 +4,8 @@
 // download from the controller's answer to the request bit cleared.
 #include <benchmark/benchmark.h>
 
+#include "benchrun.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -14,6 +16,7 @@
 #include <string>
 
 #include "app/core/globalconfig.h"
+#include "catalog/datatypecatalog.h"
 #include "program/image/program.h"
 #include "program/model/programdatamodel.h"
 #include "program/project/robotraskmodel.h"
@@ -77,7 +80,11 @@ public:
         link_ = MurakRobot::RobotLinkHolder::getInstance().getRobot()->link();
         link_->SetNetworkAddress("127.0.0.1");
         link_->SetNetworkPort(controller_->port());
-        if (link_->Init() != 50001 || link_->Connect() != 50001) {
+        // The pendant sends state commands (the handshake's request bit among them) only to a
+        // controller that has answered: one read, as the link thread's first cycle makes it.
+        std::string word;
+        if (link_->Init() != 50001 || link_->Connect() != 50001 ||
+            link_->ReadRegister(0, 1, word, 128) != 50001) {
             error_ = "no link to the stand-in";
         }
     }
@@ -208,7 +215,7 @@ BENCHMARK(BM_DownloadAnswerToRequestCleared)->UseManualTime()->Unit(benchmark::k
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    // The types' fields: without them no point encodes, and the download refuses the image.
+    buildDataTypeTable();
+    return benchrun::runBenchmarks(&argc, argv);
 }
