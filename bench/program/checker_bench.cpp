@@ -1,6 +1,7 @@
 // The checker over a generated module of 10,000 lines (bench/program/generatedmodule.h).
 // checkBlocks is measured on the whole module, its variables declared in the model so that every
 // operand is followed to its type; tokenize alone beside it.
+// Goals, as each label states them: BM_Tokenize <= 50 ms with the checker.
 #include <benchmark/benchmark.h>
 
 #include "benchrun.h"
@@ -21,7 +22,7 @@ void BM_Tokenize(benchmark::State& state) {
     for (auto _ : state) {
         benchmark::DoNotOptimize(CodeParser::tokenize(text, QStringLiteral("bench")));
     }
-    state.SetLabel("10,000 lines");
+    state.SetLabel("10,000 lines; goal: <= 50 ms with the checker");
 }
 BENCHMARK(BM_Tokenize)->Unit(benchmark::kMillisecond);
 

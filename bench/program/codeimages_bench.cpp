@@ -2,6 +2,9 @@
 // holding 150 KB of code (read from the module files, compared with the controller's digest),
 // writing those blocks, the variable image of both files rebuilt and written, and a whole
 // download from the controller's answer to the request bit cleared.
+// Goals, as each label states them: BM_BuildCodeImagesFiveThreads150KB <= 50 ms;
+// BM_WriteCodeBlocks150KB <= 500 ms; BM_SyncVariableBaseInfoBothFiles <= 500 ms;
+// BM_DownloadAnswerToRequestCleared <= 1 s.
 #include <benchmark/benchmark.h>
 
 #include "benchrun.h"
@@ -124,7 +127,7 @@ void BM_BuildCodeImagesFiveThreads150KB(benchmark::State& state) {
         }
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * kThreads * kThreadBytes);
-    state.SetLabel("five threads, 150 KB of code, digest equal");
+    state.SetLabel("five threads, 150 KB of code, digest equal; goal: <= 50 ms");
 }
 BENCHMARK(BM_BuildCodeImagesFiveThreads150KB)->Unit(benchmark::kMillisecond);
 
@@ -144,7 +147,7 @@ void BM_WriteCodeBlocks150KB(benchmark::State& state) {
         }
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * kThreads * kThreadBytes);
-    state.SetLabel("build, then five blocks and the digest written");
+    state.SetLabel("build, then five blocks and the digest written; goal: <= 500 ms");
 }
 BENCHMARK(BM_WriteCodeBlocks150KB)->Unit(benchmark::kMillisecond);
 
@@ -164,6 +167,7 @@ void BM_SyncVariableBaseInfoBothFiles(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * program->varImageSize());
     state.counters["image_bytes"] = program->varImageSize();
     state.counters["records"] = program->recordCount();
+    state.SetLabel("goal: <= 500 ms");
 }
 BENCHMARK(BM_SyncVariableBaseInfoBothFiles)->Unit(benchmark::kMillisecond);
 
@@ -207,7 +211,7 @@ void BM_DownloadAnswerToRequestCleared(benchmark::State& state) {
         drainMailbox();
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - answered).count());
     }
-    state.SetLabel("five threads, 150 KB of code, 200 points; two 20 ms pauses included");
+    state.SetLabel("five threads, 150 KB of code, 200 points; two 20 ms pauses included; goal: <= 1 s");
 }
 BENCHMARK(BM_DownloadAnswerToRequestCleared)->UseManualTime()->Unit(benchmark::kMillisecond);
 
