@@ -168,8 +168,8 @@ void BM_IdleAfterOpening(benchmark::State& state) {
         state.SetLabel(above <= 2.0 ? "10,000 lines, goal above_floor_percent <= 2: met"
                                     : "10,000 lines, goal above_floor_percent <= 2: missed");
         std::printf(
-            "idle with 10,000 lines: %.2f %% busy, of it the floor %.2f %% (the 1 ms tick and the page with 8 "
-            "lines); above the floor %.2f %% (goal <= 2 %%)\n",
+            "idle with 10,000 lines: %.2f %% busy, of it the floor %.2f %% (the 1 ms tick and the page "
+            "with 8 lines); above the floor %.2f %% (goal <= 2 %%)\n",
             percent, floorPercent, above);
     } else {
         state.SetLabel("10,000 lines, goal busy_percent <= 2 above the 8-line floor (not measured)");
