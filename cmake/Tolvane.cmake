@@ -44,17 +44,32 @@ function(tolvane_test name)
   set_tests_properties(${name} PROPERTIES TIMEOUT ${T_TIMEOUT} ENVIRONMENT "${env}")
 endfunction()
 
-# tolvane_bench(<name> SOURCES ... [LIBS ...])
+# tolvane_bench(<name> SOURCES ... [LIBS ...] [QT])
 # A Google Benchmark executable. ctest runs it once, briefly, under the label "bench" so it
-# keeps building and running; its numbers are read by people, never asserted.
+# keeps building and running; its numbers are read by people, never asserted. A benchmark that
+# cannot do its work (SkipWithError) fails the run: a source with its own main runs the
+# benchmarks through benchrun::runBenchmarks (bench/benchrun.h); the others get a main that does.
 function(tolvane_bench name)
   cmake_parse_arguments(B "QT" "" "SOURCES;LIBS" ${ARGN})
   if(B_QT)
     # Widget benchmarks share one main that makes the QApplication.
     list(APPEND B_SOURCES ${PROJECT_SOURCE_DIR}/bench/qtbenchmain.cpp)
     list(APPEND B_LIBS Qt5::Widgets)
+  else()
+    set(own_main FALSE)
+    foreach(source IN LISTS B_SOURCES)
+      get_filename_component(path ${source} ABSOLUTE)
+      file(STRINGS ${path} mains REGEX "^(int main\\(|BENCHMARK_MAIN\\()")
+      if(mains)
+        set(own_main TRUE)
+      endif()
+    endforeach()
+    if(NOT own_main)
+      list(APPEND B_SOURCES ${PROJECT_SOURCE_DIR}/bench/benchmain.cpp)
+    endif()
   endif()
   add_executable(${name} ${B_SOURCES})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/bench)
   target_link_libraries(${name} PRIVATE ${B_LIBS} benchmark::benchmark Threads::Threads)
   add_test(NAME ${name} COMMAND ${name} --benchmark_min_time=0.01)
   set_tests_properties(${name} PROPERTIES LABELS bench TIMEOUT 300 ENVIRONMENT "QT_QPA_PLATFORM=offscreen")

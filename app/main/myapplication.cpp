@@ -96,11 +96,9 @@ void MyApplication::matrixKeyPress(int key) {
     } else if (key >= 10005 && key <= 10010) {
         // A combined key jogs the axis its axis key selects, so it obeys the same mapping and
         // the robot's axis count; the raw key offset could name an axis the robot lacks.
-        inchFunc(key - 10000);
-        setJogKeyState(true, true, jogAxisOfKey(key - 10000));
+        jogCombinedKey(key - 10000, true);
     } else if (key >= 20005 && key <= 20010) {
-        inchFunc(key - 20000);
-        setJogKeyState(false, true, jogAxisOfKey(key - 20000));
+        jogCombinedKey(key - 20000, false);
     } else {
         switch (key) {
             case 1:
@@ -181,6 +179,23 @@ void MyApplication::inchFunc(int key) {
     LOG_DEBUG("[MyApplication::inchFunc] inch key={}, mechanical={}, coordinate={}", key, mechanical,
               coordinate);
     optionalBearings(JogRules::axisForKey(key, mechanical, coordinate));
+}
+
+void MyApplication::jogCombinedKey(int axisKey, bool positive) {
+    // The jog request writes the selected axis together with the press flag, so the axis key's
+    // own write of the same axis would only reach the controller one mailbox exchange before the
+    // start, alone; the selection goes with the start in one command.
+    PendantKeyTarget& t = keyTarget();
+    const int mechanical = t.mechanicalUnit();
+    const int coordinate = t.coord();
+    LOG_DEBUG("[MyApplication::inchFunc] inch key={}, mechanical={}, coordinate={}", axisKey, mechanical,
+              coordinate);
+    const int axis = jogAxisOfKey(axisKey);
+    if (jogReady()) {
+        LOG_DEBUG("[MyApplication::optionalBearings] setOneDataInfo axisNum={};robotAxisNum = {}", axis,
+                  JogRules::axisLimit(t.robotMechanical(), t.robotAxisCount()));
+    }
+    setJogKeyState(positive, true, axis);
 }
 
 void MyApplication::optionalBearings(int axis) {

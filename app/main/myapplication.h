@@ -38,6 +38,9 @@ public:
     void inchFunc(int key);
     void optionalBearings(int axis);
     void setJogKeyState(bool positive, bool pressed, int axis);
+    // The press of a combined jog key: selects the axis its axis key names and starts the jog,
+    // both in one write.
+    void jogCombinedKey(int axisKey, bool positive);
     bool hideKeyboardOnOutsideClick(QObject* receiver);
     bool closeFloatingEditor(QObject* receiver, bool atOnce);
 

@@ -11,6 +11,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "benchrun.h"
+
 namespace {
 
 QTemporaryDir& programFolder() {
@@ -155,8 +157,5 @@ BENCHMARK(BM_StartupToShownWindow)->UseManualTime()->Unit(benchmark::kMillisecon
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchrun::runBenchmarks(&argc, argv);
 }

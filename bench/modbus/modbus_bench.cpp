@@ -2,6 +2,14 @@
 // beside a raw-socket request and response of the same sizes on the same peer (the floor). And the
 // server side: pipelined reads served by a poll loop over modbus_receive and modbus_reply, beside a
 // poll loop that echoes the same bytes back (its floor).
+// Goals, as each label states them: BM_PairedCode32 the client within 2x the raw floor;
+// BM_PairedCode33 the client within 2x the raw floor; BM_ReadOneRegisterCode32_Client <= 2x
+// BM_ReadOneRegisterCode32_RawFloor; BM_ReadOneRegisterCode32_RawFloor the floor: raw socket, same
+// bytes; BM_Write64RegistersCode33_Client <= 2x BM_Write64RegistersCode33_RawFloor;
+// BM_Write64RegistersCode33_RawFloor the floor: raw socket, same bytes;
+// BM_ServerPipelinedReads_PollLoop <= 2x BM_ServerPipelinedReads_EchoFloor;
+// BM_ServerPipelinedReads_EchoFloor the floor: an echo of the same bytes;
+// BM_PairedServerPipelinedReads the poll loop within 2x the echo floor.
 
 #include <arpa/inet.h>
 #include <benchmark/benchmark.h>
@@ -419,32 +427,41 @@ void runServerPaired(benchmark::State& state) {
 
 void BM_PairedCode32(benchmark::State& state) {
     runPaired(state, false);
+    state.SetLabel("goal: the client within 2x the raw floor");
 }
 void BM_PairedCode33(benchmark::State& state) {
     runPaired(state, true);
+    state.SetLabel("goal: the client within 2x the raw floor");
 }
 
 void BM_ReadOneRegisterCode32_Client(benchmark::State& state) {
     runClient(state, false);
+    state.SetLabel("goal: <= 2x BM_ReadOneRegisterCode32_RawFloor");
 }
 void BM_ReadOneRegisterCode32_RawFloor(benchmark::State& state) {
     runFloor(state, false);
+    state.SetLabel("the floor: raw socket, same bytes");
 }
 void BM_Write64RegistersCode33_Client(benchmark::State& state) {
     runClient(state, true);
+    state.SetLabel("goal: <= 2x BM_Write64RegistersCode33_RawFloor");
 }
 void BM_Write64RegistersCode33_RawFloor(benchmark::State& state) {
     runFloor(state, true);
+    state.SetLabel("the floor: raw socket, same bytes");
 }
 
 void BM_ServerPipelinedReads_PollLoop(benchmark::State& state) {
     runServer(state, false);
+    state.SetLabel("goal: <= 2x BM_ServerPipelinedReads_EchoFloor");
 }
 void BM_ServerPipelinedReads_EchoFloor(benchmark::State& state) {
     runServer(state, true);
+    state.SetLabel("the floor: an echo of the same bytes");
 }
 void BM_PairedServerPipelinedReads(benchmark::State& state) {
     runServerPaired(state);
+    state.SetLabel("goal: the poll loop within 2x the echo floor");
 }
 
 }  // namespace
@@ -458,5 +475,3 @@ BENCHMARK(BM_Write64RegistersCode33_RawFloor)->UseRealTime();
 BENCHMARK(BM_PairedServerPipelinedReads)->UseRealTime()->Iterations(100);
 BENCHMARK(BM_ServerPipelinedReads_PollLoop)->UseRealTime();
 BENCHMARK(BM_ServerPipelinedReads_EchoFloor)->UseRealTime();
-
-BENCHMARK_MAIN();

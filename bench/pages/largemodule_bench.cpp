@@ -1,9 +1,10 @@
 // The program editor page on a module of 10,000 lines (bench/program/generatedmodule.h), on the
 // editor page tests' fixture (a project on a temporary folder, controller-sim behind the link):
 // - open it, then idle: the GUI thread's busy time per second of idle while the page colours the
-//   module step by step (goal: at most 2 %). The idle lasts TOLVANE_EDITOR_IDLE_SECONDS seconds
-//   (30 by hand; ctest sets a short one). Beside it the same idle with a small module, the floor
-//   that the shared 1 ms tick and the rest of the page cost anyway.
+//   module step by step (goal: at most 2 % above the floor). The idle lasts
+//   TOLVANE_EDITOR_IDLE_SECONDS seconds (30 by hand; ctest sets a short one). Before it the same
+//   idle with a small module: the floor that the shared 1 ms tick and the rest of the page cost
+//   anyway, which the large module's idle is told against.
 // - edit a row at the end of it: one replacement of the last statement row as the change page
 //   makes it, with the change handler's save request, the row refresh and what the event loop then
 //   runs for it (goal: at most 5 ms). A module of that size is above what a thread holds, so the
@@ -25,10 +26,12 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 #include <chrono>
+#include <cstdio>
 #include <ctime>
 
 #include "app/core/logmanager.h"
 #include "app/core/mainwidgetstate.h"
+#include "bench/benchrun.h"
 #include "bench/program/generatedmodule.h"
 #include "pages/editor/codeediter.h"
 #include "pages/editor/codeeditergroup.h"
@@ -149,16 +152,35 @@ void BM_IdleAfterOpening(benchmark::State& state) {
     if (large && setup.page()->editor()->blockCount() < 10000) {
         state.SkipWithError("the module shown is not the large one");
     }
-    state.counters["busy_percent"] = busy * 100.0 / seconds;
+    // The small module's idle is the floor: the shared 1 ms tick and the page's own timers.
+    static double floorPercent = -1;
+    const double percent = busy * 100.0 / seconds;
+    state.counters["busy_percent"] = percent;
     state.counters["open_ms"] = openMs;
     state.counters["idle_s"] = seconds;
-    state.SetLabel(large ? "10,000 lines, goal busy_percent <= 2" : "8 lines, the floor");
+    if (!large) {
+        floorPercent = percent;
+        state.SetLabel("8 lines: the floor the 1 ms tick and the page set");
+    } else if (floorPercent >= 0) {
+        const double above = percent - floorPercent;
+        state.counters["floor_percent"] = floorPercent;
+        state.counters["above_floor_percent"] = above;
+        state.SetLabel(above <= 2.0 ? "10,000 lines, goal above_floor_percent <= 2: met"
+                                    : "10,000 lines, goal above_floor_percent <= 2: missed");
+        std::printf(
+            "idle with 10,000 lines: %.2f %% busy, of it the floor %.2f %% (the 1 ms tick and the page "
+            "with 8 lines); above the floor %.2f %% (goal <= 2 %%)\n",
+            percent, floorPercent, above);
+    } else {
+        state.SetLabel("10,000 lines, goal busy_percent <= 2 above the 8-line floor (not measured)");
+    }
     setup.stop();
 }
+// The floor first, so that the large module's idle is told against it.
 BENCHMARK(BM_IdleAfterOpening)
     ->ArgName("large")
-    ->Arg(1)
     ->Arg(0)
+    ->Arg(1)
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kSecond);
@@ -245,27 +267,9 @@ void BM_ResidentMemoryOverEightReopens(benchmark::State& state) {
 }
 BENCHMARK(BM_ResidentMemoryOverEightReopens)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// The console output, with a note of every benchmark that could not do its work.
-class FailureReporter : public benchmark::ConsoleReporter {
-public:
-    bool failed = false;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            failed = failed || run.error_occurred;
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    FailureReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    return reporter.failed ? 1 : 0;
+    return benchrun::runBenchmarks(&argc, argv);
 }

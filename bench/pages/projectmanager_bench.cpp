@@ -1,6 +1,7 @@
 // The project manager's table: the rows of ten projects of 200 files each (five thread folders of
 // 40 modules), each row reading its project's change time and walking it for its size. The
 // table should be filled within 50 ms.
+// Goals, as each label states them: BM_ManagerTableRows <= 50 ms.
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -52,6 +53,7 @@ void BM_ManagerTableRows(benchmark::State& state) {
         benchmark::DoNotOptimize(table.rowCount());
     }
     state.counters["projects"] = static_cast<double>(names.size());
+    state.SetLabel("goal: <= 50 ms");
 }
 BENCHMARK(BM_ManagerTableRows)->Unit(benchmark::kMillisecond);
 

@@ -1,5 +1,7 @@
 // The settings menu built by its factory with its ten pages, and the first build of each tab of
 // the mechanical parameters page over the full parameter table, against controller-sim.
+// Goals, as each label states them: BM_BuildSettingsMenu <= 150 ms, a page's first open;
+// BM_FirstBuildOfMechanicalTab <= 150 ms per tab, a page's first open.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -73,6 +75,7 @@ void BM_BuildSettingsMenu(benchmark::State& state) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         state.ResumeTiming();
     }
+    state.SetLabel("goal: <= 150 ms, a page's first open");
 }
 BENCHMARK(BM_BuildSettingsMenu)->Unit(benchmark::kMillisecond);
 
@@ -101,6 +104,7 @@ void BM_FirstBuildOfMechanicalTab(benchmark::State& state) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         state.ResumeTiming();
     }
+    state.SetLabel("goal: <= 150 ms per tab, a page's first open");
 }
 BENCHMARK(BM_FirstBuildOfMechanicalTab)
     ->DenseRange(0, MechanicalWidget::kTabCount - 1)

@@ -1,5 +1,12 @@
 // The parameter table's rebuild per robot model and its row lookups.
+// Goals, as each label states them: rebuild <= 50 ms, a tap that changes the robot model;
+// rowsOfGroupSixAxis <= 10 us, looked up on every grid refresh; findRowSixAxis <= 10 us, looked up
+// on every grid refresh; readSixAxisFromMemory <= 5 ms, the model's own part of a page refresh;
+// readSixAxisFromStandIn <= 50 ms, a tap that opens a parameter page; statusAndMessagePoll <= 1 ms,
+// a hundredth of the 100 ms tick it runs on.
 #include <benchmark/benchmark.h>
+
+#include "benchrun.h"
 
 #include <QCoreApplication>
 #include <QTranslator>
@@ -35,6 +42,7 @@ void rebuild(benchmark::State& state) {
     if (translated) {
         QCoreApplication::removeTranslator(&chinese);
     }
+    state.SetLabel("goal: <= 50 ms, a tap that changes the robot model");
 }
 BENCHMARK(rebuild)
     ->ArgsProduct({{1, 2, 4, 5, 6, 10, 13, 14, 15}, {0, 1}})
@@ -48,6 +56,7 @@ void rowsOfGroupSixAxis(benchmark::State& state) {
         QVector<RobotPara*> rows;
         benchmark::DoNotOptimize(model.rowsOfGroup(QStringLiteral("JointDecTimeMax"), rows));
     }
+    state.SetLabel("goal: <= 10 us, looked up on every grid refresh");
 }
 BENCHMARK(rowsOfGroupSixAxis)->Unit(benchmark::kMicrosecond);
 
@@ -58,6 +67,7 @@ void findRowSixAxis(benchmark::State& state) {
         RobotPara* row = nullptr;
         benchmark::DoNotOptimize(model.findRow(QStringLiteral("JointDecTimeMax"), QStringLiteral("J6"), row));
     }
+    state.SetLabel("goal: <= 10 us, looked up on every grid refresh");
 }
 BENCHMARK(findRowSixAxis)->Unit(benchmark::kMicrosecond);
 
@@ -153,6 +163,7 @@ void readSixAxisFromMemory(benchmark::State& state) {
     state.counters["per_row"] = benchmark::Counter(static_cast<double>(state.iterations()) * six.rows,
                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     robot->link() = real;
+    state.SetLabel("goal: <= 5 ms, the model's own part of a page refresh");
 }
 BENCHMARK(readSixAxisFromMemory)->Unit(benchmark::kMillisecond);
 
@@ -201,6 +212,7 @@ void readSixAxisFromStandIn(benchmark::State& state) {
     state.counters["rows"] = six.rows;
     state.counters["per_row"] = benchmark::Counter(static_cast<double>(state.iterations()) * six.rows,
                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.SetLabel("goal: <= 50 ms, a tap that opens a parameter page");
 }
 BENCHMARK(readSixAxisFromStandIn)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -230,6 +242,7 @@ void statusAndMessagePoll(benchmark::State& state) {
             }
         }
     }
+    state.SetLabel("goal: <= 1 ms, a hundredth of the 100 ms tick it runs on");
 }
 BENCHMARK(statusAndMessagePoll)
     ->Arg(0)
@@ -242,8 +255,5 @@ BENCHMARK(statusAndMessagePoll)
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchrun::runBenchmarks(&argc, argv);
 }

@@ -1,7 +1,10 @@
 // The checker over a generated module of 10,000 lines (bench/program/generatedmodule.h).
 // checkBlocks is measured on the whole module, its variables declared in the model so that every
 // operand is followed to its type; tokenize alone beside it.
+// Goals, as each label states them: BM_Tokenize <= 50 ms with the checker.
 #include <benchmark/benchmark.h>
+
+#include "benchrun.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -19,7 +22,7 @@ void BM_Tokenize(benchmark::State& state) {
     for (auto _ : state) {
         benchmark::DoNotOptimize(CodeParser::tokenize(text, QStringLiteral("bench")));
     }
-    state.SetLabel("10,000 lines");
+    state.SetLabel("10,000 lines; goal: <= 50 ms with the checker");
 }
 BENCHMARK(BM_Tokenize)->Unit(benchmark::kMillisecond);
 
@@ -53,7 +56,5 @@ int main(int argc, char** argv) {
     if (!folder.valid()) {
         return 1;
     }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return benchrun::runBenchmarks(&argc, argv);
 }

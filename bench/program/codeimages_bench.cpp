@@ -2,7 +2,12 @@
 // holding 150 KB of code (read from the module files, compared with the controller's digest),
 // writing those blocks, the variable image of both files rebuilt and written, and a whole
 // download from the controller's answer to the request bit cleared.
+// Goals, as each label states them: BM_BuildCodeImagesFiveThreads150KB <= 50 ms;
+// BM_WriteCodeBlocks150KB <= 500 ms; BM_SyncVariableBaseInfoBothFiles <= 500 ms;
+// BM_DownloadAnswerToRequestCleared <= 1 s.
 #include <benchmark/benchmark.h>
+
+#include "benchrun.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -14,6 +19,7 @@
 #include <string>
 
 #include "app/core/globalconfig.h"
+#include "catalog/datatypecatalog.h"
 #include "program/image/program.h"
 #include "program/model/programdatamodel.h"
 #include "program/project/robotraskmodel.h"
@@ -77,7 +83,11 @@ public:
         link_ = MurakRobot::RobotLinkHolder::getInstance().getRobot()->link();
         link_->SetNetworkAddress("127.0.0.1");
         link_->SetNetworkPort(controller_->port());
-        if (link_->Init() != 50001 || link_->Connect() != 50001) {
+        // The pendant sends state commands (the handshake's request bit among them) only to a
+        // controller that has answered: one read, as the link thread's first cycle makes it.
+        std::string word;
+        if (link_->Init() != 50001 || link_->Connect() != 50001 ||
+            link_->ReadRegister(0, 1, word, 128) != 50001) {
             error_ = "no link to the stand-in";
         }
     }
@@ -117,7 +127,7 @@ void BM_BuildCodeImagesFiveThreads150KB(benchmark::State& state) {
         }
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * kThreads * kThreadBytes);
-    state.SetLabel("five threads, 150 KB of code, digest equal");
+    state.SetLabel("five threads, 150 KB of code, digest equal; goal: <= 50 ms");
 }
 BENCHMARK(BM_BuildCodeImagesFiveThreads150KB)->Unit(benchmark::kMillisecond);
 
@@ -137,7 +147,7 @@ void BM_WriteCodeBlocks150KB(benchmark::State& state) {
         }
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * kThreads * kThreadBytes);
-    state.SetLabel("build, then five blocks and the digest written");
+    state.SetLabel("build, then five blocks and the digest written; goal: <= 500 ms");
 }
 BENCHMARK(BM_WriteCodeBlocks150KB)->Unit(benchmark::kMillisecond);
 
@@ -157,6 +167,7 @@ void BM_SyncVariableBaseInfoBothFiles(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * program->varImageSize());
     state.counters["image_bytes"] = program->varImageSize();
     state.counters["records"] = program->recordCount();
+    state.SetLabel("goal: <= 500 ms");
 }
 BENCHMARK(BM_SyncVariableBaseInfoBothFiles)->Unit(benchmark::kMillisecond);
 
@@ -200,7 +211,7 @@ void BM_DownloadAnswerToRequestCleared(benchmark::State& state) {
         drainMailbox();
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - answered).count());
     }
-    state.SetLabel("five threads, 150 KB of code, 200 points; two 20 ms pauses included");
+    state.SetLabel("five threads, 150 KB of code, 200 points; two 20 ms pauses included; goal: <= 1 s");
 }
 BENCHMARK(BM_DownloadAnswerToRequestCleared)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -208,7 +219,7 @@ BENCHMARK(BM_DownloadAnswerToRequestCleared)->UseManualTime()->Unit(benchmark::k
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    // The types' fields: without them no point encodes, and the download refuses the image.
+    buildDataTypeTable();
+    return benchrun::runBenchmarks(&argc, argv);
 }

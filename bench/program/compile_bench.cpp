@@ -1,9 +1,11 @@
 // The module formatter over the generated module of 10,000 lines (target 20 ms); a whole compile
-// of a project holding it, which refuses the module unchecked since no thread's code block holds
-// it; a clean compile (every variable declared, no error) of the largest generated module a thread
-// holds, its time also given per 10,000 lines (target 100 ms); and the opening of damaged modules
-// of thousands of unclosed blocks (target under 1 s).
+// of a project holding it (target 100 ms), which refuses the module unchecked since no thread's
+// code block holds it; a clean compile (every variable declared, no error) of the largest
+// generated module a thread holds, its time also given per 10,000 lines (target 100 ms); and the
+// opening of damaged modules of thousands of unclosed blocks (target under 1 s).
 #include <benchmark/benchmark.h>
+
+#include "benchrun.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -43,7 +45,7 @@ void BM_ScanUnclosedIfs450KB(benchmark::State& state) {
         CodeParser parser(text, QStringLiteral("T1"), QStringLiteral("bench"));
         benchmark::DoNotOptimize(parser.scanCode());
     }
-    state.SetLabel("30,000 unclosed If lines (450 KB)");
+    state.SetLabel("30,000 unclosed If lines (450 KB); target under 1 s");
 }
 BENCHMARK(BM_ScanUnclosedIfs450KB)->Unit(benchmark::kMillisecond);
 
@@ -68,7 +70,7 @@ void BM_WholeCompile(benchmark::State& state) {
         model->setCodeChange(true);
         benchmark::DoNotOptimize(model->CompilingCode(false, false));
     }
-    state.SetLabel("10,000-line module, refused unchecked: no thread holds it");
+    state.SetLabel("10,000-line module, refused unchecked: no thread holds it; target 100 ms");
 }
 BENCHMARK(BM_WholeCompile)->Unit(benchmark::kMillisecond);
 
@@ -201,7 +203,5 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     buildAlarmTable();
     buildDataTypeTable();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return benchrun::runBenchmarks(&argc, argv);
 }

@@ -3,6 +3,8 @@
 // operator waits for this on the GUI thread: it should take well under a second.
 #include <benchmark/benchmark.h>
 
+#include "benchrun.h"
+
 #include <QCoreApplication>
 #include <QTemporaryDir>
 #include <memory>
@@ -123,7 +125,5 @@ BENCHMARK(BM_LoadFullVariableAreaIntoDataJson)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return benchrun::runBenchmarks(&argc, argv);
 }

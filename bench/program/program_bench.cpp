@@ -1,6 +1,10 @@
 // The program image's costs: laying out and building a 150 KB variable image, and reading a full
 // image back from the stand-in over loopback, which the update thread does every 600 ms.
+// Goals, as each label states them: BM_RecalculateAndBuild150KB <= 50 ms;
+// BM_ReadFullImageFromStandIn <= 60 ms, a tenth of its 600 ms period.
 #include <benchmark/benchmark.h>
+
+#include "benchrun.h"
 
 #include <QCoreApplication>
 #include <string>
@@ -39,6 +43,7 @@ void BM_RecalculateAndBuild150KB(benchmark::State& state) {
         benchmark::DoNotOptimize(image.data());
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * program.varImageSize());
+    state.SetLabel("goal: <= 50 ms");
 }
 BENCHMARK(BM_RecalculateAndBuild150KB)->Unit(benchmark::kMicrosecond);
 
@@ -78,6 +83,7 @@ void BM_ReadFullImageFromStandIn(benchmark::State& state) {
     state.counters["records"] = program.recordCount();
     link->Release();
     controller.stop();
+    state.SetLabel("goal: <= 60 ms, a tenth of its 600 ms period");
 }
 BENCHMARK(BM_ReadFullImageFromStandIn)->Unit(benchmark::kMillisecond);
 
@@ -85,8 +91,5 @@ BENCHMARK(BM_ReadFullImageFromStandIn)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchrun::runBenchmarks(&argc, argv);
 }

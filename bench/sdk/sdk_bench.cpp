@@ -1,4 +1,6 @@
 // The C interface's getter cost, and how long a change at the controller takes to reach the getter.
+// Goals, as each label states them: BM_GetCurrentPos <= 10 us, a getter reads memory only;
+// BM_ChangeToGetter <= 100 ms, two passes of the link.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -61,6 +63,7 @@ void BM_GetCurrentPos(benchmark::State& state) {
         benchmark::DoNotOptimize(GetCurrentPos(s.status, 6, pos));
         benchmark::ClobberMemory();
     }
+    state.SetLabel("goal: <= 10 us, a getter reads memory only");
 }
 BENCHMARK(BM_GetCurrentPos);
 
@@ -97,9 +100,8 @@ void BM_ChangeToGetter(benchmark::State& state) {
         state.counters["median_ms"] = micros[micros.size() / 2] / 1000.0;
         state.counters["p99_ms"] = micros[std::min(micros.size() - 1, micros.size() * 99 / 100)] / 1000.0;
     }
+    state.SetLabel("goal: <= 100 ms, two passes of the link");
 }
 BENCHMARK(BM_ChangeToGetter)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
-
-BENCHMARK_MAIN();

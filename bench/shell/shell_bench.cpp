@@ -1,5 +1,7 @@
 // Building a main window with every first-level page against controller-sim (the cost a login
 // adds), and one pass of its 200 ms tick (clock and the controller's open-question word).
+// Goals, as each label states them: BM_BuildMainWindow <= 1 s, what a login adds; BM_Tick200 <= 2
+// ms, a hundredth of its 200 ms period.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -68,6 +70,7 @@ void BM_BuildMainWindow(benchmark::State& state) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         state.ResumeTiming();
     }
+    state.SetLabel("goal: <= 1 s, what a login adds");
 }
 BENCHMARK(BM_BuildMainWindow)->Unit(benchmark::kMillisecond);
 
@@ -82,6 +85,7 @@ void BM_Tick200(benchmark::State& state) {
     }
     Controller::getInstance()->closeMainWindow();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    state.SetLabel("goal: <= 2 ms, a hundredth of its 200 ms period");
 }
 BENCHMARK(BM_Tick200)->Unit(benchmark::kMicrosecond);
 

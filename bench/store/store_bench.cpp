@@ -6,7 +6,12 @@
 // The "where" argument places the database on this machine's disk (0), where every write also
 // waits for the disk's sync, or in memory under /dev/shm (1), which leaves the event log's own
 // cost; without /dev/shm the second runs on the disk too.
+// Goals, as each label states them: BM_RecordEvents <= 5 ms per event on average;
+// BM_RecordOneIntoAFullTable <= 50 ms, a tap that records an event;
+// BM_QueryOneModuleOfThreeThousand <= 50 ms, a tap that opens the event log.
 #include <benchmark/benchmark.h>
+
+#include "benchrun.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -82,6 +87,7 @@ void BM_RecordEvents(benchmark::State& state) {
         }
     }
     state.counters["events"] = count;
+    state.SetLabel("goal: <= 5 ms per event on average");
 }
 BENCHMARK(BM_RecordEvents)->ArgName("before")->Arg(0)->Arg(3000)->Unit(benchmark::kMillisecond);
 
@@ -93,6 +99,7 @@ void BM_RecordOneIntoAFullTable(benchmark::State& state) {
     for (auto _ : state) {
         benchmark::DoNotOptimize(model->addOperationLog(LOGLEVEL_INFO, 100005, "button pressed"));
     }
+    state.SetLabel("goal: <= 50 ms, a tap that records an event");
 }
 BENCHMARK(BM_RecordOneIntoAFullTable)->ArgName("where")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
@@ -106,6 +113,7 @@ void BM_QueryOneModuleOfThreeThousand(benchmark::State& state) {
         benchmark::DoNotOptimize(rows.data());
     }
     state.counters["rows"] = static_cast<double>(rows.size());
+    state.SetLabel("goal: <= 50 ms, a tap that opens the event log");
 }
 BENCHMARK(BM_QueryOneModuleOfThreeThousand)->ArgName("where")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
@@ -126,8 +134,5 @@ int main(int argc, char** argv) {
     GlobalConfig::getInstance()->load(config);
     GlobalConfig::getInstance()->setValue({"cur_user", "name"}, "engineer");
 
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchrun::runBenchmarks(&argc, argv);
 }

@@ -1,5 +1,7 @@
 // A settings grid of 60 float rows: building it (row widgets and their line edits) and one
 // refresh in which every value changed, the cost behind the grids' 100 ms refreshes.
+// Goals, as each label states them: BM_BuildGridOf60Rows <= 150 ms, a page's first open;
+// BM_RefreshGridOf60RowsAllChanged <= 5 ms, a twentieth of the 100 ms refresh.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -42,6 +44,7 @@ void BM_BuildGridOf60Rows(benchmark::State& state) {
         grid.build();
         benchmark::DoNotOptimize(grid.managedCount());
     }
+    state.SetLabel("goal: <= 150 ms, a page's first open");
 }
 BENCHMARK(BM_BuildGridOf60Rows)->Unit(benchmark::kMicrosecond);
 
@@ -59,6 +62,7 @@ void BM_RefreshGridOf60RowsAllChanged(benchmark::State& state) {
         state.ResumeTiming();
         benchmark::DoNotOptimize(grid.refresh());
     }
+    state.SetLabel("goal: <= 5 ms, a twentieth of the 100 ms refresh");
 }
 BENCHMARK(BM_RefreshGridOf60RowsAllChanged)->Unit(benchmark::kMicrosecond);
 

@@ -1,5 +1,7 @@
 // The monitor pages' case: one refresh of a parameter table of 15 keys × 6 rows in which every
 // value changed.
+// Goals, as each label states them: BM_RefreshTableOf15KeysBy6RowsAllChanged <= 5 ms, a twentieth
+// of the 100 ms refresh.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -49,6 +51,7 @@ void BM_RefreshTableOf15KeysBy6RowsAllChanged(benchmark::State& state) {
         state.ResumeTiming();
         benchmark::DoNotOptimize(table.refresh());
     }
+    state.SetLabel("goal: <= 5 ms, a twentieth of the 100 ms refresh");
 }
 BENCHMARK(BM_RefreshTableOf15KeysBy6RowsAllChanged)->Unit(benchmark::kMicrosecond);
 

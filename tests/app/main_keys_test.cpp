@@ -157,6 +157,7 @@ TEST_F(PendantKeys, AxisKeysMapAndClamp) {
     }
 }
 
+// The axis goes with the start in one write: no separate axis write one exchange before it.
 TEST_F(PendantKeys, CombinedJogKeysJogTheAxisTheRobotHas) {
     struct Case {
         const char* name;
@@ -167,12 +168,12 @@ TEST_F(PendantKeys, CombinedJogKeysJogTheAxisTheRobotHas) {
         QStringList writes;
     };
     const Case cases[] = {
-        {"J1+ on a six-axis robot", 10005, 5, 6, 0, {"axisNum 1", "jog 1 1", "jog 1 0"}},
-        {"J6- on a six-axis robot", 20010, 5, 6, 0, {"axisNum 6", "jog -6 1", "jog -6 0"}},
-        {"J6+ on a four-axis robot stays on axis 4", 10010, 5, 4, 0, {"axisNum 4", "jog 4 1", "jog 4 0"}},
-        {"J6- on a three-axis robot stays on axis 3", 20010, 5, 3, 0, {"axisNum 3", "jog -3 1", "jog -3 0"}},
-        {"J4+ in Cartesian follows the key mapping", 10008, 0, 6, 0, {"axisNum 6", "jog 6 1", "jog 6 0"}},
-        {"J6+ on the external axis stays on axis 5", 10010, 5, 6, 1, {"axisNum 5", "jog 5 1", "jog 5 0"}},
+        {"J1+ on a six-axis robot", 10005, 5, 6, 0, {"jog 1 1", "jog 1 0"}},
+        {"J6- on a six-axis robot", 20010, 5, 6, 0, {"jog -6 1", "jog -6 0"}},
+        {"J6+ on a four-axis robot stays on axis 4", 10010, 5, 4, 0, {"jog 4 1", "jog 4 0"}},
+        {"J6- on a three-axis robot stays on axis 3", 20010, 5, 3, 0, {"jog -3 1", "jog -3 0"}},
+        {"J4+ in Cartesian follows the key mapping", 10008, 0, 6, 0, {"jog 6 1", "jog 6 0"}},
+        {"J6+ on the external axis stays on axis 5", 10010, 5, 6, 1, {"jog 5 1", "jog 5 0"}},
     };
     for (const Case& c : cases) {
         target->writes.clear();

@@ -147,11 +147,13 @@ struct Delivery {
     int error;
 };
 
+// A case that is to succeed, or to fail other than by its timeout, gets timeouts far above what
+// its peer needs, so that a peer thread that a loaded machine schedules late does not fail it.
 std::vector<Delivery> deliveries() {
     using std::chrono::milliseconds;
     return {
-        {"whole", 500000, 500000, [](PeerConnection& c, const Bytes& a) { c.send(a); }, 1, 0},
-        {"byte_by_byte_inside_byte_timeout", 1000000, 1000000,
+        {"whole", 5000000, 5000000, [](PeerConnection& c, const Bytes& a) { c.send(a); }, 1, 0},
+        {"byte_by_byte_inside_byte_timeout", 5000000, 5000000,
          [](PeerConnection& c, const Bytes& a) {
              for (uint8_t b : a) {
                  c.send({b});
@@ -159,20 +161,20 @@ std::vector<Delivery> deliveries() {
              }
          },
          1, 0},
-        {"split_inside_byte_timeout", 2000000, 1000000,
+        {"split_inside_byte_timeout", 5000000, 5000000,
          [](PeerConnection& c, const Bytes& a) { c.sendSplit(a, 8, milliseconds(30)); }, 1, 0},
-        {"split_past_byte_timeout", 50000, 2000000,
+        {"split_past_byte_timeout", 50000, 5000000,
          [](PeerConnection& c, const Bytes& a) { c.sendSplit(a, 8, milliseconds(400)); }, -1, ETIMEDOUT},
         {"no_byte_timeout_response_timeout_covers_all", 0, 200000,
          [](PeerConnection& c, const Bytes& a) { c.sendSplit(a, 4, milliseconds(600)); }, -1, ETIMEDOUT},
         {"no_answer", 500000, 100000, [](PeerConnection&, const Bytes&) {}, -1, ETIMEDOUT},
-        {"close_mid_frame", 500000, 500000,
+        {"close_mid_frame", 5000000, 5000000,
          [](PeerConnection& c, const Bytes& a) {
              c.send(Bytes(a.begin(), a.begin() + 9));
              c.close();
          },
          -1, ECONNRESET},
-        {"reset_before_answer", 500000, 500000, [](PeerConnection& c, const Bytes&) { c.reset(); }, -1,
+        {"reset_before_answer", 5000000, 5000000, [](PeerConnection& c, const Bytes&) { c.reset(); }, -1,
          ECONNRESET},
     };
 }

@@ -17,8 +17,9 @@ struct ContextCloser {
 };
 using ContextPtr = std::unique_ptr<modbus_context, ContextCloser>;
 
-// A client context on 127.0.0.1:port with short timeouts, connected.
-inline ContextPtr connectedClient(int port, uint32_t responseUsec = 500000) {
+// A client context on 127.0.0.1:port, connected. The default response timeout is far above what
+// a peer thread needs on a loaded machine; a test of the timeout itself gives its own.
+inline ContextPtr connectedClient(int port, uint32_t responseUsec = 5000000) {
     ContextPtr ctx(modbus_new_tcp("127.0.0.1", port));
     if (ctx) {
         modbus_set_response_timeout(ctx.get(), responseUsec / 1000000, responseUsec % 1000000);

@@ -5,6 +5,9 @@
 // Each iteration is one change; the counters give the median and the 99th percentile in ms.
 // ctest runs one iteration each; for numbers over a few hundred changes run e.g.
 //   robotlink_link_bench --benchmark_min_time=30
+// Goals, as each label states them: BM_SetterUntilControllerApplied p99 <= 100 ms, two 50 ms
+// passes; BM_ControllerChangeUntilGetterSees p99 <= 100 ms, two 50 ms passes;
+// BM_IdleLinkThreadCpuPerSecond <= 20 ms of CPU per second (2 %).
 
 #include <pthread.h>
 #include <time.h>
@@ -159,6 +162,7 @@ void BM_SetterUntilControllerApplied(benchmark::State& state) {
         ms.push_back(msSince(start));
     }
     report(state, ms);
+    state.SetLabel("goal: p99 <= 100 ms, two 50 ms passes");
 }
 BENCHMARK(BM_SetterUntilControllerApplied)->UseRealTime()->Unit(benchmark::kMillisecond);
 
@@ -182,6 +186,7 @@ void BM_ControllerChangeUntilGetterSees(benchmark::State& state) {
         ms.push_back(msSince(start));
     }
     report(state, ms);
+    state.SetLabel("goal: p99 <= 100 ms, two 50 ms passes");
 }
 BENCHMARK(BM_ControllerChangeUntilGetterSees)->UseRealTime()->Unit(benchmark::kMillisecond);
 
@@ -208,9 +213,8 @@ void BM_IdleLinkThreadCpuPerSecond(benchmark::State& state) {
     }
     report(state, ms);
     state.counters["cpu_ms_per_s"] = ms.empty() ? 0 : ms[ms.size() / 2];
+    state.SetLabel("goal: <= 20 ms of CPU per second (2 %)");
 }
 BENCHMARK(BM_IdleLinkThreadCpuPerSecond)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

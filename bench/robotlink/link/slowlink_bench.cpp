@@ -156,5 +156,3 @@ void BM_JogPressAndReleaseToStandIn(benchmark::State& state) {
 BENCHMARK(BM_JogPressAndReleaseToStandIn)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -1,5 +1,7 @@
 // Cost of turning one write into a queued packet: build the text, frame it, post it. The packet
 // is popped again so that the queue stays one deep.
+// Goals, as each label states them: BM_OneVariable <= 50 us, a jog key's write; BM_FloatArray60 <=
+// 200 us.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -36,6 +38,7 @@ void BM_OneVariable(benchmark::State& state) {
     queueOne(state, mgr, 1003, [&](JsonDocument* doc, JsonValue* args) {
         return CmdMgr::addUInt16Member(doc, args, name.c_str(), value);
     });
+    state.SetLabel("goal: <= 50 us, a jog key's write");
 }
 BENCHMARK(BM_OneVariable);
 
@@ -49,9 +52,8 @@ void BM_FloatArray60(benchmark::State& state) {
     queueOne(state, mgr, 1004, [&](JsonDocument* doc, JsonValue* args) {
         return CmdMgr::addFloatArrayMember(doc, args, name.c_str(), values);
     });
+    state.SetLabel("goal: <= 200 us");
 }
 BENCHMARK(BM_FloatArray60);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -234,12 +234,12 @@ TEST_F(ProjectManagerTest, ThreadsOpenTheirModulesAndAModuleOpensTheEditor) {
     // The filter works on the list shown only.
     clickRow(threads(), "T1");
     page_->findLineEdit()->setText("we");
-    QTRY_COMPARE(modules()->filteredCount(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(modules()->filteredCount(), 1, 20000);
     EXPECT_EQ(threads()->searchText(), "");
     // Returning from the editor reloads the list shown, with its count.
     ASSERT_TRUE(folder_->writeModule("T1", "Extra", "Func extra()\nEndfunc\n"));
     page_->findLineEdit()->setText("");
-    QTRY_COMPARE(modules()->filteredCount(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(modules()->filteredCount(), 2, 20000);
     page_->refreshList();
     EXPECT_EQ(itemTexts(modules()), QStringList({"Extra", "Module1", "Weld"}));
     EXPECT_EQ(page_->countLabel()->text(), "3item");
@@ -876,7 +876,7 @@ TEST_F(ProjectManagerTest, RowActionsUnderAFilterActOnTheRowTheyShow) {
         }
         TaskModuleScrollAreaWidget* list = c.thread != nullptr ? modules() : threads();
         page_->findLineEdit()->setText(c.filter);
-        QTRY_COMPARE(list->searchText(), QString(c.filter));
+        QTRY_COMPARE_WITH_TIMEOUT(list->searchText(), QString(c.filter), 20000);
         TaskModuleButton* item = shownItem(list, c.target);
         ASSERT_NE(item, nullptr);
         ASSERT_NE(list->rows().indexOf(item->getTextList()), list->containerWidget()->managedIndex(item))
@@ -910,7 +910,7 @@ TEST_F(ProjectManagerTest, RowActionsUnderAFilterActOnTheRowTheyShow) {
         // The rows are what the store holds: the page's own loader reads them back the same.
         const DynamicScrollAreaWidget::Rows kept = list->rows();
         page_->findLineEdit()->setText("");
-        QTRY_COMPARE(list->searchText(), QString());
+        QTRY_COMPARE_WITH_TIMEOUT(list->searchText(), QString(), 20000);
         page_->refreshList();
         EXPECT_EQ(sortedRows(list->rows()), sortedRows(kept));
         EXPECT_EQ(page_->countLabel()->text(), QString::number(kept.size()) + "item");

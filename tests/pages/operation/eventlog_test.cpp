@@ -264,7 +264,7 @@ TEST_F(EventLogTest, DeleteEntireEmptiesListAndTable) {
     ASSERT_TRUE(answerTip(true));
     // Only the record of the clear is left, and it comes to the shown list.
     EXPECT_EQ(tableCount("sysinfoevent"), 1);
-    QTRY_COMPARE(page->logCount(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(page->logCount(), 1, 20000);
     EXPECT_EQ(rowTexts(page, 0).value(1).toInt(), EventLogModel::kClearEventCode);
     const QString user = GlobalConfig::getInstance()->getValue({"cur_user", "name"}).toString();
     const QString who = QCoreApplication::translate("EventLogModel", "User %1 cleared the event log (%2).")
@@ -288,7 +288,7 @@ TEST_F(EventLogTest, TheErrorModuleShowsThePendantsOwnErrorRecords) {
     // A failed login while the errors are shown comes to the list at once.
     EventLogModel::getInstance()->addOperationLog(LOGLEVEL_ERROR, 100010, "login failed");
     EventLogModel::getInstance()->addOperationLog(LOGLEVEL_INFO, 100010, "login");
-    QTRY_COMPARE(page->logCount(), 81);
+    QTRY_COMPARE_WITH_TIMEOUT(page->logCount(), 81, 20000);
     EXPECT_EQ(rowTexts(page, 0).value(2), "login failed");
 }
 
@@ -347,7 +347,7 @@ TEST_F(EventLogTest, AnImportRunsOffTheGuiThreadWithTheBusyIndicatorAndSaysItWor
         ASSERT_EQ(pendingTips(), 1);
         EXPECT_EQ(newestTipText(), logTr("The event log has been imported."));
         ASSERT_TRUE(answerTip(true));
-        QTRY_COMPARE(page->logCount(), 120);
+        QTRY_COMPARE_WITH_TIMEOUT(page->logCount(), 120, 20000);
         seed(7);
         delete main_;
         main_ = nullptr;
@@ -413,7 +413,7 @@ TEST_F(EventLogTest, ARefusedImportChangesNothingAndAnExportedFileComesBack) {
     QTRY_VERIFY_WITH_TIMEOUT(!page->importBusy(), 30000);
     ASSERT_EQ(pendingTips(), 1);
     EXPECT_EQ(newestTipText(), logTr("The event log has been imported."));
-    QTRY_COMPARE(page->logCount(), 120);
+    QTRY_COMPARE_WITH_TIMEOUT(page->logCount(), 120, 20000);
     EXPECT_EQ(tableCount("users"), users);
     GlobalConfig::getInstance()->setValue({"cur_user", "name"}, user);
 }

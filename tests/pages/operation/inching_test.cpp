@@ -6,6 +6,7 @@
 #include <QStackedWidget>
 #include <QTest>
 
+#include "app/main/myapplication.h"
 #include "controlfixture.h"
 #include "pages/operation/controlpanel.h"
 #include "pages/operation/inchingwidget.h"
@@ -66,6 +67,36 @@ TEST_F(InchingTest, AHeldKeySendsOneCommandAndItsReleaseStops) {
     sim_->clearCommands();
     QTest::mouseRelease(key, Qt::LeftButton);
     EXPECT_EQ(pressFlags(), std::vector<std::string>{"0"});
+}
+
+// A combined jog key of the pendant selects its axis and starts the jog: the controller takes
+// both in one command, not an axis write one mailbox exchange before the start.
+TEST_F(InchingTest, APendantJogKeySendsTheAxisWithTheStartInOneCommand) {
+    struct Case {
+        int key;
+        const char* axis;
+    };
+    const Case cases[] = {{10007, "3"}, {20005, "-1"}, {20010, "-6"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        sim_->clearCommands();
+        testApp()->matrixKeyPress(c.key);
+        std::vector<sim::AppliedCommand> carryingAxis;
+        for (const sim::AppliedCommand& command : drainCommands()) {
+            if (commandMember(command, "axisNum") != nullptr) {
+                carryingAxis.push_back(command);
+            }
+        }
+        ASSERT_EQ(carryingAxis.size(), 1u) << "the axis goes once, with the start";
+        EXPECT_EQ(*commandMember(carryingAxis[0], "axisNum"), c.axis);
+        ASSERT_NE(commandMember(carryingAxis[0], "pressFlag"), nullptr);
+        EXPECT_EQ(*commandMember(carryingAxis[0], "pressFlag"), "1");
+        EXPECT_TRUE(sim_->jogging());
+        sim_->clearCommands();
+        testApp()->matrixKeyRelease(c.key);
+        EXPECT_EQ(pressFlags(), std::vector<std::string>{"0"});
+        EXPECT_FALSE(sim_->jogging());
+    }
 }
 
 TEST_F(InchingTest, AHeldKeyStopsWhenAProgramStartsThePageHidesOrTheTabChanges) {

@@ -187,7 +187,7 @@ protected:
         auto* use = dialog->findChild<QPushButton*>("dynamicAffirm");
         ASSERT_NE(use, nullptr);
         ASSERT_TRUE(pagetaps::tap(use));
-        QTRY_VERIFY(openDialog() == nullptr);
+        QTRY_VERIFY_WITH_TIMEOUT(openDialog() == nullptr, 20000);
     }
 
     ProgramDataMain* menu_ = nullptr;

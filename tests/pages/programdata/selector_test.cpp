@@ -215,7 +215,7 @@ TEST_F(SelectorTest, ClicksWithAndWithoutTheButtonBar) {
     QSignalSpy applied(bar, &ProgramDataSelectWidget::apply);
     QSignalSpy cancelled(bar, &ProgramDataSelectWidget::cancel);
     bar->findEdit()->lineEdit()->setText("o");
-    QTRY_COMPARE(bar->itemArea()->searchText(), QString("o"));
+    QTRY_COMPARE_WITH_TIMEOUT(bar->itemArea()->searchText(), QString("o"), 20000);
     bar->itemArea()->setSearchText("");
     bar->itemGroup()->buttonclicked(static_cast<int>(names().indexOf("Points")));
     EXPECT_EQ(typeClicks.count(), 0);

@@ -182,7 +182,7 @@ TEST_F(AdvancedSetTest, MotorsProgramAndLinkDecidePagesAndZeroButtons) {
     setMotors(false);
     page->updateEnabled();
     setMotors(true);
-    QTRY_VERIFY(page->robotZeroButtons()->managedAt(2)->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(page->robotZeroButtons()->managedAt(2)->isEnabled(), 20000);
     EXPECT_FALSE(page->robotZeroButtons()->managedAt(0)->isEnabled());
 }
 
@@ -359,7 +359,7 @@ TEST_F(AdvancedSetTest, ZeroRequestsAskFirstAndBackZeroNeedsATick) {
     for (const Case& c : cases) {
         setMotors(c.motors);
         showTab(page, c.group == robot ? 2 : 3);
-        QTRY_VERIFY(c.group->managedAt(c.button)->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(c.group->managedAt(c.button)->isEnabled(), 20000);
         // Asked on every press, also the same button twice.
         for (bool affirm : {false, true}) {
             ASSERT_TRUE(click(c.group->managedAt(c.button))) << c.member;

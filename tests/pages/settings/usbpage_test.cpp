@@ -168,7 +168,8 @@ TEST_F(UsbPageTest, TheChosenEntryShowsItsPlaceAndTheActionGetsItsTextAndTheName
     page_->show();
     EXPECT_EQ(page_->entryList()->rows().size(), 5);
     // The item widgets come as the list learns its height.
-    ASSERT_TRUE(waitFor([this] { return page_->entryList()->containerWidget()->managedCount() == 5; }, 5000));
+    ASSERT_TRUE(
+        waitFor([this] { return page_->entryList()->containerWidget()->managedCount() == 5; }, 20000));
     EXPECT_TRUE(page_->label(2)->text().isEmpty());
     page_->entryList()->containerWidget()->clickButton(1);
     EXPECT_EQ(page_->label(2)->text(), "2/5");

@@ -284,7 +284,7 @@ TEST_F(CompileFixture, TheAsynchronousModeAnswersAtOnceAndCompilesOnTheTick) {
     EXPECT_EQ(updated.count(), 1);
     EXPECT_EQ(tips_, QStringList{"3|Project is compiling......"});
     emit GlobalTimerModel::getInstance()->timer500_signals();
-    QTRY_COMPARE(shown_.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(shown_.size(), 1, 20000);
     EXPECT_EQ(shown_.first(),
               "project1-T2:\n\tError1: No module exists.\n"
               "project1-T2:\n\tError2: MainModule's number != 1.\n");

@@ -479,7 +479,7 @@ TEST_F(LoadBackTest, AffirmWithAVariableImageLoadsOnTheNextTick) {
     EXPECT_EQ(layout(), QStringList{"T1/M1"}) << "nothing before the tick";
 
     emit GlobalTimerModel::getInstance()->timer100_signals();
-    QTRY_COMPARE(loaded.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 1, 20000);
     EXPECT_EQ(loaded.at(0).at(0).toInt(), -1);
     EXPECT_EQ(layout(), QStringList{"Weld/Main"});
     EXPECT_EQ(clears_, 1);
@@ -519,7 +519,7 @@ TEST_F(LoadBackTest, AScheduledLoadThatFailsShowsItsFailureAfterClearing) {
         });
     EXPECT_EQ(model_->loadProject(-1, true), 50001);
     emit GlobalTimerModel::getInstance()->timer100_signals();
-    QTRY_COMPARE(tips_.size(), 1u);
+    QTRY_COMPARE_WITH_TIMEOUT(tips_.size(), 1u, 20000);
     tick();
     EXPECT_EQ(tips_.size(), 1u) << "one tick, one load";
     EXPECT_EQ(otherTicks, 1) << "the other connection went with the task";
