@@ -150,7 +150,7 @@ bool RightToolsBar::buildToolBar() {
                      : 0);
     moreButton_ = new QPushButton(QStringLiteral("..."), this);
     moreButton_->setObjectName("ToolWidgetline");
-    moreButton_->setFixedWidth(58);
+    moreButton_->setFixedWidth(48);
     moreButton_->setFlat(true);
     layout_->addWidget(moreButton_);
     group_->addButton(moreButton_, kPanelId);
