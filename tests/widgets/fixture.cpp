@@ -16,6 +16,7 @@
 
 #include "app/core/globalconfig.h"
 #include "app/core/logmanager.h"
+#include "app/main/controller.h"
 #include "app/main/globalmgr.h"
 #include "app/main/syssettingmodel.h"
 #include "catalog/alarmcatalog.h"
@@ -46,6 +47,11 @@ void WidgetTest::SetUp() {
     logs->logger()->sinks().push_back(sink);
     window_ = std::make_unique<QWidget>();
     window_->resize(800, 600);
+    // A link state not read yet, or left by the test before, is announced at the next 200 ms
+    // poll, and that change closes every open message box: settle it before the test opens one.
+    if (Controller::hasInstance()) {
+        Controller::getInstance()->watchNetwork();
+    }
 }
 
 void WidgetTest::TearDown() {
