@@ -35,6 +35,7 @@
 #include "app/main/controller.h"
 #include "app/main/myapplication.h"
 #include "catalog/alarmcatalog.h"
+#include "catalog/datatypecatalog.h"
 #include "catalog/orders/ordermodel.h"
 #include "fixture.h"
 #include "pages/editor/addorderwidget.h"
@@ -802,6 +803,8 @@ TEST_F(EveryPageTest, EveryPageFitsTheScreenInBothLanguages) {
     ShippedFont font;
     ASSERT_TRUE(font.loaded());
     buildAlarmTable();
+    // The record types' members: the element pages build their rows from it.
+    buildDataTypeTable();
     ProjectFolder project;
     project.addThread("T1", true, {{"M1", "Func main()\nEndfunc\nFunc sub1()\nEndfunc\n"}});
     ASSERT_TRUE(project.open());
