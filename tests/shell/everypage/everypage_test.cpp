@@ -757,13 +757,13 @@ protected:
                     continue;
                 }
                 sub->tabGroup()->clickButton(tab);
-                checker.check(name + QStringLiteral(" / tab %1").arg(tab));
+                checker.check(name + QStringLiteral(" / tab %1").arg(tab), {TipWindow::getInstance()});
             }
             sub->tabGroup()->clickButton(1);
             DimensionLineedit* field = sub->initialPart()->valueWidget()->usedFields().value(0);
             if (field != nullptr && QString(c.type) == QLatin1String("Points")) {
                 emit field->editButton()->clicked(false);
-                checker.check(name + QStringLiteral(" / element"));
+                checker.check(name + QStringLiteral(" / element"), {TipWindow::getInstance()});
             }
             TipWindow::getInstance()->clearDialogItems();
             TipWindow::getInstance()->hide();
