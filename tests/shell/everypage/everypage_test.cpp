@@ -1,7 +1,8 @@
-// Every page the factories make, opened inside the real main window in both languages with the
-// shipped font and the program's style sheet: the window keeps the pendant's 1053 x 600, nothing
-// reaches past the page area, every text shown fits its widget or is cut with "…" and shown whole
-// as its tool tip, and no button is blank. One sheet per language of all pages goes to
+// Every page the factories make (with the editor's add and change forms, a variable's create and
+// edit page with an element of a point, and the event log's detail), opened inside the real main window in
+// both languages with the shipped font and the program's style sheet: the window keeps the pendant's 1053 x
+// 600, nothing reaches past the page area, every text shown fits its widget or is cut with "…" and shown
+// whole as its tool tip, and no button is blank. One sheet per language of all pages goes to
 // <build>/gallery/every-page.png and every-page-zh_CN.png.
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -39,8 +40,10 @@
 #include "catalog/orders/ordermodel.h"
 #include "fixture.h"
 #include "pages/editor/addorderwidget.h"
+#include "pages/editor/changeorderwidget.h"
 #include "pages/editor/codeediter.h"
 #include "pages/editor/codeeditergroup.h"
+#include "pages/editor/orderediter.h"
 #include "pages/editor/orderediteritem.h"
 #include "pages/operation/basedemarcate.h"
 #include "pages/operation/controlpanel.h"
@@ -719,6 +722,19 @@ protected:
             emit add->insertPackageOrder(kind, position);
             checker.check(name + " / add / " + QLatin1String(order));
             add->stackedWidget()->setCurrentIndex(0);
+        }
+
+        // The change page's form on a MoveJ row.
+        group->editor()->loadCodeText(
+            QStringLiteral("Func main()\n    MoveJ P1, V5, Zone0, Tool0;\n    <SMT>\nEndfunc"));
+        group->editor()->setCursorRow(1);
+        group->editor()->setSelectRows({1}, false);
+        ChangeOrderWidget* change = group->changeOrderPage();
+        group->sidePanel()->stackedWidget()->setCurrentWidget(change);
+        if (change->aboutToOpen()) {
+            checker.check(name + " / change / MoveJ");
+        } else {
+            ADD_FAILURE() << "the change page did not open on a MoveJ row";
         }
     }
 
