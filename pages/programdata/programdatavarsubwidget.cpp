@@ -182,13 +182,14 @@ void ProgramDataVarSubWidget::buildLayout() {
         createIconButton(bottomBar, QStringLiteral(":/image/svg/common/clear.svg"),
                          tr0(QT_TRANSLATE_NOOP("QObject", "Clear Var")), QStringLiteral("dynamicAffirm"));
     auto* bottomLayout = new QHBoxLayout(bottomBar);
-    bottomLayout->setContentsMargins(40, 0, 0, 20);
+    // Four buttons of 172 px fit the 800 px page area with these margins and gaps.
+    bottomLayout->setContentsMargins(20, 0, 20, 20);
     bottomLayout->addWidget(m_cancelButton);
     bottomLayout->addWidget(m_affirmButton);
     bottomLayout->addWidget(m_clearButton);
     bottomLayout->addWidget(m_recordButton);
     bottomLayout->addStretch();
-    bottomLayout->setSpacing(34);
+    bottomLayout->setSpacing(20);
     own->addWidget(bottomBar);
 
     for (ProgramDataVarBaseWidget* part : {static_cast<ProgramDataVarBaseWidget*>(m_statementWidget),

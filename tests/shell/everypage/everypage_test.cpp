@@ -1,7 +1,8 @@
-// Every page the factories make, opened inside the real main window in both languages with the
-// shipped font and the program's style sheet: the window keeps the pendant's 1053 x 600, nothing
-// reaches past the page area, every text shown fits its widget or is cut with "…" and shown whole
-// as its tool tip, and no button is blank. One sheet per language of all pages goes to
+// Every page the factories make (with the editor's add and change forms, a variable's create and
+// edit page with an element of a point, and the event log's detail), opened inside the real main window in
+// both languages with the shipped font and the program's style sheet: the window keeps the pendant's 1053 x
+// 600, nothing reaches past the page area, every text shown fits its widget or is cut with "…" and shown
+// whole as its tool tip, and no button is blank. One sheet per language of all pages goes to
 // <build>/gallery/every-page.png and every-page-zh_CN.png.
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -23,6 +24,7 @@
 #include <QStyleOptionFrame>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QToolButton>
 #include <cmath>
@@ -34,13 +36,27 @@
 #include "app/main/controller.h"
 #include "app/main/myapplication.h"
 #include "catalog/alarmcatalog.h"
+#include "catalog/datatypecatalog.h"
+#include "catalog/orders/ordermodel.h"
 #include "fixture.h"
+#include "pages/editor/addorderwidget.h"
+#include "pages/editor/changeorderwidget.h"
+#include "pages/editor/codeediter.h"
+#include "pages/editor/codeeditergroup.h"
+#include "pages/editor/orderediter.h"
+#include "pages/editor/orderediteritem.h"
 #include "pages/operation/basedemarcate.h"
 #include "pages/operation/controlpanel.h"
 #include "pages/operation/demarcatemain.h"
 #include "pages/operation/eventlogmian.h"
+#include "pages/operation/eventlogwidget.h"
+#include "pages/programdata/programdatamain.h"
+#include "pages/programdata/programdatavarinitialwidget.h"
+#include "pages/programdata/programdatavarsubwidget.h"
+#include "pages/programdata/programdatavarvaluewidget.h"
 #include "pages/settings/importexportmain.h"
 #include "params/rbparamodel.h"
+#include "program/model/programdatamodel.h"
 #include "robotlink/cmdmgr.h"
 #include "robotlink/robot.h"
 #include "shell/loginwidget.h"
@@ -53,6 +69,7 @@
 #include "widgets/buttons/basebutton.h"
 #include "widgets/buttons/toolwidgetbutton.h"
 #include "widgets/iconwidget.h"
+#include "widgets/inputs/dimensionlineedit.h"
 #include "widgets/inputs/dynamiccombobox.h"
 #include "widgets/messagewidget.h"
 #include "widgets/middlewidgetbase.h"
@@ -580,6 +597,10 @@ protected:
                 const QString name = page->menuName() + " / " + page->secondNames().value(second);
                 checker.check(name);
                 openTabsOf(page->managedAt(second), name, checker);
+                walkOrderForms(page->managedAt(second), name, checker);
+            }
+            if (auto* data = qobject_cast<ProgramDataMain*>(page)) {
+                walkVariablePages(data, checker);
             }
             if (auto* demarcate = qobject_cast<DemarcateMain*>(page)) {
                 walkWizards(demarcate, checker);
@@ -601,6 +622,11 @@ protected:
         window->eventLogPage()->loadEventLogWidget();
         window->setMiddleWidget(window->eventLogPage());
         checker.check(QStringLiteral("event log"));
+        if (window->eventLogPage()->listPage()->rowButtons()->clickButton(0)) {
+            checker.check(QStringLiteral("event log / detail"));
+        } else {
+            ADD_FAILURE() << "the event log's detail page did not open";
+        }
         window->messagePage()->addMessage(QStringLiteral("T1"), QStringLiteral("Check the gripper"), 0);
         window->setMiddleWidget(window->messagePage());
         checker.check(QStringLiteral("message"));
@@ -653,6 +679,113 @@ protected:
         }
     }
 
+    // The add page's form of a few orders in the program editor's side panel, the cursor on the
+    // module's placeholder row.
+    static void walkOrderForms(QWidget* page, const QString& name, PageChecker& checker) {
+        if (page == nullptr) {
+            return;
+        }
+        CodeEditerGroup* group = nullptr;
+        for (CodeEditerGroup* candidate : page->findChildren<CodeEditerGroup*>()) {
+            if (candidate->kind() == 0 && candidate->isVisible()) {
+                group = candidate;
+            }
+        }
+        if (auto* own = qobject_cast<CodeEditerGroup*>(page); own != nullptr && own->kind() == 0) {
+            group = own;
+        }
+        if (group == nullptr || group->addOrderPage() == nullptr) {
+            return;
+        }
+        // The walk opens the editor before any module: a routine with its placeholder row, not saved.
+        if (placeholderRow(group->editor()) < 0) {
+            group->editor()->loadCodeText(QStringLiteral("Func main()\n    <SMT>\nEndfunc"));
+        }
+        group->groupOperationButtons()->clickButton(2);
+        AddOrderWidget* add = group->addOrderPage();
+        checker.check(name + " / add");
+        for (const char* order : {"MoveJ", "MoveL", "WaitTime", "="}) {
+            const int placeholder = placeholderRow(group->editor());
+            if (placeholder < 0) {
+                ADD_FAILURE() << "no placeholder row in the editor: "
+                              << group->editor()->toPlainText().toStdString();
+                return;
+            }
+            group->editor()->setCursorRow(placeholder);
+            group->editor()->setSelectRows({placeholder}, false);
+            int kind = 0;
+            int position = 0;
+            if (!OrderModel::getInstance()->findOrder(order, kind, position)) {
+                ADD_FAILURE() << "no order " << order;
+                continue;
+            }
+            emit add->insertPackageOrder(kind, position);
+            checker.check(name + " / add / " + QLatin1String(order));
+            add->stackedWidget()->setCurrentIndex(0);
+        }
+
+        // The change page's form on a MoveJ row.
+        group->editor()->loadCodeText(
+            QStringLiteral("Func main()\n    MoveJ P1, V5, Zone0, Tool0;\n    <SMT>\nEndfunc"));
+        group->editor()->setCursorRow(1);
+        group->editor()->setSelectRows({1}, false);
+        ChangeOrderWidget* change = group->changeOrderPage();
+        group->sidePanel()->stackedWidget()->setCurrentWidget(change);
+        if (change->aboutToOpen()) {
+            checker.check(name + " / change / MoveJ");
+        } else {
+            ADD_FAILURE() << "the change page did not open on a MoveJ row";
+        }
+    }
+
+    static int placeholderRow(CodeEditer* editor) {
+        for (QTextBlock block = editor->document()->begin(); block.isValid(); block = block.next()) {
+            if (block.text().trimmed() == QLatin1String("<SMT>")) {
+                return block.blockNumber();
+            }
+        }
+        return -1;
+    }
+
+    // The create and edit page of a variable: its tabs, and one element of a record value.
+    static void walkVariablePages(ProgramDataMain* menu, PageChecker& checker) {
+        struct Case {
+            const char* type;
+            const char* name;
+            bool create;
+        };
+        for (const Case& c :
+             {Case{"Points", "", true}, Case{"Int", "n23", false}, Case{"Points", "p1", false}}) {
+            menu->openVarWidget(c.type, c.name, c.create);
+            ProgramDataVarSubWidget* sub = nullptr;
+            for (ProgramDataVarSubWidget* candidate : menu->findChildren<ProgramDataVarSubWidget*>()) {
+                if (candidate->isVisible()) {
+                    sub = candidate;
+                }
+            }
+            if (sub == nullptr) {
+                ADD_FAILURE() << "the variable page of " << c.type << " did not open";
+                continue;
+            }
+            const QString name = QStringLiteral("program data / %1 %2").arg(c.type, c.name);
+            for (int tab = 0; tab < 3; ++tab) {
+                if (c.create && tab == 2) {
+                    continue;
+                }
+                sub->tabGroup()->clickButton(tab);
+                checker.check(name + QStringLiteral(" / tab %1").arg(tab), {TipWindow::getInstance()});
+            }
+            sub->tabGroup()->clickButton(1);
+            DimensionLineedit* field = sub->initialPart()->valueWidget()->usedFields().value(0);
+            if (field != nullptr && QString(c.type) == QLatin1String("Points")) {
+                emit field->editButton()->clicked(false);
+                checker.check(name + QStringLiteral(" / element"), {TipWindow::getInstance()});
+            }
+            TipWindow::getInstance()->clearDialogItems();
+            TipWindow::getInstance()->hide();
+        }
+    }
+
     // Each calibration wizard from its parameter page through its later steps.
     static void walkWizards(DemarcateMain* menu, PageChecker& checker) {
         for (int kind = 0; kind < menu->pageStack()->count(); ++kind) {
@@ -686,9 +819,24 @@ TEST_F(EveryPageTest, EveryPageFitsTheScreenInBothLanguages) {
     ShippedFont font;
     ASSERT_TRUE(font.loaded());
     buildAlarmTable();
+    // The record types' members: the element pages build their rows from it.
+    buildDataTypeTable();
     ProjectFolder project;
     project.addThread("T1", true, {{"M1", "Func main()\nEndfunc\nFunc sub1()\nEndfunc\n"}});
     ASSERT_TRUE(project.open());
+    {
+        ProgramDataModel* model = ProgramDataModel::getInstance();
+        QVariantList ints;
+        for (int i = 1; i <= 6; ++i) {
+            ints << QVariant(QStringList{QString::number(i * 11)});
+        }
+        ASSERT_TRUE(model->insertVariable("Int", "n23", 1, {"2", "3", "0"}, ints, true));
+        QVariantList point;
+        for (int i = 0; i < 18; ++i) {
+            point << (i < 6 ? QString::number(1234.5 + i * 10) : QStringLiteral("0"));
+        }
+        ASSERT_TRUE(model->insertVariable("Points", "p1", 1, {"0", "0", "0"}, QVariantList{point}, true));
+    }
     // A tool whose calibration is known: the automatic wizard opens its steps.
     ASSERT_TRUE(sim_->setNumber("toolNum", 3));
     ASSERT_TRUE(sim_->setNumber("tcpCaliPara1st", 120, 14));
