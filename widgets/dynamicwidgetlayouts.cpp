@@ -119,7 +119,10 @@ DynamicWidgetVBoxLayout::DynamicWidgetVBoxLayout(const RobotPara& row, QWidget* 
     : DynamicWidget(row, parent), layout_(new QVBoxLayout) {
     setLayout(layout_);
     layout_->setContentsMargins(5, 5, 5, 5);
-    layout_->addWidget(titleLabel_, 0, Qt::AlignLeft);
+    // The name over its field has the row's whole width, its text at the left: cut only where
+    // the row itself is narrower than the name.
+    titleLabel_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    layout_->addWidget(titleLabel_);
     titleLabel_->setText(withColon(titleLabel_->fullText()));
     if (controlWidget_ != nullptr) {
         layout_->addWidget(controlWidget_);

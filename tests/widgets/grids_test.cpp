@@ -24,6 +24,7 @@
 #include "widgets/gridwidget.h"
 #include "widgets/inputs/dynamiclineedit.h"
 #include "widgets/inputs/mylineedit.h"
+#include "widgets/labels/elidedlabel.h"
 #include "widgets/tipwindow.h"
 
 namespace {
@@ -393,6 +394,24 @@ TEST_F(GridTest, LabelsOfTheHorizontalGridShareOneWidth) {
     }));
     grid->setEnableState(false);
     EXPECT_FALSE(grid->enableState().value());
+}
+
+// A name over its field has the row's width: in a column as wide as the robot page's it shows
+// whole, not cut to the width its text had before the row was laid out.
+TEST_F(GridTest, NamesOverTheirFieldsShowWholeInAWideColumn) {
+    window()->show();
+    auto* grid = new GridWidget_V(qobjectTr("LinkLength"), window());
+    grid->build();
+    grid->resize(320, 600);
+    grid->show();
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_NE(grid->dynamicWidgetAt(i), nullptr) << i;
+        auto* name = qobject_cast<ElidedLabel*>(grid->dynamicWidgetAt(i)->titleLabel());
+        ASSERT_NE(name, nullptr);
+        EXPECT_TRUE(waitFor([&] { return name->isVisible() && !name->isElided(); }))
+            << name->text().toStdString() << " of " << name->fullText().toStdString();
+        EXPECT_TRUE(name->toolTip().isEmpty()) << i;
+    }
 }
 
 TEST_F(GridTest, AModelChangeWhileHiddenWaitsForTheShow) {
