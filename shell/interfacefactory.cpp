@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "app/core/log.h"
+#include "app/core/qobjecttr.h"
 #include "app/main/myapplication.h"
 #include "app/main/splashscreen.h"
 #include "pages/editor/codeeditorwidget.h"
@@ -45,10 +46,6 @@
 // a placeholder under that name; when the class lands, its call replaces the placeholder's.
 
 namespace {
-
-QString qtr(const char* text) {
-    return QCoreApplication::translate("QObject", text);
-}
 
 // The jog groups of the "inching Para" page, in page order.
 QStringList manualGroups() {

@@ -12,6 +12,7 @@
 #include <QStyle>
 
 #include "app/core/log.h"
+#include "app/core/qobjecttr.h"
 #include "app/main/globalmgr.h"
 #include "params/rbparamodel.h"
 #include "robotlink/igeneralethernet.h"
@@ -29,10 +30,6 @@ const std::pair<const char*, const char*> kStatusRows[] = {
     {"ControlPanel", "operation"}, {"ControlPanel", "pattern"},    {"ControlPanel", "speed"},
     {"ControlPanel", "motor"},     {"Clicksetting", "Mechanical"}, {"CoordinateAxis", "CoordinateAxis"},
 };
-
-QString qtr(const char* text) {
-    return QCoreApplication::translate("QObject", text);
-}
 
 // Turns every toggle of the group off, in group order, up to the first that is no toggle.
 void lowerAll(QButtonGroup* group, const QAbstractButton* except) {

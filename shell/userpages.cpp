@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "app/core/log.h"
+#include "app/core/qobjecttr.h"
 #include "pages/editor/codeediter.h"
 #include "pages/editor/codeeditergroup.h"
 #include "params/rbparamodel.h"
@@ -16,10 +17,6 @@
 #include "widgets/buttongroup.h"
 
 namespace {
-
-QString qtr(const char* text) {
-    return QCoreApplication::translate("QObject", text);
-}
 
 struct OperationButton {
     const char* icon;

@@ -10,6 +10,7 @@
 
 #include "app/core/globaltimermodel.h"
 #include "app/core/log.h"
+#include "app/core/qobjecttr.h"
 #include "params/rbparamodel.h"
 #include "params/robotpara.h"
 #include "program/image/program.h"
@@ -23,10 +24,6 @@
 #include "widgets/labels/closelabel.h"
 
 namespace {
-
-QString translated(const char* text) {
-    return QCoreApplication::translate("QObject", text);
-}
 
 MurakRobot::ProgramMgr* programMgr() {
     MurakRobot::Robot* robot = MurakRobot::RobotLinkHolder::getInstance().getRobot();
@@ -115,7 +112,7 @@ bool MessageWidget::initWidget() {
     list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     CloseLabel* title =
-        createTitleBar(translated("Meg") + translated(QT_TRANSLATE_NOOP("QObject", "Dialog")),
+        createTitleBar(qtr("Meg") + qtr(QT_TRANSLATE_NOOP("QObject", "Dialog")),
                        QStringLiteral("CloseLabel"), this, [this] { emit messWidgetclose(false); });
 
     answerRow_ = new QWidget(this);
@@ -131,7 +128,7 @@ bool MessageWidget::initWidget() {
     toolLayout->addStretch();
     hideSwitch_ = new DynamicWidget_General(
         0,
-        RobotPara(translated(QT_TRANSLATE_NOOP("QObject", "Hide")) + translated("Meg"), 3000,
+        RobotPara(qtr(QT_TRANSLATE_NOOP("QObject", "Hide")) + qtr("Meg"), 3000,
                   QStringLiteral("uint16"), QStringLiteral("0"), QStringList(), QString()),
         this);
     hideSwitch_->setFixedSize(200, 36);
@@ -140,7 +137,7 @@ bool MessageWidget::initWidget() {
     toolGroup_->getLayout()->setSpacing(20);
     toolGroup_->setRepetition(true);
     toolGroup_->addButton(QStringLiteral("LoseButton"), QStringLiteral(":/image/svg/common/clear.svg"),
-                          translated(QT_TRANSLATE_NOOP("QObject", "Clear")) + translated("Meg"));
+                          qtr(QT_TRANSLATE_NOOP("QObject", "Clear")) + qtr("Meg"));
     connect(toolGroup_, &ButtonGroup::buttonGroup, this, &MessageWidget::toolGroupClick);
     toolLayout->addWidget(toolGroup_);
     toolRow->setContentLayout(toolLayout);

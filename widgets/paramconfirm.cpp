@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "app/core/log.h"
+#include "app/core/qobjecttr.h"
 #include "params/rbparamodel.h"
 #include "widgets/basedynamicgroup.h"
 #include "widgets/tipwindow.h"
@@ -13,10 +14,6 @@ namespace {
 
 // The confirm in progress on the GUI thread, innermost first.
 ParamConfirm* gCurrent = nullptr;
-
-QString qtr(const char* text) {
-    return QCoreApplication::translate("QObject", text);
-}
 
 }  // namespace
 

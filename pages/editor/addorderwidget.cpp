@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "app/core/log.h"
+#include "app/core/qobjecttr.h"
 #include "catalog/orders/ordermodel.h"
 #include "pages/editor/ordercfgwidget.h"
 #include "pages/editor/orderediterbuttongroup.h"
@@ -15,10 +16,6 @@
 #include "widgets/scrollareawidget.h"
 
 namespace {
-
-QString tq(const char* text) {
-    return QCoreApplication::translate("QObject", text);
-}
 
 // The main stack's views of this page: the lists, one class, then the order pages.
 constexpr int kListsView = 0;
@@ -86,9 +83,9 @@ AddOrderWidget::~AddOrderWidget() = default;
 void AddOrderWidget::buildPanel(const QString& icon, const QString& title) {
     OrderEditerItem::buildPanel(icon, title);
     m_tabRow->addStretch();
-    m_tabRow->addButton(QStringLiteral("Panel"), tq("common"));
+    m_tabRow->addButton(QStringLiteral("Panel"), qtr("common"));
     m_tabRow->addStretch();
-    m_tabRow->addButton(QStringLiteral("Panel"), tq("classify"));
+    m_tabRow->addButton(QStringLiteral("Panel"), qtr("classify"));
     m_tabRow->addStretch();
     m_tabRow->buttonclicked(0);
     m_tabRow->setRepetition(true);

@@ -17,6 +17,7 @@
 #include "app/core/globalconfig.h"
 #include "app/core/globaltimermodel.h"
 #include "app/core/log.h"
+#include "app/core/qobjecttr.h"
 #include "app/main/controller.h"
 #include "app/main/keyboardmodel.h"
 #include "catalog/orders/alarmlookup.h"
@@ -48,10 +49,6 @@ namespace {
 const char* const kFontFamily = "Microsoft YaHei";
 // The most an imported project holds in all: a module file beyond it is no module of a project.
 constexpr qint64 kLargestShownModule = 10485760;
-
-QString qtr(const char* text) {
-    return QCoreApplication::translate("QObject", text);
-}
 
 void notice(int kind, const char* title, const QString& text) {
     TipWindow::getInstance()->addDialogItem(kind, qtr(title), text, {}, QString(), qtr("affirm"));

@@ -6,14 +6,9 @@
 #include <QVBoxLayout>
 
 #include "app/core/log.h"
+#include "app/core/qobjecttr.h"
 #include "program/model/programdatamodel.h"
 #include "widgets/tipwindow.h"
-
-namespace {
-QString tq(const char* text) {
-    return QCoreApplication::translate("QObject", text);
-}
-}  // namespace
 
 CodeVariableButton::CodeVariableButton(const QString& name, const QString& type, const QString& variableName,
                                        const QString& valueText, QWidget* parent)
@@ -84,8 +79,8 @@ void CodeVariableButton::copyVariable() {
     QVariant value;
     model->varExists(name, attribute, dims, value);
     if (!model->insertVariable(typeLabel_->text(), newName, attribute, dims, value, 1)) {
-        TipWindow::getInstance()->addDialogItem(5, tq("Copy Var"), tq("Create new variable fail"), {},
-                                                tq("cancel"), tq("affirm"));
+        TipWindow::getInstance()->addDialogItem(5, qtr("Copy Var"), qtr("Create new variable fail"), {},
+                                                qtr("cancel"), qtr("affirm"));
     }
 }
 
@@ -99,9 +94,9 @@ bool CodeVariableButton::refuseWhileRunning(const QString& name) {
         "[CodeVariableButton::clickedVarRemove] The thread using variable is running, varName={}, "
         "threadName={}, moduleName={}",
         name, threadName, moduleName);
-    TipWindow::getInstance()->addDialogItem(4, tq("Remove Var"),
-                                            tq("The thread=%1 using variable is running").arg(threadName), {},
-                                            QString(), tq("affirm"));
+    TipWindow::getInstance()->addDialogItem(4, qtr("Remove Var"),
+                                            qtr("The thread=%1 using variable is running").arg(threadName), {},
+                                            QString(), qtr("affirm"));
     return true;
 }
 
@@ -111,7 +106,7 @@ void CodeVariableButton::clickedVarRemove(const QString& type, const QString& na
         return;
     }
     TipWindow::getInstance()->addDialogItem(
-        4, tq("Remove Var"), tq("Do you want to remove the variable named:") + name + " ?",
+        4, qtr("Remove Var"), qtr("Do you want to remove the variable named:") + name + " ?",
         [type, name] {
             // A thread may have started while the question was open.
             if (refuseWhileRunning(name)) {
@@ -120,11 +115,11 @@ void CodeVariableButton::clickedVarRemove(const QString& type, const QString& na
             LOG_DEBUG("[CodeVariableButton::clickedVarRemove] Clicked remove var, type={}, name={}.", type,
                       name);
             if (!ProgramDataModel::getInstance()->delVariable(type, name, true)) {
-                TipWindow::getInstance()->addDialogItem(5, tq("Remove Var"), tq("Remove variable fail"), {},
-                                                        tq("cancel"), tq("affirm"));
+                TipWindow::getInstance()->addDialogItem(5, qtr("Remove Var"), qtr("Remove variable fail"), {},
+                                                        qtr("cancel"), qtr("affirm"));
             }
         },
-        tq("cancel"), tq("affirm"));
+        qtr("cancel"), qtr("affirm"));
 }
 
 QString CodeVariableButton::getText() {

@@ -5,6 +5,7 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include "app/core/qobjecttr.h"
 #include "pages/editor/orderediterbutton.h"
 #include "pages/editor/orderediterbuttongroup.h"
 #include "program/model/programdatamodel.h"
@@ -13,10 +14,6 @@
 #include "widgets/scrollareawidget.h"
 
 namespace {
-
-QString translated(const char* text) {
-    return QCoreApplication::translate("QObject", text);
-}
 
 const char* const kToFunc = QT_TRANSLATE_NOOP("QObject", "Run pointermove to func");
 
@@ -44,17 +41,17 @@ void DebuggingProgramWidget::buildPanel(const QString& icon, const QString& titl
     auto* routinesLayout = new QVBoxLayout(routines);
     routinesLayout->setContentsMargins(0, 0, 0, 0);
     routinesLayout->addWidget(
-        new QLabel(translated(QT_TRANSLATE_NOOP("QObject", "select a routine from the list")), routines));
+        new QLabel(qtr(QT_TRANSLATE_NOOP("QObject", "select a routine from the list")), routines));
     routinesLayout->addWidget(createVScrollArea(m_routineList, routines, true, "ScrollArea"));
     m_viewStack->addWidget(routines);
 
     buttonGroup_->addWidget(
-        createTitleLabel(translated(QT_TRANSLATE_NOOP("QObject", "Move program pointer")), buttonGroup_));
+        createTitleLabel(qtr(QT_TRANSLATE_NOOP("QObject", "Move program pointer")), buttonGroup_));
     buttonGroup_->addUnderlineButton("general", QString(),
-                                     translated(QT_TRANSLATE_NOOP("QObject", "Run pointer to Main")));
+                                     qtr(QT_TRANSLATE_NOOP("QObject", "Run pointer to Main")));
     buttonGroup_->addUnderlineButton("general", QString(),
-                                     translated(QT_TRANSLATE_NOOP("QObject", "Run pointer to cursor")));
-    buttonGroup_->addOrderEditerButton("general", QString(), translated(kToFunc), 40);
+                                     qtr(QT_TRANSLATE_NOOP("QObject", "Run pointer to cursor")));
+    buttonGroup_->addOrderEditerButton("general", QString(), qtr(kToFunc), 40);
     buttonGroup_->addStretch();
     setSearchBarHidden(true);
 }
@@ -67,7 +64,7 @@ void DebuggingProgramWidget::showMainPage() {
 QWidget* DebuggingProgramWidget::createSearchBar() {
     QWidget* bar = BaseOrderEditerItem::createSearchBar();
     if (auto* layout = qobject_cast<QBoxLayout*>(bar->layout())) {
-        layout->insertWidget(0, new QLabel(translated(kToFunc), bar));
+        layout->insertWidget(0, new QLabel(qtr(kToFunc), bar));
     }
     return bar;
 }

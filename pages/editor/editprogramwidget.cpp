@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QVBoxLayout>
 
+#include "app/core/qobjecttr.h"
 #include "pages/editor/orderediterbuttongroup.h"
 #include "widgets/buttons/basebutton.h"
 #include "widgets/scrollareawidget.h"
@@ -28,10 +29,6 @@ constexpr ButtonRow kButtons[EditProgramWidget::ButtonCount] = {
     {QT_TRANSLATE_NOOP("QObject", "Recovery"), ":/image/svg/code/EditProgram_CancelRevoke.svg"},
 };
 
-QString translated(const char* text) {
-    return QCoreApplication::translate("QObject", text);
-}
-
 }  // namespace
 
 EditProgramWidget::EditProgramWidget(QWidget* parent) : BaseOrderEditerItem(parent) {
@@ -49,7 +46,7 @@ EditProgramWidget::EditProgramWidget(QWidget* parent) : BaseOrderEditerItem(pare
     buttonGroup_->getLayout()->setSpacing(20);
     buttonGroup_->getLayout()->setContentsMargins(0, 20, 0, 20);
     for (const ButtonRow& row : kButtons) {
-        buttonGroup_->addUnderlineButton("general", row.icon, translated(row.text));
+        buttonGroup_->addUnderlineButton("general", row.icon, qtr(row.text));
     }
     resetButtons();
     setPasteEnabled(false);
@@ -84,7 +81,7 @@ bool EditProgramWidget::isNotable(const QString& text) {
 bool EditProgramWidget::setCurRowText(const QString& text) {
     m_curRowText = text;
     const bool notable = isNotable(text);
-    buttonGroup_->setButtonText(Note, translated(notable ? "Note" : "Note Off"));
+    buttonGroup_->setButtonText(Note, qtr(notable ? "Note" : "Note Off"));
     return notable;
 }
 

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "app/core/log.h"
+#include "app/core/qobjecttr.h"
 #include "app/main/controller.h"
 #include "pages/editor/codeediter.h"
 #include "pages/editor/orderediterbutton.h"
@@ -22,17 +23,13 @@
 
 namespace {
 
-QString translated(const char* text) {
-    return QCoreApplication::translate("QObject", text);
-}
-
 QString newFunctionTitle() {
-    return translated("New") + translated(QT_TRANSLATE_NOOP("QObject", "Function"));
+    return qtr("New") + qtr(QT_TRANSLATE_NOOP("QObject", "Function"));
 }
 
 void showFailure(const QString& title, const QString& text) {
     TipWindow::getInstance()->addDialogItem(TipWindow::Error, title, text, {}, QString(),
-                                            translated("affirm"));
+                                            qtr("affirm"));
 }
 
 const char* const kChangeFailed = QT_TRANSLATE_NOOP("QObject", "Change function failed.");
@@ -59,7 +56,7 @@ void FuncManagementWidget::buildPanel(const QString& icon, const QString& title)
     BaseOrderEditerItem::buildPanel(icon, title);
     auto* layout = new QVBoxLayout(contentWidget_);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* label = new QLabel(translated(QT_TRANSLATE_NOOP("QObject", "func list")), contentWidget_);
+    auto* label = new QLabel(qtr(QT_TRANSLATE_NOOP("QObject", "func list")), contentWidget_);
     label->setObjectName("ColorA5");
     layout->addWidget(label);
     layout->addWidget(createVScrollArea(buttonGroup_, contentWidget_, true, "ScrollArea"));
@@ -69,7 +66,7 @@ void FuncManagementWidget::showMainPage() {}
 
 QWidget* FuncManagementWidget::createTitleBar(const QString& icon, const QString& title) {
     QWidget* bar = BaseOrderEditerItem::createTitleBar(icon, title);
-    m_newButton = createBaseButton(":/image/svg/code/creation.svg", translated("New"), "rebooting", bar);
+    m_newButton = createBaseButton(":/image/svg/code/creation.svg", qtr("New"), "rebooting", bar);
     m_newButton->setEnabled(m_editable);
     if (auto* layout = qobject_cast<QBoxLayout*>(bar->layout())) {
         layout->addWidget(m_newButton);
@@ -161,21 +158,21 @@ void FuncManagementWidget::buttonSubGroup(int index_value, int index_num) {
     if (m_current == nullptr) {
         return;
     }
-    const QString function = translated("Function");
+    const QString function = qtr("Function");
     if (index_num == 0) {
-        CreateDialogsFunc(translated("Change") + function, m_current->getText());
+        CreateDialogsFunc(qtr("Change") + function, m_current->getText());
     } else if (index_num == 1) {
         QPointer<FuncManagementWidget> self(this);
         TipWindow::getInstance()->addDialogItem(
-            TipWindow::Warning, translated("Del") + function,
-            translated(QT_TRANSLATE_NOOP(
+            TipWindow::Warning, qtr("Del") + function,
+            qtr(QT_TRANSLATE_NOOP(
                 "QObject", "Click the Confirm button to delete the function. Do you want to delete it?")),
             [self] {
                 if (self) {
                     self->deleteCurrent();
                 }
             },
-            translated("cancel"), translated("affirm"));
+            qtr("cancel"), qtr("affirm"));
     }
 }
 
@@ -229,14 +226,14 @@ void FuncManagementWidget::CreateDialogsFunc(const QString& title, const QString
         connect(dialog, &CreateDialogs::affirm, this, [this, dialog] { changeFromDialog(dialog); });
     }
     dialog->setParaRows(
-        {RobotPara(translated("Function") + translated("Name"), 0, QString(), shownName, {}, QString()),
-         RobotPara(translated("Error") + translated(QT_TRANSLATE_NOOP("QObject", "processProgram")), 5000,
+        {RobotPara(qtr("Function") + qtr("Name"), 0, QString(), shownName, {}, QString()),
+         RobotPara(qtr("Error") + qtr(QT_TRANSLATE_NOOP("QObject", "processProgram")), 5000,
                    QString(), errorPart, {}, QString())});
 }
 
 void FuncManagementWidget::createFromDialog(CreateDialogs* dialog) {
     if (!createFunction(dialog->getValues())) {
-        showFailure(newFunctionTitle(), translated(kChangeFailed));
+        showFailure(newFunctionTitle(), qtr(kChangeFailed));
     }
 }
 
@@ -281,7 +278,7 @@ bool FuncManagementWidget::createFunction(const QStringList& values) {
 
 void FuncManagementWidget::changeFromDialog(CreateDialogs* dialog) {
     if (!changeFunction(dialog->getValues())) {
-        showFailure(translated(QT_TRANSLATE_NOOP("QObject", "Change Function")), translated(kChangeFailed));
+        showFailure(qtr(QT_TRANSLATE_NOOP("QObject", "Change Function")), qtr(kChangeFailed));
     }
 }
 
@@ -338,7 +335,7 @@ void FuncManagementWidget::deleteCurrent() {
         buttonGroup_->removeButton(button);
         return;
     }
-    showFailure(translated("Del") + translated("Function"), translated(kDeleteFailed));
+    showFailure(qtr("Del") + qtr("Function"), qtr(kDeleteFailed));
 }
 
 bool FuncManagementWidget::delFunction(const QString& name) {

@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "app/core/log.h"
+#include "app/core/qobjecttr.h"
 #include "app/main/controller.h"
 #include "app/main/keyboardmodel.h"
 #include "catalog/orders/alarmlookup.h"
@@ -29,10 +30,6 @@ namespace {
 
 // Parameter names and the form's texts share the catalogue's translation context, so that the
 // rules compare a row's name with the text the catalogue gave it.
-QString tq(const char* text) {
-    return QCoreApplication::translate("QObject", text);
-}
-
 constexpr int kSuccess = 50001;
 
 // Order kinds the form treats apart.
@@ -142,12 +139,12 @@ OrderCfgWidget::OrderCfgWidget(QWidget* parent, const bool& addMode)
       titleLabel_(new QLabel(this)),
       contentLayout_(new QVBoxLayout),
       editStructButton_(createBaseButton(QStringLiteral(":/image/svg/code/compile"),
-                                         tq(QT_TRANSLATE_NOOP("QObject", "Edit Order Struct")),
+                                         qtr(QT_TRANSLATE_NOOP("QObject", "Edit Order Struct")),
                                          QStringLiteral("editOrderStruct"), this)),
       pageStack_(new QStackedWidget(this)),
-      labelCaption_(new QLabel(withColon(tq(QT_TRANSLATE_NOOP("QObject", "Label"))), this)),
+      labelCaption_(new QLabel(withColon(qtr(QT_TRANSLATE_NOOP("QObject", "Label"))), this)),
       labelEdit_(new GeneralLineEdit(this, false)),
-      dataTypeCaption_(new QLabel(withColon(tq(QT_TRANSLATE_NOOP("QObject", "Data Type"))), this)) {
+      dataTypeCaption_(new QLabel(withColon(qtr(QT_TRANSLATE_NOOP("QObject", "Data Type"))), this)) {
     titleLabel_->setObjectName(QStringLiteral("GridWidgetLabel"));
     initUI();
 }
@@ -161,7 +158,7 @@ void OrderCfgWidget::initUI() {
     auto* top = new QHBoxLayout;
     affirmButton_ =
         createBaseButton(QStringLiteral(":/image/svg/code/affirm.svg"),
-                         tq(QT_TRANSLATE_NOOP("QObject", "add")), QStringLiteral("rebooting"), form);
+                         qtr(QT_TRANSLATE_NOOP("QObject", "add")), QStringLiteral("rebooting"), form);
     top->addWidget(titleLabel_);
     top->addStretch();
     top->addWidget(affirmButton_);
@@ -192,7 +189,7 @@ void OrderCfgWidget::initUI() {
     noLineLayout->setSpacing(0);
     noLineLayout->setContentsMargins(10, 20, 10, 0);
     auto* noLineText = new QLabel(
-        tq(QT_TRANSLATE_NOOP("QObject", "Not select an order line. Please select an order.")), noLine);
+        qtr(QT_TRANSLATE_NOOP("QObject", "Not select an order line. Please select an order.")), noLine);
     noLineText->setWordWrap(true);
     noLineLayout->addWidget(noLineText);
     noLineLayout->addStretch();
@@ -246,7 +243,7 @@ void OrderCfgWidget::loadAddWidget(int packageIndex, int orderIndex) {
     LOG_DEBUG(
         "[OrderCfgWidget::loadAddWidget] Instruction parameter list;Package_index = {}, order_index = {}",
         packageIndex, orderIndex);
-    titleLabel_->setText(tq(QT_TRANSLATE_NOOP("QObject", "add :")));
+    titleLabel_->setText(qtr(QT_TRANSLATE_NOOP("QObject", "add :")));
     loadOrder(OrderModel::getInstance()->orderName(packageIndex, orderIndex));
 }
 
@@ -261,7 +258,7 @@ void OrderCfgWidget::updateAddWidget() {
                 "[OrderCfgWidget::loadAddWidget] Instruction parameter list;Package_index = {}, order_index "
                 "= {}",
                 packageIndex_, orderIndex_);
-            titleLabel_->setText(tq(QT_TRANSLATE_NOOP("QObject", "add :")));
+            titleLabel_->setText(qtr(QT_TRANSLATE_NOOP("QObject", "add :")));
             loadOrder(OrderModel::getInstance()->orderName(packageIndex_, orderIndex_));
         }
     } else if (orderType_ == kGoto && visibleComboCount() > 0) {
@@ -288,7 +285,7 @@ OrderType OrderCfgWidget::setOrderName(const QString& name) {
         dataTypeButton_->setText(QStringLiteral("Int"));
         dataType_ = QStringLiteral("Int");
     } else if (orderType_ == kPrint) {
-        dataTypeButton_->setText(tq(QT_TRANSLATE_NOOP("QObject", "String")));
+        dataTypeButton_->setText(qtr(QT_TRANSLATE_NOOP("QObject", "String")));
         dataType_ = dataTypeButton_->text();
     }
     for (CodeComboBox* row : widgets_) {
@@ -394,11 +391,11 @@ bool OrderCfgWidget::loadOrder(const QString& name) {
 void OrderCfgWidget::updateTitle() {
     if (addMode_) {
         titleLabel_->setText(titleLabel_->text() + orderName_);
-        affirmButton_->setText(tq(QT_TRANSLATE_NOOP("QObject", "add")));
+        affirmButton_->setText(qtr(QT_TRANSLATE_NOOP("QObject", "add")));
     } else {
-        titleLabel_->setText(tq(QT_TRANSLATE_NOOP("QObject", "Change Line%1:")).arg(loadedRow_ + 1) +
+        titleLabel_->setText(qtr(QT_TRANSLATE_NOOP("QObject", "Change Line%1:")).arg(loadedRow_ + 1) +
                              orderName_);
-        affirmButton_->setText(tq(QT_TRANSLATE_NOOP("QObject", "Change")));
+        affirmButton_->setText(qtr(QT_TRANSLATE_NOOP("QObject", "Change")));
     }
 }
 
@@ -430,7 +427,7 @@ bool OrderCfgWidget::addComboBox(const QString& paramName, int index, bool creat
 void OrderCfgWidget::applyRowInput(CodeComboBox* row, const QString& paramName, const QString& type) {
     row->setNumberInput(numberInput(paramName, type));
     if (orderType_ == kWaitTime) {
-        row->setUnit(tq(QT_TRANSLATE_NOOP("QObject", "ms")));
+        row->setUnit(qtr(QT_TRANSLATE_NOOP("QObject", "ms")));
         if (addMode_) {
             // A wait the checker takes: a whole number of milliseconds.
             row->setCurrentText(QStringLiteral("1000"), false);
@@ -441,7 +438,7 @@ void OrderCfgWidget::applyRowInput(CodeComboBox* row, const QString& paramName, 
 void OrderCfgWidget::onRowAction(CodeComboBox* row, int action) {
     current_ = row;
     // The name as the row has it now: a reused row carries the name of the order loaded last.
-    tillParaName_ = row->getParaName() == tq("Till") ? row->getParaName() : QString();
+    tillParaName_ = row->getParaName() == qtr("Till") ? row->getParaName() : QString();
     switch (action) {
         case 0:
         case 1:
@@ -459,14 +456,14 @@ void OrderCfgWidget::onRowAction(CodeComboBox* row, int action) {
 }
 
 void OrderCfgWidget::showError(const QString& text) const {
-    const QString title = addMode_ ? tq(QT_TRANSLATE_NOOP("QObject", "Add Order"))
-                                   : tq(QT_TRANSLATE_NOOP("QObject", "Edit Order"));
+    const QString title = addMode_ ? qtr(QT_TRANSLATE_NOOP("QObject", "Add Order"))
+                                   : qtr(QT_TRANSLATE_NOOP("QObject", "Edit Order"));
     TipWindow::getInstance()->addDialogItem(5, title, text, {}, QString(),
-                                            tq(QT_TRANSLATE_NOOP("QObject", "affirm")));
+                                            qtr(QT_TRANSLATE_NOOP("QObject", "affirm")));
 }
 
 void OrderCfgWidget::affirm() {
-    const QString empty = tq(QT_TRANSLATE_NOOP("QObject", "Drop down box detection is empty."));
+    const QString empty = qtr(QT_TRANSLATE_NOOP("QObject", "Drop down box detection is empty."));
     for (CodeComboBox* row : visibleCombos()) {
         if (row->getCurrentText().isEmpty()) {
             showError(empty);
@@ -476,7 +473,7 @@ void OrderCfgWidget::affirm() {
     if (orderType_ == kLabel) {
         CodeEditer* editor = Controller::getInstance()->getCodeEditer();
         if (editor == nullptr || editor->getCurFuncName().isEmpty()) {
-            showError(tq(QT_TRANSLATE_NOOP("QObject", "No Func before cursor position.")));
+            showError(qtr(QT_TRANSLATE_NOOP("QObject", "No Func before cursor position.")));
             return;
         }
         const QString shown = labelEdit_->getText();
@@ -555,7 +552,7 @@ CodeComboBox::NumberInput OrderCfgWidget::numberInput(const QString& paramName, 
         return CodeComboBox::NumberInput::Any;
     }
     // The checker refuses a negative wait.
-    if (orderType_ == kWaitTime || (orderType_ == kWaitCondition && paramName == tq("TimeMax"))) {
+    if (orderType_ == kWaitTime || (orderType_ == kWaitCondition && paramName == qtr("TimeMax"))) {
         return CodeComboBox::NumberInput::NonNegativeWhole;
     }
     return CodeComboBox::NumberInput::Whole;
@@ -578,7 +575,7 @@ QString OrderCfgWidget::paramType(const QString& name) const {
         case kClockReset:
             return QStringLiteral("Int");
         case kSetPallet:
-            return name == tq("TrayNumber") || name == tq("SubzoneNumber1") || name == tq("SubzoneNumber2")
+            return name == qtr("TrayNumber") || name == qtr("SubzoneNumber1") || name == qtr("SubzoneNumber2")
                        ? QStringLiteral("Int")
                        : QStringLiteral("Points");
         case kSetGOut:
@@ -594,20 +591,20 @@ QString OrderCfgWidget::paramType(const QString& name) const {
         case kPrint:
             return dataTypeButton_->text();
         case kAskQuestion:
-            if (name == tq("TimeMax") || name == QStringLiteral("Int") + tq("Var") + tq("Name")) {
+            if (name == qtr("TimeMax") || name == QStringLiteral("Int") + qtr("Var") + qtr("Name")) {
                 return QStringLiteral("Int");
             }
             return QStringLiteral("String");
         default:
             break;
     }
-    if (name.contains(tq("Condition"))) {
+    if (name.contains(qtr("Condition"))) {
         return QStringLiteral("Bool");
     }
-    if (name.contains(tq(QT_TRANSLATE_NOOP("QObject", "Logic")))) {
+    if (name.contains(qtr(QT_TRANSLATE_NOOP("QObject", "Logic")))) {
         return QStringLiteral("Logic");
     }
-    if (name == tq("TargetMidPos") || name == tq("Points")) {
+    if (name == qtr("TargetMidPos") || name == qtr("Points")) {
         return QStringLiteral("Points");
     }
     const struct {
@@ -617,11 +614,11 @@ QString OrderCfgWidget::paramType(const QString& name) const {
                  {"User", "User"},   {"Value", "Bool"},   {"waitTime", "Int"},   {"ConstTime", "Int"},
                  {"TimeMax", "Int"}, {"StarAddr", "Int"}, {"waitLogic", "Logic"}};
     for (const auto& rule : exact) {
-        if (name == tq(rule.name)) {
+        if (name == qtr(rule.name)) {
             return QString::fromLatin1(rule.type);
         }
     }
-    if (name.startsWith(tq(QT_TRANSLATE_NOOP("QObject", "waitCondition")))) {
+    if (name.startsWith(qtr(QT_TRANSLATE_NOOP("QObject", "waitCondition")))) {
         return QStringLiteral("Bool");
     }
     const struct {
@@ -637,7 +634,7 @@ QString OrderCfgWidget::paramType(const QString& name) const {
                  {"Weave", "Weavedata"},
                  {"ExtSysSate", "Bool"}};
     for (const auto& rule : later) {
-        if (name == tq(rule.name)) {
+        if (name == qtr(rule.name)) {
             return QString::fromLatin1(rule.type);
         }
     }
@@ -653,7 +650,7 @@ OrderCfgWidget::ParamOptions OrderCfgWidget::paramOptions(const QString& name, c
     switch (orderType_) {
         case kIf:
             o.choices = paramVarNames(type);
-            if (name.contains(tq("Condition"))) {
+            if (name.contains(qtr("Condition"))) {
                 set(name.right(1).toInt() < 2 ? 7 : 11, 1);
             }
             break;
@@ -663,7 +660,7 @@ OrderCfgWidget::ParamOptions OrderCfgWidget::paramOptions(const QString& name, c
             break;
         case kFor:
             o.choices = paramVarNames(type);
-            if (name == tq("Loop")) {
+            if (name == qtr("Loop")) {
                 set(3, 2);
             } else {
                 set(19, 4);
@@ -682,11 +679,11 @@ OrderCfgWidget::ParamOptions OrderCfgWidget::paramOptions(const QString& name, c
         case kJumpL:
         case kJumpJ:
             o.choices = paramVarNames(type);
-            if (name == tq("Tool") || name == tq("User")) {
+            if (name == qtr("Tool") || name == qtr("User")) {
                 set(0, 3);
-            } else if (name == tq("Till") || name == tq("Sense") || name == tq("Find")) {
+            } else if (name == qtr("Till") || name == qtr("Sense") || name == qtr("Find")) {
                 set(3, 1);
-            } else if (name == tq("Singular")) {
+            } else if (name == qtr("Singular")) {
                 set(19, 2);
             } else {
                 set(3, 2);
@@ -733,16 +730,16 @@ OrderCfgWidget::ParamOptions OrderCfgWidget::paramOptions(const QString& name, c
             break;
         case kWaitCondition:
             o.choices = paramVarNames(type);
-            if (name == tq("waitCondition1")) {
+            if (name == qtr("waitCondition1")) {
                 set(7, 1);
-            } else if (name == tq("waitCondition2")) {
+            } else if (name == qtr("waitCondition2")) {
                 set(11, 1);
-            } else if (name == tq("TimeMax")) {
+            } else if (name == qtr("TimeMax")) {
                 set(19, 3);
             }
             break;
         case kAssign:
-            if (name == tq("Equal Target")) {
+            if (name == qtr("Equal Target")) {
                 o.choices = writableVarNames(type);
                 set(3, 2);
             } else {
@@ -753,9 +750,9 @@ OrderCfgWidget::ParamOptions OrderCfgWidget::paramOptions(const QString& name, c
         case kGetValue:
         case kSetValue:
             o.choices = paramVarNames(type);
-            if (name == tq("StarAddr")) {
+            if (name == qtr("StarAddr")) {
                 set(19, 3);
-            } else if (name == tq("VarName")) {
+            } else if (name == qtr("VarName")) {
                 set(35, 3);
                 o.plain = true;
             }
@@ -769,7 +766,7 @@ OrderCfgWidget::ParamOptions OrderCfgWidget::paramOptions(const QString& name, c
         case kClockStop:
         case kClockReset:
             o.choices = paramVarNames(type);
-            set(name == tq("Var") ? 3 : 19, 3);
+            set(name == qtr("Var") ? 3 : 19, 3);
             break;
         default:
             o.choices = paramVarNames(type);
@@ -828,7 +825,7 @@ void OrderCfgWidget::refreshDataTypeChoices() {
     const std::vector<CodeComboBox*> rows = visibleCombos();
     if (orderType_ == kAssign) {
         for (CodeComboBox* row : rows) {
-            const bool target = row->getParaName() == tq("Equal Target");
+            const bool target = row->getParaName() == qtr("Equal Target");
             row->setParaChoices(dataType_, target ? writableVarNames(dataType_) : paramVarNames(dataType_));
             row->setNumberInput(numberInput(row->getParaName(), dataType_));
         }
@@ -846,7 +843,7 @@ void OrderCfgWidget::refreshCurrentCombo() {
     }
     const QString text = row->getCurrentText();
     const bool writable =
-        (orderType_ == kAssign && row->getParaName() == tq("Equal Target")) || orderType_ == kWaitTime;
+        (orderType_ == kAssign && row->getParaName() == qtr("Equal Target")) || orderType_ == kWaitTime;
     row->resetChoices(writable ? writableVarNames(row->getParaType()) : paramVarNames(row->getParaType()));
     row->setCurrentText(text, true);
 }
@@ -893,7 +890,7 @@ bool OrderCfgWidget::parseFor(const QString& text, QStringList& names) {
     if (text.isEmpty()) {
         return true;
     }
-    names << tq("Loop") << tq("InitValue") << tq("EndValue") << tq("Step");
+    names << qtr("Loop") << qtr("InitValue") << qtr("EndValue") << qtr("Step");
     // The fields are read from the head line alone, each keyword after the one before it.
     const QString head = text.section(QLatin1Char('\n'), 0, 0);
     int at[5] = {};
@@ -927,7 +924,7 @@ bool OrderCfgWidget::parseWhile(const QString& text, QStringList& names) {
     if (text.isEmpty()) {
         return true;
     }
-    names << tq("Condition");
+    names << qtr("Condition");
     const QString head = text.section(QLatin1Char('\n'), 0, 0);
     const QRegularExpressionMatch start = QRegularExpression(QStringLiteral("\\b(While)\\b")).match(head);
     if (!start.hasMatch()) {
@@ -1059,7 +1056,7 @@ QStringList OrderCfgWidget::splitArguments(const QString& line) {
                     const char* keywords[] = {"Till", "Sense", "Find", "User", "Singular"};
                     for (int k = 0; k < absentCount; ++k) {
                         const QString keyword = QLatin1String(keywords[k]);
-                        const int at = params.indexOf(tq(keywords[k]));
+                        const int at = params.indexOf(qtr(keywords[k]));
                         if (at >= 0 && !text.contains(keyword + QLatin1Char(' '))) {
                             argValues_.insert(std::min(at, static_cast<int>(argValues_.size())), QString());
                         }
@@ -1132,11 +1129,11 @@ void OrderCfgWidget::findIfCondition(const QString& text, QStringList& names) {
         "[OrderCfgWidget::findIfCondition] Number of indent segments before instruction; ifIndentNum = {}",
         indent.cap(1).size() / 4);
 
-    const QString ifCondition = tq("If Condition");
-    const QString ifLogic = tq(QT_TRANSLATE_NOOP("QObject", "If Logic"));
-    const QString elseif = tq("Elseif");
-    const QString condition = tq(QT_TRANSLATE_NOOP("QObject", " Condition"));
-    const QString logic = tq(QT_TRANSLATE_NOOP("QObject", " Logic"));
+    const QString ifCondition = qtr("If Condition");
+    const QString ifLogic = qtr(QT_TRANSLATE_NOOP("QObject", "If Logic"));
+    const QString elseif = qtr("Elseif");
+    const QString condition = qtr(QT_TRANSLATE_NOOP("QObject", " Condition"));
+    const QString logic = qtr(QT_TRANSLATE_NOOP("QObject", " Logic"));
 
     QMap<int, QString> map;
     QStringList segments;
@@ -1234,9 +1231,9 @@ void OrderCfgWidget::updateIfStructure() {
         int logic = 0;
         std::vector<CodeComboBox*> rows;
     };
-    const QString ifCondition = tq("If Condition");
-    const QString condition1 = tq("Condition1");
-    const QString logic = tq(QT_TRANSLATE_NOOP("QObject", "Logic"));
+    const QString ifCondition = qtr("If Condition");
+    const QString condition1 = qtr("Condition1");
+    const QString logic = qtr(QT_TRANSLATE_NOOP("QObject", "Logic"));
     std::vector<Branch> branches(1);
     branches.front().head = QStringLiteral("If ");
     for (CodeComboBox* row : visibleCombos()) {
@@ -1289,7 +1286,7 @@ void OrderCfgWidget::addLogic(CodeComboBox* row) {
     }
     const QRegularExpression digits(QStringLiteral("\\d+$"));
     QString first = row->getParaName();
-    first.replace(tq("Condition"), tq(QT_TRANSLATE_NOOP("QObject", "Logic")));
+    first.replace(qtr("Condition"), qtr(QT_TRANSLATE_NOOP("QObject", "Logic")));
     first.replace(digits, QStringLiteral("1"));
     QString second = row->getParaName();
     second.replace(digits, QStringLiteral("2"));
@@ -1329,21 +1326,21 @@ void OrderCfgWidget::deleteCondition(CodeComboBox* row) {
         return;
     }
     const QString name = row->getParaName();
-    const QString condition = tq(QT_TRANSLATE_NOOP("QObject", " Condition"));
+    const QString condition = qtr(QT_TRANSLATE_NOOP("QObject", " Condition"));
     const int cut = name.indexOf(condition);
     const QString prefix = cut < 0 ? name : name.left(cut);
     removeRow(i);
     if (i > 0) {
         removeRow(i - 1);
     }
-    const QString logic = tq(QT_TRANSLATE_NOOP("QObject", "Logic"));
+    const QString logic = qtr(QT_TRANSLATE_NOOP("QObject", "Logic"));
     for (int j = std::max(i - 1, 0); j < visibleComboCount(); ++j) {
         CodeComboBox* next = managedAt(j);
         const QString nextName = next->getParaName();
         if (!nextName.contains(prefix)) {
             break;
         }
-        next->setParaName(renumbered(nextName, nextName.contains(logic) ? logic : tq("Condition")));
+        next->setParaName(renumbered(nextName, nextName.contains(logic) ? logic : qtr("Condition")));
     }
     updateIfStructure();
 }

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "app/core/log.h"
+#include "app/core/qobjecttr.h"
 #include "app/main/controller.h"
 #include "pages/editor/codeediter.h"
 #include "pages/editor/ordercfgwidget.h"
@@ -18,10 +19,6 @@
 #include "widgets/tipwindow.h"
 
 namespace {
-
-QString tq(const char* text) {
-    return QCoreApplication::translate("QObject", text);
-}
 
 // Kinds of the orders whose changed text is made here rather than by the form.
 constexpr int kIf = 1;
@@ -90,18 +87,18 @@ QMap<std::int32_t, QStringList> OrderEditerItem::orderVarTypes() const {
 
 QMap<QString, QStringList> OrderEditerItem::paraVarTypes() const {
     QMap<QString, QStringList> types;
-    types.insert(tq("String"), printableTypes());
+    types.insert(qtr("String"), printableTypes());
     for (const char* key : {"Points", "TargetMidPos"}) {
-        types.insert(tq(key), {"Points", "Int", "Float"});
+        types.insert(qtr(key), {"Points", "Int", "Float"});
     }
     const QStringList assignable = assignableTypes();
     for (const char* key : {"Equal Target", "Equal Source"}) {
-        types.insert(tq(key), assignable);
+        types.insert(qtr(key), assignable);
     }
     const QStringList conditions = usedTypes() + QStringList{"DI", "DO", "TPDI", "SignalGi"};
     for (const char* key :
          {"If Condition", "Condition", "Till", "Sense", "Find", "waitCondition1", "waitCondition2"}) {
-        types.insert(tq(key), conditions);
+        types.insert(qtr(key), conditions);
     }
     return types;
 }
@@ -253,8 +250,8 @@ void OrderEditerItem::orderCfgButtonClick(int index) {
                 addOrderConfig(QString());
             } else {
                 TipWindow::getInstance()->addDialogItem(
-                    4, tq("Change") + tq("Order"), tq("Are you sure to modify the instruction?"),
-                    [this] { applyChange(); }, tq("cancel"), tq("affirm"));
+                    4, qtr("Change") + qtr("Order"), qtr("Are you sure to modify the instruction?"),
+                    [this] { applyChange(); }, qtr("cancel"), qtr("affirm"));
             }
             break;
         case 2: {
@@ -314,9 +311,9 @@ void OrderEditerItem::applyChangeVarType(const QString& varType) {
     }
     if (!allowed) {
         TipWindow::getInstance()->addDialogItem(
-            4, tq("Select variable type"),
+            4, qtr("Select variable type"),
             QCoreApplication::translate("QObject", "The current order is not supported %1 var;").arg(varType),
-            {}, tq("cancel"), tq("affirm"));
+            {}, qtr("cancel"), qtr("affirm"));
         return;
     }
     exprCfg_->changeVarType(varType);
@@ -362,12 +359,12 @@ void OrderEditerItem::addOrderConfig(const QString& text) {
     }
     // "Above" is an answer, not a way out: a question the program clears adds nothing.
     TipWindow::getInstance()->addDialogItem(
-        2, tq("Add Order"), tq("Add order above or below?"),
+        2, qtr("Add Order"), qtr("Add order above or below?"),
         [this, order] {
             emit addInstruction(order, 0);
             goBack();
         },
-        below, tq("Above"), tq("Below"), TipWindow::OnClear::DropCancel);
+        below, qtr("Above"), qtr("Below"), TipWindow::OnClear::DropCancel);
 }
 
 void OrderEditerItem::replaceOrderCondition(QString& text, const QMap<int, QString>& conditions) {
@@ -421,9 +418,9 @@ void OrderEditerItem::applyChange() {
     if (text.isEmpty()) {
         // Replacing the row with nothing would wipe it from the program.
         LOG_WARN("[OrderEditerItem::applyChange] empty order text, order = {}", orderCfg_->orderName());
-        TipWindow::getInstance()->addDialogItem(4, tq("Change") + tq("Order"),
-                                                tq("The changed order is incomplete; the row is kept."), {},
-                                                QString(), tq("affirm"));
+        TipWindow::getInstance()->addDialogItem(4, qtr("Change") + qtr("Order"),
+                                                qtr("The changed order is incomplete; the row is kept."), {},
+                                                QString(), qtr("affirm"));
         return;
     }
     goBack();

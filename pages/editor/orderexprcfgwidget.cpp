@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "app/core/log.h"
+#include "app/core/qobjecttr.h"
 #include "app/main/keyboardmodel.h"
 #include "catalog/datatypecatalog.h"
 #include "pages/editor/expreditor.h"
@@ -25,10 +26,6 @@ namespace {
 const QString kString = QStringLiteral("String");
 const QString kPoints = QStringLiteral("Points");
 const QString kPlaceholder = QStringLiteral("<EXP>");
-
-QString translated(const char* text) {
-    return QCoreApplication::translate("QObject", text);
-}
 
 ProgramDataModel* model() {
     return ProgramDataModel::getInstance();
@@ -52,7 +49,7 @@ OrderExprCfgWidget::OrderExprCfgWidget(QWidget* parent)
     operationGroup_ = new ButtonGroupRepetition(this);
     panelWidget_ = new QWidget(this);
     panelGroup_ = new ButtonGroup_H(panelWidget_);
-    findEdit_ = new FindLineEdit(translated("find"), panelWidget_);
+    findEdit_ = new FindLineEdit(qtr("find"), panelWidget_);
     panelStack_ = new QStackedWidget(panelWidget_);
     varDataWidget_ = new OrderExprDataWidget(panelStack_);
     funcDataWidget_ = new OrderExprDataWidget(panelStack_);
@@ -72,21 +69,21 @@ OrderExprCfgWidget::~OrderExprCfgWidget() {
 void OrderExprCfgWidget::initUI() {
     const QString group = QStringLiteral("GroupOperation");
     addButton_ = operationGroup_->addButton(group, QStringLiteral(":/image/svg/code/creation.svg"),
-                                            translated("Add"));
+                                            qtr("Add"));
     delButton_ = operationGroup_->addButton(group, QStringLiteral(":/image/svg/code/delete.svg"),
-                                            translated("Del"));
+                                            qtr("Del"));
     subParaButton_ = operationGroup_->addButton(
         group, QStringLiteral(":/image/svg/code/SubPara_off.svg"), QStringLiteral(":/image/svg/code/SubPara_on.svg"),
-        translated("SubPara") + translated("Open"), translated("SubPara") + translated("Close"), -1);
+        qtr("SubPara") + qtr("Open"), qtr("SubPara") + qtr("Close"), -1);
     operationGroup_->addStretch(0);
     keypadButton_ = operationGroup_->addButton(group, QStringLiteral(":/image/svg/code/Keypad.svg"),
-                                               QStringLiteral(":/image/svg/code/Keypad2.svg"), translated("Keypad"));
+                                               QStringLiteral(":/image/svg/code/Keypad2.svg"), qtr("Keypad"));
 
     auto* topRow = new QWidget(this);
     auto* topLayout = new QHBoxLayout(topRow);
     topLayout->setContentsMargins(0, 0, 0, 0);
     topLayout->setSpacing(0);
-    topLayout->addWidget(new QLabel(translated("Cur Var:"), topRow));
+    topLayout->addWidget(new QLabel(qtr("Cur Var:"), topRow));
     curVarLabel_->setParent(topRow);
     curVarLabel_->setMinimumWidth(100);
     topLayout->addWidget(curVarLabel_);
@@ -104,7 +101,7 @@ void OrderExprCfgWidget::initUI() {
     tabLayout->setContentsMargins(0, 0, 0, 0);
     for (const char* text : {QT_TRANSLATE_NOOP("QObject", "Var"), QT_TRANSLATE_NOOP("QObject", "VarFunc"),
                              QT_TRANSLATE_NOOP("QObject", "Symbol")}) {
-        BaseButton* tab = panelGroup_->addButton(QStringLiteral("Panel"), translated(text));
+        BaseButton* tab = panelGroup_->addButton(QStringLiteral("Panel"), qtr(text));
         tab->setAutoDefault(false);
     }
     panelGroup_->addStretch(0);
@@ -123,9 +120,9 @@ void OrderExprCfgWidget::initUI() {
     auto* bottomLayout = new QHBoxLayout(bottomWidget_);
     bottomLayout->addStretch();
     bottomLayout->setSpacing(20);
-    cancelButton_ = createBaseButton(QStringLiteral(":/image/svg/dynamicCancel.svg"), translated("Cancel"),
+    cancelButton_ = createBaseButton(QStringLiteral(":/image/svg/dynamicCancel.svg"), qtr("Cancel"),
                                      QStringLiteral("dynamicCancel"), bottomWidget_);
-    applyButton_ = createBaseButton(QStringLiteral(":/image/svg/code/use.svg"), translated("Apply"),
+    applyButton_ = createBaseButton(QStringLiteral(":/image/svg/code/use.svg"), qtr("Apply"),
                                     QStringLiteral("dynamicAffirm"), bottomWidget_);
     bottomLayout->addWidget(cancelButton_);
     bottomLayout->addWidget(applyButton_);
@@ -343,7 +340,7 @@ void OrderExprCfgWidget::updateCurVar(const QString& name, const QString& showTy
 }
 
 void OrderExprCfgWidget::setVarTypeText(const QString& type) {
-    changeTypeButton_->setButtonText(translated("Change") + translated("Var Type:") + type);
+    changeTypeButton_->setButtonText(qtr("Change") + qtr("Var Type:") + type);
     varType_.set(type);
 }
 

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "app/core/log.h"
+#include "app/core/qobjecttr.h"
 #include "widgets/buttongroup.h"
 #include "widgets/buttons/basebutton.h"
 #include "widgets/buttons/orderstructbutton.h"
@@ -17,10 +18,6 @@ namespace {
 
 const QString kEntryName = QStringLiteral("noBorderLanguage");
 const QString kBodyPlaceholder = QStringLiteral("    <SMT>");
-
-QString translated(const char* text) {
-    return QCoreApplication::translate("QObject", text);
-}
 
 QStringList words(const QString& text) {
     static const QRegularExpression separators(QStringLiteral("[ \n]"));
@@ -53,14 +50,14 @@ OrderStructCfgWidget::~OrderStructCfgWidget() {
 
 void OrderStructCfgWidget::initUI() {
     const QString action = QStringLiteral("rebooting");
-    applyButton_ = createBaseButton(QStringLiteral(":/image/svg/code/affirm.svg"), translated("Apply"), action, this);
+    applyButton_ = createBaseButton(QStringLiteral(":/image/svg/code/affirm.svg"), qtr("Apply"), action, this);
     cancelButton_ =
-        createBaseButton(QStringLiteral(":/image/svg/code/back_murak.svg"), translated("Cancel"), action, this);
+        createBaseButton(QStringLiteral(":/image/svg/code/back_murak.svg"), qtr("Cancel"), action, this);
     deleteElseButton_ =
-        createBaseButton(QStringLiteral(":/image/svg/code/delete.svg"), translated("Delete Else"), action, this);
-    elseButton_ = createBaseButton(QStringLiteral(":/image/svg/code/delete.svg"), translated("Add Else"), action, this);
+        createBaseButton(QStringLiteral(":/image/svg/code/delete.svg"), qtr("Delete Else"), action, this);
+    elseButton_ = createBaseButton(QStringLiteral(":/image/svg/code/delete.svg"), qtr("Add Else"), action, this);
     addElseifButton_ =
-        createBaseButton(QStringLiteral(":/image/svg/code/creation.svg"), translated("Add Elseif"), action, this);
+        createBaseButton(QStringLiteral(":/image/svg/code/creation.svg"), qtr("Add Elseif"), action, this);
 
     // Every selection, also of the entry already chosen, refreshes the actions.
     structGroup_->setRepetition(true);
@@ -149,29 +146,29 @@ void OrderStructCfgWidget::entryClicked(int index) {
     if (head == QLatin1String("If")) {
         showIfActions(lastIsElse);
     } else if (head == QLatin1String("Elseif")) {
-        addElseifButton_->setButtonText(translated("Add Elseif"));
+        addElseifButton_->setButtonText(qtr("Add Elseif"));
         deleteElseButton_->hide();
         elseButton_->show();
-        elseButton_->setButtonText(translated("Delete Elseif"));
+        elseButton_->setButtonText(qtr("Delete Elseif"));
         elseButtonMode_ = 1;
     } else if (head == QLatin1String("Else")) {
-        addElseifButton_->setButtonText(translated("Add Elseif"));
+        addElseifButton_->setButtonText(qtr("Add Elseif"));
         elseButton_->hide();
         deleteElseButton_->show();
-        deleteElseButton_->setButtonText(translated("Delete Else"));
+        deleteElseButton_->setButtonText(qtr("Delete Else"));
     } else {
         LOG_ERROR("[OrderStructCfgWidget::connectSignals] Order Is Invalid, Order={}", head);
     }
 }
 
 void OrderStructCfgWidget::showIfActions(bool lastIsElse) {
-    addElseifButton_->setButtonText(translated("Add Elseif"));
+    addElseifButton_->setButtonText(qtr("Add Elseif"));
     deleteElseButton_->hide();
     if (lastIsElse) {
         elseButton_->hide();
     } else {
         elseButton_->show();
-        elseButton_->setButtonText(translated("Add Else"));
+        elseButton_->setButtonText(qtr("Add Else"));
         elseButtonMode_ = 0;
     }
 }
@@ -212,7 +209,7 @@ void OrderStructCfgWidget::addElse() {
     const QString branch = newElse();
     structGroup_->addOrderStructButton(kEntryName, branch, -1);
     structTexts_.append(branch);
-    addElseifButton_->setButtonText(translated("Add Elseif"));
+    addElseifButton_->setButtonText(qtr("Add Elseif"));
     deleteElseButton_->hide();
     elseButton_->hide();
     selectFirstEntry();
@@ -242,17 +239,17 @@ void OrderStructCfgWidget::deleteBranch(bool isElse) {
     QPointer<BaseButton> entry = structGroup_->managedAt(index);
     QPointer<OrderStructCfgWidget> self = this;
     const QString question =
-        isElse ? translated("Are you sure to delete the Else statement?\nThe following instructions will be lost:\n")
-               : translated(
+        isElse ? qtr("Are you sure to delete the Else statement?\nThe following instructions will be lost:\n")
+               : qtr(
                      "Are you sure to delete the Elseif statement?\nThe following instructions will be lost:\n");
     TipWindow::getInstance()->addDialogItem(
-        TipWindow::Warning, translated("Modify Order"), question + branch.section(QLatin1Char('\n'), 1),
+        TipWindow::Warning, qtr("Modify Order"), question + branch.section(QLatin1Char('\n'), 1),
         [self, entry] {
             if (!self.isNull() && !entry.isNull()) {
                 self->deleteItem(self->structGroup_->managedIndex(entry.data()));
             }
         },
-        translated("cancel"), translated("affirm"));
+        qtr("cancel"), qtr("affirm"));
 }
 
 void OrderStructCfgWidget::deleteItem(int index) {

@@ -11,6 +11,7 @@
 #include <QVariant>
 
 #include "app/core/log.h"
+#include "app/core/qobjecttr.h"
 #include "pages/editor/codevariablebutton.h"
 #include "pages/editor/orderediterbuttongroup.h"
 #include "pages/programdata/programdatavarsubwidget.h"
@@ -18,10 +19,6 @@
 #include "widgets/codeprocedurestatementscrollareawidget.h"
 
 namespace {
-
-QString tq(const char* text) {
-    return QCoreApplication::translate("QObject", text);
-}
 
 // The row of one variable: type, name and the text of its initial value, signal numbers shown
 // as the names of their extended I/O points.
@@ -39,7 +36,7 @@ ProcedureStatementWidget::ProcedureStatementWidget(QWidget* parent)
     : BaseOrderEditerItem(parent),
       // Each widget is made where it stays (a widget moved later is styled once more, all of its
       // children); the list takes the still empty button group into its area.
-      countLabel_(new QLabel(tq("item"), contentWidget_)),
+      countLabel_(new QLabel(qtr("item"), contentWidget_)),
       stack_(new QStackedWidget(contentWidget_)),
       list_(new CodeProcedureStatementScrollAreaWidget(8, 5, buttonGroup_, stack_)),
       editPage_(new QWidget(stack_)),
@@ -114,7 +111,7 @@ QString ProcedureStatementWidget::variableType(int index) const {
 }
 
 void ProcedureStatementWidget::loadStatements() {
-    findText_ = tq("screened");
+    findText_ = qtr("screened");
     buttonGroup_->setButtonSize(-1, 90);
     buttonGroup_->setRepetition(false);
     ProgramDataModel* model = ProgramDataModel::getInstance();
@@ -175,7 +172,7 @@ void ProcedureStatementWidget::bottomButtonClicked(int index, int funcIndex) {
             varEditor_->reloadWidget(button->getTypeText(), button->getText(), false);
             stack_->setCurrentIndex(1);
             setTitleBarVisible(false);
-            setTitle([this] { returnToList(); }, tq("ProcedureStatement"));
+            setTitle([this] { returnToList(); }, qtr("ProcedureStatement"));
             setSearchBarHidden(true);
             countLabel_->hide();
             emit openVarEditWidget();
@@ -217,5 +214,5 @@ void ProcedureStatementWidget::hideEvent(QHideEvent* event) {
 }
 
 void ProcedureStatementWidget::updateCount(int count) {
-    countLabel_->setText(QString::number(count) + tq("item"));
+    countLabel_->setText(QString::number(count) + qtr("item"));
 }

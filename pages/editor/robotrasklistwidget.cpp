@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "app/core/log.h"
+#include "app/core/qobjecttr.h"
 #include "app/main/controller.h"
 #include "pages/editor/codemain.h"
 #include "pages/editor/projectrowtexts.h"
@@ -45,10 +46,6 @@ constexpr int kPasteButton = 3;
 constexpr int kDelButton = 4;
 constexpr int kRadioRow = 2100;
 constexpr int kTextRow = 0;
-
-QString qtr(const char* text) {
-    return QCoreApplication::translate("QObject", text);
-}
 
 QString sep() {
     return QDir::separator();

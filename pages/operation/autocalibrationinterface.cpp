@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "app/core/log.h"
+#include "app/core/qobjecttr.h"
 #include "params/rbparamodel.h"
 #include "params/robotpara.h"
 #include "robotlink/resultcode.h"
@@ -17,9 +18,6 @@
 #include "widgets/labels/backdroplabel.h"
 
 namespace {
-QString qtr(const char* text) {
-    return QCoreApplication::translate("QObject", text);
-}
 constexpr std::int32_t kStatusLimit = 32767;  // the fifteen points' bits
 }  // namespace
 

@@ -12,6 +12,7 @@
 
 #include "app/core/globaltimermodel.h"
 #include "app/core/log.h"
+#include "app/core/qobjecttr.h"
 #include "pages/operation/autocalibrationinterface.h"
 #include "pages/operation/heldbuttonrequest.h"
 #include "params/rbparamodel.h"
@@ -29,9 +30,6 @@
 #include "widgets/tipwindow.h"
 
 namespace {
-QString qtr(const char* text) {
-    return QCoreApplication::translate("QObject", text);
-}
 constexpr int kSixAxes = 6;
 constexpr double kZeroPosture[kSixAxes] = {0, -90, 0, 0, 0, 0};
 constexpr double kZeroTolerance = 0.1;

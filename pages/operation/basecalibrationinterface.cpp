@@ -6,6 +6,7 @@
 
 #include "app/core/globaltimermodel.h"
 #include "app/core/log.h"
+#include "app/core/qobjecttr.h"
 #include "pages/operation/basedemarcate.h"
 #include "params/rbparamodel.h"
 #include "params/robotpara.h"
@@ -15,9 +16,6 @@
 #include "widgets/labels/backdroplabel.h"
 
 namespace {
-QString qtr(const char* text) {
-    return QCoreApplication::translate("QObject", text);
-}
 constexpr int kPictureSide = 240;
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "app/core/log.h"
+#include "app/core/qobjecttr.h"
 #include "pages/operation/basecalibrationinterface.h"
 #include "pages/operation/toolusertableview.h"
 #include "robotlink/resultcode.h"
@@ -27,10 +28,6 @@ constexpr int kArrowHeight = 20;
 constexpr int kLinkRunning = 2;
 const char* const kArrow = ":/image/svg/demarcate/towards_right.svg";
 const char* const kArrowPassed = ":/image/svg/demarcate/towards_right_black.svg";
-
-QString qtr(const char* text) {
-    return QCoreApplication::translate("QObject", text);
-}
 
 BaseButton* barButton(const char* selectedIcon, const char* selectedText, QWidget* parent) {
     BaseButton* button = createBaseButton(

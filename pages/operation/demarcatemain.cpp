@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "app/core/log.h"
+#include "app/core/qobjecttr.h"
 #include "app/main/controller.h"
 #include "pages/operation/basedemarcate.h"
 #include "pages/operation/toolusertableview.h"
@@ -15,9 +16,6 @@
 #include "widgets/inputs/dynamiccombobox.h"
 
 namespace {
-QString qtr(const char* text) {
-    return QCoreApplication::translate("QObject", text);
-}
 constexpr int kKindBoxWidth = 200;
 constexpr int kAutomaticWizard = 3;
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "app/core/globaltimermodel.h"
+#include "app/core/qobjecttr.h"
 #include "pages/operation/heldbuttonrequest.h"
 #include "params/namedvalue.h"
 #include "params/rbparamodel.h"
@@ -17,9 +18,6 @@
 #include "widgets/labels/annotationlabel.h"
 
 namespace {
-QString qtr(const char* text) {
-    return QCoreApplication::translate("QObject", text);
-}
 constexpr int kErrorScale = 5;
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "app/core/qobjecttr.h"
 #include "pages/operation/basedemarcate.h"
 #include "widgets/basesecond.h"
 #include "widgets/basetableview.h"
@@ -15,9 +16,6 @@
 #include "widgets/scrollareawidget.h"
 
 namespace {
-QString qtr(const char* text) {
-    return QCoreApplication::translate("QObject", text);
-}
 constexpr int kPoints[ExtaxisCalibrationInterface::kMethodCount] = {2, 6, 6, 8, 8};
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "app/core/observerint.h"
+#include "app/core/qobjecttr.h"
 #include "pages/operation/extaxiscalibratederror.h"
 #include "pages/operation/extaxiscalibrationinterface.h"
 #include "pages/operation/toolusertableview.h"
@@ -21,9 +22,6 @@
 #include "widgets/scrollareawidget.h"
 
 namespace {
-QString qtr(const char* text) {
-    return QCoreApplication::translate("QObject", text);
-}
 constexpr int kSystemTableHeight = 120;
 
 void writeMethod(int value) {

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "app/core/log.h"
+#include "app/core/qobjecttr.h"
 #include "pages/operation/toolcalibrationinterface.h"
 #include "pages/operation/toolusertableview.h"
 #include "pages/operation/workscalibrationinterface.h"
@@ -21,9 +22,6 @@
 #include "widgets/inputs/dynamiccombobox.h"
 
 namespace {
-QString qtr(const char* text) {
-    return QCoreApplication::translate("QObject", text);
-}
 constexpr int kResultScale = 5;
 }  // namespace
 

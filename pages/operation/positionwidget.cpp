@@ -2,13 +2,8 @@
 
 #include <QCoreApplication>
 
+#include "app/core/qobjecttr.h"
 #include "pages/operation/monitorpositiontableview.h"
-
-namespace {
-QString qtr(const char* text) {
-    return QCoreApplication::translate("QObject", text);
-}
-}  // namespace
 
 PositionWidget::PositionWidget(std::int32_t firstID, std::int32_t secondID, const QString& title,
                                QWidget* parent)

@@ -2,13 +2,8 @@
 
 #include <QCoreApplication>
 
+#include "app/core/qobjecttr.h"
 #include "pages/operation/monitorspeedtorquetableview.h"
-
-namespace {
-QString qtr(const char* text) {
-    return QCoreApplication::translate("QObject", text);
-}
-}  // namespace
 
 SpeedTorqueWidget::SpeedTorqueWidget(std::int32_t firstID, std::int32_t secondID, const QString& title,
                                      QWidget* parent)

@@ -6,6 +6,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "app/core/qobjecttr.h"
 #include "pages/operation/basedemarcate.h"
 #include "widgets/basesecond.h"
 #include "widgets/basetableview.h"
@@ -15,10 +16,6 @@
 #include "widgets/labels/captiontext.h"
 
 namespace {
-QString qtr(const char* text) {
-    return QCoreApplication::translate("QObject", text);
-}
-
 QString toolPicture(int number) {
     return QStringLiteral(":/png/demarcate/tool/toolpoint%1.png").arg(number);
 }

@@ -7,6 +7,7 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include "app/core/qobjecttr.h"
 #include "pages/operation/toolcalibrationinterface.h"
 #include "pages/operation/toolusertableview.h"
 #include "widgets/buttongroup.h"
@@ -15,10 +16,6 @@
 #include "widgets/labels/annotationlabel.h"
 
 namespace {
-QString qtr(const char* text) {
-    return QCoreApplication::translate("QObject", text);
-}
-
 constexpr int kErrorScale = 5;
 const char* const kNoteStyle = "MyCommonLabelF16";
 

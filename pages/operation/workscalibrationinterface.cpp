@@ -5,6 +5,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "app/core/qobjecttr.h"
 #include "pages/operation/basedemarcate.h"
 #include "pages/operation/toolcalibrationinterface.h"
 #include "widgets/basesecond.h"
@@ -12,12 +13,6 @@
 #include "widgets/buttongroup.h"
 #include "widgets/inputs/dynamiccombobox.h"
 #include "widgets/labels/backdroplabel.h"
-
-namespace {
-QString qtr(const char* text) {
-    return QCoreApplication::translate("QObject", text);
-}
-}  // namespace
 
 WorksCalibrationInterface::WorksCalibrationInterface(QWidget* parent)
     : BaseCalibrationInterface(parent),

@@ -10,6 +10,7 @@
 
 #include "app/core/globaltimermodel.h"
 #include "app/core/log.h"
+#include "app/core/qobjecttr.h"
 #include "pages/programdata/movetargetpoint.h"
 #include "pages/programdata/programdatamain.h"
 #include "pages/programdata/programdataselectwidget.h"
@@ -27,10 +28,6 @@
 #include "widgets/tipwindow.h"
 
 namespace {
-
-QString qtr(const char* text) {
-    return QCoreApplication::translate("QObject", text);
-}
 
 // "Do you want to %1 the variable named: %2 ?" for one action.
 QString question(const char* action, const QString& name) {

@@ -11,6 +11,7 @@
 #include <QVariantMap>
 
 #include "app/core/log.h"
+#include "app/core/qobjecttr.h"
 #include "app/main/controller.h"
 #include "catalog/datatypecatalog.h"
 #include "program/model/programdatamodel.h"
@@ -24,10 +25,6 @@ namespace {
 
 constexpr int kFirstPage = 10;
 constexpr int kPageStep = 5;
-
-QString qtr(const char* text) {
-    return QCoreApplication::translate("QObject", text);
-}
 
 bool isIOType(const QString& type) {
     return type == QLatin1String("DI") || type == QLatin1String("DO") || type == QLatin1String("TPDI");

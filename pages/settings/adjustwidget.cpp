@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "app/core/log.h"
+#include "app/core/qobjecttr.h"
 #include "catalog/datatypecatalog.h"
 #include "pages/settings/weldparatableview.h"
 #include "program/model/programdatamodel.h"
@@ -13,10 +14,6 @@
 #include "widgets/vboxlayout_widget.h"
 
 namespace {
-
-QString qtr(const char* text) {
-    return QCoreApplication::translate("QObject", text);
-}
 
 struct KindTexts {
     const char* type;

@@ -14,6 +14,7 @@
 
 #include "app/core/globalconfig.h"
 #include "app/core/log.h"
+#include "app/core/qobjecttr.h"
 #include "pages/settings/advancedtableview.h"
 #include "pages/settings/extadvancedtableview.h"
 #include "pages/settings/robotmodelbackdroplabel.h"
@@ -34,10 +35,6 @@
 #include "widgets/tipwindow.h"
 
 namespace {
-
-QString qtr(const char* text) {
-    return QCoreApplication::translate("QObject", text);
-}
 
 constexpr int kTablePrecision = 2;
 constexpr int kSingularityScale = 5;

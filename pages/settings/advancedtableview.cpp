@@ -2,16 +2,9 @@
 
 #include <QCoreApplication>
 
+#include "app/core/qobjecttr.h"
 #include "params/namedvalue.h"
 #include "params/rbparamodel.h"
-
-namespace {
-
-QString qtr(const char* text) {
-    return QCoreApplication::translate("QObject", text);
-}
-
-}  // namespace
 
 AdvancedTableView::AdvancedTableView(QWidget* parent, int precision) : DataTableView(parent, precision) {}
 

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "app/core/log.h"
+#include "app/core/qobjecttr.h"
 #include "pages/editor/robotrasklistwidget.h"
 #include "params/rbparamodel.h"
 #include "program/model/programdatamodel.h"
@@ -18,10 +19,6 @@
 #include "widgets/tipwindow.h"
 
 namespace {
-
-QString qtr(const char* text) {
-    return QCoreApplication::translate("QObject", text);
-}
 
 constexpr int kAutomaticMode = 2;
 constexpr int kMargin = 20;

@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "app/core/qobjecttr.h"
 #include "pages/settings/robotmodelbackdroplabel.h"
 #include "pages/settings/settingmain.h"
 #include "robotlink/robot.h"
@@ -39,10 +40,6 @@
 #include "widgets/tipwindow.h"
 
 namespace {
-
-QString qtr(const char* text) {
-    return QCoreApplication::translate("QObject", text);
-}
 
 constexpr int kPictureWidth = 225;
 constexpr int kPictureHeight = 265;

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "app/core/log.h"
+#include "app/core/qobjecttr.h"
 #include "app/main/controller.h"
 #include "params/rbparamodel.h"
 #include "robotlink/igeneralethernet.h"
@@ -21,10 +22,6 @@
 #include "widgets/tipwindow.h"
 
 namespace {
-
-QString qtr(const char* text) {
-    return QCoreApplication::translate("QObject", text);
-}
 
 MurakRobot::IGeneralEthernet* pendantLink() {
     MurakRobot::Robot* robot = MurakRobot::RobotLinkHolder::getInstance().getRobot();

@@ -5,15 +5,8 @@
 #include <QHeaderView>
 #include <QSignalBlocker>
 
+#include "app/core/qobjecttr.h"
 #include "pages/settings/advancedsetwidget.h"
-
-namespace {
-
-QString qtr(const char* text) {
-    return QCoreApplication::translate("QObject", text);
-}
-
-}  // namespace
 
 ExtAdvancedTableView::ExtAdvancedTableView(QWidget* parent, int precision)
     : DataTableView(parent, precision) {

@@ -7,15 +7,12 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include "app/core/qobjecttr.h"
 #include "pages/settings/handpulseconfigview.h"
 #include "widgets/murakbackloadwidget.h"
 #include "widgets/tipwindow.h"
 
 namespace {
-
-QString qtr(const char* text) {
-    return QCoreApplication::translate("QObject", text);
-}
 
 QStringList axisTexts() {
     QStringList texts{qtr(QT_TRANSLATE_NOOP("QObject", "CoordAxis")) +

@@ -4,15 +4,12 @@
 #include <QGridLayout>
 #include <QVBoxLayout>
 
+#include "app/core/qobjecttr.h"
 #include "widgets/gridwidget.h"
 #include "widgets/labels/annotationlabel.h"
 #include "widgets/vboxlayout_widget.h"
 
 namespace {
-
-QString qtr(const char* text) {
-    return QCoreApplication::translate("QObject", text);
-}
 
 // Every widget of the grid's layout in layout order, each item taken out; none while the grid is
 // not built.

@@ -9,6 +9,7 @@
 
 #include "app/core/globaltimermodel.h"
 #include "app/core/log.h"
+#include "app/core/qobjecttr.h"
 #include "app/main/controller.h"
 #include "app/main/syssettingmodel.h"
 #include "params/rbparamodel.h"
@@ -22,10 +23,6 @@
 #include "widgets/tipwindow.h"
 
 namespace {
-
-QString qtr(const char* text) {
-    return QCoreApplication::translate("QObject", text);
-}
 
 QString udisk() {
     return SyssettingModel::getInstance()->udiskPath();

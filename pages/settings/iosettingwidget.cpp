@@ -5,15 +5,12 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
+#include "app/core/qobjecttr.h"
 #include "robotlink/resultcode.h"
 #include "widgets/tipwindow.h"
 #include "widgets/vboxlayout_widget.h"
 
 namespace {
-
-QString qtr(const char* text) {
-    return QCoreApplication::translate("QObject", text);
-}
 
 const char* const kInputTexts[] = {
     QT_TRANSLATE_NOOP("QObject", "system input"),  QT_TRANSLATE_NOOP("QObject", "extStart"),

@@ -2,13 +2,10 @@
 
 #include <QCoreApplication>
 
+#include "app/core/qobjecttr.h"
 #include "widgets/gridwidget.h"
 
 namespace {
-
-QString qtr(const char* text) {
-    return QCoreApplication::translate("QObject", text);
-}
 
 constexpr int kColumns = 2;
 

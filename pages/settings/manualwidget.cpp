@@ -3,14 +3,11 @@
 #include <QCoreApplication>
 #include <QVBoxLayout>
 
+#include "app/core/qobjecttr.h"
 #include "widgets/datatableview.h"
 #include "widgets/gridwidget.h"
 
 namespace {
-
-QString qtr(const char* text) {
-    return QCoreApplication::translate("QObject", text);
-}
 
 constexpr int kStepColumns = 3;
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "app/core/qobjecttr.h"
 #include "params/rbparamodel.h"
 #include "widgets/buttons/basebutton.h"
 #include "widgets/datatableview.h"
@@ -19,10 +20,6 @@
 #include "widgets/paramconfirm.h"
 
 namespace {
-
-QString qtr(const char* text) {
-    return QCoreApplication::translate("QObject", text);
-}
 
 constexpr int kFineScale = 5;
 constexpr int kDHColumns = 2;

@@ -2,15 +2,12 @@
 
 #include <QCoreApplication>
 
+#include "app/core/qobjecttr.h"
 #include "widgets/datatableview.h"
 #include "widgets/gridwidget.h"
 #include "widgets/scrollareawidget.h"
 
 namespace {
-
-QString qtr(const char* text) {
-    return QCoreApplication::translate("QObject", text);
-}
 
 struct LimitTab {
     const char* title;      // empty: the external axes' joined title

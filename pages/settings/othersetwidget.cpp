@@ -3,16 +3,9 @@
 #include <QCoreApplication>
 
 #include "app/core/globalconfig.h"
+#include "app/core/qobjecttr.h"
 #include "pages/settings/commuwidget.h"
 #include "pages/settings/powerwidget.h"
-
-namespace {
-
-QString qtr(const char* text) {
-    return QCoreApplication::translate("QObject", text);
-}
-
-}  // namespace
 
 OtherSetWidget::OtherSetWidget(std::int32_t firstID, std::int32_t secondID, const QString& title,
                                QWidget* parent)

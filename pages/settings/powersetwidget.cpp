@@ -6,6 +6,7 @@
 
 #include "app/core/globalconfig.h"
 #include "app/core/log.h"
+#include "app/core/qobjecttr.h"
 #include "app/main/controller.h"
 #include "robotlink/resultcode.h"
 #include "store/loginmodel.h"
@@ -13,10 +14,6 @@
 #include "widgets/tipwindow.h"
 
 namespace {
-
-QString qtr(const char* text) {
-    return QCoreApplication::translate("QObject", text);
-}
 
 const char* const kFixedRows[] = {QT_TRANSLATE_NOOP("QObject", "teachingSet"),
                                   QT_TRANSLATE_NOOP("QObject", "position"),

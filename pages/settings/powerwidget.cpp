@@ -7,6 +7,7 @@
 
 #include "app/core/globalconfig.h"
 #include "app/core/log.h"
+#include "app/core/qobjecttr.h"
 #include "app/main/controller.h"
 #include "robotlink/resultcode.h"
 #include "widgets/basesecond.h"
@@ -16,10 +17,6 @@
 #include "widgets/tipwindow.h"
 
 namespace {
-
-QString qtr(const char* text) {
-    return QCoreApplication::translate("QObject", text);
-}
 
 const char* const kReboot = QT_TRANSLATE_NOOP("QObject", "reboot");
 const char* const kSleep = QT_TRANSLATE_NOOP("QObject", "sleep");

@@ -13,6 +13,7 @@
 #include "app/core/globalconfig.h"
 #include "app/core/globaltimermodel.h"
 #include "app/core/log.h"
+#include "app/core/qobjecttr.h"
 #include "app/main/syssettingmodel.h"
 #include "robotlink/resultcode.h"
 #include "widgets/buttongroup.h"
@@ -23,10 +24,6 @@
 #include "widgets/tipwindow.h"
 
 namespace {
-
-QString qtr(const char* text) {
-    return QCoreApplication::translate("QObject", text);
-}
 
 // A panel with a vertical layout of spacing 10.
 QWidget* newPanel(QWidget* parent, QVBoxLayout** layout) {

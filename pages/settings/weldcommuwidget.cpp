@@ -2,15 +2,8 @@
 
 #include <QCoreApplication>
 
+#include "app/core/qobjecttr.h"
 #include "widgets/gridwidget.h"
-
-namespace {
-
-QString qtr(const char* text) {
-    return QCoreApplication::translate("QObject", text);
-}
-
-}  // namespace
 
 WeldCommuWidget::WeldCommuWidget(std::int32_t firstID, std::int32_t secondID, const QString& title,
                                  QWidget* parent)

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "app/core/log.h"
+#include "app/core/qobjecttr.h"
 #include "pages/settings/weldparatabledelegate.h"
 #include "program/model/programdatamodel.h"
 #include "widgets/dynamicfloatmodel.h"
@@ -14,10 +15,6 @@
 #include "widgets/tipwindow.h"
 
 namespace {
-
-QString qtr(const char* text) {
-    return QCoreApplication::translate("QObject", text);
-}
 
 constexpr int kLetterKeyboard = 0;
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "app/core/log.h"
+#include "app/core/qobjecttr.h"
 #include "params/rbparamodel.h"
 #include "program/model/programdatamodel.h"
 #include "program/project/robotraskmodel.h"
@@ -12,13 +13,9 @@
 
 namespace {
 
-QString trQ(const char* text) {
-    return QCoreApplication::translate("QObject", text);
-}
-
 void showRunPointerError(const char* text) {
-    RobotRaskModel::showTip(5, trQ(QT_TRANSLATE_NOOP("QObject", "Set run pointer")), trQ(text), QString(),
-                            trQ("affirm"));
+    RobotRaskModel::showTip(5, qtr(QT_TRANSLATE_NOOP("QObject", "Set run pointer")), qtr(text), QString(),
+                            qtr("affirm"));
 }
 
 }  // namespace

@@ -6,16 +6,13 @@
 #include <QRegularExpression>
 
 #include "app/core/log.h"
+#include "app/core/qobjecttr.h"
 #include "program/model/programdatamodel.h"
 #include "program/project/robotraskmodel.h"
 #include "params/rbparamodel.h"
 #include "robotlink/resultcode.h"
 
 namespace {
-QString trQ(const char* text) {
-    return QCoreApplication::translate("QObject", text);
-}
-
 // Every field text of every element, in order; an element that is no list adds nothing.
 QStringList flatFieldTexts(const QVariant& value) {
     QStringList texts;
@@ -28,7 +25,7 @@ QStringList flatFieldTexts(const QVariant& value) {
 }
 
 void showRefusal(const QString& title, const QString& text) {
-    RobotRaskModel::showTip(5, title, text, QString(), trQ("affirm"));
+    RobotRaskModel::showTip(5, title, text, QString(), qtr("affirm"));
 }
 
 bool weaveParametersHold(const QStringList& texts) {
@@ -106,15 +103,15 @@ int ProgramDataModel::checkVarValue(const QString& type, const QString& name, co
             return 0;
         }
         if (!weaveParametersHold(texts)) {
-            showRefusal(trQ(QT_TRANSLATE_NOOP("QObject", "PendulumParameters")),
-                        trQ(QT_TRANSLATE_NOOP("QObject", "Arc swing parameter detection failed!")));
+            showRefusal(qtr(QT_TRANSLATE_NOOP("QObject", "PendulumParameters")),
+                        qtr(QT_TRANSLATE_NOOP("QObject", "Arc swing parameter detection failed!")));
             return 0;
         }
     } else if (type == QLatin1String("SignalGi") || type == QLatin1String("SignalGo")) {
         if (!signalBitsHold(texts)) {
             const QString title =
-                QStringLiteral("Signal") + trQ("Para") + trQ(QT_TRANSLATE_NOOP("QObject", "Change"));
-            showRefusal(title, title + trQ(QT_TRANSLATE_NOOP("QObject", "Fail")));
+                QStringLiteral("Signal") + qtr("Para") + qtr(QT_TRANSLATE_NOOP("QObject", "Change"));
+            showRefusal(title, title + qtr(QT_TRANSLATE_NOOP("QObject", "Fail")));
             return 0;
         }
     } else if (type == QLatin1String("ProcessOut")) {
@@ -123,8 +120,8 @@ int ProgramDataModel::checkVarValue(const QString& type, const QString& name, co
         }
         if (!processOutHolds(texts)) {
             const QString title =
-                QStringLiteral("ProcessOut") + trQ("Para") + trQ(QT_TRANSLATE_NOOP("QObject", "Change"));
-            showRefusal(title, title + trQ(QT_TRANSLATE_NOOP("QObject", "Fail")));
+                QStringLiteral("ProcessOut") + qtr("Para") + qtr(QT_TRANSLATE_NOOP("QObject", "Change"));
+            showRefusal(title, title + qtr(QT_TRANSLATE_NOOP("QObject", "Fail")));
             return 0;
         }
     }

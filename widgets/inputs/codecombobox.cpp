@@ -11,20 +11,13 @@
 #include <QVBoxLayout>
 
 #include "app/core/log.h"
+#include "app/core/qobjecttr.h"
 #include "app/main/keyboardmodel.h"
 #include "catalog/orders/ordermodel.h"
 #include "program/model/programdatamodel.h"
 #include "widgets/buttons/basecheckbox.h"
 #include "widgets/buttons/menubutton.h"
 #include "widgets/labels/captiontext.h"
-
-namespace {
-
-QString translated(const char* text) {
-    return QCoreApplication::translate("QObject", text);
-}
-
-}  // namespace
 
 CodeParaComboBox::CodeParaComboBox(const QStringList& choices, QWidget* parent)
     : DynamicComboBox(choices, parent, false) {}
@@ -101,7 +94,7 @@ void CodeComboBox::build(const QString& title, const QStringList& choices, bool 
     label_ = new QLabel(withColon(title), this);
     menuButton_ = new MenuButton(this);
     if (withCheck) {
-        optionalCheck_ = new BaseCheckBox(translated(QT_TRANSLATE_NOOP("QObject", "Optional Para")),
+        optionalCheck_ = new BaseCheckBox(qtr(QT_TRANSLATE_NOOP("QObject", "Optional Para")),
                                           static_cast<QWidget*>(this));
     }
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -123,14 +116,14 @@ void CodeComboBox::build(const QString& title, const QStringList& choices, bool 
 }
 
 QString CodeComboBox::keyboardText() {
-    return translated(QT_TRANSLATE_NOOP("QObject", "Keyboard")) +
-           translated(QT_TRANSLATE_NOOP("QObject", "Input"));
+    return qtr(QT_TRANSLATE_NOOP("QObject", "Keyboard")) +
+           qtr(QT_TRANSLATE_NOOP("QObject", "Input"));
 }
 
 QString CodeComboBox::closeKeyboardText() {
-    return translated(QT_TRANSLATE_NOOP("QObject", "Colse")) +
-           translated(QT_TRANSLATE_NOOP("QObject", "Keyboard")) +
-           translated(QT_TRANSLATE_NOOP("QObject", "Input"));
+    return qtr(QT_TRANSLATE_NOOP("QObject", "Colse")) +
+           qtr(QT_TRANSLATE_NOOP("QObject", "Keyboard")) +
+           qtr(QT_TRANSLATE_NOOP("QObject", "Input"));
 }
 
 QString CodeComboBox::getCurrentText() const {
@@ -140,7 +133,7 @@ QString CodeComboBox::getCurrentText() const {
 void CodeComboBox::setParaName(const QString& name) {
     title_ = name;
     const QString shown =
-        unit_.isEmpty() ? name : translated(QT_TRANSLATE_NOOP("QObject", "%1 (%2)")).arg(name, unit_);
+        unit_.isEmpty() ? name : qtr(QT_TRANSLATE_NOOP("QObject", "%1 (%2)")).arg(name, unit_);
     label_->setText(withColon(shown));
 }
 
@@ -292,16 +285,16 @@ void CodeComboBox::setMenu(int flags, int editExprMode, bool stretch) {
         const char* icon;
     };
     const Entry entries[] = {
-        {CreateVar, translated(QT_TRANSLATE_NOOP("QObject", "Create Var")),
+        {CreateVar, qtr(QT_TRANSLATE_NOOP("QObject", "Create Var")),
          ":/image/svg/MenuActionButton_Create.svg"},
-        {EditExpr, translated(QT_TRANSLATE_NOOP("QObject", "Edit Expr")),
+        {EditExpr, qtr(QT_TRANSLATE_NOOP("QObject", "Edit Expr")),
          ":/image/svg/MenuActionButton_Edit.svg"},
-        {AddLogic, translated(QT_TRANSLATE_NOOP("QObject", "Add Logic")),
+        {AddLogic, qtr(QT_TRANSLATE_NOOP("QObject", "Add Logic")),
          ":/image/svg/MenuActionButton_Add.svg"},
-        {DeleteCondition, translated(QT_TRANSLATE_NOOP("QObject", "Delete Condition")),
+        {DeleteCondition, qtr(QT_TRANSLATE_NOOP("QObject", "Delete Condition")),
          ":/image/svg/MenuActionButton_Del.svg"},
         {KeyboardInput, keyboardText(), ":/image/svg/KeyboardInput.svg"},
-        {ArrayIndex, translated(QT_TRANSLATE_NOOP("QObject", "Array")), ":/image/svg/array.svg"},
+        {ArrayIndex, qtr(QT_TRANSLATE_NOOP("QObject", "Array")), ":/image/svg/array.svg"},
     };
     QAction* actions[6] = {};
     for (int i = 0; i < 6; ++i) {
@@ -379,8 +372,8 @@ void CodeComboBox::checkCondition1() {
         LOG_DEBUG("[CodeComboBox::checkCondition1] item is spacerItem;title_ = {}", title_);
         delete first;
     }
-    if (title_.contains(translated(QT_TRANSLATE_NOOP("QObject", "Condition1"))) &&
-        !title_.contains(translated(QT_TRANSLATE_NOOP("QObject", "If Condition1")))) {
+    if (title_.contains(qtr(QT_TRANSLATE_NOOP("QObject", "Condition1"))) &&
+        !title_.contains(qtr(QT_TRANSLATE_NOOP("QObject", "If Condition1")))) {
         mainLayout_->insertSpacing(0, 20);
     }
 }
