@@ -14,12 +14,9 @@
 #include "app/core/globalconfig.h"
 #include "app/core/globaltimermodel.h"
 #include "catalog/alarmcatalog.h"
+#include "printqstring.h"
 #include "program/model/programdatamodel.h"
 #include "program/project/robotraskmodel.h"
-
-inline void PrintTo(const QString& text, std::ostream* os) {
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace {
 

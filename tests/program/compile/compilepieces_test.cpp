@@ -5,11 +5,8 @@
 #include <ostream>
 
 #include "catalog/alarmcatalog.h"
+#include "printqstring.h"
 #include "program/model/programdatamodel.h"
-
-inline void PrintTo(const QString& text, std::ostream* os) {
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace {
 

@@ -7,11 +7,8 @@
 #include <QFile>
 #include <ostream>
 
+#include "printqstring.h"
 #include "program/checker/codeparser.h"
-
-inline void PrintTo(const QString& text, std::ostream* os) {
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace {
 

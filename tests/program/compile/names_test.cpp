@@ -6,13 +6,10 @@
 #include <ostream>
 
 #include "app/core/globalconfig.h"
+#include "printqstring.h"
 #include "program/model/programdatamodel.h"
 #include "program/project/functioncode.h"
 #include "tests/program/model/modelprobe.h"
-
-inline void PrintTo(const QString& text, std::ostream* os) {
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace {
 
