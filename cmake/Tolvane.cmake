@@ -1,5 +1,22 @@
 # Helpers shared by every folder of the tree.
 
+# Each target's sources compile in batches of eight, as one unit a batch: the Qt and library
+# headers are read and their templates made once a batch instead of once a source, which takes
+# the build to about a third of its time. -DTOLVANE_UNITY=OFF compiles every source on its own,
+# quicker for a change to one file.
+option(TOLVANE_UNITY "Compile the sources of each target in batches" ON)
+set(CMAKE_UNITY_BUILD ${TOLVANE_UNITY})
+set(CMAKE_UNITY_BUILD_BATCH_SIZE 8)
+
+# tolvane_compile_alone(<source> ...)
+# Sources whose file-local names (anonymous namespace, static) clash with those of another
+# source of the same target, compiled on their own outside the batches. Paths are relative to
+# the calling folder.
+function(tolvane_compile_alone)
+  set_source_files_properties(${ARGN} DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
+                              PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+endfunction()
+
 # Adds a source folder once it has its own CMakeLists.txt.
 function(tolvane_add_dir dir)
   if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/CMakeLists.txt)
