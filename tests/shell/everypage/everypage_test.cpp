@@ -28,6 +28,7 @@
 #include <QTextDocument>
 #include <QToolButton>
 #include <cmath>
+#include <iostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -165,6 +166,8 @@ public:
     // Every page the check looked at, for the count in the failure of an empty walk.
     int pages() const { return pages_; }
     const std::vector<std::string>& problems() const { return problems_; }
+    // The texts cut because even the smallest face cannot hold them, for the log.
+    const std::vector<std::string>& cuts() const { return cuts_; }
     PageSheet& sheet() { return sheet_; }
 
     // Settles the window, checks the current page (and `extra` windows shown over it) and shoots.
@@ -413,6 +416,11 @@ private:
     void checkCutAtTheFloor(QWidget* widget, const QString& whole, const QFont& font, int room) {
         const qreal floor = std::min<qreal>(1.0, static_cast<qreal>(kSmallestFacePixels) / facePixels(font));
         const qreal need = scaledAdvance(font, whole, floor);
+        const std::string where = std::string(language_) + " | " + name_.toStdString() + " | " +
+                                  describe(widget).toStdString() + " | \"" + whole.toStdString() + "\"";
+        if (need > room && seen_.insert(where).second) {
+            cuts_.push_back(where);
+        }
         if (need <= room) {
             problem(widget, QStringLiteral("\"%1\" is cut with \"…\" though it fits at %2 px (%3 px of %4)")
                                 .arg(shortText(whole))
@@ -603,6 +611,7 @@ private:
     QString name_;
     int pages_ = 0;
     std::vector<std::string> problems_;
+    std::vector<std::string> cuts_;
     std::set<std::string> seen_;
     PageSheet sheet_;
 };
@@ -906,6 +915,9 @@ TEST_F(EveryPageTest, EveryPageFitsTheScreenInBothLanguages) {
         EXPECT_GT(checker.pages(), 40) << language;
         for (const std::string& line : checker.problems()) {
             ADD_FAILURE() << line;
+        }
+        for (const std::string& line : checker.cuts()) {
+            std::cout << "cut at the smallest face: " << line << "\n";
         }
         Controller::getInstance()->closeMainWindow();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
