@@ -9,6 +9,7 @@
 
 #include "app/main/keyboardmodel.h"
 #include "program/model/programdatamodel.h"
+#include "widgets/fittedheaderview.h"
 
 BaseTableView::BaseTableView(QWidget* parent) : QTableView(parent), model_(new QStandardItemModel(this)) {
     setUp();
@@ -24,6 +25,10 @@ BaseTableView::~BaseTableView() = default;
 void BaseTableView::setUp() {
     keyboardType_ = 1;
     setFocusPolicy(Qt::NoFocus);
+    // As the view's own header is set up, with titles that shrink to fit their columns.
+    auto* header = new FittedHeaderView(Qt::Horizontal, this);
+    header->setSectionsClickable(true);
+    setHorizontalHeader(header);
     horizontalHeader()->setEnabled(false);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     horizontalHeader()->setHighlightSections(false);

@@ -1,7 +1,9 @@
 #include "widgets/gridwidget_tool.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QGridLayout>
+#include <algorithm>
 
 #include "app/main/controller.h"
 #include "params/rbparamodel.h"
@@ -51,7 +53,9 @@ bool GridWidget_Tool::addDynamicWidget(const QString& group, const QString& name
     }
     auto* button = static_cast<ToolWidgetButton*>(createDynamicWidget(row));
     addedRows_.push_back({group, name, button});
-    return addToGrid(button);
+    const bool placed = addToGrid(button);
+    shareWidth();
+    return placed;
 }
 
 void GridWidget_Tool::build(bool) {
@@ -120,7 +124,37 @@ bool GridWidget_Tool::updateCurRobotTypeView() {
 void GridWidget_Tool::showEvent(QShowEvent* event) {
     QFrame::showEvent(event);
     updateCurRobotTypeView();
+    shareWidth();
     connectTick();
+}
+
+bool GridWidget_Tool::event(QEvent* event) {
+    const bool handled = GridWidget::event(event);
+    if (event->type() == QEvent::LayoutRequest) {
+        shareWidth();
+    }
+    return handled;
+}
+
+void GridWidget_Tool::shareWidth() {
+    for (ToolWidgetButton* button : statusButtons()) {
+        const int index = gridLayout_->indexOf(button);
+        if (index < 0) {
+            continue;
+        }
+        int row = 0;
+        int column = 0;
+        int rows = 0;
+        int columns = 0;
+        gridLayout_->getItemPosition(index, &row, &column, &rows, &columns);
+        // The layout makes the columns as wide as their stretch, in proportion: the picture counts.
+        const int picture = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
+        const int stretch = std::max(1, picture + button->fontMetrics().horizontalAdvance(button->text()));
+        // Only a change invalidates the layout, so the request this answers is the last one.
+        if (gridLayout_->columnStretch(column) != stretch) {
+            gridLayout_->setColumnStretch(column, stretch);
+        }
+    }
 }
 
 void GridWidget_Tool::openEditor(ToolWidgetButton* button) {

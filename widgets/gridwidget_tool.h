@@ -41,6 +41,9 @@ signals:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // A status button's new text asks for a new layout (the first layout, at show, comes without
+    // one): the strip shares its width again.
+    bool event(QEvent* event) override;
 
 private:
     struct AddedRow {
@@ -49,6 +52,10 @@ private:
         ToolWidgetButton* button;
     };
 
+    // Each status button's column is as wide as its picture and text need, in proportion to the
+    // others, so that a strip too narrow for its values draws them all in about one smaller face
+    // rather than cutting the longest.
+    void shareWidth();
     // Opens the floating editor of a status button, or closes the one open.
     void openEditor(ToolWidgetButton* button);
 

@@ -264,7 +264,9 @@ QLayout* BaseSetWidget::createTopBar(QWidget* container) {
     if (!title_.isEmpty()) {
         layout->addWidget(createTitleLabel(title_, container));
     }
-    tabRow_->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Maximum);
+    // As wide as its titles need: the area around it scrolls, so a long title is never squeezed
+    // (the style sheet's min-width of a title button is narrower than a long title).
+    tabRow_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Maximum);
     tabRow_->setMinimumWidth(0);
     tabArea_ = createHScrollArea(tabRow_, container, false);
     tabArea_->setFixedHeight(kTabAreaHeight);

@@ -5,7 +5,6 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <QStylePainter>
 #include <algorithm>
 
 #include "app/main/controller.h"
@@ -138,12 +137,20 @@ int BaseButton::textRoom() const {
     return std::max(0, contents.width() - picture);
 }
 
-QString BaseButton::shownText() const {
+TextFit BaseButton::shownFit() const {
     const QString whole = text();
     if (whole.isEmpty() || whole.contains(QLatin1Char('\n'))) {
-        return whole;
+        return {whole, 1.0, facePixels(font())};
     }
-    return fontMetrics().elidedText(whole, Qt::ElideRight, textRoom());
+    return fitText(whole, font(), textRoom());
+}
+
+QString BaseButton::shownText() const {
+    return shownFit().text;
+}
+
+qreal BaseButton::shownScale() const {
+    return shownFit().scale;
 }
 
 void BaseButton::updateElidedTip() {
@@ -165,15 +172,13 @@ void BaseButton::updateElidedTip() {
 }
 
 void BaseButton::paintEvent(QPaintEvent* event) {
-    const QString shown = shownText();
-    if (shown == text()) {
+    const TextFit fit = shownFit();
+    if (fit.text == text() && !fit.shrunk()) {
         QPushButton::paintEvent(event);
     } else {
-        QStylePainter painter(this);
         QStyleOptionButton option;
         initStyleOption(&option);
-        option.text = shown;
-        painter.drawControl(QStyle::CE_PushButton, option);
+        paintFittedButton(this, option, fit);
     }
     updateElidedTip();
 }

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "widgets/textfit.h"
+
 // The program's own push button: a normal and a selected look (picture and text each), the look
 // published as a dynamic property named by the style name for the style sheet, an index its
 // owner keeps in it, touch defaults (no focus, never a default button), and one operation-log
@@ -38,9 +40,12 @@ public:
     void setIcons(const QString& normalIcon, const QString& selectedIcon);
     // Marks a pending choice ("temporary") while not selected; a selected button keeps true.
     void setStateProperty(const QString& value);
-    // The text as it is drawn: cut with "…" when the button is too narrow for it; the whole text
-    // is then the tool tip (unless the button has a tool tip of its own).
+    // The text as it is drawn: in a smaller face when the button is too narrow for it, cut with
+    // "…" only when even the smallest face is too wide; the whole text is then the tool tip
+    // (unless the button has a tool tip of its own).
     QString shownText() const;
+    // Of the button's face, the text is drawn at: below 1 when it is drawn smaller to fit.
+    qreal shownScale() const;
 
 signals:
     // Sent by subclasses with inner buttons: the index of the inner button pressed.
@@ -54,6 +59,7 @@ private:
     void initButton();
     // The room for the text beside the picture.
     int textRoom() const;
+    TextFit shownFit() const;
     void updateElidedTip();
     void showIcon(const QString& path);
     void repolish();

@@ -2,7 +2,6 @@
 
 #include <QIcon>
 #include <QStyleOptionButton>
-#include <QStylePainter>
 #include <algorithm>
 #include <cstdlib>
 
@@ -102,23 +101,29 @@ int ToolWidgetButton::textRoom() const {
     return std::max(0, contents.width() - picture);
 }
 
-QString ToolWidgetButton::shownText() const {
+TextFit ToolWidgetButton::shownFit() const {
     const QString whole = text();
-    const int room = textRoom();
-    const QFontMetrics metrics = fontMetrics();
-    if (metrics.horizontalAdvance(whole) <= room) {
-        return whole;
-    }
-    // The speed keeps its value: the name is cut first.
-    if (row_.widgetType == kSliderType && whole.startsWith(row_.name)) {
+    TextFit fit = fitText(whole, font(), textRoom());
+    // The speed keeps its value: at the smallest face the name is cut first.
+    if (fit.text != whole && row_.widgetType == kSliderType && whole.startsWith(row_.name)) {
+        const QFontMetrics metrics = fontMetrics();
         const QString value = whole.mid(row_.name.size());
-        const int nameRoom = room - metrics.horizontalAdvance(value);
+        const int nameRoom = static_cast<int>(textRoom() / fit.scale) - metrics.horizontalAdvance(value);
         if (nameRoom > metrics.horizontalAdvance(QChar(0x2026))) {
-            return metrics.elidedText(row_.name, Qt::ElideRight, nameRoom) + value;
+            fit.text = metrics.elidedText(row_.name, Qt::ElideRight, nameRoom) + value;
+        } else {
+            fit.text = QChar(0x2026) + value;
         }
-        return QChar(0x2026) + value;
     }
-    return metrics.elidedText(whole, Qt::ElideRight, room);
+    return fit;
+}
+
+QString ToolWidgetButton::shownText() const {
+    return shownFit().text;
+}
+
+qreal ToolWidgetButton::shownScale() const {
+    return shownFit().scale;
 }
 
 void ToolWidgetButton::updateToolTip() {
@@ -126,18 +131,21 @@ void ToolWidgetButton::updateToolTip() {
 }
 
 QSize ToolWidgetButton::minimumSizeHint() const {
-    const QSize full = QPushButton::minimumSizeHint();
+    // QPushButton's minimum asks for the size hint, which is this again.
+    const QSize full = QPushButton::sizeHint();
     const int picture = icon().isNull() ? 0 : iconSize().width() + 4;
     return {std::min(full.width(), picture + fontMetrics().horizontalAdvance(QStringLiteral("M\u2026")) + 8),
             full.height()};
 }
 
+QSize ToolWidgetButton::sizeHint() const {
+    return minimumSizeHint();
+}
+
 void ToolWidgetButton::paintEvent(QPaintEvent*) {
-    QStylePainter painter(this);
     QStyleOptionButton option;
     initStyleOption(&option);
-    option.text = shownText();
-    painter.drawControl(QStyle::CE_PushButton, option);
+    paintFittedButton(this, option, shownFit());
 }
 
 void ToolWidgetButton::resizeEvent(QResizeEvent* event) {

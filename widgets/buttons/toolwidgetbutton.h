@@ -9,6 +9,7 @@
 
 #include "params/robotpara.h"
 #include "widgets/dynamicbase.h"
+#include "widgets/textfit.h"
 
 // A status button of the right tool bar: one status row of the robot (run mode, operating mode,
 // speed, motor, mechanical unit, jog axis) as its choice's text and picture. The jog-axis row
@@ -31,11 +32,17 @@ public:
     const QVector<QPair<QString, QString>>& items() const { return items_; }
     const QMap<int, int>& coordIndex() const { return coordIndex_; }
 
-    // The text as drawn: the whole text, or its start with "…" when the button is too narrow
-    // (the whole text is the tool tip then).
+    // The text as drawn: the whole text, in a smaller face when the button is too narrow for it,
+    // or cut with "…" when even the smallest face is too wide (the whole text is the tool tip
+    // then).
     QString shownText() const;
+    // Of the button's face, the text is drawn at: below 1 when it is drawn smaller to fit.
+    qreal shownScale() const;
     // Narrow enough for its picture and a letter: the strip keeps the window's width.
     QSize minimumSizeHint() const override;
+    // As narrow: the strip shares its width by the width of the texts (the grid's column stretch),
+    // which a wider hint would override.
+    QSize sizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -46,6 +53,7 @@ private:
     int choicePosition(const QString& text);
     // The width the text may take: the button less its picture and margins.
     int textRoom() const;
+    TextFit shownFit() const;
     void updateToolTip();
 
     QMap<int, int> coordIndex_;

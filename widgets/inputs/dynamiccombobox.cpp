@@ -1,7 +1,10 @@
 #include "widgets/inputs/dynamiccombobox.h"
+
+#include <QFontMetricsF>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 #include <algorithm>
+#include <cmath>
 
 #include <QFocusEvent>
 #include <QLineEdit>
@@ -320,23 +323,46 @@ void DynamicComboBoxRobotMap::showPopup() {
     openList();
 }
 
-QString DynamicComboBox::shownText() const {
+TextFit DynamicComboBox::shownFit() const {
     const QString whole = currentText();
     if (isEditable() || whole.isEmpty()) {
-        return whole;
+        return {whole, 1.0, facePixels(font())};
     }
     QStyleOptionComboBox option;
     initStyleOption(&option);
     const QRect field =
         style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
     const int picture = option.currentIcon.isNull() ? 0 : option.iconSize.width() + 4;
-    return fontMetrics().elidedText(whole, Qt::ElideRight, std::max(0, field.width() - picture - 2));
+    return fitText(whole, font(), std::max(0, field.width() - picture - 2));
+}
+
+QSize DynamicComboBox::minimumSizeHint() const {
+    const QSize whole = QComboBox::minimumSizeHint();
+    if (isEditable()) {
+        return whole;
+    }
+    const QFontMetricsF metrics(font());
+    qreal widest = 0;
+    for (int i = 0; i < count(); ++i) {
+        widest = std::max(widest, metrics.horizontalAdvance(itemText(i)));
+    }
+    const qreal floor = std::min<qreal>(1.0, static_cast<qreal>(kSmallestFacePixels) / facePixels(font()));
+    return {whole.width() - static_cast<int>(std::floor(widest * (1.0 - floor))), whole.height()};
+}
+
+QString DynamicComboBox::shownText() const {
+    return shownFit().text;
+}
+
+qreal DynamicComboBox::shownScale() const {
+    return shownFit().scale;
 }
 
 void DynamicComboBox::paintEvent(QPaintEvent* event) {
-    const QString shown = shownText();
+    const TextFit fit = shownFit();
+    const QString shown = fit.text;
     const QString whole = currentText();
-    if (shown == whole) {
+    if (shown == whole && !fit.shrunk()) {
         QComboBox::paintEvent(event);
     } else {
         QStylePainter painter(this);
@@ -344,8 +370,22 @@ void DynamicComboBox::paintEvent(QPaintEvent* event) {
         QStyleOptionComboBox option;
         initStyleOption(&option);
         painter.drawComplexControl(QStyle::CC_ComboBox, option);
-        option.currentText = shown;
+        option.currentText = fit.shrunk() ? QString() : shown;
         painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+        if (fit.shrunk()) {
+            // Where the style puts the text: the edit field past the picture, a pixel in.
+            QRect field =
+                style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+            if (!option.currentIcon.isNull()) {
+                field.setLeft(field.left() + option.iconSize.width() + 4);
+            }
+            field.adjust(1, 0, -1, 0);
+            painter.scale(fit.scale, fit.scale);
+            style()->drawItemText(&painter, unscaledRect(field, fit.scale),
+                                  static_cast<int>(QStyle::visualAlignment(layoutDirection(),
+                                                                           Qt::AlignLeft | Qt::AlignVCenter)),
+                                  palette(), isEnabled(), shown, QPalette::Text);
+        }
     }
     const QString tip = toolTip();
     if (shown != whole) {

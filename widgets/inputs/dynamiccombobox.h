@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include "widgets/dynamicbase.h"
+#include "widgets/textfit.h"
 
 // The program's drop-down. Bound to a parameter row its value is the option index as text; a
 // notifying box hands every change of its text to its row widget. It never takes the keyboard
@@ -45,8 +46,14 @@ public:
     void setShowText(const QString& text) override;
     void setDynamicEnabled(bool enabled, const QString& tip) override;
     QString getCurrentValue() override;
-    // The current text as the box draws it.
+    // The current text as the box draws it: in a smaller face where the box is too narrow for
+    // it, cut with "…" only where even the smallest face is too wide.
     QString shownText() const;
+    // Of the box's face, the current text is drawn at: below 1 when it is drawn smaller to fit.
+    qreal shownScale() const;
+    // Narrow enough for its widest option in the smallest face: in a row too narrow for it and
+    // its name, the box gives way as well instead of leaving the name to be cut.
+    QSize minimumSizeHint() const override;
 
 signals:
     // Before the list opens or the wheel steps the selection, so an owner can refill the items.
@@ -54,8 +61,8 @@ signals:
 
 protected:
     void wheelEvent(QWheelEvent* event) override;
-    // The current text cut with "…" where the box is too narrow; the whole text is then the tool
-    // tip (unless the box has one of its own).
+    // The current text fitted to the box; a cut text shows whole as the tool tip (unless the box
+    // has one of its own).
     void paintEvent(QPaintEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void repolish();
@@ -71,6 +78,8 @@ protected:
     QString showText_;
 
 private:
+    TextFit shownFit() const;
+
     bool listViewMade_ = false;
     // The tool tip this box set itself for a cut text.
     QString elidedTip_;

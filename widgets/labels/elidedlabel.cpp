@@ -2,7 +2,11 @@
 
 #include <QEvent>
 #include <QFontMetrics>
+#include <QPainter>
+#include <QStyle>
 #include <algorithm>
+
+#include "widgets/textfit.h"
 
 ElidedLabel::ElidedLabel(const QString& text, QWidget* parent) : QLabel(parent) {
     setTextFormat(Qt::PlainText);
@@ -61,6 +65,7 @@ void ElidedLabel::refresh() {
             QLabel::setText(full_);
         }
         shown_ = full_;
+        scale_ = 1.0;
         if (ownTip_) {
             setToolTip(QString());
             ownTip_ = false;
@@ -68,8 +73,13 @@ void ElidedLabel::refresh() {
         return;
     }
     const int room = std::max(0, contentsRect().width() - 2 * margin() - std::max(0, indent()));
-    const QString shown = fontMetrics().elidedText(full_, Qt::ElideRight, room);
+    const TextFit fit = fitText(full_, font(), room);
+    const QString shown = fit.text;
     shown_ = shown;
+    if (fit.scale != scale_) {
+        scale_ = fit.scale;
+        update();
+    }
     if (shown != QLabel::text()) {
         QLabel::setText(shown);
     }
@@ -80,4 +90,25 @@ void ElidedLabel::refresh() {
         setToolTip(QString());
         ownTip_ = false;
     }
+}
+
+void ElidedLabel::paintEvent(QPaintEvent* event) {
+    if (scale_ >= 1.0) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    drawFrame(&painter);
+    QRect room = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    const Qt::Alignment align = QStyle::visualAlignment(layoutDirection(), alignment());
+    if (indent() > 0) {
+        if (align & Qt::AlignLeft) {
+            room.setLeft(room.left() + indent());
+        } else if (align & Qt::AlignRight) {
+            room.setRight(room.right() - indent());
+        }
+    }
+    painter.scale(scale_, scale_);
+    style()->drawItemText(&painter, unscaledRect(room, scale_), static_cast<int>(align), palette(),
+                          isEnabled(), QLabel::text(), foregroundRole());
 }

@@ -3,8 +3,9 @@
 #include <QLabel>
 #include <QString>
 
-// A one-line label that never cuts its text mid-glyph: a text wider than the label is shown cut
-// with "…", and then the whole text is the label's tool tip. It does not ask for the width of its
+// A one-line label that never cuts its text mid-glyph: a text wider than the label is drawn in a
+// smaller face (down to the floor of widgets/textfit.h), and only where even that is too wide cut
+// with "…", the whole text then being the label's tool tip. It does not ask for the width of its
 // whole text, so a long text never widens the page that holds it.
 class ElidedLabel : public QLabel {
     Q_OBJECT
@@ -16,6 +17,8 @@ public:
     QString fullText() const { return full_; }
     // Whether the text shown is cut.
     bool isElided() const { return QLabel::text() != full_; }
+    // Of the label's face, the text is drawn at: below 1 when it is drawn smaller to fit.
+    qreal shownScale() const { return scale_; }
     // The text and the tool tip again for the width the label has now.
     void refresh();
 
@@ -26,10 +29,12 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     QString full_;
     // What this label last showed of the whole text.
     QString shown_;
     bool ownTip_ = false;
+    qreal scale_ = 1.0;
 };

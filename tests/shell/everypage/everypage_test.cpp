@@ -28,6 +28,7 @@
 #include <QTextDocument>
 #include <QToolButton>
 #include <cmath>
+#include <iostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -71,8 +72,10 @@
 #include "widgets/iconwidget.h"
 #include "widgets/inputs/dimensionlineedit.h"
 #include "widgets/inputs/dynamiccombobox.h"
+#include "widgets/labels/elidedlabel.h"
 #include "widgets/messagewidget.h"
 #include "widgets/middlewidgetbase.h"
+#include "widgets/textfit.h"
 #include "widgets/tipwindow.h"
 
 namespace {
@@ -163,6 +166,8 @@ public:
     // Every page the check looked at, for the count in the failure of an empty walk.
     int pages() const { return pages_; }
     const std::vector<std::string>& problems() const { return problems_; }
+    // The texts cut because even the smallest face cannot hold them, for the log.
+    const std::vector<std::string>& cuts() const { return cuts_; }
     PageSheet& sheet() { return sheet_; }
 
     // Settles the window, checks the current page (and `extra` windows shown over it) and shoots.
@@ -348,13 +353,21 @@ private:
         if (text.isEmpty() || label->pixmap() != nullptr) {
             return;
         }
-        if (elidedWithTip(text, label->toolTip())) {
-            return;
-        }
         QRect room = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(),
                                                     -label->margin());
         if (label->indent() > 0) {
             room.adjust(label->indent(), 0, 0, 0);
+        }
+        if (elidedWithTip(text, label->toolTip())) {
+            if (!label->wordWrap() && !label->toolTip().contains(QLatin1Char('\n'))) {
+                checkCutAtTheFloor(label, label->toolTip(), label->font(), room.width());
+            }
+            return;
+        }
+        // A shared label draws a text too wide for its face in a smaller one.
+        qreal scale = 1.0;
+        if (auto* own = qobject_cast<ElidedLabel*>(label)) {
+            scale = own->shownScale();
         }
         const QFontMetrics metrics = label->fontMetrics();
         const bool rich = label->textFormat() == Qt::RichText ||
@@ -378,7 +391,10 @@ private:
             needWidth = static_cast<int>(std::ceil(document.idealWidth()));
             needHeight = metrics.tightBoundingRect(document.toPlainText()).height();
         } else {
-            needWidth = textWidth(metrics, text, false);
+            needWidth = static_cast<int>(std::ceil(scaledAdvance(label->font(), text, scale)));
+            if (lineCount(text) > 1) {
+                needWidth = textWidth(metrics, text, false);
+            }
             // The ink of the text, every line.
             needHeight =
                 (lineCount(text) - 1) * metrics.lineSpacing() + metrics.tightBoundingRect(text).height();
@@ -396,6 +412,24 @@ private:
         }
     }
 
+    // A text may be cut with "…" only where even the smallest face cannot hold it whole.
+    void checkCutAtTheFloor(QWidget* widget, const QString& whole, const QFont& font, int room) {
+        const qreal floor = std::min<qreal>(1.0, static_cast<qreal>(kSmallestFacePixels) / facePixels(font));
+        const qreal need = scaledAdvance(font, whole, floor);
+        const std::string where = std::string(language_) + " | " + name_.toStdString() + " | " +
+                                  describe(widget).toStdString() + " | \"" + whole.toStdString() + "\"";
+        if (need > room && seen_.insert(where).second) {
+            cuts_.push_back(where);
+        }
+        if (need <= room) {
+            problem(widget, QStringLiteral("\"%1\" is cut with \"…\" though it fits at %2 px (%3 px of %4)")
+                                .arg(shortText(whole))
+                                .arg(kSmallestFacePixels)
+                                .arg(std::ceil(need))
+                                .arg(room));
+        }
+    }
+
     void checkButton(QAbstractButton* button) {
         const QString text = button->text();
         if (text.isEmpty()) {
@@ -409,27 +443,8 @@ private:
             }
             return;
         }
-        if (elidedWithTip(text, button->toolTip())) {
-            return;
-        }
-        // These buttons cut their own text as they paint it.
-        QString painted;
-        if (auto* strip = qobject_cast<ToolWidgetButton*>(button)) {
-            painted = strip->shownText();
-        } else if (auto* own = qobject_cast<BaseButton*>(button)) {
-            painted = own->shownText();
-        }
-        if (!painted.isNull()) {
-            const QString shown = painted;
-            if (shown != text && !elidedWithTip(shown, button->toolTip())) {
-                problem(button,
-                        QStringLiteral("\"%1\" shown as \"%2\" without its tool tip").arg(text, shown));
-            }
-            return;
-        }
-        const QFontMetrics metrics = button->fontMetrics();
-        int room = button->contentsRect().width();
         const int picture = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
+        int room = button->contentsRect().width();
         if (auto* push = qobject_cast<QPushButton*>(button)) {
             QStyleOptionButton option;
             option.initFrom(push);
@@ -448,6 +463,41 @@ private:
                                         &option, button)
                        .width();
         }
+        const bool oneLine = !text.contains(QLatin1Char('\n'));
+        if (elidedWithTip(text, button->toolTip())) {
+            if (oneLine) {
+                checkCutAtTheFloor(button, button->toolTip(), button->font(), room - picture);
+            }
+            return;
+        }
+        // These buttons fit their own text as they paint it.
+        QString painted;
+        qreal scale = 1.0;
+        if (auto* strip = qobject_cast<ToolWidgetButton*>(button)) {
+            painted = strip->shownText();
+            scale = strip->shownScale();
+        } else if (auto* own = qobject_cast<BaseButton*>(button)) {
+            painted = own->shownText();
+            scale = own->shownScale();
+        }
+        if (!painted.isNull()) {
+            if (painted != text) {
+                if (!elidedWithTip(painted, button->toolTip())) {
+                    problem(button,
+                            QStringLiteral("\"%1\" shown as \"%2\" without its tool tip").arg(text, painted));
+                }
+                checkCutAtTheFloor(button, text, button->font(), room - picture);
+            }
+            if (oneLine && scaledAdvance(button->font(), painted, scale) + picture > room + 1) {
+                problem(button, QStringLiteral("\"%1\" at %2 px needs %3 px, has %4")
+                                    .arg(shortText(painted))
+                                    .arg(facePixels(button->font()) * scale)
+                                    .arg(std::ceil(scaledAdvance(button->font(), painted, scale)) + picture)
+                                    .arg(room));
+            }
+            return;
+        }
+        const QFontMetrics metrics = button->fontMetrics();
         const int need = textWidth(metrics, text, true) + picture;
         if (need > room) {
             problem(button,
@@ -521,30 +571,38 @@ private:
         if (text.isEmpty() || box->isEditable()) {
             return;
         }
-        // These boxes cut their own text as they paint it.
-        if (auto* own = qobject_cast<DynamicComboBox*>(box)) {
-            const QString shown = own->shownText();
-            if (shown != text && !elidedWithTip(shown, box->toolTip())) {
-                problem(box, QStringLiteral("\"%1\" shown as \"%2\" without its tool tip").arg(text, shown));
-            }
-            return;
-        }
-        if (elidedWithTip(text, box->toolTip()) || box->toolTip() == text) {
-            return;
-        }
         QStyleOptionComboBox option;
         option.initFrom(box);
         option.currentText = text;
         option.editable = false;
-        const QRect room =
+        const QRect field =
             box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
         const int picture = box->itemIcon(box->currentIndex()).isNull() ? 0 : box->iconSize().width() + 4;
-        const int need = box->fontMetrics().horizontalAdvance(text) + picture;
-        if (need > room.width()) {
+        const int room = field.width() - picture;
+        // These boxes fit their own text as they paint it.
+        if (auto* own = qobject_cast<DynamicComboBox*>(box)) {
+            const QString shown = own->shownText();
+            if (shown != text) {
+                if (!elidedWithTip(shown, box->toolTip())) {
+                    problem(box,
+                            QStringLiteral("\"%1\" shown as \"%2\" without its tool tip").arg(text, shown));
+                }
+                checkCutAtTheFloor(box, text, box->font(), room - 2);
+            }
+            return;
+        }
+        if (elidedWithTip(text, box->toolTip()) || box->toolTip() == text) {
+            if (box->toolTip() != text) {
+                checkCutAtTheFloor(box, box->toolTip(), box->font(), room);
+            }
+            return;
+        }
+        const int need = box->fontMetrics().horizontalAdvance(text);
+        if (need > room) {
             problem(box, QStringLiteral("\"%1\" needs %2 px, has %3")
                              .arg(shortText(text))
-                             .arg(need)
-                             .arg(room.width()));
+                             .arg(need + picture)
+                             .arg(field.width()));
         }
     }
 
@@ -553,6 +611,7 @@ private:
     QString name_;
     int pages_ = 0;
     std::vector<std::string> problems_;
+    std::vector<std::string> cuts_;
     std::set<std::string> seen_;
     PageSheet sheet_;
 };
@@ -856,6 +915,9 @@ TEST_F(EveryPageTest, EveryPageFitsTheScreenInBothLanguages) {
         EXPECT_GT(checker.pages(), 40) << language;
         for (const std::string& line : checker.problems()) {
             ADD_FAILURE() << line;
+        }
+        for (const std::string& line : checker.cuts()) {
+            std::cout << "cut at the smallest face: " << line << "\n";
         }
         Controller::getInstance()->closeMainWindow();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
