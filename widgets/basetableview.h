@@ -55,7 +55,7 @@ public:
     bool setCellWidget(const QModelIndex& index, QWidget* widget, int left, int top, int right, int bottom);
     void setClickEdit(bool on) { clickEdit_ = on; }
     // Columns that first take the width their header text and cells need and share the rest, while
-    // the table has room for that; else the widest give up the same width and cut their texts.
+    // the table has room for that; else the widest gives up what is missing and cuts its text.
     void setColumnsFitTexts(bool on);
     // Whether the cell paints its text cut at the width its column has now.
     bool isCellElided(const QModelIndex& index) const;

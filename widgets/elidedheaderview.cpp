@@ -2,6 +2,8 @@
 
 #include <QAbstractItemView>
 #include <QHelpEvent>
+#include <QPainter>
+#include <QStringList>
 #include <QStyle>
 #include <QStyleOptionHeader>
 #include <QToolTip>
@@ -76,18 +78,23 @@ void ElidedHeaderView::fitSections() {
     }
     setSectionResizeMode(QHeaderView::Fixed);
     if (total > room) {
-        // Too little room: the widest sections give up the same width, so that as few texts as
-        // possible are cut, and by as little.
+        // Too little room: the widest section alone gives up what is missing when it can keep a
+        // usable width, so that one text is cut; else the widest give up the same width.
+        const auto widest = std::max_element(needs.begin(), needs.end());
         int cap = room;
-        while (cap > 0) {
-            int sum = 0;
-            for (int need : needs) {
-                sum += std::min(need, cap);
+        if (*widest - (total - room) >= minimumSectionSize()) {
+            *widest -= total - room;
+        } else {
+            while (cap > 0) {
+                int sum = 0;
+                for (int need : needs) {
+                    sum += std::min(need, cap);
+                }
+                if (sum <= room) {
+                    break;
+                }
+                --cap;
             }
-            if (sum <= room) {
-                break;
-            }
-            --cap;
         }
         int rest = room;
         for (int i = 0; i < count(); ++i) {
@@ -131,17 +138,35 @@ QSize ElidedHeaderView::sectionSizeFromContents(int logicalIndex) const {
 }
 
 void ElidedHeaderView::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const {
-    if (isSectionElided(logicalIndex)) {
+    const QString text = model() != nullptr
+                             ? model()->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString()
+                             : QString();
+    if (!text.contains(QLatin1Char('\n'))) {
         QHeaderView::paintSection(painter, rect, logicalIndex);
         return;
     }
-    // QHeaderView would cut a text of two lines that fits as if it were one long line. The mode
-    // is a plain setting read while painting.
-    auto* self = const_cast<ElidedHeaderView*>(this);
-    const Qt::TextElideMode mode = textElideMode();
-    self->setTextElideMode(Qt::ElideNone);
-    QHeaderView::paintSection(painter, rect, logicalIndex);
-    self->setTextElideMode(mode);
+    // QHeaderView cuts a text of several lines as if it were one long line, so that a title over
+    // its unit would lose the unit even where it fits. Each line is cut on its own instead.
+    QStyleOptionHeader option;
+    initStyleOption(&option);
+    option.rect = rect;
+    option.section = logicalIndex;
+    option.textAlignment = defaultAlignment();
+    option.orientation = orientation();
+    option.position = count() == 1                               ? QStyleOptionHeader::OnlyOneSection
+                      : visualIndex(logicalIndex) == 0           ? QStyleOptionHeader::Beginning
+                      : visualIndex(logicalIndex) == count() - 1 ? QStyleOptionHeader::End
+                                                                 : QStyleOptionHeader::Middle;
+    const int room = style()->subElementRect(QStyle::SE_HeaderLabel, &option, this).width() -
+                     2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this);
+    QStringList lines = text.split(QLatin1Char('\n'));
+    for (QString& line : lines) {
+        line = fontMetrics().elidedText(line, textElideMode(), room);
+    }
+    option.text = lines.join(QLatin1Char('\n'));
+    painter->save();
+    style()->drawControl(QStyle::CE_Header, &option, painter, this);
+    painter->restore();
 }
 
 bool ElidedHeaderView::viewportEvent(QEvent* event) {

@@ -13,8 +13,8 @@ public:
     // Whether the section paints its text cut at the width it has now.
     bool isSectionElided(int logicalIndex) const;
     // Sections that share the header's length as stretched ones do, but each first takes what its
-    // text and its cells need; when together they need more than there is, the widest give up the
-    // same width and cut their texts. Off: the sections are stretched evenly.
+    // text and its cells need; when together they need more than there is, the widest gives up
+    // what is missing and cuts its text. Off: the sections are stretched evenly.
     void setSectionsFitTexts(bool on);
     bool sectionsFitTexts() const { return fitTexts_; }
     // Lays the sections out again for their texts (after new texts), when they fit their texts.
