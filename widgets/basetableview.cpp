@@ -2,14 +2,16 @@
 
 #include <QCoreApplication>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "app/main/keyboardmodel.h"
 #include "program/model/programdatamodel.h"
-#include "widgets/fittedheaderview.h"
+#include "widgets/elidedheaderview.h"
 
 BaseTableView::BaseTableView(QWidget* parent) : QTableView(parent), model_(new QStandardItemModel(this)) {
     setUp();
@@ -23,12 +25,10 @@ BaseTableView::BaseTableView(QStandardItemModel* model, QWidget* parent) : QTabl
 BaseTableView::~BaseTableView() = default;
 
 void BaseTableView::setUp() {
+    setHorizontalHeader(new ElidedHeaderView(Qt::Horizontal, this));
+    setVerticalHeader(new ElidedHeaderView(Qt::Vertical, this));
     keyboardType_ = 1;
     setFocusPolicy(Qt::NoFocus);
-    // As the view's own header is set up, with titles that shrink to fit their columns.
-    auto* header = new FittedHeaderView(Qt::Horizontal, this);
-    header->setSectionsClickable(true);
-    setHorizontalHeader(header);
     horizontalHeader()->setEnabled(false);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     horizontalHeader()->setHighlightSections(false);
@@ -135,6 +135,15 @@ void BaseTableView::setHeaderLabels(const QStringList& labels, int direction) {
         model_->setVerticalHeaderLabels(labels);
     } else {
         model_->setHorizontalHeaderLabels(labels);
+        if (auto* header = qobject_cast<ElidedHeaderView*>(horizontalHeader())) {
+            header->fitSections();
+        }
+    }
+}
+
+void BaseTableView::setColumnsFitTexts(bool on) {
+    if (auto* header = qobject_cast<ElidedHeaderView*>(horizontalHeader())) {
+        header->setSectionsFitTexts(on);
     }
 }
 
@@ -292,6 +301,34 @@ void BaseTableView::openItemEditor(const QModelIndex& index) {
     connect(editor, SIGNAL(editingFinished()), editor, SLOT(close()));
     connect(editor, SIGNAL(editingFinished()), editor, SLOT(deleteLater()));
     KeyboardModel::getInstance()->showKeyboard(keyboardType_, editor);
+}
+
+bool BaseTableView::isCellElided(const QModelIndex& index) const {
+    if (!index.isValid() || index.data(Qt::DisplayRole).toString().isEmpty() ||
+        indexWidget(index) != nullptr) {
+        return false;
+    }
+    QStyleOptionViewItem option = viewOptions();
+    option.rect = visualRect(index);
+    return itemDelegate(index)->sizeHint(option, index).width() > option.rect.width();
+}
+
+bool BaseTableView::viewportEvent(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        const QModelIndex index = indexAt(help->pos());
+        // A tip of the model's own goes the usual way.
+        if (index.isValid() && !index.data(Qt::ToolTipRole).isValid()) {
+            if (isCellElided(index)) {
+                QToolTip::showText(help->globalPos(), index.data(Qt::DisplayRole).toString(), viewport(),
+                                   visualRect(index));
+            } else {
+                QToolTip::hideText();
+            }
+            return true;
+        }
+    }
+    return QTableView::viewportEvent(event);
 }
 
 void BaseTableView::mousePressEvent(QMouseEvent* event) {

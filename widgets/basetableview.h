@@ -18,7 +18,8 @@ struct CellRange {
 };
 
 // The table of every page: stretched columns, 40-pixel rows, a tinted row header, single
-// selection, plain row/column signals and text operations. A cell is selected by a first tap and
+// selection, plain row/column signals and text operations. A cell or header text wider than its
+// place is cut with "…" and shown whole as the tool tip of its place. A cell is selected by a first tap and
 // opened for editing by a second tap on the same cell, with the on-screen keyboard beside the
 // editor; the keyboard hides when editing ends or the table hides.
 class BaseTableView : public QTableView {
@@ -53,6 +54,11 @@ public:
     // becomes disabled and not editable.
     bool setCellWidget(const QModelIndex& index, QWidget* widget, int left, int top, int right, int bottom);
     void setClickEdit(bool on) { clickEdit_ = on; }
+    // Columns that first take the width their header text and cells need and share the rest, while
+    // the table has room for that; else the widest gives up what is missing and cuts its text.
+    void setColumnsFitTexts(bool on);
+    // Whether the cell paints its text cut at the width its column has now.
+    bool isCellElided(const QModelIndex& index) const;
 
     QStandardItemModel* standardModel() const { return model_; }
     // The item of a cell of the table, or null when the cell has none.
@@ -80,6 +86,7 @@ public slots:
     virtual void openItemEditor(const QModelIndex& index);
 
 protected:
+    bool viewportEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 

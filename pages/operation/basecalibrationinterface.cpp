@@ -80,6 +80,8 @@ void BaseCalibrationInterface::initPointTable() {
 void BaseCalibrationInterface::initPointTable(BaseTableView* view) {
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
     view->setClickEdit(false);
+    // The status column needs little: the point column takes what its title needs.
+    view->setColumnsFitTexts(true);
     view->setHeaderLabels(
         {qtr(QT_TRANSLATE_NOOP("QObject", "calibratePaint")), qtr(QT_TRANSLATE_NOOP("QObject", "Status"))},
         0);

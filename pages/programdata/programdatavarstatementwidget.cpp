@@ -11,6 +11,7 @@
 #include "widgets/inputs/mylineedit.h"
 #include "widgets/inputs/templatelineedit.h"
 #include "widgets/inputs/varstatelineedit.h"
+#include "widgets/labels/captiontext.h"
 #include "widgets/scrollareawidget.h"
 #include "widgets/tipwindow.h"
 
@@ -19,7 +20,7 @@ namespace {
 const QString kHold = QStringLiteral("HOLD");
 
 QLabel* caption(const char* source, QWidget* parent) {
-    return new QLabel(QCoreApplication::translate("QObject", source) + QStringLiteral(":"), parent);
+    return new QLabel(withColon(QCoreApplication::translate("QObject", source)), parent);
 }
 
 }  // namespace

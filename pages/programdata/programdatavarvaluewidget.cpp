@@ -13,12 +13,13 @@
 #include "program/model/programdatamodel.h"
 #include "widgets/inputs/dimensionlineedit.h"
 #include "widgets/inputs/dynamiclineedit.h"
+#include "widgets/labels/captiontext.h"
 #include "widgets/scrollareawidget.h"
 
 namespace {
 
 QLabel* caption(const char* source, QWidget* parent) {
-    return new QLabel(QCoreApplication::translate("QObject", source) + QStringLiteral(":"), parent);
+    return new QLabel(withColon(QCoreApplication::translate("QObject", source)), parent);
 }
 
 bool isSignalType(const QString& type) {

@@ -2,12 +2,15 @@
 // true/false delegate; the parameter table model's checks; the parameter table against the
 // controller stand-in (layout in both directions, edits and refreshes, line writes, affirm,
 // defaults, model change, rate change); the rights table.
+#include <QApplication>
 #include <QCheckBox>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 #include <optional>
 
 #include "app/core/globaltimermodel.h"
@@ -23,6 +26,7 @@
 #include "widgets/buttons/switchbutton.h"
 #include "widgets/datatableview.h"
 #include "widgets/dynamicfloatmodel.h"
+#include "widgets/elidedheaderview.h"
 #include "widgets/powersettableview.h"
 
 namespace {
@@ -297,6 +301,99 @@ TEST_F(TableTest, TheDelegateDrawsExactlyTrueInGreen) {
     EXPECT_TRUE(cellHasGreen(*view, 0, 1));
     EXPECT_FALSE(cellHasGreen(*view, 1, 1));
     EXPECT_FALSE(cellHasGreen(*view, 2, 1));
+}
+
+// The tip shown while the pointer rests at the point of the widget; empty for none.
+QString restingTip(QWidget* widget, const QPoint& at) {
+    QToolTip::hideText();
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->inherits("QTipLabel")) {
+            window->hide();
+        }
+    }
+    QHelpEvent event(QEvent::ToolTip, at, widget->mapToGlobal(at));
+    QCoreApplication::sendEvent(widget, &event);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
+// A text wider than its column is cut with "…" and shown whole as the tip of its cell or header
+// section; a text that fits shows no tip, and a tip of the model's own is left to the model.
+TEST_F(TableTest, ACutTextIsItsPlacesTipAndAWholeOneHasNone) {
+    const QString longText = QStringLiteral("calibratePaint calibratePaint");
+    auto* view = new BaseTableView(window());
+    view->standardModel()->setColumnCount(2);
+    view->setHeaderLabels({longText, QStringLiteral("Status")}, 0);
+    view->insertRowTexts(-1, {longText, QStringLiteral("ok")});
+    view->insertRowTexts(-1, {QStringLiteral("own"), QString()});
+    view->standardModel()->setData(view->standardModel()->index(1, 0), QStringLiteral("model tip"),
+                                   Qt::ToolTipRole);
+    view->resize(240, 200);
+    view->show();
+    ASSERT_TRUE(waitFor([view] { return view->isVisible(); }));
+    auto* header = qobject_cast<ElidedHeaderView*>(view->horizontalHeader());
+    ASSERT_NE(header, nullptr);
+    EXPECT_NE(header->textElideMode(), Qt::ElideNone);
+    const auto sectionCentre = [header](int section) {
+        return QPoint(header->sectionViewportPosition(section) + header->sectionSize(section) / 2,
+                      header->viewport()->height() / 2);
+    };
+    struct Case {
+        const char* name;
+        QWidget* widget;
+        QPoint at;
+        QString tip;
+    };
+    const QModelIndex cut = view->standardModel()->index(0, 0);
+    const QModelIndex whole = view->standardModel()->index(0, 1);
+    const QModelIndex own = view->standardModel()->index(1, 0);
+    const Case cases[] = {
+        {"cut section", header->viewport(), sectionCentre(0), longText},
+        {"whole section", header->viewport(), sectionCentre(1), QString()},
+        {"cut cell", view->viewport(), view->visualRect(cut).center(), longText},
+        {"whole cell", view->viewport(), view->visualRect(whole).center(), QString()},
+        {"model's tip", view->viewport(), view->visualRect(own).center(), QStringLiteral("model tip")},
+    };
+    EXPECT_TRUE(header->isSectionElided(0));
+    EXPECT_FALSE(header->isSectionElided(1));
+    EXPECT_TRUE(view->isCellElided(cut));
+    EXPECT_FALSE(view->isCellElided(whole));
+    for (const Case& c : cases) {
+        EXPECT_EQ(restingTip(c.widget, c.at), c.tip) << c.name;
+    }
+    QToolTip::hideText();
+}
+
+// Columns that fit their texts: each takes what its title needs while the table has room, the rest
+// shared; in a table too narrow for that the wide column gives up what is missing and draws its
+// title in a smaller face, or cuts it where even the smallest face is too wide.
+TEST_F(TableTest, ColumnsThatFitTheirTextsTakeWhatTheirTitlesNeed) {
+    auto* view = new BaseTableView(window());
+    view->standardModel()->setColumnCount(2);
+    view->setColumnsFitTexts(true);
+    view->setHeaderLabels({QStringLiteral("calibratePaint"), QStringLiteral("S")}, 0);
+    view->insertRowTexts(-1, {QStringLiteral("p1"), QString()});
+    auto* header = qobject_cast<ElidedHeaderView*>(view->horizontalHeader());
+    ASSERT_NE(header, nullptr);
+    view->show();
+    const int need = header->fontMetrics().horizontalAdvance(QStringLiteral("calibratePaint"));
+    for (const int width : {need * 5 / 2, need * 3 / 2, need * 9 / 10}) {
+        view->resize(width, 200);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(waitFor([header] { return header->length() == header->viewport()->width(); }))
+            << width << ": " << header->length() << " of " << header->viewport()->width();
+        if (width > need * 2) {
+            EXPECT_FALSE(header->isSectionElided(0)) << width;
+            EXPECT_EQ(header->sectionScale(0), 1.0) << width;
+            EXPECT_GT(header->sectionSize(0), header->sectionSize(1)) << width;
+        } else if (width > need) {
+            EXPECT_FALSE(header->isSectionElided(0)) << width;
+            EXPECT_LT(header->sectionScale(0), 1.0) << width;
+            EXPECT_FALSE(header->isSectionElided(1)) << width;
+        } else {
+            EXPECT_TRUE(header->isSectionElided(0)) << width;
+            EXPECT_FALSE(header->isSectionElided(1)) << width;
+        }
+    }
 }
 
 // A table whose every cell has the given limits.

@@ -1,18 +1,23 @@
-// Every page the factories make (with the editor's add and change forms, a variable's create and
-// edit page with an element of a point, and the event log's detail), opened inside the real main window in
-// both languages with the shipped font and the program's style sheet: the window keeps the pendant's 1053 x
-// 600, nothing reaches past the page area, every text shown fits its widget or is cut with "…" and shown
-// whole as its tool tip, and no button is blank. One sheet per language of all pages goes to
+// Every page the factories make (with the editor's add and change forms and the pages their fields'
+// menu buttons open, a variable's create and edit page with an element of a point, and the event log's
+// detail), opened inside the real main window in both languages with the shipped font and the program's
+// style sheet: the window keeps the pendant's 1053 x 600, nothing reaches past the page area, every text
+// shown (table cells and header sections too) fits its place or is cut with "…" and shown whole as its
+// tool tip, and no button is blank. One sheet per language of all pages goes to
 // <build>/gallery/every-page.png and every-page-zh_CN.png.
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCursor>
 #include <QDir>
+#include <QHeaderView>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -22,11 +27,19 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
+#include <QStyleOptionHeader>
+#include <QStyleOptionViewItem>
+#include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTimer>
 #include <QToolButton>
+#include <QToolTip>
+#include <QTreeView>
 #include <cmath>
 #include <iostream>
 #include <set>
@@ -40,18 +53,22 @@
 #include "catalog/datatypecatalog.h"
 #include "catalog/orders/ordermodel.h"
 #include "fixture.h"
+#include "keyboard/ikeyboardfactory.h"
 #include "pages/editor/addorderwidget.h"
 #include "pages/editor/changeorderwidget.h"
 #include "pages/editor/codeediter.h"
 #include "pages/editor/codeeditergroup.h"
+#include "pages/editor/ordercfgwidget.h"
 #include "pages/editor/orderediter.h"
 #include "pages/editor/orderediteritem.h"
+#include "pages/editor/orderexprcfgwidget.h"
 #include "pages/operation/basedemarcate.h"
 #include "pages/operation/controlpanel.h"
 #include "pages/operation/demarcatemain.h"
 #include "pages/operation/eventlogmian.h"
 #include "pages/operation/eventlogwidget.h"
 #include "pages/programdata/programdatamain.h"
+#include "pages/programdata/programdataselectwidget.h"
 #include "pages/programdata/programdatavarinitialwidget.h"
 #include "pages/programdata/programdatavarsubwidget.h"
 #include "pages/programdata/programdatavarvaluewidget.h"
@@ -68,8 +85,11 @@
 #include "store/eventlogmodel.h"
 #include "widgets/buttongroup.h"
 #include "widgets/buttons/basebutton.h"
+#include "widgets/buttons/menubutton.h"
 #include "widgets/buttons/toolwidgetbutton.h"
+#include "widgets/elidedheaderview.h"
 #include "widgets/iconwidget.h"
+#include "widgets/inputs/codecombobox.h"
 #include "widgets/inputs/dimensionlineedit.h"
 #include "widgets/inputs/dynamiccombobox.h"
 #include "widgets/labels/elidedlabel.h"
@@ -156,6 +176,44 @@ int textWidth(const QFontMetrics& metrics, QString text, bool mnemonic) {
 
 int lineCount(const QString& text) {
     return text.count(QLatin1Char('\n')) + 1;
+}
+
+// The options a view and its delegate paint a cell with (both make them in protected members).
+class ViewOptions : public QAbstractItemView {
+public:
+    using QAbstractItemView::viewOptions;
+};
+class DelegateOptions : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::initStyleOption;
+};
+
+QStyleOptionViewItem cellOption(QAbstractItemView* view, const QModelIndex& index) {
+    QStyleOptionViewItem option = (view->*(&ViewOptions::viewOptions))();
+    option.rect = view->visualRect(index);
+    option.widget = view;
+    if (auto* delegate = qobject_cast<QStyledItemDelegate*>(view->itemDelegate(index))) {
+        (delegate->*(&DelegateOptions::initStyleOption))(&option, index);
+    }
+    return option;
+}
+
+void hideToolTips() {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->inherits("QTipLabel")) {
+            window->hide();
+        }
+    }
+}
+
+// The tool tip the widget shows while the pointer rests at the point; empty for none.
+QString hoverTip(QWidget* widget, const QPoint& at) {
+    hideToolTips();
+    QHelpEvent event(QEvent::ToolTip, at, widget->mapToGlobal(at));
+    QCoreApplication::sendEvent(widget, &event);
+    const QString shown = QToolTip::isVisible() ? QToolTip::text() : QString();
+    hideToolTips();
+    return shown;
 }
 
 // Checks the pages shown in the main window (and the windows over it) and shoots each.
@@ -256,6 +314,10 @@ private:
         if (!widget->isVisibleTo(top) || widget->width() <= 0 || widget->height() <= 0) {
             return false;
         }
+        // A header is all covered by its own viewport, which paints its sections.
+        if (auto* header = qobject_cast<const QHeaderView*>(widget)) {
+            return !header->viewport()->visibleRegion().isEmpty();
+        }
         const QRect visible = widget->visibleRegion().boundingRect();
         return !visible.isEmpty();
     }
@@ -335,7 +397,12 @@ private:
     }
 
     void checkText(QWidget* widget) {
-        if (auto* label = qobject_cast<QLabel*>(widget)) {
+        if (auto* header = qobject_cast<QHeaderView*>(widget)) {
+            checkHeader(header);
+        } else if (qobject_cast<QTableView*>(widget) != nullptr ||
+                   qobject_cast<QTreeView*>(widget) != nullptr) {
+            checkCells(static_cast<QAbstractItemView*>(widget));
+        } else if (auto* label = qobject_cast<QLabel*>(widget)) {
             checkLabel(label);
         } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
             checkButton(button);
@@ -606,6 +673,151 @@ private:
         }
     }
 
+    // A text painted in a cell or header section: it fits its room, or the view cuts it with "…"
+    // and shows the whole text as the tool tip of its place.
+    void checkCutText(QAbstractItemView* view, const QString& place, const QString& text, int need, int room,
+                      bool elides, const QString& tip) {
+        if (need <= room) {
+            return;
+        }
+        if (!elides) {
+            problem(view, QStringLiteral("%1 \"%2\" needs %3 px, has %4, cut without \"…\"")
+                              .arg(place, shortText(text))
+                              .arg(need)
+                              .arg(room));
+        } else if (tip != text) {
+            problem(view, QStringLiteral("%1 \"%2\" needs %3 px, has %4, cut without its tool tip")
+                              .arg(place, shortText(text))
+                              .arg(need)
+                              .arg(room));
+        }
+    }
+
+    // The font a header paints its sections in: the one its own style sheet gives the sections,
+    // else its own.
+    static QFont sectionFont(const QHeaderView* header) {
+        static const QRegularExpression sectionSize(
+            QStringLiteral("::section\\s*\\{[^}]*font\\s*:\\s*(\\d+)px"));
+        QFont font = header->font();
+        const QRegularExpressionMatch match = sectionSize.match(header->styleSheet());
+        if (match.hasMatch()) {
+            font.setPixelSize(match.captured(1).toInt());
+        }
+        return font;
+    }
+
+    // The sections of a table's header that lie in sight, against their width less the style's
+    // margins, in the header's font (or the section's own).
+    void checkHeader(QHeaderView* header) {
+        QAbstractItemModel* model = header->model();
+        if (model == nullptr) {
+            return;
+        }
+        const bool horizontal = header->orientation() == Qt::Horizontal;
+        const QRect area = header->viewport()->rect();
+        for (int logical = 0; logical < header->count(); ++logical) {
+            const QString text =
+                model->headerData(logical, header->orientation(), Qt::DisplayRole).toString();
+            if (text.isEmpty() || header->isSectionHidden(logical)) {
+                continue;
+            }
+            const int start = header->sectionViewportPosition(logical);
+            const int size = header->sectionSize(logical);
+            const QRect section =
+                horizontal ? QRect(start, 0, size, area.height()) : QRect(0, start, area.width(), size);
+            if (!section.intersects(area)) {
+                continue;
+            }
+            QStyleOptionHeader option;
+            option.initFrom(header);
+            option.rect = section;
+            option.section = logical;
+            option.orientation = header->orientation();
+            option.text = text;
+            option.textAlignment = header->defaultAlignment();
+            const QVariant font = model->headerData(logical, header->orientation(), Qt::FontRole);
+            const QFontMetrics metrics(font.canConvert<QFont>() ? font.value<QFont>() : sectionFont(header));
+            QStyle* style = header->style();
+            // A header that cuts its texts cuts them to the label's room less twice the header
+            // margin; one that does not paints them in the label's room, clipped at its sides.
+            const bool elides = header->textElideMode() != Qt::ElideNone;
+            const int room = style->subElementRect(QStyle::SE_HeaderLabel, &option, header).width() -
+                             (elides ? 2 * style->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) : 0);
+            // A title the header draws in a smaller face needs what it takes at that face.
+            const auto* own = qobject_cast<const ElidedHeaderView*>(header);
+            const qreal scale = own != nullptr ? own->sectionScale(logical) : 1.0;
+            const int need = static_cast<int>(std::ceil(textWidth(metrics, text, false) * scale));
+            QString tip;
+            if (need > room) {
+                tip = model->headerData(logical, header->orientation(), Qt::ToolTipRole).toString();
+                if (tip.isEmpty()) {
+                    tip = hoverTip(header->viewport(), section.center());
+                }
+            }
+            checkCutText(header, QStringLiteral("section %1").arg(logical), text, need, room, elides, tip);
+        }
+    }
+
+    // The cells of a table or tree that lie in sight; a cell that holds a widget is left to the
+    // checks of that widget.
+    void checkCells(QAbstractItemView* view) {
+        QAbstractItemModel* model = view->model();
+        if (model == nullptr) {
+            return;
+        }
+        const QRect area = view->viewport()->rect();
+        const int columns = model->columnCount(view->rootIndex());
+        std::vector<QModelIndex> cells;
+        const auto addRow = [&](int row, const QModelIndex& parent) {
+            for (int column = 0; column < columns; ++column) {
+                const QModelIndex index = model->index(row, column, parent);
+                if (index.isValid() && view->visualRect(index).intersects(area)) {
+                    cells.push_back(index);
+                }
+            }
+        };
+        if (auto* tree = qobject_cast<QTreeView*>(view)) {
+            for (QModelIndex row = tree->indexAt(QPoint(1, 1));
+                 row.isValid() && tree->visualRect(row).top() < area.bottom(); row = tree->indexBelow(row)) {
+                addRow(row.row(), row.parent());
+            }
+        } else {
+            auto* table = static_cast<QTableView*>(view);
+            for (int row = 0; row < model->rowCount(view->rootIndex()); ++row) {
+                if (!table->isRowHidden(row)) {
+                    addRow(row, view->rootIndex());
+                }
+            }
+        }
+        QStyle* style = view->style();
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+        for (const QModelIndex& index : cells) {
+            const QString text = index.data(Qt::DisplayRole).toString();
+            if (text.isEmpty() || view->indexWidget(index) != nullptr) {
+                continue;
+            }
+            const QStyleOptionViewItem option = cellOption(view, index);
+            const QRect textRect = style->subElementRect(QStyle::SE_ItemViewItemText, &option, view);
+            const int room = textRect.width() - 2 * margin;
+            int need = textWidth(option.fontMetrics, text, false);
+            // A wrapped text that keeps to the cell's height is shown whole.
+            if (need > room && (option.features & QStyleOptionViewItem::WrapText) != 0 &&
+                option.fontMetrics.boundingRect(QRect(0, 0, room, 10000), Qt::TextWordWrap, text).height() <=
+                    textRect.height()) {
+                need = room;
+            }
+            QString tip;
+            if (need > room) {
+                tip = index.data(Qt::ToolTipRole).toString();
+                if (tip.isEmpty()) {
+                    tip = hoverTip(view->viewport(), option.rect.center());
+                }
+            }
+            checkCutText(view, QStringLiteral("cell %1,%2").arg(index.row()).arg(index.column()), text, need,
+                         room, option.textElideMode != Qt::ElideNone, tip);
+        }
+    }
+
     MainWindow* window_;
     const char* language_;
     QString name_;
@@ -780,6 +992,7 @@ protected:
             }
             emit add->insertPackageOrder(kind, position);
             checker.check(name + " / add / " + QLatin1String(order));
+            walkRowMenus(add, name + " / add / " + QLatin1String(order), order, checker);
             add->stackedWidget()->setCurrentIndex(0);
         }
 
@@ -792,9 +1005,145 @@ protected:
         group->sidePanel()->stackedWidget()->setCurrentWidget(change);
         if (change->aboutToOpen()) {
             checker.check(name + " / change / MoveJ");
+            walkRowMenus(change, name + " / change / MoveJ", "MoveJ", checker);
         } else {
             ADD_FAILURE() << "the change page did not open on a MoveJ row";
         }
+    }
+
+    // The pages the menu button beside a parameter field opens, tapped as the operator does: the
+    // entries of a few orders' rows (create a variable, edit the value as an expression, type it on
+    // the keyboard), each page with its tabs.
+    static void walkRowMenus(OrderEditerItem* item, const QString& name, const char* order,
+                             PageChecker& checker) {
+        enum Entry { CreateVar, EditExpr, Keyboard };
+        struct Case {
+            const char* order;
+            int row;
+            Entry entry;
+        };
+        static const Case kCases[] = {
+            {"MoveJ", 0, CreateVar},   {"MoveJ", 0, EditExpr},    {"WaitTime", 0, CreateVar},
+            {"WaitTime", 0, EditExpr}, {"WaitTime", 0, Keyboard}, {"=", 1, EditExpr},
+        };
+        for (const Case& c : kCases) {
+            if (qstrcmp(c.order, order) != 0) {
+                continue;
+            }
+            CodeComboBox* row = nullptr;
+            const std::vector<CodeComboBox*> rows = item->orderCfg()->visibleCombos();
+            if (c.row < static_cast<int>(rows.size())) {
+                row = rows[static_cast<std::size_t>(c.row)];
+            }
+            if (row == nullptr || !row->menuButton()->isVisible()) {
+                ADD_FAILURE() << "no menu button on row " << c.row << " of " << order;
+                continue;
+            }
+            const QString entry = c.entry == CreateVar  ? qobjectTr("Create Var")
+                                  : c.entry == EditExpr ? qobjectTr("Edit Expr")
+                                                        : CodeComboBox::keyboardText();
+            const QString page = name + QStringLiteral(" / row %1 / ").arg(c.row) + entry;
+            // The first tap of a form also shoots the menu it opens.
+            const bool shootMenu = c.entry == CreateVar || qstrcmp(order, "=") == 0;
+            if (!chooseMenuEntry(row->menuButton(), entry, shootMenu ? &checker : nullptr, page)) {
+                ADD_FAILURE() << "the entry " << entry.toStdString() << " of " << order << " did not open";
+                continue;
+            }
+            switch (c.entry) {
+                case CreateVar: {
+                    ProgramDataVarSubWidget* sub = item->varSubWidget();
+                    if (!sub->isVisible()) {
+                        ADD_FAILURE() << "the create page of " << order << " did not open";
+                        break;
+                    }
+                    for (int tab = 0; tab < 2; ++tab) {
+                        sub->tabGroup()->clickButton(tab);
+                        checker.check(page + QStringLiteral(" / tab %1").arg(tab),
+                                      {TipWindow::getInstance()});
+                    }
+                    item->setBaseCurrentIndex(0);
+                    break;
+                }
+                case EditExpr: {
+                    OrderExprCfgWidget* expr = item->exprCfg();
+                    if (!expr->isVisible()) {
+                        ADD_FAILURE() << "the expression page of " << order << " did not open";
+                        break;
+                    }
+                    for (int panel = 0; panel < expr->panelStack()->count(); ++panel) {
+                        expr->panelGroup()->clickButton(panel);
+                        checker.check(page + QStringLiteral(" / panel %1").arg(panel));
+                    }
+                    expr->panelGroup()->clickButton(0);
+                    if (expr->changeTypeButton()->isEnabled()) {
+                        QTest::mouseClick(expr->changeTypeButton(), Qt::LeftButton);
+                        if (item->dataSelect()->isVisible()) {
+                            checker.check(page + QStringLiteral(" / type"));
+                        } else {
+                            ADD_FAILURE() << "the type page of " << order << " did not open";
+                        }
+                    }
+                    item->setBaseCurrentIndex(0);
+                    break;
+                }
+                case Keyboard: {
+                    QList<QWidget*> keyboards;
+                    for (QWidget* window : QApplication::allWidgets()) {
+                        if (window->isWindow() && window->isVisible() &&
+                            qobject_cast<Murak::IKeyboardFactory*>(window) != nullptr) {
+                            keyboards << window;
+                        }
+                    }
+                    if (keyboards.isEmpty()) {
+                        ADD_FAILURE() << "no keyboard came up for " << order;
+                    }
+                    checker.check(page, keyboards);
+                    // Back to the list of values.
+                    chooseMenuEntry(row->menuButton(), CodeComboBox::closeKeyboardText(), nullptr, page);
+                    break;
+                }
+            }
+        }
+    }
+
+    // Taps the menu button where the operator's finger is and, once its menu is up, the entry with
+    // the text; false when the menu holds no such entry or never opened. The menu runs a loop of its
+    // own until an entry is chosen, so the tap goes in from a timer inside that loop.
+    static bool chooseMenuEntry(MenuButton* button, const QString& text, PageChecker* checker,
+                                const QString& name) {
+        QMenu* menu = button->menu();
+        QAction* entry = nullptr;
+        for (QAction* action : menu->actions()) {
+            if (action->isVisible() && action->text() == text) {
+                entry = action;
+            }
+        }
+        if (entry == nullptr) {
+            return false;
+        }
+        bool tapped = false;
+        QTimer poll;
+        poll.setInterval(20);
+        QObject::connect(&poll, &QTimer::timeout, menu, [&] {
+            if (!menu->isVisible() || menu->actionGeometry(entry).isEmpty()) {
+                return;
+            }
+            poll.stop();
+            if (checker != nullptr) {
+                checker->check(name + QStringLiteral(" / menu"), {menu});
+            }
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
+            tapped = true;
+        });
+        poll.start();
+        QCursor::setPos(button->mapToGlobal(button->rect().center()));
+        QTest::mouseClick(button, Qt::LeftButton);
+        poll.stop();
+        if (menu->isVisible()) {
+            menu->close();
+        }
+        QCoreApplication::processEvents();
+        return tapped;
     }
 
     static int placeholderRow(CodeEditer* editor) {
