@@ -7,6 +7,11 @@
 option(TOLVANE_UNITY "Compile the sources of each target in batches" ON)
 set(CMAKE_UNITY_BUILD ${TOLVANE_UNITY})
 set(CMAKE_UNITY_BUILD_BATCH_SIZE 8)
+if(TOLVANE_UNITY AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  # In a batch each source is an included file, and GCC then warns of a class of the source with a
+  # member of a type from the source's anonymous namespace as it would for a header's.
+  add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-Wno-subobject-linkage>)
+endif()
 
 # tolvane_compile_alone(<source> ...)
 # Sources whose file-local names (anonymous namespace, static) clash with those of another
