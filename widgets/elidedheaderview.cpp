@@ -32,14 +32,16 @@ TextFit ElidedHeaderView::fitTitle(int logicalIndex, const QString& text) const 
     const int size = sectionSize(logicalIndex);
     const QRect rect = orientation() == Qt::Horizontal ? QRect(0, 0, size, height()) : QRect(0, 0, width(), size);
     const int room = labelRoom(logicalIndex, rect);
-    // A vertical header paints in the face of its own style sheet, which font() does not tell:
-    // it keeps its face.
+    // A vertical header paints in the face of its own style sheet, which font() does not tell: it
+    // keeps its face. QHeaderView would cut a text of several lines as if it were one long line,
+    // so that a title over its unit would lose the unit even where it fits: each line is cut on
+    // its own.
     if (orientation() != Qt::Horizontal || text.contains(QLatin1Char('\n'))) {
-        int widest = 0;
-        for (const QString& line : text.split(QLatin1Char('\n'))) {
-            widest = std::max(widest, fontMetrics().horizontalAdvance(line));
+        QStringList lines = text.split(QLatin1Char('\n'));
+        for (QString& line : lines) {
+            line = fontMetrics().elidedText(line, textElideMode(), room);
         }
-        return {widest > room ? QString() : text, 1.0, facePixels(font())};
+        return {lines.join(QLatin1Char('\n')), 1.0, facePixels(font())};
     }
     return fitText(text, font(), room);
 }
@@ -173,8 +175,6 @@ void ElidedHeaderView::paintSection(QPainter* painter, const QRect& rect, int lo
         painter->restore();
         return;
     }
-    // QHeaderView cuts a text of several lines as if it were one long line, so that a title over
-    // its unit would lose the unit even where it fits. Each line is cut on its own instead.
     QStyleOptionHeader option;
     initStyleOption(&option);
     option.rect = rect;
@@ -185,13 +185,7 @@ void ElidedHeaderView::paintSection(QPainter* painter, const QRect& rect, int lo
                       : visualIndex(logicalIndex) == 0           ? QStyleOptionHeader::Beginning
                       : visualIndex(logicalIndex) == count() - 1 ? QStyleOptionHeader::End
                                                                  : QStyleOptionHeader::Middle;
-    const int room = style()->subElementRect(QStyle::SE_HeaderLabel, &option, this).width() -
-                     2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this);
-    QStringList lines = text.split(QLatin1Char('\n'));
-    for (QString& line : lines) {
-        line = fontMetrics().elidedText(line, textElideMode(), room);
-    }
-    option.text = lines.join(QLatin1Char('\n'));
+    option.text = fitTitle(logicalIndex, text).text;
     painter->save();
     style()->drawControl(QStyle::CE_Header, &option, painter, this);
     painter->restore();
