@@ -73,7 +73,9 @@ ExtaxisCalibrationInterface::ExtaxisCalibrationInterface(QWidget* parent)
     }
     createOperatingButtons();
     if (BaseButton* target = operatingButtons_->managedAt(TargetButton)) {
-        target->setText(qtr(QT_TRANSLATE_NOOP("QObject", "extMove")));
+        // As the button's own text: a plain setText would give way to "press target" at its next
+        // look change.
+        target->setButtonText(qtr(QT_TRANSLATE_NOOP("QObject", "extMove")));
     }
     initPointTable();
     viewLayout_->addWidget(createTitleLabel(qtr(QT_TRANSLATE_NOOP("QObject", "extAxis calibration")), this));

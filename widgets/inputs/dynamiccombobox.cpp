@@ -236,11 +236,15 @@ void DynamicComboBox::setShowText(const QString& text) {
 
 void DynamicComboBox::setDynamicEnabled(bool enabled, const QString& tip) {
     dynamicEnabled_ = enabled;
-    if (enabled) {
-        setCurrentIndex(getDynamicValue().toInt());
-    }
-    if (!tip.isEmpty()) {
-        setCurrentText(tip);
+    {
+        // What the box shows for its state is no choice of the operator's: nothing is sent.
+        const QSignalBlocker quiet(this);
+        if (enabled) {
+            setCurrentIndex(getDynamicValue().toInt());
+        }
+        if (!tip.isEmpty()) {
+            setCurrentText(tip);
+        }
     }
     update();
     setEnabled(enabled);
@@ -282,6 +286,9 @@ int DynamicComboBoxMap::setDynamicValue(const QString& text) {
 void DynamicComboBoxMap::setDynamicEnabled(bool enabled, const QString& tip) {
     dynamicEnabled_ = enabled;
     setEnabled(enabled);
+    // The tip shown in a disabled box, and the stored value shown again, are no choice of the
+    // operator's: the edit text they set must not reach the owner as a value to send.
+    const QSignalBlocker quiet(this);
     if (enabled) {
         setEditable(false);
         selectSilently(indexOfValue(getDynamicValue().toInt()));

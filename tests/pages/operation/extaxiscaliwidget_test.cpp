@@ -126,6 +126,11 @@ TEST_F(ExtAxisCaliTest, RecordTellsTheMethodAndExtMoveWritesTheAnglesFirst) {
     ASSERT_EQ(released.size(), 1u);
     EXPECT_EQ(released[0].members.size(), 1u);
     EXPECT_EQ(*commandMember(released[0], "extGoTarFlag"), "0");
+
+    // The next tap on another button of its column leaves it its own text.
+    click(viewButton(BaseCalibrationInterface::RecordButton));
+    drainCommands();
+    EXPECT_EQ(move->text(), qobjectTr("extMove"));
 }
 
 // The controller's method picks the system row on every show (0 is made 1); the operator's row

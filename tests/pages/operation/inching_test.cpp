@@ -11,6 +11,7 @@
 #include "pages/operation/controlpanel.h"
 #include "pages/operation/inchingwidget.h"
 #include "widgets/buttongroup.h"
+#include "widgets/buttons/dynamicbuttongroup.h"
 #include "widgets/dynamicwidget.h"
 #include "widgets/gridwidget_axis.h"
 #include "widgets/moverobotbutton.h"
@@ -201,6 +202,44 @@ TEST_F(InchingTest, TheJogMovesWhatTheCoordinateSystemSays) {
         EXPECT_TRUE(waitFor([&] { return sim_->number("robCurrentPos", 0) == sim_->number(c.moved, 0); }))
             << "the shown position is the moved one";
         sim_->clearCommands();
+    }
+}
+
+// Choosing the external axes sends the mechanical unit and nothing else: the coordinate box that
+// the page then disables shows the tip "extAxis" without sending the coordinate again, and
+// enabled again on the way back it shows the stored coordinate without sending it either.
+TEST_F(InchingTest, ChoosingTheUnitSendsOnlyTheUnitAndNotTheCoordinateAgain) {
+    DynamicWidget* unitRow = inching_->settingsGrid()->dynamicWidgetById(kMechanicalRow);
+    ASSERT_NE(unitRow, nullptr);
+    auto* units = qobject_cast<DynamicButtonGroup*>(unitRow->controlWidget());
+    ASSERT_NE(units, nullptr);
+    DynamicWidget* coordinate = inching_->settingsGrid()->dynamicWidgetById(InchingWidget::kCoordinateRow);
+    ASSERT_NE(coordinate, nullptr);
+    auto* box = qobject_cast<QComboBox*>(coordinate->controlWidget());
+    ASSERT_NE(box, nullptr);
+    const QString shownCoordinate = box->currentText();
+    struct Case {
+        int unit;
+        const char* button;
+        bool coordinateEnabled;
+    };
+    const Case cases[] = {{1, "extAxis", false}, {0, "Robot", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        BaseButton* button = units->managedAt(c.unit);
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(button->isVisible() && button->isEnabled());
+        sim_->clearCommands();
+        ASSERT_TRUE(click(button));
+        // The controller takes the unit; the status poll reports it back.
+        drainCommands();
+        setStatus(kMechanicalRow, c.unit);
+        const std::vector<sim::AppliedCommand> sent = drainCommands();
+        EXPECT_EQ(memberValues(sent, "mechanicalUnit"), std::vector<std::string>{std::to_string(c.unit)});
+        EXPECT_TRUE(memberValues(sent, "coord").empty()) << "the coordinate was sent again";
+        EXPECT_EQ(sim_->integer("coord").value_or(-1), InchingWidget::kJointCoordinate);
+        EXPECT_EQ(box->isEnabled(), c.coordinateEnabled);
+        EXPECT_EQ(box->currentText(), c.coordinateEnabled ? shownCoordinate : trIn("QObject", "extAxis"));
     }
 }
 
