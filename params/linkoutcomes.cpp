@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "robotlink/cmdmgr.h"
+#include "robotlink/igeneralethernet.h"
 #include "robotlink/resultcode.h"
 #include "robotlink/robot.h"
 #include "robotlink/robotlinkholder.h"
@@ -61,8 +62,9 @@ bool LinkOutcomes::settle(std::uint64_t ticket, const NotWritten* notWritten) {
     return false;
 }
 
-void LinkOutcomes::onOutcome(int group, const QString& names, int result, std::uint64_t ticket) {
-    const NotWritten notWritten{names, result};
+void LinkOutcomes::onOutcome(int group, const QString& names, int result, std::uint64_t ticket,
+                             bool linkLost) {
+    const NotWritten notWritten{names, result, linkLost};
     // A command that a newer one of its group replaced is news only to a caller that follows it.
     if (!settle(ticket, &notWritten) && result != ResultCode::CmdReplaced) {
         emit commandNotSent(group, names, result);
@@ -97,14 +99,17 @@ void LinkOutcomes::install() {
         return;
     }
     installed_ = true;
-    robot->cmdMgr()->setOutcomeHandler([this](const MurakRobot::CmdMgr::Outcome& outcome) {
+    robot->cmdMgr()->setOutcomeHandler([this, robot](const MurakRobot::CmdMgr::Outcome& outcome) {
         const int group = outcome.group;
         const QString names = QString::fromStdString(outcome.names);
         const int result = outcome.result;
         const std::uint64_t ticket = outcome.ticket;
+        // Right after the exchange that failed, on the link thread: whether it took the link down.
+        const bool lost = isLinkLoss(result, robot->link() != nullptr && robot->link()->IsConnected());
         // Called on the link thread: the signal goes out on the GUI thread.
         QMetaObject::invokeMethod(
-            this, [this, group, names, result, ticket] { onOutcome(group, names, result, ticket); },
+            this,
+            [this, group, names, result, ticket, lost] { onOutcome(group, names, result, ticket, lost); },
             Qt::QueuedConnection);
     });
     robot->cmdMgr()->setTakenHandler([this](std::uint64_t ticket) {
@@ -124,7 +129,26 @@ QString LinkOutcomes::describe(const QString& names) {
     return names;
 }
 
-QString LinkOutcomes::reasonText(int result) {
+bool LinkOutcomes::isLinkLoss(int result, bool connected) {
+    switch (result) {
+        case ResultCode::LinkNoContext:
+        case ResultCode::LinkContextCreateFailed:
+        case ResultCode::LinkConnectFailed:
+            return true;
+        // A read or write the controller answered with an exception leaves the link up: that one
+        // it refused.
+        case ResultCode::LinkReadFailed:
+        case ResultCode::LinkWriteFailed:
+            return !connected;
+        default:
+            return false;
+    }
+}
+
+QString LinkOutcomes::reasonText(int result, bool linkLost) {
+    if (linkLost) {
+        return tr("the link to the controller was lost");
+    }
     switch (result) {
         case ResultCode::LinkNotConnected:
             return tr("there is no connection to the controller");
@@ -141,6 +165,6 @@ QString LinkOutcomes::notSentText(const QString& names, int result) {
     return notWrittenText(describe(names), result);
 }
 
-QString LinkOutcomes::notWrittenText(const QString& what, int result) {
-    return tr("%1 was not written: %2").arg(what, reasonText(result));
+QString LinkOutcomes::notWrittenText(const QString& what, int result, bool linkLost) {
+    return tr("%1 was not written: %2").arg(what, reasonText(result, linkLost));
 }

@@ -27,6 +27,8 @@ public:
     struct NotWritten {
         QString names;
         int result = 0;
+        // The exchange broke off with the link, rather than the controller refusing it.
+        bool linkLost = false;
     };
     using WatchDone = std::function<void(const QVector<NotWritten>& notWritten)>;
 
@@ -50,8 +52,10 @@ public:
     // "<what> was not written: <reason>", translated; what names the variables.
     static QString notSentText(const QString& names, int result);
     // The same text for what the caller names itself.
-    static QString notWrittenText(const QString& what, int result);
-    static QString reasonText(int result);
+    static QString notWrittenText(const QString& what, int result, bool linkLost = false);
+    static QString reasonText(int result, bool linkLost = false);
+    // Whether a command's result means the link went, given whether the link is up right after.
+    static bool isLinkLoss(int result, bool connected);
     // The operator's name of a command's variables ("servo", "jog", or the variable names).
     static QString describe(const QString& names);
 
@@ -62,7 +66,7 @@ signals:
 private:
     explicit LinkOutcomes(QObject* parent = nullptr);
     // On the GUI thread.
-    void onOutcome(int group, const QString& names, int result, std::uint64_t ticket);
+    void onOutcome(int group, const QString& names, int result, std::uint64_t ticket, bool linkLost);
     void onTaken(std::uint64_t ticket);
     void follow(std::vector<std::uint64_t> tickets, QPointer<QObject> context, WatchDone done);
     // Finishes the watch of the ticket; false when no watch follows it.

@@ -7,6 +7,9 @@
 #include "app/core/log.h"
 #include "app/core/qobjecttr.h"
 #include "params/rbparamodel.h"
+#include "robotlink/igeneralethernet.h"
+#include "robotlink/robot.h"
+#include "robotlink/robotlinkholder.h"
 #include "widgets/basedynamicgroup.h"
 #include "widgets/tipwindow.h"
 
@@ -87,8 +90,11 @@ void ParamConfirm::noteFailure(const QVector<RobotPara>& rows, int result) {
             keys << row.key;
         }
     }
-    gCurrent->outermost()->noted_->failed.append(
-        LinkOutcomes::NotWritten{keys.join(QStringLiteral(", ")), result});
+    // A live read or write that broke off before anything was queued went with the link as well.
+    MurakRobot::Robot* robot = MurakRobot::RobotLinkHolder::getInstance().getRobot();
+    const bool connected = robot != nullptr && robot->link() != nullptr && robot->link()->IsConnected();
+    gCurrent->outermost()->noted_->failed.append(LinkOutcomes::NotWritten{
+        keys.join(QStringLiteral(", ")), result, LinkOutcomes::isLinkLoss(result, connected)});
 }
 
 QString ParamConfirm::rowsOf(const QVector<RobotPara>& rows, const QString& names) {
@@ -113,7 +119,7 @@ QString ParamConfirm::notWrittenText(const QVector<RobotPara>& rows,
                                      const QVector<LinkOutcomes::NotWritten>& notWritten) {
     QStringList lines;
     for (const LinkOutcomes::NotWritten& one : notWritten) {
-        lines << LinkOutcomes::notWrittenText(rowsOf(rows, one.names), one.result);
+        lines << LinkOutcomes::notWrittenText(rowsOf(rows, one.names), one.result, one.linkLost);
     }
     return lines.join(QLatin1Char('\n'));
 }

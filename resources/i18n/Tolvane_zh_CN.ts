@@ -8972,6 +8972,10 @@ Please try again in %1 s.</source>
         <source>%1 was not written: %2</source>
         <translation>%1未写入：%2</translation>
     </message>
+    <message>
+        <source>the link to the controller was lost</source>
+        <translation>与控制器的连接已中断</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

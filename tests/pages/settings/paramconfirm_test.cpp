@@ -79,6 +79,7 @@ TEST_F(ParamConfirmTest, AffirmChangeShowsWhatTheControllerTookOrWhyItDidNot) {
         std::function<void()> heal;
         int result;   // 50001: taken; else the reason shown
         bool atOnce;  // known at the tap: the write could not even be queued
+        bool linkLost = false;  // the reason is the link that went, not a refusal
     };
     const Case cases[] = {
         {"the controller takes it", [] {}, [] {}, [] {}, ResultCode::Success, false},
@@ -117,6 +118,14 @@ TEST_F(ParamConfirmTest, AffirmChangeShowsWhatTheControllerTookOrWhyItDidNot) {
              ageBeyondLimit();
          },
          [this] { sim_->setFault(sim::Fault::ExceptionReply, false); }, ResultCode::CmdExpired, false},
+        // The live read of the array under the edited row is where the drop shows.
+        {"the controller drops the connection at the tap",
+         [this] { sim_->setFault(sim::Fault::DropConnection, true); }, [] {},
+         [this] {
+             sim_->setFault(sim::Fault::DropConnection, false);
+             setLinkState(2);
+         },
+         ResultCode::LinkReadFailed, true, true},
     };
     int row = 0;
     for (const Case& c : cases) {
@@ -165,7 +174,13 @@ TEST_F(ParamConfirmTest, AffirmChangeShowsWhatTheControllerTookOrWhyItDidNot) {
         } else {
             EXPECT_EQ(shown.type, TipWindow::Error);
             EXPECT_EQ(shown.title, qobjectTr("Parameter not written"));
-            EXPECT_TRUE(shown.text.contains(LinkOutcomes::reasonText(c.result))) << shown.text.toStdString();
+            EXPECT_TRUE(shown.text.contains(LinkOutcomes::reasonText(c.result, c.linkLost)))
+                << shown.text.toStdString();
+            if (c.linkLost) {
+                EXPECT_TRUE(shown.text.contains(
+                    QCoreApplication::translate("LinkOutcomes", "the link to the controller was lost")))
+                    << shown.text.toStdString();
+            }
         }
         EXPECT_EQ(shown_.size(), 1u) << "one message for the confirm";
 
