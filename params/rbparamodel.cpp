@@ -1,6 +1,7 @@
 #include "params/rbparamodel.h"
 
 #include <QCoreApplication>
+#include <cmath>
 
 #include "app/core/globalconfig.h"
 #include "app/core/log.h"
@@ -476,6 +477,20 @@ long double numberOf(const MurakRobot::Value& value) {
     }
 }
 
+// Whether a read's element text shows the value, in the text's own precision (a float's "%f").
+bool showsValue(const QString& text, const MurakRobot::Value& value) {
+    bool ok = false;
+    const double shown = text.trimmed().toDouble(&ok);
+    if (!ok) {
+        return false;
+    }
+    if (value.type() == MurakRobot::ValueType::Float) {
+        return static_cast<float>(shown) == value.getFloat() ||
+               std::abs(shown - static_cast<double>(value.getFloat())) <= 5.1e-7;
+    }
+    return static_cast<long double>(shown) == numberOf(value);
+}
+
 bool sameElements(const MurakRobot::Value::Array& a, const MurakRobot::Value::Array& b) {
     if (a.size() != b.size()) {
         return false;
@@ -585,6 +600,7 @@ int RbParaModel::arrayBase(const QString& key, MurakRobot::Value::Array& element
     if (code != ResultCode::Success) {
         return code;
     }
+    writeBases_[key] = elements;
     // A write waits in the command queue before the controller shows it: until the controller
     // shows an element as last written here (or that is long ago), a change builds on that element.
     applyPending(key, elements);
@@ -601,10 +617,14 @@ void RbParaModel::settlePending(const QString& key, const MurakRobot::Value::Arr
         pendingArrays_.erase(pending);
         return;
     }
+    const auto same = [](const MurakRobot::Value& a, const MurakRobot::Value& b) {
+        return a.type() == b.type() && numberOf(a) == numberOf(b);
+    };
     for (auto it = written.unseen.begin(); it != written.unseen.end();) {
         const std::size_t i = *it;
-        if (i >= shown.size() || (shown[i].type() == written.elements[i].type() &&
-                                  numberOf(shown[i]) == numberOf(written.elements[i]))) {
+        const bool newer =
+            i < written.before.size() && i < shown.size() && !same(shown[i], written.before[i]);
+        if (i >= shown.size() || same(shown[i], written.elements[i]) || newer) {
             it = written.unseen.erase(it);
         } else {
             ++it;
@@ -636,7 +656,8 @@ void RbParaModel::settlePendingElement(const QString& key, qint16 index, const Q
     const bool same = ok && (element.type() == MurakRobot::ValueType::Float
                                  ? static_cast<float>(shown) == element.getFloat()
                                  : static_cast<long double>(shown) == numberOf(element));
-    if (same) {
+    const bool newer = ok && i < written.before.size() && !showsValue(text, written.before[i]);
+    if (same || newer) {
         written.unseen.erase(i);
         if (written.unseen.empty()) {
             pendingArrays_.erase(pending);
@@ -665,7 +686,11 @@ void RbParaModel::rememberArrays(const std::map<std::string, MurakRobot::Value>&
             continue;
         }
         const QString key = QString::fromStdString(entry.first);
-        PendingArray array{entry.second.getArray(), {}, until};
+        PendingArray array{entry.second.getArray(), {}, until, {}};
+        const auto base = writeBases_.find(key);
+        if (base != writeBases_.end() && base->second.size() == array.elements.size()) {
+            array.before = base->second;
+        }
         const auto named = changed.find(entry.first);
         if (named != changed.end()) {
             array.unseen = named->second;
@@ -674,11 +699,18 @@ void RbParaModel::rememberArrays(const std::map<std::string, MurakRobot::Value>&
                 array.unseen.insert(i);
             }
         }
-        // Elements still unseen from an earlier write stay unseen.
+        // Elements still unseen from an earlier write stay unseen, against what the controller
+        // showed before that write.
         const auto earlier = pendingArrays_.find(key);
         if (earlier != pendingArrays_.end() && earlier->second.elements.size() == array.elements.size()) {
             for (const std::size_t i : earlier->second.unseen) {
                 array.unseen.insert(i);
+                if (i < array.before.size() && i < earlier->second.before.size()) {
+                    array.before[i] = earlier->second.before[i];
+                }
+            }
+            if (earlier->second.before.empty()) {
+                array.before.clear();
             }
         }
         if (array.unseen.empty()) {
@@ -699,6 +731,7 @@ int RbParaModel::sendValues(const std::map<std::string, MurakRobot::Value>& valu
     if (code == ResultCode::Success) {
         rememberArrays(values, changed);
     }
+    writeBases_.clear();
     return code;
 }
 
@@ -724,6 +757,7 @@ int RbParaModel::writeArrayElement(const RobotPara& row) {
         return ResultCode::Failed;
     }
     MurakRobot::Value::Array elements;
+    writeBases_.clear();
     const int code = arrayBase(row.key, elements);
     if (code != ResultCode::Success) {
         return code;
@@ -783,6 +817,7 @@ int RbParaModel::setValues(const QVector<NamedValue>& requests) {
 }
 
 int RbParaModel::writeRequests(const QVector<NamedValue>& requests) {
+    writeBases_.clear();
     if (requests.isEmpty()) {
         return ResultCode::Failed;
     }
@@ -890,6 +925,7 @@ int RbParaModel::writeRobMacPara(const QVector<NamedValue>& requests, int count)
     for (float element : mac) {
         shown.emplace_back(element);
     }
+    writeBases_[key] = shown;
     applyPending(key, shown);
     for (std::size_t i = 0; i < mac.size() && i < shown.size(); ++i) {
         mac[i] = shown[i].getFloat();
@@ -923,6 +959,7 @@ int RbParaModel::writeRobMacPara(const QVector<NamedValue>& requests, int count)
         rememberArrays({{key.toStdString(), MurakRobot::Value::fromArray(std::move(written))}},
                        {{key.toStdString(), changed}});
     }
+    writeBases_.erase(key);
     return code;
 }
 

@@ -232,7 +232,12 @@ private:
         MurakRobot::Value::Array elements;
         std::set<std::size_t> unseen;  // the elements changed here that no read has shown yet
         std::chrono::steady_clock::time_point until;
+        // What the controller showed when they were written (empty: not known); a read showing
+        // an element as neither is the controller's own newer value, which the element yields to.
+        MurakRobot::Value::Array before;
     };
     static constexpr std::chrono::seconds kPendingArrayLife{3};
     std::map<QString, PendingArray> pendingArrays_;
+    // The arrays as the controller showed them to the write being built (the `before` above).
+    std::map<QString, MurakRobot::Value::Array> writeBases_;
 };

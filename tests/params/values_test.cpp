@@ -502,6 +502,37 @@ TEST_F(ParamValues, QuickEditsOfOneArrayKeepEveryElement) {
     }
 }
 
+// A write the controller took and then changed itself before any read showed it: the next edit of
+// the array builds on the controller's newer value, not on the element written here before.
+TEST_F(ParamValues, ANewerValueOfTheControllerWinsOverAnElementWrittenHere) {
+    for (int i = 0; i < 6; ++i) {
+        ASSERT_TRUE(sim_->setNumber("robRedRation", 10 + i, i));
+    }
+    const int j1 = kSixAxisRedRatioJ3 - 2;
+    ASSERT_EQ(model_.setOneData(j1, "60"), ResultCode::Success);
+    ASSERT_TRUE(deliver(1));
+    ASSERT_DOUBLE_EQ(sim_->number("robRedRation", 0).value_or(-1), 60);
+    ASSERT_TRUE(sim_->setNumber("robRedRation", 57.217, 0));  // the controller's own change
+    sim_->clearCommands();
+    ASSERT_EQ(model_.setOneData(j1 + 1, "100"), ResultCode::Success);
+    ASSERT_TRUE(deliver(1));
+    EXPECT_NEAR(sim_->number("robRedRation", 0).value_or(-1), 57.217, 1e-4) << "60 is not sent again";
+    EXPECT_DOUBLE_EQ(sim_->number("robRedRation", 1).value_or(-1), 100);
+
+    // Read through a row first, the newer value settles the element just the same.
+    ASSERT_EQ(model_.setOneData(j1 + 2, "70"), ResultCode::Success);
+    ASSERT_TRUE(deliver(2));
+    ASSERT_TRUE(sim_->setNumber("robRedRation", 71.5, 2));
+    QString shown;
+    ASSERT_EQ(model_.getOneData(j1 + 2, shown, 2), ResultCode::Success);
+    EXPECT_EQ(shown, "71.5");
+    sim_->clearCommands();
+    ASSERT_EQ(model_.setOneData(j1 + 3, "33"), ResultCode::Success);
+    ASSERT_TRUE(deliver(1));
+    EXPECT_DOUBLE_EQ(sim_->number("robRedRation", 2).value_or(-1), 71.5);
+    EXPECT_DOUBLE_EQ(sim_->number("robRedRation", 3).value_or(-1), 33);
+}
+
 // Whatever the caller, a text outside its row's limits or its type's range, or an element past
 // its array, is refused and nothing reaches the stand-in; the limits themselves are written.
 TEST_F(ParamValues, OutOfRangeWritesByRowAndByNameSendNothing) {
