@@ -15,6 +15,8 @@ struct CellRange {
     QString defaultValue;
     QString minimum;
     QString maximum;
+    // The operator's name of the cell, for a message about it; empty: its headers name it.
+    QString label;
 };
 
 // The table of every page: stretched columns, 40-pixel rows, a tinted row header, single

@@ -264,7 +264,7 @@ CellRange DataTableView::cellRange(const QModelIndex& index) {
     if (row == nullptr) {
         return {};
     }
-    return {row->type, row->defaultValue, row->minValue, row->maxValue};
+    return {row->type, row->defaultValue, row->minValue, row->maxValue, BaseDynamicGroup::rowLabel(*row)};
 }
 
 void DataTableView::insertRowTexts(int row, const QStringList& texts) {

@@ -50,20 +50,34 @@ QString HandPulseConfigModel::stepRefusal(const QString& text) {
         .arg(text, QString::number(maxStep()));
 }
 
+QString HandPulseConfigModel::cellLabel(const QModelIndex& index) const {
+    const QStandardItem* name = item(index.row(), 0);
+    return name != nullptr ? name->text() : DynamicFloatModel::cellLabel(index);
+}
+
+QString HandPulseConfigModel::filterRefusal(const QString& label, const QString& text) {
+    return QCoreApplication::translate("QObject",
+                                       "%1: %2 is no filter coefficient: a whole number from 0 to 65535.")
+        .arg(label, text);
+}
+
 bool HandPulseConfigModel::setData(const QModelIndex& index, const QVariant& value, int role) {
     if (index.column() != 1 || index.row() < 1) {
         return QStandardItemModel::setData(index, value, role);
     }
-    if (role == Qt::EditRole && index.row() == kFilterRow && !isFilterText(value.toString())) {
-        return DynamicFloatModel::setData(index, data(index, Qt::EditRole), role);
-    }
-    if (role == Qt::EditRole && index.row() >= kFirstStepRow) {
-        const QString text = value.toString();
-        // What is no number at all the base refuses as it always did; a number out of range is
-        // refused here with its reason.
-        if (!text.trimmed().isEmpty() && Number_LineEdit::checkStringIsNumber(text) &&
-            !isStepText(text, precision())) {
-            emit stepRefused(stepRefusal(text.trimmed()));
+    const QString text = value.toString();
+    // The base takes a text the cell holds already, or an empty one, as it is, and refuses what is
+    // no number at all with its reason; a number this cell cannot take is refused here.
+    const bool untouched = text == data(index, Qt::EditRole).toString() || text.trimmed().isEmpty();
+    if (role == Qt::EditRole && !untouched && Number_LineEdit::checkStringIsNumber(text)) {
+        QString refusal;
+        if (index.row() == kFilterRow && !isFilterText(text)) {
+            refusal = filterRefusal(cellLabel(index), text.trimmed());
+        } else if (index.row() >= kFirstStepRow && !isStepText(text, precision())) {
+            refusal = stepRefusal(text.trimmed());
+        }
+        if (!refusal.isEmpty()) {
+            emit refused(refusal);
             return DynamicFloatModel::setData(index, data(index, Qt::EditRole), role);
         }
     }

@@ -5,7 +5,8 @@
 // The values of the hand-wheel settings table (column 1, rows 1 to 4): a number cut to the
 // model's decimals, the filter (row 1) an unsigned 16-bit integer, the steps (rows 2 to 4) above
 // 0 and at most the largest step the jog rows allow; any other text leaves the cell as it was,
-// and a refused step says why through stepRefused. The title row and the names are plain texts.
+// and says why through `refused` (a text the cell holds already is taken without a word). The
+// title row and the names are plain texts.
 class HandPulseConfigModel : public DynamicFloatModel {
     Q_OBJECT
 public:
@@ -24,7 +25,7 @@ public:
     static bool isStepText(const QString& text, int decimals);
     // The operator's message for a refused step text.
     static QString stepRefusal(const QString& text);
-
-signals:
-    void stepRefused(const QString& message);
+    static QString filterRefusal(const QString& label, const QString& text);
+    // A value cell is named by the name beside it.
+    QString cellLabel(const QModelIndex& index) const override;
 };

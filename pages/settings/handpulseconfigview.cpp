@@ -37,7 +37,7 @@ HandPulseConfigView::HandPulseConfigView(const QStringList& texts, QWidget* pare
     horizontalHeader()->hide();
     verticalHeader()->hide();
     setFixedWidth(kWidth);
-    connect(configModel(), &HandPulseConfigModel::stepRefused, this, [](const QString& message) {
+    connect(configModel(), &DynamicFloatModel::refused, this, [](const QString& message) {
         TipWindow::getInstance()->addDialogItem(TipWindow::Warning,
                                                 QCoreApplication::translate("QObject", "HandPulse") +
                                                     QCoreApplication::translate("QObject", "Para"),

@@ -115,7 +115,7 @@ CellRange WeldParaTableView::cellRange(const QModelIndex& index) {
         return {};
     }
     const DataTypeField& field = fields_[index.row()];
-    return {field.elementType, field.defaultValue, field.minimum, field.maximum};
+    return {field.elementType, field.defaultValue, field.minimum, field.maximum, field.label};
 }
 
 void WeldParaTableView::changeweldVarName(const QString& name) {

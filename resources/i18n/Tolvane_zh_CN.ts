@@ -8852,6 +8852,26 @@ Please try again in %1 s.</source>
         <comment>a name with its unit</comment>
         <translation>%1（%2）</translation>
     </message>
+    <message>
+        <source>Value not taken</source>
+        <translation>数值未被采用</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not a number this cell takes: digits with at most one decimal point.</source>
+        <translation>%1：%2 不是此单元格接受的数字：只能是数字，至多一个小数点。</translation>
+    </message>
+    <message>
+        <source>%1: %2 is outside %3 to %4.</source>
+        <translation>%1：%2 超出 %3 到 %4 的范围。</translation>
+    </message>
+    <message>
+        <source>%1: %2 cannot be kept exactly: the controller holds about 7 significant digits of it.</source>
+        <translation>%1：%2 无法被精确保存：控制器只保存约 7 位有效数字。</translation>
+    </message>
+    <message>
+        <source>%1: %2 is no filter coefficient: a whole number from 0 to 65535.</source>
+        <translation>%1：%2 不是滤波系数：应为 0 到 65535 的整数。</translation>
+    </message>
 </context>
 <context>
     <name>RbParaModel</name>

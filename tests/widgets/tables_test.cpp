@@ -28,6 +28,7 @@
 #include "widgets/dynamicfloatmodel.h"
 #include "widgets/elidedheaderview.h"
 #include "widgets/powersettableview.h"
+#include "widgets/tipwindow.h"
 
 namespace {
 
@@ -433,7 +434,7 @@ TEST_F(TableTest, EditedNumbersAreCheckedByTypeAndLimitsAndCut) {
         RangedView view(model, nullptr);
         model->setView(&view);
         view.range = {QString::fromLatin1(c.type), QString(), QString::fromLatin1(c.minimum),
-                      QString::fromLatin1(c.maximum)};
+                      QString::fromLatin1(c.maximum), QString()};
         view.insertRowTexts(-1, {QString()});
         const QModelIndex cell = model->index(0, 0);
         model->setData(cell, "5", Qt::DisplayRole);
@@ -445,6 +446,86 @@ TEST_F(TableTest, EditedNumbersAreCheckedByTypeAndLimitsAndCut) {
         EXPECT_EQ(brush.isValid() && brush.value<QBrush>().color() == QColor(255, 0, 0), c.red)
             << c.type << " " << c.text;
     }
+}
+
+// What a cell cannot hold is refused with its reason, naming the cell, the text and the limit: no
+// number, outside the limits, or more digits than the float the controller keeps. A text the cell
+// holds already (an editor closed untouched) and an empty one are taken back without a word.
+TEST_F(TableTest, AnEntryTheCellCannotHoldIsRefusedWithItsReason) {
+    enum Why { Taken, Kept, NotNumber, Outside, Precision };
+    struct Case {
+        const char* type;
+        const char* maximum;
+        const char* text;
+        Why why;
+        const char* stored;
+    };
+    const Case cases[] = {
+        {"float", "", "1e3", NotNumber, "5"},
+        {"float", "", "nan", NotNumber, "5"},
+        {"float", "", "inf", NotNumber, "5"},
+        {"float", "", "99999999999", Precision, "5"},
+        {"float", "", "16777217", Precision, "5"},
+        {"", "", "1234567.89", Precision, "5"},
+        {"", "", "123456.789", Taken, "123456.78"},
+        {"float", "", "12345.67", Taken, "12345.67"},
+        {"float", "", "-0.004", Taken, "0"},
+        {"float", "20", "25", Outside, "5"},
+        {"int32", "", "99999999999", Outside, "5"},
+        {"int64", "", "9007199254740993", Taken, "9007199254740993"},
+        {"float", "", "5", Kept, "5"},
+        {"uint16", "3", "5", Kept, "5"},
+        {"float", "", "", Kept, "5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.type) + " " + c.text);
+        TipWindow::getInstance()->clearDialogItems();
+        auto* model = new DynamicFloatModel(2, nullptr);
+        RangedView view(model, nullptr);
+        model->setView(&view);
+        view.range = {QString::fromLatin1(c.type), QString(), QString(), QString::fromLatin1(c.maximum),
+                      QStringLiteral("tool2 X")};
+        view.insertRowTexts(-1, {QString()});
+        const QModelIndex cell = model->index(0, 0);
+        model->setData(cell, "5", Qt::DisplayRole);
+        QSignalSpy refused(model, &DynamicFloatModel::refused);
+        model->setData(cell, QString::fromLatin1(c.text), Qt::EditRole);
+        EXPECT_EQ(model->data(cell).toString(), QString::fromLatin1(c.stored));
+        QString expected;
+        if (c.why == NotNumber) {
+            expected = DynamicFloatModel::notNumberText("tool2 X", c.text);
+        } else if (c.why == Outside) {
+            double lower = 0;
+            double upper = 0;
+            DynamicFloatModel::typeLimits(c.type, lower, upper);
+            expected = DynamicFloatModel::outsideText(
+                "tool2 X", c.text, QString::number(lower, 'g', 10),
+                *c.maximum != 0 ? QString(c.maximum) : QString::number(upper, 'g', 10));
+        } else if (c.why == Precision) {
+            expected = DynamicFloatModel::precisionText("tool2 X", c.text);
+        }
+        if (expected.isEmpty()) {
+            EXPECT_EQ(refused.count(), 0);
+            EXPECT_EQ(TipWindow::getInstance()->dialogCount(), 0);
+            continue;
+        }
+        ASSERT_EQ(refused.count(), 1);
+        EXPECT_EQ(refused.first().at(0).toString(), expected);
+        EXPECT_TRUE(expected.contains(QString::fromLatin1(c.text)));
+        EXPECT_EQ(TipWindow::getInstance()->dialogCount(), 1) << "the view shows it";
+    }
+    TipWindow::getInstance()->clearDialogItems();
+    TipWindow::getInstance()->hide();
+
+    // Without a label of its own the cell is named by its headers, a unit line left out.
+    auto* model = new DynamicFloatModel(2, nullptr);
+    RangedView view(model, nullptr);
+    model->setView(&view);
+    view.insertRowTexts(-1, {QString()});
+    model->setHorizontalHeaderLabels({QStringLiteral("X\n(mm)")});
+    model->setVerticalHeaderLabels({QStringLiteral("tool2")});
+    EXPECT_EQ(model->cellLabel(model->index(0, 0)), "tool2 X");
+    TipWindow::getInstance()->clearDialogItems();
 }
 
 TEST_F(TableTest, ShownNumbersAreRoundedAndNoViewOnlyCuts) {

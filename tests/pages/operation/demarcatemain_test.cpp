@@ -17,6 +17,7 @@
 #include "robotlink/robot.h"
 #include "shell/interfacefactory.h"
 #include "shell/pageplaceholder.h"
+#include "widgets/basedynamicgroup.h"
 #include "widgets/buttongroup.h"
 #include "widgets/dynamicfloatmodel.h"
 #include "widgets/inputs/dynamiccombobox.h"
@@ -291,13 +292,38 @@ TEST_F(DemarcateMainTest, CloseReviseRestoresTheCellsAndBadTextsWriteNothing) {
     EXPECT_EQ(cell(2, 1), before);
     EXPECT_TRUE(drainCommands().empty());
 
+    // A text the cell cannot hold is refused with its reason, the cell named: sent, 99999999999
+    // would reach the controller as 99999997952.
     click(menu_->reviseButton());
-    for (const char* bad : {"abc", "", "1e39"}) {
-        editCell(2, 1, QString::fromLatin1(bad));
-        EXPECT_EQ(cell(2, 1), before) << bad;
+    const QString label =
+        BaseDynamicGroup::rowLabel(*wizard_->paraTable()->rowOf(wizard_->paraTable()->model()->index(2, 1)));
+    EXPECT_EQ(label, qobjectTr("tool3") + " " + qobjectTr("Y"));
+    QStringList shown;
+    QObject watch;  // the connection ends with it
+    QObject::connect(TipWindow::getInstance(), &TipWindow::tipWidgetChange, &watch,
+                     [&shown](const TipDialogItem& item) { shown << item.text; });
+    const struct {
+        const char* text;
+        QString said;
+    } bad[] = {
+        {"abc", DynamicFloatModel::notNumberText(label, "abc")},
+        {"", QString()},
+        {"1e39", DynamicFloatModel::notNumberText(label, "1e39")},
+        {"1e3", DynamicFloatModel::notNumberText(label, "1e3")},
+        {"nan", DynamicFloatModel::notNumberText(label, "nan")},
+        {"99999999999", DynamicFloatModel::precisionText(label, "99999999999")},
+    };
+    for (const auto& b : bad) {
+        shown.clear();
+        editCell(2, 1, QString::fromLatin1(b.text));
+        EXPECT_EQ(cell(2, 1), before) << b.text;
+        EXPECT_EQ(shown, b.said.isEmpty() ? QStringList() : QStringList{b.said}) << b.text;
     }
+    TipWindow::getInstance()->clearDialogItems();
+    shown.clear();
     click(menu_->affirmChangeButton());
     EXPECT_TRUE(drainCommands().empty());
+    EXPECT_TRUE(shown.isEmpty()) << "nothing is reported taken";
 }
 
 TEST_F(DemarcateMainTest, LoginOrLinkDropClosesRevise) {

@@ -220,16 +220,22 @@ TEST_F(HandPulseTest, AStepOutsideTheJogLimitsIsRefusedWithAMessageAndTheOldText
         bool refused;
     } edits[] = {{2, "-5", "0.2", true},     {3, "0", "0.3", true},       {4, "100000", "0.4", true},
                  {2, "0.004", "0.2", true},  {3, "2000.01", "0.3", true}, {2, "2000", "2000", false},
-                 {3, "0.01", "0.01", false}, {4, "abc", "0.4", false}};
+                 {3, "0.01", "0.01", false}, {4, "abc", "0.4", true},     {4, "0.4", "0.4", false}};
     for (const auto& e : edits) {
         TipWindow::getInstance()->clearDialogItems();
         edit(view, e.row, e.typed);
         EXPECT_EQ(view->itemText(e.row, 1), QString(e.shown)) << e.typed;
         ASSERT_EQ(pendingTips(), e.refused ? 1 : 0) << e.typed;
-        if (e.refused) {
-            EXPECT_EQ(newestTipText(), HandPulseConfigModel::stepRefusal(e.typed)) << e.typed;
-            EXPECT_TRUE(newestTipText().contains("2000")) << e.typed;
+        if (!e.refused) {
+            continue;
         }
+        if (QString(e.typed) == "abc") {
+            // No number at all: said with the row's name.
+            EXPECT_EQ(newestTipText(), DynamicFloatModel::notNumberText(view->itemText(e.row, 0), e.typed));
+            continue;
+        }
+        EXPECT_EQ(newestTipText(), HandPulseConfigModel::stepRefusal(e.typed)) << e.typed;
+        EXPECT_TRUE(newestTipText().contains("2000")) << e.typed;
     }
     TipWindow::getInstance()->clearDialogItems();
     sim_->clearCommands();
