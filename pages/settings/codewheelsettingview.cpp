@@ -6,6 +6,7 @@
 #include "app/core/log.h"
 #include "program/model/programdatamodel.h"
 #include "robotlink/handwheel.h"
+#include "robotlink/resultcode.h"
 #include "robotlink/robot.h"
 #include "robotlink/robotlinkholder.h"
 #include "widgets/inputs/dynamiccombobox.h"
@@ -122,19 +123,21 @@ void CodeWheelSettingView::readSelections() {
 void CodeWheelSettingView::writeSelections() {
     MurakRobot::HandWheel* wheel = handWheel();
     if (wheel == nullptr) {
+        lastWriteResult_ = ResultCode::CmdNoLinkObject;
         return;
     }
     const std::vector<std::uint16_t> codes = toInputCodes(currentSelections());
-    // The controller shows what it took; the queueing result is not shown here.
+    lastWriteResult_ = ResultCode::Success;
+    // The page tells the operator what became of it.
     switch (wheelKind_) {
         case AxisKind:
-            wheel->setHandWheelAxisIO(codes);
+            lastWriteResult_ = wheel->setHandWheelAxisIO(codes);
             break;
         case MagnificationKind:
-            wheel->setHandWheelSpeedIO(codes);
+            lastWriteResult_ = wheel->setHandWheelSpeedIO(codes);
             break;
         case PulseChannelKind:
-            wheel->setHandWheelCountIO(codes);
+            lastWriteResult_ = wheel->setHandWheelCountIO(codes);
             break;
         default:
             break;

@@ -27,6 +27,8 @@ public:
     static QString inputName(std::uint16_t code);
     // Every hand-wheel table alive, in the order they were made.
     static const std::vector<CodeWheelSettingView*>& allViews();
+    // What the last writeSelections got from the link: 50001 when its command was queued.
+    int lastWriteResult() const { return lastWriteResult_; }
 
 public slots:
     void reset() override;
@@ -37,4 +39,5 @@ public slots:
 
 private:
     int wheelKind_;
+    int lastWriteResult_ = 50001;
 };

@@ -14,6 +14,17 @@
 
 namespace {
 
+// The shortest text that gives the float back bit for bit (nine digits always do).
+QString exactText(float value) {
+    for (int digits = 6; digits < 9; ++digits) {
+        const QString text = QString::number(static_cast<double>(value), 'g', digits);
+        if (text.toFloat() == value) {
+            return text;
+        }
+    }
+    return QString::number(static_cast<double>(value), 'g', 9);
+}
+
 MurakRobot::HandWheel* handWheel() {
     MurakRobot::Robot* robot = MurakRobot::RobotLinkHolder::getInstance().getRobot();
     return robot != nullptr ? robot->handWheel() : nullptr;
@@ -72,6 +83,7 @@ QStringList HandPulseConfigView::defaultPulseValues() {
 }
 
 int HandPulseConfigView::writePulseValues(const QStringList& values) {
+    lastWriteResult_ = ResultCode::Failed;
     if (values.size() < kValueCount || !HandPulseConfigModel::isFilterText(values.at(0))) {
         return ResultCode::Failed;
     }
@@ -80,6 +92,7 @@ int HandPulseConfigView::writePulseValues(const QStringList& values) {
         return ResultCode::Failed;
     }
     const int filter = wheel->setHandWheelFilter(values.at(0).toUShort());
+    lastWriteResult_ = filter;
     if (filter != ResultCode::Success) {
         return filter;
     }
@@ -88,6 +101,7 @@ int HandPulseConfigView::writePulseValues(const QStringList& values) {
         steps.push_back(values.at(i).toFloat());
     }
     const int written = wheel->setHandWheelStep(steps);
+    lastWriteResult_ = written;
     if (written == ResultCode::Success && values != cache_) {
         cache_ = values;
     }
@@ -108,6 +122,39 @@ void HandPulseConfigView::showStoredValues() {
         setItemText(i + 1, 1, values.at(i));
         setItemColor(i + 1, 1, normalColor_, Qt::ForegroundRole);
     }
+    shownStored_ = shownValues();
+}
+
+bool HandPulseConfigView::isChanged() const {
+    return shownValues() != shownStored_;
+}
+
+QStringList HandPulseConfigView::exactStoredValues() const {
+    if (!cache_.isEmpty()) {
+        return cache_;
+    }
+    QStringList values;
+    MurakRobot::HandWheel* wheel = handWheel();
+    if (wheel == nullptr) {
+        return values;
+    }
+    values << QString::number(wheel->getHandWheelFilter());
+    for (float step : wheel->getHandWheelStep()) {
+        values << exactText(step);
+    }
+    return values;
+}
+
+QStringList HandPulseConfigView::valuesToWrite() const {
+    const QStringList shown = shownValues();
+    const QStringList stored = exactStoredValues();
+    QStringList values;
+    for (int i = 0; i < shown.size(); ++i) {
+        const bool untouched =
+            i < shownStored_.size() && shown.at(i) == shownStored_.at(i) && i < stored.size();
+        values << (untouched ? stored.at(i) : shown.at(i));
+    }
+    return values;
 }
 
 void HandPulseConfigView::reset() {

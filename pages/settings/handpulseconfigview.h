@@ -28,7 +28,16 @@ public:
     QStringList shownValues() const;
     // Shows the stored values in the normal colour.
     void showStoredValues();
+    // Whether the operator changed a shown value since the stored values were last shown.
+    bool isChanged() const;
+    // What an affirm writes: the changed values as shown, the others as the controller (or the
+    // last write) holds them, in full precision rather than as the cells round them.
+    QStringList valuesToWrite() const;
+    // Forgets the values of a write the controller did not take: the table shows its own again.
+    void forgetCache() { cache_.clear(); }
     const QStringList& valueCache() const { return cache_; }
+    // What the last writePulseValues returned.
+    int lastWriteResult() const { return lastWriteResult_; }
     HandPulseConfigModel* configModel() const;
 
 public slots:
@@ -39,6 +48,13 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The stored values in full, for the untouched rows of a write: the cache, or the
+    // controller's filter and its steps to a float's every digit.
+    QStringList exactStoredValues() const;
+
     QStringList cache_;
+    // The cells' texts when the stored values were last shown.
+    QStringList shownStored_;
+    int lastWriteResult_ = 50001;
     bool built_ = false;
 };

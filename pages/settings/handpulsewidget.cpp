@@ -7,8 +7,11 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include "app/core/log.h"
 #include "app/core/qobjecttr.h"
 #include "pages/settings/handpulseconfigview.h"
+#include "params/linkoutcomes.h"
+#include "robotlink/resultcode.h"
 #include "widgets/murakbackloadwidget.h"
 #include "widgets/tipwindow.h"
 
@@ -121,17 +124,87 @@ QLayout* HandPulseWidget::createPulsePage(QWidget* tab) {
     return layout;
 }
 
-void HandPulseWidget::affirmChange() {
-    if (tabStack()->currentIndex() == PulseTab) {
+QString HandPulseWidget::settingsName() {
+    return qtr("HandPulse") + qtr(QT_TRANSLATE_NOOP("QObject", "Setting"));
+}
+
+void HandPulseWidget::tellNotWritten(QStringList lines) {
+    // The filter and the steps refused for one reason make one line.
+    lines.removeDuplicates();
+    LOG_WARN("[HandPulseWidget] {}", lines.join(QLatin1Char(' ')).toStdString());
+    TipWindow::getInstance()->addDialogItem(TipWindow::Error, settingsName(), lines.join(QLatin1Char('\n')),
+                                            {}, QString(), qtr("affirm"));
+}
+
+void HandPulseWidget::writeAndTell(const std::function<int()>& write) {
+    // Queued is not written: once the controller took or refused the commands, a refusal is told
+    // and the table shows what the controller holds instead of what it did not take.
+    const QPointer<HandPulseWidget> self(this);
+    const int tab = tabStack()->currentIndex();
+    int queued = ResultCode::Success;
+    {
+        LinkOutcomes::Watch watch(this, [self, tab](const QVector<LinkOutcomes::NotWritten>& notWritten) {
+            if (self == nullptr || notWritten.isEmpty()) {
+                return;
+            }
+            QStringList lines;
+            for (const LinkOutcomes::NotWritten& one : notWritten) {
+                lines << LinkOutcomes::notWrittenText(settingsName(), one.result, one.linkLost);
+            }
+            self->reloadAfterRefusal(tab);
+            self->tellNotWritten(lines);
+        });
+        queued = write();
+    }
+    if (queued != ResultCode::Success) {
+        reloadAfterRefusal(tab);
+        tellNotWritten({LinkOutcomes::notWrittenText(settingsName(), queued)});
+    }
+}
+
+void HandPulseWidget::reloadAfterRefusal(int tab) {
+    if (tab == PulseTab) {
         if (configView_ != nullptr) {
-            configView_->writePulseValues(configView_->shownValues());
+            configView_->forgetCache();
             configView_->showStoredValues();
         }
         return;
     }
     for (CodeWheelSettingView* view : widgets_) {
-        view->writeSelections();
+        view->readSelections();
     }
+}
+
+void HandPulseWidget::affirmChange() {
+    if (tabStack()->currentIndex() == PulseTab) {
+        if (configView_ == nullptr) {
+            return;
+        }
+        // An affirm without a change sends nothing: the controller's values stay as they are.
+        if (!configView_->isChanged()) {
+            TipWindow::getInstance()->addDialogItem(
+                TipWindow::Information, settingsName(),
+                qtr(QT_TRANSLATE_NOOP("QObject", "No value was changed; nothing was written.")), {},
+                QString(), qtr("affirm"));
+            return;
+        }
+        const QStringList values = configView_->valuesToWrite();
+        writeAndTell([this, values] { return configView_->writePulseValues(values); });
+        configView_->showStoredValues();
+        return;
+    }
+    writeAndTell([this] { return writeSelections(); });
+}
+
+int HandPulseWidget::writeSelections() {
+    int result = ResultCode::Success;
+    for (CodeWheelSettingView* view : widgets_) {
+        view->writeSelections();
+        if (result == ResultCode::Success) {
+            result = view->lastWriteResult();
+        }
+    }
+    return result;
 }
 
 void HandPulseWidget::cancelChange() {
@@ -162,11 +235,22 @@ void HandPulseWidget::askRestoreDefault() {
 void HandPulseWidget::restoreDefault() {
     if (tabStack()->currentIndex() == PulseTab) {
         if (configView_ != nullptr) {
-            configView_->reset();
+            writeAndTell([this] {
+                configView_->reset();
+                return configView_->lastWriteResult();
+            });
+            configView_->showStoredValues();
         }
         return;
     }
-    for (CodeWheelSettingView* view : widgets_) {
-        view->reset();
-    }
+    writeAndTell([this] {
+        int result = ResultCode::Success;
+        for (CodeWheelSettingView* view : widgets_) {
+            view->reset();
+            if (result == ResultCode::Success) {
+                result = view->lastWriteResult();
+            }
+        }
+        return result;
+    });
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
+#include <functional>
 
 #include "pages/settings/basesetwidget.h"
 #include "pages/settings/codewheelsettingview.h"
@@ -31,10 +33,20 @@ public slots:
     void cancelChange();
     void askRestoreDefault();
 
+    // The name of what the page writes, in its messages.
+    static QString settingsName();
+
 private:
     void addLazyTab(const QString& title, QLayout* (HandPulseWidget::*build)(QWidget*));
     void restoreDefault();
     QLayout* buttonBar(QWidget* tab);
+    // Runs the write and tells the operator when it, or the controller, refused it.
+    void writeAndTell(const std::function<int()>& write);
+    void tellNotWritten(QStringList lines);
+    // After a refusal the tab shows what the controller holds.
+    void reloadAfterRefusal(int tab);
+    // The input tables' write; the first refusal of their commands' queueing.
+    int writeSelections();
 
     HandPulseConfigView* configView_ = nullptr;
 };

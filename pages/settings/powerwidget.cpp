@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "app/core/globalconfig.h"
@@ -103,9 +104,37 @@ DynamicComboBox* PowerWidget::createScreenTimeBox() {
     }
     // Preset before the change signal is connected: the configured value is no choice.
     box->setCurrentIndex(index);
-    connect(box, &QComboBox::currentTextChanged, this,
-            [this](const QString& text) { emit brighttime(text); });
+    connect(box, &QComboBox::currentTextChanged, this, [this, box](const QString& text) {
+        choiceResult(box, screenTimeCaption(), emit brighttime(text));
+    });
+    shownChoices_[box] = index;
     return box;
+}
+
+QString PowerWidget::screenTimeCaption() {
+    return qtr(QT_TRANSLATE_NOOP("QObject", "screen time"));
+}
+
+QString PowerWidget::luminanceCaption() {
+    return qtr(QT_TRANSLATE_NOOP("QObject", "screen luminance"));
+}
+
+void PowerWidget::choiceResult(DynamicComboBox* box, const QString& caption, int result) {
+    if (result == ResultCode::Success) {
+        shownChoices_[box] = box->currentIndex();
+        return;
+    }
+    // Not done: the box goes back to what is in force, and the operator learns why.
+    const int kept = shownChoices_.value(box, 0);
+    {
+        const QSignalBlocker quiet(box);
+        box->setCurrentIndex(kept);
+    }
+    TipWindow::getInstance()->addDialogItem(
+        TipWindow::Information, caption,
+        refusalText() + QLatin1Char('\n') +
+            qtr(QT_TRANSLATE_NOOP("QObject", "The %1 stays at %2.")).arg(caption, box->itemText(kept)),
+        {}, QString(), qtr("affirm"));
 }
 
 DynamicComboBox* PowerWidget::createLuminanceBox() {
@@ -114,8 +143,10 @@ DynamicComboBox* PowerWidget::createLuminanceBox() {
     auto* box = new DynamicComboBox(choices, this);
     const int luminance = GlobalConfig::getInstance()->getValue({"screen", "luminance"}).toInt();
     box->setCurrentIndex(qMax(0, choices.indexOf(QString::number(luminance))));
-    connect(box, &QComboBox::currentTextChanged, this,
-            [this](const QString& text) { emit screenLuminance(text); });
+    connect(box, &QComboBox::currentTextChanged, this, [this, box](const QString& text) {
+        choiceResult(box, luminanceCaption(), emit screenLuminance(text));
+    });
+    shownChoices_[box] = box->currentIndex();
     return box;
 }
 

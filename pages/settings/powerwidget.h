@@ -35,6 +35,9 @@ public:
     // The message of a power operation the pendant did not perform (the virtual pendant has no
     // such hardware).
     static QString refusalText();
+    // The choice boxes' names in their messages.
+    static QString screenTimeCaption();
+    static QString luminanceCaption();
 
 private:
     // Says so when the operation behind a button was not performed.
@@ -43,6 +46,8 @@ private:
     QWidget* newScreenTime(const QString& label, const QString& unit, int type);
     DynamicComboBox* createScreenTimeBox();
     DynamicComboBox* createLuminanceBox();
+    // A choice the pendant did not put in force is taken back and said; one it did is kept.
+    void choiceResult(DynamicComboBox* box, const QString& caption, int result);
     QVBoxLayout* createLayout();
 
     QMap<QString, QStringList> icons_;
@@ -51,4 +56,6 @@ private:
     BaseButton* calibrationButton_ = nullptr;
     DynamicComboBox* screenTimeBox_ = nullptr;
     DynamicComboBox* luminanceBox_ = nullptr;
+    // Per box, the choice in force.
+    QMap<DynamicComboBox*, int> shownChoices_;
 };

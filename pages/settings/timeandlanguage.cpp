@@ -9,12 +9,14 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <memory>
 
 #include "app/core/globalconfig.h"
 #include "app/core/globaltimermodel.h"
 #include "app/core/log.h"
 #include "app/core/qobjecttr.h"
 #include "app/main/syssettingmodel.h"
+#include "params/linkoutcomes.h"
 #include "robotlink/resultcode.h"
 #include "widgets/buttongroup.h"
 #include "widgets/buttons/dynamicswitch.h"
@@ -230,13 +232,44 @@ void TimeAndLanguage::applyChangedTime() {
         convertToTimestamp(selectedDate_.year(), selectedDate_.month(), selectedDate_.day(),
                            selectedTime_.hour(), selectedTime_.minute());
     // The chosen moment goes to the controller's clock; the pendant's own clock stays as it is.
-    const int result = SyssettingModel::getInstance()->setControllerTime(timestamp);
+    // Queued is not set: the operator learns the outcome once the controller took or refused it.
+    const QString moment =
+        QDateTime(selectedDate_, selectedTime_).toString(QStringLiteral("yyyy-MM-dd hh:mm"));
+    const auto tell = [](int kind, const QString& text) {
+        TipWindow::getInstance()->addDialogItem(
+            kind, qtr(QT_TRANSLATE_NOOP("QObject", "Change the time and date")), text, {}, QString(),
+            qtr(QT_TRANSLATE_NOOP("QObject", "affirm")));
+    };
+    const QString notSet = qtr(QT_TRANSLATE_NOOP("QObject", "The controller clock could not be set."));
+    auto queued = std::make_shared<int>(ResultCode::Failed);
+    int result = ResultCode::Success;
+    {
+        LinkOutcomes::Watch watch(this, [tell, moment, notSet,
+                                         queued](const QVector<LinkOutcomes::NotWritten>& notWritten) {
+            // A write refused before it was queued is told below.
+            if (*queued != ResultCode::Success) {
+                return;
+            }
+            if (notWritten.isEmpty()) {
+                tell(TipWindow::Information,
+                     qtr(QT_TRANSLATE_NOOP("QObject", "The controller clock was set to %1.")).arg(moment));
+                return;
+            }
+            const LinkOutcomes::NotWritten& first = notWritten.front();
+            LOG_ERROR("[TimeAndLanguage::applyChangedTime] the controller did not take the clock; code = {}",
+                      first.result);
+            tell(TipWindow::Error,
+                 notSet + QLatin1Char('\n') + LinkOutcomes::reasonText(first.result, first.linkLost));
+        });
+        result = SyssettingModel::getInstance()->setControllerTime(timestamp);
+        *queued = result;
+    }
     if (result != ResultCode::Success) {
         LOG_ERROR("[TimeAndLanguage::applyChangedTime] the controller clock was not set; code = {}", result);
-        TipWindow::getInstance()->addDialogItem(
-            TipWindow::Error, qtr(QT_TRANSLATE_NOOP("QObject", "Change the time and date")),
-            qtr(QT_TRANSLATE_NOOP("QObject", "The controller clock could not be set.")), {}, QString(),
-            qtr(QT_TRANSLATE_NOOP("QObject", "affirm")));
+        // A moment that is none has no reason beyond itself; a link that refused it says why.
+        tell(TipWindow::Error, timestamp < 0 || result == ResultCode::Failed
+                                   ? notSet
+                                   : notSet + QLatin1Char('\n') + LinkOutcomes::reasonText(result));
     }
 }
 

@@ -151,19 +151,45 @@ void WeldParaTableView::reloadValues() {
     paintValuesNormal();
 }
 
+bool WeldParaTableView::hasVariable() const {
+    const QString name = weldVarName_.value();
+    return !name.isEmpty() && ProgramDataModel::getInstance()->isVarOfType(name, weldDataTypeName_);
+}
+
+QString WeldParaTableView::noVariableText() const {
+    return qtr(QT_TRANSLATE_NOOP(
+                   "QObject",
+                   "There is no %1 variable to hold these values, so nothing was stored. Create "
+                   "one with \"%2\" first."))
+        .arg(weldDataTypeName_, qtr("Create Var"));
+}
+
+void WeldParaTableView::tell(const QString& title, const QString& text) {
+    TipWindow::getInstance()->addDialogItem(TipWindow::Warning, title, text, {}, QString(), qtr("affirm"));
+}
+
 bool WeldParaTableView::saveValues() {
     const QString name = weldVarName_.value();
     const QStringList values = columnValues(CurrentColumn);
     ProgramDataModel* store = ProgramDataModel::getInstance();
+    const QString title = qtr(QT_TRANSLATE_NOOP("QObject", "AdjustSetting"));
     // Only a variable of the table's own type is changed, never a same-named one of another type.
-    if (name.isEmpty() || !store->isVarOfType(name, weldDataTypeName_)) {
+    if (!hasVariable()) {
         LOG_ERROR("[WeldParaTableView::saveValues] varName Not present; {}", name);
+        tell(title, noVariableText());
         return false;
     }
     const QVariantList value{QVariant(values)};
     if (!store->insertVariable(weldDataTypeName_, name, 1, {"0", "0", "0"}, value, false)) {
-        // Not stored: the marks stay on what differs from the store.
+        // Not stored: the marks stay on what differs from the store. A check of the store that
+        // refused the value has said why already.
         LOG_ERROR("[WeldParaTableView::saveValues] The store refused the value; weldVarName = {}", name);
+        if (TipWindow::getInstance()->dialogCount() == 0) {
+            tell(title, qtr(QT_TRANSLATE_NOOP("QObject",
+                                              "The values of %1 were not stored: the project's file of %2 "
+                                              "variables could not be written."))
+                            .arg(name, weldDataTypeName_));
+        }
         return false;
     }
     LOG_INFO("[WeldParaTableView::saveValues] weldVarName = {}; values = {}", name,
@@ -174,6 +200,16 @@ bool WeldParaTableView::saveValues() {
 }
 
 void WeldParaTableView::askRestoreDefault() {
+    // Without a variable there is nothing to restore: nothing is asked, nothing shown as stored.
+    if (!hasVariable()) {
+        LOG_ERROR("[WeldParaTableView::askRestoreDefault] varName Not present; {}", weldVarName_.value());
+        tell(qtr(QT_TRANSLATE_NOOP("QObject", "RestoreDefault")),
+             qtr(QT_TRANSLATE_NOOP("QObject",
+                                   "There is no %1 variable whose values could be restored; nothing "
+                                   "was changed."))
+                 .arg(weldDataTypeName_));
+        return;
+    }
     const QPointer<WeldParaTableView> self(this);
     TipWindow::getInstance()->addDialogItem(
         TipWindow::Warning, qtr(QT_TRANSLATE_NOOP("QObject", "RestoreDefault")),
@@ -188,7 +224,10 @@ void WeldParaTableView::askRestoreDefault() {
             for (int row = 0; row < self->fields_.size(); ++row) {
                 self->setItemText(row, CurrentColumn, self->fields_[row].defaultValue);
             }
-            self->saveValues();
+            // Defaults that were not stored are not shown as if they were.
+            if (!self->saveValues()) {
+                self->reloadValues();
+            }
         },
         qtr("cancel"), qtr("affirm"));
 }

@@ -36,6 +36,10 @@ public:
     const QVector<DataTypeField>& fields() const { return fields_; }
     // The drop-down of a row; null for a text row.
     DynamicComboBox* comboAt(int row) const;
+    // Whether the table shows a variable of its type, which a save can store into.
+    bool hasVariable() const;
+    // What a save without such a variable says.
+    QString noVariableText() const;
 
 public slots:
     void changeweldVarName(const QString& name);
@@ -52,6 +56,7 @@ protected:
 
 private:
     void paintValuesNormal();
+    static void tell(const QString& title, const QString& text);
 
     QString weldDataTypeName_;
     QVector<DataTypeField> fields_;

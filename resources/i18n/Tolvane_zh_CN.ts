@@ -8872,6 +8872,38 @@ Please try again in %1 s.</source>
         <source>%1: %2 is no filter coefficient: a whole number from 0 to 65535.</source>
         <translation>%1：%2 不是滤波系数：应为 0 到 65535 的整数。</translation>
     </message>
+    <message>
+        <source>There is no %1 variable to hold these values, so nothing was stored. Create one with &quot;%2&quot; first.</source>
+        <translation>没有可保存这些值的 %1 变量，因此未保存任何内容。请先用“%2”新建一个。</translation>
+    </message>
+    <message>
+        <source>The values of %1 were not stored: the project&apos;s file of %2 variables could not be written.</source>
+        <translation>%1 的值未保存：无法写入工程的 %2 变量文件。</translation>
+    </message>
+    <message>
+        <source>There is no %1 variable whose values could be restored; nothing was changed.</source>
+        <translation>没有可恢复其值的 %1 变量；未做任何更改。</translation>
+    </message>
+    <message>
+        <source>No value was changed; nothing was written.</source>
+        <translation>没有更改任何值；未写入任何内容。</translation>
+    </message>
+    <message>
+        <source>screen time</source>
+        <translation>熄屏时间</translation>
+    </message>
+    <message>
+        <source>screen luminance</source>
+        <translation>屏幕亮度</translation>
+    </message>
+    <message>
+        <source>The %1 stays at %2.</source>
+        <translation>%1保持为%2。</translation>
+    </message>
+    <message>
+        <source>The controller clock was set to %1.</source>
+        <translation>控制器时钟已设为 %1。</translation>
+    </message>
 </context>
 <context>
     <name>RbParaModel</name>

@@ -221,10 +221,13 @@ TEST_F(ConnectionPageTest, APowerButtonOnTheVirtualPendantSaysItIsForTheRealOneI
                     "This operation is for the real pendant; the virtual pendant does not perform it."));
             EXPECT_EQ(text->toPlainText().contains(QStringLiteral("示教器")), chinese);
         }
-        // The screen boxes only pass their choice on; no message.
+        // A screen box's choice that the virtual pendant does not put in force is said and taken
+        // back.
         TipWindow::getInstance()->clearDialogItems();
+        const QString before = power.luminanceBox()->currentText();
         power.luminanceBox()->setCurrentIndex(2);
-        EXPECT_EQ(pendingTips(), 0);
+        EXPECT_EQ(pendingTips(), 1);
+        EXPECT_EQ(power.luminanceBox()->currentText(), before);
     }
     TipWindow::getInstance()->clearDialogItems();
     ASSERT_TRUE(loadChinese(false));

@@ -135,7 +135,11 @@ TEST_F(TimeAndLanguageTest, TheDialogOpensAtTodayAndItsConfirmedMomentReachesThe
     ASSERT_EQ(taken.count("setDataTime"), 1u) << "the confirmed moment is sent";
     const QDateTime expected(now.date(), QTime(7, 5), Qt::LocalTime);
     EXPECT_EQ(static_cast<long long>(memberElement(taken.at("setDataTime"), 0)), expected.toSecsSinceEpoch());
-    EXPECT_EQ(pendingTips(), 0);
+    // Once the controller took it, the page says so.
+    ASSERT_TRUE(waitFor([] { return pendingTips() == 1; }));
+    EXPECT_EQ(TipWindow::getInstance()->findChild<QTextEdit*>()->toPlainText(),
+              qobjectTr("The controller clock was set to %1.").arg(expected.toString("yyyy-MM-dd hh:mm")));
+    TipWindow::getInstance()->clearDialogItems();
     EXPECT_EQ(page->selectedTime(), QTime(7, 5));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(page->hourEdit(), nullptr) << "the dialog took its editors with it";
