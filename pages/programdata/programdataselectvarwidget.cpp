@@ -246,11 +246,21 @@ void ProgramDataSelectVarWidget::clickedVarRecord(const QString& name) {
 void ProgramDataSelectVarWidget::recordVar(const QString& name) {
     LOG_DEBUG("[ProgramDataSelectVarWidget::clickedVarRecord] Clicked record var, type={}, name={}.",
               m_varType, name);
-    const int result = ProgramDataModel::getInstance()->recordPointPos(name);
+    ProgramDataModel* model = ProgramDataModel::getInstance();
+    const int result = model->recordPointPos(name);
     if (result != ResultCode::Success) {
         LOG_WARN("[ProgramDataSelectVarWidget::recordVar] Record refused, Var={}, ret={}", name, result);
         showFailure(qtr("Record") + qtr("Point"), QT_TRANSLATE_NOOP("QObject", "Record"));
+        return;
     }
+    // The record lands in the project's file; the controller holds the program as downloaded, and
+    // its online value shows the old point until the next download.
+    TipWindow::getInstance()->addDialogItem(
+        TipWindow::Information, qtr("Record") + qtr("Point"),
+        qtr(QT_TRANSLATE_NOOP("QObject", "The robot's position was recorded in %1.")).arg(name) +
+            QLatin1Char('\n') +
+            qtr(QT_TRANSLATE_NOOP("QObject", "The controller takes the new position at the next download.")),
+        nullptr, QString(), qtr("affirm"));
 }
 
 void ProgramDataSelectVarWidget::clickedVarMove(const QString& name) {

@@ -52,6 +52,10 @@ QVariant ProgramDataVarActualWidget::getValue() {
     return valueWidget_->getValue();
 }
 
+QVariant ProgramDataVarActualWidget::shownValue() {
+    return valueWidget_->shownValue();
+}
+
 void ProgramDataVarActualWidget::cancelChange() {
     valueWidget_->setVarInfo(varType_, varName_, dims_, values_);
     valueWidget_->updateView();
@@ -60,7 +64,9 @@ void ProgramDataVarActualWidget::cancelChange() {
 void ProgramDataVarActualWidget::loadVarInfo(const QString&, const QString&, const int&, const int&,
                                              const QStringList&, const QList<QVariant>& values) {
     skipRefreshCount_ = 2;
-    valueWidget_->updateCurrentField(values);
+    // Every field shows the written value as the controller's, so an affirm right after the write
+    // finds nothing changed.
+    valueWidget_->updateFields(values);
     values_ = values;
 }
 

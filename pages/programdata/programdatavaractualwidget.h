@@ -20,6 +20,8 @@ public:
     explicit ProgramDataVarActualWidget(QWidget* parent);
 
     QVariant getValue() override;
+    // The value as the controller showed it in the fields, before the operator's edits.
+    QVariant shownValue();
     void cancelChange() override;
     // After an apply: the next two refreshes are skipped.
     void loadVarInfo(const QString& type, const QString& name, const int& attribute, const int& dimCount,

@@ -703,28 +703,46 @@ void ProgramDataVarSubWidget::apply() {
     m_initialWidget->loadVarInfo(type, name, attribute, dimCount, sizes, shownList);
 }
 
-void ProgramDataVarSubWidget::changeOnlineValue() {
-    QVariant value = m_actualWidget->getValue();
+bool ProgramDataVarSubWidget::onlineWritable() {
+    // Said rather than only logged: the operator confirmed a write that cannot happen.
     if (!ProgramDataModel::getInstance()->getProjectSynch()) {
         LOG_ERROR("[ProgramDataVarSubWidget::changeOnlineValue] Program asynchronous;");
-        return;
+        tell(4, QT_TRANSLATE_NOOP("QObject", "Edit Var"),
+             tr0(QT_TRANSLATE_NOOP("QObject",
+                                   "%1 was not written into the controller: the project is not synchronised "
+                                   "with it. Download the project first."))
+                 .arg(m_varName),
+             false);
+        return false;
     }
     if (m_isCreate) {
         LOG_ERROR(
             "[ProgramDataVarSubWidget::changeOnlineValue] m_isCreate = {}; Unable to modify online values;",
             m_isCreate);
+        tell(4, QT_TRANSLATE_NOOP("QObject", "Edit Var"),
+             tr0(QT_TRANSLATE_NOOP("QObject",
+                                   "The variable is not created yet: it has no value in the controller to "
+                                   "change.")),
+             false);
+        return false;
+    }
+    return true;
+}
+
+void ProgramDataVarSubWidget::changeOnlineValue() {
+    QVariant value = m_actualWidget->getValue();
+    if (!onlineWritable()) {
         return;
     }
     if (subParaShown() && !mergeSubParaValue(value, false)) {
         return;
     }
-    writeOnlineValue(value);
+    writeOnlineValue(value, false);
 }
 
-bool ProgramDataVarSubWidget::writeOnlineValue(QVariant value) {
+bool ProgramDataVarSubWidget::writeOnlineValue(QVariant value, bool whole) {
     ProgramDataModel* model = ProgramDataModel::getInstance();
-    if (!model->getProjectSynch()) {
-        LOG_ERROR("[ProgramDataVarSubWidget::changeOnlineValue] Program asynchronous;");
+    if (!onlineWritable()) {
         return false;
     }
     const QVariantList declaration = m_statementWidget->getValue().toList();
@@ -737,10 +755,44 @@ bool ProgramDataVarSubWidget::writeOnlineValue(QVariant value) {
     const int dimCount = declaration.at(3).toInt();
     const QStringList sizes = declaration.at(4).toStringList();
     const QVariant shown = value;
+    // The elements the operator changed: what the fields hold now against what the controller
+    // showed in them. An element left alone is not sent, so a value the controller changed since
+    // the last refresh stays as the controller holds it.
+    QList<int> changed;
+    const QList<QStringList> now = elementTexts(value);
+    const QList<QStringList> before = elementTexts(m_actualWidget->shownValue());
+    for (int i = 0; i < now.size(); ++i) {
+        if (whole || i >= before.size() || now.at(i) != before.at(i)) {
+            changed << i;
+        }
+    }
+    if (changed.isEmpty()) {
+        LOG_INFO("[ProgramDataVarSubWidget::changeOnlineValue] Var={}: no element changed, nothing written",
+                 name);
+        tell(3, QT_TRANSLATE_NOOP("QObject", "Edit Var"),
+             tr0(QT_TRANSLATE_NOOP("QObject", "No value of %1 was changed; nothing was written.")).arg(name),
+             false);
+        return false;
+    }
     if (isSignalVar()) {
         value = toStoredSignalValue(value);
+        // Its points are stored as one element of numbers.
+        changed = {0};
     }
-    if (!model->changeOnlineValue(type, name, attribute, sizes, elementTexts(value))) {
+    const QList<QStringList> stored = elementTexts(value);
+    bool written = false;
+    if (whole) {
+        written = model->changeOnlineValue(type, name, attribute, sizes, stored);
+    } else {
+        QMap<int, QStringList> elements;
+        for (const int i : changed) {
+            if (i < stored.size()) {
+                elements.insert(i, stored.at(i));
+            }
+        }
+        written = model->changeOnlineElements(type, name, elements);
+    }
+    if (!written) {
         LOG_ERROR("[ProgramDataVarSubWidget::changeOnlineValue] write Var={} into the controller fail", name);
         tell(5, QT_TRANSLATE_NOOP("QObject", "Edit Var"),
              tr0(QT_TRANSLATE_NOOP("QObject", "Edit var fail, write to controller fail")), true);
@@ -753,6 +805,11 @@ bool ProgramDataVarSubWidget::writeOnlineValue(QVariant value) {
 }
 
 void ProgramDataVarSubWidget::askClear() {
+    // The online value of an unsynchronised project cannot be written: said at once, not after
+    // a question whose answer would do nothing.
+    if (m_partStack->currentWidget() == m_actualWidget && !onlineWritable()) {
+        return;
+    }
     TipWindow::getInstance()->addDialogItem(
         4, tr0(QT_TRANSLATE_NOOP("QObject", "Wether to clear %1 ?")).arg(m_varName, 0),
         tr0(QT_TRANSLATE_NOOP(
@@ -783,8 +840,7 @@ void ProgramDataVarSubWidget::clear() {
         return;
     }
     // On the online value every element takes the type's default; the shape stays.
-    if (!ProgramDataModel::getInstance()->getProjectSynch()) {
-        LOG_ERROR("[ProgramDataVarSubWidget::changeOnlineValue] Program asynchronous;");
+    if (!onlineWritable()) {
         return;
     }
     ProgramDataModel* model = ProgramDataModel::getInstance();
@@ -797,7 +853,7 @@ void ProgramDataVarSubWidget::clear() {
     for (int i = 0; i < count; ++i) {
         defaults << defaultValue;
     }
-    writeOnlineValue(defaults);
+    writeOnlineValue(defaults, true);
 }
 
 void ProgramDataVarSubWidget::askRecordPos() {

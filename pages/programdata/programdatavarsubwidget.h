@@ -84,8 +84,11 @@ private:
     void apply();
     void changeOnlineValue();
     // Writes the value into the controller and shows it on the online value part; false (with
-    // the operator told) when the controller refused it.
-    bool writeOnlineValue(QVariant value);
+    // the operator told) when nothing was written. Only the elements the operator changed are
+    // written unless `whole`; with none changed nothing is sent and the operator is told so.
+    bool writeOnlineValue(QVariant value, bool whole);
+    // Whether an online write can be made now; the operator is told why not.
+    bool onlineWritable();
     bool mergeSubParaValue(QVariant& value, bool creating);
     void toDisplaySignalValue(QVariant& value);
     // The value as stored: every point name of every element as its number, in one element.

@@ -328,6 +328,17 @@ QVariant ProgramDataVarValueWidget::getValue() {
     return values;
 }
 
+QVariant ProgramDataVarValueWidget::shownValue() {
+    buildContents();
+    QVariantList values;
+    for (DimensionLineedit* field : usedFields_) {
+        if (field != nullptr) {
+            values << field->shownValues();
+        }
+    }
+    return values;
+}
+
 void ProgramDataVarValueWidget::updateView() {
     if (!built_) {
         // The build shows the values and labels as they stand.
@@ -340,6 +351,18 @@ void ProgramDataVarValueWidget::updateView() {
     }
     typeLabel_->setText(varType_);
     nameLabel_->setText(varName_);
+}
+
+void ProgramDataVarValueWidget::updateFields(const QList<QVariant>& values) {
+    ProgramDataModel* model = ProgramDataModel::getInstance();
+    for (int i = 0; i < usedFields_.size() && i < values.size(); ++i) {
+        DimensionLineedit* field = usedFields_.at(i);
+        if (field == nullptr) {
+            continue;
+        }
+        field->setShowValue(model->getValueTextFromQVariant(varType_, values.at(i)), false);
+        field->setValue(values.at(i));
+    }
 }
 
 void ProgramDataVarValueWidget::updateCurrentField(const QList<QVariant>& values) {

@@ -36,6 +36,10 @@ public:
                                              const QStringList& indices);
     // One entry per shown field, in element order.
     QVariant getValue();
+    // Per element, the value as loaded into its field, before any edit (getValue's form).
+    QVariant shownValue();
+    // Shows each element's value in its field as the value loaded (its edit dropped).
+    void updateFields(const QList<QVariant>& values);
     QStringList getDims() const { return dims_; }
     // The committed values and the labels shown again.
     void updateView();

@@ -379,6 +379,40 @@ int Program::writeVarToPLC(int type, const QByteArray& name, const QByteArray& i
     return ret != ResultCode::Success ? ret : ProgramLink::write(reg, header + image);
 }
 
+int Program::writeVarElementsToPLC(int type, const QByteArray& name,
+                                   const std::map<int, QByteArray>& elements) {
+    std::uint32_t reg = 0;
+    QByteArray bytes;
+    const int ret = readRecordHeader(type, name, reg, bytes, "writeVarElementsToPLC");
+    if (ret != ResultCode::Success) {
+        return ret;
+    }
+    const VarHeader header = VarHeader::fromBytes(bytes.constData());
+    const int size = elementSize(type);
+    // Every element image of the program area fills whole registers.
+    if (size <= 0 || size % 2 != 0 || header.elementSize != size) {
+        LOG_ERROR("[Program::writeVarElementsToPLC] {}: elements of {} bytes, the controller's of {}", name,
+                  size, header.elementSize);
+        return ResultCode::Failed;
+    }
+    for (const auto& element : elements) {
+        if (element.first < 0 || element.first >= header.elementCount || element.second.size() != size) {
+            LOG_ERROR("[Program::writeVarElementsToPLC] {}: element {} of {} refused", name, element.first,
+                      header.elementCount);
+            return ResultCode::Failed;
+        }
+    }
+    const std::uint32_t first = reg + VarHeader::kBytes / 2;
+    for (const auto& element : elements) {
+        const int written =
+            ProgramLink::write(first + static_cast<std::uint32_t>(element.first * size / 2), element.second);
+        if (written != ResultCode::Success) {
+            return written;
+        }
+    }
+    return ResultCode::Success;
+}
+
 int Program::readVarFromPLC(int type, const QByteArray& name, VarHeader& header, QByteArray& image) {
     std::uint32_t reg = 0;
     QByteArray bytes;

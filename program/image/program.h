@@ -68,6 +68,10 @@ public:
     int syncVarToPLC();
     int getVarStartAddr(int type, const QByteArray& name, std::uint32_t& reg) const;
     int writeVarToPLC(int type, const QByteArray& name, const QByteArray& image);
+    // Writes only the given elements (by position, each one element image) into the variable's
+    // record, leaving every other element as the controller holds it. 50002 for a position past
+    // the controller's elements or an image of another size; nothing is written then.
+    int writeVarElementsToPLC(int type, const QByteArray& name, const std::map<int, QByteArray>& elements);
     int readVarFromPLC(int type, const QByteArray& name, VarHeader& header, QByteArray& image);
 
     // ---- Digests ----

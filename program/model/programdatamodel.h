@@ -113,6 +113,10 @@ public:
     // Writes the whole variable into the controller while synchronised; true when the write passed.
     bool changeOnlineValue(const QString& type, const QString& name, int index, const QStringList& dims,
                            const QList<QStringList>& value);
+    // Writes only these elements (by position) into the controller while synchronised; the others
+    // stay as the controller holds them. True when the write passed.
+    bool changeOnlineElements(const QString& type, const QString& name,
+                              const QMap<int, QStringList>& elements);
 
     // The assignment of user key 1 to 4; an entry never stored, or out of range, reads as no function.
     CustomizeKeyInfo getCustomizeKeys(int index);

@@ -373,3 +373,22 @@ bool ProgramDataModel::changeOnlineValue(const QString& type, const QString& nam
     // A refused write is reported: the page would otherwise show a value the controller never took.
     return program()->writeVarToPLC(code, name.toUtf8(), image) == ResultCode::Success;
 }
+
+bool ProgramDataModel::changeOnlineElements(const QString& type, const QString& name,
+                                            const QMap<int, QStringList>& elements) {
+    if (!m_codeSynch.value() || elements.isEmpty()) {
+        return false;
+    }
+    const int code = varTypeEntry(type).code;
+    std::map<int, QByteArray> images;
+    for (auto it = elements.constBegin(); it != elements.constEnd(); ++it) {
+        QByteArray element;
+        if (MurakRobot::Program::encodeValue(code, it.value(), element) != ResultCode::Success) {
+            LOG_ERROR("[ProgramDataModel::changeOnlineElements] var = {}; element {} cannot be encoded", name,
+                      it.key());
+            return false;
+        }
+        images[it.key()] = element;
+    }
+    return program()->writeVarElementsToPLC(code, name.toUtf8(), images) == ResultCode::Success;
+}

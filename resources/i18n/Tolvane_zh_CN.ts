@@ -8904,6 +8904,26 @@ Please try again in %1 s.</source>
         <source>The controller clock was set to %1.</source>
         <translation>控制器时钟已设为 %1。</translation>
     </message>
+    <message>
+        <source>The robot&apos;s position was recorded in %1.</source>
+        <translation>机器人当前位置已记录到 %1。</translation>
+    </message>
+    <message>
+        <source>The controller takes the new position at the next download.</source>
+        <translation>控制器在下次下载时才会采用新位置。</translation>
+    </message>
+    <message>
+        <source>%1 was not written into the controller: the project is not synchronised with it. Download the project first.</source>
+        <translation>%1 未写入控制器：工程与控制器不同步。请先下载工程。</translation>
+    </message>
+    <message>
+        <source>The variable is not created yet: it has no value in the controller to change.</source>
+        <translation>该变量尚未创建：控制器中没有可修改的值。</translation>
+    </message>
+    <message>
+        <source>No value of %1 was changed; nothing was written.</source>
+        <translation>%1 的值没有任何更改；未写入任何内容。</translation>
+    </message>
 </context>
 <context>
     <name>RbParaModel</name>

@@ -290,6 +290,13 @@ QVariant DimensionLineedit::getValues() const {
     return QStringList{lineEdit_ != nullptr ? lineEdit_->getText() : QString()};
 }
 
+QVariant DimensionLineedit::shownValues() const {
+    if (buttonMode_) {
+        return variantValue_;
+    }
+    return QStringList{lineEdit_ != nullptr ? lineEdit_->getDynamicValue() : QString()};
+}
+
 void DimensionLineedit::setLabelText(const QString& text) {
     if (label_ == nullptr) {
         return;

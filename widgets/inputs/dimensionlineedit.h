@@ -48,6 +48,8 @@ public:
     void valueChange();
     void setEditEnabled(bool enabled);
     QVariant getValues() const;
+    // The value as it was last given to the field (getValues' form), before any edit of it.
+    QVariant shownValues() const;
     QVariant getValue() const { return variantValue_; }
     void setValue(const QVariant& value) { variantValue_ = value; }
     void setLabelText(const QString& text);

@@ -180,10 +180,11 @@ TEST_F(OnlineValue, TwoTicksAreSkippedAfterAnApply) {
     part_->loadVarInfo("Int", "n3", 1, 1, {"3", "0", "0"}, textValues({"4", "5", "6"}));
     EXPECT_EQ(part_->skipRefreshCount(), 2);
     setAtController("Int", "n3", {{"7"}, {"8"}, {"9"}});
-    part_->valueWidget()->usedFields().at(0)->lineEdit()->setText("4");
+    // Every field shows what was written as the controller's value: nothing counts as changed.
+    EXPECT_EQ(part_->shownValue().toList(), part_->getValue().toList());
     for (int skipped = 0; skipped < 2; ++skipped) {
         tick();
-        EXPECT_EQ(shownTexts(), QStringList({"4", "2", "3"})) << "tick " << skipped;
+        EXPECT_EQ(shownTexts(), QStringList({"4", "5", "6"})) << "tick " << skipped;
     }
     tick();
     EXPECT_EQ(shownTexts(), QStringList({"7", "8", "9"}));

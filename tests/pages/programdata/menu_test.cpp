@@ -351,7 +351,12 @@ TEST_F(MenuTest, CopyRemoveAndRecordOnTheMessageBox) {
     const QJsonArray stored = storedVar("Points", "p1").value("Value").toArray().at(0).toArray();
     EXPECT_EQ(stored.at(0).toString(), "10");
     EXPECT_EQ(stored.at(2).toString(), "30");
-    EXPECT_TRUE(takeMessages().empty());
+    // It says it is done, and when the controller gets the point.
+    EXPECT_EQ(
+        takeMessages(),
+        (std::vector<std::pair<QString, QString>>{
+            {"RecordPoint", qobjectTr("The robot's position was recorded in %1.").arg("p1") + "\n" +
+                                qobjectTr("The controller takes the new position at the next download.")}}));
 }
 
 // The question before a variable goes says where the program uses it: every row of a module that

@@ -604,6 +604,13 @@ protected:
         download();
     }
     std::vector<uint16_t> n3AtController() { return atController("Int", "n3", 6); }
+    // Past the refreshes an earlier write skips, the online part shows what the controller holds.
+    static void refreshOnline() {
+        reread();
+        for (int i = 0; i < 3; ++i) {
+            emit GlobalTimerModel::getInstance()->timer500_signals();
+        }
+    }
 };
 
 TEST_F(VarPageOnline, TheAffirmButtonWritesTheControllersValue) {
@@ -632,19 +639,92 @@ TEST_F(VarPageOnline, TheAffirmButtonWritesTheControllersValue) {
     EXPECT_EQ(messages[0], std::make_pair(tr("Edit Var"), tr("Edit var fail, write to controller fail")));
     EXPECT_EQ(actualFields().at(1)->getText(), "66");
     sim_->clearRefusals();
-
-    // Unsynchronised the write is only logged.
-    model_->setCodeSynch(false);
-    dropMessages();
-    takeMessages();
-    emit page_->affirmButton()->clicked(false);
-    EXPECT_TRUE(takeMessages().empty());
-    EXPECT_EQ(countLines("[ProgramDataVarSubWidget::changeOnlineValue] Program asynchronous;"), 1);
 }
 
-// A downloaded SignalGo: "affirm change" on the Actual Value tab without an edit writes back the
-// numbers the controller holds, whether they name an offered point, a module not reported now or
-// no point at all.
+// An online confirm that changes nothing says why, and nothing reaches the controller or the
+// project files.
+TEST_F(VarPageOnline, AnOnlineConfirmThatChangesNothingSaysWhy) {
+    const QString notSynchronised =
+        tr("%1 was not written into the controller: the project is not synchronised with it. Download the "
+           "project first.")
+            .arg("n3");
+    const struct {
+        const char* name;
+        std::function<void()> confirm;
+        QString said;
+    } cases[] = {
+        {"affirm while not synchronised",
+         [this] {
+             actualFields().at(1)->setText("55");
+             model_->setCodeSynch(false);
+             click(page_->affirmButton());
+         },
+         notSynchronised},
+        {"Clear Var while not synchronised: said before any question",
+         [this] {
+             model_->setCodeSynch(false);
+             click(page_->clearButton());
+         },
+         notSynchronised},
+        {"affirm without a change", [this] { click(page_->affirmButton()); },
+         tr("No value of %1 was changed; nothing was written.").arg("n3")},
+    };
+    const int code = model_->varTypeEntry("Int").code;
+    setAtController("Int", "n3", {{"7"}, {"8"}, {"9"}});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        model_->setCodeSynch(true);
+        page_->reloadWidget("Int", "n3", false);
+        tab(2);
+        refreshOnline();
+        ASSERT_EQ(actualFields().size(), 3);
+        ASSERT_EQ(actualFields().at(0)->getText(), "7");
+        const QByteArray data = [this] {
+            QFile file(project_->projectPath() + "/Data.json");
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        }();
+        dropMessages();
+        takeMessages();
+        c.confirm();
+        const auto messages = takeMessages();
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0], std::make_pair(tr("Edit Var"), c.said));
+        EXPECT_EQ(n3AtController(), encode(code, {{"7"}, {"8"}, {"9"}}));
+        QFile file(project_->projectPath() + "/Data.json");
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), data) << "the project files are not written";
+    }
+    model_->setCodeSynch(true);
+}
+
+// The controller changes an element after the last refresh; the operator edits another. Only the
+// edited element is written: the controller's newer value stays, where the shown old one would
+// have been written back.
+TEST_F(VarPageOnline, AnAffirmWritesOnlyTheElementsTheOperatorChanged) {
+    const int code = model_->varTypeEntry("Int").code;
+    setAtController("Int", "n3", {{"7"}, {"8"}, {"9"}});
+    page_->reloadWidget("Int", "n3", false);
+    tab(2);
+    refreshOnline();
+    ASSERT_EQ(actualFields().at(0)->getText(), "7");
+    // Taken by the controller after the page's last refresh.
+    setAtController("Int", "n3", {{"70"}, {"8"}, {"9"}});
+    actualFields().at(2)->setText("99");
+    takeMessages();
+    click(page_->affirmButton());
+    EXPECT_TRUE(takeMessages().empty()) << "the field shows what was written";
+    EXPECT_EQ(n3AtController(), encode(code, {{"70"}, {"8"}, {"99"}}));
+    // Right after the write nothing counts as changed: a second affirm sends nothing.
+    click(page_->affirmButton());
+    const auto messages = takeMessages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].second, tr("No value of %1 was changed; nothing was written.").arg("n3"));
+    EXPECT_EQ(n3AtController(), encode(code, {{"70"}, {"8"}, {"99"}}));
+}
+
+// A downloaded SignalGo: "affirm change" on the Actual Value tab without an edit sends nothing and
+// says so, and the controller keeps its numbers, whether they name an offered point, a module not
+// reported now or no point at all.
 class SignalOnline : public VarPageTest {
 protected:
     void SetUp() override {
@@ -686,7 +766,11 @@ TEST_F(SignalOnline, AnUntouchedAffirmReadsBackTheSameNumbers) {
             << "shown as names, as the initial value is";
         takeMessages();
         click(page_->affirmButton());
-        EXPECT_TRUE(takeMessages().empty());
+        const auto messages = takeMessages();
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(
+            messages[0],
+            std::make_pair(tr("Edit Var"), tr("No value of %1 was changed; nothing was written.").arg("g1")));
         EXPECT_EQ(atController("SignalGo", "g1", before.size()), before);
     }
 }

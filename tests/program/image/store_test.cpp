@@ -4,6 +4,9 @@
 #include "fixture.h"
 #include "program/image/programlayout.h"
 
+#include <cstdint>
+#include <map>
+
 namespace programtest {
 namespace {
 
@@ -261,6 +264,44 @@ TEST_F(LinkedTest, OneVariableWrittenAndReadBack) {
     controller->clearRequests();
     EXPECT_EQ(program.readVarFromPLC(0, "A10", header, image), 50002);
     EXPECT_EQ(requests().size(), 1u) << "only the header was read";
+}
+
+// Only the elements given are written, each where the controller's record holds it; a position
+// past the controller's elements or an image of another size writes nothing at all.
+TEST_F(LinkedTest, ElementsWrittenAloneLeaveTheOthersAsTheControllerHoldsThem) {
+    storeVariable(program, 0, "n3", {{"1"}, {"2"}, {"3"}});
+    ASSERT_TRUE(program.RecaculateVarOffset());
+    program.syncVarMD5("n3", false);
+    ASSERT_EQ(program.syncVarToPLC(), 50001);
+    std::uint32_t reg = 0;
+    ASSERT_EQ(program.getVarStartAddr(0, "n3", reg), 50001);
+    const std::uint32_t values = reg + VarHeader::kBytes / 2;
+    // The controller's own change of element 0, which the pendant has not read.
+    ASSERT_TRUE(controller->setRegisters(136, values, {70, 0}));
+    struct Case {
+        const char* name;
+        std::map<int, QByteArray> elements;
+        int result;
+        QByteArray after;
+    };
+    const Case cases[] = {
+        {"the last element", {{2, hex("2a000000")}}, 50001, hex("46000000 02000000 2a000000")},
+        {"two of them",
+         {{1, hex("05000000")}, {2, hex("06000000")}},
+         50001,
+         hex("46000000 05000000 06000000")},
+        {"past the elements",
+         {{1, hex("07000000")}, {3, hex("08000000")}},
+         50002,
+         hex("46000000 05000000 06000000")},
+        {"before the first", {{-1, hex("07000000")}}, 50002, hex("46000000 05000000 06000000")},
+        {"an image of another size", {{1, hex("0700")}}, 50002, hex("46000000 05000000 06000000")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(program.writeVarElementsToPLC(0, "n3", c.elements), c.result);
+        EXPECT_EQ(area136(values, 12), c.after);
+    }
 }
 
 TEST_F(LinkedTest, DigestsAgainstTheController) {
