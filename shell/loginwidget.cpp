@@ -288,6 +288,15 @@ int LoginWidget::onModify(const QString& oldPassword, const QString& newPassword
         pages_->setCurrentIndex(LoginPage);
         emit usrLogout(tx(kOperator));
         enterMainWindow();
+        // The session changed under the operator's hand: said on the screen it lands on.
+        TipWindow::getInstance()->addDialogItem(
+            TipWindow::Information, tx(QT_TRANSLATE_NOOP("QObject", "Change Password")),
+            tx(QT_TRANSLATE_NOOP(
+                   "QObject",
+                   "The password of %1 was changed. %1 was logged out; the operator is logged in "
+                   "now."))
+                .arg(modifyUserName_),
+            {}, QString(), tx("affirm"));
         return result;
     }
     const QString text = nul ? nulText()

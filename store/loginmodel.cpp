@@ -198,6 +198,11 @@ int LoginModel::updatePassword(QString usrname, std::string old_password, std::s
         LOG_ERROR("[LoginModel::updatePassword] update SQL Fail ErrorMsg = {}", error);
         return result;
     }
+    // The record names the user, never a password.
+    LOG_INFO("[LoginModel::updatePassword] the password of user '{}' was changed", usrname);
+    EventLogModel::getInstance()->addOperationLog(
+        LOGLEVEL_INFO, kLoginEventCode, tr("password change"),
+        tr("The password of user %1 was changed; the user was logged out.").arg(usrname), QString());
     userExist();
     return ResultCode::Success;
 }

@@ -518,6 +518,14 @@
         <source>User %1 failed to log in %2 times.</source>
         <translation>用户%1登录失败%2次。</translation>
     </message>
+    <message>
+        <source>password change</source>
+        <translation>修改密码</translation>
+    </message>
+    <message>
+        <source>The password of user %1 was changed; the user was logged out.</source>
+        <translation>用户 %1 的密码已修改；该用户已注销。</translation>
+    </message>
 </context>
 <context>
     <name>MyApplication</name>
@@ -8923,6 +8931,10 @@ Please try again in %1 s.</source>
     <message>
         <source>No value of %1 was changed; nothing was written.</source>
         <translation>%1 的值没有任何更改；未写入任何内容。</translation>
+    </message>
+    <message>
+        <source>The password of %1 was changed. %1 was logged out; the operator is logged in now.</source>
+        <translation>%1 的密码已修改。%1 已注销；现在登录的是操作员。</translation>
     </message>
 </context>
 <context>

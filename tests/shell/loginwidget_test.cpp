@@ -28,6 +28,7 @@
 #include "shell/mainwindow.h"
 #include "shell/sysmenu.h"
 #include "store/databaseguard.h"
+#include "store/eventlogmodel.h"
 #include "store/loginmodel.h"
 #include "widgets/fullscreendialog.h"
 #include "widgets/inputs/dynamiccombobox.h"
@@ -359,6 +360,29 @@ TEST_F(LoginFrameTest, ChangingAPasswordNeedsAllThreeFieldsAndThenLogsTheOperato
     EXPECT_TRUE(frame_->isHidden());
     ASSERT_TRUE(window_->isVisible());
     EXPECT_TRUE(window_->menuPage()->isVisible()) << "the home menu";
+    // The main window says what happened to the session.
+    ASSERT_EQ(tips()->dialogCount(), 1);
+    EXPECT_EQ(tipTitle(), qobjectTr("Change Password"));
+    EXPECT_EQ(tips()->findChild<QTextEdit*>("MyCommonLabelF16")->toPlainText(),
+              qobjectTr("The password of %1 was changed. %1 was logged out; the operator is logged in now.")
+                  .arg(qobjectTr("engineer")));
+    answerTip();
+    // The event log holds the change, naming the user and no password.
+    std::vector<User_sysinfoevent> records;
+    EventLogModel::getInstance()->getLogModule(qobjectTr("entire").toStdString(), records);
+    int changes = 0;
+    for (const User_sysinfoevent& record : records) {
+        const std::string all = record.event_info + record.event_cause + record.event_method;
+        EXPECT_EQ(all.find("654321"), std::string::npos);
+        EXPECT_EQ(all.find(kEngineerPassword), std::string::npos);
+        if (QString::fromStdString(record.event_info) == LoginModel::tr("password change")) {
+            ++changes;
+            EXPECT_EQ(QString::fromStdString(record.event_cause),
+                      LoginModel::tr("The password of user %1 was changed; the user was logged out.")
+                          .arg(qobjectTr("engineer")));
+        }
+    }
+    EXPECT_EQ(changes, 1);
     EXPECT_EQ(model()->userLogin("engineer", "654321"), 50001) << "the new password holds";
     EXPECT_FALSE(loggedLine("654321"));
 

@@ -217,7 +217,20 @@ TEST_F(LoginModelTest, FactoryResetRestoresEveryDefault) {
         EXPECT_EQ(row(name).level, -1) << name;
     }
     EXPECT_EQ(row("factory").power, -1) << "level and power stay as they were";
-    EXPECT_EQ(loginEvents().size(), 1u) << "only the engineer's login is recorded";
+    // The engineer's login and the three password changes, each naming its user; the reset
+    // itself is no login record.
+    std::vector<std::string> causes;
+    for (const User_sysinfoevent& event : loginEvents()) {
+        causes.push_back(event.event_cause);
+    }
+    const auto changed = [](const char* name) {
+        return LoginModel::tr("The password of user %1 was changed; the user was logged out.")
+            .arg(name)
+            .toStdString();
+    };
+    EXPECT_EQ(causes, (std::vector<std::string>{
+                          changed("engineer"), changed("factory"), changed("operator"),
+                          LoginModel::tr("User %1 logged in successfully.").arg("engineer").toStdString()}));
     EXPECT_EQ(model_.userLogin("engineer", kEngineerPassword), ResultCode::Success);
 }
 
