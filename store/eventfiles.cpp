@@ -90,8 +90,11 @@ int EventLogModel::exportEventDatabase(const QString& folder, bool overwrite, st
     return ResultCode::Success;
 }
 
-int EventLogModel::importEventFile(const QString& path, std::string* why) {
+int EventLogModel::importEventFile(const QString& path, std::string* why, int* cutRecords) {
     std::string error;
+    if (cutRecords != nullptr) {
+        *cutRecords = 0;
+    }
     const std::string source = path.toStdString();
     const QFileInfo info(path);
     if (!currentUserMayImport()) {
@@ -101,7 +104,7 @@ int EventLogModel::importEventFile(const QString& path, std::string* why) {
     } else if (info.size() > kMaxImportBytes) {
         error = "the file is larger than " + std::to_string(kMaxImportBytes / (1024 * 1024)) + " MiB";
     } else if (holdsTable(source, "users", error)) {
-        return importDatabase(path, why);
+        return importDatabase(path, why, cutRecords);
     } else if (error.empty()) {
         // Records of another table shape would be read as junk: the columns must be the seed's.
         error = DatabaseGuard::findTableDamage(source, "sysinfoevent");
@@ -115,6 +118,14 @@ int EventLogModel::importEventFile(const QString& path, std::string* why) {
         // The newest records, as many as the table keeps.
         if (records.size() > static_cast<std::size_t>(kMaxRecords)) {
             records.erase(records.begin(), records.end() - kMaxRecords);
+        }
+        // Texts from outside are bounded before they are stored.
+        int cut = 0;
+        for (User_sysinfoevent& record : records) {
+            cut += boundRecord(record) ? 1 : 0;
+        }
+        if (cutRecords != nullptr) {
+            *cutRecords = cut;
         }
         result = replaceEvents(records, error);
     }

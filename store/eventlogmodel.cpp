@@ -5,6 +5,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <utility>
+#include <vector>
+
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+#include <SQLiteCpp/Transaction.h>
 
 #include "app/core/globalconfig.h"
 #include "app/core/log.h"
@@ -44,6 +50,14 @@ std::string utf8Prefix(const std::string& text, std::size_t limit) {
         --end;
     }
     return text.substr(0, end);
+}
+
+// The texts a page shows of a record, cut to the import's bound; the time, the record's key, stays.
+void boundShownTexts(User_sysinfoevent& record) {
+    for (std::string* text :
+         {&record.event_user, &record.event_info, &record.event_cause, &record.event_method}) {
+        *text = utf8Prefix(*text, EventLogModel::kMaxTextBytes);
+    }
 }
 
 // The message of one record as the export shows it: longer messages are cut to their first
@@ -325,6 +339,11 @@ int EventLogModel::getLogModule(std::string module, std::vector<User_sysinfoeven
         loadFailure(result, error);
         return result;
     }
+    // A database from before the import bounds may hold a longer text: the page gets no more
+    // than it can show either way.
+    for (User_sysinfoevent& row : rows) {
+        boundShownTexts(row);
+    }
     pdata = std::move(rows);
     return ResultCode::Success;
 }
@@ -344,6 +363,7 @@ int EventLogModel::getLogItem(QString timeString, User_sysinfoevent& pdata) {
         return ResultCode::Failed;
     }
     pdata = rows.front();
+    boundShownTexts(pdata);
     return ResultCode::Success;
 }
 
@@ -423,9 +443,79 @@ bool EventLogModel::currentUserMayImport() const {
     return config->getValue({"cur_user", "name"}, QString()).toString() == QLatin1String(UserRules::kFactory);
 }
 
-int EventLogModel::importDatabase(const QString& sourcePath, std::string* why) {
+bool EventLogModel::boundRecord(User_sysinfoevent& record) {
+    bool cut = false;
+    const auto bound = [&cut](std::string& text, std::size_t limit) {
+        if (text.size() > limit) {
+            text = utf8Prefix(text, limit);
+            cut = true;
+        }
+    };
+    bound(record.event_time, kMaxTimeBytes);
+    bound(record.event_user, kMaxTextBytes);
+    bound(record.event_info, kMaxTextBytes);
+    bound(record.event_cause, kMaxTextBytes);
+    bound(record.event_method, kMaxTextBytes);
+    return cut;
+}
+
+int EventLogModel::boundEventTexts(const std::string& path, int& cut, std::string& error) {
+    cut = 0;
+    try {
+        SQLite::Database db(path, SQLite::OPEN_READWRITE);
+        if (!db.tableExists("sysinfoevent")) {
+            return ResultCode::Success;
+        }
+        // Only the records past a bound are read: the rest stays untouched on the disk.
+        SQLite::Statement find(
+            db,
+            "SELECT rowid, event_time, event_user, event_info, event_cause, event_method FROM sysinfoevent "
+            "WHERE length(CAST(event_time AS BLOB)) > ?1 OR length(CAST(event_user AS BLOB)) > ?2 OR "
+            "length(CAST(event_info AS BLOB)) > ?2 OR length(CAST(event_cause AS BLOB)) > ?2 OR "
+            "length(CAST(event_method AS BLOB)) > ?2");
+        find.bind(1, static_cast<std::int64_t>(kMaxTimeBytes));
+        find.bind(2, static_cast<std::int64_t>(kMaxTextBytes));
+        std::vector<std::pair<std::int64_t, User_sysinfoevent>> rows;
+        while (find.executeStep()) {
+            User_sysinfoevent record;
+            record.event_time = find.getColumn(1).getString();
+            record.event_user = find.getColumn(2).getString();
+            record.event_info = find.getColumn(3).getString();
+            record.event_cause = find.getColumn(4).getString();
+            record.event_method = find.getColumn(5).getString();
+            boundRecord(record);
+            rows.emplace_back(find.getColumn(0).getInt64(), std::move(record));
+        }
+        SQLite::Transaction transaction(db);
+        SQLite::Statement update(db,
+                                 "UPDATE sysinfoevent SET event_time = ?, event_user = ?, event_info = ?, "
+                                 "event_cause = ?, event_method = ? WHERE rowid = ?");
+        for (const auto& row : rows) {
+            update.bind(1, row.second.event_time);
+            update.bind(2, row.second.event_user);
+            update.bind(3, row.second.event_info);
+            update.bind(4, row.second.event_cause);
+            update.bind(5, row.second.event_method);
+            update.bind(6, row.first);
+            update.exec();
+            update.reset();
+        }
+        transaction.commit();
+        cut = static_cast<int>(rows.size());
+        return ResultCode::Success;
+    } catch (const std::exception& exception) {
+        error = "its event texts cannot be cut to size: " + DBManager::describe(exception);
+        return ResultCode::DbOperationFailed;
+    }
+}
+
+int EventLogModel::importDatabase(const QString& sourcePath, std::string* why, int* cutRecords) {
     std::string reason;
-    const int result = replaceDatabase(sourcePath, reason);
+    int cut = 0;
+    const int result = replaceDatabase(sourcePath, reason, cut);
+    if (cutRecords != nullptr) {
+        *cutRecords = cut;
+    }
     if (result != ResultCode::Success) {
         LOG_ERROR("[EventLogModel::importDatabase] {} not imported, ErrorCode={}, ErrorMsg:{}", sourcePath,
                   result, reason);
@@ -439,7 +529,8 @@ int EventLogModel::importDatabase(const QString& sourcePath, std::string* why) {
     return ResultCode::Success;
 }
 
-int EventLogModel::replaceDatabase(const QString& sourcePath, std::string& error) {
+int EventLogModel::replaceDatabase(const QString& sourcePath, std::string& error, int& cutRecords) {
+    cutRecords = 0;
     if (!currentUserMayImport()) {
         error = "the current user may not import a database";
         return ResultCode::Failed;
@@ -481,6 +572,14 @@ int EventLogModel::replaceDatabase(const QString& sourcePath, std::string& error
                                          QFileDevice::ReadUser | QFileDevice::WriteUser |
                                          QFileDevice::ReadGroup | QFileDevice::WriteGroup);
     result = checkDatabase(temporary.toStdString(), factory.front().power, error);
+    // Texts from outside are bounded before they are stored: a record's text past what a screen
+    // shows is cut in the copy, which is checked once more before it replaces the database.
+    if (result == ResultCode::Success) {
+        result = boundEventTexts(temporary.toStdString(), cutRecords, error);
+    }
+    if (result == ResultCode::Success && cutRecords > 0) {
+        result = checkDatabase(temporary.toStdString(), factory.front().power, error);
+    }
     if (result == ResultCode::Success) {
         result = DBManager::getInstance()->replaceFile(temporary.toStdString(), target.toStdString(), error);
     }

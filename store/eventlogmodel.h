@@ -37,6 +37,18 @@ public:
     // The largest file an import takes: the seed database with a full table of long records is
     // far below it, and reading it whole stays within a few times its size in memory.
     static constexpr qint64 kMaxImportBytes = 32LL * 1024 * 1024;
+    // The longest text of an imported record, in bytes: more than the detail page shows on a
+    // screen (some 110 characters a line, 30 lines), so no label and no list is given more. A
+    // record's time, its key, is cut shorter: it is one short line.
+    static constexpr std::size_t kMaxTextBytes = 4096;
+    static constexpr std::size_t kMaxTimeBytes = 64;
+
+    // Cuts the record's texts to the bounds above, each at a UTF-8 character boundary; whether
+    // any was cut.
+    static bool boundRecord(User_sysinfoevent& record);
+    // Cuts the texts of every record of the event table in the database file at path the same
+    // way; cut counts the records. A file without the table has nothing to cut.
+    static int boundEventTexts(const std::string& path, int& cut, std::string& error);
 
     void initModuleNames();
     QStringList moduleNames() const;
@@ -59,7 +71,8 @@ public:
     // current user with the import right may, and the file's users must keep the rules of the
     // users table (UserRules::checkUsers). On success the page is told through changeImportLog;
     // on refusal why, when given, says what stood in the way.
-    int importDatabase(const QString& sourcePath, std::string* why = nullptr);
+    // cutRecords, when given, counts the imported records whose texts were cut to the bounds.
+    int importDatabase(const QString& sourcePath, std::string* why = nullptr, int* cutRecords = nullptr);
 
     // Writes the event records, and nothing else of the database (no users, no password
     // digests), as a database file named like ours ("User.sqlite") into folder. TargetExists
@@ -71,7 +84,7 @@ public:
     // renamed over it. A file that holds users as well is a whole database and goes through
     // importDatabase. On success the page is told through changeImportLog. Safe to run off the
     // GUI thread.
-    int importEventFile(const QString& path, std::string* why = nullptr);
+    int importEventFile(const QString& path, std::string* why = nullptr, int* cutRecords = nullptr);
     // The name of the database file beside the program ("User.sqlite").
     static QString databaseFileName();
 
@@ -127,7 +140,7 @@ private:
 
     bool currentUserMayImport() const;
     // The steps of importDatabase; error says why when the result is not success.
-    int replaceDatabase(const QString& sourcePath, std::string& error);
+    int replaceDatabase(const QString& sourcePath, std::string& error, int& cutRecords);
     // Puts the records in place of the event table through a checked copy of the database.
     int replaceEvents(const std::vector<User_sysinfoevent>& records, std::string& error);
 

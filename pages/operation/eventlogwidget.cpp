@@ -221,32 +221,45 @@ void EventLogWidget::importLog() {
     // The events of an exported file, or a whole database through the store's checks; the
     // database in use is only replaced once the new one passed them. A large file takes its
     // time, so it is read off the GUI thread while the busy indicator runs.
-    auto outcome = std::make_shared<std::pair<int, std::string>>(ResultCode::Failed, std::string());
+    struct Outcome {
+        int result = ResultCode::Failed;
+        std::string why;
+        int cut = 0;
+    };
+    auto outcome = std::make_shared<Outcome>();
     QThread* worker = QThread::create([path, outcome] {
-        outcome->first = EventLogModel::getInstance()->importEventFile(path, &outcome->second);
+        outcome->result = EventLogModel::getInstance()->importEventFile(path, &outcome->why, &outcome->cut);
     });
     importBusy_ = true;
     tools_->setEnabled(false);
     busy_->show();
     connect(worker, &QThread::finished, worker, &QObject::deleteLater);
     connect(worker, &QThread::finished, this, [this, path, outcome] {
-        if (outcome->first != ResultCode::Success) {
-            LOG_WARN("[EventLogWidget::importLog] {} not imported: {}", path, outcome->second);
+        if (outcome->result != ResultCode::Success) {
+            LOG_WARN("[EventLogWidget::importLog] {} not imported: {}", path, outcome->why);
         }
-        importFinished(outcome->first, QString::fromStdString(outcome->second));
+        importFinished(outcome->result, QString::fromStdString(outcome->why), outcome->cut);
     });
     worker->start();
 }
 
-void EventLogWidget::importFinished(int result, const QString& why) {
+void EventLogWidget::importFinished(int result, const QString& why, int cutRecords) {
     importBusy_ = false;
     importResult_ = result;
     busy_->hide();
     tools_->setEnabled(true);
     TipWindow* tips = TipWindow::getInstance();
     if (result == ResultCode::Success) {
-        tips->addDialogItem(TipWindow::Information, tr("import"), tr("The event log has been imported."), {},
-                            QString(), tr("affirm"));
+        QString text = tr("The event log has been imported.");
+        if (cutRecords > 0) {
+            text +=
+                QStringLiteral("\n") +
+                tr("%1 of its records held a text longer than a screen shows; each was cut to its first %2 "
+                   "bytes.")
+                    .arg(cutRecords)
+                    .arg(static_cast<qulonglong>(EventLogModel::kMaxTextBytes));
+        }
+        tips->addDialogItem(TipWindow::Information, tr("import"), text, {}, QString(), tr("affirm"));
         return;
     }
     tips->addDialogItem(TipWindow::Warning, tr("import"),

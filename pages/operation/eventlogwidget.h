@@ -79,7 +79,7 @@ protected:
 
 private:
     void importLog();
-    void importFinished(int result, const QString& why);
+    void importFinished(int result, const QString& why, int cutRecords = 0);
     void exportLog();
     void deleteLog();
     void acknowledgeError();

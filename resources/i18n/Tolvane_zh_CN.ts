@@ -429,6 +429,10 @@
         <source>The event log could not be exported to %1.</source>
         <translation>事件日志无法导出到 %1。</translation>
     </message>
+    <message>
+        <source>%1 of its records held a text longer than a screen shows; each was cut to its first %2 bytes.</source>
+        <translation>其中 %1 条记录的文字超出屏幕可显示的长度，均已截取前 %2 字节。</translation>
+    </message>
 </context>
 <context>
     <name>IOAdminWidget</name>

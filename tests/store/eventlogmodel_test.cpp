@@ -1,4 +1,5 @@
 #include <chrono>
+#include <map>
 #include <thread>
 
 #include <QDateTime>
@@ -599,6 +600,73 @@ TEST_F(EventLogModelTest, AnEventsImportTakesOnlyASoundEventTableOfBoundedSizeFr
     EXPECT_EQ(imported.count(), 1);
     SQLite::Database db(dbPath(), SQLite::OPEN_READONLY);
     EXPECT_EQ(db.execAndGet("SELECT count(*) FROM users").getInt64(), users) << "the users stay";
+}
+
+// Texts of an imported file are bounded before they are stored: cut at a UTF-8 character
+// boundary to what a screen shows, the cut records counted; the other records stay byte for byte.
+// The same for a whole database and for a file of events only.
+TEST_F(EventLogModelTest, AnImportCutsTextsPastTheBoundAndCountsTheRecords) {
+    GlobalConfig::getInstance()->setValue({"cur_user", "name"}, "factory");
+    // "中" is three bytes: the bound falls inside one of them.
+    std::string chinese;
+    while (chinese.size() < EventLogModel::kMaxTextBytes + 100) {
+        chinese += "中";
+    }
+    const std::string latin(200000, 'x');
+    const std::string time(200, '9');
+    User_sysinfoevent longInfo = event(timeAt(1), 7, chinese);
+    User_sysinfoevent longCause = event(timeAt(2), 8, "fine");
+    longCause.event_cause = latin;
+    User_sysinfoevent longTime = event(time, 9, "a long time");
+    const User_sysinfoevent plain = event(timeAt(3), 10, "plain");
+    const std::size_t cutChinese = EventLogModel::kMaxTextBytes / 3 * 3;
+
+    struct Source {
+        const char* name;
+        bool wholeDatabase;
+    };
+    for (const Source& source : {Source{"a whole database", true}, Source{"events only", false}}) {
+        SCOPED_TRACE(source.name);
+        resetDatabase();
+        fillEvents({longInfo, longCause, longTime, plain});
+        QTemporaryDir usb;
+        QString file;
+        if (source.wholeDatabase) {
+            file = usb.filePath("whole.sqlite");
+            ASSERT_TRUE(QFile::copy(QString::fromStdString(dbPath()), file));
+        } else {
+            ASSERT_EQ(model()->exportEventDatabase(usb.path(), true), ResultCode::Success);
+            file = usb.filePath(EventLogModel::databaseFileName());
+        }
+        resetDatabase();
+        std::string why;
+        int cut = -1;
+        ASSERT_EQ(model()->importEventFile(file, &why, &cut), ResultCode::Success) << why;
+        EXPECT_EQ(cut, 3);
+        std::map<int, User_sysinfoevent> byCode;
+        for (const User_sysinfoevent& row : allEvents()) {
+            byCode[row.process_code] = row;
+        }
+        ASSERT_EQ(byCode.size(), 4u);
+        EXPECT_EQ(byCode[7].event_info, chinese.substr(0, cutChinese)) << "whole characters only";
+        EXPECT_EQ(byCode[8].event_cause, latin.substr(0, EventLogModel::kMaxTextBytes));
+        EXPECT_EQ(byCode[8].event_info, "fine");
+        EXPECT_EQ(byCode[9].event_time, time.substr(0, EventLogModel::kMaxTimeBytes));
+        EXPECT_EQ(byCode[10].event_info, plain.event_info);
+        EXPECT_EQ(byCode[10].event_time, plain.event_time);
+        EXPECT_EQ(byCode[10].event_cause, plain.event_cause);
+    }
+
+    // A database from before the bound: what the page reads is bounded just the same.
+    resetDatabase();
+    fillEvents({longInfo});
+    std::vector<User_sysinfoevent> shown;
+    ASSERT_EQ(model()->getLogModule("entire", shown), ResultCode::Success);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].event_info, chinese.substr(0, cutChinese));
+    User_sysinfoevent opened;
+    ASSERT_EQ(model()->getLogItem(QString::fromStdString(longInfo.event_time), opened), ResultCode::Success);
+    EXPECT_EQ(opened.event_info.size(), cutChinese);
 }
 
 TEST_F(EventLogModelTest, AnExportThatCannotBeWrittenLeavesTheFileThereAlone) {

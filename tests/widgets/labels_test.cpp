@@ -1,5 +1,6 @@
-// The five small labels: sizes and pictures of the picture label, the drawn rules, the header
-// bar's contents, and the version line's fresh value.
+// The small labels: sizes and pictures of the picture label, the drawn rules, the header bar's
+// contents, the version line's fresh value, and how much of a huge text a cutting label measures.
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
@@ -9,6 +10,7 @@
 #include "widgets/labels/backdroplabel.h"
 #include "widgets/labels/closelabel.h"
 #include "widgets/labels/dottedlinelabel.h"
+#include "widgets/labels/elidedlabel.h"
 #include "widgets/labels/versionlabel.h"
 
 namespace {
@@ -96,6 +98,29 @@ TEST_F(LabelsTest, HeaderBarRuleAndContents) {
     bar.setContentLayout(second);
     EXPECT_TRUE(old.isNull()) << "the widgets of the earlier layout are deleted";
     EXPECT_EQ(bar.layout(), second);
+}
+
+// A text far longer than any screen (an imported record's, say) is measured only as far as a
+// screen could show it, hidden or shown; the label still knows it whole, and its tip reads a
+// few screens of it.
+TEST_F(LabelsTest, AnElidedLabelMeasuresNoMoreOfATextThanAScreenShows) {
+    const QString huge = QString(2000000, QLatin1Char('w'));
+    auto* label = new ElidedLabel(huge, window());
+    const int screen = QFontMetrics(label->font()).horizontalAdvance(QString(1100, QLatin1Char('w')));
+    EXPECT_LE(label->text().size(), 1025) << "hidden, it holds what it can show";
+    EXPECT_LE(label->sizeHint().width(), screen);
+    EXPECT_EQ(label->fullText().size(), huge.size());
+
+    window()->resize(400, 60);
+    label->setGeometry(0, 0, 300, 40);
+    window()->show();
+    ASSERT_TRUE(label->isVisible());
+    EXPECT_TRUE(label->isElided());
+    EXPECT_TRUE(label->text().endsWith(QChar(0x2026)));
+    EXPECT_TRUE(huge.startsWith(label->text().chopped(1)));
+    EXPECT_LE(label->sizeHint().width(), screen);
+    EXPECT_GT(label->toolTip().size(), 4096) << "the tip reads more than the label shows";
+    EXPECT_LE(label->toolTip().size(), 8193);
 }
 
 TEST_F(LabelsTest, VersionValueIsFetchedOnEveryShow) {

@@ -8,6 +8,34 @@
 
 #include "widgets/textfit.h"
 
+namespace {
+
+// More characters than the widest screen line holds even in the smallest face: what lies past
+// them is never drawn, so it is never measured either.
+constexpr int kMeasuredChars = 1024;
+
+// The tip reads a cut text whole up to a few screens of it; a longer one only as far as that.
+constexpr int kTipChars = 8192;
+
+// The text, or its first `chars` characters (a surrogate pair kept whole) followed by "…".
+QString leading(const QString& text, int chars) {
+    if (text.size() <= chars) {
+        return text;
+    }
+    int end = chars;
+    if (text.at(end - 1).isHighSurrogate()) {
+        --end;
+    }
+    return text.left(end) + QChar(0x2026);
+}
+
+// The part of the text a label can show.
+QString measuredPart(const QString& text) {
+    return leading(text, kMeasuredChars);
+}
+
+}  // namespace
+
 ElidedLabel::ElidedLabel(const QString& text, QWidget* parent) : QLabel(parent) {
     setTextFormat(Qt::PlainText);
     setWordWrap(false);
@@ -32,8 +60,8 @@ QSize ElidedLabel::minimumSizeHint() const {
 
 QSize ElidedLabel::sizeHint() const {
     const QMargins margins = contentsMargins();
-    return {fontMetrics().horizontalAdvance(full_) + margins.left() + margins.right() + 2 * margin() +
-                indent() + 1,
+    return {fontMetrics().horizontalAdvance(measuredPart(full_)) + margins.left() + margins.right() +
+                2 * margin() + indent() + 1,
             QLabel::sizeHint().height()};
 }
 
@@ -59,12 +87,14 @@ void ElidedLabel::refresh() {
     if (QLabel::text() != shown_ && QLabel::text() != full_) {
         full_ = QLabel::text();
     }
-    // Hidden, the label has no width of its own yet: it holds the whole text until it shows.
+    // Hidden, the label has no width of its own yet: it holds what it can show until it shows.
     if (!isVisible()) {
-        if (QLabel::text() != full_) {
-            QLabel::setText(full_);
+        // What QLabel measures for its hints: never more than a screen could show.
+        const QString held = measuredPart(full_);
+        if (QLabel::text() != held) {
+            QLabel::setText(held);
         }
-        shown_ = full_;
+        shown_ = held;
         scale_ = 1.0;
         if (ownTip_) {
             setToolTip(QString());
@@ -73,7 +103,7 @@ void ElidedLabel::refresh() {
         return;
     }
     const int room = std::max(0, contentsRect().width() - 2 * margin() - std::max(0, indent()));
-    const TextFit fit = fitText(full_, font(), room);
+    const TextFit fit = fitText(measuredPart(full_), font(), room);
     const QString shown = fit.text;
     shown_ = shown;
     if (fit.scale != scale_) {
@@ -84,7 +114,7 @@ void ElidedLabel::refresh() {
         QLabel::setText(shown);
     }
     if (shown != full_) {
-        setToolTip(full_);
+        setToolTip(leading(full_, kTipChars));
         ownTip_ = true;
     } else if (ownTip_) {
         setToolTip(QString());

@@ -14,6 +14,7 @@
 #include <memory>
 
 #include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
 
 #include "app/core/globalconfig.h"
 #include "app/core/sqlpath.h"
@@ -355,6 +356,53 @@ TEST_F(EventLogTest, AnImportRunsOffTheGuiThreadWithTheBusyIndicatorAndSaysItWor
     GlobalConfig::getInstance()->setValue({"cur_user", "name"}, user);
     ASSERT_TRUE(loadChinese(false));
     EventLogModel::getInstance()->initModuleNames();
+}
+
+// An imported file whose record holds a huge text: the import says how many records it cut, and
+// neither the list nor the detail page is given more than a screen shows.
+TEST_F(EventLogTest, AnImportCutsAHugeTextAndSaysHowManyRecordsItCut) {
+    QTemporaryDir usb;
+    ASSERT_EQ(EventLogModel::getInstance()->exportEventDatabase(usb.path(), false), 50001);
+    const QString file = usb.filePath("User.sqlite");
+    const std::string huge(3 * 1024 * 1024, 'h');
+    {
+        SQLite::Database db(file.toStdString(), SQLite::OPEN_READWRITE);
+        SQLite::Statement update(db, "UPDATE sysinfoevent SET event_info = ? WHERE event_time = ?");
+        update.bind(1, huge);
+        update.bind(2, seedRecord(119).event_time);
+        ASSERT_EQ(update.exec(), 1);
+    }
+    const QVariant user = GlobalConfig::getInstance()->getValue({"cur_user", "name"});
+    GlobalConfig::getInstance()->setValue({"cur_user", "name"}, QStringLiteral("factory"));
+    EventLogWidget* page = openLog();
+    chooseFile(file);
+    page->toolGroupClick(EventLogWidget::ImportTool);
+    QTRY_VERIFY_WITH_TIMEOUT(!page->importBusy(), 30000);
+    ASSERT_EQ(page->importResult(), 50001);
+    ASSERT_EQ(pendingTips(), 1);
+    EXPECT_EQ(
+        newestTipText(),
+        logTr("The event log has been imported.") + "\n" +
+            logTr("%1 of its records held a text longer than a screen shows; each was cut to its first %2 "
+                  "bytes.")
+                .arg(1)
+                .arg(static_cast<qulonglong>(EventLogModel::kMaxTextBytes)));
+    ASSERT_TRUE(answerTip(true));
+    QTRY_COMPARE_WITH_TIMEOUT(page->logCount(), 120, 20000);
+    // The newest record is the cut one: its row and its detail hold the bounded text.
+    const QStringList row = rowTexts(page, 0);
+    ASSERT_GE(row.size(), 3);
+    EXPECT_EQ(row.at(2).size(), static_cast<int>(EventLogModel::kMaxTextBytes));
+    click(page->rowButtons()->managedAt(0));
+    ASSERT_NE(main_->detailPage(), nullptr);
+    for (QLabel* label : main_->detailPage()->managedWidgets()) {
+        EXPECT_LE(label->text().size(), static_cast<int>(EventLogModel::kMaxTextBytes));
+    }
+    SQLite::Database db(SQLPath::getInstance()->getSQLPath(), SQLite::OPEN_READONLY);
+    EXPECT_EQ(db.execAndGet("SELECT max(length(event_info)) FROM sysinfoevent").getInt64(),
+              static_cast<std::int64_t>(EventLogModel::kMaxTextBytes))
+        << "the database holds the cut text, not the huge one";
+    GlobalConfig::getInstance()->setValue({"cur_user", "name"}, user);
 }
 
 TEST_F(EventLogTest, AffirmErrorWritesOneClearError) {
