@@ -721,6 +721,13 @@ TEST(OperatorScenario, RecordsThePositionIntoAPointAndMovesToIt) {
     for (int i = 0; i < 6; ++i) {
         EXPECT_NEAR(stored.at(i).toString().toDouble(), here[static_cast<std::size_t>(i)], 0.01) << i;
     }
+    // The page says the recording is done and when the controller gets it; the operator takes
+    // note of it.
+    const QString recorded = tr("Record") + tr("Point") + "|" +
+                             tr("The robot's position was recorded in %1.").arg(point) + "\n" +
+                             tr("The controller takes the new position at the next download.");
+    ASSERT_TRUE(waitFor([&] { return message() == recorded; })) << message().toStdString();
+    answer(true);
     EXPECT_TRUE(waitFor([] { return message().isEmpty(); })) << message().toStdString();
     // The list shows the recorded value.
     const QString valueText = "[" + stored.at(0).toString() + "," + stored.at(1).toString() + ",";
