@@ -318,25 +318,22 @@ DimensionLineedit* ProgramDataVarValueWidget::loadDimValueWidgetSub(const QStrin
 }
 
 QVariant ProgramDataVarValueWidget::getValue() {
+    return fieldValues(&DimensionLineedit::getValues);
+}
+
+QVariant ProgramDataVarValueWidget::fieldValues(QVariant (DimensionLineedit::*read)() const) {
     buildContents();
     QVariantList values;
     for (DimensionLineedit* field : usedFields_) {
         if (field != nullptr) {
-            values << field->getValues();
+            values << (field->*read)();
         }
     }
     return values;
 }
 
 QVariant ProgramDataVarValueWidget::shownValue() {
-    buildContents();
-    QVariantList values;
-    for (DimensionLineedit* field : usedFields_) {
-        if (field != nullptr) {
-            values << field->shownValues();
-        }
-    }
-    return values;
+    return fieldValues(&DimensionLineedit::shownValues);
 }
 
 void ProgramDataVarValueWidget::updateView() {

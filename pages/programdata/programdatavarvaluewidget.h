@@ -78,6 +78,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // Per used field, what the read gives.
+    QVariant fieldValues(QVariant (DimensionLineedit::*read)() const);
     void buildView();
     // A field of the type's members (the pooled ones are of none), reporting its clicks with
     // the position and indices.

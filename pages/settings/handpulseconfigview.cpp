@@ -63,6 +63,10 @@ HandPulseConfigModel* HandPulseConfigView::configModel() const {
 }
 
 QStringList HandPulseConfigView::pulseValues() const {
+    return storedValues(false);
+}
+
+QStringList HandPulseConfigView::storedValues(bool exact) const {
     if (!cache_.isEmpty()) {
         return cache_;
     }
@@ -73,7 +77,7 @@ QStringList HandPulseConfigView::pulseValues() const {
     }
     values << QString::number(wheel->getHandWheelFilter());
     for (float step : wheel->getHandWheelStep()) {
-        values << QString::number(static_cast<double>(step), 'g', 6);
+        values << (exact ? exactText(step) : QString::number(static_cast<double>(step), 'g', 6));
     }
     return values;
 }
@@ -129,25 +133,9 @@ bool HandPulseConfigView::isChanged() const {
     return shownValues() != shownStored_;
 }
 
-QStringList HandPulseConfigView::exactStoredValues() const {
-    if (!cache_.isEmpty()) {
-        return cache_;
-    }
-    QStringList values;
-    MurakRobot::HandWheel* wheel = handWheel();
-    if (wheel == nullptr) {
-        return values;
-    }
-    values << QString::number(wheel->getHandWheelFilter());
-    for (float step : wheel->getHandWheelStep()) {
-        values << exactText(step);
-    }
-    return values;
-}
-
 QStringList HandPulseConfigView::valuesToWrite() const {
     const QStringList shown = shownValues();
-    const QStringList stored = exactStoredValues();
+    const QStringList stored = storedValues(true);
     QStringList values;
     for (int i = 0; i < shown.size(); ++i) {
         const bool untouched =

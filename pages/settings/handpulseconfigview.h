@@ -48,9 +48,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    // The stored values in full, for the untouched rows of a write: the cache, or the
-    // controller's filter and its steps to a float's every digit.
-    QStringList exactStoredValues() const;
+    // The cache, or the controller's filter and its steps: to six digits as shown, or `exact`
+    // to a float's every digit, for the untouched rows of a write.
+    QStringList storedValues(bool exact) const;
 
     QStringList cache_;
     // The cells' texts when the stored values were last shown.

@@ -193,13 +193,13 @@ void HandPulseWidget::affirmChange() {
         configView_->showStoredValues();
         return;
     }
-    writeAndTell([this] { return writeSelections(); });
+    writeAndTell([this] { return eachInputTable(&CodeWheelSettingView::writeSelections); });
 }
 
-int HandPulseWidget::writeSelections() {
+int HandPulseWidget::eachInputTable(void (CodeWheelSettingView::*write)()) {
     int result = ResultCode::Success;
     for (CodeWheelSettingView* view : widgets_) {
-        view->writeSelections();
+        (view->*write)();
         if (result == ResultCode::Success) {
             result = view->lastWriteResult();
         }
@@ -243,14 +243,5 @@ void HandPulseWidget::restoreDefault() {
         }
         return;
     }
-    writeAndTell([this] {
-        int result = ResultCode::Success;
-        for (CodeWheelSettingView* view : widgets_) {
-            view->reset();
-            if (result == ResultCode::Success) {
-                result = view->lastWriteResult();
-            }
-        }
-        return result;
-    });
+    writeAndTell([this] { return eachInputTable(&CodeWheelSettingView::reset); });
 }

@@ -45,8 +45,8 @@ private:
     void tellNotWritten(QStringList lines);
     // After a refusal the tab shows what the controller holds.
     void reloadAfterRefusal(int tab);
-    // The input tables' write; the first refusal of their commands' queueing.
-    int writeSelections();
+    // Writes every input table (their write or their reset); the first refusal of the queueing.
+    int eachInputTable(void (CodeWheelSettingView::*write)());
 
     HandPulseConfigView* configView_ = nullptr;
 };
