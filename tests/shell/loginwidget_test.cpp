@@ -16,6 +16,9 @@
 #include <chrono>
 #include <memory>
 
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+
 #include "app/core/globalconfig.h"
 #include "app/core/sqlpath.h"
 #include "app/main/controller.h"
@@ -28,7 +31,6 @@
 #include "shell/mainwindow.h"
 #include "shell/sysmenu.h"
 #include "store/databaseguard.h"
-#include "store/eventlogmodel.h"
 #include "store/loginmodel.h"
 #include "widgets/fullscreendialog.h"
 #include "widgets/inputs/dynamiccombobox.h"
@@ -367,19 +369,23 @@ TEST_F(LoginFrameTest, ChangingAPasswordNeedsAllThreeFieldsAndThenLogsTheOperato
               qobjectTr("The password of %1 was changed. %1 was logged out; the operator is logged in now.")
                   .arg(qobjectTr("engineer")));
     answerTip();
-    // The event log holds the change, naming the user and no password.
-    std::vector<User_sysinfoevent> records;
-    EventLogModel::getInstance()->getLogModule(qobjectTr("entire").toStdString(), records);
+    // The event log's table holds the change, naming the user and no password.
     int changes = 0;
-    for (const User_sysinfoevent& record : records) {
-        const std::string all = record.event_info + record.event_cause + record.event_method;
-        EXPECT_EQ(all.find("654321"), std::string::npos);
-        EXPECT_EQ(all.find(kEngineerPassword), std::string::npos);
-        if (QString::fromStdString(record.event_info) == LoginModel::tr("password change")) {
-            ++changes;
-            EXPECT_EQ(QString::fromStdString(record.event_cause),
-                      LoginModel::tr("The password of user %1 was changed; the user was logged out.")
-                          .arg(qobjectTr("engineer")));
+    {
+        SQLite::Database db(SQLPath::getInstance()->getSQLPath(), SQLite::OPEN_READONLY);
+        SQLite::Statement select(db, "SELECT event_info, event_cause, event_method FROM sysinfoevent");
+        while (select.executeStep()) {
+            const QString info = QString::fromStdString(select.getColumn(0).getString());
+            const QString cause = QString::fromStdString(select.getColumn(1).getString());
+            const QString all = info + cause + QString::fromStdString(select.getColumn(2).getString());
+            EXPECT_FALSE(all.contains("654321"));
+            EXPECT_FALSE(all.contains(kEngineerPassword));
+            if (info == LoginModel::tr("password change")) {
+                ++changes;
+                EXPECT_EQ(cause,
+                          LoginModel::tr("The password of user %1 was changed; the user was logged out.")
+                              .arg(qobjectTr("engineer")));
+            }
         }
     }
     EXPECT_EQ(changes, 1);
