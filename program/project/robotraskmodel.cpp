@@ -177,11 +177,9 @@ void RobotRaskModel::init() {
     }
 }
 
-void RobotRaskModel::showTip(int kind, const QString& title, const QString& text, const QString& cancelText,
-                             const QString& affirmText) {
-    if (tipSink()) {
-        tipSink()(kind, title, text, cancelText, affirmText);
-    }
+TipHandle RobotRaskModel::showTip(int kind, const QString& title, const QString& text,
+                                  const QString& cancelText, const QString& affirmText) {
+    return tipSink() ? tipSink()(kind, title, text, cancelText, affirmText) : TipHandle();
 }
 
 void RobotRaskModel::setDialogSink(DialogSink sink) {
@@ -192,12 +190,18 @@ bool RobotRaskModel::hasDialogSink() {
     return static_cast<bool>(dialogSink());
 }
 
-void RobotRaskModel::showDialog(int kind, const QString& title, const QString& text, std::function<void()> cancelFunc,
-                                std::function<void()> affirmFunc, const QString& cancelText,
-                                const QString& affirmText) {
-    if (dialogSink()) {
-        dialogSink()(kind, title, text, std::move(cancelFunc), std::move(affirmFunc), cancelText, affirmText);
+TipHandle RobotRaskModel::showDialog(int kind, const QString& title, const QString& text,
+                                     std::function<void()> cancelFunc, std::function<void()> affirmFunc,
+                                     const QString& cancelText, const QString& affirmText) {
+    if (!dialogSink()) {
+        return TipHandle();
     }
+    return dialogSink()(kind, title, text, std::move(cancelFunc), std::move(affirmFunc), cancelText,
+                        affirmText);
+}
+
+TipHandle RobotRaskModel::showNotice(int kind, const QString& title, const QString& text) {
+    return showDialog(kind, title, text, {}, {}, QString(), QString());
 }
 
 void RobotRaskModel::setTipClear(std::function<void()> clear) {
