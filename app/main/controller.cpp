@@ -79,15 +79,12 @@ Controller::Controller()
         return TipWindow::getInstance()->ask(kind, title, text, cancelText, affirmText);
     });
     RbParaModel::getInstance()->setRunControlPeers(std::make_unique<PendantRunPeers>());
-    RobotRaskModel::setTipStack([] { return TipWindow::getInstance()->dialogCount(); },
-                                [](int index) { TipWindow::getInstance()->closeDialog(index); });
     RobotRaskModel::setDialogSink([](int kind, const QString& title, const QString& text,
                                      std::function<void()> cancelFunc, std::function<void()> affirmFunc,
                                      const QString& cancelText, const QString& affirmText) {
         return TipWindow::getInstance()->showMessage(kind, title, text, std::move(cancelFunc),
                                                      std::move(affirmFunc), cancelText, affirmText);
     });
-    RobotRaskModel::setTipClear([] { TipWindow::getInstance()->clearDialogItems(); });
     // A failed compile's error text goes to the error page of the registered main window.
     ProgramDataModel::setCompileErrorSink([this](const QString& text) {
         if (MainWindow* window = getMainWindow()) {

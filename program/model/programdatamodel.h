@@ -20,6 +20,7 @@
 #include "app/core/observerint.h"
 #include "app/core/robotparabasejson.h"
 #include "app/core/singleton.h"
+#include "app/core/tiphandle.h"
 #include "app/main/tcpstate.h"
 #include "catalog/orders/operandtyping.h"
 #include "params/externiodata.h"
@@ -571,10 +572,9 @@ private:
     bool askUnencodable(const QStringList& elements);
     bool downVarStep(int varBits);
     void syncPause();
-    // Runs `task` on the next 100 ms tick (a scheduled download or load). Every connection of the
-    // tick to this model goes first, one scheduled alike too; then the pending messages give way
-    // to the outcome, and a result other than success is handed to `failed`.
-    void runOnNextTick(std::function<int()> task, std::function<void(int)> failed);
+    // Runs `task` on the next 100 ms tick (a scheduled download or load), then closes the task's
+    // notice, and hands a result other than success to `failed`.
+    void runOnNextTick(const TipHandle& notice, std::function<int()> task, std::function<void(int)> failed);
 
     int readPosTexts(QVector<NamedValue> requests, QStringList& texts, const char* failure);
     RobotParaBaseJson* varFile(int file);

@@ -42,19 +42,6 @@ RobotRaskModel::DialogSink& dialogSink() {
     static RobotRaskModel::DialogSink sink;
     return sink;
 }
-std::function<void()>& tipClearer() {
-    static std::function<void()> clear;
-    return clear;
-}
-std::function<int()>& tipCounter() {
-    static std::function<int()> count;
-    return count;
-}
-
-std::function<void(int)>& tipCloser() {
-    static std::function<void(int)> close;
-    return close;
-}
 
 QString joinPath(const QString& parent, const QString& name) {
     return parent + QDir::separator() + name;
@@ -202,31 +189,6 @@ TipHandle RobotRaskModel::showDialog(int kind, const QString& title, const QStri
 
 TipHandle RobotRaskModel::showNotice(int kind, const QString& title, const QString& text) {
     return showDialog(kind, title, text, {}, {}, QString(), QString());
-}
-
-void RobotRaskModel::setTipClear(std::function<void()> clear) {
-    tipClearer() = std::move(clear);
-}
-
-void RobotRaskModel::clearTips() {
-    if (tipClearer()) {
-        tipClearer()();
-    }
-}
-
-void RobotRaskModel::setTipStack(std::function<int()> count, std::function<void(int)> close) {
-    tipCounter() = std::move(count);
-    tipCloser() = std::move(close);
-}
-
-int RobotRaskModel::tipCount() {
-    return tipCounter() ? tipCounter()() : 0;
-}
-
-void RobotRaskModel::closeTip(int index) {
-    if (tipCloser()) {
-        tipCloser()(index);
-    }
 }
 
 void RobotRaskModel::reportMovedAside(const QString& path, const QString& aside) {

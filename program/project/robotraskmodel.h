@@ -70,14 +70,6 @@ public:
     // A notice without buttons for work under way: whoever shows it closes it through the handle
     // when the work ends or fails, whatever was shown above it meanwhile.
     static TipHandle showNotice(int kind, const QString& title, const QString& text);
-    // The message box's pending messages: their count, and closing the one at an index. Set by
-    // the shell beside the sink; while unset the count is 0 and closing does nothing.
-    static void setTipStack(std::function<int()> count, std::function<void(int)> close);
-    static int tipCount();
-    static void closeTip(int index);
-    // Clears the pop-up message box: every pending message's cancel action runs, all are dropped.
-    static void setTipClear(std::function<void()> clear);
-    static void clearTips();
 
     // Asks the operator a question (kind, title, text, cancel-button text, affirm-button text) and
     // waits for the answer; true when affirmed. The shell waits on the pop-up message box's answer.
