@@ -109,11 +109,17 @@ bool ProgramDataModel::compileCode(const int& value) {
         auto once = std::make_shared<QMetaObject::Connection>();
         *once = connect(
             timer, &GlobalTimerModel::timer500_signals, this,
-            [this, flags, notice, once] {
+            [this, flags, notice, once, stopsBefore = stopsAsked_] {
                 disconnect(*once);
                 LOG_DEBUG("[ProgramDataModel::compileCode] Asynchronous compiling...;value = {}", flags);
-                if (CompilingCode((flags & CompileShowErrors) != 0, true)) {
-                    afterCompile(flags);
+                int todo = flags;
+                // The operator stopped the program while the start waited for its compile.
+                if ((todo & CompileStartProgram) != 0 && stopsAsked_ != stopsBefore) {
+                    LOG_WARN("[ProgramDataModel::compileCode] stopped before the compile; no start");
+                    todo &= ~CompileStartProgram;
+                }
+                if (CompilingCode((todo & CompileShowErrors) != 0, true)) {
+                    afterCompile(todo);
                 }
                 // The notice goes once the compile is over, whatever came of it; what the page or
                 // the compile showed meanwhile stays for the operator.
@@ -128,6 +134,10 @@ bool ProgramDataModel::compileCode(const int& value) {
         afterCompile(flags);
     }
     return ret;
+}
+
+void ProgramDataModel::cancelScheduledStart() {
+    ++stopsAsked_;
 }
 
 void ProgramDataModel::afterCompile(int flags) {

@@ -465,6 +465,8 @@ public:
     bool compileCodeSub(const bool& showErrors);
     // Starts the program when the motors are on, else tells the operator; always true.
     bool startProgramAfterCompile();
+    // A stop of the program: a start that a scheduled compile was still to make is not made.
+    void cancelScheduledStart();
     bool isCompiling() const { return m_isCompiling.load(); }
     // The synchronisation state after a compile or a download: held by the controller exactly when
     // the code images match its code digest and bits 0 and 1 of m_varIsSynced are set.
@@ -602,6 +604,8 @@ private:
     QTimer* m_delayTimer;
     bool m_syncTag = false;
     bool handshaking_ = false;
+    // Stops asked for so far; a scheduled compile starts the program only when none came since.
+    int stopsAsked_ = 0;
     QStringList codeImageFaults_;
     // Why the running download failed, for its failure message; empty when no step said why.
     QString downloadFailReason_;

@@ -381,6 +381,30 @@ TEST_F(CompileFixture, StartingAfterTheCompileWithTheMotorsOffTellsTheOperator) 
     EXPECT_EQ(io.count(), 1);
 }
 
+// A start asked for waits for its compile on the tick: a stop in between drops it, so the
+// program stays stopped (with the motors off the start would say so instead of writing).
+TEST_F(CompileFixture, AStopBeforeTheTickDropsTheStartTheCompileWasToMake) {
+    const QString notEnabled = "4|The robot is not enabled!";
+    for (bool stopped : {false, true}) {
+        SCOPED_TRACE(stopped ? "stopped" : "not stopped");
+        fresh();
+        makeProject({motion("T1", {{"M1", kMain}})});
+        open();
+        box_->forget();
+        model_->setCodeChange(true);
+        ASSERT_TRUE(
+            model_->compileCode(ProgramDataModel::CompileAsync | ProgramDataModel::CompileStartProgram));
+        if (stopped) {
+            model_->cancelScheduledStart();
+        }
+        QSignalSpy done(model_, &ProgramDataModel::compileDone);
+        emit GlobalTimerModel::getInstance()->timer500_signals();
+        QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 20000);
+        EXPECT_EQ(box_->shown().contains(notEnabled), !stopped) << box_->shown().join(", ").toStdString();
+        EXPECT_TRUE(box_->pending().isEmpty() || box_->pending() == QStringList{notEnabled});
+    }
+}
+
 // Lines of a module, each ending in a newline.
 QString repeatedLines(const QString& line, int count) {
     return (line + QLatin1Char('\n')).repeated(count);
