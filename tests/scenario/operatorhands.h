@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QString>
 #include <QTest>
+#include <QTextEdit>
 #include <QThread>
 #include <QTimer>
 #include <QWidget>
@@ -164,6 +165,17 @@ inline void type(QLineEdit* field, const QString& text) {
 // How long a person reads a box before answering it: longer than any timer window of the
 // program (the scheduled compile's 500 ms, a download's or load's 100 ms).
 constexpr int kReadingMs = 1000;
+
+// What the message box shows: the newest message's title and text, "title|text"; empty while no
+// message is on screen.
+inline QString boxMessage() {
+    TipWindow* box = TipWindow::getInstance();
+    if (box->dialogCount() == 0 || !box->isVisible()) {
+        return QString();
+    }
+    return box->findChild<QLabel*>("MyCommonLabelF18Bold")->text() + "|" +
+           box->findChild<QTextEdit*>("MyCommonLabelF16")->toPlainText();
+}
 
 // Whether the message box's own work is over: no notice without buttons is pending in it.
 inline bool boxWorkDone() {

@@ -176,13 +176,9 @@ public:
 TipWindow* tips() {
     return TipWindow::getInstance();
 }
-// The newest message's title and text; empty while none is open.
+// The newest message's title and text; empty while none is on screen.
 QString message() {
-    if (tips()->dialogCount() == 0 || !tips()->isVisible()) {
-        return QString();
-    }
-    return tips()->findChild<QLabel*>("MyCommonLabelF18Bold")->text() + "|" +
-           tips()->findChild<QTextEdit*>("MyCommonLabelF16")->toPlainText();
+    return hands::boxMessage();
 }
 // Taps affirm (or cancel) on the newest message once a person has read it: after the box's own
 // work has ended and a second more.

@@ -3,7 +3,6 @@
 // then a question or a result, answered as a person does, only once the notice's own work is over
 // and a second more; and the drawn pendant keys beside the screen, which act under every box.
 #include <QAbstractItemView>
-#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -11,7 +10,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTextEdit>
 #include <QTimer>
 #include <functional>
 #include <memory>
@@ -19,7 +17,6 @@
 #include <vector>
 
 #include "../scenario/operatorhands.h"
-#include "app/core/globalconfig.h"
 #include "app/main/controller.h"
 #include "app/main/myapplication.h"
 #include "catalog/datatypecatalog.h"
@@ -80,11 +77,7 @@ TipWindow* tips() {
 }
 // The newest message's title and text; empty while none is on screen.
 QString message() {
-    if (tips()->dialogCount() == 0 || !tips()->isVisible()) {
-        return QString();
-    }
-    return tips()->findChild<QLabel*>("MyCommonLabelF18Bold")->text() + "|" +
-           tips()->findChild<QTextEdit*>("MyCommonLabelF16")->toPlainText();
+    return hands::boxMessage();
 }
 void resetDialogs() {
     tips()->clearDialogItems();
