@@ -273,4 +273,22 @@ inline void whenAsked(const std::function<bool()>& present, const std::function<
     timer->start(50);
 }
 
+// The earlier form, for steps not moved yet: tries `answer` (which finds the window and answers
+// it, true once it did) every 50 ms, from a second after the call on and while the box's own work
+// is over. Prefer the form above, which reads the window itself for a second.
+inline void whenAsked(const std::function<bool()>& answer, int timeoutMs = kDeadlineMs) {
+    auto* timer = new QTimer;
+    auto* clock = new QElapsedTimer;
+    clock->start();
+    QObject::connect(timer, &QTimer::timeout, [timer, clock, answer, timeoutMs] {
+        const bool ready = clock->elapsed() >= kReadingMs && boxWorkDone();
+        if ((ready && answer()) || clock->elapsed() > timeoutMs) {
+            timer->stop();
+            timer->deleteLater();
+            delete clock;
+        }
+    });
+    timer->start(50);
+}
+
 }  // namespace hands
