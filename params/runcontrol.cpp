@@ -84,6 +84,7 @@ int RbParaModel::startStop(QString value) {
             result = compiled ? ResultCode::Success : ResultCode::Failed;
         }
     } else {
+        runPeers().cancelScheduledStart();
         result = setOneValue(uint16Request("startStop", QStringLiteral("0")));
     }
     LOG_DEBUG("[RbParaModel::startStop] value = {}", value);

@@ -42,6 +42,10 @@ void RunControlPeers::setRunPointerToMain() {
     programModel()->setRunPointerToMain();
 }
 
+void RunControlPeers::cancelScheduledStart() {
+    programModel()->cancelScheduledStart();
+}
+
 int RunControlPeers::dialogCount() {
     return 0;
 }

@@ -21,6 +21,8 @@ public:
     virtual void setMotionRow(int& row);
     virtual void updateRunPointers(const QVector<int>& rows, bool& publish);
     virtual void setRunPointerToMain();
+    // A stop was asked for: a start still waiting for its compile is not made.
+    virtual void cancelScheduledStart();
 
     // The number of pending messages of the pop-up message box; 0 while none is shown.
     virtual int dialogCount();

@@ -252,6 +252,16 @@ QRect MainWindow::pageAreaRect() const {
     return pageArea_->geometry();
 }
 
+QRect MainWindow::screenArea() const {
+    const QRect column = leftColumn_->geometry();
+    if (column.isValid() && column.width() > 0) {
+        return QRect(0, 0, column.right() + 1, height());
+    }
+    // Not laid out yet: the pendant's screen is the window's first 800 pixels.
+    constexpr int kScreenWidth = 800;
+    return QRect(0, 0, std::min(kScreenWidth, width()), height());
+}
+
 void MainWindow::backToLastPage() {
     setMiddleWidget(lastWidget_);
 }

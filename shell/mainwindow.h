@@ -62,6 +62,9 @@ public:
     QWidget* currentPage() const { return currentWidget_; }
     // The room the pages get, in the window's coordinates.
     QRect pageAreaRect() const;
+    // The pendant's own screen in the window's coordinates: everything but the column of drawn
+    // pendant keys beside it, which no box, veil or dialog may cover.
+    QRect screenArea() const;
     QWidget* lastPage() const { return lastWidget_; }
     MenuWidget* menuPage() const { return menu_; }
     ControlPanel* controlPanel() const { return controlPanel_; }

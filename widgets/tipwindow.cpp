@@ -1,6 +1,7 @@
 #include "widgets/tipwindow.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -43,6 +44,7 @@ constexpr int kFailed = 50002;
 
 TipWindow::TipWindow()
     : BaseDialog(nullptr, true),
+      board_(std::make_shared<TipHandle::Board>()),
       mainLayout_(new QVBoxLayout(this)),
       pictureButton_(new QPushButton(this)),
       titleLabel_(new QLabel(this)),
@@ -81,6 +83,22 @@ TipWindow::TipWindow()
     mainLayout_->addStretch();
     mainLayout_->addLayout(buttons);
 
+    board_->close = [this](std::uint64_t id) {
+        for (std::size_t i = 0; i < vecDialog_.size(); ++i) {
+            if (vecDialog_[i].id == id) {
+                return eraseAt(i, "[TipWindow::closeMessage]", false) == kSuccess;
+            }
+        }
+        return false;
+    };
+    board_->isOpen = [this](std::uint64_t id) {
+        for (const TipDialogItem& item : vecDialog_) {
+            if (item.id == id) {
+                return true;
+            }
+        }
+        return false;
+    };
     connect(this, &TipWindow::tipWidgetChange, this, &TipWindow::updateView, Qt::DirectConnection);
     connect(
         cancelButton_, &QPushButton::clicked, this, [this] { answer(false); }, Qt::DirectConnection);
@@ -90,24 +108,72 @@ TipWindow::TipWindow()
 
 TipWindow::~TipWindow() {
     clearDialogItems();
+    // Handles kept by openers outlive the box: they reach nothing any more.
+    board_->close = nullptr;
+    board_->isOpen = nullptr;
+}
+
+TipHandle TipWindow::showMessage(int type, const QString& title, const QString& text,
+                                 std::function<void()> affirmFunc, const QString& cancelText,
+                                 const QString& affirmText) {
+    return showMessage(type, title, text, {}, std::move(affirmFunc), cancelText, affirmText);
+}
+
+TipHandle TipWindow::showMessage(int type, const QString& title, const QString& text,
+                                 std::function<void()> cancelFunc, std::function<void()> affirmFunc,
+                                 const QString& cancelText, const QString& affirmText, OnClear onClear) {
+    const std::uint64_t id = ++lastId_;
+    vecDialog_.push_back(TipDialogItem{type, title, text, cancelText, affirmText, std::move(cancelFunc),
+                                       std::move(affirmFunc), onClear == OnClear::RunCancel, id});
+    showDialogItem(vecDialog_.back());
+    if (isHidden()) {
+        showDialog();
+    }
+    return TipHandle(board_, id);
+}
+
+TipHandle TipWindow::showNotice(int type, const QString& title, const QString& text) {
+    return showMessage(type, title, text, {}, {}, QString(), QString());
+}
+
+bool TipWindow::ask(int type, const QString& title, const QString& text, const QString& cancelText,
+                    const QString& affirmText) {
+    auto affirmed = std::make_shared<bool>(false);
+    QEventLoop loop;
+    const TipHandle question = showMessage(
+        type, title, text, {}, [affirmed] { *affirmed = true; }, cancelText, affirmText);
+    // The loop ends once the question left the box; the affirm action runs before control returns
+    // to the loop, inside the same tap.
+    const QMetaObject::Connection gone =
+        connect(this, &TipWindow::tipClosed, &loop, [&loop, id = question.id()](std::uint64_t closed) {
+            if (closed == id) {
+                loop.quit();
+            }
+        });
+    if (question.isOpen()) {
+        loop.exec();  // the application's exit ends the wait too
+    }
+    disconnect(gone);
+    return *affirmed;
+}
+
+int TipWindow::closeMessage(const TipHandle& handle) {
+    return handle.close() ? kSuccess : kFailed;
 }
 
 int TipWindow::addDialogItem(int type, const QString& title, const QString& text,
                              std::function<void()> affirmFunc, const QString& cancelText,
                              const QString& affirmText) {
-    return addDialogItem(type, title, text, {}, std::move(affirmFunc), cancelText, affirmText);
+    showMessage(type, title, text, {}, std::move(affirmFunc), cancelText, affirmText);
+    return kSuccess;
 }
 
 int TipWindow::addDialogItem(int type, const QString& title, const QString& text,
                              std::function<void()> cancelFunc, std::function<void()> affirmFunc,
                              const QString& cancelText, const QString& affirmText, OnClear onClear) {
-    vecDialog_.push_back(TipDialogItem{type, title, text, cancelText, affirmText, std::move(cancelFunc),
-                                       std::move(affirmFunc), onClear == OnClear::RunCancel});
-    const int code = showDialogItem(vecDialog_.back());
-    if (isHidden()) {
-        showDialog();
-    }
-    return code;
+    showMessage(type, title, text, std::move(cancelFunc), std::move(affirmFunc), cancelText, affirmText,
+                onClear);
+    return kSuccess;
 }
 
 int TipWindow::showDialogItem(const TipDialogItem& item) {
@@ -124,34 +190,52 @@ int TipWindow::removeDialogItem() {
         hideBox();
         return kFailed;
     }
+    const std::uint64_t id = vecDialog_.back().id;
     vecDialog_.pop_back();
     if (vecDialog_.empty()) {
         hideBox();
         LOG_INFO("[TipWindow::removeDialogItem] vecDialog_.empty,The popover closes completely;");
+        emit tipClosed(id);
         return kSuccess;
     }
     LOG_DEBUG("[TipWindow::removeDialogItem] Currently there are popovers that have not been processed;");
-    return showDialogItem(TipDialogItem(vecDialog_.back()));
+    const int code = showDialogItem(TipDialogItem(vecDialog_.back()));
+    emit tipClosed(id);
+    return code;
 }
 
 int TipWindow::closeDialog(int index) {
     if (index < 0 || index >= dialogCount()) {
         return kFailed;
     }
-    vecDialog_.erase(vecDialog_.begin() + index);
+    return eraseAt(static_cast<std::size_t>(index), "[TipWindow::closeDialog]", true);
+}
+
+int TipWindow::eraseAt(std::size_t index, const char* logTag, bool announceAgain) {
+    const std::uint64_t id = vecDialog_[index].id;
+    const bool shown = index + 1 == vecDialog_.size();
+    vecDialog_.erase(vecDialog_.begin() + static_cast<std::ptrdiff_t>(index));
+    int code = kSuccess;
     if (vecDialog_.empty()) {
         hideBox();
-        LOG_INFO("[TipWindow::closeDialog] vecDialog_ is empty, hide dialog;");
-        return kSuccess;
+        LOG_INFO("{} vecDialog_ is empty, hide dialog;", logTag);
+    } else {
+        LOG_DEBUG("{} Currently there are popovers that have not been processed;", logTag);
+        // Unless asked, the message on screen is left as it is when one beneath it goes.
+        if (shown || announceAgain) {
+            code = showDialogItem(TipDialogItem(vecDialog_.back()));
+        }
     }
-    LOG_DEBUG("[TipWindow::closeDialog] Currently there are popovers that have not been processed;");
-    return showDialogItem(TipDialogItem(vecDialog_.back()));
+    emit tipClosed(id);
+    return code;
 }
 
 void TipWindow::clearDialogItems() {
     // Copies: a cancel action may push or remove messages while the others wait their turn.
     std::vector<std::function<void()>> cancels;
+    std::vector<std::uint64_t> gone;
     for (const TipDialogItem& item : vecDialog_) {
+        gone.push_back(item.id);
         if (item.cancelOnClear) {
             cancels.push_back(item.cancelFunc);
         } else if (item.cancelFunc) {
@@ -167,6 +251,9 @@ void TipWindow::clearDialogItems() {
     }
     vecDialog_.clear();
     hideBox();
+    for (std::uint64_t id : gone) {
+        emit tipClosed(id);
+    }
 }
 
 void TipWindow::hideBox() {

@@ -2,10 +2,13 @@
 
 #include <QColor>
 #include <QString>
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "app/core/singleton.h"
+#include "app/core/tiphandle.h"
 #include "widgets/dialogs/basedialog.h"
 
 class QGridLayout;
@@ -27,11 +30,16 @@ struct TipDialogItem {
     std::function<void()> cancelFunc;
     std::function<void()> affirmFunc;
     bool cancelOnClear = true;
+    // What the message's handle names; 0 only for an item built outside the box.
+    std::uint64_t id = 0;
 };
 
 // The one pop-up message box. Messages wait on a stack; the newest is shown, and answering it
 // (either button) takes it away, shows the one below or hides the box, and then runs the pressed
-// button's action. A drop of the link or a change of the robot's state clears the box.
+// button's action. A drop of the link or a change of the robot's state clears the box. Whoever
+// shows a message that the program takes away later (a notice without buttons, a question whose
+// work is over) keeps the handle showMessage returned and closes it through that handle, never by
+// a position among the pending messages.
 class TipWindow : public BaseDialog, public Singleton<TipWindow> {
     Q_OBJECT
 public:
@@ -44,6 +52,29 @@ public:
     TipWindow();
     ~TipWindow() override;
 
+    // Shows a message and returns its handle; the forms are those of addDialogItem.
+    TipHandle showMessage(int type, const QString& title, const QString& text,
+                          std::function<void()> affirmFunc, const QString& cancelText,
+                          const QString& affirmText);
+    TipHandle showMessage(int type, const QString& title, const QString& text,
+                          std::function<void()> cancelFunc, std::function<void()> affirmFunc,
+                          const QString& cancelText, const QString& affirmText,
+                          OnClear onClear = OnClear::RunCancel);
+    // A notice without buttons: the operator cannot answer it, so its opener closes it through the
+    // handle when its work ends or fails.
+    TipHandle showNotice(int type, const QString& title, const QString& text);
+    // Asks a question and waits for the answer without blocking the rest of the pendant (the veil
+    // keeps the page from taps, the drawn pendant keys stay live); true when affirmed, false when
+    // cancelled or cleared.
+    bool ask(int type, const QString& title, const QString& text, const QString& cancelText,
+             const QString& affirmText);
+    // Takes the message the handle names away, running no action: 50001, or 50002 when it is no
+    // longer pending. The same as TipHandle::close.
+    int closeMessage(const TipHandle& handle);
+    // The pending messages, oldest first; the last is the one shown.
+    const std::vector<TipDialogItem>& pendingItems() const { return vecDialog_; }
+
+    // The forms callers use for a message they never take away themselves: 50001.
     int addDialogItem(int type, const QString& title, const QString& text, std::function<void()> affirmFunc,
                       const QString& cancelText, const QString& affirmText);
     int addDialogItem(int type, const QString& title, const QString& text, std::function<void()> cancelFunc,
@@ -52,6 +83,7 @@ public:
     // Drops the newest message; 50002 when none is pending.
     int removeDialogItem();
     // Drops the message at index counted from the oldest, running no action; 50002 outside.
+    // Positions move as messages come and go: program code closes its messages by handle.
     int closeDialog(int index);
     using BaseDialog::closeDialog;
     // Runs the cancel action of every message pending now, oldest first (except the ones added
@@ -62,6 +94,8 @@ public:
 
 signals:
     void tipWidgetChange(const TipDialogItem& item);
+    // A message left the box: answered, closed by its handle or position, or cleared.
+    void tipClosed(std::uint64_t id);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -71,7 +105,12 @@ private:
     void answer(bool affirm);
     // Hides the box; the veil only when the box was on screen, so it is hidden once per showing.
     void hideBox();
+    // Removes the pending message at index; shows the newest left (announced again when asked,
+    // or when it replaces the one removed) or hides the box.
+    int eraseAt(std::size_t index, const char* logTag, bool announceAgain);
 
+    std::shared_ptr<TipHandle::Board> board_;
+    std::uint64_t lastId_ = 0;
     QVBoxLayout* mainLayout_;
     QColor color{0, 0, 0};
     std::vector<TipDialogItem> vecDialog_;

@@ -70,28 +70,21 @@ Controller::Controller()
     // The project store reports a failed start-up before any view exists.
     RobotRaskModel::setTipSink([](int kind, const QString& title, const QString& text,
                                   const QString& cancelText, const QString& affirmText) {
-        TipWindow::getInstance()->addDialogItem(kind, title, text, {}, cancelText, affirmText);
+        return TipWindow::getInstance()->showMessage(kind, title, text, {}, cancelText, affirmText);
     });
-    // The project copy asks before it overwrites a folder and waits for the answer.
+    // The project copy asks before it overwrites a folder and waits for the answer; the wait
+    // blocks no window, so the drawn pendant keys stay live.
     RobotRaskModel::setQuestionSink([](int kind, const QString& title, const QString& text,
                                        const QString& cancelText, const QString& affirmText) {
-        bool affirmed = false;
-        TipWindow* tip = TipWindow::getInstance();
-        tip->addDialogItem(
-            kind, title, text, {}, [&affirmed] { affirmed = true; }, cancelText, affirmText);
-        tip->exec();
-        return affirmed;
+        return TipWindow::getInstance()->ask(kind, title, text, cancelText, affirmText);
     });
     RbParaModel::getInstance()->setRunControlPeers(std::make_unique<PendantRunPeers>());
-    RobotRaskModel::setTipStack([] { return TipWindow::getInstance()->dialogCount(); },
-                                [](int index) { TipWindow::getInstance()->closeDialog(index); });
     RobotRaskModel::setDialogSink([](int kind, const QString& title, const QString& text,
                                      std::function<void()> cancelFunc, std::function<void()> affirmFunc,
                                      const QString& cancelText, const QString& affirmText) {
-        TipWindow::getInstance()->addDialogItem(kind, title, text, std::move(cancelFunc),
-                                                std::move(affirmFunc), cancelText, affirmText);
+        return TipWindow::getInstance()->showMessage(kind, title, text, std::move(cancelFunc),
+                                                     std::move(affirmFunc), cancelText, affirmText);
     });
-    RobotRaskModel::setTipClear([] { TipWindow::getInstance()->clearDialogItems(); });
     // A failed compile's error text goes to the error page of the registered main window.
     ProgramDataModel::setCompileErrorSink([this](const QString& text) {
         if (MainWindow* window = getMainWindow()) {

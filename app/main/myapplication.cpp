@@ -80,6 +80,11 @@ void MyApplication::matrixKeyPress(int key) {
             "[MyApplication::matrixKeyPress] matrixKeyIndex_ = {}, key = {}; MyApplication::loadMainWidget = "
             "{}",
             matrixKeyIndex_, key, loadMainWidget);
+        // Stop acts in every state: a key still held, a jog button held or a busy window never
+        // keeps a program running. It takes no key slot, so the held key's release still counts.
+        if (key == 2) {
+            keyTarget().programRunControl(2);
+        }
         return;
     }
     keyStates_[key] = true;

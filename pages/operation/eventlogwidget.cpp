@@ -286,14 +286,12 @@ void EventLogWidget::exportLog() {
     exportWhy_.clear();
     exportResult_ = log->exportEventDatabase(folder, false, &exportWhy_);
     if (exportResult_ == ResultCode::TargetExists) {
-        tips->addDialogItem(
-            TipWindow::Warning, tr("export"),
-            tr("The USB flash drive has a file with the same name, which will be overwritten!"),
-            [this, folder] {
-                exportResult_ = EventLogModel::getInstance()->exportEventDatabase(folder, true, &exportWhy_);
-            },
-            tr("cancel"), tr("affirm"));
-        tips->exec();
+        // Waited on without a modal box, so that the drawn pendant keys stay live meanwhile.
+        if (tips->ask(TipWindow::Warning, tr("export"),
+                      tr("The USB flash drive has a file with the same name, which will be overwritten!"),
+                      tr("cancel"), tr("affirm"))) {
+            exportResult_ = EventLogModel::getInstance()->exportEventDatabase(folder, true, &exportWhy_);
+        }
     }
     if (exportResult_ != ResultCode::Success && exportResult_ != ResultCode::TargetExists) {
         // The database file was not written; the text file is not written either.

@@ -6,6 +6,7 @@
 #include <QCborValue>
 #include <QCoreApplication>
 #include <QVariantMap>
+#include <memory>
 #include <set>
 #include <utility>
 
@@ -97,26 +98,32 @@ void ProgramDataModel::setCodeEditorHook(CodeEditorHook hook) {
 bool ProgramDataModel::compileCode(const int& value) {
     const int flags = value & 0xff;
     if ((flags & CompileAsync) != 0) {
-        const bool notice = m_CodeChange.value() || (m_varIsSynced.value() & 1) == 0;
-        if (notice) {
-            RobotRaskModel::showTip(3, tr("Compile Project"), tr("Project is compiling......"), QString(),
-                                    QString());
+        TipHandle notice;
+        if (m_CodeChange.value() || (m_varIsSynced.value() & 1) == 0) {
+            notice = RobotRaskModel::showNotice(3, tr("Compile Project"), tr("Project is compiling......"));
         }
         GlobalTimerModel* timer = GlobalTimerModel::getInstance();
         timer->resetTimeToArrive();
-        connect(
+        // One shot: each request takes only its own connection away, so that a second request
+        // made before the tick still compiles and closes its own notice.
+        auto once = std::make_shared<QMetaObject::Connection>();
+        *once = connect(
             timer, &GlobalTimerModel::timer500_signals, this,
-            [this, flags, notice] {
-                disconnect(GlobalTimerModel::getInstance(), &GlobalTimerModel::timer500_signals, this,
-                           nullptr);
+            [this, flags, notice, once, stopsBefore = stopsAsked_] {
+                disconnect(*once);
                 LOG_DEBUG("[ProgramDataModel::compileCode] Asynchronous compiling...;value = {}", flags);
-                const int pending = RobotRaskModel::tipCount();
-                if (CompilingCode((flags & CompileShowErrors) != 0, true)) {
-                    afterCompile(flags);
+                int todo = flags;
+                // The operator stopped the program while the start waited for its compile.
+                if ((todo & CompileStartProgram) != 0 && stopsAsked_ != stopsBefore) {
+                    LOG_WARN("[ProgramDataModel::compileCode] stopped before the compile; no start");
+                    todo &= ~CompileStartProgram;
                 }
-                if (notice && pending > 0) {
-                    RobotRaskModel::closeTip(pending - 1);
+                if (CompilingCode((todo & CompileShowErrors) != 0, true)) {
+                    afterCompile(todo);
                 }
+                // The notice goes once the compile is over, whatever came of it; what the page or
+                // the compile showed meanwhile stays for the operator.
+                notice.close();
             },
             Qt::QueuedConnection);
         return true;
@@ -127,6 +134,10 @@ bool ProgramDataModel::compileCode(const int& value) {
         afterCompile(flags);
     }
     return ret;
+}
+
+void ProgramDataModel::cancelScheduledStart() {
+    ++stopsAsked_;
 }
 
 void ProgramDataModel::afterCompile(int flags) {

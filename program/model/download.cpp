@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <memory>
+#include <utility>
 
 #include "app/core/globaltimermodel.h"
 #include "app/core/log.h"
@@ -51,15 +52,19 @@ void showDownloadFail(const QString& reason) {
 
 }  // namespace
 
-void ProgramDataModel::runOnNextTick(std::function<int()> task, std::function<void(int)> failed) {
+void ProgramDataModel::runOnNextTick(const TipHandle& notice, std::function<int()> task,
+                                     std::function<void(int)> failed) {
     GlobalTimerModel* timer = GlobalTimerModel::getInstance();
-    connect(
+    // One shot, its own connection only: a second scheduled task keeps its tick and its notice.
+    auto once = std::make_shared<QMetaObject::Connection>();
+    *once = connect(
         timer, &GlobalTimerModel::timer100_signals, this,
-        [this, task = std::move(task), failed = std::move(failed)] {
-            disconnect(GlobalTimerModel::getInstance(), &GlobalTimerModel::timer100_signals, this, nullptr);
+        [once, notice, task = std::move(task), failed = std::move(failed)] {
+            disconnect(*once);
             const int ret = task();
-            // The notice and whatever the task pushed meanwhile give way to the outcome.
-            RobotRaskModel::clearTips();
+            // The notice goes when its work is over; what the task asked or showed meanwhile, and
+            // whatever else the operator has open, stays.
+            notice.close();
             if (ret != ResultCode::Success) {
                 failed(ret);
             }
@@ -76,17 +81,18 @@ int ProgramDataModel::downProject(const int& bits, const bool& async) {
         return ResultCode::Success;
     }
     if (async) {
-        RobotRaskModel::showDialog(3, tr("Down") + tr("Project"), tr("Project is downing......"), {}, {},
-                                   QString(), QString());
+        const TipHandle notice =
+            RobotRaskModel::showNotice(3, tr("Down") + tr("Project"), tr("Project is downing......"));
         const int scheduled = bits;
-        runOnNextTick([this, scheduled] { return downProject(scheduled, false); },
-                      [this, scheduled](int ret) {
-                          LOG_ERROR(
-                              "[ProgramDataModel::downProject] step down project...; bits = {}; ret = "
-                              "{};getProjectSynch = {}",
-                              scheduled, ret, m_codeSynch.value());
-                          showDownloadFail(downloadFailReason_);
-                      });
+        // The download shows its failure itself; nothing more is said here.
+        runOnNextTick(
+            notice, [this, scheduled] { return downProject(scheduled, false); },
+            [this, scheduled](int ret) {
+                LOG_ERROR(
+                    "[ProgramDataModel::downProject] step down project...; bits = {}; ret = "
+                    "{};getProjectSynch = {}",
+                    scheduled, ret, m_codeSynch.value());
+            });
         return ResultCode::Success;
     }
 
@@ -98,6 +104,7 @@ int ProgramDataModel::downProject(const int& bits, const bool& async) {
     }
     if (!m_codeSynch.value() && !CompilingCode(true, false)) {
         LOG_ERROR("[ProgramDataModel::downProject] ProChange true, Compilation failed;");
+        showDownloadFail(downloadFailReason_);
         return ResultCode::Failed;
     }
     if ((selected & 1) != 0) {

@@ -51,21 +51,22 @@ int ProgramDataModel::loadProject(const int& bits, const bool& async) {
     }
     const QString title = tr("Load") + tr("Project");
     if (async) {
-        RobotRaskModel::showDialog(3, title, tr("Project is loading......"), {}, {}, QString(), QString());
+        const TipHandle notice = RobotRaskModel::showNotice(3, title, tr("Project is loading......"));
         const int selected = bits;
-        runOnNextTick([this, selected] { return loadProject(selected, false); },
-                      [this, selected, title](int ret) {
-                          LOG_ERROR(
-                              "[ProgramDataModel::loadProject] step load project...; bits = {}; ret = "
-                              "{};getProjectSynch = {}",
-                              selected, ret, m_codeSynch.value());
-                          QString text = tr("Load") + tr("Project") + tr("Fail");
-                          if (!loadFault_.isEmpty()) {
-                              text += QLatin1Char('\n') +
-                                      tr("The controller's program area is damaged: %1").arg(loadFault_);
-                          }
-                          RobotRaskModel::showTip(5, title, text, QString(), tr("ok"));
-                      });
+        runOnNextTick(
+            notice, [this, selected] { return loadProject(selected, false); },
+            [this, selected, title](int ret) {
+                LOG_ERROR(
+                    "[ProgramDataModel::loadProject] step load project...; bits = {}; ret = "
+                    "{};getProjectSynch = {}",
+                    selected, ret, m_codeSynch.value());
+                QString text = tr("Load") + tr("Project") + tr("Fail");
+                if (!loadFault_.isEmpty()) {
+                    text += QLatin1Char('\n') +
+                            tr("The controller's program area is damaged: %1").arg(loadFault_);
+                }
+                RobotRaskModel::showTip(5, title, text, QString(), tr("ok"));
+            });
         return ResultCode::Success;
     }
 

@@ -20,6 +20,7 @@
 #include "app/core/observerint.h"
 #include "app/core/robotparabasejson.h"
 #include "app/core/singleton.h"
+#include "app/core/tiphandle.h"
 #include "app/main/tcpstate.h"
 #include "catalog/orders/operandtyping.h"
 #include "params/externiodata.h"
@@ -468,6 +469,8 @@ public:
     bool compileCodeSub(const bool& showErrors);
     // Starts the program when the motors are on, else tells the operator; always true.
     bool startProgramAfterCompile();
+    // A stop of the program: a start that a scheduled compile was still to make is not made.
+    void cancelScheduledStart();
     bool isCompiling() const { return m_isCompiling.load(); }
     // The synchronisation state after a compile or a download: held by the controller exactly when
     // the code images match its code digest and bits 0 and 1 of m_varIsSynced are set.
@@ -575,10 +578,9 @@ private:
     bool askUnencodable(const QStringList& elements);
     bool downVarStep(int varBits);
     void syncPause();
-    // Runs `task` on the next 100 ms tick (a scheduled download or load). Every connection of the
-    // tick to this model goes first, one scheduled alike too; then the pending messages give way
-    // to the outcome, and a result other than success is handed to `failed`.
-    void runOnNextTick(std::function<int()> task, std::function<void(int)> failed);
+    // Runs `task` on the next 100 ms tick (a scheduled download or load), then closes the task's
+    // notice, and hands a result other than success to `failed`.
+    void runOnNextTick(const TipHandle& notice, std::function<int()> task, std::function<void(int)> failed);
 
     int readPosTexts(QVector<NamedValue> requests, QStringList& texts, const char* failure);
     RobotParaBaseJson* varFile(int file);
@@ -606,6 +608,8 @@ private:
     QTimer* m_delayTimer;
     bool m_syncTag = false;
     bool handshaking_ = false;
+    // Stops asked for so far; a scheduled compile starts the program only when none came since.
+    int stopsAsked_ = 0;
     QStringList codeImageFaults_;
     // Why the running download failed, for its failure message; empty when no step said why.
     QString downloadFailReason_;

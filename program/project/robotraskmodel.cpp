@@ -42,19 +42,6 @@ RobotRaskModel::DialogSink& dialogSink() {
     static RobotRaskModel::DialogSink sink;
     return sink;
 }
-std::function<void()>& tipClearer() {
-    static std::function<void()> clear;
-    return clear;
-}
-std::function<int()>& tipCounter() {
-    static std::function<int()> count;
-    return count;
-}
-
-std::function<void(int)>& tipCloser() {
-    static std::function<void(int)> close;
-    return close;
-}
 
 QString joinPath(const QString& parent, const QString& name) {
     return parent + QDir::separator() + name;
@@ -177,11 +164,9 @@ void RobotRaskModel::init() {
     }
 }
 
-void RobotRaskModel::showTip(int kind, const QString& title, const QString& text, const QString& cancelText,
-                             const QString& affirmText) {
-    if (tipSink()) {
-        tipSink()(kind, title, text, cancelText, affirmText);
-    }
+TipHandle RobotRaskModel::showTip(int kind, const QString& title, const QString& text,
+                                  const QString& cancelText, const QString& affirmText) {
+    return tipSink() ? tipSink()(kind, title, text, cancelText, affirmText) : TipHandle();
 }
 
 void RobotRaskModel::setDialogSink(DialogSink sink) {
@@ -192,37 +177,18 @@ bool RobotRaskModel::hasDialogSink() {
     return static_cast<bool>(dialogSink());
 }
 
-void RobotRaskModel::showDialog(int kind, const QString& title, const QString& text, std::function<void()> cancelFunc,
-                                std::function<void()> affirmFunc, const QString& cancelText,
-                                const QString& affirmText) {
-    if (dialogSink()) {
-        dialogSink()(kind, title, text, std::move(cancelFunc), std::move(affirmFunc), cancelText, affirmText);
+TipHandle RobotRaskModel::showDialog(int kind, const QString& title, const QString& text,
+                                     std::function<void()> cancelFunc, std::function<void()> affirmFunc,
+                                     const QString& cancelText, const QString& affirmText) {
+    if (!dialogSink()) {
+        return TipHandle();
     }
+    return dialogSink()(kind, title, text, std::move(cancelFunc), std::move(affirmFunc), cancelText,
+                        affirmText);
 }
 
-void RobotRaskModel::setTipClear(std::function<void()> clear) {
-    tipClearer() = std::move(clear);
-}
-
-void RobotRaskModel::clearTips() {
-    if (tipClearer()) {
-        tipClearer()();
-    }
-}
-
-void RobotRaskModel::setTipStack(std::function<int()> count, std::function<void(int)> close) {
-    tipCounter() = std::move(count);
-    tipCloser() = std::move(close);
-}
-
-int RobotRaskModel::tipCount() {
-    return tipCounter() ? tipCounter()() : 0;
-}
-
-void RobotRaskModel::closeTip(int index) {
-    if (tipCloser()) {
-        tipCloser()(index);
-    }
+TipHandle RobotRaskModel::showNotice(int kind, const QString& title, const QString& text) {
+    return showDialog(kind, title, text, {}, {}, QString(), QString());
 }
 
 void RobotRaskModel::reportMovedAside(const QString& path, const QString& aside) {

@@ -7,8 +7,10 @@
 #include <QVector>
 #include <cstdint>
 #include <functional>
+#include <type_traits>
 
 #include "app/core/singleton.h"
+#include "app/core/tiphandle.h"
 #include "program/project/threadfiles.h"
 
 // The project store on disk: the projects root "project" beside the program, one folder per
@@ -19,35 +21,60 @@
 class RobotRaskModel : public QObject, public Singleton<RobotRaskModel, SingletonFactory<RobotRaskModel>> {
     Q_OBJECT
 public:
-    // Shows an operator message (kind, title, text, cancel-button text, affirm-button text);
-    // the shell puts it into the pop-up message box.
-    using TipSink = std::function<void(int, const QString&, const QString&, const QString&, const QString&)>;
+    // Shows an operator message (kind, title, text, cancel-button text, affirm-button text) and
+    // returns its handle; the shell puts it into the pop-up message box.
+    using TipSink =
+        std::function<TipHandle(int, const QString&, const QString&, const QString&, const QString&)>;
     static void setTipSink(TipSink sink);
-    // Hands an operator message to the sink; dropped while none is set.
-    static void showTip(int kind, const QString& title, const QString& text, const QString& cancelText,
-                        const QString& affirmText);
-    // The message box's pending messages: their count, and closing the one at an index. Set by
-    // the shell beside the sink; while unset the count is 0 and closing does nothing.
-    static void setTipStack(std::function<int()> count, std::function<void(int)> close);
-    static int tipCount();
-    static void closeTip(int index);
+    // A sink that keeps no messages (a test's recorder): what it is handed gets no handle.
+    template <class Sink,
+              std::enable_if_t<std::is_void_v<std::invoke_result_t<Sink&, int, const QString&, const QString&,
+                                                                   const QString&, const QString&>>,
+                               int> = 0>
+    static void setTipSink(Sink sink) {
+        setTipSink(
+            TipSink([sink = std::move(sink)](int kind, const QString& title, const QString& text,
+                                             const QString& cancelText, const QString& affirmText) mutable {
+                sink(kind, title, text, cancelText, affirmText);
+                return TipHandle();
+            }));
+    }
+    // Hands an operator message to the sink; dropped while none is set (a null handle).
+    static TipHandle showTip(int kind, const QString& title, const QString& text, const QString& cancelText,
+                             const QString& affirmText);
     // A message with actions: the cancel action runs on cancel and when the box is cleared, the
     // affirm action on affirm; either may be empty. The shell hands it to the pop-up message box.
-    using DialogSink = std::function<void(int, const QString&, const QString&, std::function<void()>,
-                                          std::function<void()>, const QString&, const QString&)>;
+    using DialogSink = std::function<TipHandle(int, const QString&, const QString&, std::function<void()>,
+                                               std::function<void()>, const QString&, const QString&)>;
     static void setDialogSink(DialogSink sink);
+    template <class Sink,
+              std::enable_if_t<std::is_void_v<std::invoke_result_t<
+                                   Sink&, int, const QString&, const QString&, std::function<void()>,
+                                   std::function<void()>, const QString&, const QString&>>,
+                               int> = 0>
+    static void setDialogSink(Sink sink) {
+        setDialogSink(DialogSink(
+            [sink = std::move(sink)](int kind, const QString& title, const QString& text,
+                                     std::function<void()> cancelFunc, std::function<void()> affirmFunc,
+                                     const QString& cancelText, const QString& affirmText) mutable {
+                sink(kind, title, text, std::move(cancelFunc), std::move(affirmFunc), cancelText, affirmText);
+                return TipHandle();
+            }));
+    }
     // Whether a message with actions reaches anyone who could answer it.
     static bool hasDialogSink();
-    // Dropped while no sink is set (no action runs).
-    static void showDialog(int kind, const QString& title, const QString& text, std::function<void()> cancelFunc,
-                           std::function<void()> affirmFunc, const QString& cancelText, const QString& affirmText);
-    // Clears the pop-up message box: every pending message's cancel action runs, all are dropped.
-    static void setTipClear(std::function<void()> clear);
-    static void clearTips();
+    // Dropped while no sink is set (no action runs, a null handle).
+    static TipHandle showDialog(int kind, const QString& title, const QString& text,
+                                std::function<void()> cancelFunc, std::function<void()> affirmFunc,
+                                const QString& cancelText, const QString& affirmText);
+    // A notice without buttons for work under way: whoever shows it closes it through the handle
+    // when the work ends or fails, whatever was shown above it meanwhile.
+    static TipHandle showNotice(int kind, const QString& title, const QString& text);
 
     // Asks the operator a question (kind, title, text, cancel-button text, affirm-button text) and
-    // waits for the answer; true when affirmed. The shell runs the pop-up message box modally.
-    using QuestionSink = std::function<bool(int, const QString&, const QString&, const QString&, const QString&)>;
+    // waits for the answer; true when affirmed. The shell waits on the pop-up message box's answer.
+    using QuestionSink =
+        std::function<bool(int, const QString&, const QString&, const QString&, const QString&)>;
     static void setQuestionSink(QuestionSink sink);
     // False (nothing is overwritten) while no sink is set.
     static bool askQuestion(int kind, const QString& title, const QString& text, const QString& cancelText,

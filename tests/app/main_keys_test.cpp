@@ -125,6 +125,29 @@ TEST_F(PendantKeys, HeldKeyRefusesOthersUntilReleased) {
     EXPECT_EQ(target->keyStates, reported);
 }
 
+// Stop is the one key no state refuses: another key held (its release lost, or a second finger)
+// or a main window busy rebuilding still stops the program, and the held key keeps its slot.
+TEST_F(PendantKeys, StopActsWhateverStateRefusesTheOtherKeys) {
+    struct Case {
+        const char* name;
+        int held;
+        bool idle;
+    };
+    const Case cases[] = {
+        {"a jog key held", 10005, true}, {"the servo key held", 19, true}, {"the window busy", 0, false}};
+    for (const Case& c : cases) {
+        target->writes.clear();
+        MyApplication::matrixKeyIndex_ = c.held;
+        MyApplication::loadMainWidget = c.idle;
+        testApp()->matrixKeyPress(2);
+        EXPECT_EQ(target->writes, QStringList({"run 2"})) << c.name;
+        EXPECT_EQ(MyApplication::matrixKeyIndex_, c.held) << c.name;
+        target->writes.clear();
+        testApp()->matrixKeyPress(1);
+        EXPECT_TRUE(target->writes.isEmpty()) << c.name << ": start stays refused";
+    }
+}
+
 TEST_F(PendantKeys, AxisKeysMapAndClamp) {
     struct Case {
         const char* name;

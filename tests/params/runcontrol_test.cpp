@@ -27,6 +27,7 @@ public:
     std::vector<bool> pointerPublish;
     std::vector<int> motionRows;
     int toMain = 0;
+    int startsCancelled = 0;
     std::vector<CodeEditerGroup*> followed;
 
     bool codeSynch() override { return synch; }
@@ -47,6 +48,7 @@ public:
         pointerPublish.push_back(publish);
     }
     void setRunPointerToMain() override { ++toMain; }
+    void cancelScheduledStart() override { ++startsCancelled; }
     int dialogCount() override { return pending; }
     int addDialogItem(int type, const QString& title, const QString& text, std::function<void()> cancelFunc,
                       std::function<void()> affirmFunc, const QString& cancelText,
@@ -162,6 +164,7 @@ TEST_F(RunControl, EverythingButOneStops) {
     }
     EXPECT_TRUE(peers_->compiles.empty());
     EXPECT_TRUE(peers_->messages.empty());
+    EXPECT_EQ(peers_->startsCancelled, 4) << "every stop drops a start still waiting for its compile";
 }
 
 TEST_F(RunControl, OperationCodesStartResetAndStop) {

@@ -4,15 +4,19 @@
 // name or text, tap it as a finger does, type on it, and wait for the screen or the stand-in to
 // follow. Nothing here reaches past a widget into the models.
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QList>
 #include <QPointer>
+#include <QPushButton>
 #include <QString>
 #include <QTest>
+#include <QTextEdit>
 #include <QThread>
 #include <QTimer>
 #include <QWidget>
@@ -23,6 +27,7 @@
 #include "app/main/keyboardmodel.h"
 #include "widgets/buttons/basebutton.h"
 #include "widgets/fullscreendialog.h"
+#include "widgets/tipwindow.h"
 
 namespace hands {
 
@@ -101,9 +106,11 @@ inline bool tap(QWidget* widget) {
     }
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
-    // A finger reaches only what is on top: an open dialog's veil covers the window under it.
+    // A finger reaches only what is on top: an open dialog's veil covers the screen of the window
+    // under it (the drawn pendant keys beside the screen stay free).
     const QWidget* veil = FullscreenDialog::hasInstance() ? FullscreenDialog::getInstance() : nullptr;
-    if (veil != nullptr && veil->isVisible() && veil->window() == widget->window()) {
+    if (veil != nullptr && veil->isVisible() && veil->window() == widget->window() &&
+        veil->geometry().contains(widget->mapTo(widget->window(), widget->rect().center()))) {
         std::string open;
         for (QWidget* top : QApplication::topLevelWidgets()) {
             if (top->isVisible() && top != widget->window()) {
@@ -123,6 +130,28 @@ inline bool tap(QWidget* widget) {
     return true;
 }
 
+// A press and release of one of the pendant keys drawn beside the screen, given through its window
+// as a finger gives it (a modal box or a veil over the key would take it): the key must lie under
+// no other window and no veil.
+inline void pressDrawnKey(QPushButton* key) {
+    ASSERT_NE(key, nullptr);
+    QWidget* window = key->window();
+    const QRect onScreen(key->mapToGlobal(QPoint(0, 0)), key->size());
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top != window && top->isVisible() && top->frameGeometry().intersects(onScreen)) {
+            ADD_FAILURE() << top->metaObject()->className() << " covers the drawn key "
+                          << key->objectName().toStdString();
+        }
+    }
+    const QPoint at = key->mapTo(window, key->rect().center());
+    QWidget* hit = window->childAt(at);
+    EXPECT_EQ(hit, key) << "the key lies under " << (hit != nullptr ? hit->metaObject()->className() : "-");
+    QTest::mousePress(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+    QCoreApplication::processEvents();
+    QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+    QCoreApplication::processEvents();
+}
+
 // Replaces a line edit's text by typing, then Enter.
 inline void type(QLineEdit* field, const QString& text) {
     ASSERT_NE(field, nullptr);
@@ -133,14 +162,127 @@ inline void type(QLineEdit* field, const QString& text) {
     QTest::keyClick(field, Qt::Key_Return);
 }
 
-// For a window that runs its own event loop (a question the program asks and waits on): tries
-// `answer` every 50 ms from the loop it runs until it returns true once, or the deadline passes.
+// How long a person reads a box before answering it: longer than any timer window of the
+// program (the scheduled compile's 500 ms, a download's or load's 100 ms).
+constexpr int kReadingMs = 1000;
+
+// What the message box shows: the newest message's title and text, "title|text"; empty while no
+// message is on screen.
+inline QString boxMessage() {
+    TipWindow* box = TipWindow::getInstance();
+    if (box->dialogCount() == 0 || !box->isVisible()) {
+        return QString();
+    }
+    return box->findChild<QLabel*>("MyCommonLabelF18Bold")->text() + "|" +
+           box->findChild<QTextEdit*>("MyCommonLabelF16")->toPlainText();
+}
+
+// Whether the message box's own work is over: no notice without buttons is pending in it.
+inline bool boxWorkDone() {
+    for (const TipDialogItem& item : TipWindow::getInstance()->pendingItems()) {
+        if (item.cancelText.isEmpty() && item.affirmText.isEmpty()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Whether the message box shows a message a finger can answer.
+inline bool boxAsks() {
+    TipWindow* box = TipWindow::getInstance();
+    return box->isVisible() && !box->pendingItems().empty() &&
+           (!box->pendingItems().back().cancelText.isEmpty() ||
+            !box->pendingItems().back().affirmText.isEmpty());
+}
+
+// Reads as a person does before answering: waits until the message box's own work has ended
+// (no notice of work under way is pending) and `shown` holds, then one second more; work that
+// starts again meanwhile is waited for again. True when `shown` still holds at the end.
+inline bool readBeforeAnswering(const std::function<bool()>& shown, int timeoutMs = kDeadlineMs) {
+    QElapsedTimer clock;
+    clock.start();
+    QElapsedTimer reading;
+    reading.start();
+    while (clock.elapsed() < timeoutMs) {
+        if (!boxWorkDone() || !shown()) {
+            reading.restart();
+        } else if (reading.elapsed() >= kReadingMs) {
+            return true;
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+    return false;
+}
+
+// The message box's newest message, read at a person's speed, then answered with a tap on its
+// affirm (or cancel) button; false when no answerable message stayed on screen.
+inline bool answerBox(bool affirm) {
+    if (!readBeforeAnswering(boxAsks)) {
+        ADD_FAILURE() << "no message to answer";
+        return false;
+    }
+    TipWindow* box = TipWindow::getInstance();
+    return tap(box->findChild<QPushButton*>(affirm ? "AffirmButton" : "AffirmButtonOFF"));
+}
+
+// Picks an entry of a drop-down as a finger does: a tap opens its list, the list is read, a tap
+// on the entry takes it (a list takes no tap in the moment after it opened).
+inline bool pick(QComboBox* box, int index) {
+    if (!tap(box)) {
+        return false;
+    }
+    QAbstractItemView* list = box->view();
+    if (!readBeforeAnswering([list] { return list->isVisible(); })) {
+        ADD_FAILURE() << "the drop-down's list did not open";
+        return false;
+    }
+    const QPoint at = list->visualRect(box->model()->index(index, box->modelColumn())).center();
+    QTest::mouseMove(list->viewport(), at);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QCoreApplication::processEvents();
+    return true;
+}
+
+// For a window that runs its own event loop (a question the program asks and waits on): from the
+// loop it runs, waits every 50 ms until `present` finds it, reads it for a second as a person does
+// (and until the box's own work is over), then runs `answer` once; gives up after the deadline.
+inline void whenAsked(const std::function<bool()>& present, const std::function<void()>& answer,
+                      int timeoutMs = kDeadlineMs) {
+    auto* timer = new QTimer;
+    auto* clock = new QElapsedTimer;
+    auto* reading = new QElapsedTimer;
+    clock->start();
+    QObject::connect(timer, &QTimer::timeout, [timer, clock, reading, present, answer, timeoutMs] {
+        bool done = clock->elapsed() > timeoutMs;
+        if (!done && (!present() || !boxWorkDone())) {
+            reading->invalidate();
+        } else if (!done && !reading->isValid()) {
+            reading->start();
+        } else if (!done && reading->elapsed() >= kReadingMs) {
+            answer();
+            done = true;
+        }
+        if (done) {
+            timer->stop();
+            timer->deleteLater();
+            delete clock;
+            delete reading;
+        }
+    });
+    timer->start(50);
+}
+
+// The earlier form, for steps not moved yet: tries `answer` (which finds the window and answers
+// it, true once it did) every 50 ms, from a second after the call on and while the box's own work
+// is over. Prefer the form above, which reads the window itself for a second.
 inline void whenAsked(const std::function<bool()>& answer, int timeoutMs = kDeadlineMs) {
     auto* timer = new QTimer;
     auto* clock = new QElapsedTimer;
     clock->start();
     QObject::connect(timer, &QTimer::timeout, [timer, clock, answer, timeoutMs] {
-        if (answer() || clock->elapsed() > timeoutMs) {
+        const bool ready = clock->elapsed() >= kReadingMs && boxWorkDone();
+        if ((ready && answer()) || clock->elapsed() > timeoutMs) {
             timer->stop();
             timer->deleteLater();
             delete clock;

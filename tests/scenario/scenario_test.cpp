@@ -47,6 +47,8 @@
 #include "pages/operation/basecalibrationinterface.h"
 #include "pages/operation/controlpanel.h"
 #include "pages/operation/demarcatemain.h"
+#include "pages/operation/eventlogmian.h"
+#include "pages/operation/eventlogwidget.h"
 #include "pages/operation/inchingwidget.h"
 #include "pages/operation/toolcalibrationinterface.h"
 #include "pages/operation/toolcaliwidget.h"
@@ -67,6 +69,7 @@
 #include "shell/toolsbar.h"
 #include "sim/controllersim.h"
 #include "widgets/buttongroup.h"
+#include "widgets/buttons/alarmsinkbutton.h"
 #include "widgets/buttons/baseradiobutton.h"
 #include "widgets/buttons/dynamicradiobutton.h"
 #include "widgets/buttons/taskmodulebutton.h"
@@ -173,20 +176,14 @@ public:
 TipWindow* tips() {
     return TipWindow::getInstance();
 }
-// The newest message's title and text; empty while none is open.
+// The newest message's title and text; empty while none is on screen.
 QString message() {
-    if (tips()->dialogCount() == 0 || !tips()->isVisible()) {
-        return QString();
-    }
-    return tips()->findChild<QLabel*>("MyCommonLabelF18Bold")->text() + "|" +
-           tips()->findChild<QTextEdit*>("MyCommonLabelF16")->toPlainText();
+    return hands::boxMessage();
 }
-// Taps affirm (or cancel) on the newest message.
+// Taps affirm (or cancel) on the newest message once a person has read it: after the box's own
+// work has ended and a second more.
 bool answer(bool affirm) {
-    if (tips()->dialogCount() == 0) {
-        return false;
-    }
-    return tap(tips()->findChild<QPushButton*>(affirm ? "AffirmButton" : "AffirmButtonOFF"));
+    return hands::answerBox(affirm);
 }
 
 // The home button, a tile of the home menu, then a page of its column: the page shown.
@@ -318,14 +315,12 @@ TEST(OperatorScenario, MakesAProjectAThreadAndAModule) {
     // The project: the box's last entry opens the project table, whose New asks for a name.
     ProJectsComboBox* projects = manager->projectComboBox();
     projects->setFocus();
-    hands::whenAsked([] {
-        InputDialog* dialog = newest<InputDialog>();
-        if (dialog == nullptr) {
-            return false;
-        }
-        hands::type(newest<QLineEdit>(dialog), "Weld");
-        return tap(button(tr("affirm"), dialog));
-    });
+    hands::whenAsked([] { return newest<InputDialog>() != nullptr; },
+                     [] {
+                         InputDialog* dialog = newest<InputDialog>();
+                         hands::type(newest<QLineEdit>(dialog), "Weld");
+                         tap(button(tr("affirm"), dialog));
+                     });
     // Its last entry opens the table (and the box shows the current project again).
     for (int i = 0; i < projects->count() && newest<CreateDialogs>() == nullptr; ++i) {
         QTest::keyClick(projects, Qt::Key_Down);
@@ -527,14 +522,9 @@ TEST(OperatorScenario, ChangesTheIfChecksAndDownloadsIt) {
     EXPECT_TRUE(waitFor([] { return message().isEmpty(); })) << message().toStdString();
 }
 
-// The pendant's own keys beside the screen: a press and a release.
+// The pendant's own keys beside the screen: a press and a release, as a finger gives them.
 void pressKey(std::uint16_t code) {
-    QPushButton* key = window()->simulation()->button(code);
-    ASSERT_NE(key, nullptr) << code;
-    QTest::mousePress(key, Qt::LeftButton);
-    QCoreApplication::processEvents();
-    QTest::mouseRelease(key, Qt::LeftButton);
-    QCoreApplication::processEvents();
+    hands::pressDrawnKey(window()->simulation()->button(code));
 }
 constexpr std::uint16_t kStartKey = 1;
 constexpr std::uint16_t kStopKey = 2;
@@ -572,12 +562,27 @@ TEST(OperatorScenario, RunsFromMainStepsAndStops) {
     pressKey(kMotorKey);
     ASSERT_TRUE(waitFor([] { return stood("enableStatus") == 1; }));
 
-    // Start: the program runs.
+    // Start: the program runs. The operator looks at the event log and begins to clear it; with
+    // its question open the drawn stop key beside the screen still stops the program.
     tap(panel->operationButtons()->managedAt(0));
     ASSERT_TRUE(waitFor([] { return stood("threadRunning") == 1; })) << message().toStdString();
     EXPECT_EQ(stood("startStop"), 1);
+    tap(window()->leftToolsBar()->logButton());
+    ASSERT_EQ(window()->currentPage(), window()->eventLogPage());
+    tap(window()->eventLogPage()->listPage()->toolRow()->managedAt(2));
+    ASSERT_TRUE(waitFor([] { return !message().isEmpty(); }));
+    EXPECT_TRUE(message().startsWith(QCoreApplication::translate("EventLogWidget", "delete")))
+        << message().toStdString();
     pressKey(kStopKey);
     ASSERT_TRUE(waitFor([] { return stood("threadRunning") == 0; }));
+    // The question stays for its answer: the operator keeps the log and goes back.
+    if (!message().isEmpty()) {
+        ASSERT_TRUE(answer(false));
+    }
+    EXPECT_TRUE(waitFor([] { return message().isEmpty(); })) << message().toStdString();
+    EXPECT_EQ(stood("threadRunning"), 0);
+    tap(window()->leftToolsBar()->logButton());
+    panel = openControlPanel(ControlPanel::RunTab);
 
     // Single step: each start takes one row.
     auto* mode = qobject_cast<QComboBox*>(panel->runModeControl()->controlWidget());
@@ -910,23 +915,20 @@ TEST(OperatorScenario, ChangesAJogParameterAndConfirmsIt) {
 
 // Answers the folder dialog of an import or export with the folder, typed into its name field.
 void chooseFolderWhenAsked(const QString& folder) {
-    hands::whenAsked([folder] {
-        QFileDialog* dialog = newest<QFileDialog>();
-        if (dialog == nullptr) {
-            return false;
-        }
-        auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
-        if (name == nullptr) {
-            dialog->setDirectory(folder);
-            QMetaObject::invokeMethod(dialog, "accept");
-            return true;
-        }
-        hands::type(name, folder);
-        if (dialog->isVisible()) {
-            QMetaObject::invokeMethod(dialog, "accept");
-        }
-        return true;
-    });
+    hands::whenAsked([] { return newest<QFileDialog>() != nullptr; },
+                     [folder] {
+                         QFileDialog* dialog = newest<QFileDialog>();
+                         auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+                         if (name == nullptr) {
+                             dialog->setDirectory(folder);
+                             QMetaObject::invokeMethod(dialog, "accept");
+                             return;
+                         }
+                         hands::type(name, folder);
+                         if (dialog->isVisible()) {
+                             QMetaObject::invokeMethod(dialog, "accept");
+                         }
+                     });
 }
 QStringList filesBelow(const QString& folder) {
     QStringList list;

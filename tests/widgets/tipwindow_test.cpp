@@ -1,10 +1,13 @@
 // The pop-up message box, the dialog base and the full-screen veil behind open dialogs.
+#include <QApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -188,6 +191,108 @@ TEST_F(TipWindowTest, ClearingRunsEveryCancelOldestFirstAndDropsWhatTheyPush) {
     EXPECT_EQ(tips()->dialogCount(), 0);
     EXPECT_FALSE(tips()->isVisible());
     EXPECT_TRUE(veil()->isHidden());
+}
+
+// A notice shown for work under way, and whatever the operator is shown meanwhile: the handle
+// takes out its own message only, wherever it sits, and leaves the one on screen as it is.
+TEST_F(TipWindowTest, AHandleClosesItsOwnMessageOnlyWhereverItSits) {
+    struct Case {
+        const char* name;
+        int above;  // questions pushed after the notice
+        int below;  // questions pushed before it
+    };
+    const Case cases[] = {
+        {"alone", 0, 0}, {"under a question", 1, 0}, {"between two", 1, 1}, {"under two", 2, 0}};
+    for (const Case& c : cases) {
+        resetDialogs();
+        ran_.clear();
+        for (int i = 0; i < c.below; ++i) {
+            pushQuestion(QString("below%1").arg(i));
+        }
+        const TipHandle notice = tips()->showNotice(TipWindow::Information, "work", "under way");
+        EXPECT_FALSE(button("AffirmButton")->isVisible()) << c.name << ": a notice has no buttons";
+        for (int i = 0; i < c.above; ++i) {
+            pushQuestion(QString("above%1").arg(i));
+        }
+        const QString onScreen = shownTitle();
+        int announced = 0;
+        const QMetaObject::Connection counting =
+            QObject::connect(tips(), &TipWindow::tipWidgetChange, window(),
+                             [&announced](const TipDialogItem&) { ++announced; });
+        EXPECT_TRUE(notice.isOpen()) << c.name;
+        EXPECT_TRUE(notice.close()) << c.name;
+        QObject::disconnect(counting);
+        EXPECT_FALSE(notice.isOpen()) << c.name;
+        EXPECT_FALSE(notice.close()) << c.name << ": closed once";
+        EXPECT_EQ(tips()->closeMessage(notice), 50002) << c.name;
+        EXPECT_EQ(tips()->dialogCount(), c.above + c.below) << c.name;
+        EXPECT_TRUE(ran_.empty()) << c.name << ": no action runs";
+        if (c.above > 0) {
+            EXPECT_EQ(shownTitle(), onScreen) << c.name << ": the operator's message stays";
+            EXPECT_EQ(announced, 0) << c.name;
+        } else if (c.below > 0) {
+            EXPECT_EQ(shownTitle(), "below0") << c.name << ": the one beneath is shown";
+        }
+        EXPECT_EQ(tips()->isVisible(), c.above + c.below > 0) << c.name;
+        EXPECT_EQ(veil()->isVisible(), c.above + c.below > 0) << c.name;
+    }
+}
+
+// A handle outlives its message: once the message was answered or cleared, closing it touches
+// none of the messages shown since, even at the same place.
+TEST_F(TipWindowTest, AHandleOfAMessageThatIsGoneClosesNothing) {
+    const TipHandle answered = tips()->showMessage(TipWindow::Question, "answered", "text", {},
+                                                   record("affirm"), "cancel", "affirm");
+    press("AffirmButton");
+    EXPECT_FALSE(answered.isOpen());
+    const TipHandle cleared = tips()->showNotice(TipWindow::Information, "cleared", "text");
+    tips()->clearDialogItems();
+    EXPECT_FALSE(cleared.isOpen());
+    pushQuestion("later");
+    EXPECT_FALSE(answered.close());
+    EXPECT_FALSE(cleared.close());
+    EXPECT_FALSE(TipHandle().close()) << "a default handle names nothing";
+    EXPECT_EQ(tips()->dialogCount(), 1);
+    EXPECT_EQ(shownTitle(), "later");
+    EXPECT_EQ(ran_, (std::vector<std::string>{"affirm"}));
+}
+
+// The box asks and waits for the answer in a loop of its own, modal to nothing: the window
+// beside it (the drawn pendant keys) still takes a press meanwhile.
+TEST_F(TipWindowTest, AskWaitsForTheAnswerWithoutBlockingOtherWindows) {
+    auto* beside = new QPushButton("beside", window());
+    window()->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window()));
+    struct Case {
+        const char* name;
+        std::function<void()> answer;
+        bool affirmed;
+    };
+    const Case cases[] = {
+        {"affirm", [] { press("AffirmButton"); }, true},
+        {"cancel", [] { press("AffirmButtonOFF"); }, false},
+        {"cleared by a state change", [] { emit RbParaModel::getInstance()->changeRobotMode(RobotModeAuto); },
+         false},
+    };
+    for (const Case& c : cases) {
+        QSignalSpy pressed(beside, &QPushButton::pressed);
+        bool blocked = true;
+        // From inside the wait, once the question is on screen.
+        QTimer::singleShot(0, window(), [&] {
+            ASSERT_TRUE(waitFor([] { return tips()->isVisible() && shownTitle() == "asked"; }));
+            blocked = QApplication::activeModalWidget() != nullptr || tips()->isModal();
+            // Through the window system, where a modal box would hold the press back.
+            const QPoint at = beside->mapTo(window(), beside->rect().center());
+            QTest::mousePress(window()->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+            QTest::mouseRelease(window()->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+            c.answer();
+        });
+        EXPECT_EQ(tips()->ask(TipWindow::Question, "asked", "text", "cancel", "affirm"), c.affirmed)
+            << c.name;
+        EXPECT_FALSE(blocked) << c.name;
+        EXPECT_EQ(pressed.count(), 1) << c.name;
+        EXPECT_EQ(tips()->dialogCount(), 0) << c.name;
+    }
 }
 
 TEST_F(TipWindowTest, TheTypePicksThePictureAndWhereTitleAndTextSit) {

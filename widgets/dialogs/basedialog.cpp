@@ -34,6 +34,8 @@ void BaseDialog::showDialog() {
         veil->raise();
     }
     show();
+    // On the pendant's screen, never over the drawn pendant keys beside it.
+    FullscreenDialog::placeOnScreen(this);
     // A window shown again keeps its old place in the stack: a window opened since then, such
     // as a second login frame, would cover the dialog.
     raise();

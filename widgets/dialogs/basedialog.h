@@ -11,7 +11,7 @@ public:
     BaseDialog(QWidget* parent, bool closeOnStateChange);
     ~BaseDialog() override;
 
-    // The veil first, then the dialog.
+    // The veil first, then the dialog, centred on the pendant's screen.
     void showDialog();
     // The dialog first, then the veil.
     void hideDialog();

@@ -5,11 +5,9 @@
 #include <QEventLoop>
 #include <QLineEdit>
 #include <QStyledItemDelegate>
+#include <QWindow>
 
-#include "app/main/controller.h"
 #include "app/main/keyboardmodel.h"
-#include "shell/loginwidget.h"
-#include "shell/mainwindow.h"
 #include "widgets/fullscreendialog.h"
 
 namespace {
@@ -44,14 +42,13 @@ TouchFileDialog::TouchFileDialog(QWidget* parent, const QString& caption, const 
 }
 
 void TouchFileDialog::fitToPendant() {
-    Controller* controller = Controller::getInstance();
-    QWidget* window = controller->getMainWindow();
-    if (window == nullptr || window->isHidden()) {
-        window = controller->getLoginWidget();
-    }
+    QWidget* window = FullscreenDialog::pendantWindow();
     if (window != nullptr && !window->isHidden()) {
-        setFixedSize(window->size());
-        move(window->mapToGlobal(QPoint(0, 0)));
+        // The screen only, its own frame included: the drawn pendant keys beside it stay uncovered.
+        const QRect screen = FullscreenDialog::screenGeometry();
+        const QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
+        setFixedSize(screen.size().shrunkBy(frame));
+        move(screen.topLeft());
     } else {
         setFixedSize(kScreenWidth, kScreenHeight);
     }
@@ -83,6 +80,8 @@ QString TouchFileDialog::choose() {
     setWindowFlags(flags);
     setWindowModality(Qt::NonModal);
     show();
+    // The frame is known once the window is on screen.
+    fitToPendant();
     raise();
     activateWindow();
     QEventLoop loop;

@@ -3,11 +3,12 @@
 #include <QFileDialog>
 #include <QString>
 
-// Qt's own file dialog made for the pendant's touch screen: it covers the pendant window (the
-// 1053 x 600 screen), its rows and buttons are as tall as the pendant's buttons (the style sheet's
-// QFileDialog rules), its text fields bring up the on-screen keyboard, and it waits in a
-// local event loop behind no modality, so that the keyboard's keys stay reachable; the veil keeps
-// the window behind it from taking touches meanwhile.
+// Qt's own file dialog made for the pendant's touch screen: it covers the pendant's screen (the
+// window but the drawn pendant keys beside it, which stay live), its rows and buttons are as tall
+// as the pendant's buttons (the style sheet's QFileDialog rules), its text fields bring up the
+// on-screen keyboard, and it waits in a local event loop behind no modality, so that the
+// keyboard's keys and the pendant keys stay reachable; the veil keeps the window behind it from
+// taking touches meanwhile.
 class TouchFileDialog : public QFileDialog {
     Q_OBJECT
 public:
@@ -27,6 +28,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    // Over the pendant window the operator sees, or the 1053 x 600 screen without one.
+    // Over the screen of the pendant window the operator sees, or 1053 x 600 without one.
     void fitToPendant();
 };

@@ -11,6 +11,7 @@
 #include <QtTest>
 #include <ostream>
 
+#include "../recordedbox.h"
 #include "app/core/globalconfig.h"
 #include "app/core/globaltimermodel.h"
 #include "catalog/alarmcatalog.h"
@@ -46,16 +47,7 @@ protected:
         model_ = ProgramDataModel::getInstance();
         model_->initVarTypeTable();
         model_->initDefaultInitValues();
-        RobotRaskModel::setTipSink(
-            [this](int kind, const QString&, const QString& text, const QString&, const QString&) {
-                tips_ << QStringLiteral("%1|%2").arg(kind).arg(text);
-            });
-        RobotRaskModel::setTipStack([this] { return int(tips_.size()); },
-                                    [this](int index) {
-                                        if (index >= 0 && index < tips_.size()) {
-                                            tips_.removeAt(index);
-                                        }
-                                    });
+        box_ = std::make_unique<RecordedBox>();
         ProgramDataModel::setCompileErrorSink([this](const QString& text) {
             shown_ << text;
             if (compileInsideSink_) {
@@ -66,8 +58,7 @@ protected:
     void TearDown() override {
         ProgramDataModel::setCompileErrorSink({});
         ProgramDataModel::setCodeEditorHook({});
-        RobotRaskModel::setTipSink({});
-        RobotRaskModel::setTipStack({}, {});
+        box_.reset();
         close();
         RobotRaskModel::setDefaultProgramFolder(QString());
     }
@@ -135,7 +126,7 @@ protected:
 
     QTemporaryDir dir_;
     ProgramDataModel* model_ = nullptr;
-    QStringList tips_;
+    std::unique_ptr<RecordedBox> box_;
     QStringList shown_;
     bool compileInsideSink_ = false;
     int insideResult_ = -1;
@@ -279,17 +270,64 @@ TEST_F(CompileFixture, TheAsynchronousModeAnswersAtOnceAndCompilesOnTheTick) {
     QSignalSpy updated(model_, &ProgramDataModel::updateProjectFile);
     EXPECT_EQ(open(ProgramDataModel::CompileShowErrors | ProgramDataModel::CompileAsync), QString());
     EXPECT_EQ(updated.count(), 1);
-    EXPECT_EQ(tips_, QStringList{"3|Project is compiling......"});
+    EXPECT_EQ(box_->shown(), QStringList{"3|Project is compiling......"});
     emit GlobalTimerModel::getInstance()->timer500_signals();
     QTRY_COMPARE_WITH_TIMEOUT(shown_.size(), 1, 20000);
     EXPECT_EQ(shown_.first(),
               "project1-T2:\n\tError1: No module exists.\n"
               "project1-T2:\n\tError2: MainModule's number != 1.\n");
-    EXPECT_TRUE(tips_.isEmpty());
+    EXPECT_TRUE(box_->pending().isEmpty()) << "the notice went with the failed compile";
     // The handler went with its tick.
     emit GlobalTimerModel::getInstance()->timer500_signals();
     QCoreApplication::processEvents();
     EXPECT_EQ(shown_.size(), 1);
+}
+
+// What the page shows while the compile waits for its tick (the import's result, the Load
+// question), and a second request before the tick: each compile closes its own notice, nothing
+// else, whatever lies above it by then.
+TEST_F(CompileFixture, EachScheduledCompileClosesItsOwnNoticeAndNothingElse) {
+    const QString notice = "3|Project is compiling......";
+    const QString question = "3|Do you want to load?";
+    struct Case {
+        const char* what;
+        int requests;
+        bool questionAbove;
+        QStringList pending;
+    };
+    const Case cases[] = {
+        {"alone", 1, false, {}},
+        {"under the page's question", 1, true, {question}},
+        {"two requests under the question", 2, true, {question}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fresh();
+        makeProject({motion("T1", {{"M1", kMain}})});
+        open();
+        box_->forget();
+        for (int i = 0; i < c.requests; ++i) {
+            model_->setCodeChange(true);
+            EXPECT_TRUE(
+                model_->compileCode(ProgramDataModel::CompileShowErrors | ProgramDataModel::CompileAsync));
+        }
+        if (c.questionAbove) {
+            RobotRaskModel::showDialog(
+                3, "Load", "Do you want to load?", {}, [] {}, "cancel", "affirm");
+        }
+        QStringList before;
+        for (int i = 0; i < c.requests; ++i) {
+            before << notice;
+        }
+        if (c.questionAbove) {
+            before << question;
+        }
+        EXPECT_EQ(box_->pending(), before);
+        QSignalSpy done(model_, &ProgramDataModel::compileDone);
+        emit GlobalTimerModel::getInstance()->timer500_signals();
+        QTRY_COMPARE_WITH_TIMEOUT(done.count(), c.requests, 20000);
+        EXPECT_EQ(box_->pending(), c.pending);
+    }
 }
 
 TEST_F(CompileFixture, ACompileTheOperatorAskedForSaysWhenItSucceeded) {
@@ -318,9 +356,9 @@ TEST_F(CompileFixture, ACompileTheOperatorAskedForSaysWhenItSucceeded) {
         } else {
             makeProject({motion("T1", {{"M1", kMain}}), other("T2", {})});
         }
-        tips_.clear();
+        box_->forget();
         open(c.flags);
-        EXPECT_EQ(tips_, c.tips);
+        EXPECT_EQ(box_->shown(), c.tips);
         EXPECT_EQ(shown_.isEmpty(), c.clean) << "a faulty one shows its errors instead";
         shown_.clear();
     }
@@ -339,8 +377,32 @@ TEST_F(CompileFixture, StartingAfterTheCompileWithTheMotorsOffTellsTheOperator) 
     QSignalSpy io(model_, &ProgramDataModel::forceUpdateIO);
     EXPECT_EQ(open(ProgramDataModel::CompileStartProgram | ProgramDataModel::CompileForceUpdateIO),
               QString());
-    EXPECT_EQ(tips_, QStringList{"4|The robot is not enabled!"});
+    EXPECT_EQ(box_->shown(), QStringList{"4|The robot is not enabled!"});
     EXPECT_EQ(io.count(), 1);
+}
+
+// A start asked for waits for its compile on the tick: a stop in between drops it, so the
+// program stays stopped (with the motors off the start would say so instead of writing).
+TEST_F(CompileFixture, AStopBeforeTheTickDropsTheStartTheCompileWasToMake) {
+    const QString notEnabled = "4|The robot is not enabled!";
+    for (bool stopped : {false, true}) {
+        SCOPED_TRACE(stopped ? "stopped" : "not stopped");
+        fresh();
+        makeProject({motion("T1", {{"M1", kMain}})});
+        open();
+        box_->forget();
+        model_->setCodeChange(true);
+        ASSERT_TRUE(
+            model_->compileCode(ProgramDataModel::CompileAsync | ProgramDataModel::CompileStartProgram));
+        if (stopped) {
+            model_->cancelScheduledStart();
+        }
+        QSignalSpy done(model_, &ProgramDataModel::compileDone);
+        emit GlobalTimerModel::getInstance()->timer500_signals();
+        QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 20000);
+        EXPECT_EQ(box_->shown().contains(notEnabled), !stopped) << box_->shown().join(", ").toStdString();
+        EXPECT_TRUE(box_->pending().isEmpty() || box_->pending() == QStringList{notEnabled});
+    }
 }
 
 // Lines of a module, each ending in a newline.

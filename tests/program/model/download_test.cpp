@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "../recordedbox.h"
 #include "app/core/globaltimermodel.h"
 #include "catalog/alarmcatalog.h"
 #include "handshakefixture.h"
@@ -329,45 +330,43 @@ TEST_F(Download, ASecondDownloadInsideTheWaitIsRefused) {
     EXPECT_TRUE(model_->getProjectSynch());
 }
 
-// On the next 100-tick: the notice goes, then the outcome; a failure leaves only the "Fail" message.
-TEST_F(Download, AScheduledDownloadRunsOnTheNextTick) {
-    QStringList events;
-    RobotRaskModel::setDialogSink(
-        [&](int kind, const QString& title, const QString& text, std::function<void()>, std::function<void()>,
-            const QString&, const QString&) { events << QString("%1 %2: %3").arg(kind).arg(title, text); });
-    RobotRaskModel::setTipClear([&] { events << "clear"; });
-    RobotRaskModel::setTipSink(
-        [&](int kind, const QString& title, const QString& text, const QString&, const QString& affirm) {
-            events << QString("%1 %2: %3 [%4]").arg(kind).arg(title, text, affirm);
-        });
+// On the next 100-tick the download runs and its notice goes; what the operator has open stays.
+// A failure shows its own message, once.
+TEST_F(Download, AScheduledDownloadRunsOnTheNextTickAndClosesItsNotice) {
+    RecordedBox box;
     QSignalSpy downs(model_.get(), &ProgramDataModel::projectDown);
     GlobalTimerModel* timer = GlobalTimerModel::getInstance();
-    const QStringList notice{"3 DownProject: Project is downing......"};
+    const QString notice = "3|Project is downing......";
 
     EXPECT_EQ(model_->downCurProject(), 50001);
-    EXPECT_EQ(events, notice);
+    EXPECT_EQ(box.pending(), QStringList{notice});
     EXPECT_TRUE(applied().empty()) << "nothing before the tick";
+    bool cancelled = false;
+    RobotRaskModel::showDialog(
+        4, "elsewhere", "an operator's question", [&cancelled] { cancelled = true; }, [] {}, "cancel",
+        "affirm");
     emit timer->timer100_signals();
     ASSERT_TRUE(waitFor([&] { return downs.size() == 1; }));
     EXPECT_EQ(downs.at(0).at(0).toInt(), -1);
-    EXPECT_EQ(events, notice + QStringList("clear"));
+    EXPECT_EQ(box.pending(), QStringList{"4|an operator's question"});
+    EXPECT_FALSE(cancelled);
     EXPECT_EQ(applied(), kWholeDownload);
 
-    events.clear();
+    box.forget();
     reset();
     emit timer->timer100_signals();
     QCoreApplication::processEvents();
-    EXPECT_TRUE(events.isEmpty()) << "the task ran once";
+    EXPECT_TRUE(box.shown().isEmpty()) << "the task ran once";
 
     sim_.link->Disconnect();
     EXPECT_EQ(model_->downProject(4, true), 50001);
     emit timer->timer100_signals();
-    ASSERT_TRUE(waitFor([&] { return events.size() == 4; }));
-    const QString fail = "5 DownProject: DownProjectFail [ok]";
-    EXPECT_EQ(events, notice + QStringList({fail, "clear", fail}));
+    ASSERT_TRUE(waitFor([&] { return box.shown().size() == 2; }));
+    QCoreApplication::processEvents();
+    const QString fail = "5|" + kFail;
+    EXPECT_EQ(box.shown(), QStringList({notice, fail}));
+    EXPECT_EQ(box.pending(), QStringList{fail});
     EXPECT_EQ(downs.size(), 1);
-    RobotRaskModel::setDialogSink({});
-    RobotRaskModel::setTipClear({});
 }
 
 // A download, the project edited, then everything loaded back: the module files are the ones sent,

@@ -8,9 +8,11 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "../filesizelimit.h"
+#include "../recordedbox.h"
 #include "app/core/globaltimermodel.h"
 #include "app/core/projectwatcher.h"
 #include "modelfixture.h"
@@ -66,45 +68,18 @@ Block motionThread(int slot, const char* name, const char* module = "Main") {
     return {slot, name, 1, 1, {{module, 0, 1}}, kMainText};
 }
 
-struct Dialog {
-    int kind;
-    QString title;
-    QString text;
-    std::function<void()> affirm;
-    QString cancelText;
-    QString affirmText;
-};
-
-struct Tip {
-    int kind;
-    QString title;
-    QString text;
-    QString affirmText;
-};
-
 // The process-wide model over project1 (T1 with M1), a stand-in linked, and the message box's
-// three hooks recorded.
+// two sinks recorded.
 class LoadBackTest : public ModelFixture {
 protected:
     LoadBackTest() { singleton_ = true; }
     void SetUp() override {
         ASSERT_TRUE(sim_.connected);
         ModelFixture::SetUp();
-        RobotRaskModel::setTipSink([this](int kind, const QString& title, const QString& text, const QString&,
-                                          const QString& affirm) {
-            tips_.push_back({kind, title, text, affirm});
-        });
-        RobotRaskModel::setDialogSink([this](int kind, const QString& title, const QString& text,
-                                             std::function<void()>, std::function<void()> affirm,
-                                             const QString& cancelText, const QString& affirmText) {
-            dialogs_.push_back({kind, title, text, std::move(affirm), cancelText, affirmText});
-        });
-        RobotRaskModel::setTipClear([this] { ++clears_; });
+        box_ = std::make_unique<RecordedBox>();
     }
     void TearDown() override {
-        RobotRaskModel::setTipSink({});
-        RobotRaskModel::setDialogSink({});
-        RobotRaskModel::setTipClear({});
+        box_.reset();
         ModelFixture::TearDown();
         // The next test starts from a pendant that holds nothing of this controller.
         delete MurakRobot::Program::getInstance();
@@ -137,10 +112,12 @@ protected:
         QCoreApplication::processEvents();
     }
 
+    // The messages without actions, and those with (questions, notices of work under way).
+    std::vector<RecordedBox::Message> tips() const { return box_->fromSink(false); }
+    std::vector<RecordedBox::Message> dialogs() const { return box_->fromSink(true); }
+
     SimLink sim_;
-    std::vector<Tip> tips_;
-    std::vector<Dialog> dialogs_;
-    int clears_ = 0;
+    std::unique_ptr<RecordedBox> box_;
 };
 
 TEST_F(LoadBackTest, NothingSelectedDoesNothing) {
@@ -148,8 +125,8 @@ TEST_F(LoadBackTest, NothingSelectedDoesNothing) {
     EXPECT_EQ(model_->loadProject(0, false), 50001);
     EXPECT_EQ(model_->loadProject(0, true), 50001);
     tick();
-    EXPECT_TRUE(tips_.empty());
-    EXPECT_TRUE(dialogs_.empty());
+    EXPECT_TRUE(tips().empty());
+    EXPECT_TRUE(dialogs().empty());
     EXPECT_TRUE(sim_.controller.requests().empty());
     EXPECT_EQ(layout(), QStringList{"T1/M1"});
 }
@@ -418,13 +395,13 @@ TEST_F(LoadBackTest, ADamagedProgramAreaIsRefusedWithTheProjectAsItWas) {
         EXPECT_EQ(filesBelow(dir_.path()), before);
         EXPECT_EQ(layout(), QStringList{"T1/M1"});
 
-        tips_.clear();
+        box_->forget();
         ASSERT_EQ(model_->loadProject(-1, true), 50001);
         tick();
-        ASSERT_EQ(tips_.size(), 1u);
-        EXPECT_TRUE(tips_[0].text.startsWith("LoadProjectFail\nThe controller's program area is damaged: "))
-            << tips_[0].text.toStdString();
-        EXPECT_TRUE(tips_[0].text.contains(row.fault)) << tips_[0].text.toStdString();
+        ASSERT_EQ(tips().size(), 1u);
+        EXPECT_TRUE(tips()[0].text.startsWith("LoadProjectFail\nThe controller's program area is damaged: "))
+            << tips()[0].text.toStdString();
+        EXPECT_TRUE(tips()[0].text.contains(row.fault)) << tips()[0].text.toStdString();
         EXPECT_EQ(filesBelow(dir_.path()), before);
     }
 }
@@ -463,27 +440,28 @@ TEST_F(LoadBackTest, AffirmWithAVariableImageLoadsOnTheNextTick) {
     seed({motionThread(0, "Weld")});
     QSignalSpy loaded(model_.get(), &ProgramDataModel::projectLoad);
     model_->askLoadProject();
-    ASSERT_EQ(dialogs_.size(), 1u);
-    EXPECT_EQ(dialogs_[0].kind, 3);
-    EXPECT_EQ(dialogs_[0].title, "LoadProject");
-    EXPECT_EQ(dialogs_[0].text, "Do you want to LoadProject?");
-    EXPECT_EQ(dialogs_[0].cancelText, "cancel");
-    EXPECT_EQ(dialogs_[0].affirmText, "affirm");
-    ASSERT_TRUE(dialogs_[0].affirm);
+    ASSERT_EQ(dialogs().size(), 1u);
+    EXPECT_EQ(dialogs()[0].kind, 3);
+    EXPECT_EQ(dialogs()[0].title, "LoadProject");
+    EXPECT_EQ(dialogs()[0].text, "Do you want to LoadProject?");
+    EXPECT_EQ(dialogs()[0].cancelText, "cancel");
+    EXPECT_EQ(dialogs()[0].affirmText, "affirm");
+    ASSERT_TRUE(dialogs()[0].affirm);
 
-    dialogs_[0].affirm();
-    ASSERT_EQ(dialogs_.size(), 2u);
-    EXPECT_EQ(dialogs_[1].kind, 3);
-    EXPECT_EQ(dialogs_[1].text, "Project is loading......");
-    EXPECT_TRUE(dialogs_[1].cancelText.isEmpty() && dialogs_[1].affirmText.isEmpty());
+    ASSERT_TRUE(box_->answer(true));
+    ASSERT_EQ(dialogs().size(), 2u);
+    EXPECT_EQ(dialogs()[1].kind, 3);
+    EXPECT_EQ(dialogs()[1].text, "Project is loading......");
+    EXPECT_TRUE(dialogs()[1].cancelText.isEmpty() && dialogs()[1].affirmText.isEmpty());
+    EXPECT_EQ(box_->pending(), QStringList{"3|Project is loading......"});
     EXPECT_EQ(layout(), QStringList{"T1/M1"}) << "nothing before the tick";
 
     emit GlobalTimerModel::getInstance()->timer100_signals();
     QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 1, 20000);
     EXPECT_EQ(loaded.at(0).at(0).toInt(), -1);
     EXPECT_EQ(layout(), QStringList{"Weld/Main"});
-    EXPECT_EQ(clears_, 1);
-    EXPECT_TRUE(tips_.empty());
+    EXPECT_TRUE(box_->pending().isEmpty()) << "the notice went when the load was over";
+    EXPECT_TRUE(tips().empty());
     tick();
     EXPECT_EQ(loaded.count(), 1) << "one tick, one load";
 }
@@ -492,42 +470,40 @@ TEST_F(LoadBackTest, AffirmWithoutAVariableImageShowsTheFailure) {
     seed({motionThread(0, "Weld")});
     ASSERT_TRUE(sim_.controller.seedVariableImage({}, 0));
     model_->askLoadProject();
-    ASSERT_EQ(dialogs_.size(), 1u);
-    dialogs_[0].affirm();
+    ASSERT_EQ(dialogs().size(), 1u);
+    ASSERT_TRUE(box_->answer(true));
     tick();
-    EXPECT_EQ(dialogs_.size(), 1u) << "no load scheduled";
-    ASSERT_EQ(tips_.size(), 1u);
-    EXPECT_EQ(tips_[0].kind, 5);
-    EXPECT_EQ(tips_[0].title, "LoadProject");
-    EXPECT_EQ(tips_[0].text, "LoadProjectFail");
-    EXPECT_EQ(tips_[0].affirmText, "affirm");
+    EXPECT_EQ(dialogs().size(), 1u) << "no load scheduled";
+    ASSERT_EQ(tips().size(), 1u);
+    EXPECT_EQ(tips()[0].kind, 5);
+    EXPECT_EQ(tips()[0].title, "LoadProject");
+    EXPECT_EQ(tips()[0].text, "LoadProjectFail");
+    EXPECT_EQ(tips()[0].affirmText, "affirm");
     EXPECT_EQ(layout(), QStringList{"T1/M1"});
 }
 
-// The tick's task takes every connection of the tick to this model with it (a download scheduled
-// alike); a failure shows after the box was cleared.
-TEST_F(LoadBackTest, AScheduledLoadThatFailsShowsItsFailureAfterClearing) {
+// A scheduled load takes only its own connection of the tick: another one keeps its tick. When it
+// fails its notice goes and its failure shows once; what the operator has open meanwhile stays.
+TEST_F(LoadBackTest, AScheduledLoadThatFailsClosesItsNoticeAndShowsItsFailureOnce) {
     QSignalSpy loaded(model_.get(), &ProgramDataModel::projectLoad);
     int otherTicks = 0;
     QObject::connect(GlobalTimerModel::getInstance(), &GlobalTimerModel::timer100_signals, model_.get(),
                      [&otherTicks] { ++otherTicks; });
-    int clearsAtTip = -1;
-    RobotRaskModel::setTipSink(
-        [&](int kind, const QString& title, const QString& text, const QString&, const QString& affirm) {
-            clearsAtTip = clears_;
-            tips_.push_back({kind, title, text, affirm});
-        });
+    bool cancelled = false;
     EXPECT_EQ(model_->loadProject(-1, true), 50001);
+    RobotRaskModel::showDialog(
+        4, "elsewhere", "an operator's question", [&cancelled] { cancelled = true; }, [] {}, "cancel",
+        "affirm");
     emit GlobalTimerModel::getInstance()->timer100_signals();
-    QTRY_COMPARE_WITH_TIMEOUT(tips_.size(), 1u, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(tips().size(), 1u, 20000);
     tick();
-    EXPECT_EQ(tips_.size(), 1u) << "one tick, one load";
-    EXPECT_EQ(otherTicks, 1) << "the other connection went with the task";
-    EXPECT_EQ(clears_, 1);
-    EXPECT_EQ(clearsAtTip, 1);
-    EXPECT_EQ(tips_[0].kind, 5);
-    EXPECT_EQ(tips_[0].text, "LoadProjectFail");
-    EXPECT_EQ(tips_[0].affirmText, "ok");
+    EXPECT_EQ(tips().size(), 1u) << "one tick, one load";
+    EXPECT_EQ(otherTicks, 2) << "the other connection kept its ticks";
+    EXPECT_EQ(tips()[0].kind, 5);
+    EXPECT_EQ(tips()[0].text, "LoadProjectFail");
+    EXPECT_EQ(tips()[0].affirmText, "ok");
+    EXPECT_EQ(box_->pending(), (QStringList{"4|an operator's question", "5|LoadProjectFail"}));
+    EXPECT_FALSE(cancelled);
     EXPECT_EQ(loaded.count(), 0);
     EXPECT_EQ(layout(), QStringList{"T1/M1"});
 }

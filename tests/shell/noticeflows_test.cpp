@@ -1,0 +1,559 @@
+// The main window over a program folder of the test's own, linked to controller-sim (the link's
+// mailbox cycles pumped as its thread would): the flows that show a notice of work under way and
+// then a question or a result, answered as a person does, only once the notice's own work is over
+// and a second more; and the drawn pendant keys beside the screen, which act under every box.
+#include <QAbstractItemView>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../scenario/operatorhands.h"
+#include "app/main/controller.h"
+#include "app/main/myapplication.h"
+#include "catalog/datatypecatalog.h"
+#include "fixture.h"
+#include "pages/editor/projectscombobox.h"
+#include "pages/editor/robotrasklisttableview.h"
+#include "pages/editor/robotrasklistwidget.h"
+#include "pages/operation/demarcatemain.h"
+#include "pages/operation/eventlogmian.h"
+#include "pages/operation/eventlogwidget.h"
+#include "pages/operation/toolcaliwidget.h"
+#include "pages/settings/backupssetwidget.h"
+#include "params/rbparamodel.h"
+#include "program/model/programdatamodel.h"
+#include "program/project/robotraskmodel.h"
+#include "robotlink/cmdmgr.h"
+#include "robotlink/robot.h"
+#include "shell/mainwindow.h"
+#include "shell/simulationwidget.h"
+#include "shell/sysmenu.h"
+#include "shell/toolsbar.h"
+#include "widgets/buttongroup.h"
+#include "widgets/buttons/alarmsinkbutton.h"
+#include "widgets/dialogs/createdialogs.h"
+#include "widgets/dialogs/inputdialog.h"
+#include "widgets/fullscreendialog.h"
+#include "widgets/inputs/generallineedit.h"
+#include "widgets/middlewidgetbase.h"
+#include "widgets/murakbackloadwidget.h"
+#include "widgets/tipwindow.h"
+
+namespace {
+
+constexpr int kCodeTile = 0;
+constexpr int kSettingsTile = 2;
+constexpr int kCalibrationTile = 4;
+constexpr int kBackupSettings = 5;
+// The project manager's operation row and the project table's buttons.
+constexpr int kSaveAs = 1;
+constexpr int kManagerLoad = 4;
+constexpr int kTableNew = 1;
+constexpr int kTableLoad = 5;
+constexpr int kTableDown = 6;
+constexpr int kClearLog = 2;
+constexpr int kExportLog = 1;
+constexpr std::uint16_t kStopKey = 2;
+
+const QString kMain = QStringLiteral("Func main()\nEndfunc\n");
+
+QString tr(const char* text) {
+    return QCoreApplication::translate("QObject", text);
+}
+QString trModel(const char* text) {
+    return QCoreApplication::translate("ProgramDataModel", text);
+}
+TipWindow* tips() {
+    return TipWindow::getInstance();
+}
+// The newest message's title and text; empty while none is on screen.
+QString message() {
+    return hands::boxMessage();
+}
+void resetDialogs() {
+    tips()->clearDialogItems();
+    tips()->hide();
+    FullscreenDialog::getInstance()->release();
+}
+bool writeFile(const QString& path, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+QByteArray readFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+// Every file below the folder with its bytes' hash, but the variable table a project's opening
+// rewrites.
+QStringList filesBelow(const QString& folder) {
+    QStringList list;
+    for (const QFileInfo& info : QDir(folder).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+        if (info.isDir()) {
+            for (const QString& inner : filesBelow(info.filePath())) {
+                list << info.fileName() + "/" + inner;
+            }
+        } else if (info.fileName() != "Data.json") {
+            list << info.fileName() + " " + QString::number(qHash(readFile(info.filePath())));
+        }
+    }
+    list.sort();
+    return list;
+}
+// The code text of the controller's thread slot 0 as the stand-in holds it.
+std::string codeBlock(const sim::ControllerSim& sim) {
+    std::string code;
+    for (uint16_t word : sim.registers(136, 100000, 2000)) {
+        code += {static_cast<char>(word & 0xff), static_cast<char>(word >> 8)};
+    }
+    return code;
+}
+
+// A project of the store with one motion thread holding its main module, of the given text.
+void makeProject(const QString& root, const QString& name, const QString& thread, const QString& text) {
+    if (!QDir(root + "/" + name).exists()) {
+        ASSERT_EQ(RobotRaskModel::getInstance()->createProject(name), 50001) << name.toStdString();
+    }
+    const QString path = root + "/" + name;
+    QFile::remove(path + "/Data.json");
+    ASSERT_TRUE(QFile::copy(":/config/dataDefault.json", path + "/Data.json"));
+    QFile::setPermissions(path + "/Data.json", QFile::ReadOwner | QFile::WriteOwner);
+    // The thread table written as the store writes it: the store's own entry point edits the
+    // current project's table.
+    ASSERT_TRUE(
+        writeFile(path + "/proConfig.json",
+                  QStringLiteral("{\"ThreadInfo\": {\"%1\": {\"type\": 1, \"runTime\": 1, \"enable\": 1}}}")
+                      .arg(thread)
+                      .toUtf8()));
+    ASSERT_TRUE(writeFile(path + "/" + thread + "/Main", text.toUtf8()));
+}
+
+// The main window as the pendant shows it, over project1 (T1/Main) and project2 (T2/Main with a
+// routine of its own); project1 is downloaded, so the stand-in holds it. The link's mailbox cycles
+// run every few milliseconds, as its thread would run them.
+class PendantFlows : public LinkedTest {
+public:
+    void SetUp() override {
+        LinkedTest::SetUp();
+        setLinkState(2);
+        resetDialogs();
+        // The robot language's data types, as the program builds them with its language.
+        buildDataTypeTable();
+        folder_ = std::make_unique<ProjectFolder>();
+        root_ = QFileInfo(folder_->projectPath()).absolutePath();
+        // The I/O variables shared by the projects, as the program's first start leaves them.
+        ASSERT_TRUE(QFile::copy(":/config/IODefault.json", root_ + "/IOData.json"));
+        QFile::setPermissions(root_ + "/IOData.json", QFile::ReadOwner | QFile::WriteOwner);
+        makeProject(root_, "project1", "T1", kMain);
+        makeProject(root_, "project2", "T2", kMain + "Func p2work()\nEndfunc\n");
+        QObject::connect(&pump_, &QTimer::timeout, [this] { robot_->cmdMgr()->pump(); });
+        pump_.start(2);
+        ProgramDataModel* model = ProgramDataModel::getInstance();
+        model->init();
+        ASSERT_EQ(model->downProject(-1, false), 50001) << "the stand-in holds project1";
+        Controller::getInstance()->update_network();
+        // An engineer's rights: every page and button of these flows is the operator's to tap.
+        setRights(~0ULL);
+        window_ = new MainWindow(testApp());
+        window_->show();
+        ASSERT_TRUE(waitFor([this] { return window_->isVisible(); }));
+        // The parameter model has taken the controller's state: no change of it clears a box later.
+        ASSERT_TRUE(waitFor([this] {
+            RbParaModel* params = RbParaModel::getInstance();
+            return params->robotMode() == sim_->integer("operateMode").value_or(-1) &&
+                   params->robotMotorState() == (sim_->integer("enableStatus").value_or(-1) == 1) &&
+                   params->robotMoveThread() == (sim_->integer("startStop").value_or(-1) == 1);
+        }));
+        resetDialogs();
+    }
+    void TearDown() override {
+        RobotRaskListWidget::setFolderChooser({});
+        resetDialogs();
+        Controller::getInstance()->closeMainWindow();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        MyApplication::loadMainWidget = true;
+        pump_.stop();
+        folder_.reset();
+        LinkedTest::TearDown();
+    }
+
+    sim::ControllerSim& standIn() { return *sim_; }
+
+    // The home button, a tile, then an entry of its column: the page shown.
+    QWidget* openPage(int tile, int entry) {
+        hands::tap(window_->homeButton());
+        if (!hands::tap(window_->menuPage()->sysMenu()->managedAt(tile))) {
+            return nullptr;
+        }
+        auto* first = qobject_cast<MiddleWidgetBase*>(window_->currentPage());
+        EXPECT_NE(first, nullptr);
+        if (first == nullptr) {
+            return nullptr;
+        }
+        if (entry >= 0 && first->pageStack()->currentIndex() != entry) {
+            hands::tap(first->buttonGroup()->managedAt(entry));
+        }
+        return first->pageStack()->currentWidget();
+    }
+    RobotRaskListWidget* projectManager() {
+        return qobject_cast<RobotRaskListWidget*>(openPage(kCodeTile, 0));
+    }
+    BackupsSetWidget* backups() {
+        auto* page = qobject_cast<BackupsSetWidget*>(openPage(kSettingsTile, kBackupSettings));
+        EXPECT_NE(page, nullptr);
+        if (page != nullptr) {
+            EXPECT_TRUE(waitFor(
+                [page] { return page->projectPage() != nullptr && page->projectPage()->isLoaded(); }));
+        }
+        return page;
+    }
+    // The project table, opened by the project drop-down's last entry, chosen with the keys.
+    CreateDialogs* projectTable() {
+        RobotRaskListWidget* manager = projectManager();
+        EXPECT_NE(manager, nullptr);
+        if (manager == nullptr) {
+            return nullptr;
+        }
+        // A tap opens the drop-down's list, a tap on its last entry the table.
+        ProJectsComboBox* projects = manager->projectComboBox();
+        EXPECT_EQ(projects->itemText(projects->count() - 1), ProJectsComboBox::kMoreEntry);
+        hands::pick(projects, projects->count() - 1);
+        EXPECT_TRUE(waitFor([] { return hands::newest<CreateDialogs>() != nullptr; }));
+        return hands::newest<CreateDialogs>();
+    }
+    // A tap on the table's row of the project.
+    void selectRow(CreateDialogs* table, const QString& name) {
+        auto* rows = table->findChild<RobotRaskListTableView*>();
+        ASSERT_NE(rows, nullptr);
+        const int row = rows->columnTexts(1).indexOf(name);
+        ASSERT_GE(row, 0) << name.toStdString();
+        QTest::mouseClick(rows->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          rows->visualRect(rows->model()->index(row, 1)).center());
+        ASSERT_EQ(rows->currentRow(), row);
+    }
+    void tapTableButton(CreateDialogs* table, int index) {
+        auto* group = table->findChild<ButtonGroup_H*>();
+        ASSERT_NE(group, nullptr);
+        hands::tap(group->managedAt(index));
+    }
+    void closeTable() {
+        if (CreateDialogs* table = hands::newest<CreateDialogs>()) {
+            hands::tap(hands::button(tr("Confirm"), table));
+            EXPECT_TRUE(waitFor([] { return hands::newest<CreateDialogs>() == nullptr; }));
+        }
+    }
+
+    void pressDrawnKey(std::uint16_t code) { hands::pressDrawnKey(window_->simulation()->button(code)); }
+
+    // Nothing is left in the operator's way: no box, no dialog, no veil, the page takes taps.
+    void expectNothingLeft(const char* flow) {
+        EXPECT_TRUE(waitFor([] { return tips()->dialogCount() == 0; }))
+            << flow << ": " << message().toStdString();
+        EXPECT_FALSE(tips()->isVisible()) << flow;
+        EXPECT_FALSE(FullscreenDialog::getInstance()->isVisible()) << flow << ": a veil is left";
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (top != window_ && top->isVisible() && qobject_cast<QDialog*>(top) != nullptr) {
+                ADD_FAILURE() << flow << ": " << top->metaObject()->className() << " is left open";
+            }
+        }
+        ASSERT_NE(window_->currentPage(), nullptr);
+        EXPECT_TRUE(window_->currentPage()->isEnabled()) << flow << ": the page is left disabled";
+        EXPECT_TRUE(window_->homeButton()->isEnabled()) << flow;
+    }
+
+    std::unique_ptr<ProjectFolder> folder_;
+    QString root_;
+    QTimer pump_;
+    MainWindow* window_ = nullptr;
+};
+
+// One flow: the operator's taps up to the first box; the boxes it then shows, each answered by a
+// tap on its affirm button once read; what the flow's action left on disk or at the stand-in.
+struct Flow {
+    const char* name;
+    std::function<void(PendantFlows&)> start;
+    std::vector<QString> answered;  // a part of each message's text, in the order shown
+    std::function<void(PendantFlows&)> check;
+};
+
+void PrintTo(const Flow& flow, std::ostream* out) {
+    *out << flow.name;
+}
+
+class NoticeFlows : public PendantFlows, public ::testing::WithParamInterface<Flow> {};
+
+TEST_P(NoticeFlows, AreAnsweredAtAPersonsSpeedAndLeaveNothingInTheWay) {
+    const Flow& flow = GetParam();
+    flow.start(*this);
+    for (const QString& part : flow.answered) {
+        ASSERT_TRUE(hands::readBeforeAnswering([&part] {
+            return hands::boxAsks() && message().contains(part);
+        })) << flow.name
+            << ": \"" << part.toStdString() << "\" was not shown to the end; the box shows \""
+            << message().toStdString() << "\"";
+        hands::tap(tips()->findChild<QPushButton*>("AffirmButton"));
+    }
+    // The flow's own work (a load or download that the answer started) ends with its notice.
+    ASSERT_TRUE(waitFor([] { return hands::boxWorkDone(); }, 20000)) << flow.name;
+    closeTable();
+    flow.check(*this);
+    expectNothingLeft(flow.name);
+}
+
+const Flow kFlows[] = {
+    {"import on the backups page",
+     [](PendantFlows& t) {
+         static QTemporaryDir usb;
+         const QString source = usb.path() + "/Cell";
+         QDir(source).removeRecursively();
+         // A project on the disk: project2's files under another name.
+         const QString from = t.root_ + "/project2";
+         for (const QString& entry : {QString("proConfig.json"), QString("Data.json"), QString("T2/Main")}) {
+             ASSERT_TRUE(writeFile(source + "/" + entry, readFile(from + "/" + entry)));
+         }
+         RobotRaskListWidget::setFolderChooser([source] { return source; });
+         BackupsSetWidget* page = t.backups();
+         ASSERT_NE(page, nullptr);
+         hands::tap(page->importButton());
+     },
+     {tr("Project (%1) has been imported and is now the current project.").arg("Cell")},
+     [](PendantFlows& t) {
+         EXPECT_EQ(RobotRaskModel::getInstance()->getCurProjectName(), "Cell");
+         EXPECT_EQ(filesBelow(t.root_ + "/Cell"), filesBelow(t.root_ + "/project2"));
+         EXPECT_EQ(readFile(t.root_ + "/project1/T1/Main"), kMain.toUtf8()) << "project1 untouched";
+     }},
+    {"Load in the project table",
+     [](PendantFlows& t) {
+         CreateDialogs* table = t.projectTable();
+         ASSERT_NE(table, nullptr);
+         t.selectRow(table, "project2");
+         t.tapTableButton(table, kTableLoad);
+     },
+     {trModel("Do you want to %1?").arg(trModel("Load") + trModel("Project"))},
+     [](PendantFlows& t) {
+         EXPECT_EQ(RobotRaskModel::getInstance()->getCurProjectName(), "project2");
+         // The controller's program (project1's) now stands in project2.
+         EXPECT_EQ(RobotRaskModel::getInstance()->listSubDirs(t.root_ + "/project2"), QStringList{"T1"});
+         EXPECT_EQ(readFile(t.root_ + "/project2/T1/Main"), kMain.toUtf8());
+         EXPECT_EQ(readFile(t.root_ + "/project1/T1/Main"), kMain.toUtf8()) << "project1 untouched";
+     }},
+    {"Down in the project table",
+     [](PendantFlows& t) {
+         CreateDialogs* table = t.projectTable();
+         ASSERT_NE(table, nullptr);
+         t.selectRow(table, "project2");
+         t.tapTableButton(table, kTableDown);
+     },
+     {},
+     [](PendantFlows& t) {
+         EXPECT_TRUE(waitFor([&t] { return codeBlock(t.standIn()).find("p2work") != std::string::npos; }))
+             << "the stand-in holds project2";
+         EXPECT_TRUE(ProgramDataModel::getInstance()->getProjectSynch());
+     }},
+    {"Save As in the project manager",
+     [](PendantFlows& t) {
+         RobotRaskListWidget* manager = t.projectManager();
+         ASSERT_NE(manager, nullptr);
+         hands::tap(manager->operationGroup()->managedAt(kSaveAs));
+         CreateDialogs* form = hands::newest<CreateDialogs>();
+         ASSERT_NE(form, nullptr);
+         auto* name = form->findChild<GeneralLineEdit*>();
+         ASSERT_NE(name, nullptr);
+         hands::tap(name);
+         hands::type(hands::newest<QLineEdit>(name), "Copy1");
+         hands::tap(hands::button(tr("use"), form));
+     },
+     {},
+     [](PendantFlows& t) {
+         EXPECT_EQ(RobotRaskModel::getInstance()->getCurProjectName(), "Copy1");
+         EXPECT_EQ(filesBelow(t.root_ + "/Copy1"), filesBelow(t.root_ + "/project1"));
+     }},
+    {"export onto a backup of the same name",
+     [](PendantFlows& t) {
+         static QTemporaryDir usb;
+         ASSERT_TRUE(writeFile(usb.path() + "/project1/T1/Main", "stale"));
+         RobotRaskListWidget::setFolderChooser([] { return usb.path(); });
+         BackupsSetWidget* page = t.backups();
+         ASSERT_NE(page, nullptr);
+         // The overwrite question waits for its answer in a loop of its own.
+         hands::whenAsked([] { return hands::boxAsks() && message().contains("overwritten"); },
+                          [] { hands::tap(tips()->findChild<QPushButton*>("AffirmButton")); });
+         hands::tap(page->exportButton());
+     },
+     {tr("Project (%1) has been exported to %2.").section(QStringLiteral("%2"), 0, 0).arg("project1")},
+     [](PendantFlows& t) {
+         const QString usb = RobotRaskListWidget::lastExportFolder();
+         EXPECT_EQ(filesBelow(usb + "/project1"), filesBelow(t.root_ + "/project1"));
+     }},
+    {"new project in the project table",
+     [](PendantFlows& t) {
+         CreateDialogs* table = t.projectTable();
+         ASSERT_NE(table, nullptr);
+         hands::whenAsked([] { return hands::newest<InputDialog>() != nullptr; },
+                          [] {
+                              InputDialog* dialog = hands::newest<InputDialog>();
+                              hands::type(hands::newest<QLineEdit>(dialog), "Fresh");
+                              hands::tap(hands::button(tr("affirm"), dialog));
+                          });
+         t.tapTableButton(table, kTableNew);
+     },
+     {},
+     [](PendantFlows& t) {
+         EXPECT_TRUE(QFileInfo(t.root_ + "/Fresh/proConfig.json").exists());
+         EXPECT_EQ(RobotRaskModel::getInstance()->getCurProjectName(), "project1")
+             << "a new project is not opened";
+     }},
+    {"load-back in the project manager",
+     [](PendantFlows& t) {
+         ASSERT_TRUE(writeFile(t.root_ + "/project1/T1/Main", (kMain + "Func extra()\nEndfunc\n").toUtf8()));
+         RobotRaskListWidget* manager = t.projectManager();
+         ASSERT_NE(manager, nullptr);
+         hands::tap(manager->operationGroup()->managedAt(kManagerLoad));
+     },
+     {trModel("Do you want to %1?").arg(trModel("Load") + trModel("Project"))},
+     [](PendantFlows& t) {
+         EXPECT_TRUE(waitFor([&t] { return readFile(t.root_ + "/project1/T1/Main") == kMain.toUtf8(); }))
+             << "the module is the controller's again: "
+             << readFile(t.root_ + "/project1/T1/Main").toStdString();
+     }},
+    {"use of a tool calibration",
+     [](PendantFlows& t) {
+         t.openPage(kCalibrationTile, 0);
+         auto* menu = qobject_cast<DemarcateMain*>(t.window_->currentPage());
+         ASSERT_NE(menu, nullptr);
+         auto* wizard = qobject_cast<ToolCaliWidget*>(menu->pageStack()->currentWidget());
+         ASSERT_NE(wizard, nullptr);
+         hands::tap(menu->demarcateButton());
+         // The result step, as a finished calibration leaves it (the way there is the scenario's).
+         wizard->selectStepButton(3);
+         wizard->useToolBox()->setCurrentIndex(1);
+         t.standIn().clearCommands();
+         hands::tap(wizard->useButton());
+     },
+     {tr("%1 has been sent to the controller for use.").arg(tr("tool%1").arg(2))},
+     [](PendantFlows& t) {
+         EXPECT_TRUE(t.standIn().waitUntil([&t] {
+             return t.standIn().integer("tcpAppToolNum").value_or(0) == 2;
+         })) << "the stand-in took tool 2";
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Pendant, NoticeFlows, ::testing::ValuesIn(kFlows),
+                         [](const ::testing::TestParamInfo<Flow>& info) {
+                             std::string name;
+                             for (const char* c = info.param.name; *c != '\0'; ++c) {
+                                 if (std::isalnum(static_cast<unsigned char>(*c))) {
+                                     name += *c;
+                                 }
+                             }
+                             return name;
+                         });
+
+// The drawn stop key beside the screen, with a program running at the stand-in and each kind of
+// box open: a question, a notice of work under way, the full-screen file dialog. Its press is
+// given through the window as a finger gives it, and the key lies on no box or veil.
+TEST_F(PendantFlows, TheDrawnStopKeyStopsAProgramUnderEveryKindOfBox) {
+    auto openLog = [this] {
+        if (window_->currentPage() != window_->eventLogPage()) {
+            hands::tap(window_->leftToolsBar()->logButton());
+        }
+        return window_->eventLogPage()->listPage();
+    };
+    auto stopped = [this] { return sim_->integer("threadRunning").value_or(-1) == 0; };
+    struct Case {
+        const char* name;
+        std::function<void()> openAndStop;
+    };
+    const Case cases[] = {
+        {"the event log's clear question",
+         [&] {
+             EventLogWidget* log = openLog();
+             hands::tap(log->toolRow()->managedAt(kClearLog));
+             ASSERT_TRUE(hands::boxAsks()) << "the question is open";
+             pressDrawnKey(kStopKey);
+             EXPECT_TRUE(waitFor(stopped));
+         }},
+        {"a notice of work under way",
+         [&] {
+             const TipHandle notice = RobotRaskModel::showNotice(3, trModel("Compile Project"),
+                                                                 trModel("Project is compiling......"));
+             ASSERT_TRUE(tips()->isVisible());
+             pressDrawnKey(kStopKey);
+             EXPECT_TRUE(waitFor(stopped));
+             notice.close();
+         }},
+        {"the file dialog of the event log's export",
+         [&] {
+             EventLogWidget* log = openLog();
+             hands::whenAsked([] { return hands::newest<QFileDialog>() != nullptr; },
+                              [&] {
+                                  pressDrawnKey(kStopKey);
+                                  EXPECT_TRUE(waitFor(stopped));
+                                  hands::newest<QFileDialog>()->reject();
+                              });
+             hands::tap(log->toolRow()->managedAt(kExportLog));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetDialogs();
+        // A program runs at the stand-in.
+        ASSERT_TRUE(sim_->setNumber("startStop", 1));
+        ASSERT_TRUE(sim_->setNumber("threadRunning", 1));
+        sim_->clearCommands();
+        c.openAndStop();
+        EXPECT_EQ(sim_->integer("startStop").value_or(-1), 0) << "stopped at the stand-in";
+        bool stopSent = false;
+        for (const sim::AppliedCommand& command : sim_->commands()) {
+            const std::string* value = commandMember(command, "startStop");
+            stopSent = stopSent || (value != nullptr && *value == "0");
+        }
+        EXPECT_TRUE(stopSent) << "the stand-in's command log holds the stop";
+    }
+    resetDialogs();
+}
+
+// Every box and dialog sits on the pendant's screen, beside the column of drawn keys, and the
+// veil behind it covers the screen only.
+TEST_F(PendantFlows, BoxesDialogsAndTheVeilLeaveTheDrawnKeysUncovered) {
+    const QRect screen(window_->mapToGlobal(window_->screenArea().topLeft()), window_->screenArea().size());
+    const QRect keys(window_->simulation()->mapToGlobal(QPoint(0, 0)), window_->simulation()->size());
+    ASSERT_FALSE(screen.intersects(keys));
+    auto expectOnScreen = [&](QWidget* dialog, const char* what) {
+        ASSERT_NE(dialog, nullptr) << what;
+        EXPECT_TRUE(screen.contains(dialog->frameGeometry()))
+            << what << ": " << dialog->frameGeometry().x() << "," << dialog->frameGeometry().y() << " "
+            << dialog->frameGeometry().width() << "x" << dialog->frameGeometry().height() << " on "
+            << screen.x() << "," << screen.y() << " " << screen.width() << "x" << screen.height();
+        EXPECT_FALSE(dialog->frameGeometry().intersects(keys)) << what;
+        FullscreenDialog* veil = FullscreenDialog::getInstance();
+        EXPECT_TRUE(veil->isVisible()) << what;
+        EXPECT_EQ(QRect(veil->mapToGlobal(QPoint(0, 0)), veil->size()), screen) << what;
+    };
+    tips()->addDialogItem(TipWindow::Question, "question", "text", {}, "cancel", "affirm");
+    expectOnScreen(tips(), "the message box");
+    resetDialogs();
+    CreateDialogs* table = projectTable();
+    expectOnScreen(table, "the project table");
+    closeTable();
+    hands::whenAsked([] { return hands::newest<QFileDialog>() != nullptr; },
+                     [&] {
+                         QFileDialog* dialog = hands::newest<QFileDialog>();
+                         expectOnScreen(dialog, "the file dialog");
+                         dialog->reject();
+                     });
+    hands::tap(window_->leftToolsBar()->logButton());
+    hands::tap(window_->eventLogPage()->listPage()->toolRow()->managedAt(kExportLog));
+    expectNothingLeft("the file dialog");
+}
+
+}  // namespace
