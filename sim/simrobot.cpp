@@ -105,6 +105,12 @@ void SimRobot::setPowered(bool on) {
         setMoving();
         log_("motion stopped: powered off");
     }
+    // The drives lose their power too: the servo is off, and comes on only when asked again.
+    if (integer("enableStatus") != 0 || integer("enableType") != 0) {
+        setInteger("enableType", 0);
+        setInteger("enableStatus", 0);
+        log_("servo off: powered off");
+    }
 }
 
 void SimRobot::setKeyBytesSize(uint32_t size) {
@@ -200,6 +206,13 @@ void SimRobot::react(const std::string& name) {
     }
     if (name == "enableType") {
         const bool on = integer("enableType") != 0;
+        if (on && !powered()) {
+            // Drives without power cannot hold the arm: the request is taken back.
+            setInteger("enableType", 0);
+            setInteger("enableStatus", 0);
+            log_("servo on refused: not powered");
+            return;
+        }
         setInteger("enableStatus", on ? 1 : 0);
         log_(on ? "servo on" : "servo off");
         if (!on && movingToPoint_) {

@@ -641,8 +641,8 @@ TEST_F(CoreTest, DeadManStopsAMotionWhenTheKeepAliveStops) {
     EXPECT_TRUE(logged(log_, "move to point stopped: no keep-alive for 1 s"));
 }
 
-// A controller that is not powered runs nothing: a start in either run mode is taken back and
-// logged, and power going off stops what runs.
+// A controller that is not powered runs nothing: a start in either run mode and a servo on are
+// taken back and logged, and power going off stops what runs and drops the servo.
 TEST_F(CoreTest, NoProgramRunsWhileNotPowered) {
     send(command(1003, "\"prgRow\":[4,0,0,0,0]"));
     send(command(1000, "\"enableType\":1"));
@@ -662,7 +662,18 @@ TEST_F(CoreTest, NoProgramRunsWhileNotPowered) {
         EXPECT_TRUE(logged(log_, "start refused: not powered")) << c.what;
     }
 
+    EXPECT_EQ(integer("enableStatus"), 0) << "the servo went with the power";
+    EXPECT_EQ(integer("enableType"), 0);
+    log_.clear();
+    send(command(1000, "\"enableType\":1"));
+    EXPECT_EQ(integer("enableStatus"), 0);
+    EXPECT_EQ(integer("enableType"), 0) << "the servo on is taken back";
+    EXPECT_TRUE(logged(log_, "servo on refused: not powered"));
+
     core_.robot().setPowered(true);
+    EXPECT_EQ(integer("enableStatus"), 0) << "power alone brings no servo back";
+    send(command(1000, "\"enableType\":1"));
+    ASSERT_EQ(integer("enableStatus"), 1);
     send(command(1003, "\"runMode\":1"));
     send(command(1003, "\"startStop\":1"));
     ASSERT_EQ(integer("threadRunning"), 1) << "powered again, it starts";
@@ -674,14 +685,16 @@ TEST_F(CoreTest, NoProgramRunsWhileNotPowered) {
     EXPECT_EQ(integer("startStop"), 0);
     EXPECT_FALSE(core_.robot().jogging());
     EXPECT_EQ(integer("robMoving"), 0);
+    EXPECT_EQ(integer("enableStatus"), 0);
     EXPECT_TRUE(logged(log_, "program stopped: powered off"));
     EXPECT_TRUE(logged(log_, "motion stopped: powered off"));
+    EXPECT_TRUE(logged(log_, "servo off: powered off"));
 
-    // Unpowered, a jog press with the servo word still on moves nothing.
+    // Unpowered, a jog press moves nothing.
     send(command(1001, "\"coord\":5,\"axisNum\":1,\"pressFlag\":1"));
     EXPECT_FALSE(core_.robot().jogging());
     EXPECT_EQ(integer("robMoving"), 0);
-    EXPECT_TRUE(logged(log_, "jog ignored: not powered"));
+    EXPECT_TRUE(logged(log_, "jog ignored: servo off"));
 }
 
 }  // namespace
