@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -15,6 +16,7 @@ struct AppliedCommand {
     bool accepted = false;
     std::string reason;  // why it was refused; empty when accepted
     std::string text;    // the command text as it arrived
+    std::chrono::steady_clock::time_point at;  // when the controller took it
 };
 
 }  // namespace sim

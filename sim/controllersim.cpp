@@ -123,6 +123,7 @@ struct ControllerSim::Impl {
         }
         const int function = request[7];
         ReceivedRequest received;
+        received.at = Clock::now();
         received.function = static_cast<uint8_t>(function);
         const bool extended =
             function >= MODBUS_FC_READ_BITS_EXT && function <= MODBUS_FC_WRITE_REGISTERS_EXT;

@@ -24,6 +24,7 @@ struct ReceivedRequest {
     uint32_t address = 0;  // the address within the area
     uint16_t quantity = 0;
     bool refused = false;  // answered with an exception instead of being carried out
+    std::chrono::steady_clock::time_point at;  // when it was received
 };
 
 // Which register requests a refusal answers with exception 4.

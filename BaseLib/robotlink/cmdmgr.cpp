@@ -599,6 +599,10 @@ int CmdMgr::pump(const std::function<void()>& betweenSteps) {
         return ret;
     }
     between();
+    ret = sendStateFirst();
+    if (ret != ResultCode::Success) {
+        return ret;
+    }
     ret = sendNext();
     if (ret == ResultCode::Success) {
         cycleEndedAt_ = steadyMs();
@@ -616,11 +620,16 @@ int CmdMgr::readReply() {
         wordOf(word) != Layout::kMailboxReady) {
         return ResultCode::Success;
     }
+    // Under the pendant's rules a state command goes out between these exchanges too.
+    int ret = interlude();
+    if (ret != ResultCode::Success) {
+        return ret;
+    }
     if (!(net = link())) {
         return ResultCode::CmdNoLinkObject;
     }
     std::string header;
-    int ret = net->ReadRegister(Layout::kReplyRegister, Layout::kPacketHeaderSize, header, Layout::kArea);
+    ret = net->ReadRegister(Layout::kReplyRegister, Layout::kPacketHeaderSize, header, Layout::kArea);
     if (ret != ResultCode::Success) {
         return ret;
     }
@@ -631,6 +640,9 @@ int CmdMgr::readReply() {
         LinkLog::write(LinkLog::Warn, "[CmdMgr::readReply] reply payload of " + std::to_string(length) +
                                           " bytes exceeds the reply mailbox; dropped");
     } else if (length > 0) {
+        if ((ret = interlude()) != ResultCode::Success) {
+            return ret;
+        }
         if (!(net = link())) {
             return ResultCode::CmdNoLinkObject;
         }
@@ -639,6 +651,9 @@ int CmdMgr::readReply() {
         if (ret != ResultCode::Success) {
             return ret;
         }
+    }
+    if ((ret = interlude()) != ResultCode::Success) {
+        return ret;
     }
     if (!(net = link())) {
         return ResultCode::CmdNoLinkObject;
@@ -688,14 +703,12 @@ int CmdMgr::refreshBlock(int reg, int offset, int size) {
         // is the one of the first request, and the next cycle reads the block again.
         block.reserve(static_cast<std::size_t>(size));
         for (int done = 0; done < size; done += kBlockRequestBytes) {
-            if (done > 0) {
-                ret = interlude();
-                if (ret != ResultCode::Success) {
-                    return ret;
-                }
-                if (!(net = link())) {
-                    return ResultCode::CmdNoLinkObject;
-                }
+            ret = interlude();
+            if (ret != ResultCode::Success) {
+                return ret;
+            }
+            if (!(net = link())) {
+                return ResultCode::CmdNoLinkObject;
             }
             std::string part;
             ret = net->ReadRegister(static_cast<std::uint32_t>(reg + done / 2),
@@ -715,6 +728,9 @@ int CmdMgr::refreshBlock(int reg, int offset, int size) {
 }
 
 int CmdMgr::interlude() {
+    if (!refuseStateWhileDown_) {
+        return ResultCode::Success;
+    }
     if (betweenSteps_ && *betweenSteps_) {
         (*betweenSteps_)();
     }
@@ -782,6 +798,20 @@ int CmdMgr::sendStateFirst() {
     if (!refuseStateWhileDown_) {
         return ResultCode::Success;
     }
+    // Several go at once while the controller takes each at once (a press and its release);
+    // the block reads go on after a few.
+    bool sent = false;
+    for (int i = 0; i < kStateSendsAtOnce; ++i) {
+        const int ret = sendOneState(sent);
+        if (ret != ResultCode::Success || !sent || !mailboxWritable_) {
+            return ret;
+        }
+    }
+    return ResultCode::Success;
+}
+
+int CmdMgr::sendOneState(bool& sent) {
+    sent = false;
     dropLatePresses();
     // A release goes ahead of everything (it only stops); any other state command keeps its
     // place behind a parameter write queued before it.
@@ -817,6 +847,7 @@ int CmdMgr::sendStateFirst() {
     if (!taken) {
         return ResultCode::Success;
     }
+    sent = true;
     return send(net, std::move(msg));
 }
 
@@ -836,7 +867,14 @@ int CmdMgr::send(IGeneralEthernet* net, stMsg&& msg) {
         }
     } done{releaseSending_, release};
 
-    int ret = net->WriteRegister(Layout::kCommandRegister, msg.data, Layout::kArea);
+    int ret = ResultCode::Success;
+    if (refuseStateWhileDown_ && msg.data.size() % 2 != 0) {
+        // One zero byte after the text, still inside the mailbox and past the length the header
+        // gives, spares the read and rewrite of the last register: two exchanges.
+        ret = net->WriteRegister(Layout::kCommandRegister, msg.data + '\0', Layout::kArea);
+    } else {
+        ret = net->WriteRegister(Layout::kCommandRegister, msg.data, Layout::kArea);
+    }
     if (ret != ResultCode::Success) {
         return holdBrokenOff(std::move(msg), BrokenOff::Packet, ret);
     }

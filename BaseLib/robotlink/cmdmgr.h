@@ -177,6 +177,8 @@ private:
     // own step and then a waiting state command sent, when the mailbox takes it.
     int interlude();
     int sendStateFirst();
+    int sendOneState(bool& sent);
+    static constexpr int kStateSendsAtOnce = 4;
     // Drops the jog presses that waited past the release bound, and reports each one.
     void dropLatePresses();
 
