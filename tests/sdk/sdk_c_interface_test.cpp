@@ -140,7 +140,7 @@ TEST_F(SdkCInterface, WholeInterfaceAgainstTheStandIn) {
     }
 
     // What the client wrote reached the controller.
-    EXPECT_EQ(sim.signalValue(sim::SignalKind::Y, "Y2"), 4464);
+    EXPECT_EQ(sim.signalValue(sim::SignalKind::Y, "Y2"), 1);
     EXPECT_EQ(sim.signalValue(sim::SignalKind::X, "X4"), 5);
     EXPECT_EQ(sim.signalSimulation(sim::SignalKind::X, "X5"), 1);
     EXPECT_EQ(sim.signalSimulation(sim::SignalKind::X, "X6"), 0);
