@@ -939,11 +939,13 @@ void CmdMgr::dropLatePresses() {
     if (bound == 0 || !refuseStateWhileDown_) {
         return;
     }
+    const std::uint64_t now = queue_->now();
     for (const stMsg& late :
          queue_->removeOlderThan(bound, [](const stMsg& m) { return m.edge == JogEdge::Press; })) {
         // Sent now it would start a jog the operator may have let go of long ago.
-        LinkLog::write(LinkLog::Warn, "[CmdMgr::sendNext] jog press (" + late.names +
-                                          ") dropped: it waited over " + std::to_string(bound) + " ms");
+        LinkLog::write(LinkLog::Warn, "[CmdMgr::sendNext] jog press (" + late.names + ") dropped: it waited " +
+                                          std::to_string(now > late.timestamp ? now - late.timestamp : 0) +
+                                          " ms, over the bound of " + std::to_string(bound) + " ms");
         report(late, ResultCode::CmdExpired);
     }
 }

@@ -143,6 +143,9 @@ public:
     // link object's keep-alive runs between its steps when due.
     int pump();
     int pump(const std::function<void()>& betweenSteps);
+    // Under the pendant's rules: sends the waiting state commands the mailbox takes now (a jog
+    // release first). The cycle runs it between its exchanges, the link object between its own.
+    int sendStateFirst();
     int readReply();
     int refreshStatusBlock();
     int refreshParamBlock();
@@ -176,7 +179,6 @@ private:
     // Under the pendant's rules, between two exchanges of the cycle: the run of the daemon's
     // own step and then a waiting state command sent, when the mailbox takes it.
     int interlude();
-    int sendStateFirst();
     int sendOneState(bool& sent);
     static constexpr int kStateSendsAtOnce = 4;
     // Drops the jog presses that waited past the release bound, and reports each one.

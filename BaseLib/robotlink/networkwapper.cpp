@@ -198,6 +198,10 @@ void NetWorkWapper::onDaemonTick() {
         // The pendant's screen shows this state; its GUI thread reads it here, never the network.
         const std::uint64_t now = steadyMs();
         if (connected_ && now >= nextRunState_) {
+            // The operator's hand goes before this read too.
+            if (mgr) {
+                mgr->sendStateFirst();
+            }
             readRunState();
             nextRunState_ = steadyMs() + kRunStatePeriodMs;
         }
