@@ -92,9 +92,9 @@ std::string SimOptions::usage() {
            "clears the error codes, startStop runs and stops the program (with runMode 0, single\n"
            "step, a start moves thread 0's prgRow on by one row, raises updateRowFlag and stops\n"
            "again; runMode starts as 1, cycle; while not powered a start is refused and taken\n"
-           "back, power going off stops the program and any motion and drops the servo, and a\n"
-           "servo on is refused while not powered), and a download's request (bit 0 of\n"
-           "plcRunStop) is answered in bit 1 (see --answer-delay).\n"
+           "back, and power going off stops the program and any motion and drops the servo),\n"
+           "and a download's request (bit 0 of plcRunStop) is answered in bit 1 (see\n"
+           "--answer-delay).\n"
            "Each command taken and what it applied is logged on stderr, one line each.\n"
            "Stop with Ctrl+C.\n";
 }

@@ -206,13 +206,6 @@ void SimRobot::react(const std::string& name) {
     }
     if (name == "enableType") {
         const bool on = integer("enableType") != 0;
-        if (on && !powered()) {
-            // Drives without power cannot hold the arm: the request is taken back.
-            setInteger("enableType", 0);
-            setInteger("enableStatus", 0);
-            log_("servo on refused: not powered");
-            return;
-        }
         setInteger("enableStatus", on ? 1 : 0);
         log_(on ? "servo on" : "servo off");
         if (!on && movingToPoint_) {

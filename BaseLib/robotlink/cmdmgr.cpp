@@ -259,6 +259,14 @@ void CmdMgr::reportTaken(const stMsg& msg) {
     }
 }
 
+void CmdMgr::reportExpired(const std::vector<stMsg>& expired) {
+    for (const stMsg& old : expired) {
+        LinkLog::write(LinkLog::Warn, "[CmdMgr::sendNext] command of group " + std::to_string(old.id) + " (" +
+                                          old.names + ") expired in the queue; not sent");
+        report(old, ResultCode::CmdExpired);
+    }
+}
+
 void CmdMgr::expireWaiting() {
     dropLatePresses();
     // A link that is down (or a controller that refuses every exchange) never reaches the send
@@ -783,11 +791,7 @@ int CmdMgr::sendNext() {
     stMsg msg;
     std::vector<stMsg> expired;
     const bool taken = queue_->take(msg, &expired);
-    for (const stMsg& old : expired) {
-        LinkLog::write(LinkLog::Warn, "[CmdMgr::sendNext] command of group " + std::to_string(old.id) + " (" +
-                                          old.names + ") expired in the queue; not sent");
-        report(old, ResultCode::CmdExpired);
-    }
+    reportExpired(expired);
     if (!taken) {
         return ResultCode::Success;
     }
@@ -839,11 +843,7 @@ int CmdMgr::sendOneState(bool& sent) {
     if (!taken) {
         taken = queue_->takeFirst(state, true, msg, &expired);
     }
-    for (const stMsg& old : expired) {
-        LinkLog::write(LinkLog::Warn, "[CmdMgr::sendNext] command of group " + std::to_string(old.id) + " (" +
-                                          old.names + ") expired in the queue; not sent");
-        report(old, ResultCode::CmdExpired);
-    }
+    reportExpired(expired);
     if (!taken) {
         return ResultCode::Success;
     }
@@ -943,7 +943,8 @@ void CmdMgr::dropLatePresses() {
     for (const stMsg& late :
          queue_->removeOlderThan(bound, [](const stMsg& m) { return m.edge == JogEdge::Press; })) {
         // Sent now it would start a jog the operator may have let go of long ago.
-        LinkLog::write(LinkLog::Warn, "[CmdMgr::sendNext] jog press (" + late.names + ") dropped: it waited " +
+        LinkLog::write(LinkLog::Warn, "[CmdMgr::sendNext] jog press (" + late.names +
+                                          ") dropped: it waited " +
                                           std::to_string(now > late.timestamp ? now - late.timestamp : 0) +
                                           " ms, over the bound of " + std::to_string(bound) + " ms");
         report(late, ResultCode::CmdExpired);

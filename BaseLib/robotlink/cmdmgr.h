@@ -83,8 +83,9 @@ public:
     };
 
     // Groups whose commands move the robot or change its state: 1000 servo enable, 1001 jog
-    // (axis, frame, tool, user frame, jog mode, speeds, press flag) and 1003 program run
-    // control (start, stop, step, run mode, run speed, run rows).
+    // (mechanical unit, frame, tool, user frame, jog mode, axis, steps, speeds, press flag) and
+    // 1003 program run control (start, stop, step, run mode, run speed, run rows, move to a
+    // point, the download's handshake).
     static bool isStateGroup(int group);
     // The pendant's rules for such commands: refused while the link is not up, dropped from the
     // queue when it is lost (also the one whose send broke off as it went), sent ahead of the
@@ -144,7 +145,8 @@ public:
     int pump();
     int pump(const std::function<void()>& betweenSteps);
     // Under the pendant's rules: sends the waiting state commands the mailbox takes now (a jog
-    // release first). The cycle runs it between its exchanges, the link object between its own.
+    // release first). The cycle runs it between its exchanges, the link object between its own;
+    // on the link thread only.
     int sendStateFirst();
     int readReply();
     int refreshStatusBlock();
@@ -191,6 +193,7 @@ private:
     // dropped after its last attempt.
     int holdBrokenOff(stMsg&& msg, BrokenOff stage, int ret);
     void report(const stMsg& msg, int result);
+    void reportExpired(const std::vector<stMsg>& expired);
     void reportTaken(const stMsg& msg);
     // Drops the commands that waited past the age limit, whatever stops the cycle before the
     // send step, and reports each one.

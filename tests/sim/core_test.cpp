@@ -641,8 +641,8 @@ TEST_F(CoreTest, DeadManStopsAMotionWhenTheKeepAliveStops) {
     EXPECT_TRUE(logged(log_, "move to point stopped: no keep-alive for 1 s"));
 }
 
-// A controller that is not powered runs nothing: a start in either run mode and a servo on are
-// taken back and logged, and power going off stops what runs and drops the servo.
+// A controller that is not powered runs nothing: a start in either run mode is taken back and
+// logged, and power going off stops what runs and drops the servo.
 TEST_F(CoreTest, NoProgramRunsWhileNotPowered) {
     send(command(1003, "\"prgRow\":[4,0,0,0,0]"));
     send(command(1000, "\"enableType\":1"));
@@ -664,11 +664,6 @@ TEST_F(CoreTest, NoProgramRunsWhileNotPowered) {
 
     EXPECT_EQ(integer("enableStatus"), 0) << "the servo went with the power";
     EXPECT_EQ(integer("enableType"), 0);
-    log_.clear();
-    send(command(1000, "\"enableType\":1"));
-    EXPECT_EQ(integer("enableStatus"), 0);
-    EXPECT_EQ(integer("enableType"), 0) << "the servo on is taken back";
-    EXPECT_TRUE(logged(log_, "servo on refused: not powered"));
 
     core_.robot().setPowered(true);
     EXPECT_EQ(integer("enableStatus"), 0) << "power alone brings no servo back";
@@ -690,11 +685,15 @@ TEST_F(CoreTest, NoProgramRunsWhileNotPowered) {
     EXPECT_TRUE(logged(log_, "motion stopped: powered off"));
     EXPECT_TRUE(logged(log_, "servo off: powered off"));
 
-    // Unpowered, a jog press moves nothing.
+    // Unpowered, a jog press moves nothing, even with the servo switched on again.
+    send(command(1001, "\"coord\":5,\"axisNum\":1,\"pressFlag\":1"));
+    EXPECT_FALSE(core_.robot().jogging());
+    EXPECT_TRUE(logged(log_, "jog ignored: servo off"));
+    send(command(1000, "\"enableType\":1"));
     send(command(1001, "\"coord\":5,\"axisNum\":1,\"pressFlag\":1"));
     EXPECT_FALSE(core_.robot().jogging());
     EXPECT_EQ(integer("robMoving"), 0);
-    EXPECT_TRUE(logged(log_, "jog ignored: servo off"));
+    EXPECT_TRUE(logged(log_, "jog ignored: not powered"));
 }
 
 }  // namespace

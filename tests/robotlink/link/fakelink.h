@@ -130,4 +130,14 @@ private:
     ReadHook readHook_;
 };
 
+// The transfers as text, "R2000:2 W0:52 ...": op, register, bytes.
+inline std::string describeCalls(const std::vector<FakeLink::Call>& calls) {
+    std::string text;
+    for (const auto& call : calls) {
+        text += (text.empty() ? "" : " ") + std::string(1, call.op) + std::to_string(call.address) + ":" +
+                std::to_string(call.bytes);
+    }
+    return text;
+}
+
 }  // namespace linktest

@@ -31,25 +31,8 @@ long long msBetween(Clock::time_point from, Clock::time_point to) {
     return std::chrono::duration_cast<std::chrono::milliseconds>(to - from).count();
 }
 
-class HandOnLink : public LiveLink {
+class HandOnLink : public PendantLiveLink {
 protected:
-    void SetUp() override {
-        LiveLink::SetUp();
-        CmdMgr* mgr = robot_->cmdMgr();
-        mgr->setRefuseStateWhileDown(true);
-        mgr->queue()->setExpiry(3000);
-        mgr->setOutcomeHandler([this](const CmdMgr::Outcome& o) {
-            std::lock_guard<std::mutex> lock(mutex_);
-            outcomes_.push_back(o);
-        });
-        mgr->setTakenHandler([this](std::uint64_t ticket) {
-            std::lock_guard<std::mutex> lock(mutex_);
-            taken_.push_back(ticket);
-        });
-        ASSERT_EQ(link().StartDaemon(), ResultCode::Success);
-        ASSERT_TRUE(waitFor([&] { return imagesAgree() && mgr->linkUp(); })) << "no steady start";
-    }
-
     // Runs the command and returns its ticket.
     std::uint64_t ticketOf(const std::function<int()>& command) {
         CmdMgr::Collector collector;
@@ -57,50 +40,10 @@ protected:
         EXPECT_EQ(collector.tickets().size(), 1u);
         return collector.tickets().empty() ? 0 : collector.tickets().back();
     }
-    std::optional<int> outcomeOf(std::uint64_t ticket) {
-        std::lock_guard<std::mutex> lock(mutex_);
-        for (const CmdMgr::Outcome& o : outcomes_) {
-            if (o.ticket == ticket) {
-                return o.result;
-            }
-        }
-        return std::nullopt;
-    }
-    bool wasTaken(std::uint64_t ticket) {
-        std::lock_guard<std::mutex> lock(mutex_);
-        return std::find(taken_.begin(), taken_.end(), ticket) != taken_.end();
-    }
-    int jog(int axis, int pressed) {
-        return robot_->setValues(
-            {{"axisNum", Value(std::int32_t{axis})}, {"pressFlag", Value(std::int32_t{pressed})}});
-    }
-    // The commands the stand-in took that wrote the variable, with the value written.
-    std::vector<std::pair<std::string, Clock::time_point>> arrivals(const std::string& name) const {
-        std::vector<std::pair<std::string, Clock::time_point>> found;
-        for (const auto& c : sim_->commands()) {
-            for (const auto& member : c.members) {
-                if (member.first == name) {
-                    found.emplace_back(member.second, c.at);
-                }
-            }
-        }
-        return found;
-    }
-    // The link answers again and the image agrees with the stand-in's after a few cycles.
-    void waitRecovered() {
-        ASSERT_TRUE(waitFor([&] { return robot_->cmdMgr()->linkUp(); }, 30s));
-        const std::size_t seen = sim_->keepAliveTimes().size();
-        ASSERT_TRUE(waitFor([&] { return sim_->keepAliveTimes().size() >= seen + 3; }, 30s));
-        ASSERT_TRUE(waitFor([&] { return imagesAgree(); }, 30s));
-    }
     void servoOn() {
         ASSERT_EQ(robot_->axis()->setEnableType(1), ResultCode::Success);
         ASSERT_TRUE(waitFor([&] { return robot_->axis()->getEnableStatus() == 1; }));
     }
-
-    std::mutex mutex_;
-    std::vector<CmdMgr::Outcome> outcomes_;
-    std::vector<std::uint64_t> taken_;
 };
 
 // The connection is cut at the command's packet or at its ready word, and reconnects are refused
@@ -155,7 +98,7 @@ TEST_F(HandOnLink, ASendBrokenOffAtALinkLossIsNeverWrittenAfterTheReconnect) {
                 EXPECT_EQ(outcomeOf(ticket), std::optional<int>(ResultCode::LinkNotConnected));
             }
             waitRecovered();
-            const auto written = arrivals(command.variable);
+            const auto written = arrivals(*sim_, command.variable);
             if (command.state) {
                 EXPECT_TRUE(written.empty()) << "written after the reconnect";
                 EXPECT_EQ(sim_->integer(command.variable), before);
@@ -210,12 +153,12 @@ TEST_F(HandOnLink, AJogOnASlowControllerStopsWhenLetGo) {
                 if (!stood && sim_->integer("robMoving") == std::optional<std::int64_t>(0)) {
                     stood = Clock::now();
                 }
-                const auto flags = arrivals("pressFlag");
+                const auto flags = arrivals(*sim_, "pressFlag");
                 return stood && !flags.empty() && flags.back().first == "0";
             },
             20s))
             << "the release never arrived";
-        const auto flags = arrivals("pressFlag");
+        const auto flags = arrivals(*sim_, "pressFlag");
         EXPECT_LE(msBetween(released, flags.back().second), c.releaseWithin.count()) << "release late";
         EXPECT_LE(msBetween(released, *stood), 1500) << "the robot stood too late";
         EXPECT_FALSE(sim_->jogging());
@@ -271,7 +214,7 @@ TEST_F(HandOnLink, AReleaseThatCannotGetOutLetsTheDeadManStopTheRobot) {
     sim_->clearKeepAliveTimes();
     sim_->setFault(sim::Fault::MailboxNeverFreed, false);
     ASSERT_TRUE(waitFor([&] {
-        const auto flags = arrivals("pressFlag");
+        const auto flags = arrivals(*sim_, "pressFlag");
         return !flags.empty() && flags.back().first == "0";
     }));
     EXPECT_TRUE(sim_->waitForKeepAlives(2));

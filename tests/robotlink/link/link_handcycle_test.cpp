@@ -28,14 +28,7 @@ using linktest::FakeLink;
 
 namespace {
 
-std::string callText(const std::vector<FakeLink::Call>& calls) {
-    std::string text;
-    for (const auto& call : calls) {
-        text += (text.empty() ? "" : " ") + std::string(1, call.op) + std::to_string(call.address) + ":" +
-                std::to_string(call.bytes);
-    }
-    return text;
-}
+using linktest::describeCalls;
 
 class HandCycle : public ::testing::Test {
 protected:
@@ -142,7 +135,7 @@ TEST_F(HandCycle, AReleaseGoesOutAtTheNextExchangeOfTheCycle) {
         EXPECT_EQ(pump(), ResultCode::Success);
         fake_.setReadHook(nullptr);
         ASSERT_TRUE(given);
-        const std::string calls = callText(fake_.takeCalls());
+        const std::string calls = describeCalls(fake_.takeCalls());
         const std::string during = std::string(1, c.during.op) + std::to_string(c.during.address) + ":" +
                                    std::to_string(c.during.bytes);
         // Written at once (the mailbox is known free), then asked whether the controller took it.
@@ -191,7 +184,7 @@ TEST_F(HandCycle, APressOvertakenByItsReleaseIsNeverMadeReady) {
     pump();
     fake_.setHook(nullptr);
     ASSERT_TRUE(given);
-    const std::string calls = callText(fake_.takeCalls());
+    const std::string calls = describeCalls(fake_.takeCalls());
     const std::string press = "W0:" + std::to_string(packetBytes(3, 1));
     const std::string release = "W0:" + std::to_string(packetBytes(3, 0));
     EXPECT_NE(calls.find(press + " " + release + " W0:2"), std::string::npos) << calls;
@@ -218,7 +211,7 @@ TEST_F(HandCycle, LatePressIsDroppedAndALateReleaseHoldsTheKeepAliveBack) {
     fake_.setWord(0, 4);
     fake_.takeCalls();
     pump();
-    EXPECT_EQ(callText(fake_.takeCalls()).find("W0:"), std::string::npos) << "nothing written";
+    EXPECT_EQ(describeCalls(fake_.takeCalls()).find("W0:"), std::string::npos) << "nothing written";
     ASSERT_EQ(outcomes().size(), 1u);
     EXPECT_EQ(outcomes()[0].result, ResultCode::CmdExpired);
     EXPECT_EQ(mgr->queue()->size(), 0u);
