@@ -23,7 +23,7 @@ struct ReceivedRequest {
     uint8_t area = 0;      // top byte of the 32-bit address (codes 30 to 33), else 0
     uint32_t address = 0;  // the address within the area
     uint16_t quantity = 0;
-    bool refused = false;  // answered with an exception instead of being carried out
+    bool refused = false;                      // answered with an exception instead of being carried out
     std::chrono::steady_clock::time_point at;  // when it was received
 };
 

@@ -6,8 +6,12 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "robotlink/igeneralethernet.h"
 #include "robotlink/resultcode.h"
+#include "robotlink/robot.h"
+#include "robotlink/tasktimer.h"
 
 namespace linktest {
 
@@ -128,6 +132,26 @@ private:
     std::vector<Call> calls_;
     Hook hook_;
     ReadHook readHook_;
+};
+
+// A robot whose link object is a FakeLink, its own link put back at the end.
+class FakeLinkedTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        robot_ = MurakRobot::createRobot();
+        ASSERT_NE(robot_, nullptr);
+        own_ = robot_->link();
+        robot_->link() = &fake_;
+    }
+    void TearDown() override {
+        robot_->link() = own_;
+        MurakRobot::releaseTaskTimer();
+        MurakRobot::destroyRobot(robot_);
+    }
+
+    FakeLink fake_;
+    MurakRobot::Robot* robot_ = nullptr;
+    MurakRobot::IGeneralEthernet* own_ = nullptr;
 };
 
 // The transfers as text, "R2000:2 W0:52 ...": op, register, bytes.

@@ -28,20 +28,8 @@ using linktest::describeCalls;
 
 const char* const kIdle = "R2000:2 R3000:4 R3278:4 R0:2";
 
-class MailboxCycle : public ::testing::Test {
+class MailboxCycle : public linktest::FakeLinkedTest {
 protected:
-    void SetUp() override {
-        robot_ = createRobot();
-        ASSERT_NE(robot_, nullptr);
-        own_ = robot_->link();
-        robot_->link() = &fake_;
-    }
-    void TearDown() override {
-        robot_->link() = own_;
-        releaseTaskTimer();
-        destroyRobot(robot_);
-    }
-
     int pump() { return robot_->cmdMgr()->pump(); }
     std::size_t queued() const { return robot_->cmdMgr()->queue()->size(); }
     // Queues one command whose text names the given run speed.
@@ -53,10 +41,6 @@ protected:
     static std::string speedText(std::uint16_t speed) {
         return "[{\"cmdID\":1003,\"args\":{\"runSpeed\":" + std::to_string(speed) + "}}]";
     }
-
-    FakeLink fake_;
-    Robot* robot_ = nullptr;
-    IGeneralEthernet* own_ = nullptr;
 };
 
 TEST_F(MailboxCycle, IdleCycleMakesExactlyTheFourReads) {

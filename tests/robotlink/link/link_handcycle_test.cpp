@@ -30,13 +30,10 @@ namespace {
 
 using linktest::describeCalls;
 
-class HandCycle : public ::testing::Test {
+class HandCycle : public linktest::FakeLinkedTest {
 protected:
     void SetUp() override {
-        robot_ = createRobot();
-        ASSERT_NE(robot_, nullptr);
-        own_ = robot_->link();
-        robot_->link() = &fake_;
+        FakeLinkedTest::SetUp();
         CmdMgr* mgr = robot_->cmdMgr();
         mgr->setRefuseStateWhileDown(true);
         mgr->setLinkUp(true);
@@ -47,12 +44,6 @@ protected:
             outcomes_.push_back(o);
         });
     }
-    void TearDown() override {
-        robot_->link() = own_;
-        releaseTaskTimer();
-        destroyRobot(robot_);
-    }
-
     int pump() { return robot_->cmdMgr()->pump(); }
     int jog(int axis, int pressed) {
         return robot_->setValues(
@@ -82,9 +73,6 @@ protected:
         return outcomes_;
     }
 
-    FakeLink fake_;
-    Robot* robot_ = nullptr;
-    IGeneralEthernet* own_ = nullptr;
     std::atomic<std::uint64_t> now_{1000};
     std::mutex mutex_;
     std::vector<CmdMgr::Outcome> outcomes_;
