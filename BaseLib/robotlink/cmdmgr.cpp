@@ -803,18 +803,17 @@ int CmdMgr::sendStateFirst() {
         return ResultCode::Success;
     }
     // Several go at once while the controller takes each at once (a press and its release);
-    // the block reads go on after a few.
+    // after a few the block reads go on, and only a release still goes first.
     bool sent = false;
-    for (int i = 0; i < kStateSendsAtOnce; ++i) {
-        const int ret = sendOneState(sent);
+    for (int i = 0;; ++i) {
+        const int ret = sendOneState(sent, i >= kStateSendsAtOnce);
         if (ret != ResultCode::Success || !sent || !mailboxWritable_) {
             return ret;
         }
     }
-    return ResultCode::Success;
 }
 
-int CmdMgr::sendOneState(bool& sent) {
+int CmdMgr::sendOneState(bool& sent, bool releaseOnly) {
     sent = false;
     dropLatePresses();
     // A release goes ahead of everything (it only stops); any other state command keeps its
@@ -822,7 +821,7 @@ int CmdMgr::sendOneState(bool& sent) {
     const auto release = [](const stMsg& m) { return m.edge == JogEdge::Release; };
     const auto state = [](const stMsg& m) { return isStateGroup(m.id); };
     const bool releaseWaits = queue_->any(release);
-    if (!releaseWaits && !queue_->any(state)) {
+    if (!releaseWaits && (releaseOnly || !queue_->any(state))) {
         return ResultCode::Success;
     }
     IGeneralEthernet* net = link();
@@ -840,7 +839,7 @@ int CmdMgr::sendOneState(bool& sent) {
     stMsg msg;
     std::vector<stMsg> expired;
     bool taken = releaseWaits && queue_->takeFirst(release, false, msg, &expired);
-    if (!taken) {
+    if (!taken && !releaseOnly) {
         taken = queue_->takeFirst(state, true, msg, &expired);
     }
     reportExpired(expired);

@@ -181,7 +181,7 @@ private:
     // Under the pendant's rules, between two exchanges of the cycle: the run of the daemon's
     // own step and then a waiting state command sent, when the mailbox takes it.
     int interlude();
-    int sendOneState(bool& sent);
+    int sendOneState(bool& sent, bool releaseOnly);
     static constexpr int kStateSendsAtOnce = 4;
     // Drops the jog presses that waited past the release bound, and reports each one.
     void dropLatePresses();

@@ -155,6 +155,46 @@ TEST_F(HandCycle, AReleaseOvertakesAParameterWriteAndOtherStateCommandsDoNot) {
     EXPECT_NE(taken[2].find("runMode"), std::string::npos) << taken[2];
 }
 
+// While the controller takes each command at once, a few state commands go in one gap between
+// the block's requests and the rest wait for the next; a release goes at once all the same.
+TEST_F(HandCycle, AfterAFewStateCommandsInARowOnlyAReleaseStillGoesFirst) {
+    fake_.setWord(0, 4);
+    for (std::uint16_t speed = 1; speed <= 5; ++speed) {
+        ASSERT_EQ(robot_->programMgr()->setRunSpeed(speed), ResultCode::Success);
+    }
+    // The controller takes each command as its ready word arrives; the release comes with the
+    // fourth.
+    std::vector<std::string> order;
+    int readyWords = 0;
+    fake_.setHook([&](const FakeLink::Call& call) {
+        if (call.op == 'W' && call.address == 0 && call.bytes == 2 && ++readyWords == 4) {
+            jog(1, 0);
+        }
+        return static_cast<int>(ResultCode::Success);
+    });
+    fake_.setReadHook([&](const FakeLink::Call& call, std::vector<std::uint8_t>& memory) {
+        if (call.address == 0 && call.bytes == 2 && memory[0] == 2) {
+            std::uint32_t length = 0;
+            std::memcpy(&length, memory.data() + 8, 4);
+            order.emplace_back(reinterpret_cast<const char*>(memory.data()) + 12, length);
+            memory[0] = 4;
+        }
+        if (call.address == 2000 && call.bytes == 2) {
+            order.emplace_back("reply word");
+        }
+    });
+    pump();
+    fake_.setHook(nullptr);
+    fake_.setReadHook(nullptr);
+    ASSERT_EQ(order.size(), 7u);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_NE(order[i].find("\"runSpeed\":" + std::to_string(i + 1)), std::string::npos) << order[i];
+    }
+    EXPECT_NE(order[4].find("\"pressFlag\":0"), std::string::npos) << order[4];
+    EXPECT_EQ(order[5], "reply word") << "the cycle goes on before the fifth";
+    EXPECT_NE(order[6].find("\"runSpeed\":5"), std::string::npos) << order[6];
+}
+
 // A press whose release comes while its packet is being written is never made ready: the release
 // is written over it, and the press is reported replaced.
 TEST_F(HandCycle, APressOvertakenByItsReleaseIsNeverMadeReady) {
