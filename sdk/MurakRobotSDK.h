@@ -61,6 +61,7 @@ MURAK_SDK_API MurakLinkHandle* GetNetWork(MurakRobotHandle* robot);
 MURAK_SDK_API int ConnectToPLC(MurakLinkHandle* link);
 MURAK_SDK_API int DisconnectToPLC(MurakLinkHandle* link);
 MURAK_SDK_API bool SetNetworkAddress(MurakLinkHandle* link, const char* address);
+/* port is 1 to 65535; any other is refused with false and the port set before stays. */
 MURAK_SDK_API bool SetNetworkPort(MurakLinkHandle* link, int port);
 
 /* Status getters: count is at most 6. */
@@ -99,11 +100,13 @@ MURAK_SDK_API int WriteRegister(MurakLinkHandle* link, unsigned int area, unsign
 /* X (input) and Y (output) signals by name, as the controller's signal table lists them. */
 MURAK_SDK_API int GetXSignal(MurakRobotHandle* robot, const char* name, unsigned short* value);
 MURAK_SDK_API int GetYSignal(MurakRobotHandle* robot, const char* name, unsigned short* value);
-/* codes may be null; the result is the first code other than 50001, in index order. */
+/* codes may be null; the result is the first code other than 50001, in index order. A count above
+ * the number of entries in the controller's Y table gives 50002 before any name is read. */
 MURAK_SDK_API int GetYMultiSignals(MurakRobotHandle* robot, const char* const* names, unsigned int count,
                                    unsigned short* values, int* codes);
 MURAK_SDK_API int SetXSignal(MurakRobotHandle* robot, const char* name, int value);
 MURAK_SDK_API int SetXSignalSimu(MurakRobotHandle* robot, const char* name, int value);
+/* value is 0 (off) or 1 (on); any other gives 50002 and writes nothing. */
 MURAK_SDK_API int SetYSignal(MurakRobotHandle* robot, const char* name, int value);
 
 #ifdef __cplusplus

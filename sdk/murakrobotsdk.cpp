@@ -235,7 +235,11 @@ bool SetNetworkPort(MurakLinkHandle* handle, int port) {
         if (link == nullptr) {
             return false;
         }
-        link->SetNetworkPort(static_cast<uint16_t>(port & 0xFFFF));
+        // A port the link cannot dial is refused, not folded into 16 bits.
+        if (port < 1 || port > 65535) {
+            return false;
+        }
+        link->SetNetworkPort(static_cast<uint16_t>(port));
         return true;
     });
 }
@@ -379,6 +383,18 @@ int GetYMultiSignals(MurakRobotHandle* handle, const char* const* names, unsigne
         if (count > 0 && (names == nullptr || values == nullptr)) {
             return int(ResultCode::Failed);
         }
+        if (count > 0) {
+            // More names than the controller's table holds cannot all be signals: refused before
+            // the caller's arrays are walked.
+            std::uint32_t entries = 0;
+            const int listed = robot->signalCount(Robot::kSignalKindY, entries);
+            if (listed != ResultCode::Success) {
+                return listed;
+            }
+            if (count > entries) {
+                return int(ResultCode::Failed);
+            }
+        }
         int first = ResultCode::Success;
         for (unsigned int index = 0; index < count; ++index) {
             int code = ResultCode::SignalNameInvalid;
@@ -407,8 +423,10 @@ int SetXSignalSimu(MurakRobotHandle* handle, const char* name, int value) {
 }
 
 int SetYSignal(MurakRobotHandle* handle, const char* name, int value) {
-    return signalCall(handle, name,
-                      [value](Robot* robot, const char* n) { return robot->setYSignal(n, value); });
+    return signalCall(handle, name, [value](Robot* robot, const char* n) {
+        // An output is off or on.
+        return value == 0 || value == 1 ? robot->setYSignal(n, value) : int(ResultCode::Failed);
+    });
 }
 
 }  // extern "C"

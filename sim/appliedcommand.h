@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -13,8 +14,9 @@ struct AppliedCommand {
     // Name and compact JSON text of each member of "args", in the order of the text.
     std::vector<std::pair<std::string, std::string>> members;
     bool accepted = false;
-    std::string reason;  // why it was refused; empty when accepted
-    std::string text;    // the command text as it arrived
+    std::string reason;                        // why it was refused; empty when accepted
+    std::string text;                          // the command text as it arrived
+    std::chrono::steady_clock::time_point at;  // when the controller took it
 };
 
 }  // namespace sim

@@ -106,6 +106,7 @@ bool ControllerCore::serveCommandMailbox() {
     }
     AppliedCommand record;
     record.text = text;
+    record.at = Clock::now();
     CommandText command;
     if (take == CommandMailbox::Take::Malformed) {
         record.reason = why;

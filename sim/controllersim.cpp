@@ -95,6 +95,7 @@ struct ControllerSim::Impl {
             faults.set(fault, true);
             core.faultChanged(fault);
         }
+        faults.setRefuseAfterCut(std::chrono::milliseconds(options.refuseAfterCutMs));
     }
 
     void log(const std::string& line) {
@@ -122,6 +123,7 @@ struct ControllerSim::Impl {
         }
         const int function = request[7];
         ReceivedRequest received;
+        received.at = Clock::now();
         received.function = static_cast<uint8_t>(function);
         const bool extended =
             function >= MODBUS_FC_READ_BITS_EXT && function <= MODBUS_FC_WRITE_REGISTERS_EXT;
@@ -356,6 +358,24 @@ void ControllerSim::armFault(Fault fault, unsigned requests) {
     }
     impl_->log(std::string("fault ") + faultName(fault) + " " + how);
     impl_->changed();
+}
+
+void ControllerSim::armFaultAt(Fault fault, unsigned nth) {
+    impl_->locked([&] {
+        impl_->faults.armAt(fault, nth);
+        impl_->core.faultChanged(fault);
+        return 0;
+    });
+    impl_->log(std::string("fault ") + faultName(fault) +
+               (nth == 0                ? std::string(" off")
+                : isRequestFault(fault) ? " at request " + std::to_string(nth)
+                                        : std::string(" on")));
+    impl_->changed();
+}
+
+void ControllerSim::setRefuseAfterCut(Duration time) {
+    impl_->faults.setRefuseAfterCut(time);
+    impl_->log("connections refused for " + std::to_string(time.count()) + " ms after a cut");
 }
 
 bool ControllerSim::fault(Fault fault) const {

@@ -23,7 +23,8 @@ struct ReceivedRequest {
     uint8_t area = 0;      // top byte of the 32-bit address (codes 30 to 33), else 0
     uint32_t address = 0;  // the address within the area
     uint16_t quantity = 0;
-    bool refused = false;  // answered with an exception instead of being carried out
+    bool refused = false;                      // answered with an exception instead of being carried out
+    std::chrono::steady_clock::time_point at;  // when it was received
 };
 
 // Which register requests a refusal answers with exception 4.
@@ -58,9 +59,14 @@ public:
     size_t clientCount() const;
     void dropConnections();
 
-    // Faults. arm() limits a request fault to the next n requests.
+    // Faults. arm() limits a request fault to the next n requests; armFaultAt() makes it hit
+    // only the n-th request it could hit from now (n from 1), letting the ones before pass: the
+    // 3rd request of any kind for drop-connection, the 2nd command packet for cut-at-packet.
     void setFault(Fault fault, bool on);
     void armFault(Fault fault, unsigned requests);
+    void armFaultAt(Fault fault, unsigned nth);
+    // After a fault cut a connection, new ones are refused for this long (0: none refused).
+    void setRefuseAfterCut(Duration time);
     bool fault(Fault fault) const;
     void setReplyDelay(Duration delay);
     void setSplitPause(Duration pause);

@@ -31,6 +31,8 @@ std::string ControlLines::help() {
     }
     return "control lines:\n"
            "  fault NAME on|off|N   switch a fault (N: a request fault for the next N requests)\n"
+           "  fault NAME at N       a request fault hits only the N-th request it could hit\n"
+           "  refuse-after-cut MS   refuse connections for MS after a fault cut one (default 0)\n"
            "  reply-delay MS        the delay-reply pause (default 300)\n"
            "  split-pause MS        the split-reply pause (default 30)\n"
            "  exception-code N      the code of exception-reply, 1 to 11 (default 4)\n"
@@ -76,6 +78,20 @@ std::string ControlLines::apply(const std::string& line) {
         controller_.setPowered(words[1] == "on");
         return "ok";
     }
+    if (verb == "fault" && words.size() == 4 && words[2] == "at") {
+        Fault fault{};
+        if (!faultFromName(words[1], fault)) {
+            return "error: unknown fault \"" + words[1] + "\"";
+        }
+        if (!isRequestFault(fault)) {
+            return "error: " + words[1] + " is switched on or off only";
+        }
+        if (!toNumber(words[3], 1000000, number) || number == 0) {
+            return "error: fault at takes a request number from 1, not \"" + words[3] + "\"";
+        }
+        controller_.armFaultAt(fault, static_cast<unsigned>(number));
+        return "ok";
+    }
     if (verb == "fault") {
         Fault fault{};
         if (words.size() != 3) {
@@ -109,6 +125,8 @@ std::string ControlLines::apply(const std::string& line) {
         controller_.setExceptionCode(static_cast<uint8_t>(number));
     } else if (verb == "reply-length" && toNumber(words[1], 0xFFFFFFFFul, number)) {
         controller_.setAnnouncedReplyLength(static_cast<uint32_t>(number));
+    } else if (verb == "refuse-after-cut" && toNumber(words[1], 600000, number)) {
+        controller_.setRefuseAfterCut(milliseconds(number));
     } else if (verb == "key-bytes-size" && toNumber(words[1], 0xFFFFFFFFul, number)) {
         controller_.setWrongKeyBytesSize(static_cast<uint32_t>(number));
     } else {

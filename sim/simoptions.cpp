@@ -45,10 +45,16 @@ std::string SimOptions::usage() {
            "  --fault NAME        start with a fault switched on (may be repeated):" +
            faults +
            "\n"
+           "                      (cut-at-packet and cut-at-ready-word close the connection at\n"
+           "                      a command packet or a ready word written to the mailbox instead\n"
+           "                      of carrying it out; refuse-connections closes every new one)\n"
+           "  --refuse-after-cut MS  refuse new connections for MS milliseconds after a fault cut\n"
+           "                      one (drop-connection, cut-at-packet, cut-at-ready-word; default 0)\n"
            "  --control           read control lines on standard input while running, one per\n"
            "                      line, each answered on standard output, e.g.\n"
            "                        fault delay-reply on     fault exception-reply 3\n"
            "                        fault drop-connection off    reply-delay 800    faults\n"
+           "                        fault cut-at-ready-word at 2    refuse-after-cut 1000\n"
            "                        power off    power on    power\n"
            "                      (\"help\" lists them all)\n"
            "  --program-image FILE  serve the bytes of FILE as the variable image from register\n"
@@ -86,9 +92,9 @@ std::string SimOptions::usage() {
            "clears the error codes, startStop runs and stops the program (with runMode 0, single\n"
            "step, a start moves thread 0's prgRow on by one row, raises updateRowFlag and stops\n"
            "again; runMode starts as 1, cycle; while not powered a start is refused and taken\n"
-           "back, and power going off stops the program and any motion), and a download's\n"
-           "request (bit 0 of plcRunStop)\n"
-           "is answered in bit 1 (see --answer-delay).\n"
+           "back, and power going off stops the program and any motion and drops the servo),\n"
+           "and a download's request (bit 0 of plcRunStop) is answered in bit 1 (see\n"
+           "--answer-delay).\n"
            "Each command taken and what it applied is logged on stderr, one line each.\n"
            "Stop with Ctrl+C.\n";
 }
@@ -172,6 +178,16 @@ SimOptions::Parse SimOptions::parse(int argc, const char* const* argv, SimOption
                     text + "\"\n";
                 return Parse::Error;
             }
+        } else if (arg == "--refuse-after-cut") {
+            if (!value(text)) {
+                return Parse::Error;
+            }
+            if (!toNumber(text, 0, 600000, number)) {
+                message = "controller-sim: --refuse-after-cut takes milliseconds from 0 to 600000, not \"" +
+                          text + "\"\n";
+                return Parse::Error;
+            }
+            options.refuseAfterCutMs = number;
         } else if (arg == "--fault") {
             if (!value(text)) {
                 return Parse::Error;

@@ -22,6 +22,7 @@ struct SimOptions {
     bool control = false;       // the program reads control lines on its standard input
     bool unpowered = false;     // start "not powered": coil 0 of area 13 reads 0
     std::vector<Fault> faults;  // switched on from the start
+    long refuseAfterCutMs = 0;  // connections refused this long after a fault cut one
     std::string programImage;   // file of a variable image to serve from register 22000
     std::string keepProgram;    // file the program area is loaded from at start and saved to at exit
     // Milliseconds until a download's request is answered; nullopt: never.

@@ -105,6 +105,12 @@ void SimRobot::setPowered(bool on) {
         setMoving();
         log_("motion stopped: powered off");
     }
+    // The drives lose their power too: the servo is off, and comes on only when asked again.
+    if (integer("enableStatus") != 0 || integer("enableType") != 0) {
+        setInteger("enableType", 0);
+        setInteger("enableStatus", 0);
+        log_("servo off: powered off");
+    }
 }
 
 void SimRobot::setKeyBytesSize(uint32_t size) {

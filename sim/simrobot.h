@@ -26,7 +26,8 @@ namespace sim {
 // on by one, raises updateRowFlag and stops again); clearError clears the error and warning
 // codes; bit 0 of plcRunStop (a download's request) is answered in bit 1. The run-state coil
 // (coil 0 of area 13) says the controller is powered and runs: it is set from the start and
-// follows no program, only setPowered().
+// follows no program, only setPowered(). Power going off stops a program and any motion and
+// drops the servo; while not powered a start is refused and nothing moves.
 // Every change moves the change counter of the block it touched (unless the counters are
 // frozen by a fault).
 class SimRobot {

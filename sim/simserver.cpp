@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "modbus/modbus.h"
+#include "robotlink/linklayout.h"
 
 namespace sim {
 
@@ -29,6 +30,28 @@ std::string peerName(int fd) {
     char text[INET_ADDRSTRLEN] = "?";
     ::inet_ntop(AF_INET, &addr.sin_addr, text, sizeof text);
     return std::string(text) + ":" + std::to_string(ntohs(addr.sin_port));
+}
+
+// What a request does to the command mailbox (register 0 of area 128, codes 30 to 33).
+enum class MailboxWrite { None, Packet, ReadyWord };
+
+MailboxWrite mailboxWrite(const uint8_t* request, int length) {
+    // MBAP header, function, 32-bit address, quantity, byte count, values.
+    if (length < 17 || request[7] != MODBUS_FC_WRITE_REGISTERS_EXT) {
+        return MailboxWrite::None;
+    }
+    const uint32_t address = (uint32_t{request[8]} << 24) | (uint32_t{request[9]} << 16) |
+                             (uint32_t{request[10]} << 8) | request[11];
+    if (address >> 24 != static_cast<uint32_t>(MurakRobot::Layout::kArea) ||
+        (address & 0xFFFFFF) != static_cast<uint32_t>(MurakRobot::Layout::kCommandRegister)) {
+        return MailboxWrite::None;
+    }
+    const int quantity = (request[12] << 8) | request[13];
+    const int first = (request[15] << 8) | request[16];
+    if (quantity == 1) {
+        return first == MurakRobot::Layout::kMailboxReady ? MailboxWrite::ReadyWord : MailboxWrite::None;
+    }
+    return MailboxWrite::Packet;
 }
 
 // Reads what a reply left in the capturing socket.
@@ -166,6 +189,14 @@ void SimServer::acceptLoop() {
             continue;
         }
         const std::string peer = peerName(fd);
+        if (faults_.refusingConnections()) {
+            ::close(fd);
+            log_("client " + peer + " refused" +
+                 (faults_.on(Fault::RefuseConnections)
+                      ? std::string(" (fault refuse-connections)")
+                      : " for " + std::to_string(faults_.refuseAfterCut().count()) + " ms after a cut"));
+            continue;
+        }
         std::lock_guard<std::mutex> lock(mutex_);
         if (stopping_) {
             ::close(fd);
@@ -268,8 +299,21 @@ void SimServer::serve(int fd, std::string peer, Client* self) {
             if (length == 0) {
                 continue;
             }
+            // A cut closes the connection instead of carrying the request out.
+            const MailboxWrite write = mailboxWrite(request, length);
+            if (write == MailboxWrite::Packet && faults_.take(Fault::CutAtPacket)) {
+                ending = "cut at the command packet (fault cut-at-packet)";
+                faults_.noteCut();
+                break;
+            }
+            if (write == MailboxWrite::ReadyWord && faults_.take(Fault::CutAtReadyWord)) {
+                ending = "cut at the ready word (fault cut-at-ready-word)";
+                faults_.noteCut();
+                break;
+            }
             if (faults_.take(Fault::DropConnection)) {
                 ending = "dropped (fault drop-connection)";
+                faults_.noteCut();
                 break;
             }
             if (faults_.take(Fault::StopAnswering)) {

@@ -1,15 +1,19 @@
 #include "robotlink/cmdmgr.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <new>
+#include <optional>
 #include <type_traits>
 
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
 #include "robotlink/igeneralethernet.h"
+#include "robotlink/linkclock.h"
 #include "robotlink/linklog.h"
+#include "robotlink/registertable.h"
 #include "robotlink/resultcode.h"
 #include "robotlink/robot.h"
 #include "robotlink/tasktimer.h"
@@ -255,7 +259,16 @@ void CmdMgr::reportTaken(const stMsg& msg) {
     }
 }
 
+void CmdMgr::reportExpired(const std::vector<stMsg>& expired) {
+    for (const stMsg& old : expired) {
+        LinkLog::write(LinkLog::Warn, "[CmdMgr::sendNext] command of group " + std::to_string(old.id) + " (" +
+                                          old.names + ") expired in the queue; not sent");
+        report(old, ResultCode::CmdExpired);
+    }
+}
+
 void CmdMgr::expireWaiting() {
+    dropLatePresses();
     // A link that is down (or a controller that refuses every exchange) never reaches the send
     // step, where the age limit would otherwise apply: the callers must still learn the outcome.
     for (const stMsg& old : queue_->takeExpired()) {
@@ -554,28 +567,55 @@ int CmdMgr::pump() {
 }
 
 int CmdMgr::pump(const std::function<void()>& betweenSteps) {
+    // The steps below and the block reads run the daemon's own step between their exchanges.
+    betweenSteps_ = &betweenSteps;
+    struct Reset {
+        const std::function<void()>*& steps;
+        ~Reset() { steps = nullptr; }
+    } reset{betweenSteps_};
     const auto between = [&betweenSteps] {
         if (betweenSteps) {
             betweenSteps();
         }
     };
     expireWaiting();
-    int ret = readReply();
+    // The operator's hand on the robot goes first: it waits for no reply and no block read.
+    int ret = sendStateFirst();
+    if (ret != ResultCode::Success) {
+        return ret;
+    }
+    ret = readReply();
     if (ret != ResultCode::Success) {
         return ret;
     }
     between();
+    ret = sendStateFirst();
+    if (ret != ResultCode::Success) {
+        return ret;
+    }
     ret = refreshStatusBlock();
     if (ret != ResultCode::Success) {
         return ret;
     }
     between();
+    ret = sendStateFirst();
+    if (ret != ResultCode::Success) {
+        return ret;
+    }
     ret = refreshParamBlock();
     if (ret != ResultCode::Success) {
         return ret;
     }
     between();
-    return sendNext();
+    ret = sendStateFirst();
+    if (ret != ResultCode::Success) {
+        return ret;
+    }
+    ret = sendNext();
+    if (ret == ResultCode::Success) {
+        cycleEndedAt_ = steadyMs();
+    }
+    return ret;
 }
 
 int CmdMgr::readReply() {
@@ -588,11 +628,16 @@ int CmdMgr::readReply() {
         wordOf(word) != Layout::kMailboxReady) {
         return ResultCode::Success;
     }
+    // Under the pendant's rules a state command goes out between these exchanges too.
+    int ret = interlude();
+    if (ret != ResultCode::Success) {
+        return ret;
+    }
     if (!(net = link())) {
         return ResultCode::CmdNoLinkObject;
     }
     std::string header;
-    int ret = net->ReadRegister(Layout::kReplyRegister, Layout::kPacketHeaderSize, header, Layout::kArea);
+    ret = net->ReadRegister(Layout::kReplyRegister, Layout::kPacketHeaderSize, header, Layout::kArea);
     if (ret != ResultCode::Success) {
         return ret;
     }
@@ -603,6 +648,9 @@ int CmdMgr::readReply() {
         LinkLog::write(LinkLog::Warn, "[CmdMgr::readReply] reply payload of " + std::to_string(length) +
                                           " bytes exceeds the reply mailbox; dropped");
     } else if (length > 0) {
+        if ((ret = interlude()) != ResultCode::Success) {
+            return ret;
+        }
         if (!(net = link())) {
             return ResultCode::CmdNoLinkObject;
         }
@@ -611,6 +659,9 @@ int CmdMgr::readReply() {
         if (ret != ResultCode::Success) {
             return ret;
         }
+    }
+    if ((ret = interlude()) != ResultCode::Success) {
+        return ret;
     }
     if (!(net = link())) {
         return ResultCode::CmdNoLinkObject;
@@ -631,6 +682,8 @@ int CmdMgr::refreshBlock(int reg, int offset, int size) {
     if (!net) {
         return ResultCode::CmdNoLinkObject;
     }
+    const bool status = offset == Layout::kStatusBlockOffset;
+    const std::uint64_t started = steadyMs();
     std::string counter;
     int ret =
         net->ReadRegister(static_cast<std::uint32_t>(reg), Layout::kCounterSize, counter, Layout::kArea);
@@ -640,16 +693,89 @@ int CmdMgr::refreshBlock(int reg, int offset, int size) {
     std::uint32_t held = 0;
     readImage(offset, Layout::kCounterSize, &held);
     if (u32At(counter, 0) == held) {
+        if (status) {
+            statusConfirmedAt_ = started;
+        }
         return ResultCode::Success;
     }
     std::string block;
-    ret = net->ReadRegister(static_cast<std::uint32_t>(reg), static_cast<std::uint32_t>(size), block,
-                            Layout::kArea);
-    if (ret != ResultCode::Success) {
-        return ret;
+    if (!refuseStateWhileDown_) {
+        ret = net->ReadRegister(static_cast<std::uint32_t>(reg), static_cast<std::uint32_t>(size), block,
+                                Layout::kArea);
+        if (ret != ResultCode::Success) {
+            return ret;
+        }
+    } else {
+        // Request by request, so that a state command waits for no more than one of them. A
+        // command sent in between may change the block under the read: the counter held then
+        // is the one of the first request, and the next cycle reads the block again.
+        block.reserve(static_cast<std::size_t>(size));
+        for (int done = 0; done < size; done += kBlockRequestBytes) {
+            ret = interlude();
+            if (ret != ResultCode::Success) {
+                return ret;
+            }
+            if (!(net = link())) {
+                return ResultCode::CmdNoLinkObject;
+            }
+            std::string part;
+            ret = net->ReadRegister(static_cast<std::uint32_t>(reg + done / 2),
+                                    static_cast<std::uint32_t>(std::min(kBlockRequestBytes, size - done)),
+                                    part, Layout::kArea);
+            if (ret != ResultCode::Success) {
+                return ret;
+            }
+            block += part;
+        }
     }
     writeImage(offset, block.data(), size);
+    if (status) {
+        statusConfirmedAt_ = started;
+    }
     return ResultCode::Success;
+}
+
+int CmdMgr::interlude() {
+    if (!refuseStateWhileDown_) {
+        return ResultCode::Success;
+    }
+    if (betweenSteps_ && *betweenSteps_) {
+        (*betweenSteps_)();
+    }
+    return sendStateFirst();
+}
+
+void CmdMgr::checkMailbox(IGeneralEthernet* net) {
+    mailboxWritable_ = false;
+    std::string word;
+    if (net->ReadRegister(Layout::kCommandRegister, 2, word, Layout::kArea) != ResultCode::Success) {
+        return;
+    }
+    const int status = wordOf(word);
+    if (brokenOff_ == BrokenOff::ReadyWord &&
+        (status == Layout::kMailboxReady || status == Layout::kMailboxTaken)) {
+        // The ready word did arrive, only its answer was lost: the controller has the packet.
+        const std::vector<stMsg> held = queue_->dropHeld();
+        if (held.empty()) {
+            // A state command dropped as its link was lost: it was reported not sent, yet its ready
+            // word had reached the controller.
+            LinkLog::write(LinkLog::Warn,
+                           "[CmdMgr::sendNext] the controller took the command whose ready word was sent as "
+                           "the link was lost");
+        }
+        for (const stMsg& m : held) {
+            reportTaken(m);
+        }
+        brokenOff_ = BrokenOff::None;
+        // The controller still has to take it (2) before anything else goes.
+        mailboxWritable_ = false;
+        return;
+    }
+    // A 1 is written over only when it is the trace of this link's own send that broke off; a
+    // packet another client is writing is never overwritten.
+    const bool free = status == Layout::kMailboxFree || status == Layout::kMailboxTaken;
+    const bool ours = status == Layout::kMailboxWriting && brokenOff_ != BrokenOff::None;
+    mailboxWritable_ = free || ours;
 }
 
 int CmdMgr::sendNext() {
@@ -657,64 +783,196 @@ int CmdMgr::sendNext() {
     if (!net) {
         return ResultCode::Success;
     }
-    std::string word;
-    if (net->ReadRegister(Layout::kCommandRegister, 2, word, Layout::kArea) != ResultCode::Success) {
-        return ResultCode::Success;
-    }
-    const int status = wordOf(word);
-    if (brokenOff_ == BrokenOff::ReadyWord &&
-        (status == Layout::kMailboxReady || status == Layout::kMailboxTaken)) {
-        // The ready word did arrive, only its answer was lost: the controller has the packet.
-        for (const stMsg& held : queue_->dropHeld()) {
-            reportTaken(held);
-        }
-        brokenOff_ = BrokenOff::None;
-        return ResultCode::Success;
-    }
-    // A 1 is written over only when it is the trace of this link's own send that broke off; a
-    // packet another client is writing is never overwritten.
-    const bool free = status == Layout::kMailboxFree || status == Layout::kMailboxTaken;
-    const bool ours = status == Layout::kMailboxWriting && brokenOff_ != BrokenOff::None;
-    if (!free && !ours) {
+    checkMailbox(net);
+    if (!mailboxWritable_) {
         return ResultCode::Success;
     }
     // The head is the held packet, or whatever the queue's rules put in its place since.
     stMsg msg;
     std::vector<stMsg> expired;
     const bool taken = queue_->take(msg, &expired);
-    for (const stMsg& old : expired) {
-        LinkLog::write(LinkLog::Warn, "[CmdMgr::sendNext] command of group " + std::to_string(old.id) + " (" +
-                                          old.names + ") expired in the queue; not sent");
-        report(old, ResultCode::CmdExpired);
-    }
+    reportExpired(expired);
     if (!taken) {
         return ResultCode::Success;
     }
-    int ret = net->WriteRegister(Layout::kCommandRegister, msg.data, Layout::kArea);
+    return send(net, std::move(msg));
+}
+
+int CmdMgr::sendStateFirst() {
+    if (!refuseStateWhileDown_) {
+        return ResultCode::Success;
+    }
+    // Several go at once while the controller takes each at once (a press and its release);
+    // after a few the block reads go on, and only a release still goes first.
+    bool sent = false;
+    for (int i = 0;; ++i) {
+        const int ret = sendOneState(sent, i >= kStateSendsAtOnce);
+        if (ret != ResultCode::Success || !sent || !mailboxWritable_) {
+            return ret;
+        }
+    }
+}
+
+int CmdMgr::sendOneState(bool& sent, bool releaseOnly) {
+    sent = false;
+    dropLatePresses();
+    // A release goes ahead of everything (it only stops); any other state command keeps its
+    // place behind a parameter write queued before it.
+    const auto release = [](const stMsg& m) { return m.edge == JogEdge::Release; };
+    const auto state = [](const stMsg& m) { return isStateGroup(m.id); };
+    const bool releaseWaits = queue_->any(release);
+    if (!releaseWaits && (releaseOnly || !queue_->any(state))) {
+        return ResultCode::Success;
+    }
+    IGeneralEthernet* net = link();
+    if (!net) {
+        return ResultCode::Success;
+    }
+    if (!mailboxWritable_) {
+        checkMailbox(net);
+        if (!mailboxWritable_) {
+            return ResultCode::Success;
+        }
+        // Asking took an exchange: a press may have waited too long meanwhile.
+        dropLatePresses();
+    }
+    stMsg msg;
+    std::vector<stMsg> expired;
+    bool taken = releaseWaits && queue_->takeFirst(release, false, msg, &expired);
+    if (!taken && !releaseOnly) {
+        taken = queue_->takeFirst(state, true, msg, &expired);
+    }
+    reportExpired(expired);
+    if (!taken) {
+        return ResultCode::Success;
+    }
+    sent = true;
+    return send(net, std::move(msg));
+}
+
+int CmdMgr::send(IGeneralEthernet* net, stMsg&& msg) {
+    mailboxWritable_ = false;
+    const bool release = msg.edge == JogEdge::Release;
+    if (release) {
+        releaseSending_ = msg.timestamp != 0 ? msg.timestamp : 1;
+    }
+    struct Done {
+        std::atomic<std::uint64_t>& sending;
+        bool release;
+        ~Done() {
+            if (release) {
+                sending = 0;
+            }
+        }
+    } done{releaseSending_, release};
+
+    int ret = ResultCode::Success;
+    if (refuseStateWhileDown_ && msg.data.size() % 2 != 0) {
+        // One zero byte after the text, still inside the mailbox and past the length the header
+        // gives, spares the read and rewrite of the last register: two exchanges.
+        ret = net->WriteRegister(Layout::kCommandRegister, msg.data + '\0', Layout::kArea);
+    } else {
+        ret = net->WriteRegister(Layout::kCommandRegister, msg.data, Layout::kArea);
+    }
     if (ret != ResultCode::Success) {
         return holdBrokenOff(std::move(msg), BrokenOff::Packet, ret);
+    }
+    if (msg.edge == JogEdge::Press && refuseStateWhileDown_) {
+        const int group = msg.id;
+        if (queue_->any([group](const stMsg& m) { return m.id == group && m.edge == JogEdge::Release; })) {
+            // Its release came while the packet went out: the press is never made ready. The half
+            // written mailbox is this link's own, written over by the next packet.
+            brokenOff_ = BrokenOff::Packet;
+            mailboxWritable_ = true;
+            LinkLog::write(LinkLog::Info, "[CmdMgr::sendNext] jog press (" + msg.names +
+                                              ") not made ready: its release came while it was written");
+            report(msg, ResultCode::CmdReplaced);
+            return ResultCode::Success;
+        }
     }
     ret = net->WriteRegister(Layout::kCommandRegister, wordBytes(Layout::kMailboxReady), Layout::kArea);
     if (ret != ResultCode::Success) {
         return holdBrokenOff(std::move(msg), BrokenOff::ReadyWord, ret);
     }
     brokenOff_ = BrokenOff::None;
+    if (release) {
+        releaseGivenUp_ = false;
+    }
     reportTaken(msg);
+    if (refuseStateWhileDown_) {
+        // Whether the controller took it already, so that the next state command need not ask.
+        checkMailbox(net);
+    }
     return ret;
 }
 
 int CmdMgr::holdBrokenOff(stMsg&& msg, BrokenOff stage, int ret) {
     brokenOff_ = stage;
+    mailboxWritable_ = false;
+    IGeneralEthernet* net = link();
+    const bool lost = !linkUp_ || net == nullptr || !net->IsConnected();
+    if (refuseStateWhileDown_ && isStateGroup(msg.id) && msg.edge != JogEdge::Release && lost) {
+        // Written after the reconnect it would act later than the operator meant it.
+        LinkLog::write(LinkLog::Warn, "[CmdMgr::sendNext] command of group " + std::to_string(msg.id) + " (" +
+                                          msg.names + ") dropped: its send broke off as the link was lost");
+        report(msg, ResultCode::LinkNotConnected);
+        return ret;
+    }
     if (++msg.attempts >= kSendAttempts) {
         // A packet the controller keeps refusing must not block every later command.
         LinkLog::write(LinkLog::Warn, "[CmdMgr::sendNext] command of group " + std::to_string(msg.id) +
                                           " dropped after " + std::to_string(msg.attempts) +
                                           " sends that broke off");
+        if (msg.edge == JogEdge::Release) {
+            releaseGivenUp_ = true;
+        }
         report(msg, ret);
         return ret;
     }
     queue_->hold(std::move(msg));
     return ret;
+}
+
+void CmdMgr::dropLatePresses() {
+    const std::uint64_t bound = releaseBoundMs_;
+    if (bound == 0 || !refuseStateWhileDown_) {
+        return;
+    }
+    const std::uint64_t now = queue_->now();
+    for (const stMsg& late :
+         queue_->removeOlderThan(bound, [](const stMsg& m) { return m.edge == JogEdge::Press; })) {
+        // Sent now it would start a jog the operator may have let go of long ago.
+        LinkLog::write(LinkLog::Warn, "[CmdMgr::sendNext] jog press (" + late.names +
+                                          ") dropped: it waited " +
+                                          std::to_string(now > late.timestamp ? now - late.timestamp : 0) +
+                                          " ms, over the bound of " + std::to_string(bound) + " ms");
+        report(late, ResultCode::CmdExpired);
+    }
+}
+
+bool CmdMgr::withholdKeepAlive() const {
+    const std::uint64_t bound = releaseBoundMs_;
+    if (bound == 0) {
+        return false;
+    }
+    std::optional<std::uint64_t> waited =
+        queue_->oldestAge([](const stMsg& m) { return m.edge == JogEdge::Release; });
+    const std::uint64_t sending = releaseSending_;
+    if (sending != 0) {
+        const std::uint64_t now = queue_->now();
+        const std::uint64_t age = now > sending ? now - sending : 0;
+        waited = waited ? std::max(*waited, age) : age;
+    }
+    if (waited && *waited > bound) {
+        return true;
+    }
+    if (releaseGivenUp_) {
+        constexpr int kMoving = kRegisterRows[findRegisterRow("robMoving")].offset;
+        std::uint16_t moving = 0;
+        readImage(kMoving, sizeof moving, &moving);
+        return moving != 0;
+    }
+    return false;
 }
 
 // ---- Typed set -----------------------------------------------------------------------------

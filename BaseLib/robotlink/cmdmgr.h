@@ -82,12 +82,32 @@ public:
         std::vector<std::uint64_t> tickets_;
     };
 
-    // Groups whose commands move the robot or change its state: servo enable, jog and run.
+    // Groups whose commands move the robot or change its state: 1000 servo enable, 1001 jog
+    // (mechanical unit, frame, tool, user frame, jog mode, axis, steps, speeds, press flag) and
+    // 1003 program run control (start, stop, step, run mode, run speed, run rows, move to a
+    // point, the download's handshake).
     static bool isStateGroup(int group);
-    // The pendant's rule: such commands are refused while the link is not up and dropped from
-    // the queue when it is lost. Off by default, as the SDK has it.
+    // The pendant's rules for such commands: refused while the link is not up, dropped from the
+    // queue when it is lost (also the one whose send broke off as it went), sent ahead of the
+    // cycle's block reads, and a jog press that waited past the release bound is dropped. Off
+    // by default, as the SDK has it.
     void setRefuseStateWhileDown(bool on);
     bool refusesStateWhileDown() const { return refuseStateWhileDown_; }
+    // How long a jog release may wait before the keep-alive is withheld (so that the
+    // controller's own dead-man stops the robot), and a jog press before it is dropped unsent;
+    // 0 switches both off. The pendant reads it from its configuration ("tcp"/"releaseBoundMs").
+    static constexpr std::uint64_t kDefaultReleaseBoundMs = 300;
+    void setReleaseBound(std::uint64_t ms) { releaseBoundMs_ = ms; }
+    std::uint64_t releaseBound() const { return releaseBoundMs_; }
+    // Whether the keep-alive must not go out now: a jog release has waited past the bound, or
+    // one was given up while the status still shows the robot moving. Any thread.
+    bool withholdKeepAlive() const;
+
+    // Steady-clock ms (see linkclock.h) of the start of the last status-block counter read
+    // that went through, its block reloaded when it had moved; 0 before the first.
+    std::uint64_t statusConfirmedAt() const { return statusConfirmedAt_; }
+    // Steady-clock ms at which the last whole mailbox cycle ended; 0 before the first.
+    std::uint64_t cycleEndedAt() const { return cycleEndedAt_; }
     // Whether the link answers: set by the link object after an exchange went through, cleared
     // when it is lost (which drops the waiting state commands while the rule is on).
     void setLinkUp(bool up);
@@ -124,6 +144,10 @@ public:
     // link object's keep-alive runs between its steps when due.
     int pump();
     int pump(const std::function<void()>& betweenSteps);
+    // Under the pendant's rules: sends the waiting state commands the mailbox takes now (a jog
+    // release first). The cycle runs it between its exchanges, the link object between its own;
+    // on the link thread only.
+    int sendStateFirst();
     int readReply();
     int refreshStatusBlock();
     int refreshParamBlock();
@@ -146,7 +170,21 @@ private:
     static void addEntries(JsonDocument* doc, JsonValue* obj, const Value::Map& map);
 
     IGeneralEthernet* link() const;
+    // A block is read in requests of this size under the pendant's rules (the link object's own).
+    static constexpr int kBlockRequestBytes = 128;
     int refreshBlock(int reg, int offset, int size);
+    // Reads the command mailbox's word and settles what it says of a send that broke off;
+    // mailboxWritable_ tells whether a packet may be written now. A failed read is no failure.
+    void checkMailbox(IGeneralEthernet* net);
+    // Writes the packet and then the ready word; a send that breaks off is held or dropped.
+    int send(IGeneralEthernet* net, stMsg&& msg);
+    // Under the pendant's rules, between two exchanges of the cycle: the run of the daemon's
+    // own step and then a waiting state command sent, when the mailbox takes it.
+    int interlude();
+    int sendOneState(bool& sent, bool releaseOnly);
+    static constexpr int kStateSendsAtOnce = 4;
+    // Drops the jog presses that waited past the release bound, and reports each one.
+    void dropLatePresses();
 
     // How far this link's last send got before it broke off: the packet (the mailbox word may
     // read 1 from our own write) or the ready word (the packet is whole, the word may read 1).
@@ -155,6 +193,7 @@ private:
     // dropped after its last attempt.
     int holdBrokenOff(stMsg&& msg, BrokenOff stage, int ret);
     void report(const stMsg& msg, int result);
+    void reportExpired(const std::vector<stMsg>& expired);
     void reportTaken(const stMsg& msg);
     // Drops the commands that waited past the age limit, whatever stops the cycle before the
     // send step, and reports each one.
@@ -168,6 +207,17 @@ private:
     bool thinJog_ = true;
     // Touched only by the mailbox cycle, on the link thread.
     BrokenOff brokenOff_ = BrokenOff::None;
+    // The mailbox word read free (or left at 1 by this link's own broken send) and nothing
+    // written since, so the next packet need not ask first.
+    bool mailboxWritable_ = false;
+    const std::function<void()>* betweenSteps_ = nullptr;
+    std::atomic<std::uint64_t> releaseBoundMs_{kDefaultReleaseBoundMs};
+    // The queue's clock at the push of a release being sent now (0: none), and whether a release
+    // was given up unsent.
+    std::atomic<std::uint64_t> releaseSending_{0};
+    std::atomic<bool> releaseGivenUp_{false};
+    std::atomic<std::uint64_t> statusConfirmedAt_{0};
+    std::atomic<std::uint64_t> cycleEndedAt_{0};
     std::atomic<bool> refuseStateWhileDown_{false};
     std::atomic<bool> linkUp_{false};
     mutable std::mutex outcomeMutex_;

@@ -1,16 +1,12 @@
 #include "robotlink/msgqueue.h"
 
-#include <chrono>
+#include <algorithm>
+
+#include "robotlink/linkclock.h"
 
 namespace MurakRobot {
 
 namespace {
-
-std::uint64_t steadyMs() {
-    using namespace std::chrono;
-    return static_cast<std::uint64_t>(
-        duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
-}
 
 std::uint64_t age(std::uint64_t now, std::uint64_t stamp) {
     return now > stamp ? now - stamp : stamp - now;
@@ -222,7 +218,7 @@ bool MsgQueue::pushBack(stMsg msg) {
     return true;
 }
 
-std::vector<stMsg> MsgQueue::removeWhere(const std::function<bool(const stMsg&)>& pick) {
+std::vector<stMsg> MsgQueue::removeWhere(const Pick& pick) {
     std::vector<stMsg> removed;
     std::lock_guard<std::mutex> lock(mutex_);
     for (auto it = messages_.begin(); it != messages_.end();) {
@@ -234,6 +230,67 @@ std::vector<stMsg> MsgQueue::removeWhere(const std::function<bool(const stMsg&)>
         }
     }
     return removed;
+}
+
+std::vector<stMsg> MsgQueue::removeOlderThan(std::uint64_t ms, const Pick& pick) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    const std::uint64_t now = clock_();
+    std::vector<stMsg> removed;
+    for (auto it = messages_.begin(); it != messages_.end();) {
+        if (age(now, it->timestamp) > ms && pick(*it)) {
+            removed.push_back(std::move(*it));
+            it = messages_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    return removed;
+}
+
+bool MsgQueue::takeFirst(const Pick& pick, bool headOnly, stMsg& msg, std::vector<stMsg>* expired) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    std::vector<stMsg> old = expireLocked();
+    if (expired) {
+        for (stMsg& m : old) {
+            expired->push_back(std::move(m));
+        }
+    }
+    for (auto it = messages_.begin(); it != messages_.end(); ++it) {
+        if (pick(*it)) {
+            msg = std::move(*it);
+            messages_.erase(it);
+            return true;
+        }
+        if (headOnly) {
+            break;
+        }
+    }
+    return false;
+}
+
+bool MsgQueue::any(const Pick& pick) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    bool found = false;
+    forEach([&](const stMsg& m) { found = found || pick(m); });
+    return found;
+}
+
+std::optional<std::uint64_t> MsgQueue::oldestAge(const Pick& pick) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    const std::uint64_t now = clock_();
+    std::optional<std::uint64_t> oldest;
+    forEach([&](const stMsg& m) {
+        if (pick(m)) {
+            const std::uint64_t a = age(now, m.timestamp);
+            oldest = oldest ? std::max(*oldest, a) : a;
+        }
+    });
+    return oldest;
+}
+
+std::uint64_t MsgQueue::now() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return clock_();
 }
 
 std::size_t MsgQueue::size() const {

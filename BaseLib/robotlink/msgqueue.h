@@ -5,6 +5,7 @@
 #include <functional>
 #include <list>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -68,8 +69,19 @@ public:
     bool thinOutAndPushBack(stMsg msg, int n, std::vector<stMsg>* removed = nullptr);
     bool pushBack(stMsg msg);
 
+    using Pick = std::function<bool(const stMsg&)>;
     // Removes and returns every message the predicate picks, oldest first.
-    std::vector<stMsg> removeWhere(const std::function<bool(const stMsg&)>& pick);
+    std::vector<stMsg> removeWhere(const Pick& pick);
+    // As removeWhere, of the picked messages that were pushed more than ms ago.
+    std::vector<stMsg> removeOlderThan(std::uint64_t ms, const Pick& pick);
+    // As take, but the first message the predicate picks (only the head, when headOnly).
+    bool takeFirst(const Pick& pick, bool headOnly, stMsg& msg, std::vector<stMsg>* expired = nullptr);
+    // Whether a picked message waits.
+    bool any(const Pick& pick) const;
+    // Milliseconds since the oldest picked message was pushed; nullopt when none waits.
+    std::optional<std::uint64_t> oldestAge(const Pick& pick) const;
+    // The queue's clock: what the stamps of its messages are read against.
+    std::uint64_t now() const;
 
     std::size_t size() const;
 

@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdint>
 
 #include "modbus/modbus.h"
 #include "robotlink/cmdmgr.h"
+#include "robotlink/linkclock.h"
+#include "robotlink/linklog.h"
 #include "robotlink/resultcode.h"
 #include "robotlink/robot.h"
 #include "robotlink/tasktimer.h"
@@ -13,12 +16,6 @@
 namespace MurakRobot {
 
 namespace {
-
-std::uint64_t monotonicMs() {
-    using namespace std::chrono;
-    return static_cast<std::uint64_t>(
-        duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
-}
 
 // A clean exception reply: the controller answered and refused. The link stays up; anything
 // else (no answer, a broken or foreign frame) leaves the connection in doubt.
@@ -199,10 +196,14 @@ void NetWorkWapper::onDaemonTick() {
         keepAliveIfDue();
 #ifndef MURAK_ROBOT_SDK
         // The pendant's screen shows this state; its GUI thread reads it here, never the network.
-        const std::uint64_t now = monotonicMs();
+        const std::uint64_t now = steadyMs();
         if (connected_ && now >= nextRunState_) {
+            // The operator's hand goes before this read too.
+            if (mgr) {
+                mgr->sendStateFirst();
+            }
             readRunState();
-            nextRunState_ = monotonicMs() + kRunStatePeriodMs;
+            nextRunState_ = steadyMs() + kRunStatePeriodMs;
         }
 #endif
     } catch (...) {
@@ -215,8 +216,8 @@ void NetWorkWapper::keepAliveIfDue() {
     if (keeper_.state == KeeperState::Active && connected_) {
         return;
     }
-    const std::uint64_t now = monotonicMs();
-    if (now > nextKeepAlive_) {
+    const std::uint64_t now = steadyMs();
+    if (now > nextKeepAlive_ && !keepAliveWithheld()) {
         OnKeepAlive();
         nextKeepAlive_ = now + kKeepAlivePeriodMs;
     }
@@ -232,6 +233,21 @@ void NetWorkWapper::OnKeepAlive() {
     if (ret != ResultCode::Success) {
         log("[NetWorkWapper::OnKeepAlive] WriteRegister failed. ret:" + std::to_string(ret));
     }
+}
+
+bool NetWorkWapper::keepAliveWithheld() {
+    const CmdMgr* mgr = robot_ ? robot_->cmdMgr() : nullptr;
+    const bool withhold = mgr != nullptr && mgr->withholdKeepAlive();
+    if (withholding_.exchange(withhold) != withhold) {
+        // The controller's dead-man stops the robot while its release cannot get through.
+        LinkLog::write(
+            LinkLog::Warn,
+            withhold
+                ? "[NetWorkWapper::keepAliveWithheld] keep-alive withheld: a jog release has waited over " +
+                      std::to_string(mgr->releaseBound()) + " ms"
+                : std::string("[NetWorkWapper::keepAliveWithheld] keep-alive resumed"));
+    }
+    return withhold;
 }
 
 void NetWorkWapper::linkLost() {
@@ -313,6 +329,11 @@ void NetWorkWapper::runKeeper() {
             }
         }
         next = Clock::now() + std::chrono::milliseconds(kKeepAlivePeriodMs);
+        if (keepAliveWithheld()) {
+            // Asked again soon, so that the keep-alive resumes as soon as the release is out.
+            next = Clock::now() + std::chrono::milliseconds(kWithheldRecheckMs);
+            continue;
+        }
         if (!connected_) {
             // No keep-alive while the link is down: the controller's watch of it may stop a jog
             // whose release cannot arrive.
@@ -352,6 +373,49 @@ void NetWorkWapper::runKeeper() {
 void NetWorkWapper::runKeeper() {}
 #endif
 
+template <typename Exchange>
+int NetWorkWapper::timed(Exchange&& exchange) {
+    const std::uint64_t start = steadyMs();
+    exchangeStartedAt_ = start;
+    const int ret = exchange();
+    const std::uint64_t took = steadyMs() - start;
+    exchangeStartedAt_ = 0;
+    recentExchangeMs_[nextExchange_++ % kRecentExchanges] =
+        static_cast<std::uint32_t>(std::min<std::uint64_t>(took, UINT32_MAX));
+    return ret;
+}
+
+std::uint32_t NetWorkWapper::slowestExchangeMs() const {
+    std::uint32_t slowest = 0;
+    for (const auto& ms : recentExchangeMs_) {
+        slowest = std::max(slowest, ms.load());
+    }
+    const std::uint64_t started = exchangeStartedAt_;
+    if (started != 0) {
+        const std::uint64_t now = steadyMs();
+        slowest = std::max(slowest, static_cast<std::uint32_t>(std::min<std::uint64_t>(
+                                        now > started ? now - started : 0, UINT32_MAX)));
+    }
+    return slowest;
+}
+
+LinkHealth NetWorkWapper::health() const {
+    LinkHealth health;
+    health.connected = connected_;
+    health.slowestExchangeMs = slowestExchangeMs();
+    const CmdMgr* mgr = robot_ ? robot_->cmdMgr() : nullptr;
+    if (mgr) {
+        health.answering = mgr->linkUp();
+        const std::uint64_t now = steadyMs();
+        const auto age = [now](std::uint64_t at) {
+            return at == 0 ? LinkHealth::kNever : (now > at ? now - at : 0);
+        };
+        health.statusAgeMs = age(mgr->statusConfirmedAt());
+        health.cycleAgeMs = age(mgr->cycleEndedAt());
+    }
+    return health;
+}
+
 int NetWorkWapper::checkTransfer(bool empty) const {
     if (!connected_) {
         return ResultCode::LinkNotConnected;
@@ -377,8 +441,9 @@ int NetWorkWapper::ReadCoil(std::uint32_t address, std::uint32_t count, std::vec
     const std::uint32_t base = coilBase(area, address);
     for (std::uint32_t done = 0; done < count;) {
         const std::uint32_t chunk = std::min(kChunk, count - done);
-        const int got =
-            modbus_read_bits_ext(context_, base + done, static_cast<int>(chunk), work.data() + done);
+        const int got = timed([&] {
+            return modbus_read_bits_ext(context_, base + done, static_cast<int>(chunk), work.data() + done);
+        });
         if (got != static_cast<int>(chunk)) {
             // Coil failures leave the link up; a stale answer is refused by the next exchange.
             return ResultCode::LinkReadFailed;
@@ -405,8 +470,9 @@ int NetWorkWapper::WriteCoil(std::uint32_t address, const std::vector<std::uint8
     const std::uint32_t count = static_cast<std::uint32_t>(work.size());
     for (std::uint32_t done = 0; done < count;) {
         const std::uint32_t chunk = std::min(kChunk, count - done);
-        const int put =
-            modbus_write_bits_ext(context_, base + done, static_cast<int>(chunk), work.data() + done);
+        const int put = timed([&] {
+            return modbus_write_bits_ext(context_, base + done, static_cast<int>(chunk), work.data() + done);
+        });
         if (put != static_cast<int>(chunk)) {
             return ResultCode::LinkWriteFailed;
         }
@@ -428,8 +494,9 @@ int NetWorkWapper::ReadRegister(std::uint32_t address, std::uint32_t count, std:
     std::uint16_t regs[kChunk / 2];
     for (std::uint32_t done = 0; count - done >= 2;) {
         const std::uint32_t words = std::min(kChunk, count - done) / 2;
-        if (modbus_read_registers_ext(context_, base + done / 2, static_cast<int>(words), regs) !=
-            static_cast<int>(words)) {
+        if (timed([&] {
+                return modbus_read_registers_ext(context_, base + done / 2, static_cast<int>(words), regs);
+            }) != static_cast<int>(words)) {
             if (!refusedByPeer()) {
                 linkLost();
             }
@@ -442,7 +509,7 @@ int NetWorkWapper::ReadRegister(std::uint32_t address, std::uint32_t count, std:
         done += words * 2;
     }
     if (count % 2) {
-        if (modbus_read_registers_ext(context_, base + count / 2, 1, regs) != 1) {
+        if (timed([&] { return modbus_read_registers_ext(context_, base + count / 2, 1, regs); }) != 1) {
             if (!refusedByPeer()) {
                 linkLost();
             }
@@ -471,8 +538,9 @@ int NetWorkWapper::WriteRegister(std::uint32_t address, const std::string& data,
         for (std::uint32_t k = 0; k < words; ++k) {
             regs[k] = static_cast<std::uint16_t>(byteAt(done + 2 * k) | (byteAt(done + 2 * k + 1) << 8));
         }
-        if (modbus_write_registers_ext(context_, base + done / 2, static_cast<int>(words), regs) !=
-            static_cast<int>(words)) {
+        if (timed([&] {
+                return modbus_write_registers_ext(context_, base + done / 2, static_cast<int>(words), regs);
+            }) != static_cast<int>(words)) {
             if (!refusedByPeer()) {
                 linkLost();
             }
@@ -483,14 +551,14 @@ int NetWorkWapper::WriteRegister(std::uint32_t address, const std::string& data,
     if (count % 2) {
         // The last byte shares its register with whatever follows: keep that high byte.
         const std::uint32_t last = base + count / 2;
-        if (modbus_read_registers_ext(context_, last, 1, regs) != 1) {
+        if (timed([&] { return modbus_read_registers_ext(context_, last, 1, regs); }) != 1) {
             if (!refusedByPeer()) {
                 linkLost();
             }
             return ResultCode::LinkReadFailed;
         }
         regs[0] = static_cast<std::uint16_t>((regs[0] & 0xFF00) | byteAt(count - 1));
-        if (modbus_write_registers_ext(context_, last, 1, regs) != 1) {
+        if (timed([&] { return modbus_write_registers_ext(context_, last, 1, regs); }) != 1) {
             return ResultCode::LinkWriteFailed;
         }
     }

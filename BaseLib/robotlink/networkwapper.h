@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "robotlink/igeneralethernet.h"
+#include "robotlink/linkhealth.h"
 
 struct modbus_context;
 
@@ -90,6 +92,12 @@ public:
         return keeper_.state == KeeperState::Active;
     }
 
+    // How the link fares (connection, answers, age of the status, speed of the exchanges);
+    // no exchange, no wait.
+    LinkHealth health() const;
+    // The slowest of the last exchanges, one still waiting counted with its wait so far.
+    std::uint32_t slowestExchangeMs() const;
+
 private:
     // Lets a daemon task that outlives its link object find it gone instead of running on it.
     struct DaemonGuard {
@@ -105,6 +113,13 @@ private:
     // A transfer went through: the controller answers.
     void linkAnswered();
     void keepAliveIfDue();
+    // Whether a waiting jog release holds the keep-alive back now; logs when that changes.
+    bool keepAliveWithheld();
+    static constexpr std::uint64_t kWithheldRecheckMs = 20;
+    std::atomic<bool> withholding_{false};
+    // Runs one request of a transfer and keeps how long it took. Under mutex_.
+    template <typename Exchange>
+    int timed(Exchange&& exchange);
 
     enum class KeeperState { None, Active, Failed };
     // The keep-alive sender of the pendant: its own thread and connection, so that a keep-alive
@@ -132,6 +147,11 @@ private:
     std::uint64_t nextRunState_ = 0;  // the daemon's own
     std::shared_ptr<DaemonGuard> guard_;
     Keeper keeper_;
+    // Round trips of the last requests, in ms, and the start of the one under way (0: none).
+    static constexpr unsigned kRecentExchanges = 8;
+    std::array<std::atomic<std::uint32_t>, kRecentExchanges> recentExchangeMs_{};
+    std::atomic<unsigned> nextExchange_{0};
+    std::atomic<std::uint64_t> exchangeStartedAt_{0};
 };
 
 }  // namespace MurakRobot

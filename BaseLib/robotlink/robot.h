@@ -66,7 +66,11 @@ public:
 #else
     // X (input, kind 12) and Y (output, kind 11) signals by name, through the controller's signal
     // table in area 136. Results are ResultCode values (61000 to 61002 for name failures).
+    static constexpr std::uint32_t kSignalKindX = 12;
+    static constexpr std::uint32_t kSignalKindY = 11;
     int findSignalRegister(std::uint32_t kind, const std::string& name, std::uint32_t& reg);
+    // The number of entries the controller's table of that kind lists.
+    int signalCount(std::uint32_t kind, std::uint32_t& count);
     int getXSignal(const char* name, std::uint16_t& value);
     int getYSignal(const char* name, std::uint16_t& value);
     int setXSignal(const char* name, int value);

@@ -66,6 +66,18 @@ int RobotLinkHolder::linkState() const {
     return getTcpState();
 }
 
+LinkHealth RobotLinkHolder::health() const {
+    IGeneralEthernet* link = robot_ ? robot_->link() : nullptr;
+    if (auto* wapper = dynamic_cast<NetWorkWapper*>(link)) {
+        return wapper->health();
+    }
+    // Another link object keeps no record of its exchanges: only whether it is connected.
+    LinkHealth health;
+    health.connected = link != nullptr && link->IsConnected();
+    health.answering = health.connected && robot_->cmdMgr()->linkUp();
+    return health;
+}
+
 }  // namespace MurakRobot
 
 #endif  // MURAK_ROBOT_SDK

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "robotlink/linkhealth.h"
+
 namespace MurakRobot {
 
 class Robot;
@@ -25,6 +27,10 @@ public:
     // The same state as the link thread last read it (every 200 ms) or getTcpState did: no
     // exchange, so a slow or silent controller never holds up the caller (the GUI's poll).
     int linkState() const;
+    // How the link fares: whether it is up, how old the status values are and how slow the
+    // controller answers (see LinkHealth), with no exchange, so a screen can say "slow" and grey
+    // out what it cannot vouch for without waiting on the link.
+    LinkHealth health() const;
 
     RobotLinkHolder(const RobotLinkHolder&) = delete;
     RobotLinkHolder& operator=(const RobotLinkHolder&) = delete;

@@ -23,8 +23,6 @@ constexpr std::uint32_t kSignalTableRegister = 22000;
 constexpr std::uint32_t kProgramAreaEnd = 200000;
 // Records are read in blocks of this many bytes (four requests), several records at a time.
 constexpr std::uint32_t kBlockBytes = 512;
-constexpr std::uint32_t kSignalKindX = 12;
-constexpr std::uint32_t kSignalKindY = 11;
 constexpr std::uint32_t kEntryBytes = 56;
 constexpr std::uint32_t kNextEntryOffset = 44;
 // The value word follows the 56 bytes of the entry; the simulation word is 12 registers further on.
@@ -52,18 +50,37 @@ std::string uint16ToBytes(std::uint16_t value) {
     return bytes;
 }
 
-int Robot::findSignalRegister(std::uint32_t kind, const std::string& name, std::uint32_t& reg) {
-    IGeneralEthernet* net = link();
+namespace {
+
+// Reads the 12-byte header of a kind's table.
+int readTableHeader(IGeneralEthernet* net, std::uint32_t kind, std::string& header) {
     if (net == nullptr) {
         return ResultCode::LinkNoContext;
     }
-    std::string header;
-    int result = net->ReadRegister(kSignalTableRegister + 6 * kind, 12, header, kSignalArea);
+    const int result = net->ReadRegister(kSignalTableRegister + 6 * kind, 12, header, kSignalArea);
     if (result != ResultCode::Success) {
         return result;
     }
-    if (header.size() < 8) {
-        return ResultCode::LinkReadFailed;
+    return header.size() < 8 ? int(ResultCode::LinkReadFailed) : int(ResultCode::Success);
+}
+
+}  // namespace
+
+int Robot::signalCount(std::uint32_t kind, std::uint32_t& count) {
+    std::string header;
+    const int result = readTableHeader(link(), kind, header);
+    if (result == ResultCode::Success) {
+        count = u32At(header, 0);
+    }
+    return result;
+}
+
+int Robot::findSignalRegister(std::uint32_t kind, const std::string& name, std::uint32_t& reg) {
+    IGeneralEthernet* net = link();
+    std::string header;
+    int result = readTableHeader(net, kind, header);
+    if (result != ResultCode::Success) {
+        return result;
     }
     const std::uint32_t count = u32At(header, 0);
     if (count == 0) {
@@ -148,24 +165,24 @@ int Robot::writeSignal(std::uint32_t kind, char letter, const char* name, std::u
 }
 
 int Robot::getXSignal(const char* name, std::uint16_t& value) {
-    return readSignal(kSignalKindX, 'X', name, value);
+    return readSignal(Robot::kSignalKindX, 'X', name, value);
 }
 
 int Robot::getYSignal(const char* name, std::uint16_t& value) {
-    return readSignal(kSignalKindY, 'Y', name, value);
+    return readSignal(Robot::kSignalKindY, 'Y', name, value);
 }
 
 int Robot::setXSignal(const char* name, int value) {
-    return writeSignal(kSignalKindX, 'X', name, 0, static_cast<std::uint16_t>(value & 0xFFFF));
+    return writeSignal(Robot::kSignalKindX, 'X', name, 0, static_cast<std::uint16_t>(value & 0xFFFF));
 }
 
 int Robot::setYSignal(const char* name, int value) {
-    return writeSignal(kSignalKindY, 'Y', name, 0, static_cast<std::uint16_t>(value & 0xFFFF));
+    return writeSignal(Robot::kSignalKindY, 'Y', name, 0, static_cast<std::uint16_t>(value & 0xFFFF));
 }
 
 int Robot::setXSignalSimu(const char* name, int value) {
     const std::uint16_t on = (value & 0xFFFF) == 1 ? 1 : 0;
-    return writeSignal(kSignalKindX, 'X', name, kSimuWordDistance, on);
+    return writeSignal(Robot::kSignalKindX, 'X', name, kSimuWordDistance, on);
 }
 
 }  // namespace MurakRobot

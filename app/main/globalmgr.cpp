@@ -309,6 +309,13 @@ void GlobalMgr::startLink() {
     // Zero or less would keep commands for ever: the default stands then.
     robot->cmdMgr()->queue()->setExpiry(static_cast<std::uint64_t>(
         expiry > 0 ? expiry : MurakRobot::RobotLinkHolder::kDefaultCommandExpiryMs));
+    const int bound = config
+                          ->getValue({"tcp", "releaseBoundMs"},
+                                     static_cast<int>(MurakRobot::CmdMgr::kDefaultReleaseBoundMs))
+                          .toInt();
+    // Zero or less would let a late jog press through and never withhold the keep-alive.
+    robot->cmdMgr()->setReleaseBound(bound > 0 ? static_cast<std::uint64_t>(bound)
+                                               : MurakRobot::CmdMgr::kDefaultReleaseBoundMs);
     LinkOutcomes::getInstance()->install();
     link->SetNetworkAddress(address.toStdString());
     link->SetNetworkPort(static_cast<std::uint16_t>(port));

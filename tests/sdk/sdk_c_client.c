@@ -151,7 +151,8 @@ static int tour(int port) {
     CHECK(GetNetWork(NULL) == NULL && GetAttrHandle(NULL) == NULL);
     CHECK(!SetNetworkAddress(link, NULL) && !SetNetworkAddress(NULL, "127.0.0.1"));
     CHECK(SetNetworkAddress(link, "127.0.0.1"));
-    CHECK(SetNetworkPort(link, 0x10000 + port)); /* only the low 16 bits count */
+    CHECK(!SetNetworkPort(link, 0x10000 + port)); /* no folding into 16 bits */
+    CHECK(SetNetworkPort(link, port));
 
     CHECK_CODE(ConnectToPLC(NULL), MURAK_SDK_FAILED);
     CHECK_CODE(ConnectToPLC(link), MURAK_SDK_SUCCESS);
@@ -223,9 +224,10 @@ static int tour(int port) {
         CHECK_CODE(GetXSignal(robot, NULL, &x3), MURAK_SDK_SIGNAL_NAME_INVALID);
         CHECK_CODE(GetXSignal(NULL, "X3", &x3), MURAK_SDK_FAILED);
         CHECK_CODE(GetXSignal(robot, "X99", &x3), MURAK_SDK_SIGNAL_NOT_FOUND);
-        CHECK_CODE(SetYSignal(robot, "Y2", 70000), MURAK_SDK_SUCCESS); /* 70000 mod 65536 = 4464 */
+        CHECK_CODE(SetYSignal(robot, "Y2", 70000), MURAK_SDK_FAILED); /* an output is 0 or 1 */
+        CHECK_CODE(SetYSignal(robot, "Y2", 1), MURAK_SDK_SUCCESS);
         CHECK_CODE(GetYSignal(robot, "Y2", &word), MURAK_SDK_SUCCESS);
-        CHECK(word == 4464);
+        CHECK(word == 1);
         CHECK_CODE(SetXSignal(robot, "X4", 5), MURAK_SDK_SUCCESS);
         CHECK_CODE(SetXSignalSimu(robot, "X5", 65537), MURAK_SDK_SUCCESS); /* low 16 bits are 1 */
         CHECK_CODE(SetXSignalSimu(robot, "X6", 2), MURAK_SDK_SUCCESS);     /* not 1: writes 0 */

@@ -107,6 +107,60 @@ TEST_F(SdkSignals, EmptyTableAndNameChecks) {
     }
 }
 
+// Arguments the library cannot carry out are refused with 50002 (false for the port) before the
+// link is asked, and change nothing: the port set before stays, no signal word is written, no
+// output array is walked past the controller's table.
+TEST_F(SdkSignals, ArgumentsOutOfTheirRangeAreRefused) {
+    const int port = sim_->port();
+    struct PortCase {
+        int port;
+        bool taken;
+    };
+    const PortCase ports[] = {
+        {-1, false}, {0, false},   {65536, false}, {70000, false}, {0x10000 + port, false},
+        {1, true},   {65535, true}};
+    for (const PortCase& c : ports) {
+        EXPECT_EQ(SetNetworkPort(link_, c.port), c.taken) << c.port;
+        ASSERT_TRUE(SetNetworkPort(link_, port));
+    }
+    EXPECT_FALSE(SetNetworkPort(link_, 70000));
+    connect();  // the refused port left the stand-in's in place
+
+    ASSERT_TRUE(sim_->setSignalNames(SignalKind::Y, {"Y0", "Y1", "Y2"}));
+    ASSERT_TRUE(sim_->setSignalValue(SignalKind::Y, "Y1", 0));
+    struct ValueCase {
+        int value;
+        int result;
+    };
+    const ValueCase values[] = {{-5, MURAK_SDK_FAILED},    {2, MURAK_SDK_FAILED},  {65537, MURAK_SDK_FAILED},
+                                {70000, MURAK_SDK_FAILED}, {1, MURAK_SDK_SUCCESS}, {0, MURAK_SDK_SUCCESS}};
+    for (const ValueCase& c : values) {
+        ASSERT_TRUE(sim_->setSignalValue(SignalKind::Y, "Y1", 7));
+        EXPECT_EQ(SetYSignal(robot_, "Y1", c.value), c.result) << c.value;
+        EXPECT_EQ(sim_->signalValue(SignalKind::Y, "Y1"), c.result == MURAK_SDK_SUCCESS ? c.value : 7)
+            << c.value;
+    }
+
+    const char* names[4] = {"Y0", "Y1", "Y2", "Y0"};
+    struct CountCase {
+        unsigned int count;
+        int result;
+    };
+    const CountCase counts[] = {
+        {3, MURAK_SDK_SUCCESS}, {4, MURAK_SDK_FAILED}, {0xFFFFFFFFu, MURAK_SDK_FAILED}};
+    for (const CountCase& c : counts) {
+        unsigned short words[4] = {9, 9, 9, 9};
+        int codes[4] = {0, 0, 0, 0};
+        EXPECT_EQ(GetYMultiSignals(robot_, names, c.count, words, codes), c.result) << c.count;
+        if (c.result != MURAK_SDK_SUCCESS) {
+            EXPECT_EQ(words[0], 9) << "nothing read";
+            EXPECT_EQ(codes[0], 0) << "nothing written";
+        } else {
+            EXPECT_EQ(codes[2], MURAK_SDK_SUCCESS);
+        }
+    }
+}
+
 TEST_F(SdkSignals, NotConnectedAndReconnect) {
     unsigned short value = 0;
     EXPECT_EQ(GetXSignal(robot_, "X1", &value), MURAK_SDK_NOT_CONNECTED);

@@ -642,7 +642,7 @@ TEST_F(CoreTest, DeadManStopsAMotionWhenTheKeepAliveStops) {
 }
 
 // A controller that is not powered runs nothing: a start in either run mode is taken back and
-// logged, and power going off stops what runs.
+// logged, and power going off stops what runs and drops the servo.
 TEST_F(CoreTest, NoProgramRunsWhileNotPowered) {
     send(command(1003, "\"prgRow\":[4,0,0,0,0]"));
     send(command(1000, "\"enableType\":1"));
@@ -662,7 +662,13 @@ TEST_F(CoreTest, NoProgramRunsWhileNotPowered) {
         EXPECT_TRUE(logged(log_, "start refused: not powered")) << c.what;
     }
 
+    EXPECT_EQ(integer("enableStatus"), 0) << "the servo went with the power";
+    EXPECT_EQ(integer("enableType"), 0);
+
     core_.robot().setPowered(true);
+    EXPECT_EQ(integer("enableStatus"), 0) << "power alone brings no servo back";
+    send(command(1000, "\"enableType\":1"));
+    ASSERT_EQ(integer("enableStatus"), 1);
     send(command(1003, "\"runMode\":1"));
     send(command(1003, "\"startStop\":1"));
     ASSERT_EQ(integer("threadRunning"), 1) << "powered again, it starts";
@@ -674,10 +680,16 @@ TEST_F(CoreTest, NoProgramRunsWhileNotPowered) {
     EXPECT_EQ(integer("startStop"), 0);
     EXPECT_FALSE(core_.robot().jogging());
     EXPECT_EQ(integer("robMoving"), 0);
+    EXPECT_EQ(integer("enableStatus"), 0);
     EXPECT_TRUE(logged(log_, "program stopped: powered off"));
     EXPECT_TRUE(logged(log_, "motion stopped: powered off"));
+    EXPECT_TRUE(logged(log_, "servo off: powered off"));
 
-    // Unpowered, a jog press with the servo word still on moves nothing.
+    // Unpowered, a jog press moves nothing, even with the servo switched on again.
+    send(command(1001, "\"coord\":5,\"axisNum\":1,\"pressFlag\":1"));
+    EXPECT_FALSE(core_.robot().jogging());
+    EXPECT_TRUE(logged(log_, "jog ignored: servo off"));
+    send(command(1000, "\"enableType\":1"));
     send(command(1001, "\"coord\":5,\"axisNum\":1,\"pressFlag\":1"));
     EXPECT_FALSE(core_.robot().jogging());
     EXPECT_EQ(integer("robMoving"), 0);

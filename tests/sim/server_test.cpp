@@ -519,6 +519,64 @@ TEST_F(ServerTest, ArmedFaultHitsOnlyTheNextRequests) {
     EXPECT_FALSE(sim_.fault(Fault::ExceptionReply));
 }
 
+// Whether a fresh client is served: connected, and its first read answered.
+bool served(uint16_t port) {
+    Probe probe(port, milliseconds(2000));
+    std::vector<uint16_t> regs;
+    return probe.connected() && probe.read(128, 3002, 2, regs);
+}
+
+// The cuts a link must come through: the connection closed at the n-th command packet, ready
+// word or request, which is not carried out, and reconnects refused for a while. The client
+// sends two commands; the cut hits the second.
+TEST_F(ServerTest, CutsAtAChosenMailboxWrite) {
+    struct Case {
+        const char* name;
+        Fault fault;
+        unsigned nth;
+        uint16_t wordAfter;  // what the cut leaves in the mailbox word
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"at the second command packet", Fault::CutAtPacket, 2, 4,
+         "cut at the command packet (fault cut-at-packet)"},
+        {"at the second ready word", Fault::CutAtReadyWord, 2, 1,
+         "cut at the ready word (fault cut-at-ready-word)"},
+        {"at the fourth request of any kind", Fault::DropConnection, 4, 1, "dropped (fault drop-connection)"},
+    };
+    sim_.setRefuseAfterCut(milliseconds(1000));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sim_.clearCommands();
+        sim_.clearLogLines();
+        sim_.armFaultAt(c.fault, c.nth);
+        {
+            Probe probe(sim_.port());
+            ASSERT_TRUE(probe.connected());
+            ASSERT_TRUE(probe.sendPacket(linkPacket(1003, {{"runSpeed", Value(uint16_t{31})}})));
+            ASSERT_EQ(sim_.commandWord(), 4);
+            EXPECT_TRUE(sim_.fault(c.fault)) << "not yet";
+            EXPECT_FALSE(probe.sendPacket(linkPacket(1000, {{"enableType", Value(int32_t{1})}})));
+        }
+        EXPECT_TRUE(sim_.waitForLogLine(c.logged));
+        EXPECT_FALSE(sim_.fault(c.fault)) << "it hit once";
+        EXPECT_EQ(sim_.commands().size(), 1u);
+        EXPECT_EQ(sim_.commandWord(), c.wordAfter);
+        EXPECT_EQ(sim_.integer("enableStatus"), 0) << "the cut write is not carried out";
+        // Refused for a while after the cut, then served again.
+        EXPECT_FALSE(served(sim_.port()));
+        EXPECT_TRUE(sim_.waitForLogLine("refused for 1000 ms after a cut"));
+        EXPECT_TRUE(sim_.waitUntil([&] { return served(sim_.port()); }));
+        ASSERT_TRUE(sim_.setRegisters(128, 0, {4}));
+    }
+    sim_.setRefuseAfterCut(milliseconds(0));
+    sim_.setFault(Fault::RefuseConnections, true);
+    EXPECT_FALSE(served(sim_.port()));
+    EXPECT_TRUE(sim_.waitForLogLine("refused (fault refuse-connections)"));
+    sim_.setFault(Fault::RefuseConnections, false);
+    EXPECT_TRUE(served(sim_.port()));
+}
+
 TEST_F(ServerTest, ImageFaultsSeenByAClient) {
     Probe probe(sim_.port());
     ASSERT_TRUE(probe.connected());

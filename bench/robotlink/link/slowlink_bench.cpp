@@ -2,7 +2,11 @@
 //  - the interval between keep-alives the stand-in sees while every reply comes 300 ms late
 //    (goal: p99 <= 500 ms; the stand-in's watch of the keep-alive must never starve);
 //  - a jog key's press and its release until the stand-in has taken the command, with the
-//    pendant idle (goal: p99 <= 60 ms each).
+//    pendant idle (goal: p99 <= 60 ms each);
+//  - a jog key let go after a hold until the stand-in has taken the release, while every reply
+//    comes 300 ms late (goal: p99 <= 700 ms, about two exchanges: the one under way and the
+//    packet's). TOLVANE_RELEASE_SAMPLES releases (40 by hand; ctest takes a few); presses_dropped
+//    counts the presses that waited past the bound and were pressed again.
 // Each iteration is one interval or one press and release; the counters give the median and the
 // 99th percentile in ms, and the label says the goal and whether it was met. A wait that runs
 // out fails the benchmark. For numbers over many samples run e.g.
@@ -10,8 +14,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <map>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <thread>
@@ -19,9 +25,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include "robotlink/axis.h"
 #include "robotlink/basehighinfo.h"
 #include "robotlink/cmdmgr.h"
 #include "robotlink/igeneralethernet.h"
+#include "robotlink/networkwapper.h"
 #include "robotlink/resultcode.h"
 #include "robotlink/robot.h"
 #include "robotlink/tasktimer.h"
@@ -84,8 +92,9 @@ void report(benchmark::State& state, std::vector<double>& ms, double goalMs) {
     state.counters["p99_ms"] = p99;
     state.counters["goal_p99_ms"] = goalMs;
     state.counters["samples"] = static_cast<double>(ms.size());
-    state.SetLabel("goal: p99 <= " + std::to_string(static_cast<int>(goalMs)) + " ms, " +
-                   (p99 <= goalMs ? "met" : "MISSED"));
+    state.SetLabel("goal: p99 <= " + std::to_string(static_cast<int>(goalMs)) + " ms, p99 " +
+                   std::to_string(static_cast<int>(p99 + 0.5)) + " ms, " +
+                   (p99 <= goalMs ? "met" : "missed"));
 }
 
 double msBetween(Clock::time_point a, Clock::time_point b) {
@@ -154,5 +163,91 @@ void BM_JogPressAndReleaseToStandIn(benchmark::State& state) {
     report(state, ms, 60);
 }
 BENCHMARK(BM_JogPressAndReleaseToStandIn)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+int releaseSamples() {
+    const char* text = std::getenv("TOLVANE_RELEASE_SAMPLES");
+    const int samples = text != nullptr ? std::atoi(text) : 0;
+    return samples > 0 ? samples : 40;
+}
+
+void BM_JogReleaseUnder300msReplies(benchmark::State& state) {
+    PendantLink bench;
+    if (!bench.started) {
+        state.SkipWithError("the link to the stand-in did not come up");
+        return;
+    }
+    sim::ControllerSim& controller = *bench.controller;
+    bench.robot->axis()->setEnableType(1);
+    if (!waitFor([&] { return bench.robot->axis()->getEnableStatus() == 1; })) {
+        state.SkipWithError("the servo did not come on");
+        return;
+    }
+    controller.setReplyDelay(std::chrono::milliseconds(300));
+    controller.setFault(sim::Fault::DelayReply, true);
+    auto* wapper = dynamic_cast<NetWorkWapper*>(bench.robot->link());
+    if (wapper == nullptr || !waitFor([&] { return wapper->slowestExchangeMs() >= 280; })) {
+        state.SkipWithError("the replies did not come late");
+        return;
+    }
+    const auto released = [&] {
+        const auto commands = controller.commands();
+        for (auto it = commands.rbegin(); it != commands.rend(); ++it) {
+            for (const auto& member : it->members) {
+                if (member.first == "pressFlag") {
+                    return member.second == "0" ? std::optional<Clock::time_point>(it->at) : std::nullopt;
+                }
+            }
+        }
+        return std::optional<Clock::time_point>();
+    };
+    const auto jog = [&](int pressed) {
+        return bench.robot->setValues(
+            {{"axisNum", Value(std::int32_t{1})}, {"pressFlag", Value(std::int32_t{pressed})}});
+    };
+    const int samples = releaseSamples();
+    std::vector<double> ms;
+    int dropped = 0;
+    std::minstd_rand random(5);
+    for (auto _ : state) {
+        for (int i = 0; i < samples && ms.size() == static_cast<std::size_t>(i); ++i) {
+            // The operator pauses between taps, and presses again when the robot does not move: a
+            // press that could not go out within the bound is dropped.
+            bool moving = false;
+            for (int tries = 0; tries < 10 && !moving; ++tries) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(100 + random() % 400));
+                controller.clearCommands();
+                if (jog(1) != ResultCode::Success) {
+                    state.SkipWithError("the press was refused");
+                    break;
+                }
+                moving = waitFor([&] { return controller.jogging(); }, std::chrono::seconds(3));
+                dropped += moving ? 0 : 1;
+            }
+            if (!moving) {
+                state.SkipWithError("no press reached the stand-in in ten tries");
+                break;
+            }
+            // The operator holds the key for a while; the release comes at any point of a cycle.
+            std::this_thread::sleep_for(std::chrono::milliseconds(400 + random() % 800));
+            const auto given = Clock::now();
+            std::optional<Clock::time_point> applied;
+            if (jog(0) != ResultCode::Success ||
+                !waitFor([&] { return (applied = released()).has_value(); }, std::chrono::seconds(15))) {
+                state.SkipWithError("the stand-in never took the release");
+                break;
+            }
+            ms.push_back(msBetween(given, *applied));
+            // The next press starts from a robot at rest.
+            if (!waitFor([&] { return controller.integer("robMoving") == std::optional<std::int64_t>(0); })) {
+                state.SkipWithError("the robot did not come to rest");
+                break;
+            }
+        }
+    }
+    controller.setFault(sim::Fault::DelayReply, false);
+    state.counters["presses_dropped"] = dropped;
+    report(state, ms, 700);
+}
+BENCHMARK(BM_JogReleaseUnder300msReplies)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -6,8 +6,12 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "robotlink/igeneralethernet.h"
 #include "robotlink/resultcode.h"
+#include "robotlink/robot.h"
+#include "robotlink/tasktimer.h"
 
 namespace linktest {
 
@@ -129,5 +133,35 @@ private:
     Hook hook_;
     ReadHook readHook_;
 };
+
+// A robot whose link object is a FakeLink, its own link put back at the end.
+class FakeLinkedTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        robot_ = MurakRobot::createRobot();
+        ASSERT_NE(robot_, nullptr);
+        own_ = robot_->link();
+        robot_->link() = &fake_;
+    }
+    void TearDown() override {
+        robot_->link() = own_;
+        MurakRobot::releaseTaskTimer();
+        MurakRobot::destroyRobot(robot_);
+    }
+
+    FakeLink fake_;
+    MurakRobot::Robot* robot_ = nullptr;
+    MurakRobot::IGeneralEthernet* own_ = nullptr;
+};
+
+// The transfers as text, "R2000:2 W0:52 ...": op, register, bytes.
+inline std::string describeCalls(const std::vector<FakeLink::Call>& calls) {
+    std::string text;
+    for (const auto& call : calls) {
+        text += (text.empty() ? "" : " ") + std::string(1, call.op) + std::to_string(call.address) + ":" +
+                std::to_string(call.bytes);
+    }
+    return text;
+}
 
 }  // namespace linktest

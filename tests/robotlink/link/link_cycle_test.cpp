@@ -24,31 +24,12 @@ using linktest::FakeLink;
 
 namespace {
 
-std::string describe(const std::vector<FakeLink::Call>& calls) {
-    std::string text;
-    for (const auto& call : calls) {
-        text += (text.empty() ? "" : " ") + std::string(1, call.op) + std::to_string(call.address) + ":" +
-                std::to_string(call.bytes);
-    }
-    return text;
-}
+using linktest::describeCalls;
 
 const char* const kIdle = "R2000:2 R3000:4 R3278:4 R0:2";
 
-class MailboxCycle : public ::testing::Test {
+class MailboxCycle : public linktest::FakeLinkedTest {
 protected:
-    void SetUp() override {
-        robot_ = createRobot();
-        ASSERT_NE(robot_, nullptr);
-        own_ = robot_->link();
-        robot_->link() = &fake_;
-    }
-    void TearDown() override {
-        robot_->link() = own_;
-        releaseTaskTimer();
-        destroyRobot(robot_);
-    }
-
     int pump() { return robot_->cmdMgr()->pump(); }
     std::size_t queued() const { return robot_->cmdMgr()->queue()->size(); }
     // Queues one command whose text names the given run speed.
@@ -60,17 +41,13 @@ protected:
     static std::string speedText(std::uint16_t speed) {
         return "[{\"cmdID\":1003,\"args\":{\"runSpeed\":" + std::to_string(speed) + "}}]";
     }
-
-    FakeLink fake_;
-    Robot* robot_ = nullptr;
-    IGeneralEthernet* own_ = nullptr;
 };
 
 TEST_F(MailboxCycle, IdleCycleMakesExactlyTheFourReads) {
     EXPECT_EQ(pump(), ResultCode::Success);
-    EXPECT_EQ(describe(fake_.takeCalls()), kIdle);
+    EXPECT_EQ(describeCalls(fake_.takeCalls()), kIdle);
     EXPECT_EQ(pump(), ResultCode::Success);
-    EXPECT_EQ(describe(fake_.takeCalls()), kIdle);
+    EXPECT_EQ(describeCalls(fake_.takeCalls()), kIdle);
 }
 
 TEST_F(MailboxCycle, MovedCounterReloadsItsBlockOnce) {
@@ -86,7 +63,7 @@ TEST_F(MailboxCycle, MovedCounterReloadsItsBlockOnce) {
         // Content without a counter change stays unseen.
         fake_.setWord(c.reg + 4, 0xBEEF);
         EXPECT_EQ(pump(), ResultCode::Success);
-        EXPECT_EQ(describe(fake_.takeCalls()), kIdle);
+        EXPECT_EQ(describeCalls(fake_.takeCalls()), kIdle);
         EXPECT_EQ(robot_->cmdMgr()->statusImage()[c.offset + 8], 0);
 
         fake_.setU32(c.reg, 7);
@@ -95,13 +72,13 @@ TEST_F(MailboxCycle, MovedCounterReloadsItsBlockOnce) {
         std::string expected = kIdle;
         expected.replace(expected.find("R" + reg + ":4"), reg.size() + 3,
                          "R" + reg + ":4 R" + reg + ":" + std::to_string(c.size));
-        EXPECT_EQ(describe(fake_.takeCalls()), expected);
+        EXPECT_EQ(describeCalls(fake_.takeCalls()), expected);
         const auto image = robot_->cmdMgr()->statusImage();
         EXPECT_EQ(std::string(reinterpret_cast<const char*>(image.data()) + c.offset, c.size),
                   fake_.bytes(c.reg, c.size));
 
         EXPECT_EQ(pump(), ResultCode::Success);
-        EXPECT_EQ(describe(fake_.takeCalls()), kIdle);
+        EXPECT_EQ(describeCalls(fake_.takeCalls()), kIdle);
     }
 }
 
@@ -118,7 +95,7 @@ TEST_F(MailboxCycle, CommandGoesOutOnlyIntoAFreeMailbox) {
         fake_.takeCalls();
         EXPECT_EQ(pump(), ResultCode::Success);
         const std::string length = std::to_string(speedText(c.word).size() + 12);
-        EXPECT_EQ(describe(fake_.takeCalls()),
+        EXPECT_EQ(describeCalls(fake_.takeCalls()),
                   std::string(kIdle) + (c.sent ? " W0:" + length + " W0:2" : ""));
         if (c.sent) {
             EXPECT_EQ(fake_.word(0), 2);
@@ -168,7 +145,7 @@ TEST_F(MailboxCycle, ReplyIsAcknowledgedAndItsPayloadReadOnlyWhenItFits) {
             expected += " R2006:" + std::to_string(c.length);
         }
         expected += " W2000:2 R3000:4 R3278:4 R0:2";
-        EXPECT_EQ(describe(fake_.takeCalls()), expected);
+        EXPECT_EQ(describeCalls(fake_.takeCalls()), expected);
         EXPECT_EQ(fake_.word(2000), 4);
     }
 }
@@ -180,7 +157,7 @@ TEST_F(MailboxCycle, UnreadableReplyStaysUnacknowledgedAndEndsTheCycle) {
                                                                           : ResultCode::Success;
     });
     EXPECT_EQ(pump(), ResultCode::LinkReadFailed);
-    EXPECT_EQ(describe(fake_.takeCalls()), "R2000:2 R2000:12");
+    EXPECT_EQ(describeCalls(fake_.takeCalls()), "R2000:2 R2000:12");
     EXPECT_EQ(fake_.word(2000), 2);
     fake_.setHook(nullptr);
     EXPECT_EQ(pump(), ResultCode::Success);
@@ -193,7 +170,7 @@ TEST_F(MailboxCycle, FailedStatusWordReadsCountAsNothingToDo) {
         return call.op == 'R' && call.bytes == 2 ? ResultCode::LinkReadFailed : ResultCode::Success;
     });
     EXPECT_EQ(pump(), ResultCode::Success);
-    EXPECT_EQ(describe(fake_.takeCalls()), kIdle);
+    EXPECT_EQ(describeCalls(fake_.takeCalls()), kIdle);
     EXPECT_EQ(queued(), 1u);
 }
 
@@ -246,7 +223,7 @@ TEST_F(MailboxCycle, BrokenSendIsRepeatedUnlessTheControllerHasTheCommand) {
         fake_.takeCalls();
         EXPECT_EQ(pump(), ResultCode::Success);
         const std::string length = std::to_string(speedText(11).size() + 12);
-        EXPECT_EQ(describe(fake_.takeCalls()),
+        EXPECT_EQ(describeCalls(fake_.takeCalls()),
                   std::string(kIdle) + (c.repeated ? " W0:" + length + " W0:2" : ""));
         EXPECT_EQ(queued(), 1u);
         // The next command follows once the controller has freed the mailbox.
@@ -257,7 +234,7 @@ TEST_F(MailboxCycle, BrokenSendIsRepeatedUnlessTheControllerHasTheCommand) {
         fake_.setWord(0, 4);
         fake_.takeCalls();
         EXPECT_EQ(pump(), ResultCode::Success);
-        EXPECT_EQ(describe(fake_.takeCalls()), kIdle);
+        EXPECT_EQ(describeCalls(fake_.takeCalls()), kIdle);
     }
 }
 
@@ -350,7 +327,7 @@ TEST_F(MailboxCycle, AnotherClientsHalfWrittenPacketIsNeverOverwritten) {
     queueSpeed(11);
     fake_.takeCalls();
     EXPECT_EQ(pump(), ResultCode::Success);
-    EXPECT_EQ(describe(fake_.takeCalls()), kIdle);
+    EXPECT_EQ(describeCalls(fake_.takeCalls()), kIdle);
     EXPECT_EQ(queued(), 1u);
     fake_.setWord(0, 4);
     EXPECT_EQ(pump(), ResultCode::Success);

@@ -57,16 +57,7 @@ protected:
         std::lock_guard<std::mutex> lock(mutex_);
         return notSent_;
     }
-    bool arrived(const std::string& name) const {
-        for (const auto& c : sim_->commands()) {
-            for (const auto& member : c.members) {
-                if (member.first == name) {
-                    return true;
-                }
-            }
-        }
-        return false;
-    }
+    bool arrived(const std::string& name) const { return !arrivals(*sim_, name).empty(); }
 
     std::atomic<std::uint64_t> aged_{0};
     std::mutex mutex_;

@@ -22,63 +22,17 @@ using namespace linktest;
 
 namespace {
 
-class StaleCommands : public LiveLink {
+class StaleCommands : public PendantLiveLink {
 protected:
-    void SetUp() override {
-        LiveLink::SetUp();
-        CmdMgr* mgr = robot_->cmdMgr();
-        mgr->setRefuseStateWhileDown(true);
-        mgr->queue()->setExpiry(3000);
-        mgr->setOutcomeHandler([this](const CmdMgr::Outcome& o) {
-            std::lock_guard<std::mutex> lock(mutex_);
-            outcomes_.push_back(o);
-        });
-        ASSERT_EQ(link().StartDaemon(), ResultCode::Success);
-        ASSERT_TRUE(waitFor([&] { return imagesAgree() && mgr->linkUp(); })) << "no steady start";
-    }
-
-    std::vector<CmdMgr::Outcome> outcomes() {
-        std::lock_guard<std::mutex> lock(mutex_);
-        return outcomes_;
-    }
-
-    int jog(int axis, int pressed) {
-        return robot_->setValues(
-            {{"axisNum", Value(std::int32_t{axis})}, {"pressFlag", Value(std::int32_t{pressed})}});
-    }
-
     // The press flags the stand-in took, in order.
     std::vector<std::string> pressFlags() const {
         std::vector<std::string> flags;
-        for (const auto& c : sim_->commands()) {
-            for (const auto& member : c.members) {
-                if (member.first == "pressFlag") {
-                    flags.push_back(member.second);
-                }
-            }
+        for (const auto& arrival : arrivals(*sim_, "pressFlag")) {
+            flags.push_back(arrival.first);
         }
         return flags;
     }
-    bool stateCommandArrived(const std::string& name) const {
-        for (const auto& c : sim_->commands()) {
-            for (const auto& member : c.members) {
-                if (member.first == name) {
-                    return true;
-                }
-            }
-        }
-        return false;
-    }
-    // Waits until the link answers again and a few cycles have passed since.
-    void waitRecovered() {
-        ASSERT_TRUE(waitFor([&] { return robot_->cmdMgr()->linkUp(); }, 30s));
-        const std::size_t seen = sim_->keepAliveTimes().size();
-        ASSERT_TRUE(waitFor([&] { return sim_->keepAliveTimes().size() >= seen + 3; }, 30s));
-        ASSERT_TRUE(waitFor([&] { return imagesAgree(); }, 30s));
-    }
-
-    std::mutex mutex_;
-    std::vector<CmdMgr::Outcome> outcomes_;
+    bool stateCommandArrived(const std::string& name) const { return !arrivals(*sim_, name).empty(); }
 };
 
 // While the stand-in stops answering, the link goes down, connects again (the socket opens) and
@@ -211,10 +165,7 @@ TEST_F(StaleCommands, ACommandThatWasNotSentIsReported) {
     robot_->cmdMgr()->queue()->setExpiry(500);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            outcomes_.clear();
-        }
+        clearOutcomes();
         sim_->clearCommands();
         c.on(*sim_);
         if (c.result == ResultCode::CmdExpired) {

@@ -2,12 +2,18 @@
 
 // A robot linked to a controller stand-in on loopback, for the tests that need the network.
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -18,6 +24,7 @@
 #include "robotlink/resultcode.h"
 #include "robotlink/robot.h"
 #include "robotlink/tasktimer.h"
+#include "robotlink/value.h"
 #include "sim/controllersim.h"
 
 namespace linktest {
@@ -106,6 +113,81 @@ protected:
 
     std::unique_ptr<sim::ControllerSim> sim_;
     MurakRobot::Robot* robot_ = nullptr;
+};
+
+// The values the stand-in took for the variable, oldest first, each with the time its command
+// was taken.
+inline std::vector<std::pair<std::string, std::chrono::steady_clock::time_point>> arrivals(
+    const sim::ControllerSim& controller, const std::string& name) {
+    std::vector<std::pair<std::string, std::chrono::steady_clock::time_point>> found;
+    for (const auto& c : controller.commands()) {
+        for (const auto& member : c.members) {
+            if (member.first == name) {
+                found.emplace_back(member.second, c.at);
+            }
+        }
+    }
+    return found;
+}
+
+// A linked robot under the pendant's rules with its daemon running: state commands refused while
+// the link is down, commands expire after 3 s, and what became of each command is recorded.
+class PendantLiveLink : public LiveLink {
+protected:
+    void SetUp() override {
+        LiveLink::SetUp();
+        MurakRobot::CmdMgr* mgr = robot_->cmdMgr();
+        mgr->setRefuseStateWhileDown(true);
+        mgr->queue()->setExpiry(3000);
+        mgr->setOutcomeHandler([this](const MurakRobot::CmdMgr::Outcome& o) {
+            std::lock_guard<std::mutex> lock(mutex_);
+            outcomes_.push_back(o);
+        });
+        mgr->setTakenHandler([this](std::uint64_t ticket) {
+            std::lock_guard<std::mutex> lock(mutex_);
+            taken_.push_back(ticket);
+        });
+        ASSERT_EQ(link().StartDaemon(), ResultCode::Success);
+        ASSERT_TRUE(waitFor([&] { return imagesAgree() && mgr->linkUp(); })) << "no steady start";
+    }
+
+    std::vector<MurakRobot::CmdMgr::Outcome> outcomes() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return outcomes_;
+    }
+    void clearOutcomes() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        outcomes_.clear();
+    }
+    std::optional<int> outcomeOf(std::uint64_t ticket) {
+        for (const MurakRobot::CmdMgr::Outcome& o : outcomes()) {
+            if (o.ticket == ticket) {
+                return o.result;
+            }
+        }
+        return std::nullopt;
+    }
+    bool wasTaken(std::uint64_t ticket) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return std::find(taken_.begin(), taken_.end(), ticket) != taken_.end();
+    }
+    // A jog key: the axis and the press flag in one command.
+    int jog(int axis, int pressed) {
+        return robot_->setValues({{"axisNum", MurakRobot::Value(std::int32_t{axis})},
+                                  {"pressFlag", MurakRobot::Value(std::int32_t{pressed})}});
+    }
+    // Waits until the link answers again and a few cycles have passed since.
+    void waitRecovered() {
+        ASSERT_TRUE(waitFor([&] { return robot_->cmdMgr()->linkUp(); }, 30s));
+        const std::size_t seen = sim_->keepAliveTimes().size();
+        ASSERT_TRUE(waitFor([&] { return sim_->keepAliveTimes().size() >= seen + 3; }, 30s));
+        ASSERT_TRUE(waitFor([&] { return imagesAgree(); }, 30s));
+    }
+
+private:
+    std::mutex mutex_;
+    std::vector<MurakRobot::CmdMgr::Outcome> outcomes_;
+    std::vector<std::uint64_t> taken_;
 };
 
 }  // namespace linktest
