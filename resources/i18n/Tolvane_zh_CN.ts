@@ -702,6 +702,10 @@
         <translation>模块=%1：其文本有 %2 字节，超过一个线程可容纳的 %3 字节；未作检查。</translation>
     </message>
     <message>
+        <source>Module=%1: its text of %2 bytes exceeds the %3 bytes a thread holds; the thread cannot be downloaded until rows are deleted.</source>
+        <translation>模块=%1：其文本有 %2 字节，超过一个线程可容纳的 %3 字节；删除若干行之前，该线程无法下载。</translation>
+    </message>
+    <message>
         <source>Thread=%1: its code of %2 bytes exceeds the %3 bytes a thread holds.</source>
         <translation>线程=%1：其代码有 %2 字节，超过一个线程可容纳的 %3 字节。</translation>
     </message>
