@@ -147,6 +147,8 @@ void RobotRaskModel::init() {
     }
     proPath_ = QDir(root).absolutePath();
     BaseComponent::setproJectPtah(proPath_);
+    // A project being replaced when the program last stopped comes back whole before it counts.
+    recoverReplacedFolders(proPath_, true);
 
     const QStringList projects = listSubDirs(proPath_);
     QString current = getCurProjectName();
@@ -192,9 +194,9 @@ bool RobotRaskModel::hasDialogSink() {
     return static_cast<bool>(dialogSink());
 }
 
-void RobotRaskModel::showDialog(int kind, const QString& title, const QString& text, std::function<void()> cancelFunc,
-                                std::function<void()> affirmFunc, const QString& cancelText,
-                                const QString& affirmText) {
+void RobotRaskModel::showDialog(int kind, const QString& title, const QString& text,
+                                std::function<void()> cancelFunc, std::function<void()> affirmFunc,
+                                const QString& cancelText, const QString& affirmText) {
     if (dialogSink()) {
         dialogSink()(kind, title, text, std::move(cancelFunc), std::move(affirmFunc), cancelText, affirmText);
     }
