@@ -114,15 +114,7 @@ protected:
         OrderEditerButton* routine = routineButton(page, name);
         ASSERT_NE(routine, nullptr);
         press(routine->compileButton());
-        CreateDialogs* dialog = shownDialog();
-        ASSERT_NE(dialog, nullptr);
-        for (int i = 0; i < values.size(); ++i) {
-            if (!values.at(i).isEmpty()) {
-                dialog->managedAt(i)->valueChange(values.at(i));
-            }
-        }
-        dialog->save();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        editortests::confirmShownDialog(values);
     }
     // Revoke (or Recovery) of the edit page, opened from the side panel's list.
     static void undo(CodeEditerGroup* page, bool recovery) {

@@ -139,17 +139,7 @@ protected:
     }
     void pressOperation(int index) { page_->operationGroup()->managedAt(index)->click(); }
     // Fills the shown dialog's rows (an empty text keeps a row) and confirms it.
-    void confirmDialog(const QStringList& values) {
-        CreateDialogs* dialog = shownDialog();
-        ASSERT_NE(dialog, nullptr);
-        for (int i = 0; i < values.size(); ++i) {
-            if (!values.at(i).isEmpty()) {
-                dialog->managedAt(i)->valueChange(values.at(i));
-            }
-        }
-        dialog->save();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    void confirmDialog(const QStringList& values) { editortests::confirmShownDialog(values); }
     void affirmTip() {
         auto* button = TipWindow::getInstance()->findChild<QPushButton*>("AffirmButton");
         ASSERT_NE(button, nullptr);

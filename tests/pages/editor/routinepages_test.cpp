@@ -221,17 +221,7 @@ public:
         pagetaps::tap(which == 0 ? button->compileButton() : button->removeButton());
     }
     // Fills the shown dialog (an empty text keeps a row) and confirms it.
-    static void confirmDialog(const QStringList& values) {
-        CreateDialogs* dialog = shownDialog();
-        ASSERT_NE(dialog, nullptr);
-        for (int i = 0; i < values.size(); ++i) {
-            if (!values.at(i).isEmpty()) {
-                dialog->managedAt(i)->valueChange(values.at(i));
-            }
-        }
-        dialog->save();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    static void confirmDialog(const QStringList& values) { editortests::confirmShownDialog(values); }
     static QStringList dialogValues() {
         CreateDialogs* dialog = shownDialog();
         QStringList values;
