@@ -958,7 +958,7 @@ QString RobotRaskModel::threadTableFault(const QString& projectPath) const {
     const QJsonObject threads = info.toObject();
     QStringList motion;
     for (auto it = threads.begin(); it != threads.end(); ++it) {
-        const QString& name = it.key();
+        const QString name = it.key();
         if (!it.value().isObject()) {
             return qtr(QT_TRANSLATE_NOOP("QObject", "Thread %1 has no settings of its own.")).arg(name);
         }
