@@ -7,9 +7,9 @@
 //   anyway, which the large module's idle is told against.
 // - edit a row at the end of it: one replacement of the last statement row as the change page
 //   makes it, with the change handler's save request, the row refresh and what the event loop then
-//   runs for it (goal: at most 5 ms). A module of that size is above what a thread holds, so the
-//   page opens it read-only; the text is given to the editor directly, and the largest module the
-//   page does edit is measured beside it.
+//   runs for it (goal: at most 5 ms). A module of that size is above what a thread holds (the page
+//   opens it editable with a notice); the text is given to the editor directly, and the largest
+//   module a thread holds is measured beside it.
 // - resident memory after eight reopens of it, alternating with a small module (goal: flat within
 //   1 MB from the first opening to the eighth).
 // A benchmark that cannot do its work reports an error, and the program then exits with 1.
@@ -104,7 +104,7 @@ public:
     // Opens the module as the project manager does; true when it is the one shown.
     bool open(const QString& module) {
         page_->setFilePath(QStringLiteral("project1"), QStringLiteral("T1"), module);
-        // The operator taps away the notice of a module shown read-only.
+        // The operator taps away the notice of a module too large for its thread.
         clearTips();
         QCoreApplication::processEvents();
         return page_->moduleName() == module;

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QFileInfo>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -195,8 +196,18 @@ int CodeEditer::formatCurModuleFile() {
     CodeParser parser(toPlainText(), threadName_, moduleName_, this);
     const QString formatted = parser.scanCode();
     replaceText(formatted);
+    const qint64 bytesBefore = QFileInfo(filePath_).size();
     const int ret = RobotRaskModel::getInstance()->saveModuleFile(filePath_, formatted);
-    if (ret != ResultCode::Success) {
+    if (ret == ResultCode::Success) {
+        const QString crossed =
+            ProgramDataModel::crossedLimitText(moduleName_, bytesBefore, formatted.toUtf8().size());
+        if (!crossed.isEmpty()) {
+            LOG_WARN("[CodeEditer::formatCurModuleFile] filePath = {}: {}", filePath_, crossed);
+            TipWindow::getInstance()->addDialogItem(
+                4, QCoreApplication::translate("QObject", "Save module file"), crossed, {}, QString(),
+                QCoreApplication::translate("QObject", "affirm"));
+        }
+    } else {
         LOG_ERROR("[CodeEditer::formatCurModuleFile] Failed to save current file\uFF0Cret = {}", ret);
         TipWindow::getInstance()->addDialogItem(
             5, QCoreApplication::translate("QObject", "Format File"),
@@ -1043,10 +1054,17 @@ void CodeEditer::revokeModify() {
     }
     curOperationCode_.pop_back();
     cancelOperationCode_.push_back(rec);
+    readRoutinesAgain();
     if (curOperationCode_.empty()) {
         emit revokeModifySignals(false);
     }
     emit cancelRevokeModifySignals(true);
+}
+
+void CodeEditer::readRoutinesAgain() {
+    // A revoke or a recovery puts rows back as they were, past the program model: a routine's
+    // head among them must be known to it again, and one it took away forgotten.
+    ProgramDataModel::getInstance()->readModuleFuncNames(moduleName_, toPlainText());
 }
 
 void CodeEditer::cancelRevokeModify() {
@@ -1079,6 +1097,7 @@ void CodeEditer::cancelRevokeModify() {
     }
     cancelOperationCode_.pop_back();
     curOperationCode_.push_back(rec);
+    readRoutinesAgain();
     if (cancelOperationCode_.empty()) {
         emit cancelRevokeModifySignals(false);
     }

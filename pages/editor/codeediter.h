@@ -30,7 +30,7 @@ public:
     // Opens a module: empties both operation stacks and reports that neither a revoke nor a
     // recovery is possible. The module is editable until setReadOnlyModule says otherwise.
     void setModuleInfo(const QString& threadName, const QString& moduleName, const QString& filePath);
-    // A module that must never be saved over (not UTF-8, or larger than a thread's code block):
+    // A module that must never be saved over (its text is not UTF-8):
     // shown as it was read, no edit, format or save reaches it.
     void setReadOnlyModule(bool readOnly);
     bool isReadOnlyModule() const { return readOnlyModule_; }
@@ -200,6 +200,8 @@ private:
     void reportStacks();
     // Puts text back above the row, or below the last row when the row is just past the end.
     void restoreAbove(int row, const QString& text);
+    // The program model's routines of the module read again from the text.
+    void readRoutinesAgain();
     // Puts back the text of a deletion that took every row.
     void restoreWholeText(const QString& text);
 

@@ -274,8 +274,16 @@ void CodeEditerGroup::saveText(const QString& text) {
         LOG_DEBUG("[CodeEditerGroup::saveText] no module open, nothing saved");
         return;
     }
+    const qint64 bytesBefore = QFileInfo(modulePath_).size();
     const int ret = emit saveModuleFile(modulePath_, text);
-    if (ret != ResultCode::Success) {
+    if (ret == ResultCode::Success) {
+        const QString crossed =
+            ProgramDataModel::crossedLimitText(moduleName_, bytesBefore, QFileInfo(modulePath_).size());
+        if (!crossed.isEmpty()) {
+            LOG_WARN("[CodeEditerGroup::saveText] filePath = {}: {}", modulePath_, crossed);
+            notice(4, QT_TRANSLATE_NOOP("QObject", "Save module file"), crossed);
+        }
+    } else {
         LOG_ERROR("[CodeEditerGroup::connectSignals] Save Module File Fail. filePath={}, ErrorCode={}",
                   modulePath_, ret);
         // The file keeps its earlier text whole; the next change saves the whole text again.
@@ -344,17 +352,24 @@ void CodeEditerGroup::setFilePath(const QString& project, const QString& thread,
     tellModuleName();
     GlobalConfig::getInstance()->setValue({"global", "compileFile"}, module);
 
-    // A module the compile leaves as it is could only be damaged here: shown, never saved over.
-    const QString untouchable = ProgramDataModel::untouchableModuleText(module, path, text);
+    // A module that is no UTF-8 text could only be damaged here: shown, never saved over. One too
+    // large for its thread stays editable, so that the operator can trim it.
+    const QString untouchable = ProgramDataModel::untouchableModuleText(module, path);
     editor_->setModuleInfo(thread, module, path);
     editor_->setReadOnlyModule(!untouchable.isEmpty());
     editor_->loadCodeText(text);
+    const QString oversize = untouchable.isEmpty()
+                                 ? ProgramDataModel::oversizeModuleText(module, text.toUtf8().size())
+                                 : QString();
     if (!untouchable.isEmpty()) {
         LOG_WARN("[CodeEditerGroup::setFilePath] module opened read-only, filePath = {}: {}", path,
                  untouchable);
         notice(4, QT_TRANSLATE_NOOP("QObject", "Open module file"),
                untouchable + QLatin1Char('\n') +
                    qtr(QT_TRANSLATE_NOOP("QObject", "The module is shown read-only and is not saved.")));
+    } else if (!oversize.isEmpty()) {
+        LOG_WARN("[CodeEditerGroup::setFilePath] filePath = {}: {}", path, oversize);
+        notice(4, QT_TRANSLATE_NOOP("QObject", "Open module file"), oversize);
     }
     if (!isPageHidden()) {
         threadRunning_ = ProgramDataModel::getInstance()->checkThreadIsRunning(thread);

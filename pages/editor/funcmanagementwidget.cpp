@@ -9,6 +9,7 @@
 #include "app/core/log.h"
 #include "app/core/qobjecttr.h"
 #include "app/main/controller.h"
+#include "catalog/orders/alarmlookup.h"
 #include "pages/editor/codeediter.h"
 #include "pages/editor/orderediterbutton.h"
 #include "pages/editor/orderediterbuttongroup.h"
@@ -28,8 +29,7 @@ QString newFunctionTitle() {
 }
 
 void showFailure(const QString& title, const QString& text) {
-    TipWindow::getInstance()->addDialogItem(TipWindow::Error, title, text, {}, QString(),
-                                            qtr("affirm"));
+    TipWindow::getInstance()->addDialogItem(TipWindow::Error, title, text, {}, QString(), qtr("affirm"));
 }
 
 const char* const kChangeFailed = QT_TRANSLATE_NOOP("QObject", "Change function failed.");
@@ -48,6 +48,15 @@ FuncManagementWidget::FuncManagementWidget(QWidget* parent) : BaseOrderEditerIte
     connect(this, &BaseOrderEditerItem::buttonGroupClick, this, &FuncManagementWidget::selectRoutine);
     connect(this, &BaseOrderEditerItem::findChangeText, this, &FuncManagementWidget::findChangeView);
     connect(buttonGroup_, &ButtonGroup::buttonSubGroup, this, &FuncManagementWidget::buttonSubGroup);
+    // The model read the routines again from the text (a revoke or a recovery): the list shows
+    // what it holds now.
+    connect(programModel(),
+            QOverload<CodeType, CodeOperation, QString, QString>::of(&ProgramDataModel::changeComponent),
+            this, [this](CodeType type, CodeOperation, const QString&, const QString&) {
+                if (type == CodeType_Function && isVisible()) {
+                    refreshList();
+                }
+            });
 }
 
 FuncManagementWidget::~FuncManagementWidget() = default;
@@ -225,15 +234,25 @@ void FuncManagementWidget::CreateDialogsFunc(const QString& title, const QString
     } else {
         connect(dialog, &CreateDialogs::affirm, this, [this, dialog] { changeFromDialog(dialog); });
     }
-    dialog->setParaRows(
-        {RobotPara(qtr("Function") + qtr("Name"), 0, QString(), shownName, {}, QString()),
-         RobotPara(qtr("Error") + qtr(QT_TRANSLATE_NOOP("QObject", "processProgram")), 5000,
-                   QString(), errorPart, {}, QString())});
+    dialog->setParaRows({RobotPara(qtr("Function") + qtr("Name"), 0, QString(), shownName, {}, QString()),
+                         RobotPara(qtr("Error") + qtr(QT_TRANSLATE_NOOP("QObject", "processProgram")), 5000,
+                                   QString(), errorPart, {}, QString())});
+}
+
+QString FuncManagementWidget::failureText() const {
+    return refusal_.isEmpty() ? qtr(kChangeFailed) : qtr(kChangeFailed) + QLatin1Char('\n') + refusal_;
+}
+
+void FuncManagementWidget::noteRefusal(const QString& name) {
+    // The model's name rule that refused it, in the compiler's own words.
+    const int code = programModel()->checkName(name, true);
+    refusal_ = code == ResultCode::Success ? QString() : alarmMessage(code, name);
 }
 
 void FuncManagementWidget::createFromDialog(CreateDialogs* dialog) {
+    refusal_.clear();
     if (!createFunction(dialog->getValues())) {
-        showFailure(newFunctionTitle(), qtr(kChangeFailed));
+        showFailure(newFunctionTitle(), failureText());
     }
 }
 
@@ -244,10 +263,13 @@ bool FuncManagementWidget::createFunction(const QStringList& values) {
     const QString& name = values.at(0);
     const bool errorPart = values.at(1) == QLatin1String("1");
     CodeEditer* editor = Controller::getInstance()->getCodeEditer();
-    if (editor == nullptr ||
-        programModel()->addFunction(
+    if (editor == nullptr) {
+        return false;
+    }
+    if (programModel()->addFunction(
             name, QString(), ProgramDataModel::AddFunctionCheck | ProgramDataModel::AddFunctionNoMain) !=
-            ResultCode::Success) {
+        ResultCode::Success) {
+        noteRefusal(name);
         return false;
     }
     const QString body = QStringLiteral("    ") + kPlaceholder;
@@ -277,8 +299,9 @@ bool FuncManagementWidget::createFunction(const QStringList& values) {
 }
 
 void FuncManagementWidget::changeFromDialog(CreateDialogs* dialog) {
+    refusal_.clear();
     if (!changeFunction(dialog->getValues())) {
-        showFailure(qtr(QT_TRANSLATE_NOOP("QObject", "Change Function")), qtr(kChangeFailed));
+        showFailure(qtr(QT_TRANSLATE_NOOP("QObject", "Change Function")), failureText());
     }
 }
 
@@ -302,6 +325,7 @@ bool FuncManagementWidget::changeFunction(const QStringList& values) {
     }
     // The rule of a new routine: a second "main…" routine would leave the run pointer no main.
     if (!programModel()->changeFuncName(oldName, newName, QString(), true)) {
+        noteRefusal(newName);
         return false;
     }
     m_current->setButtonText(newName);

@@ -59,6 +59,9 @@ private:
     void createFromDialog(CreateDialogs* dialog);
     void changeFromDialog(CreateDialogs* dialog);
     void deleteCurrent();
+    // "Change function failed." and, when the model refused a name, the rule that refused it.
+    QString failureText() const;
+    void noteRefusal(const QString& name);
     int headRow(const QString& name);
     // The row of the routine's "Endfunc" from its head row on, before the next routine's head;
     // -1 when the routine has none.
@@ -67,4 +70,6 @@ private:
     BaseButton* m_newButton = nullptr;
     bool m_editable = true;
     QPointer<BaseButton> m_current;
+    // Why the model refused the last name asked of it; empty when it did not.
+    QString refusal_;
 };

@@ -4,6 +4,7 @@
 #include "pages/editor/robotrasklisttableview.h"
 #include "program/model/programdatamodel.h"
 #include "program/project/robotraskmodel.h"
+#include "robotlink/resultcode.h"
 
 bool RobotRaskListTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
     if (role == Qt::EditRole && owner_ != nullptr) {
@@ -12,6 +13,12 @@ bool RobotRaskListTableModel::setData(const QModelIndex& index, const QVariant& 
         const QString current = RobotRaskModel::getInstance()->getCurProjectName();
         if (oldName == current || value.toString() == current) {
             LOG_DEBUG("[RobotRaskListTableModel::setData] cur project name Cannot be modified;");
+            // The cell snaps back: the operator is told why.
+            if (oldName == current && value.toString() != current) {
+                owner_->refuseCurrentRename(oldName);
+            } else if (oldName != current) {
+                owner_->refuseRename(value.toString(), ResultCode::TargetExists);
+            }
             return true;
         }
         // A name cell shows what the store holds: the folder is renamed first, and a refusal

@@ -54,7 +54,7 @@ bool RobotRaskListTableView::renameProject(const QString& oldName, const QString
     if (ret != ResultCode::Success) {
         const QString title = projectTitle(QCoreApplication::translate("QObject", "Rename"));
         if (ret == ResultCode::TargetExists || ret == ResultCode::NameNotIdentifier) {
-            showFailure(TipWindow::Error, title, newName, ret);
+            refuseRename(newName, ret);
         } else {
             TipWindow::getInstance()->addDialogItem(
                 TipWindow::Error, title,
@@ -67,7 +67,24 @@ bool RobotRaskListTableView::renameProject(const QString& oldName, const QString
     if (curProName_.value() == oldName) {
         curProName_.set(newName);
     }
+    // The project copied is the folder, whatever its name: a paste copies it under the new one.
+    if (copyProName_.value() == oldName) {
+        copyProName_.set(newName);
+    }
     return true;
+}
+
+void RobotRaskListTableView::refuseRename(const QString& newName, int code) {
+    showFailure(TipWindow::Error, projectTitle(QCoreApplication::translate("QObject", "Rename")), newName,
+                code);
+}
+
+void RobotRaskListTableView::refuseCurrentRename(const QString& name) {
+    TipWindow::getInstance()->addDialogItem(
+        TipWindow::Error, projectTitle(QCoreApplication::translate("QObject", "Rename")),
+        QCoreApplication::translate("QObject", "Project (%1) is currently in use and cannot be renamed!")
+            .arg(name),
+        {}, QString(), QCoreApplication::translate("QObject", "affirm"));
 }
 
 void RobotRaskListTableView::insertRowTexts(int row, const QStringList& texts) {
@@ -87,15 +104,7 @@ QString RobotRaskListTableView::newProjectName() const {
 }
 
 void RobotRaskListTableView::showFailure(int kind, const QString& title, const QString& name, int code) {
-    const QString text =
-        code == ResultCode::CountLimitReached
-            ? QCoreApplication::translate("QObject", "Project (%1) failed, The project quantity is full!")
-                  .arg(name)
-            : QCoreApplication::translate(
-                  "QObject",
-                  "Project (%1) failed, project already exists, or project name is not standardized!")
-                  .arg(name);
-    TipWindow::getInstance()->addDialogItem(kind, title, text, {}, QString(),
+    TipWindow::getInstance()->addDialogItem(kind, title, projectFailureText(code, name), {}, QString(),
                                             QCoreApplication::translate("QObject", "affirm"));
 }
 

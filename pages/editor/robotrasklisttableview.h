@@ -41,6 +41,10 @@ public:
     // Renames a project's folder for an edit of its name cell; a refusal is shown with its reason
     // and false returned.
     bool renameProject(const QString& oldName, const QString& newName);
+    // The current project's name cell snaps back, and the operator is told why; a name that is
+    // refused shows the reason of its code.
+    void refuseCurrentRename(const QString& name);
+    void refuseRename(const QString& newName, int code);
 
     RobotRaskListTableModel* projectModel() const { return projectModel_; }
     InputDialog* inputDialog() const { return inputDialog_; }

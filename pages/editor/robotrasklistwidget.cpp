@@ -76,15 +76,7 @@ void showCopyFailure(int result, const QString& name) {
     }
     const QString title =
         qtr(QT_TRANSLATE_NOOP("QObject", "New")) + qtr(QT_TRANSLATE_NOOP("QObject", "Project"));
-    const QString text =
-        result == ResultCode::CountLimitReached
-            ? qtr(QT_TRANSLATE_NOOP("QObject", "Project (%1) failed, The project quantity is full!"))
-                  .arg(name)
-            : qtr(QT_TRANSLATE_NOOP("QObject",
-                                    "Project (%1) failed, project already exists, or project name is not "
-                                    "standardized!"))
-                  .arg(name);
-    showMessage(TipWindow::Error, title, text);
+    showMessage(TipWindow::Error, title, projectFailureText(result, name));
 }
 
 // Our own copy of a folder being imported, beside the projects folder (inside it, it would count
@@ -1083,9 +1075,15 @@ int RobotRaskListWidget::exportFunc() {
     if (ret != 0 && ret != ResultCode::Success) {
         // A backup that is not there must not look like one that is.
         LOG_ERROR("[RobotRaskListWidget::exportFunc] export failed; ret = {}", ret);
-        showMessage(TipWindow::Error, qtr(QT_TRANSLATE_NOOP("QObject", "Export")),
-                    qtr(QT_TRANSLATE_NOOP("QObject", "Project (%1) export failed!"))
-                        .arg(store()->getCurProjectName()));
+        const QString name = store()->getCurProjectName();
+        showMessage(
+            TipWindow::Error, qtr(QT_TRANSLATE_NOOP("QObject", "Export")),
+            ret == ResultCode::FileOpenForWriteFailed
+                ? qtr(QT_TRANSLATE_NOOP("QObject",
+                                        "Project (%1) export failed, its copy could not be written whole "
+                                        "(the disk may be full); the disk keeps what it held!"))
+                      .arg(name)
+                : qtr(QT_TRANSLATE_NOOP("QObject", "Project (%1) export failed!")).arg(name));
     }
     return 0;
 }
@@ -1098,6 +1096,8 @@ bool RobotRaskListWidget::importFunc() {
     }
     const QFileInfo folder(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
     RobotRaskModel* projects = store();
+    // A copy on the disk that an export cut short is put back before anything is read there.
+    projects->recoverReplacedFolders(folder.absolutePath(), false);
     if (!projects->checkPathToProject(folder.absolutePath(), folder.fileName(), true, false)) {
         showMessage(TipWindow::Warning, qtr(QT_TRANSLATE_NOOP("QObject", "import")),
                     qtr(QT_TRANSLATE_NOOP("QObject", "The selected directory is not a project!")));
@@ -1128,6 +1128,18 @@ bool RobotRaskListWidget::importFunc() {
         LOG_WARN("[RobotRaskListWidget::importFunc] the copy of {} is not a project",
                  folder.absoluteFilePath());
         showMessage(TipWindow::Warning, qtr("import"), qtr("The selected directory is not a project!"));
+        return false;
+    }
+    // A thread table the pendant would never make does not come in: the rule it breaks is named.
+    const QString fault = ret == ResultCode::Success ? projects->threadTableFault(staged) : QString();
+    if (!fault.isEmpty()) {
+        if (!ownProject) {
+            importStagingPath(projects->getRootPath(), name);
+        }
+        LOG_WARN("[RobotRaskListWidget::importFunc] thread table of {} refused: {}",
+                 folder.absoluteFilePath(), fault);
+        showMessage(TipWindow::Warning, qtr("import"),
+                    qtr(QT_TRANSLATE_NOOP("QObject", "The selected project is not imported: %1")).arg(fault));
         return false;
     }
     if (ret == ResultCode::Success) {

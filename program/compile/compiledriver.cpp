@@ -72,13 +72,23 @@ QString oversizeText(const QString& moduleName, int moduleBytes) {
 
 }  // namespace
 
-QString ProgramDataModel::untouchableModuleText(const QString& moduleName, const QString& path,
-                                                const QString& text) {
-    if (!RobotRaskModel::isUtf8Module(path)) {
-        return notUtf8Text(moduleName);
+QString ProgramDataModel::untouchableModuleText(const QString& moduleName, const QString& path) {
+    return RobotRaskModel::isUtf8Module(path) ? QString() : notUtf8Text(moduleName);
+}
+
+QString ProgramDataModel::oversizeModuleText(const QString& moduleName, qint64 moduleBytes) {
+    if (moduleBytes <= kThreadCodeLimit) {
+        return QString();
     }
-    const int moduleBytes = static_cast<int>(text.toUtf8().size());
-    return moduleBytes > kThreadCodeLimit ? oversizeText(moduleName, moduleBytes) : QString();
+    return tr("Module=%1: its text of %2 bytes exceeds the %3 bytes a thread holds; the thread cannot be "
+              "downloaded until rows are deleted.")
+        .arg(moduleName)
+        .arg(moduleBytes)
+        .arg(kThreadCodeLimit);
+}
+
+QString ProgramDataModel::crossedLimitText(const QString& moduleName, qint64 bytesBefore, qint64 bytesAfter) {
+    return bytesBefore <= kThreadCodeLimit ? oversizeModuleText(moduleName, bytesAfter) : QString();
 }
 
 void ProgramDataModel::setCompileErrorSink(CompileErrorSink sink) {

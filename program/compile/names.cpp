@@ -96,6 +96,71 @@ bool ProgramDataModel::delFunction(const QString& name, const QString& moduleNam
     return module != nullptr && module->delComponent(name) == ResultCode::Success;
 }
 
+namespace {
+
+// The routine a head row declares ("Func name()"); empty for any other row.
+QString headName(const QString& trimmed) {
+    if (!trimmed.startsWith(QLatin1String("Func "))) {
+        return QString();
+    }
+    const QString rest = trimmed.mid(5);
+    const int open = rest.indexOf(QLatin1Char('('));
+    return (open < 0 ? rest : rest.left(open)).trimmed();
+}
+
+}  // namespace
+
+bool ProgramDataModel::readModuleFuncNames(const QString& moduleName, const QString& text) {
+    auto* module =
+        dynamic_cast<ModuleCode*>(m_projectInfo.findComponent(moduleOrOpen(moduleName), CodeType_Module));
+    if (module == nullptr) {
+        return false;
+    }
+    QStringList names;
+    QMap<QString, QStringList> labels;
+    QString routine;
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        const QString trimmed = line.trimmed();
+        const QString head = headName(trimmed);
+        if (!head.isEmpty()) {
+            routine = head;
+            if (!names.contains(head)) {
+                names << head;
+            }
+        } else if (!routine.isEmpty() && trimmed.startsWith(QLatin1String("Label ")) &&
+                   trimmed.endsWith(QLatin1Char(';'))) {
+            labels[routine] << trimmed.mid(6, trimmed.size() - 7).trimmed();
+        }
+    }
+    const QStringList held = module->getFunctionNames();
+    bool changed = false;
+    for (const QString& name : held) {
+        if (!names.contains(name) && module->delComponent(name) == ResultCode::Success) {
+            LOG_DEBUG("[ProgramDataModel::readModuleFuncNames] routine {} is no longer in module {}", name,
+                      module->name());
+            announceComponent(CodeType_Function, CodeOperation_Delete, name, module->name());
+            changed = true;
+        }
+    }
+    for (const QString& name : names) {
+        if (held.contains(name) || module->addComponent(name) != ResultCode::Success) {
+            continue;
+        }
+        LOG_DEBUG("[ProgramDataModel::readModuleFuncNames] routine {} is in module {} again", name,
+                  module->name());
+        // Its labels come back with it; a routine the model kept keeps its own.
+        for (const QString& label : labels.value(name)) {
+            addLabel(label, name);
+        }
+        announceComponent(CodeType_Function, CodeOperation_Add, name, module->name());
+        changed = true;
+    }
+    if (changed) {
+        module->orderChildren(names);
+    }
+    return changed;
+}
+
 bool ProgramDataModel::delLabel(const QString& label) {
     auto* module =
         dynamic_cast<ModuleCode*>(m_projectInfo.findComponent(moduleOrOpen(QString()), CodeType_Module));

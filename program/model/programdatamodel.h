@@ -314,7 +314,8 @@ public:
 
     // The module and its row at a row of a controller thread's code text; false (names empty,
     // row 0) when no range of the index holds the row.
-    bool getRunPointer(int threadIndex, int threadRow, QString& threadName, QString& moduleName, int& row) const;
+    bool getRunPointer(int threadIndex, int threadRow, QString& threadName, QString& moduleName,
+                       int& row) const;
     // The controller thread index and thread row of a module row; found by module name alone.
     bool getPointerInfoToPLC(const QString& threadName, const QString& moduleName, int row, int& threadIndex,
                              int& threadRow) const;
@@ -426,6 +427,11 @@ public:
     bool changeFuncName(const QString& oldName, const QString& newName, const QString& moduleName,
                         bool noMain = false);
     bool delFunction(const QString& name, const QString& moduleName);
+    // The module's routines read again from its text, after a change of the text that passed the
+    // model by (a revoke or a recovery of a routine's rows): a routine whose head went goes, one
+    // whose head came back comes with its labels, in the text's order. Each change is announced
+    // with changeComponent; true when there was one.
+    bool readModuleFuncNames(const QString& moduleName, const QString& text);
     bool delLabel(const QString& label);
     QStringList getModuleFuncNames(const QString& moduleName);
     // An empty thread name stands for the thread of the editor's module.
@@ -460,10 +466,15 @@ public:
         std::function<void(const QString&)> loadCodeText;
     };
     static void setCodeEditorHook(CodeEditorHook hook);
-    // Why the compile leaves a module's file as it is (its text not UTF-8, or more bytes than one
-    // thread's code block holds), in the compile's own words; empty when it does not. The editor
-    // opens such a module read-only with this text.
-    static QString untouchableModuleText(const QString& moduleName, const QString& path, const QString& text);
+    // Why no edit may ever reach a module's file (its text is not UTF-8, so a save would replace its
+    // bytes for good), in the compile's own words; empty when edits may. The editor opens such a
+    // module read-only with this text.
+    static QString untouchableModuleText(const QString& moduleName, const QString& path);
+    // The notice of a module larger than one thread's code block holds: it stays editable, so that
+    // rows can be deleted until it fits. Empty while it fits.
+    static QString oversizeModuleText(const QString& moduleName, qint64 moduleBytes);
+    // The same notice, only for the save that takes the module past the limit.
+    static QString crossedLimitText(const QString& moduleName, qint64 bytesBefore, qint64 bytesAfter);
     // The compile behind a refusal of re-entry; watcher off during it, on after it.
     bool CompilingCode(const bool& showErrors, bool updateProjectSynchTag);
     bool compileCodeSub(const bool& showErrors);

@@ -1,5 +1,7 @@
 #include "program/project/modulecode.h"
 
+#include <algorithm>
+
 #include "program/project/childlist.h"
 #include "program/project/threadcode.h"
 
@@ -65,6 +67,15 @@ void ModuleCode::setName(const QString& newName) {
     nameSet(ModuleNames).insert(newName);
     moduleName_ = newName;
     passNamesToChildren();
+}
+
+void ModuleCode::orderChildren(const QStringList& names) {
+    const auto rank = [&names](const FunctionCode* child) {
+        const int index = names.indexOf(child->name());
+        return index < 0 ? names.size() : index;
+    };
+    std::stable_sort(widgets_.begin(), widgets_.end(),
+                     [&rank](const FunctionCode* a, const FunctionCode* b) { return rank(a) < rank(b); });
 }
 
 void ModuleCode::passNamesToChildren() {

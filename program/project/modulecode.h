@@ -25,6 +25,8 @@ public:
     QStringList getThreadNames() const override;
 
     const std::vector<FunctionCode*>& children() const { return widgets_; }
+    // The routines in the order of the names; routines not named keep their order behind them.
+    void orderChildren(const QStringList& names);
     // Writes this node's names into every node below it.
     void passNamesToChildren();
     // Called by a child destroyed on its own.

@@ -2,6 +2,7 @@
 // deleted and copied (paste, save as, export onto and import from a USB disk). Each changes the
 // disk first and then the code tree, which announces the change.
 
+#include <fcntl.h>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -11,10 +12,12 @@
 #include <QJsonParseError>
 #include <QMap>
 #include <QRegularExpression>
+#include <cstdio>
 
 #include "app/core/checkedfile.h"
 #include "app/core/globalconfig.h"
 #include "app/core/log.h"
+#include "app/core/qobjecttr.h"
 #include "program/model/programdatamodel.h"
 #include "program/project/robotraskmodel.h"
 #include "robotlink/resultcode.h"
@@ -476,7 +479,9 @@ int RobotRaskModel::copyFile(const QString& sourcePath, const QString& destinati
         LOG_WARN("[RobotRaskModel::copyFile] After the file is successfully deleted, the file is copied;");
         return ResultCode::Success;
     }
-    return ResultCode::Failed;
+    // The source was there: the copy could not be written (a full disk, a read-only one), which
+    // the operator is told as such, not as a name that is taken.
+    return ResultCode::FileOpenForWriteFailed;
 }
 
 int RobotRaskModel::copyDirectory(const QString& sourcePath, const QString& destinationPath, bool cover) {
@@ -494,7 +499,7 @@ int RobotRaskModel::copyDirectoryAt(const QString& sourcePath, const QString& de
     }
     if (!QDir().mkpath(destinationPath)) {
         LOG_ERROR("[RobotRaskModel::copyDirectory] Error copying QDir.{}", destinationPath);
-        return ResultCode::Failed;
+        return ResultCode::FileOpenForWriteFailed;
     }
     LOG_DEBUG(
         "[RobotRaskModel::copyDirectory] QDir copied successfully.\nsourcePath = {} \ndestinationPath = {}",
@@ -545,6 +550,8 @@ int RobotRaskModel::copyDirectoryProJect(const QString& destinationParent, const
     if (!safeChildPath(parent, destName, destination) || !isRealFolder(source)) {
         return ResultCode::Failed;
     }
+    // What a cut left of an earlier replace in that folder is put right first.
+    recoverReplacedFolders(parent, false);
     const bool intoRoot = isRootFolder(parent);
     CodeOperation operation = CodeOperation_Add;
     if (intoRoot) {
@@ -603,18 +610,61 @@ QString RobotRaskModel::stagingPath(const QString& destination, const QString& t
     return joinPath(parent, QStringLiteral(".%1.%2").arg(target.fileName(), tag));
 }
 
+void RobotRaskModel::setReplaceStepHook(std::function<void(ReplaceStep)> hook) {
+    replaceStepHook() = std::move(hook);
+}
+
+void RobotRaskModel::setFolderExchange(bool allowed) {
+    folderExchange() = allowed;
+}
+
+std::function<void(RobotRaskModel::ReplaceStep)>& RobotRaskModel::replaceStepHook() {
+    static std::function<void(ReplaceStep)> hook;
+    return hook;
+}
+
+bool& RobotRaskModel::folderExchange() {
+    static bool allowed = true;
+    return allowed;
+}
+
+void RobotRaskModel::reachStep(ReplaceStep step) {
+    if (replaceStepHook()) {
+        replaceStepHook()(step);
+    }
+}
+
+bool RobotRaskModel::removeEntry(const QString& path) {
+    return QFileInfo(path).isSymLink() ? QFile::remove(path) : delPath(path);
+}
+
 int RobotRaskModel::replaceFolder(const QString& staged, const QString& destination) {
+    reachStep(ReplaceStep::Staged);
     const bool replacing = QFileInfo::exists(destination) || QFileInfo(destination).isSymLink();
+    // Where the file system can, the two folders change places in one step: at no moment is there
+    // no folder under the destination's name. The staged name then holds the replaced copy.
+    if (replacing && folderExchange() &&
+        ::renameat2(AT_FDCWD, QFile::encodeName(staged).constData(), AT_FDCWD,
+                    QFile::encodeName(destination).constData(), RENAME_EXCHANGE) == 0) {
+        reachStep(ReplaceStep::Exchanged);
+        if (!removeEntry(staged)) {
+            LOG_WARN("[RobotRaskModel::replaceFolder] the replaced copy stays at {}", staged);
+        }
+        return ResultCode::Success;
+    }
+    // Elsewhere the old folder goes aside first; a cut between the two renames leaves it there,
+    // and recoverReplacedFolders puts it back at the next access or start.
     const QString old = stagingPath(destination, QStringLiteral("old"));
     if (replacing) {
-        if (QFileInfo::exists(old)) {
-            delPath(old);
+        if (QFileInfo::exists(old) || QFileInfo(old).isSymLink()) {
+            removeEntry(old);
         }
         if (!QDir().rename(destination, old)) {
             LOG_ERROR("[RobotRaskModel::replaceFolder] cannot move {} aside to {}", destination, old);
             delPath(staged);
             return ResultCode::Failed;
         }
+        reachStep(ReplaceStep::MovedAside);
     }
     if (!QDir().rename(staged, destination)) {
         LOG_ERROR("[RobotRaskModel::replaceFolder] cannot move {} to {}", staged, destination);
@@ -624,10 +674,50 @@ int RobotRaskModel::replaceFolder(const QString& staged, const QString& destinat
         delPath(staged);
         return ResultCode::Failed;
     }
-    if (replacing && !(QFileInfo(old).isSymLink() ? QFile::remove(old) : delPath(old))) {
-        LOG_WARN("[RobotRaskModel::replaceFolder] the replaced copy stays at {}", old);
+    if (replacing) {
+        reachStep(ReplaceStep::RenamedIn);
+        if (!removeEntry(old)) {
+            LOG_WARN("[RobotRaskModel::replaceFolder] the replaced copy stays at {}", old);
+        }
     }
     return ResultCode::Success;
+}
+
+void RobotRaskModel::recoverReplacedFolders(const QString& destinationParent, bool withImports) {
+    const QString parent = QDir::cleanPath(QFileInfo(destinationParent).absoluteFilePath());
+    if (!isRealFolder(parent)) {
+        return;
+    }
+    // The root's staging folders lie beside it (stagingPath); a disk's beside the copies.
+    const QString staging = isRootFolder(parent) ? QFileInfo(proPath_).absolutePath() : parent;
+    static const QRegularExpression kStaged(
+        QStringLiteral("^\\.([A-Za-z_][A-Za-z0-9_]{0,18})\\.(old|partial|load|import)$"));
+    for (const QFileInfo& entry : QDir(staging).entryInfoList(
+             QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Name)) {
+        const QRegularExpressionMatch match = kStaged.match(entry.fileName());
+        if (!match.hasMatch()) {
+            continue;
+        }
+        const QString kind = match.captured(2);
+        if (kind == QLatin1String("import") && !withImports) {
+            continue;
+        }
+        const QString target = joinPath(parent, match.captured(1));
+        if (kind == QLatin1String("old") && !QFileInfo::exists(target) && !QFileInfo(target).isSymLink()) {
+            // Cut between the two renames: the old copy is the one whole copy there is.
+            if (QDir().rename(entry.filePath(), target)) {
+                LOG_WARN("[RobotRaskModel::recoverReplacedFolders] {} put back as {}", entry.filePath(),
+                         target);
+            } else {
+                LOG_ERROR("[RobotRaskModel::recoverReplacedFolders] cannot put {} back as {}",
+                          entry.filePath(), target);
+            }
+            continue;
+        }
+        // A copy cut short, or a replaced copy whose removal was cut short.
+        LOG_WARN("[RobotRaskModel::recoverReplacedFolders] removing {} left by a cut", entry.filePath());
+        delPath(entry.filePath());
+    }
 }
 
 int RobotRaskModel::copyProjectWhole(const QString& source, const QString& destination) {
@@ -715,6 +805,7 @@ bool RobotRaskModel::isWholeProject(const QString& path) const {
 
 int RobotRaskModel::replaceProjectThreads(const QString& projectPath, const QVector<ThreadFiles>& threads,
                                           const QByteArray& dataFile) {
+    recoverReplacedFolders(QFileInfo(projectPath).absolutePath(), false);
     if (!isRealFolder(projectPath)) {
         return ResultCode::FileMissing;
     }
@@ -819,6 +910,94 @@ bool RobotRaskModel::checkPathToProject(const QString& parentPath, const QString
     // A copy that broke off (a table cut short, a listed thread missing) is no project; nor is one
     // whose thread or module names would make paths of the project's row actions.
     return isProject && isWholeProject(path) && hasIdentifierNames(path);
+}
+
+namespace {
+
+QString tableValueText(const QJsonValue& value) {
+    if (value.isDouble()) {
+        return QString::number(value.toDouble());
+    }
+    if (value.isString()) {
+        return QLatin1Char('"') + value.toString().left(32) + QLatin1Char('"');
+    }
+    if (value.isBool()) {
+        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    }
+    return value.isNull()    ? QStringLiteral("null")
+           : value.isArray() ? QStringLiteral("[...]")
+                             : QStringLiteral("{...}");
+}
+
+// A member of a thread entry as the pendant makes them: absent (read as 0) or a whole number up
+// to `highest`.
+bool inRange(const QJsonObject& entry, const QString& key, int highest) {
+    if (!entry.contains(key)) {
+        return true;
+    }
+    const QJsonValue value = entry.value(key);
+    if (!value.isDouble()) {
+        return false;
+    }
+    const double number = value.toDouble();
+    return number >= 0 && number <= highest && number == static_cast<double>(static_cast<int>(number));
+}
+
+}  // namespace
+
+QString RobotRaskModel::threadTableFault(const QString& projectPath) const {
+    QFile file(joinPath(projectPath, kProConfigFile));
+    if (!file.open(QIODevice::ReadOnly)) {
+        return qtr(QT_TRANSLATE_NOOP("QObject", "The thread table cannot be read."));
+    }
+    const QJsonValue info =
+        QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("ThreadInfo"));
+    if (!info.isUndefined() && !info.isObject()) {
+        return qtr(QT_TRANSLATE_NOOP("QObject", "The thread table holds no list of threads."));
+    }
+    const QJsonObject threads = info.toObject();
+    QStringList motion;
+    for (auto it = threads.begin(); it != threads.end(); ++it) {
+        const QString name = it.key();
+        if (!it.value().isObject()) {
+            return qtr(QT_TRANSLATE_NOOP("QObject", "Thread %1 has no settings of its own.")).arg(name);
+        }
+        const QJsonObject entry = it.value().toObject();
+        if (!inRange(entry, QStringLiteral("type"), 1)) {
+            return qtr(QT_TRANSLATE_NOOP(
+                           "QObject",
+                           "Thread %1: type %2 is neither 0 (no motion thread) nor 1 (motion thread)."))
+                .arg(name, tableValueText(entry.value(QStringLiteral("type"))));
+        }
+        if (!inRange(entry, QStringLiteral("runTime"), 2)) {
+            return qtr(QT_TRANSLATE_NOOP(
+                           "QObject",
+                           "Thread %1: run time %2 is not 0 (run boot), 1 (run after start) or 2 (operating "
+                           "condition)."))
+                .arg(name, tableValueText(entry.value(QStringLiteral("runTime"))));
+        }
+        if (!inRange(entry, QStringLiteral("enable"), 1)) {
+            return qtr(QT_TRANSLATE_NOOP("QObject", "Thread %1: enable %2 is neither 0 nor 1."))
+                .arg(name, tableValueText(entry.value(QStringLiteral("enable"))));
+        }
+        if (entry.value(QStringLiteral("type")).toInt() != 1) {
+            continue;
+        }
+        if (entry.value(QStringLiteral("runTime")).toInt() == 0) {
+            return qtr(QT_TRANSLATE_NOOP(
+                           "QObject",
+                           "Motion thread %1 is set to run boot; a motion thread never runs at boot."))
+                .arg(name);
+        }
+        motion << name;
+        if (motion.size() > 1) {
+            return qtr(QT_TRANSLATE_NOOP("QObject",
+                                         "Threads %1 and %2 are both motion threads; a project has one "
+                                         "motion thread at most."))
+                .arg(motion.at(0), motion.at(1));
+        }
+    }
+    return QString();
 }
 
 bool RobotRaskModel::hasIdentifierNames(const QString& path) const {

@@ -134,6 +134,8 @@ void RobotRaskModel::init() {
     }
     proPath_ = QDir(root).absolutePath();
     BaseComponent::setproJectPtah(proPath_);
+    // A project being replaced when the program last stopped comes back whole before it counts.
+    recoverReplacedFolders(proPath_, true);
 
     const QStringList projects = listSubDirs(proPath_);
     QString current = getCurProjectName();

@@ -140,7 +140,8 @@ public slots:
     // ---- Project, thread and module operations ----
     // Thread description: [name, type, runTime, enable]. Names of projects, threads and modules
     // must be identifiers; a path built from them stays inside its parent folder.
-    int createThread(const QString& projectPath, const QStringList& description, const bool& autoAddMainModule);
+    int createThread(const QString& projectPath, const QStringList& description,
+                     const bool& autoAddMainModule);
     int createModule(const QString& threadPath, const QString& threadName, const QString& moduleName,
                      const QString& code, bool checkMain);
     int changePath(const QString& threadPath, const QStringList& description, bool changeName);
@@ -172,6 +173,10 @@ public slots:
     // one folder entry will do (the folder is only read).
     bool checkPathToProject(const QString& parentPath, const QString& name, const bool& ischeckSize,
                             const bool& checkName);
+    // The thread rule that a project's thread table breaks, for the operator (one motion thread
+    // at most, never run at boot; type 0 or 1, run time 0 to 2, enable 0 or 1, whole numbers);
+    // empty when it keeps them all. An imported project must keep them.
+    QString threadTableFault(const QString& projectPath) const;
     // The automatic name of a new project from the proposal, free as a name and as a folder of the
     // root; empty when none is found.
     QString freeProjectName(const QString& proposal);
@@ -182,6 +187,20 @@ public slots:
     // caller's.
     int replaceProjectThreads(const QString& projectPath, const QVector<ThreadFiles>& threads,
                               const QByteArray& dataFile);
+
+public:
+    // What a replace cut short (a power cut, a kill) left beside the copies in a folder (the
+    // root, or a folder of a USB disk): a copy moved aside is put back where its folder is
+    // missing, and every other staging folder is removed; with withImports also the staged
+    // copies of imports. Runs at start, before every copy into that folder and before an import
+    // reads from it.
+    void recoverReplacedFolders(const QString& destinationParent, bool withImports);
+
+    // The points of a folder replace, for the tests that cut it short at each of them.
+    enum class ReplaceStep { Staged, Exchanged, MovedAside, RenamedIn };
+    static void setReplaceStepHook(std::function<void(ReplaceStep)> hook);
+    // Off: replaces go by two renames as on a file system without the exchange (default on).
+    static void setFolderExchange(bool allowed);
 
 signals:
     void changeProjetcName(const QString& projectName);
@@ -195,9 +214,15 @@ private:
     int copyDirectoryAt(const QString& sourcePath, const QString& destinationPath, bool cover, int depth);
     // A folder of ours beside destination ("." name "." tag), outside the root for the root's projects.
     QString stagingPath(const QString& destination, const QString& tag) const;
-    // Renames the staged folder onto destination; an existing one is moved aside first and back
-    // again when the rename fails. The staged folder is gone afterwards in every case.
+    // Puts the staged folder in the destination's place: in one exchange where the file system
+    // has it, else by moving an existing one aside first (and back again when the rename fails).
+    // The staged folder is gone afterwards in every case.
     int replaceFolder(const QString& staged, const QString& destination);
+    static std::function<void(ReplaceStep)>& replaceStepHook();
+    static bool& folderExchange();
+    static void reachStep(ReplaceStep step);
+    // A folder with its contents, or a symbolic link (never followed).
+    bool removeEntry(const QString& path);
     // Copies a project beside destination, checks that the copy is whole, then replaces.
     int copyProjectWhole(const QString& source, const QString& destination);
     bool sameFiles(const QString& source, const QString& copy, int depth) const;

@@ -714,6 +714,10 @@
         <translation>模块=%1：其文本有 %2 字节，超过一个线程可容纳的 %3 字节；未作检查。</translation>
     </message>
     <message>
+        <source>Module=%1: its text of %2 bytes exceeds the %3 bytes a thread holds; the thread cannot be downloaded until rows are deleted.</source>
+        <translation>模块=%1：其文本有 %2 字节，超过一个线程可容纳的 %3 字节；删除若干行之前，该线程无法下载。</translation>
+    </message>
+    <message>
         <source>Thread=%1: its code of %2 bytes exceeds the %3 bytes a thread holds.</source>
         <translation>线程=%1：其代码有 %2 字节，超过一个线程可容纳的 %3 字节。</translation>
     </message>
@@ -841,6 +845,10 @@ Download anyway?</source>
         <translation>工程（%1）失败，工程数量已满！</translation>
     </message>
     <message>
+        <source>Project (%1) failed, its copy could not be written whole (the disk may be full); nothing was changed!</source>
+        <translation>工程（%1）失败，其副本无法完整写入（磁盘可能已满）；未做任何更改！</translation>
+    </message>
+    <message>
         <source>Down</source>
         <translation>下载</translation>
     </message>
@@ -869,12 +877,20 @@ Download anyway?</source>
         <translation>工程（%1）导出失败！</translation>
     </message>
     <message>
+        <source>Project (%1) export failed, its copy could not be written whole (the disk may be full); the disk keeps what it held!</source>
+        <translation>工程（%1）导出失败，其副本无法完整写入（磁盘可能已满）；磁盘保留原有内容！</translation>
+    </message>
+    <message>
         <source>Rename</source>
         <translation>重命名</translation>
     </message>
     <message>
         <source>Project (%1) could not be renamed to %2!</source>
         <translation>工程（%1）无法重命名为%2！</translation>
+    </message>
+    <message>
+        <source>Project (%1) is currently in use and cannot be renamed!</source>
+        <translation>工程（%1）正在使用中，无法重命名！</translation>
     </message>
     <message>
         <source>Project (%1) could not be deleted!</source>
@@ -907,6 +923,42 @@ Download anyway?</source>
     <message>
         <source>The selected directory is not a project!</source>
         <translation>所选目录不是工程！</translation>
+    </message>
+    <message>
+        <source>The selected project is not imported: %1</source>
+        <translation>所选工程未导入：%1</translation>
+    </message>
+    <message>
+        <source>The thread table cannot be read.</source>
+        <translation>无法读取线程表。</translation>
+    </message>
+    <message>
+        <source>The thread table holds no list of threads.</source>
+        <translation>线程表中没有线程列表。</translation>
+    </message>
+    <message>
+        <source>Thread %1 has no settings of its own.</source>
+        <translation>线程 %1 没有自己的设置。</translation>
+    </message>
+    <message>
+        <source>Thread %1: type %2 is neither 0 (no motion thread) nor 1 (motion thread).</source>
+        <translation>线程 %1：类型 %2 既不是 0（非运动线程）也不是 1（运动线程）。</translation>
+    </message>
+    <message>
+        <source>Thread %1: run time %2 is not 0 (run boot), 1 (run after start) or 2 (operating condition).</source>
+        <translation>线程 %1：运行时机 %2 不是 0（开机运行）、1（启动后运行）或 2（条件运行）。</translation>
+    </message>
+    <message>
+        <source>Thread %1: enable %2 is neither 0 nor 1.</source>
+        <translation>线程 %1：使能 %2 既不是 0 也不是 1。</translation>
+    </message>
+    <message>
+        <source>Motion thread %1 is set to run boot; a motion thread never runs at boot.</source>
+        <translation>运动线程 %1 被设为开机运行；运动线程不能开机运行。</translation>
+    </message>
+    <message>
+        <source>Threads %1 and %2 are both motion threads; a project has one motion thread at most.</source>
+        <translation>线程 %1 和 %2 都是运动线程；一个工程最多只有一个运动线程。</translation>
     </message>
     <message>
         <source>This action is irrevocable and any unsaved changes will be lost,click Confirm Delete.</source>

@@ -957,12 +957,26 @@ TEST(OperatorScenario, ExportsTheProjectAndImportsItAgain) {
     QTemporaryDir usb;
     ASSERT_TRUE(usb.isValid());
 
+    // What an export cut short on this disk left: a half copy, and an older backup moved aside
+    // whose folder is gone.
+    for (const QString& left : {"." + project + ".partial/T1", QString(".Lost.old/T1")}) {
+        ASSERT_TRUE(QDir().mkpath(usb.path() + "/" + left));
+    }
+    for (const char* table : {"/.Lost.old/Data.json", "/.Lost.old/proConfig.json"}) {
+        QFile file(usb.path() + table);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("{}");
+    }
+
     tips()->clearDialogItems();
     chooseFolderWhenAsked(usb.path());
     tap(page->exportButton());
     ASSERT_TRUE(waitFor([&] { return QFileInfo(usb.path() + "/" + project + "/proConfig.json").exists(); }));
     const QStringList exported = filesBelow(usb.path() + "/" + project);
     EXPECT_EQ(exported, filesBelow(root + "/" + project));
+    // The export put right what the cut left: the older backup back under its name, no half copy.
+    EXPECT_EQ(QDir(usb.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
+              QStringList({"Lost", project}));
     // The page says where the backup went; the operator takes note of it.
     ASSERT_TRUE(waitFor([] { return !message().isEmpty(); }));
     EXPECT_TRUE(message().contains(project) && message().contains(usb.path())) << message().toStdString();

@@ -1,20 +1,24 @@
 // The program editor page and the module it holds: a re-format or a reload that replaces the text
 // leaves nothing to revoke, Revoke and Recovery are usable exactly while there is something to undo
-// or redo, and a module the compile leaves as it is (not UTF-8, larger than a thread holds) is
-// shown read-only and never saved over.
+// or redo, a module that is no UTF-8 text is shown read-only and never saved over, and one larger
+// than a thread holds stays editable and says so.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTextCodec>
 #include <functional>
 
+#include "catalog/orders/alarmlookup.h"
 #include "editorpagefixture.h"
 #include "pages/editor/codeediter.h"
 #include "pages/editor/codeeditergroup.h"
 #include "pages/editor/editprogramwidget.h"
 #include "pages/editor/funcmanagementwidget.h"
 #include "pages/editor/orderediter.h"
+#include "pages/editor/orderediterbutton.h"
 #include "pages/editor/orderediterbuttongroup.h"
 #include "program/image/programlayout.h"
 #include "program/model/programdatamodel.h"
@@ -67,6 +71,56 @@ protected:
     }
     QString moduleFile(const QString& module = QStringLiteral("M1")) const {
         return QString::fromUtf8(fileBytes(project_->projectPath() + "/T1/" + module));
+    }
+    // A tap on a button of the page as the operator finds it: shown and enabled, its list
+    // swiped until it is in view, nothing over it.
+    static void press(BaseButton* button) {
+        ASSERT_NE(button, nullptr);
+        // Widgets put into a shown layout show from the event loop.
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(button->isVisible());
+        ASSERT_TRUE(button->isEnabled());
+        for (QWidget* up = button->parentWidget(); up != nullptr; up = up->parentWidget()) {
+            if (auto* area = qobject_cast<QScrollArea*>(up)) {
+                area->ensureWidgetVisible(button, 0, 0);
+            }
+        }
+        QCoreApplication::processEvents();
+        QWidget* window = button->window();
+        QWidget* hit = window->childAt(button->mapTo(window, button->rect().center()));
+        ASSERT_TRUE(hit == button || button->isAncestorOf(hit)) << "under another widget or out of view";
+        pagetaps::tap(button);
+    }
+    // The routine page, shown as its entry of the side panel shows it.
+    static FuncManagementWidget* routinePage(CodeEditerGroup* page) {
+        page->sidePanel()->selectItem(-1);
+        press(page->sidePanel()->buttonGroupWidget()->managedAt(1));
+        return page->routinePage();
+    }
+    static OrderEditerButton* routineButton(CodeEditerGroup* page, const QString& name) {
+        FuncManagementWidget* routines = routinePage(page);
+        return qobject_cast<OrderEditerButton*>(
+            routines->buttonGroup()->managedAt(routines->routineNames().indexOf(name)));
+    }
+    // The routine's Remove, affirmed.
+    static void removeRoutine(CodeEditerGroup* page, const QString& name) {
+        OrderEditerButton* routine = routineButton(page, name);
+        ASSERT_NE(routine, nullptr);
+        press(routine->removeButton());
+        ASSERT_TRUE(pagetaps::answerTip(true));
+    }
+    // The routine's Compile (change) with the dialog's name and error part ("" keeps a value).
+    static void changeRoutine(CodeEditerGroup* page, const QString& name, const QStringList& values) {
+        OrderEditerButton* routine = routineButton(page, name);
+        ASSERT_NE(routine, nullptr);
+        press(routine->compileButton());
+        editortests::confirmShownDialog(values);
+    }
+    // Revoke (or Recovery) of the edit page, opened from the side panel's list.
+    static void undo(CodeEditerGroup* page, bool recovery) {
+        page->sidePanel()->selectItem(-1);
+        press(page->sidePanel()->buttonGroupWidget()->managedAt(4));
+        press(editButton(page, recovery ? EditProgramWidget::Recovery : EditProgramWidget::Revoke));
     }
     // A new routine through the routine page's New and its dialog.
     static void newRoutine(CodeEditerGroup* page, const QString& name) {
@@ -158,17 +212,12 @@ TEST_F(EditorModuleTest, RevokeAndRecoveryAreUsableExactlyWhileThereIsSomethingT
     EXPECT_EQ(moduleFile(), kModule);
 }
 
-TEST_F(EditorModuleTest, AModuleTheCompileLeavesAsItIsIsShownReadOnlyAndNeverSavedOver) {
+TEST_F(EditorModuleTest, AModuleThatIsNoUtf8TextIsShownReadOnlyAndNeverSavedOver) {
     QByteArray binary(64 * 1024, '\0');
     QRandomGenerator random(81);
     for (char& byte : binary) {
         byte = static_cast<char>(random.bounded(256));
     }
-    QByteArray large = "Func big()\n";
-    while (large.size() <= MurakRobot::ProgramArea::kMaxCodeTextBytes) {
-        large += "    x = 1;\n";
-    }
-    large += "Endfunc\n";
     const QByteArray gbk = QTextCodec::codecForName("GBK")->fromUnicode(
         QStringLiteral("Func sub()\n    Print \"焊接\";\nEndfunc\n"));
     const struct {
@@ -180,12 +229,6 @@ TEST_F(EditorModuleTest, AModuleTheCompileLeavesAsItIsIsShownReadOnlyAndNeverSav
          ProgramDataModel::tr("Module=%1 is no UTF-8 text; it is left as it was.").arg("MX")},
         {"a binary file", binary,
          ProgramDataModel::tr("Module=%1 is no UTF-8 text; it is left as it was.").arg("MX")},
-        {"a module larger than a thread holds", large,
-         ProgramDataModel::tr(
-             "Module=%1: its text of %2 bytes exceeds the %3 bytes a thread holds; it is not checked.")
-             .arg("MX")
-             .arg(large.size())
-             .arg(MurakRobot::ProgramArea::kMaxCodeTextBytes)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -233,6 +276,182 @@ TEST_F(EditorModuleTest, AModuleTheCompileLeavesAsItIsIsShownReadOnlyAndNeverSav
         EXPECT_FALSE(editor->isReadOnlyModule());
         EXPECT_TRUE(page->groupOperationButtons()->isEnabled());
         ASSERT_TRUE(QFile::remove(path));
+        delete page;
+    }
+}
+
+// Just under what a thread holds, a row added takes the module past it: the save says so, the
+// module opens again editable with the same word, and a row deleted brings the file back under.
+TEST_F(EditorModuleTest, AModuleLargerThanAThreadHoldsStaysEditableAndSaysSo) {
+    const int limit = MurakRobot::ProgramArea::kMaxCodeTextBytes;
+    // "Func main()" (12 bytes), linear moves of 34 bytes, "Endfunc" (8): one move short of the limit.
+    const QString move = QStringLiteral("    MoveL P1, V200, Zone0, Tool0;\n");
+    QString full = QStringLiteral("Func main()\n");
+    for (int row = 0; row < (limit - 20) / 34; ++row) {
+        full += move;
+    }
+    full += QStringLiteral("Endfunc\n");
+    ASSERT_LE(full.toUtf8().size(), limit);
+    ASSERT_GT(full.toUtf8().size() + 30, limit);
+    const auto pastText = [](qint64 bytes) {
+        return ProgramDataModel::tr(
+                   "Module=%1: its text of %2 bytes exceeds the %3 bytes a thread holds; the thread cannot "
+                   "be downloaded until rows are deleted.")
+            .arg("M1")
+            .arg(bytes)
+            .arg(MurakRobot::ProgramArea::kMaxCodeTextBytes);
+    };
+    const struct {
+        const char* name;
+        std::function<void(CodeEditerGroup*)> addRow;
+        qint64 bytes;  // the module's size on file afterwards
+    } cases[] = {
+        {"a row pasted below (the editor's save)",
+         [](CodeEditerGroup* page) {
+             touch(page, 1, 5);
+             press(editButton(page, EditProgramWidget::Copy));
+             press(editButton(page, EditProgramWidget::PasteBelow));
+         },
+         20 + 34 * ((limit - 20) / 34 + 1)},
+        {"a routine made by the routine page (the format's save)",
+         [](CodeEditerGroup* page) { newRoutine(page, "weld"); }, 20 + 34 * ((limit - 20) / 34) + 30},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(project_->writeModule("T1", "M1", full));
+        clearTips();
+        CodeEditerGroup* page = openEditor();
+        // Under the limit the module fits: nothing to say.
+        EXPECT_EQ(tips()->dialogCount(), 0);
+        EXPECT_FALSE(page->editor()->isReadOnlyModule());
+
+        c.addRow(page);
+        EXPECT_EQ(QFileInfo(project_->projectPath() + "/T1/M1").size(), c.bytes);
+        ASSERT_EQ(tips()->dialogCount(), 1);
+        EXPECT_EQ(shownTitle(), qobjectTr("Save module file"));
+        EXPECT_EQ(shownText(), pastText(c.bytes));
+        EXPECT_TRUE(pagetaps::answerTip(true));
+        // A further row says nothing more: the module was past the limit already.
+        touch(page, 2, 5);
+        press(editButton(page, EditProgramWidget::Copy));
+        press(editButton(page, EditProgramWidget::PasteBelow));
+        EXPECT_EQ(QFileInfo(project_->projectPath() + "/T1/M1").size(), c.bytes + 34);
+        EXPECT_EQ(tips()->dialogCount(), 0);
+
+        // Opened again it is editable, and the notice says why it cannot be downloaded.
+        page->setFilePath("project1", "T1", "M1");
+        ASSERT_EQ(tips()->dialogCount(), 1);
+        EXPECT_EQ(shownTitle(), qobjectTr("Open module file"));
+        EXPECT_EQ(shownText(), pastText(c.bytes + 34));
+        EXPECT_TRUE(pagetaps::answerTip(true));
+        EXPECT_FALSE(page->editor()->isReadOnlyModule());
+        EXPECT_FALSE(page->editor()->isReadOnly());
+        EXPECT_TRUE(page->groupOperationButtons()->isEnabled());
+        // The side panel is back at its list: the edit page is opened again from there.
+        press(page->sidePanel()->buttonGroupWidget()->managedAt(4));
+
+        // Rows deleted on the pendant make the file shrink.
+        for (int row : {2, 1}) {
+            touch(page, row, 5);
+            press(editButton(page, EditProgramWidget::Delete));
+        }
+        EXPECT_EQ(QFileInfo(project_->projectPath() + "/T1/M1").size(), c.bytes - 34);
+        EXPECT_EQ(moduleFile(), page->editor()->toPlainText());
+        EXPECT_EQ(tips()->dialogCount(), 0);
+        delete page;
+    }
+}
+
+// Each routine operation of the routine page, revoked and recovered on the edit page: the
+// program model reads the routines again from the text, so the routine list, New's proposal and
+// the compile agree with the module on file at every step.
+TEST_F(EditorModuleTest, RevokeAndRecoveryOfARoutineOperationKeepModelAndTextInStep) {
+    const QString base = QString(kModule) + "Func Function1()\n    n = 3;\nEndfunc\n";
+    ProgramDataModel* model = ProgramDataModel::getInstance();
+    struct State {
+        QString text;
+        QStringList routines;  // the model's, and the routine page's
+        QString proposal;      // what New proposes
+    };
+    const auto state = [this, model](CodeEditerGroup* page) {
+        EXPECT_EQ(moduleFile(), page->editor()->toPlainText());
+        const QStringList routines = model->getModuleFuncNames("M1");
+        EXPECT_EQ(routinePage(page)->routineNames(), routines);
+        return State{page->editor()->toPlainText(), routines, model->getAutoName("Function")};
+    };
+    const auto expectState = [&state](CodeEditerGroup* page, const State& expected) {
+        const State now = state(page);
+        EXPECT_EQ(now.text, expected.text);
+        EXPECT_EQ(now.routines, expected.routines);
+        EXPECT_EQ(now.proposal, expected.proposal);
+    };
+    const struct {
+        const char* name;
+        std::function<void(CodeEditerGroup*)> act;
+        QStringList routines;  // after the operation
+        bool revocable;        // false: the format replaced the rows it made (nothing to revoke)
+    } cases[] = {
+        {"new",
+         [](CodeEditerGroup* page) { newRoutine(page, "Function2"); },
+         {"main", "Function1", "Function2"},
+         true},
+        {"delete", [](CodeEditerGroup* page) { removeRoutine(page, "Function1"); }, {"main"}, true},
+        {"rename",
+         [](CodeEditerGroup* page) {
+             changeRoutine(page, "Function1", {"Sub2", ""});
+         },
+         {"main", "Sub2"},
+         true},
+        {"error part on",
+         [](CodeEditerGroup* page) {
+             changeRoutine(page, "Function1", {"", "1"});
+         },
+         {"main", "Function1"},
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(project_->writeModule("T1", "M1", base));
+        ASSERT_TRUE(model->compileCode(0));
+        CodeEditerGroup* page = openEditor();
+        const State before = state(page);
+        ASSERT_EQ(before.routines, QStringList({"main", "Function1"}));
+        ASSERT_EQ(before.proposal, "Function2");
+
+        c.act(page);
+        const State after = state(page);
+        EXPECT_EQ(after.routines, c.routines);
+        if (!c.revocable) {
+            page->sidePanel()->selectItem(-1);
+            press(page->sidePanel()->buttonGroupWidget()->managedAt(4));
+            EXPECT_FALSE(editButton(page, EditProgramWidget::Revoke)->isEnabled());
+            EXPECT_FALSE(editButton(page, EditProgramWidget::Recovery)->isEnabled());
+            expectState(page, after);
+            delete page;
+            continue;
+        }
+        for (int round = 0; round < 2; ++round) {
+            undo(page, false);
+            expectState(page, before);
+            undo(page, true);
+            expectState(page, after);
+        }
+        // Revoked once more, the module compiles; New adds a routine of a free name, which the
+        // check finds once (its empty statement is all it reports).
+        undo(page, false);
+        expectState(page, before);
+        EXPECT_TRUE(model->compileCode(0));
+        newRoutine(page, before.proposal);
+        EXPECT_EQ(moduleFile(), base + "Func Function2()\n    <SMT>\nEndfunc\n");
+        EXPECT_EQ(model->getModuleFuncNames("M1"), QStringList({"main", "Function1", "Function2"}));
+        QString errors;
+        ProgramDataModel::setCompileErrorSink([&errors](const QString& text) { errors = text; });
+        EXPECT_FALSE(model->compileCode(ProgramDataModel::CompileShowErrors));
+        ProgramDataModel::setCompileErrorSink({});
+        EXPECT_FALSE(errors.contains(alarmMessage(52028, "Function2"))) << errors.toStdString();
+        EXPECT_FALSE(errors.contains(alarmMessage(52028, QString()))) << errors.toStdString();
+        EXPECT_TRUE(errors.contains("<SMT>") || errors.contains(alarmMessage(52005, QString())))
+            << errors.toStdString();
         delete page;
     }
 }

@@ -155,6 +155,64 @@ TEST_F(ProjectImportTest, OnlySmallWholeProjectsWithIdentifierNamesComeIn) {
     EXPECT_EQ(tree(root()), rootBefore);
 }
 
+// A thread table the pendant would never make (its own thread dialog keeps these rules) is refused
+// with the rule it breaks, before anything reaches the store.
+TEST_F(ProjectImportTest, AThreadTableBreakingAThreadRuleIsRefusedWithTheRuleNamed) {
+    const struct {
+        const char* what;
+        const char* threads;  // the "ThreadInfo" member of the table
+        const char* rule;
+    } refused[] = {
+        {"two motion threads",
+         R"({"T1": {"type": 1, "runTime": 1, "enable": 1}, "T2": {"type": 1, "runTime": 2, "enable": 1}})",
+         "Threads T1 and T2 are both motion threads; a project has one motion thread at most."},
+        {"a motion thread run at boot", R"({"T1": {"type": 1, "runTime": 0, "enable": 1}})",
+         "Motion thread T1 is set to run boot; a motion thread never runs at boot."},
+        {"a type of 1e300", R"({"T1": {"type": 1e300, "runTime": 1, "enable": 1}})",
+         "Thread T1: type 1e+300 is neither 0 (no motion thread) nor 1 (motion thread)."},
+        {"a type of 2", R"({"T1": {"type": 2, "runTime": 1, "enable": 1}})",
+         "Thread T1: type 2 is neither 0 (no motion thread) nor 1 (motion thread)."},
+        {"a type of 0.5", R"({"T1": {"type": 0.5, "runTime": 1, "enable": 1}})",
+         "Thread T1: type 0.5 is neither 0 (no motion thread) nor 1 (motion thread)."},
+        {"a run time of -1", R"({"T1": {"type": 0, "runTime": -1, "enable": 1}})",
+         "Thread T1: run time -1 is not 0 (run boot), 1 (run after start) or 2 (operating condition)."},
+        {"enable as a text", R"({"T1": {"type": 0, "runTime": 1, "enable": "1"}})",
+         "Thread T1: enable \"1\" is neither 0 nor 1."},
+        {"a thread that is no object", R"({"T1": 1})", "Thread T1 has no settings of its own."},
+        {"threads as a list", R"(["T1"])", "The thread table holds no list of threads."},
+    };
+    const QStringList rootBefore = tree(root());
+    const QStringList besideBefore = tree(QFileInfo(root()).absolutePath());
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.what);
+        QDir(usb_.path() + "/imp").removeRecursively();
+        const QString path = makeImport("imp");
+        QDir().mkpath(path + "/T2");
+        writeFile(path + "/proConfig.json", QByteArray(R"({"ThreadInfo": )") + c.threads + "}");
+        chosen_ = path;
+        shown_.clear();
+        EXPECT_FALSE(RobotRaskListWidget::importFunc());
+        ASSERT_EQ(shown_.size(), 1u);
+        EXPECT_EQ(shown_.back().type, TipWindow::Warning);
+        EXPECT_EQ(shown_.back().title, "import");
+        EXPECT_EQ(shown_.back().text, QString("The selected project is not imported: ") + c.rule);
+        EXPECT_EQ(tree(root()), rootBefore);
+        EXPECT_EQ(tree(QFileInfo(root()).absolutePath()), besideBefore) << "no staged copy left";
+        EXPECT_EQ(current(), "project1");
+        TipWindow::getInstance()->clearDialogItems();
+    }
+    // Within the rules (a missing member reads as 0) it comes in.
+    QDir(usb_.path() + "/imp").removeRecursively();
+    const QString path = makeImport("imp");
+    QDir().mkpath(path + "/T2");
+    writeFile(path + "/proConfig.json",
+              R"({"ThreadInfo": {"T1": {"type": 1, "runTime": 2, "enable": 0}, "T2": {"type": 0}}})");
+    chosen_ = path;
+    shown_.clear();
+    EXPECT_TRUE(RobotRaskListWidget::importFunc());
+    EXPECT_EQ(current(), "imp");
+}
+
 TEST_F(ProjectImportTest, AProjectComesInUnderItsOwnNameOrAFreeAutomaticOne) {
     const struct {
         const char* folder;
@@ -247,7 +305,8 @@ TEST_F(ProjectImportTest, AFullDiskLeavesNoHalfCopyAndSaysSo) {
     EXPECT_EQ(current(), "project1");
     ASSERT_EQ(shown_.size(), 1u);
     EXPECT_EQ(shown_.back().text,
-              "Project (Big) failed, project already exists, or project name is not standardized!");
+              "Project (Big) failed, its copy could not be written whole (the disk may be full); nothing was "
+              "changed!");
 
     // An export that runs out of room is reported, and leaves no copy behind.
     ASSERT_TRUE(writeFile(folder_->projectPath() + "/T1/Large", QByteArray(8192, 'y')));
@@ -260,7 +319,9 @@ TEST_F(ProjectImportTest, AFullDiskLeavesNoHalfCopyAndSaysSo) {
     }
     EXPECT_TRUE(tree(chosen_).isEmpty());
     ASSERT_EQ(shown_.size(), 1u);
-    EXPECT_EQ(shown_.back().text, "Project (project1) export failed!");
+    EXPECT_EQ(shown_.back().text,
+              "Project (project1) export failed, its copy could not be written whole (the disk may be full); "
+              "the disk keeps what it held!");
 }
 
 TEST_F(ProjectImportTest, SizesReadAsWholeKibibytesAndTheBytesLeft) {

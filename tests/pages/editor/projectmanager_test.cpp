@@ -18,6 +18,7 @@
 #include <memory>
 #include <vector>
 
+#include "../../program/filesizelimit.h"
 #include "app/core/globalconfig.h"
 #include "app/core/globaltimermodel.h"
 #include "app/main/controller.h"
@@ -138,17 +139,7 @@ protected:
     }
     void pressOperation(int index) { page_->operationGroup()->managedAt(index)->click(); }
     // Fills the shown dialog's rows (an empty text keeps a row) and confirms it.
-    void confirmDialog(const QStringList& values) {
-        CreateDialogs* dialog = shownDialog();
-        ASSERT_NE(dialog, nullptr);
-        for (int i = 0; i < values.size(); ++i) {
-            if (!values.at(i).isEmpty()) {
-                dialog->managedAt(i)->valueChange(values.at(i));
-            }
-        }
-        dialog->save();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    void confirmDialog(const QStringList& values) { editortests::confirmShownDialog(values); }
     void affirmTip() {
         auto* button = TipWindow::getInstance()->findChild<QPushButton*>("AffirmButton");
         ASSERT_NE(button, nullptr);
@@ -697,6 +688,30 @@ TEST_F(ProjectManagerTest, SaveAsCopiesUnderAValidNameOnly) {
         EXPECT_FALSE(QFileInfo::exists(QFileInfo(store()->getRootPath()).absolutePath() + "/x"));
         EXPECT_EQ(store()->getCurProjectName(), "project1");
     }
+    // A disk too full for the copy says so, and leaves no copy, whole or half, anywhere.
+    QFile large(store()->getRootPath() + "/project1/T1/Large");
+    ASSERT_TRUE(large.open(QIODevice::WriteOnly));
+    large.write(QByteArray(8192, 'x'));
+    large.close();
+    const QStringList beside = QDir(QFileInfo(store()->getRootPath()).absolutePath())
+                                   .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    shown_.clear();
+    pressOperation(1);
+    {
+        FileSizeLimit full(4096);
+        confirmDialog({"Full1"});
+    }
+    EXPECT_EQ(
+        lastTip(),
+        "NewProject|Project (Full1) failed, its copy could not be written whole (the disk may be full); "
+        "nothing was changed!");
+    EXPECT_EQ(store()->listSubDirs(store()->getRootPath()), before);
+    EXPECT_EQ(QDir(QFileInfo(store()->getRootPath()).absolutePath())
+                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              beside);
+    EXPECT_EQ(store()->getCurProjectName(), "project1");
+    ASSERT_TRUE(QFile::remove(store()->getRootPath() + "/project1/T1/Large"));
+
     pressOperation(1);
     confirmDialog({"Copy1"});
     EXPECT_EQ(store()->getCurProjectName(), "Copy1");

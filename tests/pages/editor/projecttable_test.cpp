@@ -373,6 +373,26 @@ TEST_F(ProjectTableTest, PasteTakesTheNextFreeNameWithTheContents) {
     EXPECT_EQ(view_->rowTexts(2), projectRowTexts("project3"));
 }
 
+// The project copied is its folder: renamed before the paste, it is pasted under its new name.
+TEST_F(ProjectTableTest, PasteAfterTheCopiedProjectWasRenamedPastesTheRenamedProject) {
+    makeProjects({"project2"});
+    ASSERT_TRUE(writeFile(root() + "/project2/marker", "project2's"));
+    select("project2");
+    view_->copyRobotRaskListTableView();
+    EXPECT_TRUE(renameCell("project2", "seam"));
+    ASSERT_TRUE(projectExists("seam"));
+    EXPECT_EQ(view_->copyProName().value(), "seam");
+    view_->pasteRobotRaskListTableView();
+    EXPECT_TRUE(shown_.empty()) << lastTipText().toStdString();
+    EXPECT_EQ(view_->columnTexts(1), (QStringList{"project1", "seam", "project2"}));
+    QFile copied(root() + "/project2/marker");
+    ASSERT_TRUE(copied.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copied.readAll(), "project2's");
+    QFile original(root() + "/seam/marker");
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    EXPECT_EQ(original.readAll(), "project2's");
+}
+
 TEST_F(ProjectTableTest, EditingANameRenamesItsFolderButNeverTheCurrentProject) {
     makeProjects({"project2"});
     EXPECT_TRUE(renameCell("project1", "other"));
@@ -380,9 +400,19 @@ TEST_F(ProjectTableTest, EditingANameRenamesItsFolderButNeverTheCurrentProject) 
     EXPECT_TRUE(projectExists("project1"));
     EXPECT_FALSE(projectExists("other"));
     EXPECT_EQ(countLines("[RobotRaskListTableModel::setData] cur project name Cannot be modified;"), 1);
+    // The cell snaps back, and the operator is told why.
+    ASSERT_EQ(shown_.size(), 1u);
+    EXPECT_EQ(shown_.back().type, TipWindow::Error);
+    EXPECT_EQ(shown_.back().title, "RenameProject");
+    EXPECT_EQ(shown_.back().text, "Project (project1) is currently in use and cannot be renamed!");
+    resetDialogs();
 
     EXPECT_TRUE(renameCell("project2", "project1")) << "nor takes its name";
     EXPECT_TRUE(projectExists("project2"));
+    ASSERT_EQ(shown_.size(), 2u);
+    EXPECT_EQ(shown_.back().text,
+              "Project (project1) failed, project already exists, or project name is not standardized!");
+    resetDialogs();
 
     EXPECT_TRUE(renameCell("project2", "../up"));
     EXPECT_TRUE(projectExists("project2")) << "no identifier, no rename";

@@ -11,6 +11,7 @@
 
 #include "app/core/globalconfig.h"
 #include "app/main/controller.h"
+#include "catalog/orders/alarmlookup.h"
 #include "fixture.h"
 #include "pages/editor/codeediter.h"
 #include "pages/editor/debuggingprogramwidget.h"
@@ -220,17 +221,7 @@ public:
         pagetaps::tap(which == 0 ? button->compileButton() : button->removeButton());
     }
     // Fills the shown dialog (an empty text keeps a row) and confirms it.
-    static void confirmDialog(const QStringList& values) {
-        CreateDialogs* dialog = shownDialog();
-        ASSERT_NE(dialog, nullptr);
-        for (int i = 0; i < values.size(); ++i) {
-            if (!values.at(i).isEmpty()) {
-                dialog->managedAt(i)->valueChange(values.at(i));
-            }
-        }
-        dialog->save();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    static void confirmDialog(const QStringList& values) { editortests::confirmShownDialog(values); }
     static QStringList dialogValues() {
         CreateDialogs* dialog = shownDialog();
         QStringList values;
@@ -279,13 +270,16 @@ TEST_F(RoutineManagerTest, ListsTheRoutinesWithTheirButtonsAndFindsThem) {
 }
 
 TEST_F(RoutineManagerTest, ChangesReachModelTextAndFile) {
+    const auto refused = [](int code, const QString& name) {
+        return qobjectTr("Change function failed.") + "\n" + alarmMessage(code, name);
+    };
     const struct {
         const char* name;
         QString before;
         std::function<void(RoutineManagerTest*)> act;
         QString after;         // the module text afterwards (the formatted text ends with a line break)
         QStringList routines;  // the model's routines afterwards
-        const char* message;   // the failure shown, if any
+        QString message;       // the failure shown, if any
     } cases[] = {
         {"new without error part, final line break",
          kModule,
@@ -296,7 +290,7 @@ TEST_F(RoutineManagerTest, ChangesReachModelTextAndFile) {
          },
          kModule + "Func Function1()\n    <SMT>\nEndfunc\n",
          {"main", "Mainx", "weld", "Function1"},
-         nullptr},
+         {}},
         {"new with error part, no final line break",
          "Func main()\n    x = 1;\nEndfunc",
          [](RoutineManagerTest* t) {
@@ -305,7 +299,7 @@ TEST_F(RoutineManagerTest, ChangesReachModelTextAndFile) {
          },
          "Func main()\n    x = 1;\nEndfunc\nFunc second()\n    <SMT>\nErrorfunc\n    <SMT>\nEndfunc\n",
          {"main", "second"},
-         nullptr},
+         {}},
         {"rename with error part on",
          kModule,
          [](RoutineManagerTest* t) {
@@ -316,7 +310,7 @@ TEST_F(RoutineManagerTest, ChangesReachModelTextAndFile) {
          QString(kModule).replace("Func weld()\n    x = 2;\n",
                                   "Func seam()\n    x = 2;\nErrorfunc\n    <SMT>\n"),
          {"main", "Mainx", "seam"},
-         nullptr},
+         {}},
         {"error part off",
          "Func main()\n    x = 1;\nErrorfunc\n    x = 3;\nEndfunc\n",
          [](RoutineManagerTest* t) {
@@ -326,7 +320,7 @@ TEST_F(RoutineManagerTest, ChangesReachModelTextAndFile) {
          },
          "Func main()\n    x = 1;\nEndfunc\n",
          {"main"},
-         nullptr},
+         {}},
         {"error part off where there is none",
          kModule,
          [](RoutineManagerTest* t) {
@@ -335,7 +329,7 @@ TEST_F(RoutineManagerTest, ChangesReachModelTextAndFile) {
          },
          kModule,
          {"main", "Mainx", "weld"},
-         nullptr},
+         {}},
         {"delete with an error part",
          "Func main()\nEndfunc\nFunc weld()\n    x = 2;\nErrorfunc\n    x = 3;\nEndfunc\n",
          [](RoutineManagerTest* t) {
@@ -344,7 +338,7 @@ TEST_F(RoutineManagerTest, ChangesReachModelTextAndFile) {
          },
          "Func main()\nEndfunc\n",
          {"main"},
-         nullptr},
+         {}},
         {"rename to a used name",
          kModule,
          [](RoutineManagerTest* t) {
@@ -353,7 +347,7 @@ TEST_F(RoutineManagerTest, ChangesReachModelTextAndFile) {
          },
          kModule,
          {"main", "Mainx", "weld"},
-         "Change function failed."},
+         refused(52028, "Mainx")},
         {"rename to 20 characters",
          kModule,
          [](RoutineManagerTest* t) {
@@ -362,7 +356,7 @@ TEST_F(RoutineManagerTest, ChangesReachModelTextAndFile) {
          },
          kModule,
          {"main", "Mainx", "weld"},
-         "Change function failed."},
+         refused(52027, "abcdefghijklmnopqrst")},
         {"new named main...",
          kModule,
          [](RoutineManagerTest* t) {
@@ -371,7 +365,7 @@ TEST_F(RoutineManagerTest, ChangesReachModelTextAndFile) {
          },
          kModule,
          {"main", "Mainx", "weld"},
-         "Change function failed."},
+         refused(52026, "main2")},
         {"rename to main... (the run pointer would find two main routines)",
          kModule,
          [](RoutineManagerTest* t) {
@@ -380,7 +374,7 @@ TEST_F(RoutineManagerTest, ChangesReachModelTextAndFile) {
          },
          kModule,
          {"main", "Mainx", "weld"},
-         "Change function failed."},
+         refused(52026, "main2")},
         {"main keeps its own name",
          kModule,
          [](RoutineManagerTest* t) {
@@ -389,7 +383,7 @@ TEST_F(RoutineManagerTest, ChangesReachModelTextAndFile) {
          },
          kModule,
          {"main", "Mainx", "weld"},
-         nullptr},
+         {}},
         {"rename a routine without Endfunc",
          "Func main()\n    x = 1;\nFunc weld()\n    x = 2;\nEndfunc\n",
          [](RoutineManagerTest* t) {
@@ -398,7 +392,7 @@ TEST_F(RoutineManagerTest, ChangesReachModelTextAndFile) {
          },
          "Func main()\n    x = 1;\nFunc weld()\n    x = 2;\nEndfunc\n",
          {"main", "weld"},
-         "Change function failed."},
+         qobjectTr("Change function failed.")},
         {"delete a routine without Endfunc",
          "Func main()\n    x = 1;\nFunc weld()\n    x = 2;\nEndfunc\n",
          [](RoutineManagerTest* t) {
@@ -407,7 +401,7 @@ TEST_F(RoutineManagerTest, ChangesReachModelTextAndFile) {
          },
          "Func main()\n    x = 1;\nFunc weld()\n    x = 2;\nEndfunc\n",
          {"main", "weld"},
-         "Delete function failed."},
+         qobjectTr("Delete function failed.")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -418,11 +412,16 @@ TEST_F(RoutineManagerTest, ChangesReachModelTextAndFile) {
         c.act(this);
         EXPECT_EQ(editor_->toPlainText(), c.after);
         // The file is saved with each change; a refusal leaves it alone.
-        EXPECT_EQ(moduleFile(), c.message == nullptr ? c.after : fileBefore);
+        EXPECT_EQ(moduleFile(), c.message.isEmpty() ? c.after : fileBefore);
         EXPECT_EQ(modelRoutines(), c.routines);
         EXPECT_EQ(page_->routineNames(), c.routines);
-        const bool failed = !tips_.empty() && tips_.back().text == qobjectTr(c.message ? c.message : "");
-        EXPECT_EQ(failed, c.message != nullptr);
+        // A refusal says why: the name rule that refused it, in the compiler's words.
+        if (c.message.isEmpty()) {
+            EXPECT_TRUE(tips_.empty() || tips_.back().type < TipWindow::Error);
+        } else {
+            ASSERT_FALSE(tips_.empty());
+            EXPECT_EQ(tips_.back().text, c.message);
+        }
         TipWindow::getInstance()->clearDialogItems();
     }
 }

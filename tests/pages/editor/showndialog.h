@@ -1,6 +1,9 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
+#include <QStringList>
 #include <QWidget>
 
 #include "widgets/dialogs/createdialogs.h"
@@ -16,6 +19,19 @@ inline CreateDialogs* shownDialog() {
         }
     }
     return found;
+}
+
+// Fills the shown dialog's rows (an empty text keeps a row) and confirms it.
+inline void confirmShownDialog(const QStringList& values) {
+    CreateDialogs* dialog = shownDialog();
+    ASSERT_NE(dialog, nullptr);
+    for (int i = 0; i < values.size(); ++i) {
+        if (!values.at(i).isEmpty()) {
+            dialog->managedAt(i)->valueChange(values.at(i));
+        }
+    }
+    dialog->save();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 }  // namespace editortests

@@ -462,7 +462,9 @@ TEST_F(BackupsPageTest, AFullDiskLeavesBothSidesAsTheyWereAndSaysSo) {
     EXPECT_EQ(tree(usb_.path() + "/project1"), backup);
     EXPECT_EQ(leftovers(usb_.path()), "");
     ASSERT_EQ(warnings(), 1);
-    EXPECT_EQ(shown_.back().text, qobjectTr("Project (%1) export failed!").arg("project1"));
+    EXPECT_EQ(shown_.back().text, qobjectTr("Project (%1) export failed, its copy could not be written whole "
+                                            "(the disk may be full); the disk keeps what it held!")
+                                      .arg("project1"));
 }
 
 TEST_F(BackupsPageTest, ABackupThatWorkedSaysSoAndTheImportNamesTheCurrentProject) {

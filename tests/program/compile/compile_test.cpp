@@ -8,6 +8,7 @@
 #include <QJsonObject>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 #include <ostream>
 
@@ -465,6 +466,34 @@ TEST_F(CompileFixture, DeeplyNestedModulesCostNoMoreThanTheirText) {
     const QString formatted = readFile(modulePath("T1", "M1"));
     EXPECT_TRUE(formatted.startsWith("Func main()\n    While 1 == 1 Do\n        While 1 == 1 Do\n"));
     EXPECT_LE(formatted.size(), whiles.size() + 2000 * 16) << "four blanks a level, four levels at most";
+}
+
+// A line refused for a variable names the variable in both languages, as the compile error page
+// shows it.
+TEST_F(CompileFixture, ALineRefusedForAVariableNamesItInEitherLanguage) {
+    const struct {
+        const char* translation;  // none: the English source texts
+        const char* line;
+    } cases[] = {
+        {nullptr, "\tError1: line number:2; location:3; Code compilation: variables are invalid; Var=f\n"},
+        {"Tolvane_zh_CN.qm", "\t错误1: 行号：2；位置：3；代码编译：变量无效；变量=f\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.translation ? c.translation : "English");
+        QTranslator translator;
+        if (c.translation != nullptr) {
+            ASSERT_TRUE(translator.load(QStringLiteral(TOLVANE_PROGRAM_DIR "/") + c.translation));
+            QCoreApplication::installTranslator(&translator);
+        }
+        buildAlarmTable();
+        fresh();
+        makeProject({motion("T1", {{"M1", "Func main()\n    n = f;\nEndfunc\n"}})});
+        addIntVariables({"n"});
+        const QString shown = open();
+        QCoreApplication::removeTranslator(&translator);
+        buildAlarmTable();
+        EXPECT_TRUE(shown.endsWith(QString::fromUtf8(c.line))) << shown.toStdString();
+    }
 }
 
 }  // namespace

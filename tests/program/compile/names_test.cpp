@@ -170,6 +170,40 @@ TEST_F(Names, RoutinesAreRenamedAndDeletedInTheirModule) {
     EXPECT_TRUE(model_->getModuleFuncNames(QString()).isEmpty());
 }
 
+// The routines of a module read again from its text: those whose head went go with their labels,
+// those whose head came come with theirs, the others keep what they hold, in the text's order.
+TEST_F(Names, AModulesRoutinesAreReadAgainFromItsText) {
+    QSignalSpy changes(
+        model_, qOverload<CodeType, CodeOperation, QString, QString>(&ProgramDataModel::changeComponent));
+    model_->addFunction(QStringLiteral("Func2"), QStringLiteral("M1"), 0);
+    ASSERT_EQ(model_->addLabel(QStringLiteral("L2"), QStringLiteral("Func2")), 50001);
+    const QString text = QStringLiteral(
+        "Func Back()\n"
+        "    Label LB;\n"
+        "    # Label LC;\n"
+        "Endfunc\n"
+        "Func Func1()\n"
+        "    Label L1;\n"
+        "Endfunc\n"
+        "# Func Gone()\n");
+    EXPECT_TRUE(model_->readModuleFuncNames(QStringLiteral("M1"), text));
+    EXPECT_EQ(model_->getModuleFuncNames(QStringLiteral("M1")), QStringList({"Back", "Func1"}));
+    EXPECT_TRUE(FunctionCode::getLabelSet().contains(QStringLiteral("LB")));
+    EXPECT_FALSE(FunctionCode::getLabelSet().contains(QStringLiteral("LC"))) << "a commented label";
+    EXPECT_TRUE(FunctionCode::getLabelSet().contains(QStringLiteral("L1")));
+    EXPECT_FALSE(FunctionCode::getLabelSet().contains(QStringLiteral("L2"))) << "went with Func2";
+    ASSERT_EQ(changes.count(), 2);
+    EXPECT_EQ(changes.at(0).at(1).value<CodeOperation>(), CodeOperation_Delete);
+    EXPECT_EQ(changes.at(0).at(2).toString(), "Func2");
+    EXPECT_EQ(changes.at(1).at(1).value<CodeOperation>(), CodeOperation_Add);
+    EXPECT_EQ(changes.at(1).at(2).toString(), "Back");
+
+    // The same text again changes nothing; a module that is not in the tree neither.
+    EXPECT_FALSE(model_->readModuleFuncNames(QStringLiteral("M1"), text));
+    EXPECT_FALSE(model_->readModuleFuncNames(QStringLiteral("M9"), text));
+    EXPECT_EQ(changes.count(), 2);
+}
+
 TEST_F(Names, TheEditorsModuleNamesItsThread) {
     model_->addFunction(QStringLiteral("Func2"), QStringLiteral("M2"), 1);
     EXPECT_EQ(model_->getCurOpenThreadName(), QString());
