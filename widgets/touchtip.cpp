@@ -59,13 +59,31 @@ bool actsWhileHeld(const QAbstractButton* button) {
            connected(QMetaMethod::fromSignal(&QAbstractButton::released));
 }
 
-// Whether a release may land off the widget once its tip was read, so that reading is no tap.
-bool mayLiftOff(const QWidget* widget) {
-    if (isItemViewport(widget)) {
-        return true;
+// Whether a press the widget does not take goes on to its parent: a label, a bare frame.
+bool passesPresses(const QWidget* widget) {
+    const char* name = widget->metaObject()->className();
+    return widget->testAttribute(Qt::WA_TransparentForMouseEvents) ||
+           qobject_cast<const QLabel*>(widget) != nullptr || qstrcmp(name, "QWidget") == 0 ||
+           qstrcmp(name, "QFrame") == 0;
+}
+
+// The widget whose release lands off it once the tip of the press was read, so that reading is
+// no tap: the table, header or plain button the press went to; none for a button that acts while
+// held, or any other widget.
+QWidget* liftTarget(QWidget* pressed) {
+    for (QWidget* widget = pressed; widget != nullptr && !widget->isWindow();
+         widget = widget->parentWidget()) {
+        if (isItemViewport(widget)) {
+            return widget;
+        }
+        if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+            return actsWhileHeld(button) ? nullptr : button;
+        }
+        if (!passesPresses(widget)) {
+            return nullptr;
+        }
     }
-    const auto* button = qobject_cast<const QAbstractButton*>(widget);
-    return button != nullptr && !actsWhileHeld(button);
+    return nullptr;
 }
 
 // The deepest widget shown at the point, a label that lets presses through to its row included.
@@ -183,19 +201,21 @@ bool TouchTip::eventFilter(QObject* watched, QEvent* event) {
         }
         case QEvent::MouseButtonRelease: {
             auto* mouse = static_cast<QMouseEvent*>(event);
-            if (mouse->button() != Qt::LeftButton || pressed_ == nullptr) {
+            if (mouse->button() != Qt::LeftButton || !watched->isWidgetType()) {
                 break;
             }
-            hold_.stop();
-            const bool read = shownForPress_;
-            close();
-            shownForPress_ = false;
-            // The release of a text that was read lands off it: it lets go without a tap.
-            if (read && watched == pressed_ && mayLiftOff(pressed_)) {
-                mouse->setLocalPos(QPointF(-1, -1));
-            }
-            if (watched == pressed_) {
+            // The release reaches the widget pressed first, then the parents it goes on to.
+            if (watched == pressed_ || pressed_ == nullptr) {
+                hold_.stop();
+                liftOff_ = shownForPress_ && pressed_ != nullptr ? liftTarget(pressed_) : nullptr;
+                close();
+                shownForPress_ = false;
                 pressed_ = nullptr;
+            }
+            // The release of a text that was read lands off it: it lets go without a tap.
+            if (liftOff_ != nullptr && watched == liftOff_) {
+                mouse->setLocalPos(QPointF(-1, -1));
+                liftOff_ = nullptr;
             }
             break;
         }
@@ -209,6 +229,7 @@ void TouchTip::pressed(QWidget* widget, QMouseEvent* event) {
     // A tap closes a tip still shown.
     close();
     shownForPress_ = false;
+    liftOff_ = nullptr;
     pressed_ = widget;
     pressAt_ = event->pos();
     pressGlobal_ = event->globalPos();

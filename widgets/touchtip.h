@@ -55,6 +55,8 @@ private:
 
     QTimer hold_;
     QPointer<QWidget> pressed_;
+    // The widget whose release after a tip lands off it.
+    QPointer<QWidget> liftOff_;
     QPoint pressAt_;
     QPoint pressGlobal_;
     // The press that the filter has seen already on its way up the parents.

@@ -54,6 +54,8 @@ protected:
 // A table of two narrow columns whose second cell and second title are too long for their place.
 BaseTableView* narrowTable(QWidget* parent) {
     auto* table = new BaseTableView(parent);
+    // Evenly stretched columns, which cut what is too wide for them.
+    table->setColumnsFitTexts(false);
     table->setHeaderLabels({QStringLiteral("point"), QStringLiteral("calibration point status in words")}, 0);
     table->insertRowTexts(0, {QStringLiteral("1"), kMessage});
     table->setFixedSize(200, 120);
