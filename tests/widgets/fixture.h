@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QList>
 #include <QPair>
+#include <QSize>
 #include <QString>
 #include <QTemporaryDir>
 #include <QThread>
@@ -112,6 +113,13 @@ private:
     QString savedProject_;
     QString savedModule_;
 };
+
+// The page area of the pendant's main window (its 1053 x 600 less the tool bar, the bottom bar and
+// the simulated keys), where every first-level page, the control panel and the event log show: the
+// size a gallery renders a page at. The every-page check holds the window to it.
+inline QSize realPageSize() {
+    return {800, 512};
+}
 
 // Rendered control sheets: a grid of captioned widget shots.
 class GallerySheet {

@@ -244,6 +244,13 @@ public:
             problem(window_,
                     QStringLiteral("the window is %1 x %2").arg(window_->width()).arg(window_->height()));
         }
+        // The galleries render pages at this size; the banner of a lost link takes its height.
+        if (!window_->banner()->isVisible() && window_->pageAreaRect().size() != realPageSize()) {
+            problem(window_, QStringLiteral("the page area is %1, the galleries render pages at %2 x %3")
+                                 .arg(rectText(window_->pageAreaRect()))
+                                 .arg(realPageSize().width())
+                                 .arg(realPageSize().height()));
+        }
         QWidget* page = window_->currentPage();
         if (page == nullptr) {
             problem(window_, QStringLiteral("no page shown"));
