@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QListView>
 #include <QMenu>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -86,6 +87,7 @@
 #include "pages/programdata/programdatavarvaluewidget.h"
 #include "pages/settings/basesetwidget.h"
 #include "pages/settings/importexportmain.h"
+#include "pages/settings/settingmain.h"
 #include "params/rbparamodel.h"
 #include "program/model/programdatamodel.h"
 #include "robotlink/cmdmgr.h"
@@ -108,6 +110,8 @@
 #include "widgets/inputs/codecombobox.h"
 #include "widgets/inputs/dimensionlineedit.h"
 #include "widgets/inputs/dynamiccombobox.h"
+#include "widgets/inputs/findlineedit.h"
+#include "widgets/inputs/mylineedit.h"
 #include "widgets/labels/elidedlabel.h"
 #include "widgets/messagewidget.h"
 #include "widgets/middlewidgetbase.h"
@@ -1055,6 +1059,9 @@ protected:
             if (first == 0) {
                 walkProjectManager(page, checker);
             }
+            if (auto* settings = qobject_cast<SettingMain*>(page); settings != nullptr && first == 2) {
+                walkSearch(settings, checker);
+            }
             while (!tabs->openTabs().empty()) {
                 tabs->tabCloseRequested(0);
             }
@@ -1250,7 +1257,7 @@ protected:
         group->groupOperationButtons()->clickButton(2);
         AddOrderWidget* add = group->addOrderPage();
         checker.check(name + " / add");
-        for (const char* order : {"MoveJ", "MoveL", "WaitTime", "="}) {
+        for (const char* order : {"MoveJ", "MoveL", "WaitTime", "=", "Print", "//"}) {
             const int placeholder = placeholderRow(group->editor());
             if (placeholder < 0) {
                 ADD_FAILURE() << "no placeholder row in the editor: "
@@ -1508,6 +1515,18 @@ protected:
         QCoreApplication::processEvents();
     }
 
+    // The settings search with a text that many tab titles hold: every match in reach.
+    static void walkSearch(SettingMain* settings, PageChecker& checker) {
+        settings->searchBox()->lineEdit()->setText(QStringLiteral("PARA"));
+        if (!waitFor([settings] { return settings->resultList()->isVisible(); })) {
+            ADD_FAILURE() << "the search found nothing";
+            return;
+        }
+        checker.check(settings->menuName() + QStringLiteral(" / search PARA"));
+        settings->searchBox()->lineEdit()->clear();
+        waitFor([settings] { return settings->resultList()->isHidden(); });
+    }
+
     // The project manager: a thread's module list, and the table of the projects that the project
     // drop-down's last entry opens.
     static void walkProjectManager(MiddleWidgetBase* code, PageChecker& checker) {
@@ -1524,13 +1543,17 @@ protected:
             checker.check(name + " / T1");
             manager->backButton()->click();
         }
-        manager->projectComboBox()->setCurrentText(ProJectsComboBox::kMoreEntry);
-        CreateDialogs* dialog = nullptr;
-        for (CreateDialogs* candidate : manager->window()->findChildren<CreateDialogs*>()) {
-            if (candidate->isVisible()) {
-                dialog = candidate;
-            }
+        // A new thread beside the motion thread: the motion type cannot be chosen.
+        manager->operationClicked(0);
+        if (CreateDialogs* dialog = shownDialog(manager->window())) {
+            checker.check(name + " / new thread", {dialog}, true);
+            dialog->closeDialog();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        } else {
+            ADD_FAILURE() << "the new thread dialog did not open";
         }
+        manager->projectComboBox()->setCurrentText(ProJectsComboBox::kMoreEntry);
+        CreateDialogs* dialog = shownDialog(manager->window());
         if (dialog == nullptr) {
             ADD_FAILURE() << "the project table did not open";
             return;
@@ -1538,6 +1561,23 @@ protected:
         checker.check(name + " / project table", {dialog}, true);
         dialog->closeDialog();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // The dialog shown now: a child of the window, or one of its own without a parent.
+    static CreateDialogs* shownDialog(QWidget* window) {
+        QList<CreateDialogs*> candidates = window->findChildren<CreateDialogs*>();
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (auto* own = qobject_cast<CreateDialogs*>(top)) {
+                candidates << own;
+            }
+        }
+        CreateDialogs* dialog = nullptr;
+        for (CreateDialogs* candidate : candidates) {
+            if (candidate->isVisible()) {
+                dialog = candidate;
+            }
+        }
+        return dialog;
     }
 
     // Each calibration wizard from its parameter page through its later steps.
