@@ -86,8 +86,10 @@ QWidget* liftTarget(QWidget* pressed) {
     return nullptr;
 }
 
-// The deepest widget shown at the point, a label that lets presses through to its row included.
-QWidget* deepestAt(QWidget* widget, QPoint& pos) {
+}  // namespace
+
+QWidget* widgetShownAt(QWidget* root, QPoint& pos) {
+    QWidget* widget = root;
     for (bool deeper = true; deeper;) {
         deeper = false;
         const QObjectList& children = widget->children();
@@ -104,8 +106,6 @@ QWidget* deepestAt(QWidget* widget, QPoint& pos) {
     }
     return widget;
 }
-
-}  // namespace
 
 TouchTip::TouchTip() : QObject(qApp) {
     hold_.setSingleShot(true);
@@ -140,7 +140,7 @@ QString TouchTip::textAt(QWidget* widget, const QPoint& pos) {
     QToolTip::hideText();
     hidePointerTips();
     QPoint at = pos;
-    QWidget* target = deepestAt(widget, at);
+    QWidget* target = widgetShownAt(widget, at);
     QHelpEvent help(QEvent::ToolTip, at, target->mapToGlobal(at));
     QCoreApplication::sendEvent(target, &help);
     QString text = QToolTip::isVisible() ? QToolTip::text() : QString();

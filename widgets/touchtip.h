@@ -9,6 +9,11 @@
 
 class QMouseEvent;
 
+// The deepest widget shown at the point of root (in root's coordinates), drawn last there: a
+// label that lets presses through to its row included, root itself where no child is. The point
+// comes back in that widget's coordinates.
+QWidget* widgetShownAt(QWidget* root, QPoint& pos);
+
 // A touch screen has no hover, so a tool tip (the whole of a cut text, a reason shown beside a
 // locked control) is read by touch instead: a press held still for about half a second shows the
 // text the widget would give as its tip in a tip window sized for reading at arm's length, just

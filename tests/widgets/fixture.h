@@ -79,6 +79,8 @@ protected:
     bool deliver(std::size_t count);
     // The commands taken after a few idle cycles.
     std::size_t commandsAfterIdleCycles();
+    // Every tick of the shared timer once, after one mailbox cycle of the link.
+    void tickAll();
 
     std::unique_ptr<sim::ControllerSim> sim_;
     MurakRobot::Robot* robot_ = nullptr;
@@ -120,6 +122,12 @@ private:
 inline QSize realPageSize() {
     return {800, 512};
 }
+
+class MiddleWidgetBase;
+
+// A first-level page made through the page factory as the main window makes it, at the pendant's
+// page size and shown: what a gallery renders pages in. The menu cache is filled afresh.
+MiddleWidgetBase* showMenuPage(int firstMenu, QWidget* host);
 
 // Rendered control sheets: a grid of captioned widget shots.
 class GallerySheet {

@@ -34,12 +34,8 @@ TEST_F(IOMonitorGalleryTest, IOAndMonitorPagesInBothLanguages) {
         {
             GallerySheet sheet(QStringLiteral("I/O page") + language);
             // Inside its menu page at the pendant's page size, as the program shows it.
-            MiddleWidgetBase::clearMenuCache();
-            auto* menu = qobject_cast<MiddleWidgetBase*>(
-                InterfaceFactory::getInstance()->createInterface(kIOMenu, -1, host));
+            MiddleWidgetBase* menu = showMenuPage(kIOMenu, host);
             ASSERT_NE(menu, nullptr);
-            menu->resize(realPageSize());
-            menu->show();
             auto* page = qobject_cast<IOAdminWidget*>(menu->pageStack()->currentWidget());
             ASSERT_NE(page, nullptr);
             ASSERT_TRUE(waitFor([page] { return page->tableOfTab(IOAdminWidget::RealityTab) != nullptr; }));
@@ -57,12 +53,8 @@ TEST_F(IOMonitorGalleryTest, IOAndMonitorPagesInBothLanguages) {
         }
         {
             GallerySheet sheet(QStringLiteral("Monitor pages") + language);
-            MiddleWidgetBase::clearMenuCache();
-            auto* menu = qobject_cast<MiddleWidgetBase*>(
-                InterfaceFactory::getInstance()->createInterface(kMonitorMenu, -1, host));
+            MiddleWidgetBase* menu = showMenuPage(kMonitorMenu, host);
             ASSERT_NE(menu, nullptr);
-            menu->resize(realPageSize());
-            menu->show();
             for (int index : {0, 1}) {
                 menu->buttonGroup()->clickButton(index);
                 QCoreApplication::processEvents();

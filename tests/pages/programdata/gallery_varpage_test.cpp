@@ -61,12 +61,8 @@ TEST_F(VarPageGalleryTest, GalleryOfTheVariablePage) {
     renderInBothLanguages([](QWidget* host, const QString& suffix) {
         GallerySheet sheet(QStringLiteral("Variable create and edit page"));
         // The page as the program opens it: in the program-data menu at the pendant's page size.
-        MiddleWidgetBase::clearMenuCache();
-        auto* menu =
-            qobject_cast<ProgramDataMain*>(InterfaceFactory::getInstance()->createInterface(1, -1, host));
+        auto* menu = qobject_cast<ProgramDataMain*>(showMenuPage(1, host));
         ASSERT_NE(menu, nullptr);
-        menu->resize(realPageSize());
-        menu->show();
         TipWindow* tips = TipWindow::getInstance();
         const auto open = [menu, tips](const QString& type, const QString& name, bool create) {
             menu->openVarWidget(type, name, create);

@@ -31,12 +31,8 @@ TEST_F(AdvancedGalleryTest, AdvancedAndHandWheelPagesInBothLanguages) {
         robot_->cmdMgr()->pump();
         GallerySheet sheet(QStringLiteral("Advanced pages") + (suffix.isEmpty() ? QString() : " (zh_CN)"));
         // Inside the settings menu at the pendant's page size, chosen from its column as the operator does.
-        MiddleWidgetBase::clearMenuCache();
-        auto* menu =
-            qobject_cast<SettingMain*>(InterfaceFactory::getInstance()->createInterface(2, -1, host));
+        MiddleWidgetBase* menu = showMenuPage(2, host);
         ASSERT_NE(menu, nullptr);
-        menu->resize(realPageSize());
-        menu->show();
         for (int second : {2, 9}) {
             menu->buttonGroup()->clickButton(second);
             auto* page = qobject_cast<BaseSetWidget*>(menu->pageStack()->currentWidget());

@@ -30,11 +30,8 @@ TEST_F(ProcessGalleryTest, ProcessPagesInBothLanguages) {
         MiddleWidgetBase::clearMenuCache();
         GallerySheet sheet(QStringLiteral("Process pages") + (suffix.isEmpty() ? QString() : " (zh_CN)"));
         // Inside the settings menu at the pendant's page size, chosen from its column.
-        auto* settings =
-            qobject_cast<SettingMain*>(InterfaceFactory::getInstance()->createInterface(2, -1, host));
+        MiddleWidgetBase* settings = showMenuPage(2, host);
         ASSERT_NE(settings, nullptr);
-        settings->resize(realPageSize());
-        settings->show();
         settings->buttonGroup()->clickButton(3);
         QCoreApplication::processEvents();
         sheet.add(QStringLiteral("IOSettingWidget"), settings);

@@ -404,28 +404,6 @@ private:
         return shownPart(widget, top).center() - widget->mapTo(top, QPoint(0, 0));
     }
 
-    // The widget drawn last at the point: the deepest shown there, in the order the window paints
-    // them, a widget that lets presses through included.
-    static QWidget* paintedAt(QWidget* origin, const QPoint& point) {
-        QWidget* widget = origin;
-        QPoint at = point;
-        for (bool deeper = true; deeper;) {
-            deeper = false;
-            const QObjectList& children = widget->children();
-            for (auto it = children.crbegin(); it != children.crend(); ++it) {
-                auto* child = qobject_cast<QWidget*>(*it);
-                if (child != nullptr && !child->isWindow() && child->isVisible() &&
-                    child->geometry().contains(at)) {
-                    at -= child->pos();
-                    widget = child;
-                    deeper = true;
-                    break;
-                }
-            }
-        }
-        return widget == origin ? nullptr : widget;
-    }
-
     // A control shown is where a finger reaches it and the eye sees it: no other widget lies over
     // its middle.
     void checkReachable(QWidget* control, QWidget* origin) {
@@ -437,7 +415,10 @@ private:
         if (part.width() < 4 || part.height() < 4) {
             return;
         }
-        QWidget* hit = paintedAt(origin, part.center());
+        // The widget drawn last there, one that lets presses through included.
+        QPoint at = part.center();
+        QWidget* hit = widgetShownAt(origin, at);
+        hit = hit == origin ? nullptr : hit;
         if (hit == nullptr || hit == control || control->isAncestorOf(hit) || hit->isAncestorOf(control)) {
             return;
         }
@@ -1082,10 +1063,10 @@ protected:
             }
         }
         ASSERT_TRUE(sim_->setNumber("mechanicalUnit", 1));
-        tick();
+        tickAll();
         checker.check(QStringLiteral("control panel / 0 / extAxis"));
         ASSERT_TRUE(sim_->setNumber("mechanicalUnit", 0));
-        tick();
+        tickAll();
 
         // A record, so that the list shows its columns.
         EventLogModel::getInstance()->addLog(LOGLEVEL_ERROR, 1008);
@@ -1186,16 +1167,26 @@ protected:
         }
     }
 
-    // Every panel of the program editor's side panel, opened from its list as the operator does.
-    static void walkSidePanel(QWidget* page, const QString& name, PageChecker& checker) {
+    // The program editor's group shown on the page (the page itself for a group); null for none.
+    static CodeEditerGroup* editorGroupOf(QWidget* page) {
+        if (page == nullptr) {
+            return nullptr;
+        }
+        if (auto* own = qobject_cast<CodeEditerGroup*>(page); own != nullptr && own->kind() == 0) {
+            return own;
+        }
         CodeEditerGroup* group = nullptr;
-        if (page != nullptr) {
-            for (CodeEditerGroup* candidate : page->findChildren<CodeEditerGroup*>()) {
-                if (candidate->kind() == 0 && candidate->isVisible()) {
-                    group = candidate;
-                }
+        for (CodeEditerGroup* candidate : page->findChildren<CodeEditerGroup*>()) {
+            if (candidate->kind() == 0 && candidate->isVisible()) {
+                group = candidate;
             }
         }
+        return group;
+    }
+
+    // Every panel of the program editor's side panel, opened from its list as the operator does.
+    static void walkSidePanel(QWidget* page, const QString& name, PageChecker& checker) {
+        CodeEditerGroup* group = editorGroupOf(page);
         if (group == nullptr || group->sidePanel() == nullptr) {
             return;
         }
@@ -1235,18 +1226,7 @@ protected:
     // The add page's form of a few orders in the program editor's side panel, the cursor on the
     // module's placeholder row.
     static void walkOrderForms(QWidget* page, const QString& name, PageChecker& checker) {
-        if (page == nullptr) {
-            return;
-        }
-        CodeEditerGroup* group = nullptr;
-        for (CodeEditerGroup* candidate : page->findChildren<CodeEditerGroup*>()) {
-            if (candidate->kind() == 0 && candidate->isVisible()) {
-                group = candidate;
-            }
-        }
-        if (auto* own = qobject_cast<CodeEditerGroup*>(page); own != nullptr && own->kind() == 0) {
-            group = own;
-        }
+        CodeEditerGroup* group = editorGroupOf(page);
         if (group == nullptr || group->addOrderPage() == nullptr) {
             return;
         }
@@ -1503,18 +1483,6 @@ protected:
         }
     }
 
-    // The link's values reach the image, and every periodic refresh of the pages runs once.
-    void tick() {
-        robot_->cmdMgr()->pump();
-        GlobalTimerModel* timer = GlobalTimerModel::getInstance();
-        emit timer->timer100_signals();
-        emit timer->timer200_signals();
-        emit timer->timer500_signals();
-        emit timer->timer1000_signals();
-        emit timer->timer2000_signals();
-        QCoreApplication::processEvents();
-    }
-
     // The settings search with a text that many tab titles hold: every match in reach.
     static void walkSearch(SettingMain* settings, PageChecker& checker) {
         settings->searchBox()->lineEdit()->setText(QStringLiteral("PARA"));
@@ -1600,7 +1568,7 @@ protected:
             }
             for (int step = 1; step < wizard->stepStack()->count(); ++step) {
                 wizard->selectStepButton(step);
-                tick();
+                tickAll();
                 const QString name =
                     QStringLiteral("%1 wizard / step %2").arg(menu->caliKindBox()->itemText(kind)).arg(step);
                 checker.check(name);
