@@ -1007,6 +1007,16 @@ protected:
         LinkedTest::TearDown();
     }
 
+    // Opens a second-level page the way its menu page offers it: the calibration menu chooses its
+    // wizard in its drop-down, the others in their column.
+    static void openSecond(MiddleWidgetBase* page, int second) {
+        if (auto* demarcate = qobject_cast<DemarcateMain*>(page)) {
+            demarcate->caliKindBox()->setCurrentIndex(second);
+        } else {
+            page->openwidget(second);
+        }
+    }
+
     // Opens every page in the window and checks each.
     void walk(MainWindow* window, PageChecker& checker) {
         checker.check(QStringLiteral("home"));
@@ -1018,12 +1028,7 @@ protected:
             }
             tabs->tabbarWidget(first);
             for (int second = 0; second < page->managedCount(); ++second) {
-                // The calibration menu chooses its wizard in its drop-down, as the operator does.
-                if (auto* demarcate = qobject_cast<DemarcateMain*>(page)) {
-                    demarcate->caliKindBox()->setCurrentIndex(second);
-                } else {
-                    page->openwidget(second);
-                }
+                openSecond(page, second);
                 const QString name = page->menuName() + " / " + page->secondNames().value(second);
                 checker.check(name);
                 openTabsOf(page->managedAt(second), name, checker);
@@ -1121,11 +1126,7 @@ protected:
             }
             tabs->tabbarWidget(first);
             for (int second = 0; second < page->managedCount(); ++second) {
-                if (auto* demarcate = qobject_cast<DemarcateMain*>(page)) {
-                    demarcate->caliKindBox()->setCurrentIndex(second);
-                } else {
-                    page->openwidget(second);
-                }
+                openSecond(page, second);
                 checker.check(page->menuName() + " / " + page->secondNames().value(second) + " / locked");
             }
             if (auto* demarcate = qobject_cast<DemarcateMain*>(page)) {
