@@ -4,7 +4,6 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QHelpEvent>
-#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QToolTip>
@@ -44,21 +43,6 @@ bool isItemViewport(const QWidget* widget) {
     return view != nullptr && view->viewport() == widget;
 }
 
-class ButtonSignals : public QAbstractButton {
-public:
-    using QObject::isSignalConnected;
-};
-
-// A button that acts while it is held (a jog, a move to a point, a repeating step): its release is
-// its own to hear where the finger lifts.
-bool actsWhileHeld(const QAbstractButton* button) {
-    const auto connected = [button](const QMetaMethod& signal) {
-        return (button->*(&ButtonSignals::isSignalConnected))(signal);
-    };
-    return button->autoRepeat() || connected(QMetaMethod::fromSignal(&QAbstractButton::pressed)) ||
-           connected(QMetaMethod::fromSignal(&QAbstractButton::released));
-}
-
 // Whether a press the widget does not take goes on to its parent: a label, a bare frame.
 bool passesPresses(const QWidget* widget) {
     const char* name = widget->metaObject()->className();
@@ -68,16 +52,12 @@ bool passesPresses(const QWidget* widget) {
 }
 
 // The widget whose release lands off it once the tip of the press was read, so that reading is
-// no tap: the table, header or plain button the press went to; none for a button that acts while
-// held, or any other widget.
+// no tap: the table, header or button the press went to; none for any other widget.
 QWidget* liftTarget(QWidget* pressed) {
     for (QWidget* widget = pressed; widget != nullptr && !widget->isWindow();
          widget = widget->parentWidget()) {
-        if (isItemViewport(widget)) {
+        if (isItemViewport(widget) || qobject_cast<QAbstractButton*>(widget) != nullptr) {
             return widget;
-        }
-        if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-            return actsWhileHeld(button) ? nullptr : button;
         }
         if (!passesPresses(widget)) {
             return nullptr;
@@ -212,10 +192,18 @@ bool TouchTip::eventFilter(QObject* watched, QEvent* event) {
                 shownForPress_ = false;
                 pressed_ = nullptr;
             }
-            // The release of a text that was read lands off it: it lets go without a tap.
+            // The release of a text that was read lands off it: it lets go without a tap. A button
+            // first sees the finger slide off it, so that it lets go as it would then (a held one
+            // hears its release: a jog stops).
             if (liftOff_ != nullptr && watched == liftOff_) {
-                mouse->setLocalPos(QPointF(-1, -1));
+                QWidget* target = liftOff_;
                 liftOff_ = nullptr;
+                if (qobject_cast<QAbstractButton*>(target) != nullptr) {
+                    QMouseEvent slide(QEvent::MouseMove, QPointF(-1, -1), target->mapToGlobal(QPoint(-1, -1)),
+                                      Qt::NoButton, mouse->buttons() | Qt::LeftButton, mouse->modifiers());
+                    QCoreApplication::sendEvent(target, &slide);
+                }
+                mouse->setLocalPos(QPointF(-1, -1));
             }
             break;
         }

@@ -19,9 +19,10 @@ QWidget* widgetShownAt(QWidget* root, QPoint& pos);
 // text the widget would give as its tip in a tip window sized for reading at arm's length, just
 // above the finger. The tip closes when the finger lifts, and on any tap.
 //
-// The press and the release still reach the widget: a short press is a tap, and a button that acts
-// while held hears its release as always (a jog stops when the finger lifts). The release after a
-// tip of a table, a header or a plain button lands off it, so reading a text is not also a tap.
+// The press and the release still reach the widget, so a short press is a tap. The release after
+// a tip lands off the table, header or button that was pressed, so that reading a text is not also
+// a tap; a button first sees the finger slide off it and lets go as it does then, so one that acts
+// while held hears its release as always (a jog stops when the finger lifts).
 class TouchTip : public QObject {
     Q_OBJECT
 public:

@@ -137,7 +137,7 @@ TEST_F(TouchTipTest, AShortPressIsATapAndShowsNothing) {
     QTest::mouseRelease(label, Qt::LeftButton, {}, from);
 }
 
-TEST_F(TouchTipTest, AButtonReadByAHoldIsNotTappedButAHeldOneHearsItsRelease) {
+TEST_F(TouchTipTest, AButtonReadByAHoldIsNotTappedAndHearsItsRelease) {
     auto* layout = new QVBoxLayout(window());
     // A row of the event log: its message, cut, lets presses through to the row.
     auto* row = new QPushButton(window());
@@ -160,11 +160,14 @@ TEST_F(TouchTipTest, AButtonReadByAHoldIsNotTappedButAHeldOneHearsItsRelease) {
     tap(row, row->rect().center());
     EXPECT_EQ(rowClicked.count(), 1);
 
+    // A button that acts while held, as a jog or the rows of a button group do.
     QSignalSpy pressed(held, &QPushButton::pressed);
     QSignalSpy released(held, &QPushButton::released);
+    QSignalSpy heldClicked(held, &QPushButton::clicked);
     EXPECT_EQ(holdAndRead(held, held->rect().center()), QStringLiteral("moves while held"));
     EXPECT_EQ(pressed.count(), 1);
     EXPECT_EQ(released.count(), 1) << "the finger lifting stops what the press started";
+    EXPECT_EQ(heldClicked.count(), 0);
     EXPECT_FALSE(held->isDown());
 }
 

@@ -268,6 +268,9 @@ public:
             checkTree(page, area);
         }
         checkTree(window_->rightToolsBar(), window_->rect());
+        checkTree(window_->leftToolsBar(), window_->rect());
+        // The bottom bar: the tabs of the menus opened (they scroll) and the clock.
+        checkTree(window_->tabScrollArea()->parentWidget(), window_->rect());
         QImage shot = window_->grab().toImage();
         for (QWidget* over : extra) {
             if (over == nullptr || !over->isVisible()) {
@@ -348,11 +351,16 @@ private:
             if (!seen(child, origin)) {
                 continue;
             }
-            // Cut by a parent: a part of it is never drawn. Inside a scroll area that is scrolling.
-            if (!insideScrollArea(child, root)) {
+            // Cut by a parent: a part of it is never drawn. Past a scroll area's viewport that is
+            // scrolling; inside what scrolls each part still holds its own.
+            {
                 const QRect placed(child->mapTo(origin, QPoint(0, 0)), child->size());
                 for (QWidget* parent = child->parentWidget(); parent != nullptr && parent != origin;
                      parent = parent->parentWidget()) {
+                    auto* area = qobject_cast<QAbstractScrollArea*>(parent->parentWidget());
+                    if (area != nullptr && area->viewport() == parent) {
+                        break;
+                    }
                     const QRect room(parent->mapTo(origin, QPoint(0, 0)), parent->size());
                     if (!room.adjusted(-1, -1, 1, 1).contains(placed)) {
                         problem(child, QStringLiteral("lies at %1 past %2 at %3")
