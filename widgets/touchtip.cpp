@@ -18,6 +18,8 @@ constexpr int kFingerGap = 48;
 // Room kept between the tip and the edges of the screen.
 constexpr int kEdge = 8;
 constexpr int kTipPixels = 20;
+// What a screen of 1053 x 600 holds at that face, and more.
+constexpr int kMostShownChars = 2000;
 
 // The pointer's tool tips of Qt: hidden at once, so that only the touch tip shows.
 QList<QLabel*> pointerTips() {
@@ -246,7 +248,8 @@ void TouchTip::showTip(const QString& text, const QPoint& finger, QWidget* over)
     QFont font = tip_->font();
     font.setPixelSize(kTipPixels);
     tip_->setFont(font);
-    tip_->setText(text);
+    // No more than the screen can hold: a text from outside (an imported log, a file) may be long.
+    tip_->setText(text.size() > kMostShownChars ? text.left(kMostShownChars) + QChar(0x2026) : text);
     tip_->ensurePolished();
 
     // On the screen of the window pressed, inside that window where it fits.

@@ -95,6 +95,14 @@ TEST_F(TouchTipTest, AHoldOnACutLabelCellOrTitleShowsItWhole) {
     }
     EXPECT_EQ(clicked.count(), 0) << "reading a cell does not tap it";
 
+    // A text from outside may be long beyond any screen: the tip shows what a screen holds.
+    label->setText(QString(50000, QLatin1Char('x')));
+    ASSERT_TRUE(waitFor([label] { return label->isElided(); }));
+    const QString longest = holdAndRead(label, label->rect().center());
+    EXPECT_TRUE(longest.startsWith(QStringLiteral("xxxx")));
+    EXPECT_LT(longest.size(), 5000);
+    label->setText(kMessage);
+
     // The tip stands above the finger, inside the screen, in a face read at arm's length.
     QTest::mousePress(label, Qt::LeftButton, {}, label->rect().center());
     ASSERT_TRUE(waitFor([this] { return tip_->isShown(); }, 5000));
