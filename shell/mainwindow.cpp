@@ -35,9 +35,12 @@
 #include "widgets/messagewidget.h"
 #include "widgets/scrollareawidget.h"
 #include "widgets/tipwindow.h"
+#include "widgets/touchtip.h"
 
 MainWindow::MainWindow(MyApplication* application, QWidget* parent) : QWidget(parent) {
     setObjectName("MainWindow");
+    // The screen is touched, never hovered: tips are read by a press held still.
+    TouchTip::install();
     mainLayout_ = new QHBoxLayout(this);
     leftColumn_ = new QVBoxLayout;
     rightColumn_ = new QVBoxLayout;

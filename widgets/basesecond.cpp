@@ -14,6 +14,7 @@
 #include "params/rbparamodel.h"
 #include "robotlink/robotlinkholder.h"
 #include "widgets/embeddedicon.h"
+#include "widgets/freetext.h"
 #include "widgets/labels/closelabel.h"
 
 namespace {
@@ -46,6 +47,8 @@ class ReasonLine : public QLabel {
 public:
     explicit ReasonLine(QWidget* page) : QLabel(page) {
         setObjectName(QStringLiteral("PageDisabledReason"));
+        // A long reason is cut; a press held on the line reads it whole.
+        markFreeText(this);
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setAttribute(Qt::WA_StyledBackground);
         setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -57,6 +60,11 @@ public:
         place();
         show();
         raise();
+        reserveRoom(true);
+    }
+    void dismiss() {
+        hide();
+        reserveRoom(false);
     }
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == parent() && event->type() == QEvent::Resize && isVisible()) {
@@ -66,6 +74,22 @@ public:
     }
 
 private:
+    // The page lays itself out above the line, so that nothing of it lies under the line.
+    void reserveRoom(bool on) {
+        QLayout* layout = parentWidget()->layout();
+        if (layout == nullptr || reserved_ == on) {
+            return;
+        }
+        // The page's own margin at its foot counts towards the line's room.
+        QMargins margins = layout->contentsMargins();
+        if (on) {
+            reservedRoom_ = std::max(0, kReasonHeight - margins.bottom());
+        }
+        margins.setBottom(margins.bottom() + (on ? reservedRoom_ : -reservedRoom_));
+        layout->setContentsMargins(margins);
+        reserved_ = on;
+    }
+
     void place() {
         const QWidget* page = parentWidget();
         setGeometry(0, std::max(0, page->height() - kReasonHeight), page->width(), kReasonHeight);
@@ -76,6 +100,8 @@ private:
     }
 
     QString reason_;
+    bool reserved_ = false;
+    int reservedRoom_ = 0;
 };
 
 QHBoxLayout* buttonRow(QWidget* parent, const PageAction* actions[3], bool onlySet) {
@@ -168,7 +194,7 @@ void BaseSecond::updateEnabled() {
 void BaseSecond::refreshReasonLine() {
     if (isOperable()) {
         if (reasonLine_ != nullptr) {
-            reasonLine_->hide();
+            static_cast<ReasonLine*>(reasonLine_)->dismiss();
         }
         return;
     }

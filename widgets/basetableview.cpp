@@ -5,6 +5,7 @@
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QToolTip>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -30,12 +31,14 @@ void BaseTableView::setUp() {
     keyboardType_ = 1;
     setFocusPolicy(Qt::NoFocus);
     horizontalHeader()->setEnabled(false);
-    horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // A column as wide as its title and its cells need, the rest of the width shared.
+    setColumnsFitTexts(true);
     horizontalHeader()->setHighlightSections(false);
     verticalHeader()->setEnabled(true);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    verticalHeader()->setStyleSheet(QStringLiteral(
-        "QHeaderView::section{ background-color:rgba(00, 140, 214, 0.3);color: black;font:15px;} "));
+    verticalHeader()->setStyleSheet(
+        QStringLiteral("QHeaderView{font:15px;} QHeaderView::section{ background-color:rgba(00, 140, 214, "
+                       "0.3);color: black;font:15px;} "));
     verticalHeader()->setHighlightSections(false);
     setAlternatingRowColors(true);
     setModel(model_);
@@ -145,6 +148,29 @@ void BaseTableView::setColumnsFitTexts(bool on) {
     if (auto* header = qobject_cast<ElidedHeaderView*>(horizontalHeader())) {
         header->setSectionsFitTexts(on);
     }
+}
+
+QSize BaseTableView::minimumSizeHint() const {
+    QSize hint = QTableView::minimumSizeHint();
+    const auto* header = qobject_cast<const ElidedHeaderView*>(horizontalHeader());
+    if (header == nullptr || !header->sectionsFitTexts()) {
+        return hint;
+    }
+    int width = header->leastLength() + 2 * frameWidth();
+    if (!verticalHeader()->isHidden()) {
+        width += verticalHeader()->sizeHint().width();
+    }
+    if (verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff) {
+        width += verticalScrollBar()->sizeHint().width();
+    }
+    hint.setWidth(std::max(hint.width(), width));
+    return hint;
+}
+
+QSize BaseTableView::sizeHint() const {
+    QSize hint = QTableView::sizeHint();
+    hint.setWidth(std::max(hint.width(), minimumSizeHint().width()));
+    return hint;
 }
 
 bool BaseTableView::truncateRows(int from) {

@@ -19,11 +19,12 @@ struct CellRange {
     QString label;
 };
 
-// The table of every page: stretched columns, 40-pixel rows, a tinted row header, single
-// selection, plain row/column signals and text operations. A cell or header text wider than its
-// place is cut with "…" and shown whole as the tool tip of its place. A cell is selected by a first tap and
-// opened for editing by a second tap on the same cell, with the on-screen keyboard beside the
-// editor; the keyboard hides when editing ends or the table hides.
+// The table of every page: columns as wide as their titles and cells need, sharing the rest of
+// the width; 40-pixel rows, a tinted row header, single selection, plain row/column signals and
+// text operations. The table asks for the width its columns need; a free text (widgets/freetext.h)
+// wider than its place is cut with "…" and shown whole by a press held on it. A cell is selected by a first
+// tap and opened for editing by a second tap on the same cell, with the on-screen keyboard beside the editor;
+// the keyboard hides when editing ends or the table hides.
 class BaseTableView : public QTableView {
     Q_OBJECT
 public:
@@ -56,9 +57,13 @@ public:
     // becomes disabled and not editable.
     bool setCellWidget(const QModelIndex& index, QWidget* widget, int left, int top, int right, int bottom);
     void setClickEdit(bool on) { clickEdit_ = on; }
-    // Columns that first take the width their header text and cells need and share the rest, while
-    // the table has room for that; else the widest gives up what is missing and cuts its text.
+    // Columns that first take the width their header text and cells need and share the rest (on
+    // by default); off, the columns are stretched evenly. See ElidedHeaderView::setSectionsFitTexts.
     void setColumnsFitTexts(bool on);
+
+    // As wide as its columns need at the least, with its row header, frame and scroll bar.
+    QSize minimumSizeHint() const override;
+    QSize sizeHint() const override;
     // Whether the cell paints its text cut at the width its column has now.
     bool isCellElided(const QModelIndex& index) const;
 

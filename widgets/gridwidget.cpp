@@ -320,7 +320,9 @@ void GridWidget_H::paintEvent(QPaintEvent* event) {
         widest = std::max({widest, widget->labelWidth(), widget->titleLabel()->sizeHint().width()});
     }
     for (DynamicWidget* widget : widgets_) {
-        // Never so wide that the label lies under its control: in a narrow row it is cut instead.
+        // Never so wide that the label lies under its control: in a narrow row it is drawn in a
+        // smaller face, but never narrower than it reads whole at the smallest face (the row then
+        // asks for more).
         int width = widest;
         QWidget* control = widget->controlWidget();
         QBoxLayout* layout = widget->getLayout();
@@ -328,7 +330,7 @@ void GridWidget_H::paintEvent(QPaintEvent* event) {
             const QMargins margins = layout->contentsMargins();
             const int room = widget->width() - margins.left() - margins.right() - layout->spacing() -
                              std::max(control->minimumSizeHint().width(), control->minimumWidth());
-            width = std::max(0, std::min(widest, room));
+            width = std::max(widget->titleLabel()->minimumSizeHint().width(), std::min(widest, room));
         }
         if (widget->labelWidth() != width) {
             widget->setLabelWidth(width);

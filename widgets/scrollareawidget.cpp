@@ -4,7 +4,9 @@
 #include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
+#include <QScrollBar>
 #include <QScroller>
+#include <algorithm>
 #include <vector>
 
 #include "app/core/log.h"
@@ -47,6 +49,9 @@ void ScrollAreaWidget::scrollerStateChanged(int state) {
 bool ScrollAreaWidget::eventFilter(QObject* watched, QEvent* event) {
     if (watched == this && (event->type() == QEvent::Wheel || event->type() == QEvent::Scroll)) {
         return true;
+    }
+    if (watched == content_.get() && event->type() == QEvent::LayoutRequest && fitContentWidth_) {
+        updateGeometry();
     }
     return QScrollArea::eventFilter(watched, event);
 }
@@ -107,6 +112,29 @@ void ScrollAreaWidget::setContentLayout(QLayout* layout, int width, int left, in
 
 void ScrollAreaWidget::setAutoLayout(bool autoLayout) {
     autoLayout_ = autoLayout;
+}
+
+void ScrollAreaWidget::setFitContentWidth(bool fit) {
+    fitContentWidth_ = fit;
+    if (fit) {
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        content_->installEventFilter(this);
+    } else {
+        content_->removeEventFilter(this);
+    }
+    updateGeometry();
+}
+
+QSize ScrollAreaWidget::minimumSizeHint() const {
+    QSize hint = QScrollArea::minimumSizeHint();
+    if (fitContentWidth_) {
+        int width = content_->minimumSizeHint().width() + 2 * frameWidth();
+        if (verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff) {
+            width += verticalScrollBar()->sizeHint().width();
+        }
+        hint.setWidth(std::max(hint.width(), width));
+    }
+    return hint;
 }
 
 void ScrollAreaWidget::setPendingRefresh(bool pending) {

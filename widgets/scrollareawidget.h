@@ -26,6 +26,11 @@ public:
     void setAutoLayout(bool autoLayout);
     // Only while the finger scrolls: the refresh runs when the scrolling comes to rest.
     void setPendingRefresh(bool pending);
+    // The area asks for the least width of its content, so that the page gives the content the
+    // width it needs (its captions whole) and only its height scrolls.
+    void setFitContentWidth(bool fit);
+
+    QSize minimumSizeHint() const override;
 
     QFrame* contentFrame() const { return content_.get(); }
     QLayout* contentLayout() const { return layout_; }
@@ -55,6 +60,7 @@ private:
     int widget_quantity_ = 0;
     bool refreshPending_ = false;
     int scrollerState_ = 0;
+    bool fitContentWidth_ = false;
 };
 
 // Vertical and horizontal areas around widgets, with the usual margins and a closing stretch.

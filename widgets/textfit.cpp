@@ -42,6 +42,19 @@ TextFit fitText(const QString& text, const QFont& font, qreal room) {
     return fit;
 }
 
+int floorWidth(const QString& text, const QFont& font) {
+    if (text.isEmpty()) {
+        return 0;
+    }
+    const int own = facePixels(font);
+    const qreal scale = own > kSmallestFacePixels ? static_cast<qreal>(kSmallestFacePixels) / own : 1.0;
+    // At the smallest face no glyph is narrower than a few pixels: more characters than this are
+    // wider than the screen.
+    constexpr int kMeasured = kScreenWidthPixels / 2;
+    const qreal width = scaledAdvance(font, text.left(kMeasured), scale);
+    return std::min(kScreenWidthPixels, static_cast<int>(std::ceil(width)) + 1);
+}
+
 QRect unscaledRect(const QRect& rect, qreal scale) {
     return QRectF(rect.x() / scale, rect.y() / scale, rect.width() / scale, rect.height() / scale).toRect();
 }

@@ -8,6 +8,7 @@
 #include "app/core/log.h"
 #include "app/core/qobjecttr.h"
 #include "program/model/programdatamodel.h"
+#include "widgets/labels/elidedlabel.h"
 #include "widgets/tipwindow.h"
 
 CodeVariableButton::CodeVariableButton(const QString& name, const QString& type, const QString& variableName,
@@ -23,16 +24,21 @@ CodeVariableButton::CodeVariableButton(const QString& name, const QString& type,
                                      QCoreApplication::translate("QObject", "Remove"), "rebooting", this)),
       typeLabel_(new QLabel(type, this)),
       nameLabel_(new QLabel(variableName, this)),
-      valueLabel_(new QLabel(valueText, this)) {
+      // A record's value of many elements is a long text: cut to the row, read whole by a press
+      // held on it, each element in the editor.
+      valueLabel_(new ElidedLabel(valueText, this, ElidedLabel::FreeText)) {
     valueLabel_->setObjectName("GrayF16");
     // A String value is the operator's own text: shown as it stands, never as markup.
-    for (QLabel* label : {typeLabel_, nameLabel_, valueLabel_}) {
+    for (QLabel* label : {typeLabel_, nameLabel_, static_cast<QLabel*>(valueLabel_)}) {
         label->setTextFormat(Qt::PlainText);
     }
     ProgramDataModel* model = ProgramDataModel::getInstance();
     const QVariant value = model->getVarInitValue(variableName, type);
     valueLabel_->setText(model->getValueTextFromQVariant(type, value));
     auto* layout = new QVBoxLayout(this);
+    // Three lines in the list's 90-pixel row, every glyph whole.
+    layout->setContentsMargins(10, 4, 10, 4);
+    layout->setSpacing(2);
     auto* first = new QHBoxLayout;
     first->setSpacing(10);
     first->addWidget(typeLabel_);
@@ -95,8 +101,8 @@ bool CodeVariableButton::refuseWhileRunning(const QString& name) {
         "threadName={}, moduleName={}",
         name, threadName, moduleName);
     TipWindow::getInstance()->addDialogItem(4, qtr("Remove Var"),
-                                            qtr("The thread=%1 using variable is running").arg(threadName), {},
-                                            QString(), qtr("affirm"));
+                                            qtr("The thread=%1 using variable is running").arg(threadName),
+                                            {}, QString(), qtr("affirm"));
     return true;
 }
 
@@ -132,14 +138,17 @@ int CodeVariableButton::setButtonText(const QString& text) {
 }
 
 void CodeVariableButton::setTextList(const QStringList& texts) {
-    QLabel* labels[] = {typeLabel_, nameLabel_, valueLabel_};
-    for (int i = 0; i < 3 && i < texts.size(); ++i) {
+    QLabel* labels[] = {typeLabel_, nameLabel_};
+    for (int i = 0; i < 2 && i < texts.size(); ++i) {
         labels[i]->setText(texts.at(i));
+    }
+    if (texts.size() > 2) {
+        valueLabel_->setText(texts.at(2));
     }
 }
 
 QStringList CodeVariableButton::getTextList() {
-    return {typeLabel_->text(), nameLabel_->text(), valueLabel_->text()};
+    return {typeLabel_->text(), nameLabel_->text(), valueLabel_->fullText()};
 }
 
 QString CodeVariableButton::varTypeText() const {

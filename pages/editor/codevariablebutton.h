@@ -6,6 +6,7 @@
 
 #include "widgets/buttons/basebutton.h"
 
+class ElidedLabel;
 class QLabel;
 
 // One variable of the editor's statement panel: type, name and value, with the small buttons
@@ -46,6 +47,6 @@ private:
     BaseButton* removeButton_;
     QLabel* typeLabel_;
     QLabel* nameLabel_;
-    QLabel* valueLabel_;
+    ElidedLabel* valueLabel_;
     QVariant value_;
 };

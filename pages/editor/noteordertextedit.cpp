@@ -4,6 +4,10 @@
 
 NoteOrderTextEdit::NoteOrderTextEdit(QWidget* parent) : QPlainTextEdit(parent) {}
 
+void NoteOrderTextEdit::reserveRight(int width) {
+    setViewportMargins(0, 0, width, 0);
+}
+
 void NoteOrderTextEdit::mousePressEvent(QMouseEvent* event) {
     QPlainTextEdit::mousePressEvent(event);
     KeyboardModel::getInstance()->showKeyboard(1, this);

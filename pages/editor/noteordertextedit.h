@@ -9,6 +9,9 @@ class NoteOrderTextEdit : public QPlainTextEdit {
 public:
     explicit NoteOrderTextEdit(QWidget* parent = nullptr);
 
+    // Keeps a strip of the given width free of text at the right, for a button in the corner.
+    void reserveRight(int width);
+
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;

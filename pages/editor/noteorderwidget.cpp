@@ -8,6 +8,10 @@
 #include "app/main/keyboardmodel.h"
 #include "pages/editor/noteordertextedit.h"
 
+namespace {
+constexpr int kClearButtonSide = 40;
+}  // namespace
+
 NoteOrderWidget::NoteOrderWidget(QWidget* parent)
     : Vboxlayout_Widget(parent),
       textEdit_(new NoteOrderTextEdit(this)),
@@ -15,6 +19,9 @@ NoteOrderWidget::NoteOrderWidget(QWidget* parent)
     clearButton_->setIcon(QIcon(":/image/svg/reject_686868.svg"));
     clearButton_->setObjectName("CleartButton");
     clearButton_->setFocusPolicy(Qt::NoFocus);
+    // A finger-sized button in the field's corner, beside the text rather than over it.
+    clearButton_->setFixedSize(kClearButtonSide, kClearButtonSide);
+    textEdit_->reserveRight(kClearButtonSide);
     layout_->addWidget(textEdit_);
     connect(KeyboardModel::getInstance(), &KeyboardModel::clickedDelete, this,
             &NoteOrderWidget::deleteBeforeCursor);

@@ -174,6 +174,8 @@ void OrderCfgWidget::initUI() {
     typeRow->setContentsMargins(0, 0, 0, 0);
     dataTypeButton_ =
         createBaseButton(QString(), QStringLiteral("Int"), QStringLiteral("rebooting"), content);
+    // A button the finger finds, in the face of the fields beside it (the style sheet).
+    dataTypeButton_->setProperty("dataType", true);
     typeRow->addWidget(dataTypeCaption_);
     typeRow->addWidget(dataTypeButton_);
     typeRow->addStretch();

@@ -16,6 +16,7 @@
 #include "widgets/buttongroup.h"
 #include "widgets/buttons/basebutton.h"
 #include "widgets/labels/backdroplabel.h"
+#include "widgets/labels/elidedlabel.h"
 
 namespace {
 constexpr std::int32_t kStatusLimit = 32767;  // the fifteen points' bits

@@ -27,6 +27,7 @@
 #include "widgets/gridwidget.h"
 #include "widgets/inputs/dynamiclineedit.h"
 #include "widgets/labels/annotationlabel.h"
+#include "widgets/scrollareawidget.h"
 #include "widgets/tipwindow.h"
 
 namespace {
@@ -69,6 +70,12 @@ QWidget* AutoCaliWidget::createParaPage() {
     connectRodGrid_->build(false);
     ratioGrid_ = new GridWidget_H(qtr("autoRatio"), page);
     ratioGrid_->build(false);
+    // The rows keep their names whole beside the help text: the two columns are as wide as their
+    // rows need, and only their height scrolls.
+    for (GridWidget_H* body : {connectRodGrid_, ratioGrid_}) {
+        body->scrollArea()->setFitContentWidth(true);
+    }
+    grid->setColumnStretch(2, 1);
     grid->addWidget(connectRodGrid_, 0, 0, 4, 1);
     grid->addWidget(ratioGrid_, 0, 1, 4, 1);
     writeButton_ = createIconButton(page, QString(), qtr(QT_TRANSLATE_NOOP("QObject", "write realityPara")),

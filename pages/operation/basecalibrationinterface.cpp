@@ -14,6 +14,7 @@
 #include "widgets/basetableview.h"
 #include "widgets/buttongroup.h"
 #include "widgets/labels/backdroplabel.h"
+#include "widgets/labels/elidedlabel.h"
 
 namespace {
 constexpr int kPictureSide = 240;
@@ -21,7 +22,8 @@ constexpr int kPictureSide = 240;
 
 BaseCalibrationInterface::BaseCalibrationInterface(QWidget* parent)
     : QWidget(parent),
-      pointTitle_(new QLabel(this)),
+      // Drawn in a smaller face where the width it is given is short.
+      pointTitle_(new ElidedLabel(QString(), this)),
       pointPicture_(new BackdropLabel(QString(), 0, 0, this)),
       pointTable_(new BaseTableView(this)),
       operatingButtons_(new ButtonGroup_V(this)),
@@ -80,8 +82,6 @@ void BaseCalibrationInterface::initPointTable() {
 void BaseCalibrationInterface::initPointTable(BaseTableView* view) {
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
     view->setClickEdit(false);
-    // The status column needs little: the point column takes what its title needs.
-    view->setColumnsFitTexts(true);
     view->setHeaderLabels(
         {qtr(QT_TRANSLATE_NOOP("QObject", "calibratePaint")), qtr(QT_TRANSLATE_NOOP("QObject", "Status"))},
         0);

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 class BackdropLabel;
+class ElidedLabel;
 class BaseTableView;
 class ButtonGroup_V;
 class QLabel;
@@ -41,7 +42,7 @@ public:
     const QStringList& pointPictures() const { return pointPictures_; }
     BaseTableView* pointTable() const { return pointTable_; }
     ButtonGroup_V* operatingButtons() const { return operatingButtons_; }
-    QLabel* pointTitle() const { return pointTitle_; }
+    ElidedLabel* pointTitle() const { return pointTitle_; }
     BackdropLabel* pointPicture() const { return pointPicture_; }
     bool targetHeld() const { return targetHeld_; }
 
@@ -66,7 +67,7 @@ protected:
     // A held go-to ends when the view can no longer be released by the operator.
     void releaseTarget();
 
-    QLabel* pointTitle_;
+    ElidedLabel* pointTitle_;
     BackdropLabel* pointPicture_;
     BaseTableView* pointTable_;
     ButtonGroup_V* operatingButtons_;

@@ -47,6 +47,7 @@ void CustomizeKeyWidget::showEntry(DynamicComboBox* box, const QStringList& entr
 
 void CustomizeKeyWidget::buildRow() {
     auto* grid = new QGridLayout;
+    grid_ = grid;
     grid->setContentsMargins(0, 0, 0, 0);
     int row = 0;
     if (number_ == 1) {

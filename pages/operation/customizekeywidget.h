@@ -8,6 +8,7 @@
 
 class DynamicComboBox;
 class MyLineEdit;
+class QGridLayout;
 class QLabel;
 class QPushButton;
 
@@ -43,6 +44,8 @@ public:
     DynamicComboBox* funcBox() const { return funcBox_; }
     DynamicComboBox* objectBox() const { return objectBox_; }
     QPushButton* resetButton() const { return reset_; }
+    // The row's controls (under the column titles of the first key).
+    QGridLayout* grid() const { return grid_; }
 
 private:
     void buildRow();
@@ -65,6 +68,7 @@ private:
     DynamicComboBox* funcBox_ = nullptr;
     DynamicComboBox* objectBox_ = nullptr;
     QPushButton* reset_ = nullptr;
+    QGridLayout* grid_ = nullptr;
 
     static QStringList boolNames_;
 };

@@ -17,8 +17,8 @@ EventLogItem::EventLogItem(const QString& name, int level, const QString& code, 
       layout_(new QHBoxLayout(this)),
       levelIcon_(new BackdropLabel(BaseEventLog::levelIconPath(level), kIconSide, kIconSide, this)),
       codeLabel_(new QLabel(code, this)),
-      // A message longer than its column is cut with "…" and shown whole as the tool tip.
-      infoLabel_(new ElidedLabel(info, this)),
+      // A message longer than its column is cut with "…"; a press held on the row reads it whole.
+      infoLabel_(new ElidedLabel(info, this, ElidedLabel::FreeText)),
       timeLabel_(new QLabel(time, this)),
       level_(level) {
     // The row's height goes to the texts: a glyph is never cut at the top or bottom.

@@ -13,6 +13,7 @@
 #include "widgets/buttons/basebutton.h"
 #include "widgets/gridwidget.h"
 #include "widgets/labels/backdroplabel.h"
+#include "widgets/labels/elidedlabel.h"
 #include "widgets/scrollareawidget.h"
 
 namespace {
@@ -79,23 +80,29 @@ ExtaxisCalibrationInterface::ExtaxisCalibrationInterface(QWidget* parent)
     }
     initPointTable();
     viewLayout_->addWidget(createTitleLabel(qtr(QT_TRANSLATE_NOOP("QObject", "extAxis calibration")), this));
-    viewLayout_->addWidget(pointTitle_);
+    // The method beside the point's title, and the angles under the points with the whole width,
+    // so that the picture keeps its height and the angles their names and fields.
+    viewLayout_->setContentsMargins(9, 4, 9, 0);
+    viewLayout_->setSpacing(4);
+    auto* top = new QHBoxLayout;
+    top->setContentsMargins(0, 0, 0, 0);
+    top->addWidget(pointTitle_);
+    top->addStretch();
+    top->addWidget(methodLabel_);
+    viewLayout_->addLayout(top);
     auto* row = new QHBoxLayout;
     row->setContentsMargins(0, 0, 0, 0);
     row->addWidget(pointPicture_);
     row->addWidget(pointTable_, 1);
     row->addWidget(operatingButtons_);
     viewLayout_->addLayout(row, 1);
-    auto* second = new QHBoxLayout;
-    second->addWidget(methodLabel_);
     angleGrid_->setColumns(2);
     angleGrid_->build(false);
     if (ScrollAreaWidget* scroll = angleGrid_->scrollArea()) {
-        scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        scroll->setFitContentWidth(true);
     }
-    second->addWidget(angleGrid_, 1);
-    viewLayout_->addLayout(second);
+    viewLayout_->addWidget(angleGrid_);
 }
 
 void ExtaxisCalibrationInterface::updateMethod(int method) {

@@ -40,8 +40,6 @@ void MonitorSpeedTorqueTableView::setMonitorKeys(const QStringList& keys, const 
         columns << label;
     }
     model_->setColumnCount(columns.size());
-    // The values are short: each column first takes what its title and unit need.
-    setColumnsFitTexts(true);
     setHeaderLabels(columns, 0);
     QStringList names;
     for (int i = 0; i < std::min(axes, static_cast<int>(rows_.size())); ++i) {

@@ -14,6 +14,7 @@
 #include "widgets/inputs/dynamiccombobox.h"
 #include "widgets/labels/backdroplabel.h"
 #include "widgets/labels/captiontext.h"
+#include "widgets/labels/elidedlabel.h"
 
 namespace {
 QString toolPicture(int number) {

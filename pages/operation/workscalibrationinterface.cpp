@@ -13,6 +13,7 @@
 #include "widgets/buttongroup.h"
 #include "widgets/inputs/dynamiccombobox.h"
 #include "widgets/labels/backdroplabel.h"
+#include "widgets/labels/elidedlabel.h"
 
 WorksCalibrationInterface::WorksCalibrationInterface(QWidget* parent)
     : BaseCalibrationInterface(parent),

@@ -174,9 +174,8 @@ ExtAdvancedTableView* AdvancedSetWidget::extTable() const {
 void AdvancedSetWidget::styleZeroTableHeader(QTableView* table) {
     QHeaderView* header = table->horizontalHeader();
     header->setEnabled(true);
-    header->setSectionResizeMode(QHeaderView::Stretch);
     header->setStyleSheet(QStringLiteral(
-        "QHeaderView::section{ background-color:rgba(00, 140, 214, 0.3);color: black;font:15px;} "));
+        "QHeaderView{font:15px;} QHeaderView::section{ background-color:rgba(00, 140, 214, 0.3);color: black;font:15px;} "));
     header->setHighlightSections(false);
 }
 

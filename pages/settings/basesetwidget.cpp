@@ -403,6 +403,8 @@ QWidget* BaseSetWidget::createButtonPanel(QWidget* page, QWidget* content, const
 QWidget* BaseSetWidget::createRobotPicturePanel(QWidget* page, const QString& title, int kind) {
     auto* panel = new QWidget(page);
     auto* layout = new QVBoxLayout(panel);
+    // The picture keeps its size above the foot line of a locked page too.
+    layout->setContentsMargins(9, 0, 9, 0);
     layout->addWidget(createTitleLabel(title, panel));
     layout->addWidget(new RobotModelBackdropLabel(kind, kPictureWidth, kPictureHeight, panel), 0,
                       Qt::AlignCenter);

@@ -6,6 +6,7 @@
 #include <QListView>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/core/log.h"
 #include "pages/settings/basesetwidget.h"
@@ -85,6 +86,20 @@ void SettingMain::appendResult(const QString& text) {
     resultModel_->insertRows(row, 1);
     resultModel_->setData(resultModel_->index(row), text);
     resultList_->show();
+    fitResultList();
+}
+
+void SettingMain::fitResultList() {
+    constexpr int kShownRows = 5;
+    const int rows = resultModel_->rowCount();
+    if (rows == 0) {
+        return;
+    }
+    resultList_->ensurePolished();
+    const int rowHeight = std::max(resultList_->sizeHintForRow(0), 1);
+    resultList_->setVerticalScrollBarPolicy(rows > kShownRows ? Qt::ScrollBarAlwaysOn
+                                                              : Qt::ScrollBarAsNeeded);
+    resultList_->setFixedHeight(std::min(rows, kShownRows) * rowHeight + 2 * resultList_->frameWidth());
 }
 
 void SettingMain::findChange(const QString& text) {

@@ -47,6 +47,8 @@ protected:
     void buildFrame() override;
 
 private:
+    // As tall as its rows, up to a few; past that it scrolls with its bar in sight.
+    void fitResultList();
     QHBoxLayout* mainLayout_;
     ScrollAreaWidget* searchColumn_ = nullptr;
     FindLineEdit* searchBox_ = nullptr;

@@ -236,6 +236,8 @@ TEST_F(ComboBoxTest, SilentAndLoudItemChanges) {
     EXPECT_EQ(box.currentText(), "z");
     box.setItems({"x", "y"}, "Y");
     EXPECT_EQ(box.count(), 2);
+    EXPECT_EQ(box.currentIndex(), -1) << "a text the list lacks (the case counts) names no entry";
+    box.setItems({"x", "y"}, "x");
     box.resetItems({"q", "y", "x"});
     EXPECT_EQ(box.currentText(), "x") << "the current text is kept";
     box.setComboText("q", true);

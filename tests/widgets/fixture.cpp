@@ -15,6 +15,7 @@
 #include <spdlog/sinks/ostream_sink.h>
 
 #include "app/core/globalconfig.h"
+#include "app/core/globaltimermodel.h"
 #include "app/core/logmanager.h"
 #include "app/main/controller.h"
 #include "app/main/globalmgr.h"
@@ -33,6 +34,7 @@
 #include "robotlink/igeneralethernet.h"
 #include "robotlink/robot.h"
 #include "robotlink/robotlinkholder.h"
+#include "shell/interfacefactory.h"
 #include "sim/controllersim.h"
 #include "store/eventlogmodel.h"
 #include "widgets/middlewidgetbase.h"
@@ -134,6 +136,28 @@ std::size_t LinkedTest::commandsAfterIdleCycles() {
         robot_->cmdMgr()->pump();
     }
     return sim_->commands().size();
+}
+
+MiddleWidgetBase* showMenuPage(int firstMenu, QWidget* host) {
+    MiddleWidgetBase::clearMenuCache();
+    auto* menu = qobject_cast<MiddleWidgetBase*>(
+        InterfaceFactory::getInstance()->createInterface(firstMenu, -1, host));
+    if (menu != nullptr) {
+        menu->resize(realPageSize());
+        menu->show();
+    }
+    return menu;
+}
+
+void LinkedTest::tickAll() {
+    robot_->cmdMgr()->pump();
+    GlobalTimerModel* timer = GlobalTimerModel::getInstance();
+    emit timer->timer100_signals();
+    emit timer->timer200_signals();
+    emit timer->timer500_signals();
+    emit timer->timer1000_signals();
+    emit timer->timer2000_signals();
+    QCoreApplication::processEvents();
 }
 
 RobotPara paramRow(int id) {

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QList>
 #include <QPair>
+#include <QSize>
 #include <QString>
 #include <QTemporaryDir>
 #include <QThread>
@@ -78,6 +79,8 @@ protected:
     bool deliver(std::size_t count);
     // The commands taken after a few idle cycles.
     std::size_t commandsAfterIdleCycles();
+    // Every tick of the shared timer once, after one mailbox cycle of the link.
+    void tickAll();
 
     std::unique_ptr<sim::ControllerSim> sim_;
     MurakRobot::Robot* robot_ = nullptr;
@@ -112,6 +115,19 @@ private:
     QString savedProject_;
     QString savedModule_;
 };
+
+// The page area of the pendant's main window (its 1053 x 600 less the tool bar, the bottom bar and
+// the simulated keys), where every first-level page, the control panel and the event log show: the
+// size a gallery renders a page at. The every-page check holds the window to it.
+inline QSize realPageSize() {
+    return {800, 512};
+}
+
+class MiddleWidgetBase;
+
+// A first-level page made through the page factory as the main window makes it, at the pendant's
+// page size and shown: what a gallery renders pages in. The menu cache is filled afresh.
+MiddleWidgetBase* showMenuPage(int firstMenu, QWidget* host);
 
 // Rendered control sheets: a grid of captioned widget shots.
 class GallerySheet {

@@ -27,6 +27,7 @@
 #include "widgets/datatableview.h"
 #include "widgets/dynamicfloatmodel.h"
 #include "widgets/elidedheaderview.h"
+#include "widgets/freetext.h"
 #include "widgets/powersettableview.h"
 #include "widgets/tipwindow.h"
 
@@ -322,6 +323,8 @@ QString restingTip(QWidget* widget, const QPoint& at) {
 TEST_F(TableTest, ACutTextIsItsPlacesTipAndAWholeOneHasNone) {
     const QString longText = QStringLiteral("calibratePaint calibratePaint");
     auto* view = new BaseTableView(window());
+    // Evenly stretched columns, which cut what is too wide for them.
+    view->setColumnsFitTexts(false);
     view->standardModel()->setColumnCount(2);
     view->setHeaderLabels({longText, QStringLiteral("Status")}, 0);
     view->insertRowTexts(-1, {longText, QStringLiteral("ok")});
@@ -364,36 +367,44 @@ TEST_F(TableTest, ACutTextIsItsPlacesTipAndAWholeOneHasNone) {
     QToolTip::hideText();
 }
 
-// Columns that fit their texts: each takes what its title needs while the table has room, the rest
-// shared; in a table too narrow for that the wide column gives up what is missing and draws its
-// title in a smaller face, or cuts it where even the smallest face is too wide.
+// Columns that fit their texts: each takes what its title and cells need while the table has room,
+// the rest shared; in a table too narrow for that the column of free texts gives up width first,
+// cutting its cells, then the titles take a smaller face. A title is never cut: where even the
+// smallest face is too wide, the columns keep their least widths and the table scrolls.
 TEST_F(TableTest, ColumnsThatFitTheirTextsTakeWhatTheirTitlesNeed) {
     auto* view = new BaseTableView(window());
-    view->standardModel()->setColumnCount(2);
-    view->setColumnsFitTexts(true);
-    view->setHeaderLabels({QStringLiteral("calibratePaint"), QStringLiteral("S")}, 0);
-    view->insertRowTexts(-1, {QStringLiteral("p1"), QString()});
+    view->standardModel()->setColumnCount(3);
+    view->setHeaderLabels({QStringLiteral("calibratePaint"), QStringLiteral("S"), QStringLiteral("note")}, 0);
+    view->insertRowTexts(-1, {QStringLiteral("p1"), QString(),
+                              QStringLiteral("taught at the fixture of the second station, left side")});
+    setFreeTextColumns(view, {2});
+    // The note on one line, cut where it has no room.
+    view->setWordWrap(false);
     auto* header = qobject_cast<ElidedHeaderView*>(view->horizontalHeader());
     ASSERT_NE(header, nullptr);
+    EXPECT_TRUE(header->sectionsFitTexts()) << "the program's tables fit their texts";
     view->show();
+    const QModelIndex note = view->standardModel()->index(0, 2);
     const int need = header->fontMetrics().horizontalAdvance(QStringLiteral("calibratePaint"));
-    for (const int width : {need * 5 / 2, need * 3 / 2, need * 9 / 10}) {
-        view->resize(width, 200);
+    struct Step {
+        int width;
+        bool noteCut;
+        bool scrolls;
+    };
+    const Step steps[] = {{need * 8, false, false}, {need * 3, true, false}, {need / 2, true, true}};
+    for (const Step& step : steps) {
+        view->resize(step.width, 200);
         QCoreApplication::processEvents();
-        ASSERT_TRUE(waitFor([header] { return header->length() == header->viewport()->width(); }))
-            << width << ": " << header->length() << " of " << header->viewport()->width();
-        if (width > need * 2) {
-            EXPECT_FALSE(header->isSectionElided(0)) << width;
-            EXPECT_EQ(header->sectionScale(0), 1.0) << width;
-            EXPECT_GT(header->sectionSize(0), header->sectionSize(1)) << width;
-        } else if (width > need) {
-            EXPECT_FALSE(header->isSectionElided(0)) << width;
-            EXPECT_LT(header->sectionScale(0), 1.0) << width;
-            EXPECT_FALSE(header->isSectionElided(1)) << width;
-        } else {
-            EXPECT_TRUE(header->isSectionElided(0)) << width;
-            EXPECT_FALSE(header->isSectionElided(1)) << width;
+        const int room = view->viewport()->width();
+        ASSERT_TRUE(waitFor([&] { return header->length() == std::max(room, header->leastLength()); }))
+            << step.width << ": " << header->length() << " of " << room;
+        for (int section = 0; section < 3; ++section) {
+            EXPECT_FALSE(header->isSectionElided(section)) << step.width << ", section " << section;
         }
+        EXPECT_EQ(view->isCellElided(note), step.noteCut) << step.width;
+        EXPECT_EQ(header->length() > room, step.scrolls) << step.width;
+        EXPECT_GE(view->minimumSizeHint().width(), header->leastLength())
+            << "it asks for what its columns need";
     }
 }
 

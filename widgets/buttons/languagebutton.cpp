@@ -13,6 +13,8 @@ LanguageButton::LanguageButton(const QString& name, const QString& picturePath, 
       picture_(new BackdropLabel(picturePath, 64, 48, this)) {
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(20, 10, 10, 10);
+    // The two lines share the button's height: the second keeps its glyphs whole.
+    grid->setVerticalSpacing(0);
     caption_->setObjectName("Font22");
     second_->setObjectName("ColorA5");
     grid->addWidget(caption_, 0, 0);

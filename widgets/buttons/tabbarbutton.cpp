@@ -1,5 +1,6 @@
 #include "widgets/buttons/tabbarbutton.h"
 #include "widgets/embeddedicon.h"
+#include "widgets/labels/elidedlabel.h"
 
 #include <QHBoxLayout>
 #include <QIcon>
@@ -11,9 +12,12 @@ TabBarButton::TabBarButton(const QString& name, const QString& title, QWidget* p
     : BaseButton(name, QString(), parent) {
     auto* layout = new QHBoxLayout(this);
     closeButton_ = new QPushButton(this);
-    titleLabel_ = new QLabel(title, this);
+    // A menu's name in the tab's room: drawn in a smaller face where it is long, read whole.
+    titleLabel_ = new ElidedLabel(title, this);
     titleLabel_->setAlignment(Qt::AlignCenter);
-    layout->setContentsMargins(5, 5, 5, 5);
+    // The name gets all of the tab's 120 px but the close button's.
+    layout->setContentsMargins(2, 5, 0, 5);
+    layout->setSpacing(0);
     layout->addWidget(titleLabel_);
     layout->addWidget(closeButton_);
     closeButton_->setObjectName("TabBarCloseButton");
@@ -25,6 +29,9 @@ TabBarButton::TabBarButton(const QString& name, const QString& title, QWidget* p
 }
 
 QString TabBarButton::getText() {
+    if (auto* own = qobject_cast<ElidedLabel*>(titleLabel_)) {
+        return own->fullText();
+    }
     return titleLabel_ != nullptr ? titleLabel_->text() : QString();
 }
 

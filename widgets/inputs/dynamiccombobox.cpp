@@ -78,9 +78,8 @@ void DynamicComboBox::setItems(const QStringList& list, const QString& text) {
     const QSignalBlocker blocker(this);
     clear();
     addItems(list);
-    if (!text.isEmpty() && list.contains(text)) {
-        setCurrentIndex(list.indexOf(text));
-    }
+    // Without the text the box shows none of the entries: it never names one that is not so.
+    setCurrentIndex(!text.isEmpty() ? list.indexOf(text) : -1);
 }
 
 void DynamicComboBox::setOnlyItem(const QString& text) {

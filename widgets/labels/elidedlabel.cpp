@@ -36,7 +36,7 @@ QString measuredPart(const QString& text) {
 
 }  // namespace
 
-ElidedLabel::ElidedLabel(const QString& text, QWidget* parent) : QLabel(parent) {
+ElidedLabel::ElidedLabel(const QString& text, QWidget* parent, Kind kind) : QLabel(parent), kind_(kind) {
     setTextFormat(Qt::PlainText);
     setWordWrap(false);
     setSizePolicy(QSizePolicy::Preferred, sizePolicy().verticalPolicy());
@@ -50,12 +50,23 @@ void ElidedLabel::setText(const QString& text) {
     refresh();
 }
 
+void ElidedLabel::setKind(Kind kind) {
+    if (kind != kind_) {
+        kind_ = kind;
+        updateGeometry();
+        refresh();
+    }
+}
+
 QSize ElidedLabel::minimumSizeHint() const {
     const QSize hint = QLabel::minimumSizeHint();
-    // As wide as "…" at least; as high as one line.
     const QMargins margins = contentsMargins();
-    return {fontMetrics().horizontalAdvance(QChar(0x2026)) + margins.left() + margins.right() + 2 * margin(),
-            hint.height()};
+    const int frame = margins.left() + margins.right() + 2 * margin();
+    // A free text as wide as "…" at least; a caption as wide as it reads whole at the smallest
+    // face. As high as one line.
+    const int text = kind_ == FreeText ? fontMetrics().horizontalAdvance(QChar(0x2026))
+                                       : floorWidth(full_, font()) + std::max(0, indent());
+    return {text + frame, hint.height()};
 }
 
 QSize ElidedLabel::sizeHint() const {

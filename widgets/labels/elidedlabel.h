@@ -5,12 +5,23 @@
 
 // A one-line label that never cuts its text mid-glyph: a text wider than the label is drawn in a
 // smaller face (down to the floor of widgets/textfit.h), and only where even that is too wide cut
-// with "…", the whole text then being the label's tool tip. It does not ask for the width of its
-// whole text, so a long text never widens the page that holds it.
+// with "…", the whole text then being the label's tool tip, read by a press and hold. It does not
+// ask for the width of its whole text, so a long text never widens the page that holds it.
 class ElidedLabel : public QLabel {
     Q_OBJECT
 public:
-    explicit ElidedLabel(const QString& text = QString(), QWidget* parent = nullptr);
+    enum Kind {
+        // A name, caption, unit or value the operator reads to tell controls apart: the label asks
+        // for the width its text needs at the smallest face, so a layout never cuts it.
+        Caption,
+        // A long free text (a message, a comment): it may be cut to any width.
+        FreeText,
+    };
+
+    explicit ElidedLabel(const QString& text = QString(), QWidget* parent = nullptr, Kind kind = Caption);
+
+    Kind kind() const { return kind_; }
+    void setKind(Kind kind);
 
     // Hides QLabel::setText: the label keeps the whole text and shows what fits.
     void setText(const QString& text);
@@ -32,6 +43,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    Kind kind_;
     QString full_;
     // What this label last showed of the whole text.
     QString shown_;

@@ -268,12 +268,12 @@ TEST_F(CodeEditorPageTest, GallerySheetOfThePageAndItsSidePages) {
         buildMenu();
         menu_->openModule("project1", "T1", "M1");
         GallerySheet sheet("CodeeditorWidget");
-        menu_->resize(1000, 600);
+        menu_->resize(realPageSize());
         QCoreApplication::processEvents();
-        CodeEditer* editor = page_->codeEditerGroup()->editor();
-        // The edit state the editor group gives a stopped program.
-        editor->setEditable(true, true);
-        editor->highlighter()->rehighlight();
+        // The edit state the page gives a stopped program, as every show and link change gives it:
+        // the editor's text and its line numbers in one face.
+        page_->updateEnabled();
+        page_->codeEditerGroup()->editor()->highlighter()->rehighlight();
         sheet.add("CodeeditorWidget on M1", menu_);
         QWidget* holder = whiteHolder(host, 920, 620);
         auto* layout = new QHBoxLayout(holder);

@@ -32,9 +32,10 @@ TEST_F(DropDownTest, TheProjectListEndsWithTheMoreEntryAndFillsQuietly) {
         const char* selected;
     } cases[] = {
         {{"project1", "project2"}, "project2", {"project1", "project2", "<<......>>"}, "project2"},
-        {{}, "project1", {"<<......>>"}, "<<......>>"},
-        {{"project1", "project2"}, "gone", {"project1", "project2", "<<......>>"}, "project1"},
-        {{"project1", "project2"}, "", {"project1", "project2", "<<......>>"}, "project1"},
+        // A current project the list does not hold is named by no entry.
+        {{}, "project1", {"<<......>>"}, ""},
+        {{"project1", "project2"}, "gone", {"project1", "project2", "<<......>>"}, ""},
+        {{"project1", "project2"}, "", {"project1", "project2", "<<......>>"}, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.current);
@@ -66,7 +67,9 @@ TEST_F(DropDownTest, TheModuleListShowsTheModulesWithTheCurrentOne) {
         const char* selected;
     } cases[] = {
         {{"M1", "M2", "M3"}, "M3", "M3"},
-        {{"M1", "M2"}, "M9", "M1"},
+        // While no module of the list is open, the chooser names none.
+        {{"M1", "M2"}, "M9", ""},
+        {{"M1", "M2"}, "", ""},
         {{}, "M1", ""},
     };
     for (const auto& c : cases) {

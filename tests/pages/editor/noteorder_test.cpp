@@ -54,6 +54,12 @@ TEST_F(NoteOrderTest, TheNoteIsOneLineAndTheClearButtonFollowsIt) {
     }
     note_->setText("x");
     EXPECT_EQ(note_->noteText(), "x");
+    // In the field's lower right corner, beside the text rather than over it.
+    QPushButton* clear = note_->clearButton();
+    const QWidget* text = note_->textEdit()->viewport();
+    EXPECT_EQ(clear->geometry().bottomRight(), note_->textEdit()->rect().bottomRight());
+    EXPECT_GE(clear->width(), 32) << "a finger finds it";
+    EXPECT_FALSE(clear->geometry().intersects(text->geometry())) << "it covers no text";
     QTest::mouseClick(note_->clearButton(), Qt::LeftButton);
     EXPECT_EQ(note_->noteText(), "");
     EXPECT_FALSE(note_->clearButton()->isVisible());

@@ -753,14 +753,14 @@ TEST_F(ProjectManagerTest, GalleryShowsBothListsADialogAndTheManagerTable) {
         auto* menu =
             qobject_cast<CodeMain*>(InterfaceFactory::getInstance()->createInterface(kCodeMenu, -1, host));
         ASSERT_NE(menu, nullptr);
-        menu->resize(1000, 560);
+        // The menu shows the page at the pendant's page size, as the program does.
+        menu->resize(realPageSize());
+        menu->show();
         auto* page = Controller::getInstance()->getRobotRaskListWidget();
-        page->resize(1000, 560);
-        // The page builds its lists at its first show, which its hidden menu has not given it yet.
-        page->buildContents();
-        sheet.add(qobjectTr("thread table"), page);
+        QCoreApplication::processEvents();
+        sheet.add(qobjectTr("thread table"), menu);
         page->taskListWidget()->containerWidget()->managedAt(0)->click();
-        sheet.add(qobjectTr("modules table"), page);
+        sheet.add(qobjectTr("modules table"), menu);
         page->backButton()->click();
         page->operationClicked(0);
         CreateDialogs* dialog = shownDialog();

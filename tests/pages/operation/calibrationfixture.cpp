@@ -65,17 +65,6 @@ ToolCaliWidget* CalibrationTest::toolWizard() const {
     return menu_ == nullptr ? nullptr : qobject_cast<ToolCaliWidget*>(menu_->pageStack()->widget(0));
 }
 
-void CalibrationTest::tickAll() {
-    robot_->cmdMgr()->pump();
-    GlobalTimerModel* timer = GlobalTimerModel::getInstance();
-    emit timer->timer100_signals();
-    emit timer->timer200_signals();
-    emit timer->timer500_signals();
-    emit timer->timer1000_signals();
-    emit timer->timer2000_signals();
-    QCoreApplication::processEvents();
-}
-
 std::vector<sim::AppliedCommand> CalibrationTest::drainCommands() {
     const std::size_t before = sim_->commands().size();
     for (int idle = 0, i = 0; idle < 3 && i < 200; ++i) {

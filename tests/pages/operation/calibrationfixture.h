@@ -40,9 +40,6 @@ protected:
         QCoreApplication::processEvents();
         return qobject_cast<Wizard*>(menu_->pageStack()->widget(index));
     }
-    // Every tick of the shared timer once, after one mailbox cycle of the link.
-    void tickAll();
-
     // Pumps the command queue until it stays empty; the commands the stand-in took meanwhile.
     std::vector<sim::AppliedCommand> drainCommands();
     // The members of the commands, by name (a later command's member replaces an earlier one's).

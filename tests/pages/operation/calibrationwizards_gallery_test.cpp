@@ -27,7 +27,7 @@ TEST_F(CalibrationWizardsGallery, EveryStepOfTheThreeWizards) {
         auto* menu =
             qobject_cast<DemarcateMain*>(InterfaceFactory::getInstance()->createInterface(4, -1, host));
         ASSERT_NE(menu, nullptr);
-        menu->resize(1000, 620);
+        menu->resize(realPageSize());
         menu->show();
         QCoreApplication::processEvents();
 

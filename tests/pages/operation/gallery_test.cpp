@@ -18,7 +18,8 @@ class OperationGalleryTest : public ControlPanelTest {};
 
 TEST_F(OperationGalleryTest, ControlPanelAndEventLogInBothLanguages) {
     for (int i = 0; i < 20; ++i) {
-        ASSERT_EQ(EventLogModel::getInstance()->addLog(i % 2 == 0 ? LOGLEVEL_ERROR : LOGLEVEL_WARN, 7001 + i), 50001);
+        ASSERT_EQ(EventLogModel::getInstance()->addLog(i % 2 == 0 ? LOGLEVEL_ERROR : LOGLEVEL_WARN, 7001 + i),
+                  50001);
     }
     renderInBothLanguages([this](QWidget* host, const QString& suffix) {
         RbParaModel::getInstance()->changeRobotType(6, true);
@@ -27,15 +28,17 @@ TEST_F(OperationGalleryTest, ControlPanelAndEventLogInBothLanguages) {
             GallerySheet sheet(QStringLiteral("Control panel") + language);
             ControlPanel::pendingTab = 0;
             auto* panel = new ControlPanel(host);
-            panel->resize(1000, 560);
+            panel->resize(realPageSize());
             panel->show();
             for (int tab = 0; tab < 5; ++tab) {
                 click(panel->tabRow()->managedAt(tab));
                 if (tab == ControlPanel::InchingTab) {
-                    for (const auto& page : {std::make_pair(0, 5), std::make_pair(0, 1), std::make_pair(1, 0)}) {
+                    for (const auto& page :
+                         {std::make_pair(0, 5), std::make_pair(0, 1), std::make_pair(1, 0)}) {
                         setStatus(13, page.first);
                         setStatus(8, page.second);
-                        sheet.add(QStringLiteral("Inching, page %1").arg(panel->inchingPage()->pageStack()->currentIndex()),
+                        sheet.add(QStringLiteral("Inching, page %1")
+                                      .arg(panel->inchingPage()->pageStack()->currentIndex()),
                                   panel);
                     }
                     setStatus(13, 0);
@@ -50,7 +53,7 @@ TEST_F(OperationGalleryTest, ControlPanelAndEventLogInBothLanguages) {
         {
             GallerySheet sheet(QStringLiteral("Event log") + language);
             auto* log = new EventLogMian(host);
-            log->resize(1000, 560);
+            log->resize(realPageSize());
             log->loadEventLogWidget();
             log->show();
             sheet.add(QStringLiteral("EventLogWidget"), log);
@@ -59,7 +62,8 @@ TEST_F(OperationGalleryTest, ControlPanelAndEventLogInBothLanguages) {
             ASSERT_TRUE(sheet.save(QStringLiteral("event-log") + suffix));
             delete log;
         }
-        EXPECT_GT(QFileInfo(QStringLiteral(TOLVANE_GALLERY_DIR "/control-panel%1.png").arg(suffix)).size(), 0);
+        EXPECT_GT(QFileInfo(QStringLiteral(TOLVANE_GALLERY_DIR "/control-panel%1.png").arg(suffix)).size(),
+                  0);
     });
     RbParaModel::getInstance()->changeRobotType(6, true);
 }

@@ -1,5 +1,6 @@
 // The I/O page (its three tabs, one filtered) and the two monitor pages in both languages.
 #include <QFileInfo>
+#include <QStackedWidget>
 
 #include "iopagesfixture.h"
 #include "pages/operation/positionwidget.h"
@@ -9,6 +10,7 @@
 #include "robotlink/robot.h"
 #include "widgets/buttongroup.h"
 #include "widgets/inputs/dynamiccombobox.h"
+#include "widgets/middlewidgetbase.h"
 
 namespace {
 
@@ -31,34 +33,36 @@ TEST_F(IOMonitorGalleryTest, IOAndMonitorPagesInBothLanguages) {
         const QString language = suffix.isEmpty() ? QString() : QStringLiteral(" (zh_CN)");
         {
             GallerySheet sheet(QStringLiteral("I/O page") + language);
-            auto* page = qobject_cast<IOAdminWidget*>(
-                InterfaceFactory::getInstance()->createInterface(kIOMenu, 0, host));
+            // Inside its menu page at the pendant's page size, as the program shows it.
+            MiddleWidgetBase* menu = showMenuPage(kIOMenu, host);
+            ASSERT_NE(menu, nullptr);
+            auto* page = qobject_cast<IOAdminWidget*>(menu->pageStack()->currentWidget());
             ASSERT_NE(page, nullptr);
-            page->resize(1000, 560);
-            page->show();
             ASSERT_TRUE(waitFor([page] { return page->tableOfTab(IOAdminWidget::RealityTab) != nullptr; }));
-            sheet.add(QStringLiteral("Reality"), page);
+            sheet.add(QStringLiteral("Reality"), menu);
             page->filter()->setCurrentIndex(IOAdminWidget::OutputFilter);
-            sheet.add(QStringLiteral("Reality, DO"), page);
+            sheet.add(QStringLiteral("Reality, DO"), menu);
             for (int tab : {IOAdminWidget::ExtendTab, IOAdminWidget::SystemTab}) {
                 click(page->tabRow()->managedAt(tab));
                 ASSERT_TRUE(waitFor([page, tab] { return page->tableOfTab(tab) != nullptr; }));
-                sheet.add(page->tabRow()->managedAt(tab)->text(), page);
+                sheet.add(page->tabRow()->managedAt(tab)->text(), menu);
             }
             ASSERT_TRUE(sheet.save(QStringLiteral("io-pages") + suffix));
-            delete page;
+            delete menu;
+            MiddleWidgetBase::clearMenuCache();
         }
         {
             GallerySheet sheet(QStringLiteral("Monitor pages") + language);
+            MiddleWidgetBase* menu = showMenuPage(kMonitorMenu, host);
+            ASSERT_NE(menu, nullptr);
             for (int index : {0, 1}) {
-                QWidget* page = InterfaceFactory::getInstance()->createInterface(kMonitorMenu, index, host);
-                ASSERT_NE(page, nullptr);
-                page->resize(1000, 560);
-                page->show();
+                menu->buttonGroup()->clickButton(index);
+                QCoreApplication::processEvents();
                 sheet.add(index == 0 ? QStringLiteral("PositionWidget") : QStringLiteral("SpeedTorqueWidget"),
-                          page);
-                delete page;
+                          menu);
             }
+            delete menu;
+            MiddleWidgetBase::clearMenuCache();
             ASSERT_TRUE(sheet.save(QStringLiteral("monitor-pages") + suffix));
         }
         EXPECT_GT(QFileInfo(QStringLiteral(TOLVANE_GALLERY_DIR "/io-pages%1.png").arg(suffix)).size(), 0);

@@ -10,6 +10,7 @@
 #include "widgets/basetableview.h"
 #include "widgets/buttongroup.h"
 #include "widgets/inputs/dynamiccombobox.h"
+#include "widgets/labels/elidedlabel.h"
 
 namespace {
 

@@ -233,7 +233,7 @@ TEST_F(ToolCaliTest, GalleryOfTheSteps) {
         auto* menu =
             qobject_cast<DemarcateMain*>(InterfaceFactory::getInstance()->createInterface(4, -1, host));
         ASSERT_NE(menu, nullptr);
-        menu->resize(1000, 620);
+        menu->resize(realPageSize());
         menu->show();
         auto* wizard = qobject_cast<ToolCaliWidget*>(menu->pageStack()->widget(0));
         ASSERT_NE(wizard, nullptr);

@@ -41,7 +41,7 @@ TEST_F(MenuGalleryTest, GalleryOfTheProgramDataMenu) {
         auto* menu =
             qobject_cast<ProgramDataMain*>(InterfaceFactory::getInstance()->createInterface(1, -1, host));
         ASSERT_NE(menu, nullptr);
-        menu->resize(1000, 600);
+        menu->resize(realPageSize());
         menu->show();
         sheet.add(QStringLiteral("Select VarType"), menu);
         menu->openSelectVarWidget("Points");

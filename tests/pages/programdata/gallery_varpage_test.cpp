@@ -3,12 +3,16 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "pages/programdata/programdatamain.h"
 #include "pages/programdata/programdatavarinitialwidget.h"
 #include "pages/programdata/programdatavarsubwidget.h"
 #include "pages/programdata/programdatavarvaluewidget.h"
 #include "partsfixture.h"
+#include "shell/interfacefactory.h"
+#include "tests/pages/pagetaps.h"
 #include "widgets/buttongroup.h"
 #include "widgets/inputs/dimensionlineedit.h"
+#include "widgets/middlewidgetbase.h"
 #include "widgets/tipwindow.h"
 
 namespace {
@@ -21,7 +25,23 @@ QVariantList pointTexts() {
     return texts;
 }
 
-TEST_F(PartsTest, GalleryOfTheVariablePage) {
+// The parts' types on the live link, so that the pages are operable as the operator sees them.
+class VarPageGalleryTest : public LinkedTest {
+protected:
+    void SetUp() override {
+        LinkedTest::SetUp();
+        prepareTypes();
+        setRights(~0ULL);
+        setLinkState(2);
+    }
+    void TearDown() override {
+        TipWindow::getInstance()->clearDialogItems();
+        TipWindow::getInstance()->hide();
+        LinkedTest::TearDown();
+    }
+};
+
+TEST_F(VarPageGalleryTest, GalleryOfTheVariablePage) {
     ProjectFolder project;
     project.addThread("T1", true, {{"M1", "Func main()\nEndfunc\n"}});
     ASSERT_TRUE(project.open());
@@ -40,36 +60,59 @@ TEST_F(PartsTest, GalleryOfTheVariablePage) {
 
     renderInBothLanguages([](QWidget* host, const QString& suffix) {
         GallerySheet sheet(QStringLiteral("Variable create and edit page"));
-        const auto page = [host](const QString& type, const QString& name, bool create) {
-            auto* holder = whiteHolder(host, 1000, 640);
-            auto* p = new ProgramDataVarSubWidget(holder);
-            p->resize(1000, 640);
-            p->reloadWidget(type, name, create);
-            return p;
+        // The page as the program opens it: in the program-data menu at the pendant's page size.
+        auto* menu = qobject_cast<ProgramDataMain*>(showMenuPage(1, host));
+        ASSERT_NE(menu, nullptr);
+        TipWindow* tips = TipWindow::getInstance();
+        const auto open = [menu, tips](const QString& type, const QString& name, bool create) {
+            menu->openVarWidget(type, name, create);
+            QCoreApplication::processEvents();
+            // An edit first says what a new dimension does to the value: answered as the operator
+            // answers it, before the page is looked at.
+            if (tips->dialogCount() > 0) {
+                EXPECT_TRUE(waitFor([tips] { return tips->isVisible(); }));
+                const int before = tips->dialogCount();
+                EXPECT_TRUE(pagetaps::answerTip(true));
+                EXPECT_TRUE(waitFor([tips, before] { return tips->dialogCount() < before; }));
+            }
+            ProgramDataVarSubWidget* shown = nullptr;
+            for (ProgramDataVarSubWidget* page : menu->findChildren<ProgramDataVarSubWidget*>()) {
+                if (page->isVisible()) {
+                    shown = page;
+                }
+            }
+            return shown;
         };
-        // Every show drops an open element (the enable check), so the element opens on a shown page.
         const auto openFirst = [](ProgramDataVarSubWidget* p) {
-            p->parentWidget()->show();
             DimensionLineedit* field = p->initialPart()->valueWidget()->usedFields().value(0);
             if (field != nullptr) {
                 emit field->editButton()->clicked(false);
             }
         };
-        sheet.add(QStringLiteral("a new Points"), page("Points", "", true)->parentWidget());
-        sheet.add(QStringLiteral("a 2 x 3 Int"), page("Int", "n23", false)->parentWidget());
-        ProgramDataVarSubWidget* actual = page("Int", "n23", false);
-        actual->tabGroup()->clickButton(2);
-        sheet.add(QStringLiteral("Actual Value"), actual->parentWidget());
-        ProgramDataVarSubWidget* point = page("Points", "p1", false);
+        ASSERT_NE(open("Points", "", true), nullptr);
+        sheet.add(QStringLiteral("a new Points"), menu);
+        ProgramDataVarSubWidget* ints = open("Int", "n23", false);
+        ASSERT_NE(ints, nullptr);
+        sheet.add(QStringLiteral("a 2 x 3 Int"), menu);
+        ints->tabGroup()->clickButton(2);
+        sheet.add(QStringLiteral("Actual Value"), menu);
+        ProgramDataVarSubWidget* point = open("Points", "p1", false);
+        ASSERT_NE(point, nullptr);
+        point->tabGroup()->clickButton(1);
         openFirst(point);
-        sheet.add(QStringLiteral("a Points element"), point->parentWidget());
-        ProgramDataVarSubWidget* signalPage = page("SignalGo", "sg1", false);
+        sheet.add(QStringLiteral("a Points element"), menu);
+        ProgramDataVarSubWidget* signalPage = open("SignalGo", "sg1", false);
+        ASSERT_NE(signalPage, nullptr);
+        signalPage->tabGroup()->clickButton(1);
         openFirst(signalPage);
-        sheet.add(QStringLiteral("a SignalGo element"), signalPage->parentWidget());
-        TipWindow::getInstance()->clearDialogItems();
-        TipWindow::getInstance()->hide();
+        sheet.add(QStringLiteral("a SignalGo element"), menu);
+        EXPECT_EQ(tips->dialogCount(), 0) << "nothing is looked at under an open box";
+        tips->clearDialogItems();
+        tips->hide();
         EXPECT_EQ(sheet.count(), 5);
         EXPECT_TRUE(sheet.save(QStringLiteral("programdata-varpage") + suffix));
+        delete menu;
+        MiddleWidgetBase::clearMenuCache();
     });
 }
 

@@ -1,14 +1,18 @@
 // Every tab of the advanced settings page and of the hand-wheel page in both languages, into
 // <build>/gallery/advanced-pages.png and advanced-pages-zh_CN.png.
 #include <QFileInfo>
+#include <QStackedWidget>
 
 #include "catalog/datatypecatalog.h"
 #include "pages/settings/basesetwidget.h"
+#include "pages/settings/settingmain.h"
 #include "params/rbparamodel.h"
 #include "processfixture.h"
 #include "robotlink/cmdmgr.h"
 #include "robotlink/robot.h"
 #include "shell/interfacefactory.h"
+#include "widgets/buttongroup.h"
+#include "widgets/middlewidgetbase.h"
 
 namespace {
 
@@ -26,19 +30,21 @@ TEST_F(AdvancedGalleryTest, AdvancedAndHandWheelPagesInBothLanguages) {
         RbParaModel::getInstance()->changeRobotType(6, true);
         robot_->cmdMgr()->pump();
         GallerySheet sheet(QStringLiteral("Advanced pages") + (suffix.isEmpty() ? QString() : " (zh_CN)"));
+        // Inside the settings menu at the pendant's page size, chosen from its column as the operator does.
+        MiddleWidgetBase* menu = showMenuPage(2, host);
+        ASSERT_NE(menu, nullptr);
         for (int second : {2, 9}) {
-            auto* page = qobject_cast<BaseSetWidget*>(
-                InterfaceFactory::getInstance()->createInterface(2, second, host));
+            menu->buttonGroup()->clickButton(second);
+            auto* page = qobject_cast<BaseSetWidget*>(menu->pageStack()->currentWidget());
             ASSERT_NE(page, nullptr) << second;
-            page->resize(1000, 560);
-            page->show();
             for (int tab = 0; tab < page->tabCount(); ++tab) {
                 page->selectTab(tab);
                 QCoreApplication::processEvents();
-                sheet.add(QStringLiteral("%1 / %2").arg(page->title(), page->currentTitle()), page);
+                sheet.add(QStringLiteral("%1 / %2").arg(page->title(), page->currentTitle()), menu);
             }
-            delete page;
         }
+        delete menu;
+        MiddleWidgetBase::clearMenuCache();
         EXPECT_EQ(sheet.count(), 7 + 2);
         const QString file = QStringLiteral("advanced-pages") + suffix;
         ASSERT_TRUE(sheet.save(file));

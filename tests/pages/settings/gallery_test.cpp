@@ -28,7 +28,7 @@ TEST_F(SettingsGalleryTest, SettingsPagesInBothLanguages) {
         auto* menu =
             qobject_cast<SettingMain*>(InterfaceFactory::getInstance()->createInterface(2, -1, host));
         ASSERT_NE(menu, nullptr);
-        menu->resize(1000, 560);
+        menu->resize(realPageSize());
         menu->show();
         const QString typed = qobjectTr("JointPara").left(2);
         const int before =

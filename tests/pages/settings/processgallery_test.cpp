@@ -29,16 +29,19 @@ TEST_F(ProcessGalleryTest, ProcessPagesInBothLanguages) {
         RbParaModel::getInstance()->changeRobotType(6, true);
         MiddleWidgetBase::clearMenuCache();
         GallerySheet sheet(QStringLiteral("Process pages") + (suffix.isEmpty() ? QString() : " (zh_CN)"));
-        QWidget* io = InterfaceFactory::getInstance()->createInterface(2, 3, host);
-        ASSERT_NE(io, nullptr);
-        io->resize(1000, 560);
-        sheet.add(QStringLiteral("IOSettingWidget"), io);
-        io->hide();
+        // Inside the settings menu at the pendant's page size, chosen from its column.
+        MiddleWidgetBase* settings = showMenuPage(2, host);
+        ASSERT_NE(settings, nullptr);
+        settings->buttonGroup()->clickButton(3);
+        QCoreApplication::processEvents();
+        sheet.add(QStringLiteral("IOSettingWidget"), settings);
+        delete settings;
+        MiddleWidgetBase::clearMenuCache();
 
         auto* menu =
             qobject_cast<SettingMain*>(InterfaceFactory::getInstance()->createInterface(6, -1, host));
         ASSERT_NE(menu, nullptr);
-        menu->resize(1000, 560);
+        menu->resize(realPageSize());
         menu->show();
         ASSERT_EQ(menu->secondNames().size(), 4);
         for (int second = 0; second < 4; ++second) {
@@ -58,7 +61,6 @@ TEST_F(ProcessGalleryTest, ProcessPagesInBothLanguages) {
         ASSERT_TRUE(sheet.save(file));
         EXPECT_GT(QFileInfo(QStringLiteral(TOLVANE_GALLERY_DIR "/%1.png").arg(file)).size(), 0);
         delete menu;
-        delete io;
         MiddleWidgetBase::clearMenuCache();
     });
     buildDataTypeTable();

@@ -40,7 +40,7 @@ TEST_F(SystemGalleryTest, SystemPagesInBothLanguages) {
         auto* menu =
             qobject_cast<SettingMain*>(InterfaceFactory::getInstance()->createInterface(2, -1, host));
         ASSERT_NE(menu, nullptr);
-        menu->resize(1000, 560);
+        menu->resize(realPageSize());
         menu->show();
         for (int second : {5, 7, 8, 6}) {
             menu->buttonGroup()->clickButton(second);
@@ -71,7 +71,7 @@ TEST_F(SystemGalleryTest, SystemPagesInBothLanguages) {
 
         QDir(disk).removeRecursively();
         ImportExportMain usb(host);
-        usb.resize(1000, 560);
+        usb.resize(realPageSize());
         usb.show();
         sheet.add(QStringLiteral("ImportExportMain, no disk"), &usb);
         usb.hide();

@@ -1,24 +1,30 @@
-// Every page the factories make (with the editor's add and change forms and the pages their fields'
-// menu buttons open, a variable's create and edit page with an element of a point, and the event log's
-// detail), opened inside the real main window in both languages with the shipped font and the program's
-// style sheet: the window keeps the pendant's 1053 x 600, nothing reaches past the page area, every text
-// shown (table cells and header sections too) fits its place or is cut with "…" and shown whole as its
-// tool tip, and no button is blank. One sheet per language of all pages goes to
-// <build>/gallery/every-page.png and every-page-zh_CN.png.
+// Every page the factories make, with every tab of its tab rows, every step of the calibration
+// wizards, every panel of the editor's side panel (the add and change forms and the pages their
+// fields' menu buttons open), a variable's create and edit page with an element of a point, and the
+// event log's detail, opened inside the real main window in both languages with the shipped font and
+// the program's style sheet. The window keeps the pendant's 1053 x 600, nothing reaches past the page
+// area, no control lies under another, no button is blank, and every text shown (table cells and
+// header sections too) fits its place: a name, caption, unit, status word, value or date is never
+// cut nor shown empty; only a long free text (a message, a comment) may be cut with "…", where even
+// the smallest face cannot hold it, and a press held on it shows it whole in the touch tip. One sheet
+// per language of all pages goes to <build>/gallery/every-page.png and every-page-zh_CN.png.
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCursor>
 #include <QDir>
 #include <QHeaderView>
-#include <QHelpEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QListView>
 #include <QMenu>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -38,7 +44,6 @@
 #include <QTextDocument>
 #include <QTimer>
 #include <QToolButton>
-#include <QToolTip>
 #include <QTreeView>
 #include <cmath>
 #include <iostream>
@@ -47,6 +52,7 @@
 #include <vector>
 
 #include "app/core/globalconfig.h"
+#include "app/core/globaltimermodel.h"
 #include "app/main/controller.h"
 #include "app/main/myapplication.h"
 #include "catalog/alarmcatalog.h"
@@ -62,17 +68,26 @@
 #include "pages/editor/orderediter.h"
 #include "pages/editor/orderediteritem.h"
 #include "pages/editor/orderexprcfgwidget.h"
+#include "pages/editor/projectscombobox.h"
+#include "pages/editor/robotrasklistwidget.h"
+#include "pages/operation/autocalibrationinterface.h"
+#include "pages/operation/autocaliwidget.h"
 #include "pages/operation/basedemarcate.h"
 #include "pages/operation/controlpanel.h"
 #include "pages/operation/demarcatemain.h"
 #include "pages/operation/eventlogmian.h"
 #include "pages/operation/eventlogwidget.h"
+#include "pages/operation/extaxiscaliwidget.h"
+#include "pages/operation/inchingwidget.h"
+#include "pages/operation/ioadminwidget.h"
 #include "pages/programdata/programdatamain.h"
 #include "pages/programdata/programdataselectwidget.h"
 #include "pages/programdata/programdatavarinitialwidget.h"
 #include "pages/programdata/programdatavarsubwidget.h"
 #include "pages/programdata/programdatavarvaluewidget.h"
+#include "pages/settings/basesetwidget.h"
 #include "pages/settings/importexportmain.h"
+#include "pages/settings/settingmain.h"
 #include "params/rbparamodel.h"
 #include "program/model/programdatamodel.h"
 #include "robotlink/cmdmgr.h"
@@ -83,20 +98,27 @@
 #include "shell/tabbarmodel.h"
 #include "shell/toolsbar.h"
 #include "store/eventlogmodel.h"
+#include "widgets/basetableview.h"
 #include "widgets/buttongroup.h"
 #include "widgets/buttons/basebutton.h"
 #include "widgets/buttons/menubutton.h"
 #include "widgets/buttons/toolwidgetbutton.h"
+#include "widgets/dialogs/createdialogs.h"
 #include "widgets/elidedheaderview.h"
+#include "widgets/freetext.h"
 #include "widgets/iconwidget.h"
 #include "widgets/inputs/codecombobox.h"
 #include "widgets/inputs/dimensionlineedit.h"
 #include "widgets/inputs/dynamiccombobox.h"
+#include "widgets/inputs/findlineedit.h"
+#include "widgets/inputs/mylineedit.h"
 #include "widgets/labels/elidedlabel.h"
 #include "widgets/messagewidget.h"
 #include "widgets/middlewidgetbase.h"
+#include "widgets/taskmodulescrollareawidget.h"
 #include "widgets/textfit.h"
 #include "widgets/tipwindow.h"
+#include "widgets/touchtip.h"
 
 namespace {
 
@@ -198,24 +220,6 @@ QStyleOptionViewItem cellOption(QAbstractItemView* view, const QModelIndex& inde
     return option;
 }
 
-void hideToolTips() {
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->inherits("QTipLabel")) {
-            window->hide();
-        }
-    }
-}
-
-// The tool tip the widget shows while the pointer rests at the point; empty for none.
-QString hoverTip(QWidget* widget, const QPoint& at) {
-    hideToolTips();
-    QHelpEvent event(QEvent::ToolTip, at, widget->mapToGlobal(at));
-    QCoreApplication::sendEvent(widget, &event);
-    const QString shown = QToolTip::isVisible() ? QToolTip::text() : QString();
-    hideToolTips();
-    return shown;
-}
-
 // Checks the pages shown in the main window (and the windows over it) and shoots each.
 class PageChecker {
 public:
@@ -229,7 +233,10 @@ public:
     PageSheet& sheet() { return sheet_; }
 
     // Settles the window, checks the current page (and `extra` windows shown over it) and shoots.
-    void check(const QString& name, const QList<QWidget*>& extra = {}) {
+    // With `boxOver` the page is looked at under the message box of `extra`, whose veil covers its
+    // controls on purpose; otherwise a control under the veil is a page used under an open box.
+    void check(const QString& name, const QList<QWidget*>& extra = {}, bool boxOver = false) {
+        boxOver_ = boxOver;
         // Layouts settle over a few passes of the event loop (a page lays out, then its rows).
         for (int i = 0; i < 8; ++i) {
             QCoreApplication::processEvents();
@@ -240,6 +247,13 @@ public:
         if (window_->size() != QSize(1053, 600)) {
             problem(window_,
                     QStringLiteral("the window is %1 x %2").arg(window_->width()).arg(window_->height()));
+        }
+        // The galleries render pages at this size; the banner of a lost link takes its height.
+        if (!window_->banner()->isVisible() && window_->pageAreaRect().size() != realPageSize()) {
+            problem(window_, QStringLiteral("the page area is %1, the galleries render pages at %2 x %3")
+                                 .arg(rectText(window_->pageAreaRect()))
+                                 .arg(realPageSize().width())
+                                 .arg(realPageSize().height()));
         }
         QWidget* page = window_->currentPage();
         if (page == nullptr) {
@@ -254,6 +268,9 @@ public:
             checkTree(page, area);
         }
         checkTree(window_->rightToolsBar(), window_->rect());
+        checkTree(window_->leftToolsBar(), window_->rect());
+        // The bottom bar: the tabs of the menus opened (they scroll) and the clock.
+        checkTree(window_->tabScrollArea()->parentWidget(), window_->rect());
         QImage shot = window_->grab().toImage();
         for (QWidget* over : extra) {
             if (over == nullptr || !over->isVisible()) {
@@ -325,14 +342,25 @@ private:
     void checkTree(QWidget* root, const QRect& area, QWidget* top = nullptr) {
         QWidget* origin = top != nullptr ? top : window_;
         for (QWidget* child : root->findChildren<QWidget*>()) {
-            if (child->isWindow() || !seen(child, origin)) {
+            if (child->isWindow()) {
                 continue;
             }
-            // Cut by a parent: a part of it is never drawn. Inside a scroll area that is scrolling.
-            if (!insideScrollArea(child, root)) {
+            // Before the test of sight: a widget all covered by another is out of sight.
+            checkReachable(child, origin);
+            checkShownEmpty(child, origin);
+            if (!seen(child, origin)) {
+                continue;
+            }
+            // Cut by a parent: a part of it is never drawn. Past a scroll area's viewport that is
+            // scrolling; inside what scrolls each part still holds its own.
+            {
                 const QRect placed(child->mapTo(origin, QPoint(0, 0)), child->size());
                 for (QWidget* parent = child->parentWidget(); parent != nullptr && parent != origin;
                      parent = parent->parentWidget()) {
+                    auto* area = qobject_cast<QAbstractScrollArea*>(parent->parentWidget());
+                    if (area != nullptr && area->viewport() == parent) {
+                        break;
+                    }
                     const QRect room(parent->mapTo(origin, QPoint(0, 0)), parent->size());
                     if (!room.adjusted(-1, -1, 1, 1).contains(placed)) {
                         problem(child, QStringLiteral("lies at %1 past %2 at %3")
@@ -352,6 +380,133 @@ private:
             checkText(child);
             checkOverlaps(child, origin);
         }
+    }
+
+    static bool isControl(const QWidget* widget) {
+        return qobject_cast<const QAbstractButton*>(widget) != nullptr ||
+               qobject_cast<const QLineEdit*>(widget) != nullptr ||
+               qobject_cast<const QComboBox*>(widget) != nullptr ||
+               qobject_cast<const QAbstractSlider*>(widget) != nullptr ||
+               qobject_cast<const QAbstractSpinBox*>(widget) != nullptr ||
+               qobject_cast<const QAbstractItemView*>(widget) != nullptr ||
+               qobject_cast<const QPlainTextEdit*>(widget) != nullptr;
+    }
+
+    // The part of the widget its parents let show, in the coordinates of origin; empty where a
+    // parent lets presses through (a control there is drawn, not touched).
+    static QRect shownPart(const QWidget* widget, const QWidget* origin) {
+        QRect part(widget->mapTo(origin, QPoint(0, 0)), widget->size());
+        for (const QWidget* parent = widget->parentWidget(); parent != nullptr && parent != origin;
+             parent = parent->parentWidget()) {
+            if (parent->testAttribute(Qt::WA_TransparentForMouseEvents)) {
+                return QRect();
+            }
+            part &= QRect(parent->mapTo(origin, QPoint(0, 0)), parent->size());
+        }
+        return part & origin->rect();
+    }
+
+    // The middle of the part of the widget its parents let show, in its own coordinates.
+    static QPoint shownMiddle(const QWidget* widget) {
+        const QWidget* top = widget->window();
+        return shownPart(widget, top).center() - widget->mapTo(top, QPoint(0, 0));
+    }
+
+    // A control shown is where a finger reaches it and the eye sees it: no other widget lies over
+    // its middle.
+    void checkReachable(QWidget* control, QWidget* origin) {
+        if (!isControl(control) || !control->isVisibleTo(origin) ||
+            control->testAttribute(Qt::WA_TransparentForMouseEvents)) {
+            return;
+        }
+        const QRect part = shownPart(control, origin);
+        if (part.width() < 4 || part.height() < 4) {
+            return;
+        }
+        // The widget drawn last there, one that lets presses through included.
+        QPoint at = part.center();
+        QWidget* hit = widgetShownAt(origin, at);
+        hit = hit == origin ? nullptr : hit;
+        if (hit == nullptr || hit == control || control->isAncestorOf(hit) || hit->isAncestorOf(control)) {
+            return;
+        }
+        if (boxOver_ && hit->inherits("FullscreenDialog")) {
+            return;
+        }
+        problem(control,
+                QStringLiteral("lies under %1 at %2")
+                    .arg(describe(hit), rectText(QRect(hit->mapTo(origin, QPoint(0, 0)), hit->size()))));
+    }
+
+    // The text a label or button holds, whole.
+    static QString heldText(const QWidget* widget) {
+        if (auto* own = qobject_cast<const ElidedLabel*>(widget)) {
+            return own->fullText();
+        }
+        if (auto* label = qobject_cast<const QLabel*>(widget)) {
+            return label->pixmap(Qt::ReturnByValue).isNull() ? label->text() : QString();
+        }
+        if (auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+            return button->text();
+        }
+        return QString();
+    }
+
+    // A label or button that holds a text and is shown shows it: it is not laid out to nothing.
+    void checkShownEmpty(QWidget* widget, QWidget* origin) {
+        if (!widget->isVisibleTo(origin) || (widget->width() > 2 && widget->height() > 2)) {
+            return;
+        }
+        const QString text = heldText(widget);
+        if (!text.trimmed().isEmpty() && !shownPart(widget, origin).isNull()) {
+            problem(widget, QStringLiteral("\"%1\" is shown empty: it has %2 x %3 px")
+                                .arg(shortText(text))
+                                .arg(widget->width())
+                                .arg(widget->height()));
+        }
+    }
+
+    // Holds a finger still on the point as an operator does, until the touch tip shows, and lifts
+    // it: the tip shows the whole text, or the check fails for `report`.
+    void checkHold(QWidget* widget, const QPoint& at, const QString& whole, const QWidget* report) {
+        TouchTip* tip = TouchTip::instance();
+        if (tip == nullptr) {
+            problem(report, QStringLiteral("no touch tip reads \"%1\" whole").arg(shortText(whole)));
+            return;
+        }
+        // The finger lands on what is on top there.
+        QWidget* top = widget->window();
+        const QPoint point = widget->mapTo(top, at);
+        QWidget* finger = top->childAt(point);
+        if (finger == nullptr) {
+            finger = top;
+        }
+        const QPoint local = finger->mapFrom(top, point);
+        QTest::mousePress(finger, Qt::LeftButton, {}, local);
+        waitFor([tip] { return tip->isShown(); }, 3000);
+        const QString shown = tip->shownText();
+        QTest::mouseRelease(finger, Qt::LeftButton, {}, local);
+        waitFor([tip] { return !tip->isShown(); }, 3000);
+        if (shown != whole) {
+            problem(report, QStringLiteral("a press held on \"%1\" shows \"%2\", not its whole text")
+                                .arg(shortText(whole), shortText(shown)));
+        }
+    }
+
+    // A text cut with "…": only a free text may be, only where even the smallest face cannot hold
+    // it, and a press held on it shows it whole.
+    void checkCut(QWidget* widget, const QString& whole, const QString& shown, bool free, const QFont& font,
+                  int room, bool oneLine, QWidget* holdOn, const QPoint& at) {
+        if (!free) {
+            problem(widget,
+                    QStringLiteral("\"%1\" is cut to \"%2\": a name, caption, unit or value is read whole")
+                        .arg(shortText(whole), shortText(shown)));
+            return;
+        }
+        if (oneLine) {
+            checkCutAtTheFloor(widget, whole, font, room);
+        }
+        checkHold(holdOn, at, whole, widget);
     }
 
     // Whether the layout (or one nested in it) places the widget.
@@ -417,7 +572,12 @@ private:
 
     void checkLabel(QLabel* label) {
         const QString text = label->text();
-        if (text.isEmpty() || label->pixmap() != nullptr) {
+        const QString whole = heldText(label);
+        if (whole.isEmpty()) {
+            return;
+        }
+        if (text.isEmpty() || text == QString(kEllipsis)) {
+            problem(label, QStringLiteral("\"%1\" is shown empty").arg(shortText(whole)));
             return;
         }
         QRect room = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(),
@@ -425,17 +585,15 @@ private:
         if (label->indent() > 0) {
             room.adjust(label->indent(), 0, 0, 0);
         }
-        if (elidedWithTip(text, label->toolTip())) {
-            if (!label->wordWrap() && !label->toolTip().contains(QLatin1Char('\n'))) {
-                checkCutAtTheFloor(label, label->toolTip(), label->font(), room.width());
-            }
+        auto* own = qobject_cast<ElidedLabel*>(label);
+        if (own != nullptr ? own->isElided() : elidedWithTip(text, label->toolTip())) {
+            const QString cutWhole = own != nullptr ? whole : label->toolTip();
+            checkCut(label, cutWhole, text, isFreeText(label), label->font(), room.width(),
+                     !label->wordWrap() && !cutWhole.contains(QLatin1Char('\n')), label, shownMiddle(label));
             return;
         }
         // A shared label draws a text too wide for its face in a smaller one.
-        qreal scale = 1.0;
-        if (auto* own = qobject_cast<ElidedLabel*>(label)) {
-            scale = own->shownScale();
-        }
+        const qreal scale = own != nullptr ? own->shownScale() : 1.0;
         const QFontMetrics metrics = label->fontMetrics();
         const bool rich = label->textFormat() == Qt::RichText ||
                           (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
@@ -532,9 +690,8 @@ private:
         }
         const bool oneLine = !text.contains(QLatin1Char('\n'));
         if (elidedWithTip(text, button->toolTip())) {
-            if (oneLine) {
-                checkCutAtTheFloor(button, button->toolTip(), button->font(), room - picture);
-            }
+            problem(button, QStringLiteral("\"%1\" is cut: a control's name is read whole")
+                                .arg(shortText(button->toolTip())));
             return;
         }
         // These buttons fit their own text as they paint it.
@@ -548,12 +705,14 @@ private:
             scale = own->shownScale();
         }
         if (!painted.isNull()) {
+            if (painted.isEmpty() || painted == QString(kEllipsis)) {
+                problem(button, QStringLiteral("\"%1\" is shown empty").arg(shortText(text)));
+                return;
+            }
             if (painted != text) {
-                if (!elidedWithTip(painted, button->toolTip())) {
-                    problem(button,
-                            QStringLiteral("\"%1\" shown as \"%2\" without its tool tip").arg(text, painted));
-                }
-                checkCutAtTheFloor(button, text, button->font(), room - picture);
+                problem(button, QStringLiteral("\"%1\" is cut to \"%2\": a control's name is read whole")
+                                    .arg(shortText(text), shortText(painted)));
+                return;
             }
             if (oneLine && scaledAdvance(button->font(), painted, scale) + picture > room + 1) {
                 problem(button, QStringLiteral("\"%1\" at %2 px needs %3 px, has %4")
@@ -650,18 +809,14 @@ private:
         if (auto* own = qobject_cast<DynamicComboBox*>(box)) {
             const QString shown = own->shownText();
             if (shown != text) {
-                if (!elidedWithTip(shown, box->toolTip())) {
-                    problem(box,
-                            QStringLiteral("\"%1\" shown as \"%2\" without its tool tip").arg(text, shown));
-                }
-                checkCutAtTheFloor(box, text, box->font(), room - 2);
+                checkCut(box, text, shown, isFreeText(box), box->font(), room - 2, true, box,
+                         shownMiddle(box));
             }
             return;
         }
-        if (elidedWithTip(text, box->toolTip()) || box->toolTip() == text) {
-            if (box->toolTip() != text) {
-                checkCutAtTheFloor(box, box->toolTip(), box->font(), room);
-            }
+        if (elidedWithTip(text, box->toolTip())) {
+            checkCut(box, box->toolTip(), text, isFreeText(box), box->font(), room, true, box,
+                     shownMiddle(box));
             return;
         }
         const int need = box->fontMetrics().horizontalAdvance(text);
@@ -673,23 +828,30 @@ private:
         }
     }
 
-    // A text painted in a cell or header section: it fits its room, or the view cuts it with "…"
-    // and shows the whole text as the tool tip of its place.
+    // A text painted in a cell or header section: it fits its room; only a free text may be cut
+    // with "…", and a press held on its place shows it whole.
     void checkCutText(QAbstractItemView* view, const QString& place, const QString& text, int need, int room,
-                      bool elides, const QString& tip) {
+                      bool elides, bool free, const QRect& where) {
         if (need <= room) {
             return;
         }
-        if (!elides) {
+        if (!free) {
+            problem(view, QStringLiteral(
+                              "%1 \"%2\" needs %3 px, has %4: a title, name, unit or value is read whole")
+                              .arg(place, shortText(text))
+                              .arg(need)
+                              .arg(room));
+        } else if (!elides) {
             problem(view, QStringLiteral("%1 \"%2\" needs %3 px, has %4, cut without \"…\"")
                               .arg(place, shortText(text))
                               .arg(need)
                               .arg(room));
-        } else if (tip != text) {
-            problem(view, QStringLiteral("%1 \"%2\" needs %3 px, has %4, cut without its tool tip")
-                              .arg(place, shortText(text))
-                              .arg(need)
-                              .arg(room));
+        } else {
+            QWidget* viewport = view->viewport();
+            const QRect visible = where & viewport->rect();
+            if (!visible.isEmpty()) {
+                checkHold(viewport, visible.center(), text, view);
+            }
         }
     }
 
@@ -746,15 +908,13 @@ private:
             // A title the header draws in a smaller face needs what it takes at that face.
             const auto* own = qobject_cast<const ElidedHeaderView*>(header);
             const qreal scale = own != nullptr ? own->sectionScale(logical) : 1.0;
-            const int need = static_cast<int>(std::ceil(textWidth(metrics, text, false) * scale));
-            QString tip;
-            if (need > room) {
-                tip = model->headerData(logical, header->orientation(), Qt::ToolTipRole).toString();
-                if (tip.isEmpty()) {
-                    tip = hoverTip(header->viewport(), section.center());
-                }
+            int need = static_cast<int>(std::ceil(textWidth(metrics, text, false) * scale));
+            // The header knows best what it cuts: it paints in the face of its own style sheet.
+            if (own != nullptr && own->isSectionElided(logical)) {
+                need = std::max(need, room + 1);
             }
-            checkCutText(header, QStringLiteral("section %1").arg(logical), text, need, room, elides, tip);
+            checkCutText(header, QStringLiteral("section %1").arg(logical), text, need, room, elides, false,
+                         section);
         }
     }
 
@@ -801,26 +961,28 @@ private:
             const int room = textRect.width() - 2 * margin;
             int need = textWidth(option.fontMetrics, text, false);
             // A wrapped text that keeps to the cell's height is shown whole.
-            if (need > room && (option.features & QStyleOptionViewItem::WrapText) != 0 &&
-                option.fontMetrics.boundingRect(QRect(0, 0, room, 10000), Qt::TextWordWrap, text).height() <=
-                    textRect.height()) {
-                need = room;
-            }
-            QString tip;
-            if (need > room) {
-                tip = index.data(Qt::ToolTipRole).toString();
-                if (tip.isEmpty()) {
-                    tip = hoverTip(view->viewport(), option.rect.center());
+            // (A word longer than the cell is not wrapped: it is cut.)
+            if (need > room && (option.features & QStyleOptionViewItem::WrapText) != 0) {
+                const QRect wrapped =
+                    option.fontMetrics.boundingRect(QRect(0, 0, room, 10000), Qt::TextWordWrap, text);
+                if (wrapped.width() <= room && wrapped.height() <= textRect.height()) {
+                    need = room;
                 }
             }
+            // A table of the program's own knows what its cells cut.
+            if (auto* own = qobject_cast<BaseTableView*>(view); own != nullptr && own->isCellElided(index)) {
+                need = std::max(need, room + 1);
+            }
             checkCutText(view, QStringLiteral("cell %1,%2").arg(index.row()).arg(index.column()), text, need,
-                         room, option.textElideMode != Qt::ElideNone, tip);
+                         room, option.textElideMode != Qt::ElideNone, isFreeTextColumn(view, index.column()),
+                         option.rect);
         }
     }
 
     MainWindow* window_;
     const char* language_;
     QString name_;
+    bool boxOver_ = false;
     int pages_ = 0;
     std::vector<std::string> problems_;
     std::vector<std::string> cuts_;
@@ -853,6 +1015,16 @@ protected:
         LinkedTest::TearDown();
     }
 
+    // Opens a second-level page the way its menu page offers it: the calibration menu chooses its
+    // wizard in its drop-down, the others in their column.
+    static void openSecond(MiddleWidgetBase* page, int second) {
+        if (auto* demarcate = qobject_cast<DemarcateMain*>(page)) {
+            demarcate->caliKindBox()->setCurrentIndex(second);
+        } else {
+            page->openwidget(second);
+        }
+    }
+
     // Opens every page in the window and checks each.
     void walk(MainWindow* window, PageChecker& checker) {
         checker.check(QStringLiteral("home"));
@@ -864,10 +1036,12 @@ protected:
             }
             tabs->tabbarWidget(first);
             for (int second = 0; second < page->managedCount(); ++second) {
-                page->openwidget(second);
+                openSecond(page, second);
                 const QString name = page->menuName() + " / " + page->secondNames().value(second);
                 checker.check(name);
                 openTabsOf(page->managedAt(second), name, checker);
+                walkTabRows(page->managedAt(second), name, checker);
+                walkSidePanel(page->managedAt(second), name, checker);
                 walkOrderForms(page->managedAt(second), name, checker);
             }
             if (auto* data = qobject_cast<ProgramDataMain*>(page)) {
@@ -876,10 +1050,18 @@ protected:
             if (auto* demarcate = qobject_cast<DemarcateMain*>(page)) {
                 walkWizards(demarcate, checker);
             }
+            if (first == 0) {
+                walkProjectManager(page, checker);
+            }
+            if (auto* settings = qobject_cast<SettingMain*>(page); settings != nullptr && first == 2) {
+                walkSearch(settings, checker);
+            }
             while (!tabs->openTabs().empty()) {
                 tabs->tabCloseRequested(0);
             }
         }
+
+        walkLocked(checker);
 
         ControlPanel* panel = window->controlPanel();
         window->setMiddleWidget(panel);
@@ -887,6 +1069,17 @@ protected:
             panel->tabRow()->clickButton(tab);
             checker.check(QStringLiteral("control panel / %1").arg(tab));
         }
+        // The jog page while the external axes are jogged: the frame choice is locked with its reason.
+        for (int tab = 0; tab < panel->pageStack()->count(); ++tab) {
+            if (qobject_cast<InchingWidget*>(panel->pageStack()->widget(tab)) != nullptr) {
+                panel->tabRow()->clickButton(tab);
+            }
+        }
+        ASSERT_TRUE(sim_->setNumber("mechanicalUnit", 1));
+        tickAll();
+        checker.check(QStringLiteral("control panel / 0 / extAxis"));
+        ASSERT_TRUE(sim_->setNumber("mechanicalUnit", 0));
+        tickAll();
 
         // A record, so that the list shows its columns.
         EventLogModel::getInstance()->addLog(LOGLEVEL_ERROR, 1008);
@@ -914,7 +1107,7 @@ protected:
                             qobjectTr("Axis %1 %2 overspeed").arg(3).arg(qobjectTr("Negative")), {},
                             QString(), qobjectTr("affirm"));
         ASSERT_TRUE(waitFor([tips] { return tips->isVisible(); }));
-        checker.check(QStringLiteral("message box"), {tips});
+        checker.check(QStringLiteral("message box"), {tips}, true);
         tips->clearDialogItems();
         tips->hide();
 
@@ -927,6 +1120,95 @@ protected:
         }
         Controller::getInstance()->closeLoginWidget();
         delete login;
+    }
+
+    // The settings pages and the calibration wizards of an operator without their rights: each says
+    // why it is locked in its foot line, and nothing of the page lies under that line.
+    void walkLocked(PageChecker& checker) {
+        TabBarModel* tabs = Controller::getInstance()->tabBarModel();
+        setRights(0);
+        for (int first : {2, 4}) {
+            MiddleWidgetBase* page = tabs->managedAt(first);
+            if (page == nullptr) {
+                continue;
+            }
+            tabs->tabbarWidget(first);
+            for (int second = 0; second < page->managedCount(); ++second) {
+                openSecond(page, second);
+                checker.check(page->menuName() + " / " + page->secondNames().value(second) + " / locked");
+            }
+            if (auto* demarcate = qobject_cast<DemarcateMain*>(page)) {
+                demarcate->caliKindBox()->setCurrentIndex(0);
+            }
+            page->openwidget(0);
+        }
+        setRights(~0ULL);
+        while (!tabs->openTabs().empty()) {
+            tabs->tabCloseRequested(0);
+        }
+    }
+
+    // Taps each tab of a row of tab buttons but the current one, checks the page it opens, and
+    // goes back to the first.
+    static void walkTabRow(ButtonGroup* row, const QString& name, PageChecker& checker) {
+        if (row == nullptr || !row->isVisible()) {
+            return;
+        }
+        const int first = std::max(0, row->currentIndex());
+        for (int tab = 0; tab < row->managedCount(); ++tab) {
+            BaseButton* button = row->managedAt(tab);
+            if (tab == first || button == nullptr || !button->isVisible() || !button->isEnabled()) {
+                continue;
+            }
+            row->clickButton(tab);
+            const QString title = button->text().isEmpty() ? QString::number(tab) : button->text();
+            checker.check(name + " / " + title);
+        }
+        row->clickButton(first);
+    }
+
+    // The tab rows of the settings, monitor, welding and I/O pages.
+    static void walkTabRows(QWidget* page, const QString& name, PageChecker& checker) {
+        if (auto* set = qobject_cast<BaseSetWidget*>(page)) {
+            walkTabRow(set->tabRow(), name, checker);
+        } else if (auto* io = qobject_cast<IOAdminWidget*>(page)) {
+            walkTabRow(io->tabRow(), name, checker);
+        }
+    }
+
+    // The program editor's group shown on the page (the page itself for a group); null for none.
+    static CodeEditerGroup* editorGroupOf(QWidget* page) {
+        if (page == nullptr) {
+            return nullptr;
+        }
+        if (auto* own = qobject_cast<CodeEditerGroup*>(page); own != nullptr && own->kind() == 0) {
+            return own;
+        }
+        CodeEditerGroup* group = nullptr;
+        for (CodeEditerGroup* candidate : page->findChildren<CodeEditerGroup*>()) {
+            if (candidate->kind() == 0 && candidate->isVisible()) {
+                group = candidate;
+            }
+        }
+        return group;
+    }
+
+    // Every panel of the program editor's side panel, opened from its list as the operator does.
+    static void walkSidePanel(QWidget* page, const QString& name, PageChecker& checker) {
+        CodeEditerGroup* group = editorGroupOf(page);
+        if (group == nullptr || group->sidePanel() == nullptr) {
+            return;
+        }
+        OrderEditer* side = group->sidePanel();
+        QStackedWidget* stack = side->stackedWidget();
+        for (int entry = 0; entry < stack->count() - 1; ++entry) {
+            side->selectItem(-1);
+            if (!side->selectItem(entry) || stack->currentIndex() == 0) {
+                continue;
+            }
+            checker.check(name + QStringLiteral(" / side panel %1").arg(entry));
+        }
+        side->selectItem(-1);
     }
 
     // The tabs of a page's tab widgets, each opened in turn.
@@ -953,18 +1235,7 @@ protected:
     // The add page's form of a few orders in the program editor's side panel, the cursor on the
     // module's placeholder row.
     static void walkOrderForms(QWidget* page, const QString& name, PageChecker& checker) {
-        if (page == nullptr) {
-            return;
-        }
-        CodeEditerGroup* group = nullptr;
-        for (CodeEditerGroup* candidate : page->findChildren<CodeEditerGroup*>()) {
-            if (candidate->kind() == 0 && candidate->isVisible()) {
-                group = candidate;
-            }
-        }
-        if (auto* own = qobject_cast<CodeEditerGroup*>(page); own != nullptr && own->kind() == 0) {
-            group = own;
-        }
+        CodeEditerGroup* group = editorGroupOf(page);
         if (group == nullptr || group->addOrderPage() == nullptr) {
             return;
         }
@@ -975,7 +1246,7 @@ protected:
         group->groupOperationButtons()->clickButton(2);
         AddOrderWidget* add = group->addOrderPage();
         checker.check(name + " / add");
-        for (const char* order : {"MoveJ", "MoveL", "WaitTime", "="}) {
+        for (const char* order : {"MoveJ", "MoveL", "WaitTime", "=", "Print", "//"}) {
             const int placeholder = placeholderRow(group->editor());
             if (placeholder < 0) {
                 ADD_FAILURE() << "no placeholder row in the editor: "
@@ -1176,11 +1447,13 @@ protected:
                 continue;
             }
             const QString name = QStringLiteral("program data / %1 %2").arg(c.type, c.name);
+            answerNotices(name, checker);
             for (int tab = 0; tab < 3; ++tab) {
                 if (c.create && tab == 2) {
                     continue;
                 }
                 sub->tabGroup()->clickButton(tab);
+                answerNotices(name + QStringLiteral(" / tab %1").arg(tab), checker);
                 checker.check(name + QStringLiteral(" / tab %1").arg(tab), {TipWindow::getInstance()});
             }
             sub->tabGroup()->clickButton(1);
@@ -1194,10 +1467,99 @@ protected:
         }
     }
 
+    // A message box a page opened is looked at and answered as the operator answers it: its own
+    // "affirm", tapped once the box stands.
+    static void answerNotices(const QString& name, PageChecker& checker) {
+        TipWindow* tips = TipWindow::getInstance();
+        // The page opens its box once it has laid itself out.
+        for (int i = 0; i < 8; ++i) {
+            QCoreApplication::processEvents();
+        }
+        for (int guard = 0; guard < 5 && tips->dialogCount() > 0; ++guard) {
+            if (!waitFor([tips] { return tips->isVisible(); })) {
+                ADD_FAILURE() << "a message box of " << name.toStdString() << " never showed";
+                return;
+            }
+            checker.check(name + QStringLiteral(" / notice"), {tips}, true);
+            auto* affirm = tips->findChild<QPushButton*>(QStringLiteral("AffirmButton"));
+            if (affirm == nullptr || !affirm->isVisible()) {
+                ADD_FAILURE() << "the message box of " << name.toStdString() << " has no affirm button";
+                return;
+            }
+            const int before = tips->dialogCount();
+            QTest::mouseClick(affirm, Qt::LeftButton);
+            waitFor([tips, before] { return tips->dialogCount() < before; });
+        }
+    }
+
+    // The settings search with a text that many tab titles hold: every match in reach.
+    static void walkSearch(SettingMain* settings, PageChecker& checker) {
+        settings->searchBox()->lineEdit()->setText(QStringLiteral("PARA"));
+        if (!waitFor([settings] { return settings->resultList()->isVisible(); })) {
+            ADD_FAILURE() << "the search found nothing";
+            return;
+        }
+        checker.check(settings->menuName() + QStringLiteral(" / search PARA"));
+        settings->searchBox()->lineEdit()->clear();
+        waitFor([settings] { return settings->resultList()->isHidden(); });
+    }
+
+    // The project manager: a thread's module list, and the table of the projects that the project
+    // drop-down's last entry opens.
+    static void walkProjectManager(MiddleWidgetBase* code, PageChecker& checker) {
+        code->openwidget(0);
+        auto* manager = qobject_cast<RobotRaskListWidget*>(code->managedAt(0));
+        if (manager == nullptr) {
+            ADD_FAILURE() << "no project manager";
+            return;
+        }
+        const QString name = code->menuName() + " / " + code->secondNames().value(0);
+        ButtonGroup* threads = manager->taskListWidget()->containerWidget();
+        if (threads != nullptr && threads->managedCount() > 0) {
+            threads->clickButton(0);
+            checker.check(name + " / T1");
+            manager->backButton()->click();
+        }
+        // A new thread beside the motion thread: the motion type cannot be chosen.
+        manager->operationClicked(0);
+        if (CreateDialogs* dialog = shownDialog(manager->window())) {
+            checker.check(name + " / new thread", {dialog}, true);
+            dialog->closeDialog();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        } else {
+            ADD_FAILURE() << "the new thread dialog did not open";
+        }
+        manager->projectComboBox()->setCurrentText(ProJectsComboBox::kMoreEntry);
+        CreateDialogs* dialog = shownDialog(manager->window());
+        if (dialog == nullptr) {
+            ADD_FAILURE() << "the project table did not open";
+            return;
+        }
+        checker.check(name + " / project table", {dialog}, true);
+        dialog->closeDialog();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // The dialog shown now: a child of the window, or one of its own without a parent.
+    static CreateDialogs* shownDialog(QWidget* window) {
+        QList<CreateDialogs*> candidates = window->findChildren<CreateDialogs*>();
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (auto* own = qobject_cast<CreateDialogs*>(top)) {
+                candidates << own;
+            }
+        }
+        CreateDialogs* dialog = nullptr;
+        for (CreateDialogs* candidate : candidates) {
+            if (candidate->isVisible()) {
+                dialog = candidate;
+            }
+        }
+        return dialog;
+    }
+
     // Each calibration wizard from its parameter page through its later steps.
-    static void walkWizards(DemarcateMain* menu, PageChecker& checker) {
+    void walkWizards(DemarcateMain* menu, PageChecker& checker) {
         for (int kind = 0; kind < menu->pageStack()->count(); ++kind) {
-            menu->openwidget(kind);
             menu->caliKindBox()->setCurrentIndex(kind);
             auto* wizard = qobject_cast<BaseDemarcate*>(menu->pageStack()->widget(kind));
             if (wizard == nullptr) {
@@ -1208,10 +1570,22 @@ protected:
             if (wizard->stepStack() == nullptr) {
                 continue;
             }
+            // Two positioners: the point view asks for the rotation angles too.
+            if (auto* ext = qobject_cast<ExtAxisCaliWidget*>(wizard);
+                ext != nullptr && ext->methodBox() != nullptr) {
+                ext->methodBox()->setCurrentIndex(3);
+            }
             for (int step = 1; step < wizard->stepStack()->count(); ++step) {
                 wizard->selectStepButton(step);
-                checker.check(
-                    QStringLiteral("%1 wizard / step %2").arg(menu->caliKindBox()->itemText(kind)).arg(step));
+                tickAll();
+                const QString name =
+                    QStringLiteral("%1 wizard / step %2").arg(menu->caliKindBox()->itemText(kind)).arg(step);
+                checker.check(name);
+                // The automatic wizard's point view: its three groups of points.
+                if (auto* points =
+                        qobject_cast<AutoCalibrationInterface*>(wizard->stepStack()->currentWidget())) {
+                    walkTabRow(points->groupButtons(), name, checker);
+                }
             }
             wizard->changeCurWidget(0, true);
             TipWindow::getInstance()->clearDialogItems();
@@ -1248,6 +1622,18 @@ TEST_F(EveryPageTest, EveryPageFitsTheScreenInBothLanguages) {
     // A tool whose calibration is known: the automatic wizard opens its steps.
     ASSERT_TRUE(sim_->setNumber("toolNum", 3));
     ASSERT_TRUE(sim_->setNumber("tcpCaliPara1st", 120, 14));
+    // Points recorded in each wizard, and a workpiece frame computed: their status words and values.
+    const std::pair<const char*, double> kStatus[] = {{"tcpPotStatus", 0b0101},
+                                                      {"userPotStatus", 0b011},
+                                                      {"extPotStatus", 0b0111},
+                                                      {"selfPotStatus", 0b1111111}};
+    for (const auto& [variable, value] : kStatus) {
+        ASSERT_TRUE(sim_->setNumber(variable, value));
+    }
+    const double kFrame[6] = {1528.8046, -312.2517, 528.8046, 179.9871, -0.0312, 90.0021};
+    for (int i = 0; i < 6; ++i) {
+        ASSERT_TRUE(sim_->setNumber("calcUserCaliPara", kFrame[i], i));
+    }
     robot_->cmdMgr()->pump();
     for (const bool chinese : {false, true}) {
         const char* language = chinese ? "zh_CN" : "en";
@@ -1274,6 +1660,12 @@ TEST_F(EveryPageTest, EveryPageFitsTheScreenInBothLanguages) {
     }
     ASSERT_TRUE(sim_->setNumber("toolNum", 0));
     ASSERT_TRUE(sim_->setNumber("tcpCaliPara1st", 0, 14));
+    for (const auto& status : kStatus) {
+        ASSERT_TRUE(sim_->setNumber(status.first, 0));
+    }
+    for (int i = 0; i < 6; ++i) {
+        ASSERT_TRUE(sim_->setNumber("calcUserCaliPara", 0, i));
+    }
 }
 
 }  // namespace
