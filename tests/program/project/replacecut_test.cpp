@@ -19,7 +19,7 @@ namespace {
 using Files = QMap<QString, QByteArray>;
 
 // Every file below the folder by its relative path; empty for a folder that is not there.
-Files filesBelow(const QString& folder) {
+Files relativeFilesBelow(const QString& folder) {
     Files files;
     QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     while (it.hasNext()) {
@@ -94,27 +94,27 @@ TEST_F(ReplaceCut, AnExportKilledAtEachStepLeavesACopyWholeAndTheNextAccessClear
         answer_ = true;
         ASSERT_EQ(rask_->copyDirectoryProJect(usb_.path(), QString(), QString()), 50001);
         writeFile(copy + "/T1/Backup", "Func old()\nEndfunc\n");
-        const Files oldCopy = filesBelow(copy);
-        const Files project = filesBelow(cur());
+        const Files oldCopy = relativeFilesBelow(copy);
+        const Files project = relativeFilesBelow(cur());
         const auto holds = [&](const char* which) {
             const QString kind = QString::fromLatin1(which);
             return kind == "old" ? oldCopy : kind == "new" ? project : Files();
         };
 
         ASSERT_TRUE(killedAt(usb_.path(), QString(), QString(), c.step, c.exchange));
-        EXPECT_EQ(filesBelow(copy), holds(c.afterCut));
+        EXPECT_EQ(relativeFilesBelow(copy), holds(c.afterCut));
         EXPECT_FALSE(hiddenEntries(usb_.path()).isEmpty()) << "the cut leaves its staging folder";
 
         // The import's read of the disk puts it right.
         rask_->recoverReplacedFolders(usb_.path(), false);
-        EXPECT_EQ(filesBelow(copy), holds(c.afterRecovery));
+        EXPECT_EQ(relativeFilesBelow(copy), holds(c.afterRecovery));
         EXPECT_EQ(hiddenEntries(usb_.path()), QStringList());
 
         // Cut once more: the next export itself puts right what is left, then replaces the copy
         // whole and leaves nothing beside it.
         ASSERT_TRUE(killedAt(usb_.path(), QString(), QString(), c.step, c.exchange));
         ASSERT_EQ(rask_->copyDirectoryProJect(usb_.path(), QString(), QString()), 50001);
-        EXPECT_EQ(filesBelow(copy), project);
+        EXPECT_EQ(relativeFilesBelow(copy), project);
         EXPECT_EQ(hiddenEntries(usb_.path()), QStringList());
         EXPECT_EQ(QDir(usb_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
                   QStringList({"project1"}));
@@ -128,10 +128,10 @@ TEST_F(ReplaceCut, AnImportOverTheCurrentProjectKilledAtEachStepIsPutRightAtTheN
     writeFile(incoming + "/proConfig.json",
               R"({"ThreadInfo": {"T9": {"type": 0, "runTime": 1, "enable": 1}}})");
     writeFile(incoming + "/T9/Module9", "Func main9()\nEndfunc\n");
-    const Files imported = filesBelow(incoming);
+    const Files imported = relativeFilesBelow(incoming);
     for (const CutCase& c : kCuts) {
         SCOPED_TRACE(std::string(c.step) + (c.exchange ? " (exchange)" : " (two renames)"));
-        const Files project = filesBelow(cur());
+        const Files project = relativeFilesBelow(cur());
         ASSERT_FALSE(project.isEmpty());
         const auto holds = [&](const char* which) {
             const QString kind = QString::fromLatin1(which);
@@ -139,11 +139,11 @@ TEST_F(ReplaceCut, AnImportOverTheCurrentProjectKilledAtEachStepIsPutRightAtTheN
         };
 
         ASSERT_TRUE(killedAt(root(), QStringLiteral("project1"), incoming, c.step, c.exchange));
-        EXPECT_EQ(filesBelow(cur()), holds(c.afterCut));
+        EXPECT_EQ(relativeFilesBelow(cur()), holds(c.afterCut));
 
         // The next start of the store puts it right before it looks for the current project.
         openStore();
-        EXPECT_EQ(filesBelow(cur()), holds(c.afterRecovery));
+        EXPECT_EQ(relativeFilesBelow(cur()), holds(c.afterRecovery));
         EXPECT_EQ(hiddenEntries(dir_.path()), QStringList());
         EXPECT_EQ(store_->getCurProjectName(), "project1");
         store_.reset();
@@ -171,7 +171,7 @@ TEST_F(ReplaceCut, TheRecoveryTouchesOnlyTheStagingFoldersOfProjectNames) {
     rask_->recoverReplacedFolders(disk, false);
     EXPECT_EQ(QDir(disk).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
               QStringList({".imported.import", ".my notes.old", ".photos", ".settings.old", "kept", "lost"}));
-    EXPECT_EQ(filesBelow(disk + "/lost"),
+    EXPECT_EQ(relativeFilesBelow(disk + "/lost"),
               Files({{"Data.json", "{}"}, {"proConfig.json", "{\"ThreadInfo\": {}}"}}));
     rask_->recoverReplacedFolders(disk, true);
     EXPECT_FALSE(QFileInfo::exists(disk + "/.imported.import"));
