@@ -36,4 +36,9 @@ else
 fi
 cmake --build "$dir" -j"$jobs"
 cd "$dir"
-ctest --output-on-failure -j"$jobs" --timeout 600
+if ! ctest --output-on-failure -j"$jobs" --timeout 600; then
+  # A long test's output is cut by whoever reads the tail: its failed checks again, last.
+  echo "=== the failed checks ==="
+  grep -h -B1 -A6 -E ': Failure$|^\[  FAILED  \]|FAIL!  :' Testing/Temporary/LastTest.log | head -n 200 || true
+  exit 8
+fi

@@ -169,11 +169,15 @@ struct RefusingPort {
 }  // namespace
 
 TEST(ModbusRecovery, ADeadLinkWithoutRecoveryFailsAtOnce) {
+    // The reset waits for the client's connect to be done: a reset that comes first fails the connect.
     ScriptedPeer peer([&](PeerConnection& c, int) {
+        peer.waitReleased(1);
         c.reset();
         peer.signal();
     });
     ContextPtr ctx = connectedClient(peer.port());
+    ASSERT_TRUE(ctx);
+    peer.release();
     ASSERT_TRUE(peer.waitSignals(1));
     ASSERT_TRUE(waitReadable(modbus_get_socket(ctx.get())));
     const uint16_t value = 1;
@@ -209,6 +213,7 @@ TEST(ModbusRecovery, ReconnectsAreCountedAtThePeer) {
     {
         ScriptedPeer peer([&](PeerConnection& c, int index) {
             if (index == 0) {
+                peer.waitReleased(1);
                 c.reset();
                 peer.signal();
                 return;
@@ -218,6 +223,8 @@ TEST(ModbusRecovery, ReconnectsAreCountedAtThePeer) {
             c.readFrame(std::chrono::seconds(2));
         });
         ContextPtr ctx = connectedClient(peer.port(), 1000);
+        ASSERT_TRUE(ctx);
+        peer.release();
         modbus_set_error_recovery(ctx.get(), MODBUS_ERROR_RECOVERY_LINK);
         ASSERT_TRUE(peer.waitSignals(1));
         ASSERT_TRUE(waitReadable(modbus_get_socket(ctx.get())));
@@ -230,11 +237,16 @@ TEST(ModbusRecovery, ReconnectsAreCountedAtThePeer) {
     // Limit 3 against a peer that resets every connection: the request fails, and the peer sees no
     // more than the first connection, three reconnects of the send step and one of the receive step.
     {
-        ScriptedPeer peer([&](PeerConnection& c, int) {
+        ScriptedPeer peer([&](PeerConnection& c, int index) {
+            if (index == 0) {
+                peer.waitReleased(1);
+            }
             c.reset();
             peer.signal();
         });
         ContextPtr ctx = connectedClient(peer.port(), 1000);
+        ASSERT_TRUE(ctx);
+        peer.release();
         modbus_set_error_recovery(ctx.get(), MODBUS_ERROR_RECOVERY_LINK);
         modbus_set_reconnect_max(ctx.get(), 3);
         ASSERT_TRUE(peer.waitSignals(1));
