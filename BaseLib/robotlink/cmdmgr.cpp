@@ -683,6 +683,7 @@ int CmdMgr::refreshBlock(int reg, int offset, int size) {
         return ResultCode::CmdNoLinkObject;
     }
     const bool status = offset == Layout::kStatusBlockOffset;
+    const unsigned blockBit = status ? kStatusBlockBit : kParamBlockBit;
     const std::uint64_t started = steadyMs();
     std::string counter;
     int ret =
@@ -692,7 +693,7 @@ int CmdMgr::refreshBlock(int reg, int offset, int size) {
     }
     std::uint32_t held = 0;
     readImage(offset, Layout::kCounterSize, &held);
-    if (u32At(counter, 0) == held) {
+    if (u32At(counter, 0) == held && !(reloadBlocks_ & blockBit)) {
         if (status) {
             statusConfirmedAt_ = started;
         }
@@ -729,6 +730,7 @@ int CmdMgr::refreshBlock(int reg, int offset, int size) {
         }
     }
     writeImage(offset, block.data(), size);
+    reloadBlocks_ &= ~blockBit;
     if (status) {
         statusConfirmedAt_ = started;
     }

@@ -106,6 +106,9 @@ public:
     // Steady-clock ms (see linkclock.h) of the start of the last status-block counter read
     // that went through, its block reloaded when it had moved; 0 before the first.
     std::uint64_t statusConfirmedAt() const { return statusConfirmedAt_; }
+    // The next cycle reads both blocks whole whatever their change counters say: the link has
+    // (re)connected, and a controller that restarted may count from where the image's counter stands.
+    void reloadBlocksNext() { reloadBlocks_ = kStatusBlockBit | kParamBlockBit; }
     // Steady-clock ms at which the last whole mailbox cycle ended; 0 before the first.
     std::uint64_t cycleEndedAt() const { return cycleEndedAt_; }
     // Whether the link answers: set by the link object after an exchange went through, cleared
@@ -217,6 +220,9 @@ private:
     std::atomic<std::uint64_t> releaseSending_{0};
     std::atomic<bool> releaseGivenUp_{false};
     std::atomic<std::uint64_t> statusConfirmedAt_{0};
+    static constexpr unsigned kStatusBlockBit = 1;
+    static constexpr unsigned kParamBlockBit = 2;
+    std::atomic<unsigned> reloadBlocks_{0};
     std::atomic<std::uint64_t> cycleEndedAt_{0};
     std::atomic<bool> refuseStateWhileDown_{false};
     std::atomic<bool> linkUp_{false};

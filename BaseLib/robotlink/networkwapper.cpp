@@ -83,6 +83,9 @@ bool NetWorkWapper::IsConnected() const {
 }
 
 int NetWorkWapper::SetConnected(bool connected) {
+    if (connected && !connected_) {
+        reloadBlocksNext();
+    }
     connected_ = connected;
     return ResultCode::Success;
 }
@@ -116,6 +119,7 @@ int NetWorkWapper::Connect() {
         }
         connectResult = modbus_connect(context_);
         if (connectResult == 0) {
+            reloadBlocksNext();
             connected_ = true;
             return ResultCode::Success;
         }
@@ -397,6 +401,12 @@ std::uint32_t NetWorkWapper::slowestExchangeMs() const {
                                         now > started ? now - started : 0, UINT32_MAX)));
     }
     return slowest;
+}
+
+void NetWorkWapper::reloadBlocksNext() {
+    if (CmdMgr* mgr = robot_ ? robot_->cmdMgr() : nullptr) {
+        mgr->reloadBlocksNext();
+    }
 }
 
 LinkHealth NetWorkWapper::health() const {

@@ -110,6 +110,8 @@ private:
     void log(const std::string& message) const;
     // A register transfer failed without an answer: the link is down.
     void linkLost();
+    // A new connection: the image's blocks are read whole on the next cycle.
+    void reloadBlocksNext();
     // A transfer went through: the controller answers.
     void linkAnswered();
     void keepAliveIfDue();

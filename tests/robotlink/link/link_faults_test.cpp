@@ -200,6 +200,22 @@ TEST_F(FaultRecovery, StuckCountersHideChangesUntilTheyMoveAgain) {
     expectRecovered();
 }
 
+// A controller that restarted may count its changes from where the image's counter stands: after a
+// reconnect the link reads both blocks whole, so a change behind an unmoved counter shows.
+TEST_F(FaultRecovery, AReconnectReadsTheBlocksWholeWhateverTheirCounters) {
+    ASSERT_TRUE(waitReading([&] { return link().IsConnected(); }));
+    sim_->setFault(sim::Fault::FrozenCounters, true);
+    const float position = robot_->baseHighInfo()->getRobCurrentPos()[2] + 12.5f;
+    ASSERT_TRUE(sim_->setNumber("robCurrentPos", position, 2));
+    letCyclesPass();
+    EXPECT_NE(robot_->baseHighInfo()->getRobCurrentPos()[2], position) << "the counter hides the change";
+    sim_->setFault(sim::Fault::DropConnection, true);
+    ASSERT_TRUE(waitReading([&] { return !link().IsConnected(); }));
+    sim_->setFault(sim::Fault::DropConnection, false);
+    EXPECT_TRUE(waitReading([&] { return robot_->baseHighInfo()->getRobCurrentPos()[2] == position; }));
+    sim_->setFault(sim::Fault::FrozenCounters, false);
+}
+
 TEST_F(FaultRecovery, ReplyAnnouncingMoreThanTheMailboxIsAcknowledgedAndDropped) {
     sim_->setAutoReply(true);
     sim_->setAnnouncedReplyLength(4096);
