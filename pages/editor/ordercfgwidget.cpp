@@ -18,6 +18,7 @@
 #include "pages/editor/codeediter.h"
 #include "pages/editor/noteorderwidget.h"
 #include "program/checker/codeparser.h"
+#include "program/checker/codewords.h"
 #include "program/model/programdatamodel.h"
 #include "widgets/buttons/basebutton.h"
 #include "widgets/inputs/codecombobox.h"
@@ -100,14 +101,6 @@ bool takesAutoPoint(OrderType type) {
 // follows it, so "Ifx = 1;" is no If line.
 bool startsWithWord(const QString& trimmed, const QString& word) {
     return trimmed == word || trimmed.startsWith(word + QLatin1Char(' '));
-}
-
-int leadingBlanks(const QString& text) {
-    int n = 0;
-    while (n < text.size() && text.at(n).isSpace()) {
-        ++n;
-    }
-    return n;
 }
 
 // The text with the decimal number after `word` lowered by one; unchanged without one.
@@ -1192,7 +1185,7 @@ void OrderCfgWidget::findIfCondition(const QString& text, QStringList& names) {
             prefix = elseif + QString::number(elseifs) + condition;
             logicPrefix = elseif + QString::number(elseifs) + logic;
         }
-        int p = lineOffset + leadingBlanks(line) + wordLength;
+        int p = lineOffset + codewords::leadingBlanks(line) + wordLength;
         int comparisons = 1;
         int words = 1;
         for (;;) {
@@ -1209,7 +1202,7 @@ void OrderCfgWidget::findIfCondition(const QString& text, QStringList& names) {
             }
             const QString piece = at < 0 ? rest : rest.left(at);
             names << prefix + QString::number(comparisons++);
-            map.insert(p + leadingBlanks(piece), piece.trimmed());
+            map.insert(p + codewords::leadingBlanks(piece), piece.trimmed());
             if (at < 0) {
                 break;
             }

@@ -3,14 +3,6 @@
 
 using namespace codewords;
 
-namespace {
-
-bool hasToken(const CodeLine& line, int index) {
-    return index >= 0 && index < line.size();
-}
-
-}  // namespace
-
 // After an argument of a motion order: with `comma` a "," must follow (else 52007) and the location
 // moves past it; then a token must stand at the location, else `missingCode`.
 int CodeParser::expectNext(const CodeLine& line, int& location, bool comma, int missingCode) {

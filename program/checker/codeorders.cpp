@@ -9,10 +9,6 @@ using namespace codewords;
 
 namespace {
 
-bool hasToken(const CodeLine& line, int index) {
-    return index >= 0 && index < line.size();
-}
-
 // An IPv4 address as four dot-separated whole numbers: 50001, 52049 for another form, 52050 for a
 // part above 254.
 int checkAddress(const QString& text) {

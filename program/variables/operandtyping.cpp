@@ -1,7 +1,6 @@
 // ProgramDataModel: the data type of an operand text and the verdict on a variable reference.
 
 #include <algorithm>
-#include <limits>
 
 #include "catalog/datatypecatalog.h"
 #include "program/checker/codewords.h"
@@ -76,18 +75,6 @@ bool offsetArgument(const QString& text, QString& argument) {
         }
     }
     return false;
-}
-
-// A decimal integer of the controller's 32-bit Int, with an optional sign.
-bool readsAsInt(const QString& text) {
-    qint64 value = 0;
-    return codewords::readWholeNumber(text, value) && value >= std::numeric_limits<qint32>::min() &&
-           value <= std::numeric_limits<qint32>::max();
-}
-
-bool readsAsFloat(const QString& text) {
-    double value = 0;
-    return codewords::readNumber(text, value);
 }
 
 bool isQuoted(const QString& text) {
@@ -168,10 +155,10 @@ QString ProgramDataModel::getVarType(const QString& text, bool allowMember, bool
     if (!allowConst) {
         return QString();
     }
-    if (readsAsInt(text)) {
+    if (codewords::readsAsInt(text)) {
         return QStringLiteral("Int");
     }
-    if (readsAsFloat(text)) {
+    if (codewords::readsAsFloat(text)) {
         return QStringLiteral("Float");
     }
     return isQuoted(text) ? QStringLiteral("String") : QString();
@@ -248,10 +235,10 @@ int ProgramDataModel::checkVarReference(const QString& text, const QString& want
             return kValid;
         }
         if (wantedType == QLatin1String("Int")) {
-            return readsAsInt(text) ? kValid : kInvalidConstant;
+            return codewords::readsAsInt(text) ? kValid : kInvalidConstant;
         }
         if (wantedType == QLatin1String("Float")) {
-            return readsAsFloat(text) ? kValid : kInvalidConstant;
+            return codewords::readsAsFloat(text) ? kValid : kInvalidConstant;
         }
         if (wantedType == QLatin1String("Bool")) {
             return text == QLatin1String("false") || text == QLatin1String("true") ? kValid
