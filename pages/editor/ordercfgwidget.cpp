@@ -20,6 +20,7 @@
 #include "program/checker/codeparser.h"
 #include "program/checker/codewords.h"
 #include "program/model/programdatamodel.h"
+#include "robotlink/resultcode.h"
 #include "widgets/buttons/basebutton.h"
 #include "widgets/inputs/codecombobox.h"
 #include "widgets/inputs/generallineedit.h"
@@ -28,10 +29,6 @@
 #include "widgets/tipwindow.h"
 
 namespace {
-
-// Parameter names and the form's texts share the catalogue's translation context, so that the
-// rules compare a row's name with the text the catalogue gave it.
-constexpr int kSuccess = 50001;
 
 // Order kinds the form treats apart.
 constexpr OrderType kIf = 1;
@@ -474,7 +471,7 @@ void OrderCfgWidget::affirm() {
         const QString shown = labelEdit_->getText();
         if (shown != labelEdit_->getDynamicValue()) {
             const int result = ProgramDataModel::getInstance()->checkName(shown, true);
-            if (result != kSuccess) {
+            if (result != ResultCode::Success) {
                 showError(alarmMessage(result, QString(), true));
                 return;
             }
@@ -490,7 +487,7 @@ void OrderCfgWidget::affirm() {
         managedAt(0)->getCurrentText() == autoPointName_) {
         QString name = autoPointName_;
         const int result = ProgramDataModel::getInstance()->addPointVar(name, true);
-        if (result != kSuccess) {
+        if (result != ResultCode::Success) {
             LOG_ERROR("[OrderCfgWidget::affirm] addPointVar {} failed, result = {}", name, result);
             showError(alarmMessage(result, name, true));
             return;

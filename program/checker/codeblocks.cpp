@@ -34,7 +34,8 @@ const QStringList& CodeParser::codeLines() {
 QString CodeParser::statementError(int row, int location, int code) const {
     // The messages that say a variable is wrong (the point, speed, zone, tool and plain ones), and
     // the constant one, which a name the check took for a constant gets (a deleted variable).
-    const bool aboutVariable = (code >= 52001 && code <= 52004) || code == 52006 || code == 52025;
+    const bool aboutVariable = (code >= ResultCode::PointInvalid && code <= ResultCode::ToolInvalid) ||
+                               code == ResultCode::VarsInvalid || code == ResultCode::ConstantInvalid;
     if (aboutVariable && !refusedOperand_.isEmpty()) {
         return tr("line number:%1; location:%2; %3 Var=%4")
             .arg(QString::number(row + 1), QString::number(location + 1), alarmMessage(code, QString(), true),
@@ -80,8 +81,9 @@ QMap<int, QString> CodeParser::checkModuleLines(const QVector<CodeToken>& tokens
         }
         int location = 0;
         refusedOperand_.clear();
-        const int code = line.first().funcRow < 0 ? 52024 : checkOrderLine(line, location);
-        if (code != kSuccess) {
+        const int code =
+            line.first().funcRow < 0 ? ResultCode::OutsideFunction : checkOrderLine(line, location);
+        if (code != ResultCode::Success) {
             errors[j] = statementError(j, location, code);
         }
     }
@@ -118,22 +120,22 @@ QMap<int, QString> CodeParser::checkModuleLines(const QVector<CodeToken>& tokens
 
 int CodeParser::checkOrderLine(const CodeLine& line, int& location) {
     if (line.isEmpty()) {
-        return 52005;
+        return ResultCode::OrderInvalid;
     }
     const CodeToken& first = line.first();
     const OrderType type = OrderModel::orderType(first.text, true);
     switch (type) {
         case 1101:  // Else
-            return openIfRows_.count(first.blockRow) != 0 ? kSuccess : 52000;
+            return openIfRows_.count(first.blockRow) != 0 ? ResultCode::Success : ResultCode::NoTerminator;
         case 1000:
         case 1002:
         case 1003: {  // Endif, Endwhile, Endfor
             location = 0;
             std::set<int>& open = type == 1000 ? openIfRows_ : type == 1002 ? openWhileRows_ : openForRows_;
             if (open.erase(first.blockRow) == 0) {
-                return 52000;
+                return ResultCode::NoTerminator;
             }
-            return kSuccess;
+            return ResultCode::Success;
         }
         case 200:
             return checkFunc(line, location);
@@ -141,24 +143,25 @@ int CodeParser::checkOrderLine(const CodeLine& line, int& location) {
             return checkEndfunc(line, location);
         case 1102:  // Errorfunc
             if (inErrorHandler_) {
-                return 52008;
+                return ResultCode::FunctionInvalid;
             }
             inErrorHandler_ = true;
-            return line.size() == 1 ? kSuccess : 52008;
+            return line.size() == 1 ? ResultCode::Success : ResultCode::FunctionInvalid;
         case 201:
         case 202:  // Retry, TryNext
             if (!inErrorHandler_) {
                 location = 0;
-                return 52059;
+                return ResultCode::ErrorHandlingMisplaced;
             }
             location = 1;
-            return line.size() == 2 && line[1].text == QLatin1String(";") ? kSuccess : 52000;
+            return line.size() == 2 && line[1].text == QLatin1String(";") ? ResultCode::Success
+                                                                          : ResultCode::NoTerminator;
         case 60: {  // comment
             int bytes = 0;
             for (const CodeToken& token : line) {
                 bytes += token.text.toUtf8().size() + 1;
             }
-            return bytes - 2 <= kCommentLimit ? kSuccess : 50010;
+            return bytes - 2 <= kCommentLimit ? ResultCode::Success : 50010;
         }
         case 1:
             return checkConditionOrder(QStringLiteral("If"), QStringLiteral("Then"), line, location);
@@ -237,9 +240,9 @@ int CodeParser::checkOrderLine(const CodeLine& line, int& location) {
             if (line.size() > 1 && line[1].text == QLatin1String("=")) {
                 return checkAssignment(line, location);
             }
-            return 52005;
+            return ResultCode::OrderInvalid;
         default:
-            return 52005;
+            return ResultCode::OrderInvalid;
     }
 }
 
@@ -266,22 +269,22 @@ bool CodeParser::isOutOfRange(const QString& text, qint64 minimum, qint64 maximu
 int CodeParser::checkSetExtSys(const CodeLine& line, int& location) {
     location = 0;
     if (line.size() != 5) {
-        return 52010;
+        return ResultCode::ConditionMissing;
     }
     location = 1;
     if (!isWord(line, 1, "1") && !isWord(line, 1, "2")) {
-        return 52025;
+        return ResultCode::ConstantInvalid;
     }
     location = 2;
     if (!isWord(line, 2, ",")) {
-        return 52008;
+        return ResultCode::FunctionInvalid;
     }
     location = 3;
     if (!isWord(line, 3, "false") && !isWord(line, 3, "true")) {
-        return 52007;
+        return ResultCode::SymbolInvalid;
     }
     location = 4;
-    return isWord(line, 4, ";") ? kSuccess : 52000;
+    return isWord(line, 4, ";") ? ResultCode::Success : ResultCode::NoTerminator;
 }
 
 int CodeParser::checkNesting(const CodeToken& opener) {
@@ -292,7 +295,7 @@ int CodeParser::checkNesting(const CodeToken& opener) {
         topBlockRows_.insert(p);
         nestDepth_ = 1;
         lastParentRow_ = p;
-        return kSuccess;
+        return ResultCode::Success;
     }
     if (p == lastParentRow_) {
         nestDepth_ = 2;
@@ -306,35 +309,35 @@ int CodeParser::checkNesting(const CodeToken& opener) {
         depth = 2;
     }
     if (depth > maxNestDepth_) {
-        return 52017;
+        return ResultCode::NestingTooDeep;
     }
     lastParentRow_ = p;
-    return kSuccess;
+    return ResultCode::Success;
 }
 
 int CodeParser::checkFunc(const CodeLine& line, int& location) {
     location = 0;
     if (line.first().text != QLatin1String("Func")) {
-        return 52005;
+        return ResultCode::OrderInvalid;
     }
     location = 1;
     if (line.size() < 2) {
-        return 52008;
+        return ResultCode::FunctionInvalid;
     }
     const QString& header = line[1].text;
     if (!header.endsWith(QLatin1String("()"))) {
-        return 52011;
+        return ResultCode::SyntaxError;
     }
     const QString name = header.left(header.indexOf(QLatin1Char('(')));
     // Check the name, and put the routine into the module's tree node even when it fails.
     const int code = ProgramDataModel::getInstance()->addFunction(
         name, moduleName_, ProgramDataModel::AddFunctionCheck | ProgramDataModel::AddFunctionAlways);
-    if (code != kSuccess) {
+    if (code != ResultCode::Success) {
         return code;
     }
     openFuncRows_.insert(line.first().row);
     funcStartRows_[name] = line.first().row;
-    return kSuccess;
+    return ResultCode::Success;
 }
 
 int CodeParser::checkEndfunc(const CodeLine& line, int& location) {
@@ -342,10 +345,10 @@ int CodeParser::checkEndfunc(const CodeLine& line, int& location) {
     inErrorHandler_ = false;
     const CodeToken& first = line.first();
     if (first.text != QLatin1String("Endfunc")) {
-        return 52005;
+        return ResultCode::OrderInvalid;
     }
     if (openFuncRows_.count(first.funcRow) == 0) {
-        return 52000;
+        return ResultCode::NoTerminator;
     }
     for (auto it = funcStartRows_.cbegin(); it != funcStartRows_.cend(); ++it) {
         if (it.value() == first.funcRow) {
@@ -353,5 +356,5 @@ int CodeParser::checkEndfunc(const CodeLine& line, int& location) {
         }
     }
     openFuncRows_.erase(first.funcRow);
-    return kSuccess;
+    return ResultCode::Success;
 }

@@ -9,8 +9,6 @@
 // the program editor.
 namespace codewords {
 
-constexpr int kSuccess = 50001;
-
 inline bool isAsciiLetter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }

@@ -30,9 +30,6 @@
 
 namespace {
 
-constexpr int kNestingTooDeep = 52018;
-constexpr int kMaxModules = 10;
-constexpr int kMaxThreads = 5;
 constexpr int kThreadInfoItems = 4;
 // What one thread's code block holds of its code text; a module or thread beyond it could never
 // reach the controller.
@@ -521,8 +518,8 @@ void ProgramDataModel::checkCallNesting(const QSet<QStringList>& records, int& e
         }
     }
     for (const auto& site : sites) {
-        appendAlarmError(kNestingTooDeep, errorNumber, errorText, projectName, threadName, site.first,
-                         site.second + 1, 2);
+        appendAlarmError(ResultCode::CallNestingTooDeep, errorNumber, errorText, projectName, threadName,
+                         site.first, site.second + 1, 2);
     }
 }
 
