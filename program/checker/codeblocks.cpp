@@ -125,30 +125,32 @@ int CodeParser::checkOrderLine(const CodeLine& line, int& location) {
     const CodeToken& first = line.first();
     const OrderType type = OrderModel::orderType(first.text, true);
     switch (type) {
-        case 1101:  // Else
+        case OrderElse:
             return openIfRows_.count(first.blockRow) != 0 ? ResultCode::Success : ResultCode::NoTerminator;
-        case 1000:
-        case 1002:
-        case 1003: {  // Endif, Endwhile, Endfor
+        case OrderEndif:
+        case OrderEndwhile:
+        case OrderEndfor: {
             location = 0;
-            std::set<int>& open = type == 1000 ? openIfRows_ : type == 1002 ? openWhileRows_ : openForRows_;
+            std::set<int>& open = type == OrderEndif      ? openIfRows_
+                                  : type == OrderEndwhile ? openWhileRows_
+                                                          : openForRows_;
             if (open.erase(first.blockRow) == 0) {
                 return ResultCode::NoTerminator;
             }
             return ResultCode::Success;
         }
-        case 200:
+        case OrderFunc:
             return checkFunc(line, location);
-        case 1001:
+        case OrderEndfunc:
             return checkEndfunc(line, location);
-        case 1102:  // Errorfunc
+        case OrderErrorfunc:
             if (inErrorHandler_) {
                 return ResultCode::FunctionInvalid;
             }
             inErrorHandler_ = true;
             return line.size() == 1 ? ResultCode::Success : ResultCode::FunctionInvalid;
-        case 201:
-        case 202:  // Retry, TryNext
+        case OrderRetry:
+        case OrderTryNext:
             if (!inErrorHandler_) {
                 location = 0;
                 return ResultCode::ErrorHandlingMisplaced;
@@ -156,87 +158,87 @@ int CodeParser::checkOrderLine(const CodeLine& line, int& location) {
             location = 1;
             return line.size() == 2 && line[1].text == QLatin1String(";") ? ResultCode::Success
                                                                           : ResultCode::NoTerminator;
-        case 60: {  // comment
+        case OrderNote: {
             int bytes = 0;
             for (const CodeToken& token : line) {
                 bytes += token.text.toUtf8().size() + 1;
             }
             return bytes - 2 <= kCommentLimit ? ResultCode::Success : 50010;
         }
-        case 1:
+        case OrderIf:
             return checkConditionOrder(QStringLiteral("If"), QStringLiteral("Then"), line, location);
-        case 2:
+        case OrderWhile:
             return checkConditionOrder(QStringLiteral("While"), QStringLiteral("Do"), line, location);
-        case 1100:
+        case OrderElseif:
             return checkConditionOrder(QStringLiteral("Elseif"), QStringLiteral("Then"), line, location);
-        case 3:
+        case OrderFor:
             return checkFor(line, location);
-        case 4:
+        case OrderLabel:
             return checkLabel(line, location);
-        case 5:
+        case OrderGoto:
             return checkGoto(line, location);
-        case 7:
+        case OrderCall:
             return checkCall(threadName_, line, location);
-        case 10:
-        case 11:
-        case 12:
-        case 13:
-        case 14:
-        case 15:
+        case OrderMoveJ:
+        case OrderMoveL:
+        case OrderMoveC:
+        case OrderJump:
+        case OrderJumpL:
+        case OrderJumpJ:
             return checkMoveOrder(type, line, location);
-        case 80:
-        case 83:
+        case OrderArcLStart:
+        case OrderArcCStart:
             return checkArcOrder(type, line, location, false);
-        case 81:
-        case 82:
-        case 84:
-        case 85:
+        case OrderArcL:
+        case OrderArcLEnd:
+        case OrderArcC:
+        case OrderArcCEnd:
             return checkArcOrder(type, line, location, true);
-        case 20:
+        case OrderSOpenServer:
             return checkSocketOpen(line, location, false);
-        case 21:
+        case OrderSOpenClient:
             return checkSocketOpen(line, location, true);
-        case 22:
+        case OrderSClose:
             return checkSocketClose(line, location);
-        case 23:
+        case OrderSSend:
             return checkSocketTransfer(line, location, false);
-        case 24:
+        case OrderSRcv:
             return checkSocketTransfer(line, location, true);
-        case 30:
+        case OrderSetPallet:
             return checkSetPallet(line, location);
-        case 35:
+        case OrderSetDO:
             return checkSetDO(line, location);
-        case 36:
+        case OrderSetGOut:
             return checkSetGOut(line, location);
-        case 40:
+        case OrderWaitTime:
             return checkWaitTime(line, location);
-        case 41:
+        case OrderWaitCondition:
             return checkWaitCondition(line, location);
-        case 50:
+        case OrderAssign:
             return checkAssignment(line, location);
-        case 51:
+        case OrderGetValue:
             return checkRegisterValue(line, true, location);
-        case 52:
+        case OrderSetValue:
             return checkRegisterValue(line, false, location);
-        case 53:
-        case 54:
+        case OrderGetCurCPos:
+        case OrderGetCurJPos:
             return checkCurrentPosition(line, location);
-        case 61:
+        case OrderAskQuestion:
             return checkAskQuestion(line, location);
-        case 62:
+        case OrderPrint:
             return checkPrint(line, location);
-        case 63:
+        case OrderError:
             return checkError(line, location);
-        case 64:
+        case OrderVelset:
             return checkVelset(line, location);
-        case 70:
-        case 72:
+        case OrderClockStart:
+        case OrderClockReset:
             return checkClock(line, location);
-        case 71:
+        case OrderClockStop:
             return checkClockStop(line, location);
-        case 90:
+        case OrderSetExtSys:
             return checkSetExtSys(line, location);
-        case 0:
+        case OrderNone:
             if (line.size() > 1 && line[1].text == QLatin1String("=")) {
                 return checkAssignment(line, location);
             }

@@ -1,3 +1,4 @@
+#include "catalog/orders/ordergroup.h"
 #include "program/checker/codeparser.h"
 #include "program/checker/codewords.h"
 
@@ -27,7 +28,7 @@ int CodeParser::checkMotionOperand(const CodeLine& line, int& location, const QS
 }
 
 int CodeParser::checkMoveOrder(int type, const CodeLine& line, int& location) {
-    if (type < 10 || type > 15) {
+    if (type < OrderMoveJ || type > OrderJumpJ) {
         return ResultCode::OrderInvalid;
     }
     location = 1;
@@ -39,7 +40,7 @@ int CodeParser::checkMoveOrder(int type, const CodeLine& line, int& location) {
     if (code == ResultCode::Success) {
         code = expectNext(line, location, true, ResultCode::SpeedInvalid);
     }
-    if (code == ResultCode::Success && type == 12) {
+    if (code == ResultCode::Success && type == OrderMoveC) {
         code = checkMotionOperand(line, location, QString());
         if (code == ResultCode::Success) {
             code = expectNext(line, location, true, ResultCode::SpeedInvalid);
@@ -62,7 +63,7 @@ int CodeParser::checkMoveOrder(int type, const CodeLine& line, int& location) {
             code = expectNext(line, location, step.comma, step.missing);
         }
     }
-    if (code == ResultCode::Success && type >= 13) {
+    if (code == ResultCode::Success && type >= OrderJump) {
         code = expectNext(line, location, true, ResultCode::ToolInvalid);
         if (code == ResultCode::Success) {
             code = checkMotionOperand(line, location, QStringLiteral("Arch"));
@@ -84,7 +85,7 @@ int CodeParser::checkMoveOrder(int type, const CodeLine& line, int& location) {
 }
 
 int CodeParser::checkArcOrder(int type, const CodeLine& line, int& location, bool weaveAllowed) {
-    if (type < 80 || type > 85) {
+    if (type < OrderArcLStart || type > OrderArcCEnd) {
         return ResultCode::OrderInvalid;
     }
     location = 1;
@@ -96,7 +97,7 @@ int CodeParser::checkArcOrder(int type, const CodeLine& line, int& location, boo
     if (code == ResultCode::Success) {
         code = expectNext(line, location, true, ResultCode::SpeedInvalid);
     }
-    if (code == ResultCode::Success && type >= 83) {
+    if (code == ResultCode::Success && type >= OrderArcCStart) {
         code = checkMotionOperand(line, location, QString());
         if (code == ResultCode::Success) {
             code = expectNext(line, location, true, ResultCode::SpeedInvalid);
