@@ -10,13 +10,6 @@
 
 namespace Murak {
 
-namespace {
-
-constexpr int kMinusKey = 45;
-constexpr int kPeriodKey = 46;
-
-}  // namespace
-
 IKeyboardFactory::IKeyboardFactory(QWidget* parent, bool toolWindow) : QWidget(parent) {
     setFocusPolicy(Qt::NoFocus);
     if (toolWindow) {
@@ -77,14 +70,14 @@ bool IKeyboardFactory::onKeyPressed(const int& key, const QString& value) {
 bool IKeyboardFactory::deliverToPlainText(QWidget* editor, int key, const QString& value) {
     if (value == QLatin1String(".")) {
         emit clickedPeriod(true);
-        if (key != kMinusKey) {
+        if (key != Qt::Key_Minus) {
             emit clickedMinus(false);
         }
-        if (key != kPeriodKey) {
+        if (key != Qt::Key_Period) {
             emit clickedPeriod(false);
         }
         sendKey(editor, key, value);
-    } else if (key == kMinusKey) {
+    } else if (key == Qt::Key_Minus) {
         emit clickedMinus(true);
         emit clickedPeriod(false);
         sendKey(editor, key, value);

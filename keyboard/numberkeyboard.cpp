@@ -13,8 +13,6 @@ namespace Murak {
 
 namespace {
 
-constexpr int kMinusKey = Qt::Key_Minus;
-
 KeyMode digitMode(int key, const char* text) {
     return KeyMode(key, QString::fromLatin1(text), 0, QVariant(QString()), 0, 0);
 }
@@ -77,13 +75,13 @@ void NumberKeyboard::addColumn(const QList<KeyMode>& keys, QHBoxLayout* row) {
 }
 
 void NumberKeyboard::onButtonPressed(const int& code, const QString& text) {
-    if (code != kMinusKey) {
+    if (code != Qt::Key_Minus) {
         onKeyPressed(code, text);
         return;
     }
     auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
     if (edit == nullptr) {
-        onKeyPressed(kMinusKey, QStringLiteral("-"));
+        onKeyPressed(Qt::Key_Minus, QStringLiteral("-"));
         return;
     }
     // The sign toggle: only a leading minus counts, and every minus goes when it is taken away.

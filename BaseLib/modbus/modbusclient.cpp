@@ -12,14 +12,6 @@ namespace {
 
 constexpr int LengthUndefined = -1;
 
-bool checkContext(modbus_context* ctx) {
-    if (ctx == nullptr) {
-        errno = EINVAL;
-        return false;
-    }
-    return true;
-}
-
 // A quantity and the table it reads from or writes to.
 bool checkArgs(modbus_context* ctx, int nb, const void* table) {
     if (!checkContext(ctx)) {
@@ -41,10 +33,6 @@ bool overLimit(modbus_context* ctx, int nb, int limit, const char* format, bool 
     }
     errno = MODBUS_ERR_TOO_MANY_DATA;
     return true;
-}
-
-int word(const uint8_t* p) {
-    return (p[0] << 8) | p[1];
 }
 
 void putWord(uint8_t* p, int value) {

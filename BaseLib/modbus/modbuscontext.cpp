@@ -34,14 +34,6 @@ const char* const errorTexts[] = {
     "Response not from requested slave",
 };
 
-bool checkContext(modbus_context* ctx) {
-    if (ctx == nullptr) {
-        errno = EINVAL;
-        return false;
-    }
-    return true;
-}
-
 // Meta part after the function code.
 int metaLength(int function, MessageType type) {
     if (type == MessageType::Indication) {
@@ -92,7 +84,7 @@ int dataLength(const uint8_t* pdu, MessageType type) {
             case 16:
                 return pdu[5];
             case 21:
-                return 2 * ((pdu[7] << 8) | pdu[8]);
+                return 2 * word(pdu + 7);
             case 23:
                 return pdu[9];
             case 31:
@@ -138,15 +130,15 @@ namespace modbusinternal {
 bool countsDisagree(const uint8_t* pdu) {
     switch (pdu[0]) {
         case 15:
-            return pdu[5] != (((pdu[3] << 8) | pdu[4]) + 7) / 8;
+            return pdu[5] != (word(pdu + 3) + 7) / 8;
         case 16:
-            return pdu[5] != 2 * ((pdu[3] << 8) | pdu[4]);
+            return pdu[5] != 2 * word(pdu + 3);
         case 23:
-            return pdu[9] != 2 * ((pdu[7] << 8) | pdu[8]);
+            return pdu[9] != 2 * word(pdu + 7);
         case 31:
-            return pdu[7] != (((pdu[5] << 8) | pdu[6]) + 7) / 8;
+            return pdu[7] != (word(pdu + 5) + 7) / 8;
         case 33:
-            return pdu[7] != 2 * ((pdu[5] << 8) | pdu[6]);
+            return pdu[7] != 2 * word(pdu + 5);
         default:
             return false;
     }
@@ -357,7 +349,7 @@ Framing indicationFrameOf(modbus_context* ctx, const uint8_t* frame, int have, i
     if (have < need) {
         return Framing::Incomplete;
     }
-    const int mbapTotal = 6 + ((frame[4] << 8) | frame[5]);
+    const int mbapTotal = 6 + word(frame + 4);
     if (mbapTotal < h + 1 || mbapTotal > backend->maxAduLength) {
         if (ctx->debug) {
             std::fprintf(stderr, "MBAP length %d frames no request\n", mbapTotal - 6);
@@ -398,7 +390,7 @@ Framing confirmationFrameOf(modbus_context* ctx, const uint8_t* frame, int have,
     if (have < need) {
         return Framing::Incomplete;
     }
-    const int mbapTotal = 6 + ((frame[4] << 8) | frame[5]);
+    const int mbapTotal = 6 + word(frame + 4);
     const int meta = h + 1 + metaLength(frame[h], MessageType::Confirmation);
     int total = -1;
     if (have >= meta) {

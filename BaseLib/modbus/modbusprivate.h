@@ -2,6 +2,7 @@
 
 // Internals shared by the transport's sources; not part of the public interface.
 
+#include <cerrno>
 #include <cstdint>
 
 #include "modbus/modbus.h"
@@ -94,6 +95,20 @@ void dropReceived(modbus_context* ctx);
 // Whether a request's byte count disagrees with its own quantity (codes 15, 16, 23, 31 and 33);
 // pdu starts at the function code and holds at least its fixed fields.
 bool countsDisagree(const uint8_t* pdu);
+
+// Every entry point refuses a null context with EINVAL.
+inline bool checkContext(modbus_context* ctx) {
+    if (ctx == nullptr) {
+        errno = EINVAL;
+        return false;
+    }
+    return true;
+}
+
+// A 16-bit field of a frame, high byte first.
+inline int word(const uint8_t* p) {
+    return (p[0] << 8) | p[1];
+}
 
 }  // namespace modbusinternal
 

@@ -13,10 +13,6 @@ using namespace modbusinternal;
 
 namespace {
 
-int word(const uint8_t* p) {
-    return (p[0] << 8) | p[1];
-}
-
 uint32_t dword(const uint8_t* p) {
     return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | uint32_t(p[3]);
 }

@@ -74,7 +74,7 @@ int tcpBuildResponseBasis(const uint8_t* req, int function, uint8_t* rsp) {
 }
 
 int tcpPrepareResponseTid(const uint8_t* req) {
-    return (req[0] << 8) | req[1];
+    return word(req);
 }
 
 int tcpSendMsgPre(uint8_t* req, int reqLength) {

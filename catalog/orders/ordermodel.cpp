@@ -137,17 +137,17 @@ OrderType OrderModel::orderType(const QString& word, bool withEnds) {
             }
         }
     }
-    return 0;
+    return OrderNone;
 }
 
 bool OrderModel::isMidPointOrder(const QString& name) const {
     const OrderType kind = orderType(name, false);
-    return kind == 12 || kind == 83 || kind == 84 || kind == 85;
+    return kind == OrderMoveC || kind == OrderArcCStart || kind == OrderArcC || kind == OrderArcCEnd;
 }
 
 bool OrderModel::isBlockOrder(const QString& name) const {
     const OrderType kind = orderType(name, false);
-    return kind == 1 || kind == 2 || kind == 3;
+    return kind == OrderIf || kind == OrderWhile || kind == OrderFor;
 }
 
 QString OrderModel::untranslateOrder(const QString& text) const {

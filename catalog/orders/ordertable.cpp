@@ -5,7 +5,7 @@
 namespace ordertable {
 
 // clang-format off
-const std::array<const char*, 11> kGroupTitles = {
+constexpr std::array<const char*, 11> kGroupTitles = {
     QT_TRANSLATE_NOOP("QObject", "MoveOrder"),
     QT_TRANSLATE_NOOP("QObject", "HeldOrder"),
     QT_TRANSLATE_NOOP("QObject", "ControlOrder"),
@@ -19,66 +19,176 @@ const std::array<const char*, 11> kGroupTitles = {
     QT_TRANSLATE_NOOP("QObject", "ErrorProcess") "|" QT_TRANSLATE_NOOP("QObject", "Order"),
 };
 
-const std::array<OrderRow, 39> kOrders = {{
-    {0, "MoveJ", 10, {QT_TRANSLATE_NOOP("QObject", "Points"), QT_TRANSLATE_NOOP("QObject", "Speed"), QT_TRANSLATE_NOOP("QObject", "Zone"), QT_TRANSLATE_NOOP("QObject", "Tool"), QT_TRANSLATE_NOOP("QObject", "Till"), QT_TRANSLATE_NOOP("QObject", "Sense"), QT_TRANSLATE_NOOP("QObject", "Find"), QT_TRANSLATE_NOOP("QObject", "User"), QT_TRANSLATE_NOOP("QObject", "Singular"), QT_TRANSLATE_NOOP("QObject", "ProcessOut"), QT_TRANSLATE_NOOP("QObject", "ProcessOut")}},
-    {0, "MoveL", 11, {QT_TRANSLATE_NOOP("QObject", "Points"), QT_TRANSLATE_NOOP("QObject", "Speed"), QT_TRANSLATE_NOOP("QObject", "Zone"), QT_TRANSLATE_NOOP("QObject", "Tool"), QT_TRANSLATE_NOOP("QObject", "Till"), QT_TRANSLATE_NOOP("QObject", "Sense"), QT_TRANSLATE_NOOP("QObject", "Find"), QT_TRANSLATE_NOOP("QObject", "User"), QT_TRANSLATE_NOOP("QObject", "Singular"), QT_TRANSLATE_NOOP("QObject", "ProcessOut"), QT_TRANSLATE_NOOP("QObject", "ProcessOut")}},
-    {0, "MoveC", 12, {QT_TRANSLATE_NOOP("QObject", "TargetMidPos"), QT_TRANSLATE_NOOP("QObject", "Points"), QT_TRANSLATE_NOOP("QObject", "Speed"), QT_TRANSLATE_NOOP("QObject", "Zone"), QT_TRANSLATE_NOOP("QObject", "Tool"), QT_TRANSLATE_NOOP("QObject", "Till"), QT_TRANSLATE_NOOP("QObject", "Find"), QT_TRANSLATE_NOOP("QObject", "User"), QT_TRANSLATE_NOOP("QObject", "Singular"), QT_TRANSLATE_NOOP("QObject", "ProcessOut"), QT_TRANSLATE_NOOP("QObject", "ProcessOut")}},
-    {0, "Jump", 13, {QT_TRANSLATE_NOOP("QObject", "Points"), QT_TRANSLATE_NOOP("QObject", "Speed"), QT_TRANSLATE_NOOP("QObject", "Zone"), QT_TRANSLATE_NOOP("QObject", "Tool"), QT_TRANSLATE_NOOP("QObject", "Arch"), QT_TRANSLATE_NOOP("QObject", "Till"), QT_TRANSLATE_NOOP("QObject", "Sense"), QT_TRANSLATE_NOOP("QObject", "Find"), QT_TRANSLATE_NOOP("QObject", "User"), QT_TRANSLATE_NOOP("QObject", "Singular"), QT_TRANSLATE_NOOP("QObject", "ProcessOut"), QT_TRANSLATE_NOOP("QObject", "ProcessOut")}},
-    {0, "JumpL", 14, {QT_TRANSLATE_NOOP("QObject", "Points"), QT_TRANSLATE_NOOP("QObject", "Speed"), QT_TRANSLATE_NOOP("QObject", "Zone"), QT_TRANSLATE_NOOP("QObject", "Tool"), QT_TRANSLATE_NOOP("QObject", "Arch"), QT_TRANSLATE_NOOP("QObject", "Till"), QT_TRANSLATE_NOOP("QObject", "Sense"), QT_TRANSLATE_NOOP("QObject", "Find"), QT_TRANSLATE_NOOP("QObject", "User"), QT_TRANSLATE_NOOP("QObject", "Singular"), QT_TRANSLATE_NOOP("QObject", "ProcessOut"), QT_TRANSLATE_NOOP("QObject", "ProcessOut")}},
-    {0, "JumpJ", 15, {QT_TRANSLATE_NOOP("QObject", "Points"), QT_TRANSLATE_NOOP("QObject", "Speed"), QT_TRANSLATE_NOOP("QObject", "Zone"), QT_TRANSLATE_NOOP("QObject", "Tool"), QT_TRANSLATE_NOOP("QObject", "Arch"), QT_TRANSLATE_NOOP("QObject", "Till"), QT_TRANSLATE_NOOP("QObject", "Sense"), QT_TRANSLATE_NOOP("QObject", "Find"), QT_TRANSLATE_NOOP("QObject", "User"), QT_TRANSLATE_NOOP("QObject", "Singular"), QT_TRANSLATE_NOOP("QObject", "ProcessOut"), QT_TRANSLATE_NOOP("QObject", "ProcessOut")}},
-    {1, "ArcLStart", 80, {QT_TRANSLATE_NOOP("QObject", "Points"), QT_TRANSLATE_NOOP("QObject", "Speed"), QT_TRANSLATE_NOOP("QObject", "Zone"), QT_TRANSLATE_NOOP("QObject", "Tool"), QT_TRANSLATE_NOOP("QObject", "Start and end arc para"), QT_TRANSLATE_NOOP("QObject", "Main held para")}},
-    {1, "ArcL", 81, {QT_TRANSLATE_NOOP("QObject", "Points"), QT_TRANSLATE_NOOP("QObject", "Speed"), QT_TRANSLATE_NOOP("QObject", "Zone"), QT_TRANSLATE_NOOP("QObject", "Tool"), QT_TRANSLATE_NOOP("QObject", "Start and end arc para"), QT_TRANSLATE_NOOP("QObject", "Main held para"), "!Weave"}},
-    {1, "ArcLEnd", 82, {QT_TRANSLATE_NOOP("QObject", "Points"), QT_TRANSLATE_NOOP("QObject", "Speed"), QT_TRANSLATE_NOOP("QObject", "Zone"), QT_TRANSLATE_NOOP("QObject", "Tool"), QT_TRANSLATE_NOOP("QObject", "Start and end arc para"), QT_TRANSLATE_NOOP("QObject", "Main held para"), "!Weave"}},
-    {1, "ArcCStart", 83, {QT_TRANSLATE_NOOP("QObject", "TargetMidPos"), QT_TRANSLATE_NOOP("QObject", "Points"), QT_TRANSLATE_NOOP("QObject", "Speed"), QT_TRANSLATE_NOOP("QObject", "Zone"), QT_TRANSLATE_NOOP("QObject", "Tool"), QT_TRANSLATE_NOOP("QObject", "Start and end arc para"), QT_TRANSLATE_NOOP("QObject", "Main held para")}},
-    {1, "ArcC", 84, {QT_TRANSLATE_NOOP("QObject", "TargetMidPos"), QT_TRANSLATE_NOOP("QObject", "Points"), QT_TRANSLATE_NOOP("QObject", "Speed"), QT_TRANSLATE_NOOP("QObject", "Zone"), QT_TRANSLATE_NOOP("QObject", "Tool"), QT_TRANSLATE_NOOP("QObject", "Start and end arc para"), QT_TRANSLATE_NOOP("QObject", "Main held para"), "!Weave"}},
-    {1, "ArcCEnd", 85, {QT_TRANSLATE_NOOP("QObject", "TargetMidPos"), QT_TRANSLATE_NOOP("QObject", "Points"), QT_TRANSLATE_NOOP("QObject", "Speed"), QT_TRANSLATE_NOOP("QObject", "Zone"), QT_TRANSLATE_NOOP("QObject", "Tool"), QT_TRANSLATE_NOOP("QObject", "Start and end arc para"), QT_TRANSLATE_NOOP("QObject", "Main held para"), "!Weave"}},
-    {2, "If", 1, {QT_TRANSLATE_NOOP("QObject", "If Condition")}},
-    {2, "For", 3, {QT_TRANSLATE_NOOP("QObject", "Loop"), QT_TRANSLATE_NOOP("QObject", "InitValue"), QT_TRANSLATE_NOOP("QObject", "EndValue"), QT_TRANSLATE_NOOP("QObject", "Step")}},
-    {2, "While", 2, {QT_TRANSLATE_NOOP("QObject", "Condition")}},
-    {2, "Label", 4, {QT_TRANSLATE_NOOP("QObject", "Label")}},
-    {2, "Goto", 5, {QT_TRANSLATE_NOOP("QObject", "Label")}},
-    {2, "Call", 7, {QT_TRANSLATE_NOOP("QObject", "FuncName")}},
-    {3, "SetDO", 35, {QT_TRANSLATE_NOOP("QObject", "SetOut"), QT_TRANSLATE_NOOP("QObject", "Value"), QT_TRANSLATE_NOOP("QObject", "ConstTime")}},
-    {3, "SetGOut", 36, {"!SignalOut", "!Value"}},
-    {4, "=", 50, {QT_TRANSLATE_NOOP("QObject", "Equal Target"), QT_TRANSLATE_NOOP("QObject", "Equal Source")}},
-    {4, "GetValue", 51, {QT_TRANSLATE_NOOP("QObject", "RegisterType"), QT_TRANSLATE_NOOP("QObject", "StarAddr"), QT_TRANSLATE_NOOP("QObject", "DataType"), QT_TRANSLATE_NOOP("QObject", "VarName")}},
-    {4, "SetValue", 52, {QT_TRANSLATE_NOOP("QObject", "RegisterType"), QT_TRANSLATE_NOOP("QObject", "StarAddr"), QT_TRANSLATE_NOOP("QObject", "DataType"), QT_TRANSLATE_NOOP("QObject", "VarName")}},
-    {4, "GetCurCPos", 53, {QT_TRANSLATE_NOOP("QObject", "Points")}},
-    {4, "GetCurJPos", 54, {QT_TRANSLATE_NOOP("QObject", "Points")}},
-    {5, "WaitTime", 40, {QT_TRANSLATE_NOOP("QObject", "waitTime")}},
-    {5, "WaitCondition", 41, {QT_TRANSLATE_NOOP("QObject", "waitCondition1"), QT_TRANSLATE_NOOP("QObject", "waitLogic"), QT_TRANSLATE_NOOP("QObject", "waitCondition2"), QT_TRANSLATE_NOOP("QObject", "TimeMax")}},
-    {6, "//", 60, {QT_TRANSLATE_NOOP("QObject", "noteContent")}},
-    {6, "AskQuestion", 61, {"!Int" "|" QT_TRANSLATE_NOOP("QObject", "Var") "|" QT_TRANSLATE_NOOP("QObject", "Name"), QT_TRANSLATE_NOOP("QObject", "Out") "|" QT_TRANSLATE_NOOP("QObject", "Text"), QT_TRANSLATE_NOOP("QObject", "Func") "|" QT_TRANSLATE_NOOP("QObject", "Key") "|!1", QT_TRANSLATE_NOOP("QObject", "Func") "|" QT_TRANSLATE_NOOP("QObject", "Key") "|!2", QT_TRANSLATE_NOOP("QObject", "Func") "|" QT_TRANSLATE_NOOP("QObject", "Key") "|!3", QT_TRANSLATE_NOOP("QObject", "Func") "|" QT_TRANSLATE_NOOP("QObject", "Key") "|!4", QT_TRANSLATE_NOOP("QObject", "Func") "|" QT_TRANSLATE_NOOP("QObject", "Key") "|!5", QT_TRANSLATE_NOOP("QObject", "TimeMax")}},
-    {6, "Print", 62, {QT_TRANSLATE_NOOP("QObject", "String")}},
-    {6, "Error", 63, {QT_TRANSLATE_NOOP("QObject", "String")}},
-    {6, "Velset", 64, {QT_TRANSLATE_NOOP("QObject", "Number")}},
-    {7, "SetPallet", 30, {QT_TRANSLATE_NOOP("QObject", "TrayNumber"), QT_TRANSLATE_NOOP("QObject", "PointNumber1"), QT_TRANSLATE_NOOP("QObject", "PointNumber2"), QT_TRANSLATE_NOOP("QObject", "PointNumber3"), QT_TRANSLATE_NOOP("QObject", "SubzoneNumber1"), QT_TRANSLATE_NOOP("QObject", "SubzoneNumber2"), QT_TRANSLATE_NOOP("QObject", "PointNumber4")}},
-    {8, "SetExtSys", 90, {QT_TRANSLATE_NOOP("QObject", "ExtSysName"), QT_TRANSLATE_NOOP("QObject", "ExtSysSate")}},
-    {9, "ClockStart", 70, {QT_TRANSLATE_NOOP("QObject", "ClockNumber")}},
-    {9, "ClockStop", 71, {QT_TRANSLATE_NOOP("QObject", "ClockNumber"), QT_TRANSLATE_NOOP("QObject", "Var")}},
-    {9, "ClockReset", 72, {QT_TRANSLATE_NOOP("QObject", "ClockNumber")}},
-    {10, "Retry", 201, {}},
-    {10, "TryNext", 202, {}},
+constexpr std::array<OrderRow, 39> kOrders = {{
+    {0, "MoveJ", OrderMoveJ, {QT_TRANSLATE_NOOP("QObject", "Points"), QT_TRANSLATE_NOOP("QObject", "Speed"), QT_TRANSLATE_NOOP("QObject", "Zone"), QT_TRANSLATE_NOOP("QObject", "Tool"), QT_TRANSLATE_NOOP("QObject", "Till"), QT_TRANSLATE_NOOP("QObject", "Sense"), QT_TRANSLATE_NOOP("QObject", "Find"), QT_TRANSLATE_NOOP("QObject", "User"), QT_TRANSLATE_NOOP("QObject", "Singular"), QT_TRANSLATE_NOOP("QObject", "ProcessOut"), QT_TRANSLATE_NOOP("QObject", "ProcessOut")}},
+    {0, "MoveL", OrderMoveL, {QT_TRANSLATE_NOOP("QObject", "Points"), QT_TRANSLATE_NOOP("QObject", "Speed"), QT_TRANSLATE_NOOP("QObject", "Zone"), QT_TRANSLATE_NOOP("QObject", "Tool"), QT_TRANSLATE_NOOP("QObject", "Till"), QT_TRANSLATE_NOOP("QObject", "Sense"), QT_TRANSLATE_NOOP("QObject", "Find"), QT_TRANSLATE_NOOP("QObject", "User"), QT_TRANSLATE_NOOP("QObject", "Singular"), QT_TRANSLATE_NOOP("QObject", "ProcessOut"), QT_TRANSLATE_NOOP("QObject", "ProcessOut")}},
+    {0, "MoveC", OrderMoveC, {QT_TRANSLATE_NOOP("QObject", "TargetMidPos"), QT_TRANSLATE_NOOP("QObject", "Points"), QT_TRANSLATE_NOOP("QObject", "Speed"), QT_TRANSLATE_NOOP("QObject", "Zone"), QT_TRANSLATE_NOOP("QObject", "Tool"), QT_TRANSLATE_NOOP("QObject", "Till"), QT_TRANSLATE_NOOP("QObject", "Find"), QT_TRANSLATE_NOOP("QObject", "User"), QT_TRANSLATE_NOOP("QObject", "Singular"), QT_TRANSLATE_NOOP("QObject", "ProcessOut"), QT_TRANSLATE_NOOP("QObject", "ProcessOut")}},
+    {0, "Jump", OrderJump, {QT_TRANSLATE_NOOP("QObject", "Points"), QT_TRANSLATE_NOOP("QObject", "Speed"), QT_TRANSLATE_NOOP("QObject", "Zone"), QT_TRANSLATE_NOOP("QObject", "Tool"), QT_TRANSLATE_NOOP("QObject", "Arch"), QT_TRANSLATE_NOOP("QObject", "Till"), QT_TRANSLATE_NOOP("QObject", "Sense"), QT_TRANSLATE_NOOP("QObject", "Find"), QT_TRANSLATE_NOOP("QObject", "User"), QT_TRANSLATE_NOOP("QObject", "Singular"), QT_TRANSLATE_NOOP("QObject", "ProcessOut"), QT_TRANSLATE_NOOP("QObject", "ProcessOut")}},
+    {0, "JumpL", OrderJumpL, {QT_TRANSLATE_NOOP("QObject", "Points"), QT_TRANSLATE_NOOP("QObject", "Speed"), QT_TRANSLATE_NOOP("QObject", "Zone"), QT_TRANSLATE_NOOP("QObject", "Tool"), QT_TRANSLATE_NOOP("QObject", "Arch"), QT_TRANSLATE_NOOP("QObject", "Till"), QT_TRANSLATE_NOOP("QObject", "Sense"), QT_TRANSLATE_NOOP("QObject", "Find"), QT_TRANSLATE_NOOP("QObject", "User"), QT_TRANSLATE_NOOP("QObject", "Singular"), QT_TRANSLATE_NOOP("QObject", "ProcessOut"), QT_TRANSLATE_NOOP("QObject", "ProcessOut")}},
+    {0, "JumpJ", OrderJumpJ, {QT_TRANSLATE_NOOP("QObject", "Points"), QT_TRANSLATE_NOOP("QObject", "Speed"), QT_TRANSLATE_NOOP("QObject", "Zone"), QT_TRANSLATE_NOOP("QObject", "Tool"), QT_TRANSLATE_NOOP("QObject", "Arch"), QT_TRANSLATE_NOOP("QObject", "Till"), QT_TRANSLATE_NOOP("QObject", "Sense"), QT_TRANSLATE_NOOP("QObject", "Find"), QT_TRANSLATE_NOOP("QObject", "User"), QT_TRANSLATE_NOOP("QObject", "Singular"), QT_TRANSLATE_NOOP("QObject", "ProcessOut"), QT_TRANSLATE_NOOP("QObject", "ProcessOut")}},
+    {1, "ArcLStart", OrderArcLStart, {QT_TRANSLATE_NOOP("QObject", "Points"), QT_TRANSLATE_NOOP("QObject", "Speed"), QT_TRANSLATE_NOOP("QObject", "Zone"), QT_TRANSLATE_NOOP("QObject", "Tool"), QT_TRANSLATE_NOOP("QObject", "Start and end arc para"), QT_TRANSLATE_NOOP("QObject", "Main held para")}},
+    {1, "ArcL", OrderArcL, {QT_TRANSLATE_NOOP("QObject", "Points"), QT_TRANSLATE_NOOP("QObject", "Speed"), QT_TRANSLATE_NOOP("QObject", "Zone"), QT_TRANSLATE_NOOP("QObject", "Tool"), QT_TRANSLATE_NOOP("QObject", "Start and end arc para"), QT_TRANSLATE_NOOP("QObject", "Main held para"), "!Weave"}},
+    {1, "ArcLEnd", OrderArcLEnd, {QT_TRANSLATE_NOOP("QObject", "Points"), QT_TRANSLATE_NOOP("QObject", "Speed"), QT_TRANSLATE_NOOP("QObject", "Zone"), QT_TRANSLATE_NOOP("QObject", "Tool"), QT_TRANSLATE_NOOP("QObject", "Start and end arc para"), QT_TRANSLATE_NOOP("QObject", "Main held para"), "!Weave"}},
+    {1, "ArcCStart", OrderArcCStart, {QT_TRANSLATE_NOOP("QObject", "TargetMidPos"), QT_TRANSLATE_NOOP("QObject", "Points"), QT_TRANSLATE_NOOP("QObject", "Speed"), QT_TRANSLATE_NOOP("QObject", "Zone"), QT_TRANSLATE_NOOP("QObject", "Tool"), QT_TRANSLATE_NOOP("QObject", "Start and end arc para"), QT_TRANSLATE_NOOP("QObject", "Main held para")}},
+    {1, "ArcC", OrderArcC, {QT_TRANSLATE_NOOP("QObject", "TargetMidPos"), QT_TRANSLATE_NOOP("QObject", "Points"), QT_TRANSLATE_NOOP("QObject", "Speed"), QT_TRANSLATE_NOOP("QObject", "Zone"), QT_TRANSLATE_NOOP("QObject", "Tool"), QT_TRANSLATE_NOOP("QObject", "Start and end arc para"), QT_TRANSLATE_NOOP("QObject", "Main held para"), "!Weave"}},
+    {1, "ArcCEnd", OrderArcCEnd, {QT_TRANSLATE_NOOP("QObject", "TargetMidPos"), QT_TRANSLATE_NOOP("QObject", "Points"), QT_TRANSLATE_NOOP("QObject", "Speed"), QT_TRANSLATE_NOOP("QObject", "Zone"), QT_TRANSLATE_NOOP("QObject", "Tool"), QT_TRANSLATE_NOOP("QObject", "Start and end arc para"), QT_TRANSLATE_NOOP("QObject", "Main held para"), "!Weave"}},
+    {2, "If", OrderIf, {QT_TRANSLATE_NOOP("QObject", "If Condition")}},
+    {2, "For", OrderFor, {QT_TRANSLATE_NOOP("QObject", "Loop"), QT_TRANSLATE_NOOP("QObject", "InitValue"), QT_TRANSLATE_NOOP("QObject", "EndValue"), QT_TRANSLATE_NOOP("QObject", "Step")}},
+    {2, "While", OrderWhile, {QT_TRANSLATE_NOOP("QObject", "Condition")}},
+    {2, "Label", OrderLabel, {QT_TRANSLATE_NOOP("QObject", "Label")}},
+    {2, "Goto", OrderGoto, {QT_TRANSLATE_NOOP("QObject", "Label")}},
+    {2, "Call", OrderCall, {QT_TRANSLATE_NOOP("QObject", "FuncName")}},
+    {3, "SetDO", OrderSetDO, {QT_TRANSLATE_NOOP("QObject", "SetOut"), QT_TRANSLATE_NOOP("QObject", "Value"), QT_TRANSLATE_NOOP("QObject", "ConstTime")}},
+    {3, "SetGOut", OrderSetGOut, {"!SignalOut", "!Value"}},
+    {4, "=", OrderAssign, {QT_TRANSLATE_NOOP("QObject", "Equal Target"), QT_TRANSLATE_NOOP("QObject", "Equal Source")}},
+    {4, "GetValue", OrderGetValue, {QT_TRANSLATE_NOOP("QObject", "RegisterType"), QT_TRANSLATE_NOOP("QObject", "StarAddr"), QT_TRANSLATE_NOOP("QObject", "DataType"), QT_TRANSLATE_NOOP("QObject", "VarName")}},
+    {4, "SetValue", OrderSetValue, {QT_TRANSLATE_NOOP("QObject", "RegisterType"), QT_TRANSLATE_NOOP("QObject", "StarAddr"), QT_TRANSLATE_NOOP("QObject", "DataType"), QT_TRANSLATE_NOOP("QObject", "VarName")}},
+    {4, "GetCurCPos", OrderGetCurCPos, {QT_TRANSLATE_NOOP("QObject", "Points")}},
+    {4, "GetCurJPos", OrderGetCurJPos, {QT_TRANSLATE_NOOP("QObject", "Points")}},
+    {5, "WaitTime", OrderWaitTime, {QT_TRANSLATE_NOOP("QObject", "waitTime")}},
+    {5, "WaitCondition", OrderWaitCondition, {QT_TRANSLATE_NOOP("QObject", "waitCondition1"), QT_TRANSLATE_NOOP("QObject", "waitLogic"), QT_TRANSLATE_NOOP("QObject", "waitCondition2"), QT_TRANSLATE_NOOP("QObject", "TimeMax")}},
+    {6, "//", OrderNote, {QT_TRANSLATE_NOOP("QObject", "noteContent")}},
+    {6, "AskQuestion", OrderAskQuestion, {"!Int" "|" QT_TRANSLATE_NOOP("QObject", "Var") "|" QT_TRANSLATE_NOOP("QObject", "Name"), QT_TRANSLATE_NOOP("QObject", "Out") "|" QT_TRANSLATE_NOOP("QObject", "Text"), QT_TRANSLATE_NOOP("QObject", "Func") "|" QT_TRANSLATE_NOOP("QObject", "Key") "|!1", QT_TRANSLATE_NOOP("QObject", "Func") "|" QT_TRANSLATE_NOOP("QObject", "Key") "|!2", QT_TRANSLATE_NOOP("QObject", "Func") "|" QT_TRANSLATE_NOOP("QObject", "Key") "|!3", QT_TRANSLATE_NOOP("QObject", "Func") "|" QT_TRANSLATE_NOOP("QObject", "Key") "|!4", QT_TRANSLATE_NOOP("QObject", "Func") "|" QT_TRANSLATE_NOOP("QObject", "Key") "|!5", QT_TRANSLATE_NOOP("QObject", "TimeMax")}},
+    {6, "Print", OrderPrint, {QT_TRANSLATE_NOOP("QObject", "String")}},
+    {6, "Error", OrderError, {QT_TRANSLATE_NOOP("QObject", "String")}},
+    {6, "Velset", OrderVelset, {QT_TRANSLATE_NOOP("QObject", "Number")}},
+    {7, "SetPallet", OrderSetPallet, {QT_TRANSLATE_NOOP("QObject", "TrayNumber"), QT_TRANSLATE_NOOP("QObject", "PointNumber1"), QT_TRANSLATE_NOOP("QObject", "PointNumber2"), QT_TRANSLATE_NOOP("QObject", "PointNumber3"), QT_TRANSLATE_NOOP("QObject", "SubzoneNumber1"), QT_TRANSLATE_NOOP("QObject", "SubzoneNumber2"), QT_TRANSLATE_NOOP("QObject", "PointNumber4")}},
+    {8, "SetExtSys", OrderSetExtSys, {QT_TRANSLATE_NOOP("QObject", "ExtSysName"), QT_TRANSLATE_NOOP("QObject", "ExtSysSate")}},
+    {9, "ClockStart", OrderClockStart, {QT_TRANSLATE_NOOP("QObject", "ClockNumber")}},
+    {9, "ClockStop", OrderClockStop, {QT_TRANSLATE_NOOP("QObject", "ClockNumber"), QT_TRANSLATE_NOOP("QObject", "Var")}},
+    {9, "ClockReset", OrderClockReset, {QT_TRANSLATE_NOOP("QObject", "ClockNumber")}},
+    {10, "Retry", OrderRetry, {}},
+    {10, "TryNext", OrderTryNext, {}},
 }};
 // clang-format on
 
-const std::array<WordKind, 6> kUngroupedWords = {{
-    {"SOpenServer", 20},
-    {"SOpenClient", 21},
-    {"SClose", 22},
-    {"SSend", 23},
-    {"SRcv", 24},
-    {"Func", 200},
+constexpr std::array<WordKind, 6> kUngroupedWords = {{
+    {"SOpenServer", OrderSOpenServer},
+    {"SOpenClient", OrderSOpenClient},
+    {"SClose", OrderSClose},
+    {"SSend", OrderSSend},
+    {"SRcv", OrderSRcv},
+    {"Func", OrderFunc},
 }};
 
-const std::array<WordKind, 7> kEndWords = {{
-    {"Endif", 1000},
-    {"Endfunc", 1001},
-    {"Endwhile", 1002},
-    {"Endfor", 1003},
-    {"Elseif", 1100},
-    {"Else", 1101},
-    {"Errorfunc", 1102},
+constexpr std::array<WordKind, 7> kEndWords = {{
+    {"Endif", OrderEndif},
+    {"Endfunc", OrderEndfunc},
+    {"Endwhile", OrderEndwhile},
+    {"Endfor", OrderEndfor},
+    {"Elseif", OrderElseif},
+    {"Else", OrderElse},
+    {"Errorfunc", OrderErrorfunc},
 }};
+
+// Every kind is given to the word it is named after, and to no other.
+namespace {
+
+constexpr bool sameText(const char* a, const char* b) {
+    while (*a != '\0' && *a == *b) {
+        ++a;
+        ++b;
+    }
+    return *a == *b;
+}
+
+constexpr OrderType kindOfWord(const char* word) {
+    for (const OrderRow& row : kOrders) {
+        if (sameText(row.name, word)) {
+            return row.kind;
+        }
+    }
+    for (const WordKind& entry : kUngroupedWords) {
+        if (sameText(entry.word, word)) {
+            return entry.kind;
+        }
+    }
+    for (const WordKind& entry : kEndWords) {
+        if (sameText(entry.word, word)) {
+            return entry.kind;
+        }
+    }
+    return OrderNone;
+}
+
+constexpr int timesGiven(OrderType kind) {
+    int times = 0;
+    for (const OrderRow& row : kOrders) {
+        times += row.kind == kind ? 1 : 0;
+    }
+    for (const WordKind& entry : kUngroupedWords) {
+        times += entry.kind == kind ? 1 : 0;
+    }
+    for (const WordKind& entry : kEndWords) {
+        times += entry.kind == kind ? 1 : 0;
+    }
+    return times;
+}
+
+#define ORDER_WORD_KIND(Word, Kind) \
+    static_assert(kindOfWord(Word) == Kind && timesGiven(Kind) == 1, Word " has another kind in the table")
+#define ORDER_KIND(Word) ORDER_WORD_KIND(#Word, Order##Word)
+
+ORDER_KIND(If);
+ORDER_KIND(While);
+ORDER_KIND(For);
+ORDER_KIND(Label);
+ORDER_KIND(Goto);
+ORDER_KIND(Call);
+ORDER_KIND(MoveJ);
+ORDER_KIND(MoveL);
+ORDER_KIND(MoveC);
+ORDER_KIND(Jump);
+ORDER_KIND(JumpL);
+ORDER_KIND(JumpJ);
+ORDER_KIND(SOpenServer);
+ORDER_KIND(SOpenClient);
+ORDER_KIND(SClose);
+ORDER_KIND(SSend);
+ORDER_KIND(SRcv);
+ORDER_KIND(SetPallet);
+ORDER_KIND(SetDO);
+ORDER_KIND(SetGOut);
+ORDER_KIND(WaitTime);
+ORDER_KIND(WaitCondition);
+ORDER_WORD_KIND("=", OrderAssign);
+ORDER_KIND(GetValue);
+ORDER_KIND(SetValue);
+ORDER_KIND(GetCurCPos);
+ORDER_KIND(GetCurJPos);
+ORDER_WORD_KIND("//", OrderNote);
+ORDER_KIND(AskQuestion);
+ORDER_KIND(Print);
+ORDER_KIND(Error);
+ORDER_KIND(Velset);
+ORDER_KIND(ClockStart);
+ORDER_KIND(ClockStop);
+ORDER_KIND(ClockReset);
+ORDER_KIND(ArcLStart);
+ORDER_KIND(ArcL);
+ORDER_KIND(ArcLEnd);
+ORDER_KIND(ArcCStart);
+ORDER_KIND(ArcC);
+ORDER_KIND(ArcCEnd);
+ORDER_KIND(SetExtSys);
+ORDER_KIND(Func);
+ORDER_KIND(Retry);
+ORDER_KIND(TryNext);
+ORDER_KIND(Endif);
+ORDER_KIND(Endfunc);
+ORDER_KIND(Endwhile);
+ORDER_KIND(Endfor);
+ORDER_KIND(Elseif);
+ORDER_KIND(Else);
+ORDER_KIND(Errorfunc);
+
+#undef ORDER_KIND
+#undef ORDER_WORD_KIND
+
+// One kind per word of the table: a row added to the table needs its kind in OrderKind.
+static_assert(kOrders.size() + kUngroupedWords.size() + kEndWords.size() == 52,
+              "every word of the table has its OrderKind");
+
+}  // namespace
 
 }  // namespace ordertable

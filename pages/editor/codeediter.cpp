@@ -23,6 +23,7 @@
 #include "catalog/orders/ordermodel.h"
 #include "pages/editor/codeediterhighlight.h"
 #include "program/checker/codeparser.h"
+#include "program/checker/codewords.h"
 #include "program/model/programdatamodel.h"
 #include "program/project/robotraskmodel.h"
 #include "robotlink/resultcode.h"
@@ -69,14 +70,6 @@ bool beginsWithWord(const QString& text, const QStringList& words) {
         }
     }
     return false;
-}
-
-int leadingBlanks(const QString& text) {
-    int n = 0;
-    while (n < text.size() && (text.at(n) == QLatin1Char(' ') || text.at(n) == QLatin1Char('\t'))) {
-        ++n;
-    }
-    return n;
 }
 
 }  // namespace
@@ -588,10 +581,7 @@ QString CodeEditer::indentText(const QString& baseRowText, const QString& text) 
         }
         return result;
     }
-    int level = 0;
-    while (level < baseRowText.size() && baseRowText.at(level).isSpace()) {
-        ++level;
-    }
+    int level = codewords::leadingBlanks(baseRowText);
     if (kIndentOpeners.contains(baseParts.front())) {
         level += 4;
     }
@@ -801,7 +791,7 @@ int CodeEditer::noteRows(const std::vector<int>& rows, bool comment) {
         }
         const QString line = block.text();
         const QString trimmed = line.trimmed();
-        const int blanks = leadingBlanks(line);
+        const int blanks = codewords::leadingBlanks(line);
         QTextCursor cursor(block);
         cursor.setPosition(block.position() + blanks);
         if (comment) {
@@ -1135,11 +1125,7 @@ void forEachWord(const QString& text, bool searchWords, WordFunction word) {
 }
 
 bool trimmedStartsWith(const QString& text, const QString& prefix) {
-    int i = 0;
-    while (i < text.size() && text.at(i).isSpace()) {
-        ++i;
-    }
-    return text.midRef(i).startsWith(prefix);
+    return text.midRef(codewords::leadingBlanks(text)).startsWith(prefix);
 }
 
 }  // namespace

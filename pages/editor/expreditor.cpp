@@ -6,7 +6,6 @@
 #include <QKeyEvent>
 #include <QMap>
 #include <QMouseEvent>
-#include <QRegularExpression>
 #include <QSignalBlocker>
 #include <QTextBlock>
 #include <QTextCharFormat>
@@ -15,6 +14,7 @@
 #include "app/core/log.h"
 #include "catalog/orders/ordermodel.h"
 #include "program/checker/codeparser.h"
+#include "program/checker/codewords.h"
 #include "program/model/programdatamodel.h"
 #include "widgets/tipwindow.h"
 
@@ -39,16 +39,6 @@ QVector<int> placeholderPositions(const QString& text) {
         positions << at;
     }
     return positions;
-}
-
-bool readsAsInt(const QString& text) {
-    static const QRegularExpression pattern(QStringLiteral("^[+-]?\\d+$"));
-    return pattern.match(text).hasMatch();
-}
-
-bool readsAsFloat(const QString& text) {
-    static const QRegularExpression pattern(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?$"));
-    return pattern.match(text).hasMatch();
 }
 
 bool startsWithOffset(const QString& text) {
@@ -413,10 +403,11 @@ QString ExprEditor::elementType(const QString& line, const Element& element, boo
             return kInt;
         }
     }
-    if (readsAsInt(element.text)) {
+    // Constants are typed as the program model types them.
+    if (codewords::readsAsInt(element.text)) {
         return kInt;
     }
-    if (readsAsFloat(element.text)) {
+    if (codewords::readsAsFloat(element.text)) {
         return kFloat;
     }
     return ProgramDataModel::getInstance()->getVarType(element.text, arrayOrCall, false);

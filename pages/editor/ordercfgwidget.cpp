@@ -18,7 +18,9 @@
 #include "pages/editor/codeediter.h"
 #include "pages/editor/noteorderwidget.h"
 #include "program/checker/codeparser.h"
+#include "program/checker/codewords.h"
 #include "program/model/programdatamodel.h"
+#include "robotlink/resultcode.h"
 #include "widgets/buttons/basebutton.h"
 #include "widgets/inputs/codecombobox.h"
 #include "widgets/inputs/generallineedit.h"
@@ -28,45 +30,8 @@
 
 namespace {
 
-// Parameter names and the form's texts share the catalogue's translation context, so that the
-// rules compare a row's name with the text the catalogue gave it.
-constexpr int kSuccess = 50001;
-
-// Order kinds the form treats apart.
-constexpr OrderType kIf = 1;
-constexpr OrderType kWhile = 2;
-constexpr OrderType kFor = 3;
-constexpr OrderType kLabel = 4;
-constexpr OrderType kGoto = 5;
-constexpr OrderType kCall = 7;
-constexpr OrderType kMoveJ = 10;
-constexpr OrderType kMoveL = 11;
-constexpr OrderType kJump = 13;
-constexpr OrderType kJumpL = 14;
-constexpr OrderType kJumpJ = 15;
-constexpr OrderType kSetPallet = 30;
-constexpr OrderType kSetDO = 35;
-constexpr OrderType kSetGOut = 36;
-constexpr OrderType kWaitTime = 40;
-constexpr OrderType kWaitCondition = 41;
-constexpr OrderType kAssign = 50;
-constexpr OrderType kGetValue = 51;
-constexpr OrderType kSetValue = 52;
-constexpr OrderType kNote = 60;
-constexpr OrderType kAskQuestion = 61;
-constexpr OrderType kPrint = 62;
-constexpr OrderType kError = 63;
-constexpr OrderType kVelset = 64;
-constexpr OrderType kClockStart = 70;
-constexpr OrderType kClockStop = 71;
-constexpr OrderType kClockReset = 72;
-constexpr OrderType kArcLStart = 80;
-constexpr OrderType kArcL = 81;
-constexpr OrderType kArcLEnd = 82;
-constexpr OrderType kSetExtSys = 90;
-
 bool isMotion(OrderType type) {
-    return type >= kMoveJ && type <= kJumpJ;
+    return type >= OrderMoveJ && type <= OrderJumpJ;
 }
 
 // The parts of an argument text between the ", " that stand outside double quotes, empty parts
@@ -92,22 +57,14 @@ QStringList splitOutsideQuotes(const QString& text) {
 
 // The motion orders whose target point the add page proposes.
 bool takesAutoPoint(OrderType type) {
-    return type == kMoveJ || type == kMoveL || type == kJump || type == kJumpL || type == kJumpJ ||
-           type == kArcLStart || type == kArcL || type == kArcLEnd;
+    return type == OrderMoveJ || type == OrderMoveL || type == OrderJump || type == OrderJumpL ||
+           type == OrderJumpJ || type == OrderArcLStart || type == OrderArcL || type == OrderArcLEnd;
 }
 
 // The branch word stands alone at the start of the trimmed line: a blank or the line's end
 // follows it, so "Ifx = 1;" is no If line.
 bool startsWithWord(const QString& trimmed, const QString& word) {
     return trimmed == word || trimmed.startsWith(word + QLatin1Char(' '));
-}
-
-int leadingBlanks(const QString& text) {
-    int n = 0;
-    while (n < text.size() && text.at(n).isSpace()) {
-        ++n;
-    }
-    return n;
 }
 
 // The text with the decimal number after `word` lowered by one; unchanged without one.
@@ -263,7 +220,7 @@ void OrderCfgWidget::updateAddWidget() {
             titleLabel_->setText(qtr(QT_TRANSLATE_NOOP("QObject", "add :")));
             loadOrder(OrderModel::getInstance()->orderName(packageIndex_, orderIndex_));
         }
-    } else if (orderType_ == kGoto && visibleComboCount() > 0) {
+    } else if (orderType_ == OrderGoto && visibleComboCount() > 0) {
         managedAt(0)->resetChoices(routineLabels());
     }
 }
@@ -283,10 +240,10 @@ bool OrderCfgWidget::loadChangeWidget() {
 OrderType OrderCfgWidget::setOrderName(const QString& name) {
     orderType_ = OrderModel::orderType(name, false);
     orderName_ = name;
-    if (orderType_ == kAssign) {
+    if (orderType_ == OrderAssign) {
         dataTypeButton_->setText(QStringLiteral("Int"));
         dataType_ = QStringLiteral("Int");
-    } else if (orderType_ == kPrint) {
+    } else if (orderType_ == OrderPrint) {
         dataTypeButton_->setText(qtr(QT_TRANSLATE_NOOP("QObject", "String")));
         dataType_ = dataTypeButton_->text();
     }
@@ -338,19 +295,19 @@ bool OrderCfgWidget::loadOrder(const QString& name) {
                              static_cast<QWidget*>(dataTypeButton_), static_cast<QWidget*>(noteWidget_)}) {
         special->hide();
     }
-    if (orderType_ == kIf) {
+    if (orderType_ == OrderIf) {
         editStructButton_->show();
-    } else if (orderType_ == kLabel) {
+    } else if (orderType_ == OrderLabel) {
         labelEdit_->setDynamicValue(labelEdit_->getText());
         if (addMode_) {
             labelEdit_->setText(ProgramDataModel::getInstance()->getAutoName(QStringLiteral("Tab")));
         }
         labelCaption_->show();
         labelEdit_->show();
-    } else if (orderType_ == kAssign || orderType_ == kPrint) {
+    } else if (orderType_ == OrderAssign || orderType_ == OrderPrint) {
         dataTypeCaption_->show();
         dataTypeButton_->show();
-    } else if (orderType_ == kNote) {
+    } else if (orderType_ == OrderNote) {
         noteWidget_->show();
     }
     pageStack_->setCurrentIndex(2);
@@ -377,9 +334,9 @@ bool OrderCfgWidget::loadOrder(const QString& name) {
             managedAt(0)->resetChoices(paramVarNames(QStringLiteral("Points")) << autoPointName_);
             managedAt(0)->setCurrentText(autoPointName_, true);
         }
-    } else if (!addMode_ && orderType_ == kIf) {
+    } else if (!addMode_ && orderType_ == OrderIf) {
         updateIfStructure();
-    } else if (!addMode_ && orderType_ == kWaitCondition && visibleComboCount() > 0) {
+    } else if (!addMode_ && orderType_ == OrderWaitCondition && visibleComboCount() > 0) {
         managedAt(0)->setMenuActionVisible(visibleComboCount() == 2);
     }
 
@@ -428,7 +385,7 @@ bool OrderCfgWidget::addComboBox(const QString& paramName, int index, bool creat
 
 void OrderCfgWidget::applyRowInput(CodeComboBox* row, const QString& paramName, const QString& type) {
     row->setNumberInput(numberInput(paramName, type));
-    if (orderType_ == kWaitTime) {
+    if (orderType_ == OrderWaitTime) {
         row->setUnit(qtr(QT_TRANSLATE_NOOP("QObject", "ms")));
         if (addMode_) {
             // A wait the checker takes: a whole number of milliseconds.
@@ -472,7 +429,7 @@ void OrderCfgWidget::affirm() {
             return;
         }
     }
-    if (orderType_ == kLabel) {
+    if (orderType_ == OrderLabel) {
         CodeEditer* editor = Controller::getInstance()->getCodeEditer();
         if (editor == nullptr || editor->getCurFuncName().isEmpty()) {
             showError(qtr(QT_TRANSLATE_NOOP("QObject", "No Func before cursor position.")));
@@ -481,7 +438,7 @@ void OrderCfgWidget::affirm() {
         const QString shown = labelEdit_->getText();
         if (shown != labelEdit_->getDynamicValue()) {
             const int result = ProgramDataModel::getInstance()->checkName(shown, true);
-            if (result != kSuccess) {
+            if (result != ResultCode::Success) {
                 showError(alarmMessage(result, QString(), true));
                 return;
             }
@@ -489,7 +446,8 @@ void OrderCfgWidget::affirm() {
         labelEdit_->setDynamicValue(shown);
     }
     // An order that makes no text would empty the editor's row.
-    if (orderType_ != kIf && orderType_ != kWhile && orderType_ != kFor && getOrderText().isEmpty()) {
+    if (orderType_ != OrderIf && orderType_ != OrderWhile && orderType_ != OrderFor &&
+        getOrderText().isEmpty()) {
         showError(empty);
         return;
     }
@@ -497,7 +455,7 @@ void OrderCfgWidget::affirm() {
         managedAt(0)->getCurrentText() == autoPointName_) {
         QString name = autoPointName_;
         const int result = ProgramDataModel::getInstance()->addPointVar(name, true);
-        if (result != kSuccess) {
+        if (result != ResultCode::Success) {
             LOG_ERROR("[OrderCfgWidget::affirm] addPointVar {} failed, result = {}", name, result);
             showError(alarmMessage(result, name, true));
             return;
@@ -550,11 +508,11 @@ QStringList OrderCfgWidget::writableVarNames(const QString& type) {
 
 CodeComboBox::NumberInput OrderCfgWidget::numberInput(const QString& paramName, const QString& type) const {
     // Velset's number is a percentage the checker takes with decimals.
-    if (type != QLatin1String("Int") || orderType_ == kVelset) {
+    if (type != QLatin1String("Int") || orderType_ == OrderVelset) {
         return CodeComboBox::NumberInput::Any;
     }
     // The checker refuses a negative wait.
-    if (orderType_ == kWaitTime || (orderType_ == kWaitCondition && paramName == qtr("TimeMax"))) {
+    if (orderType_ == OrderWaitTime || (orderType_ == OrderWaitCondition && paramName == qtr("TimeMax"))) {
         return CodeComboBox::NumberInput::NonNegativeWhole;
     }
     return CodeComboBox::NumberInput::Whole;
@@ -570,17 +528,17 @@ QStringList OrderCfgWidget::routineLabels() {
 
 QString OrderCfgWidget::paramType(const QString& name) const {
     switch (orderType_) {
-        case kFor:
-        case kVelset:
-        case kClockStart:
-        case kClockStop:
-        case kClockReset:
+        case OrderFor:
+        case OrderVelset:
+        case OrderClockStart:
+        case OrderClockStop:
+        case OrderClockReset:
             return QStringLiteral("Int");
-        case kSetPallet:
+        case OrderSetPallet:
             return name == qtr("TrayNumber") || name == qtr("SubzoneNumber1") || name == qtr("SubzoneNumber2")
                        ? QStringLiteral("Int")
                        : QStringLiteral("Points");
-        case kSetGOut:
+        case OrderSetGOut:
             // The catalogue keeps these two names untranslated.
             if (name == QLatin1String("Value")) {
                 return QStringLiteral("Int");
@@ -589,10 +547,10 @@ QString OrderCfgWidget::paramType(const QString& name) const {
                 return QStringLiteral("SignalGo");
             }
             break;
-        case kAssign:
-        case kPrint:
+        case OrderAssign:
+        case OrderPrint:
             return dataTypeButton_->text();
-        case kAskQuestion:
+        case OrderAskQuestion:
             if (name == qtr("TimeMax") || name == QStringLiteral("Int") + qtr("Var") + qtr("Name")) {
                 return QStringLiteral("Int");
             }
@@ -650,17 +608,17 @@ OrderCfgWidget::ParamOptions OrderCfgWidget::paramOptions(const QString& name, c
         o.kind = kind;
     };
     switch (orderType_) {
-        case kIf:
+        case OrderIf:
             o.choices = paramVarNames(type);
             if (name.contains(qtr("Condition"))) {
                 set(name.right(1).toInt() < 2 ? 7 : 11, 1);
             }
             break;
-        case kWhile:
+        case OrderWhile:
             o.choices = paramVarNames(type);
             set(3, 1);
             break;
-        case kFor:
+        case OrderFor:
             o.choices = paramVarNames(type);
             if (name == qtr("Loop")) {
                 set(3, 2);
@@ -668,18 +626,18 @@ OrderCfgWidget::ParamOptions OrderCfgWidget::paramOptions(const QString& name, c
                 set(19, 4);
             }
             break;
-        case kGoto:
+        case OrderGoto:
             o.choices = routineLabels();
             break;
-        case kCall:
+        case OrderCall:
             o.choices = ProgramDataModel::getInstance()->getThreadFuncNames(QString());
             break;
-        case kMoveJ:
-        case kMoveL:
+        case OrderMoveJ:
+        case OrderMoveL:
         case 12:
-        case kJump:
-        case kJumpL:
-        case kJumpJ:
+        case OrderJump:
+        case OrderJumpL:
+        case OrderJumpJ:
             o.choices = paramVarNames(type);
             if (name == qtr("Tool") || name == qtr("User")) {
                 set(0, 3);
@@ -691,7 +649,7 @@ OrderCfgWidget::ParamOptions OrderCfgWidget::paramOptions(const QString& name, c
                 set(3, 2);
             }
             break;
-        case kSetPallet:
+        case OrderSetPallet:
             o.choices = paramVarNames(type);
             if (type == QLatin1String("Int")) {
                 set(19, 3);
@@ -699,8 +657,8 @@ OrderCfgWidget::ParamOptions OrderCfgWidget::paramOptions(const QString& name, c
                 set(3, 2);
             }
             break;
-        case kSetDO:
-        case kSetExtSys:
+        case OrderSetDO:
+        case OrderSetExtSys:
             if (type == QLatin1String("Bool")) {
                 o.choices = QStringList{"false", "true"};
                 o.plain = true;
@@ -712,7 +670,7 @@ OrderCfgWidget::ParamOptions OrderCfgWidget::paramOptions(const QString& name, c
                 o.plain = true;
             }
             break;
-        case kSetGOut:
+        case OrderSetGOut:
             if (type == QLatin1String("Int")) {
                 set(64, 3);
             } else {
@@ -720,17 +678,17 @@ OrderCfgWidget::ParamOptions OrderCfgWidget::paramOptions(const QString& name, c
                 o.flags = 1;
             }
             break;
-        case kWaitTime:
+        case OrderWaitTime:
             // A time in milliseconds: the Int variables, not the error number.
             o.choices = writableVarNames(type);
             set(19, 3);
             break;
-        case kAskQuestion:
-        case kError:
+        case OrderAskQuestion:
+        case OrderError:
             o.choices = paramVarNames(type);
             set(19, 3);
             break;
-        case kWaitCondition:
+        case OrderWaitCondition:
             o.choices = paramVarNames(type);
             if (name == qtr("waitCondition1")) {
                 set(7, 1);
@@ -740,7 +698,7 @@ OrderCfgWidget::ParamOptions OrderCfgWidget::paramOptions(const QString& name, c
                 set(19, 3);
             }
             break;
-        case kAssign:
+        case OrderAssign:
             if (name == qtr("Equal Target")) {
                 o.choices = writableVarNames(type);
                 set(3, 2);
@@ -749,8 +707,8 @@ OrderCfgWidget::ParamOptions OrderCfgWidget::paramOptions(const QString& name, c
                 set(19, 4);
             }
             break;
-        case kGetValue:
-        case kSetValue:
+        case OrderGetValue:
+        case OrderSetValue:
             o.choices = paramVarNames(type);
             if (name == qtr("StarAddr")) {
                 set(19, 3);
@@ -759,14 +717,14 @@ OrderCfgWidget::ParamOptions OrderCfgWidget::paramOptions(const QString& name, c
                 o.plain = true;
             }
             break;
-        case kPrint:
+        case OrderPrint:
             o.choices = paramVarNames(type);
             set(19, 2);
             break;
-        case kVelset:
-        case kClockStart:
-        case kClockStop:
-        case kClockReset:
+        case OrderVelset:
+        case OrderClockStart:
+        case OrderClockStop:
+        case OrderClockReset:
             o.choices = paramVarNames(type);
             set(name == qtr("Var") ? 3 : 19, 3);
             break;
@@ -779,7 +737,7 @@ OrderCfgWidget::ParamOptions OrderCfgWidget::paramOptions(const QString& name, c
 }
 
 void OrderCfgWidget::connectRegisterSignals(OrderType type) {
-    if ((type != kGetValue && type != kSetValue) || visibleComboCount() < 4) {
+    if ((type != OrderGetValue && type != OrderSetValue) || visibleComboCount() < 4) {
         return;
     }
     CodeComboBox* registerRow = managedAt(0);
@@ -816,7 +774,7 @@ void OrderCfgWidget::applyDataType(const QString& type) {
         row->initInputMenu();
     }
     // The data-type button belongs to "=" and Print alone.
-    if (orderType_ == kAssign || orderType_ == kPrint) {
+    if (orderType_ == OrderAssign || orderType_ == OrderPrint) {
         dataTypeButton_->setText(type);
         dataType_ = type;
         refreshDataTypeChoices();
@@ -825,13 +783,13 @@ void OrderCfgWidget::applyDataType(const QString& type) {
 
 void OrderCfgWidget::refreshDataTypeChoices() {
     const std::vector<CodeComboBox*> rows = visibleCombos();
-    if (orderType_ == kAssign) {
+    if (orderType_ == OrderAssign) {
         for (CodeComboBox* row : rows) {
             const bool target = row->getParaName() == qtr("Equal Target");
             row->setParaChoices(dataType_, target ? writableVarNames(dataType_) : paramVarNames(dataType_));
             row->setNumberInput(numberInput(row->getParaName(), dataType_));
         }
-    } else if (orderType_ == kPrint && !rows.empty()) {
+    } else if (orderType_ == OrderPrint && !rows.empty()) {
         rows.front()->setParaChoices(dataType_, paramVarNames(dataType_));
         rows.front()->setNumberInput(numberInput(rows.front()->getParaName(), dataType_));
     }
@@ -844,8 +802,8 @@ void OrderCfgWidget::refreshCurrentCombo() {
         return;
     }
     const QString text = row->getCurrentText();
-    const bool writable =
-        (orderType_ == kAssign && row->getParaName() == qtr("Equal Target")) || orderType_ == kWaitTime;
+    const bool writable = (orderType_ == OrderAssign && row->getParaName() == qtr("Equal Target")) ||
+                          orderType_ == OrderWaitTime;
     row->resetChoices(writable ? writableVarNames(row->getParaType()) : paramVarNames(row->getParaType()));
     row->setCurrentText(text, true);
 }
@@ -864,18 +822,18 @@ bool OrderCfgWidget::parseOrderText(OrderType type, bool& noRows, QStringList& n
     const QString text = editor == nullptr ? orderText_ : editor->getSelectRowsText();
     noRows = false;
     switch (type) {
-        case kIf:
+        case OrderIf:
             findIfCondition(text, names);
             return true;
-        case kWhile:
+        case OrderWhile:
             return parseWhile(text, names);
-        case kFor:
+        case OrderFor:
             return parseFor(text, names);
-        case kLabel:
-        case kNote:
+        case OrderLabel:
+        case OrderNote:
             noRows = true;
             return true;
-        case kWaitCondition:
+        case OrderWaitCondition:
             names = OrderModel::getInstance()->orderParameters(name);
             if ((addMode_ || findLogicOperator(orderText_).isEmpty()) && names.size() > 2) {
                 names.removeAt(1);
@@ -980,30 +938,30 @@ QStringList OrderCfgWidget::splitArguments(const QString& line) {
     argValues_.clear();
     QString text = line;
     switch (orderType_) {
-        case kIf:
+        case OrderIf:
             argValues_ = ifConditions_.values();
             break;
-        case kWhile:
+        case OrderWhile:
             argValues_ = whileFields_.values();
             break;
-        case kFor:
+        case OrderFor:
             argValues_ = forFields_.values();
             break;
-        case kLabel:
+        case OrderLabel:
             stripOrderName(text);
             if (!text.isEmpty()) {
                 labelEdit_->setDynamicValue(text);
             }
             break;
-        case kCall:
+        case OrderCall:
             text = text.mid(5);
             text.chop(3);
             argValues_ << text;
             break;
-        case kWaitCondition:
+        case OrderWaitCondition:
             argValues_ = splitWaitCondition(line);
             break;
-        case kAssign: {
+        case OrderAssign: {
             const QVector<CodeToken> tokens = CodeParser::tokenize(line, QString());
             if (tokens.size() >= 4) {
                 const QString target = tokens.front().text;
@@ -1014,10 +972,10 @@ QStringList OrderCfgWidget::splitArguments(const QString& line) {
             }
             break;
         }
-        case kNote:
+        case OrderNote:
             noteWidget_->setText(line.startsWith(QLatin1String("// ")) ? line.mid(3) : line.mid(2));
             break;
-        case kPrint: {
+        case OrderPrint: {
             stripOrderName(text);
             // One parameter: the whole text is its value, whatever it holds.
             argValues_ = QStringList{text};
@@ -1080,7 +1038,7 @@ void OrderCfgWidget::fillValues() {
     QStringList values = argValues_;
     const std::vector<CodeComboBox*> rows = visibleCombos();
     const int rowCount = static_cast<int>(rows.size());
-    if (orderType_ == kSetPallet && values.size() == 7) {
+    if (orderType_ == OrderSetPallet && values.size() == 7) {
         // The line writes the fourth point after the third; it belongs to the last row.
         values.append(values.takeAt(4));
     }
@@ -1089,7 +1047,7 @@ void OrderCfgWidget::fillValues() {
         rows[static_cast<std::size_t>(i)]->setCurrentText(values.at(i), false);
         rows[static_cast<std::size_t>(i)]->setOptionalChecked(false);
     }
-    if (orderType_ == kSetPallet) {
+    if (orderType_ == OrderSetPallet) {
         if (values.size() == 7 && rowCount > 6) {
             rows[6]->setOptionalChecked(true);
         }
@@ -1192,7 +1150,7 @@ void OrderCfgWidget::findIfCondition(const QString& text, QStringList& names) {
             prefix = elseif + QString::number(elseifs) + condition;
             logicPrefix = elseif + QString::number(elseifs) + logic;
         }
-        int p = lineOffset + leadingBlanks(line) + wordLength;
+        int p = lineOffset + codewords::leadingBlanks(line) + wordLength;
         int comparisons = 1;
         int words = 1;
         for (;;) {
@@ -1209,7 +1167,7 @@ void OrderCfgWidget::findIfCondition(const QString& text, QStringList& names) {
             }
             const QString piece = at < 0 ? rest : rest.left(at);
             names << prefix + QString::number(comparisons++);
-            map.insert(p + leadingBlanks(piece), piece.trimmed());
+            map.insert(p + codewords::leadingBlanks(piece), piece.trimmed());
             if (at < 0) {
                 break;
             }
@@ -1292,10 +1250,10 @@ void OrderCfgWidget::addLogic(CodeComboBox* row) {
     first.replace(digits, QStringLiteral("1"));
     QString second = row->getParaName();
     second.replace(digits, QStringLiteral("2"));
-    if (orderType_ == kIf) {
+    if (orderType_ == OrderIf) {
         addComboBox(first, i + 1, true);
         addComboBox(second, i + 2, true);
-    } else if (orderType_ == kWaitCondition) {
+    } else if (orderType_ == OrderWaitCondition) {
         const QStringList params = OrderModel::getInstance()->orderParameters(orderName_);
         if (params.size() > 2) {
             addComboBox(params.at(1), 1, true);
@@ -1352,25 +1310,25 @@ void OrderCfgWidget::deleteCondition(CodeComboBox* row) {
 QString OrderCfgWidget::getOrderText() const {
     const std::vector<CodeComboBox*> rows = visibleCombos();
     switch (orderType_) {
-        case kIf:
+        case OrderIf:
             return QStringLiteral("If <EXP> Then\n    <SMT>\nEndif");
-        case kWhile:
+        case OrderWhile:
             return QStringLiteral("While <EXP> Do\n    <SMT>\nEndwhile");
-        case kFor:
+        case OrderFor:
             return QStringLiteral("For <EXP> From <EXP> To <EXP> Step 1 Do\n    <SMT>\nEndfor");
-        case kLabel:
+        case OrderLabel:
             return orderName_ + QLatin1Char(' ') + labelText() + QLatin1Char(';');
-        case kCall:
+        case OrderCall:
             return rows.empty() ? QString()
                                 : QStringLiteral("%1 %2();").arg(orderName_, rows.front()->getCurrentText());
-        case kWaitCondition:
+        case OrderWaitCondition:
             return composeWaitCondition();
-        case kAssign:
+        case OrderAssign:
             return rows.size() < 2
                        ? QString()
                        : QStringLiteral("%1 %2 %3;")
                              .arg(rows[0]->getCurrentText(), orderName_, rows[1]->getCurrentText());
-        case kNote:
+        case OrderNote:
             return orderName_ + QLatin1Char(' ') + noteWidget_->noteText();
         default:
             return composeArguments(orderType_, orderName_);
@@ -1380,7 +1338,7 @@ QString OrderCfgWidget::getOrderText() const {
 QString OrderCfgWidget::composeArguments(OrderType type, QString text) const {
     text += QLatin1Char(' ');
     const std::vector<CodeComboBox*> rows = visibleCombos();
-    if (type == kSetPallet) {
+    if (type == OrderSetPallet) {
         for (CodeComboBox* row : rows) {
             const QString value = row->getCurrentText() + QStringLiteral(", ");
             if (!row->isOptionalPara()) {

@@ -8,6 +8,7 @@
 #include "app/core/log.h"
 #include "app/core/qobjecttr.h"
 #include "app/main/controller.h"
+#include "catalog/orders/ordergroup.h"
 #include "pages/editor/codeediter.h"
 #include "pages/editor/ordercfgwidget.h"
 #include "pages/editor/orderexprcfgwidget.h"
@@ -17,19 +18,6 @@
 #include "program/model/programdatamodel.h"
 #include "widgets/inputs/codecombobox.h"
 #include "widgets/tipwindow.h"
-
-namespace {
-
-// Kinds of the orders whose changed text is made here rather than by the form.
-constexpr int kIf = 1;
-constexpr int kWhile = 2;
-constexpr int kFor = 3;
-constexpr int kLabel = 4;
-constexpr int kCall = 7;
-constexpr int kAssign = 50;
-constexpr int kPrint = 62;
-
-}  // namespace
 
 OrderEditerItem::OrderEditerItem(QWidget* parent, std::int32_t addMode)
     : BaseOrderEditerItem(parent),
@@ -80,8 +68,8 @@ const QStringList& printableTypes() {
 
 QMap<std::int32_t, QStringList> OrderEditerItem::orderVarTypes() const {
     QMap<std::int32_t, QStringList> types;
-    types.insert(kAssign, assignableTypes());
-    types.insert(kPrint, printableTypes());
+    types.insert(OrderAssign, assignableTypes());
+    types.insert(OrderPrint, printableTypes());
     return types;
 }
 
@@ -389,22 +377,22 @@ QString OrderEditerItem::changedOrderText() {
     const QString name = orderCfg_->orderName();
     const std::vector<CodeComboBox*> shown = orderCfg_->visibleCombos();
     switch (orderCfg_->orderType()) {
-        case kIf: {
+        case OrderIf: {
             const QStringList segments = orderCfg_->ifSegments();
             return segments.isEmpty() ? QString() : segments.join(QString()) + "Endif\n";
         }
-        case kWhile:
-        case kFor: {
+        case OrderWhile:
+        case OrderFor: {
             QString text = orderCfg_->orderText();
-            replaceOrderCondition(
-                text, orderCfg_->orderType() == kWhile ? orderCfg_->whileFields() : orderCfg_->forFields());
+            replaceOrderCondition(text, orderCfg_->orderType() == OrderWhile ? orderCfg_->whileFields()
+                                                                             : orderCfg_->forFields());
             return text;
         }
-        case kLabel:
+        case OrderLabel:
             return name + " " + orderCfg_->labelText() + ";";
-        case kCall:
+        case OrderCall:
             return shown.empty() ? QString() : name + " " + shown.front()->getCurrentText() + "()" + ";";
-        case kAssign:
+        case OrderAssign:
             return shown.size() < 2 ? QString()
                                     : QString("%1 %2 %3;")
                                           .arg(shown[0]->getCurrentText(), name, shown[1]->getCurrentText());

@@ -34,7 +34,8 @@ const QStringList& CodeParser::codeLines() {
 QString CodeParser::statementError(int row, int location, int code) const {
     // The messages that say a variable is wrong (the point, speed, zone, tool and plain ones), and
     // the constant one, which a name the check took for a constant gets (a deleted variable).
-    const bool aboutVariable = (code >= 52001 && code <= 52004) || code == 52006 || code == 52025;
+    const bool aboutVariable = (code >= ResultCode::PointInvalid && code <= ResultCode::ToolInvalid) ||
+                               code == ResultCode::VarsInvalid || code == ResultCode::ConstantInvalid;
     if (aboutVariable && !refusedOperand_.isEmpty()) {
         return tr("line number:%1; location:%2; %3 Var=%4")
             .arg(QString::number(row + 1), QString::number(location + 1), alarmMessage(code, QString(), true),
@@ -80,8 +81,9 @@ QMap<int, QString> CodeParser::checkModuleLines(const QVector<CodeToken>& tokens
         }
         int location = 0;
         refusedOperand_.clear();
-        const int code = line.first().funcRow < 0 ? 52024 : checkOrderLine(line, location);
-        if (code != kSuccess) {
+        const int code =
+            line.first().funcRow < 0 ? ResultCode::OutsideFunction : checkOrderLine(line, location);
+        if (code != ResultCode::Success) {
             errors[j] = statementError(j, location, code);
         }
     }
@@ -118,128 +120,131 @@ QMap<int, QString> CodeParser::checkModuleLines(const QVector<CodeToken>& tokens
 
 int CodeParser::checkOrderLine(const CodeLine& line, int& location) {
     if (line.isEmpty()) {
-        return 52005;
+        return ResultCode::OrderInvalid;
     }
     const CodeToken& first = line.first();
     const OrderType type = OrderModel::orderType(first.text, true);
     switch (type) {
-        case 1101:  // Else
-            return openIfRows_.count(first.blockRow) != 0 ? kSuccess : 52000;
-        case 1000:
-        case 1002:
-        case 1003: {  // Endif, Endwhile, Endfor
+        case OrderElse:
+            return openIfRows_.count(first.blockRow) != 0 ? ResultCode::Success : ResultCode::NoTerminator;
+        case OrderEndif:
+        case OrderEndwhile:
+        case OrderEndfor: {
             location = 0;
-            std::set<int>& open = type == 1000 ? openIfRows_ : type == 1002 ? openWhileRows_ : openForRows_;
+            std::set<int>& open = type == OrderEndif      ? openIfRows_
+                                  : type == OrderEndwhile ? openWhileRows_
+                                                          : openForRows_;
             if (open.erase(first.blockRow) == 0) {
-                return 52000;
+                return ResultCode::NoTerminator;
             }
-            return kSuccess;
+            return ResultCode::Success;
         }
-        case 200:
+        case OrderFunc:
             return checkFunc(line, location);
-        case 1001:
+        case OrderEndfunc:
             return checkEndfunc(line, location);
-        case 1102:  // Errorfunc
+        case OrderErrorfunc:
             if (inErrorHandler_) {
-                return 52008;
+                return ResultCode::FunctionInvalid;
             }
             inErrorHandler_ = true;
-            return line.size() == 1 ? kSuccess : 52008;
-        case 201:
-        case 202:  // Retry, TryNext
+            return line.size() == 1 ? ResultCode::Success : ResultCode::FunctionInvalid;
+        case OrderRetry:
+        case OrderTryNext:
             if (!inErrorHandler_) {
                 location = 0;
-                return 52059;
+                return ResultCode::ErrorHandlingMisplaced;
             }
             location = 1;
-            return line.size() == 2 && line[1].text == QLatin1String(";") ? kSuccess : 52000;
-        case 60: {  // comment
+            return line.size() == 2 && line[1].text == QLatin1String(";") ? ResultCode::Success
+                                                                          : ResultCode::NoTerminator;
+        case OrderNote: {
             int bytes = 0;
             for (const CodeToken& token : line) {
                 bytes += token.text.toUtf8().size() + 1;
             }
-            return bytes - 2 <= kCommentLimit ? kSuccess : 50010;
+            return bytes - 2 <= kCommentLimit ? ResultCode::Success : 50010;
         }
-        case 1:
+        case OrderIf:
             return checkConditionOrder(QStringLiteral("If"), QStringLiteral("Then"), line, location);
-        case 2:
+        case OrderWhile:
             return checkConditionOrder(QStringLiteral("While"), QStringLiteral("Do"), line, location);
-        case 1100:
+        case OrderElseif:
             return checkConditionOrder(QStringLiteral("Elseif"), QStringLiteral("Then"), line, location);
-        case 3:
+        case OrderFor:
             return checkFor(line, location);
-        case 4:
+        case OrderLabel:
             return checkLabel(line, location);
-        case 5:
+        case OrderGoto:
             return checkGoto(line, location);
-        case 7:
+        case OrderCall:
             return checkCall(threadName_, line, location);
-        case 10:
-        case 11:
-        case 12:
-        case 13:
-        case 14:
-        case 15:
+        case OrderMoveJ:
+        case OrderMoveL:
+        case OrderMoveC:
+        case OrderJump:
+        case OrderJumpL:
+        case OrderJumpJ:
             return checkMoveOrder(type, line, location);
-        case 80:
-        case 83:
+        case OrderArcLStart:
+        case OrderArcCStart:
             return checkArcOrder(type, line, location, false);
-        case 81:
-        case 82:
-        case 84:
-        case 85:
+        case OrderArcL:
+        case OrderArcLEnd:
+        case OrderArcC:
+        case OrderArcCEnd:
             return checkArcOrder(type, line, location, true);
-        case 20:
+        case OrderSOpenServer:
             return checkSocketOpen(line, location, false);
-        case 21:
+        case OrderSOpenClient:
             return checkSocketOpen(line, location, true);
-        case 22:
+        case OrderSClose:
             return checkSocketClose(line, location);
-        case 23:
+        case OrderSSend:
             return checkSocketTransfer(line, location, false);
-        case 24:
+        case OrderSRcv:
             return checkSocketTransfer(line, location, true);
-        case 30:
+        case OrderSetPallet:
             return checkSetPallet(line, location);
-        case 35:
+        case OrderSetDO:
             return checkSetDO(line, location);
-        case 36:
+        case OrderSetGOut:
             return checkSetGOut(line, location);
-        case 40:
+        case OrderWaitTime:
             return checkWaitTime(line, location);
-        case 41:
+        case OrderWaitCondition:
             return checkWaitCondition(line, location);
-        case 50:
+        case OrderAssign:
             return checkAssignment(line, location);
-        case 51:
+        case OrderGetValue:
             return checkRegisterValue(line, true, location);
-        case 52:
+        case OrderSetValue:
             return checkRegisterValue(line, false, location);
-        case 53:
-        case 54:
+        case OrderGetCurCPos:
+        case OrderGetCurJPos:
             return checkCurrentPosition(line, location);
-        case 61:
+        case OrderAskQuestion:
             return checkAskQuestion(line, location);
-        case 62:
+        case OrderPrint:
             return checkPrint(line, location);
-        case 63:
+        case OrderError:
             return checkError(line, location);
-        case 64:
+        case OrderVelset:
             return checkVelset(line, location);
-        case 70:
-        case 72:
+        case OrderClockStart:
+        case OrderClockReset:
             return checkClock(line, location);
-        case 71:
+        case OrderClockStop:
             return checkClockStop(line, location);
-        case 90:
+        case OrderSetExtSys:
             return checkSetExtSys(line, location);
-        case 0:
+        case OrderNone:
             if (line.size() > 1 && line[1].text == QLatin1String("=")) {
                 return checkAssignment(line, location);
             }
-            return 52005;
+            return ResultCode::OrderInvalid;
         default:
-            return 52005;
+            return ResultCode::OrderInvalid;
     }
 }
 
@@ -266,22 +271,22 @@ bool CodeParser::isOutOfRange(const QString& text, qint64 minimum, qint64 maximu
 int CodeParser::checkSetExtSys(const CodeLine& line, int& location) {
     location = 0;
     if (line.size() != 5) {
-        return 52010;
+        return ResultCode::ConditionMissing;
     }
     location = 1;
     if (!isWord(line, 1, "1") && !isWord(line, 1, "2")) {
-        return 52025;
+        return ResultCode::ConstantInvalid;
     }
     location = 2;
     if (!isWord(line, 2, ",")) {
-        return 52008;
+        return ResultCode::FunctionInvalid;
     }
     location = 3;
     if (!isWord(line, 3, "false") && !isWord(line, 3, "true")) {
-        return 52007;
+        return ResultCode::SymbolInvalid;
     }
     location = 4;
-    return isWord(line, 4, ";") ? kSuccess : 52000;
+    return isWord(line, 4, ";") ? ResultCode::Success : ResultCode::NoTerminator;
 }
 
 int CodeParser::checkNesting(const CodeToken& opener) {
@@ -292,7 +297,7 @@ int CodeParser::checkNesting(const CodeToken& opener) {
         topBlockRows_.insert(p);
         nestDepth_ = 1;
         lastParentRow_ = p;
-        return kSuccess;
+        return ResultCode::Success;
     }
     if (p == lastParentRow_) {
         nestDepth_ = 2;
@@ -306,35 +311,35 @@ int CodeParser::checkNesting(const CodeToken& opener) {
         depth = 2;
     }
     if (depth > maxNestDepth_) {
-        return 52017;
+        return ResultCode::NestingTooDeep;
     }
     lastParentRow_ = p;
-    return kSuccess;
+    return ResultCode::Success;
 }
 
 int CodeParser::checkFunc(const CodeLine& line, int& location) {
     location = 0;
     if (line.first().text != QLatin1String("Func")) {
-        return 52005;
+        return ResultCode::OrderInvalid;
     }
     location = 1;
     if (line.size() < 2) {
-        return 52008;
+        return ResultCode::FunctionInvalid;
     }
     const QString& header = line[1].text;
     if (!header.endsWith(QLatin1String("()"))) {
-        return 52011;
+        return ResultCode::SyntaxError;
     }
     const QString name = header.left(header.indexOf(QLatin1Char('(')));
     // Check the name, and put the routine into the module's tree node even when it fails.
     const int code = ProgramDataModel::getInstance()->addFunction(
         name, moduleName_, ProgramDataModel::AddFunctionCheck | ProgramDataModel::AddFunctionAlways);
-    if (code != kSuccess) {
+    if (code != ResultCode::Success) {
         return code;
     }
     openFuncRows_.insert(line.first().row);
     funcStartRows_[name] = line.first().row;
-    return kSuccess;
+    return ResultCode::Success;
 }
 
 int CodeParser::checkEndfunc(const CodeLine& line, int& location) {
@@ -342,10 +347,10 @@ int CodeParser::checkEndfunc(const CodeLine& line, int& location) {
     inErrorHandler_ = false;
     const CodeToken& first = line.first();
     if (first.text != QLatin1String("Endfunc")) {
-        return 52005;
+        return ResultCode::OrderInvalid;
     }
     if (openFuncRows_.count(first.funcRow) == 0) {
-        return 52000;
+        return ResultCode::NoTerminator;
     }
     for (auto it = funcStartRows_.cbegin(); it != funcStartRows_.cend(); ++it) {
         if (it.value() == first.funcRow) {
@@ -353,5 +358,5 @@ int CodeParser::checkEndfunc(const CodeLine& line, int& location) {
         }
     }
     openFuncRows_.erase(first.funcRow);
-    return kSuccess;
+    return ResultCode::Success;
 }

@@ -33,7 +33,7 @@ constexpr int kMaxPointFunctionDepth = 8;
 void CodeParser::noteOperand(const QString& text, int code) {
     // Only a name is named: a refused number or string constant has its own message.
     const bool isName = !text.isEmpty() && (text.at(0).isLetter() || text.at(0) == QLatin1Char('_'));
-    refusedOperand_ = code != kSuccess && isName ? text : QString();
+    refusedOperand_ = code != ResultCode::Success && isName ? text : QString();
 }
 
 int CodeParser::checkOperand(const QString& text, const QString& type, bool allowConst, bool isLValue) {
@@ -47,18 +47,18 @@ int CodeParser::checkTypedOperand(const QString& text, const QStringList& types,
     ProgramDataModel* model = ProgramDataModel::getInstance();
     const int code = model->checkVarReferenceAny(text, types, allowConst, isLValue);
     noteOperand(text, code);
-    if (code != kSuccess) {
+    if (code != ResultCode::Success) {
         return code;
     }
     model->addVarUse(text.section(QLatin1Char('.'), 0, 0), moduleName_, threadName_);
-    return kSuccess;
+    return ResultCode::Success;
 }
 
 int CodeParser::checkConditionOrder(const QString& startWord, const QString& endWord, const CodeLine& line,
                                     int& location) {
     const int n = line.size();
     if (n == 0 || !isWord(line, location, startWord)) {
-        return 52005;
+        return ResultCode::OrderInvalid;
     }
     int bound = n;
     for (int i = n - 1; i >= 0; --i) {
@@ -70,16 +70,16 @@ int CodeParser::checkConditionOrder(const QString& startWord, const QString& end
     if (startWord == QLatin1String("If") || startWord == QLatin1String("While")) {
         (startWord == QLatin1String("If") ? openIfRows_ : openWhileRows_).insert(line.first().row);
         const int code = checkNesting(line.first());
-        if (code != kSuccess) {
+        if (code != ResultCode::Success) {
             return code;
         }
     } else if (startWord == QLatin1String("Elseif")) {
         if (openIfRows_.count(line.first().blockRow) == 0) {
-            return 52000;
+            return ResultCode::NoTerminator;
         }
     } else if (startWord != QLatin1String("Till") && startWord != QLatin1String("Sense") &&
                startWord != QLatin1String("Find") && startWord != QLatin1String("WaitCondition")) {
-        return 52005;
+        return ResultCode::OrderInvalid;
     }
 
     bool conditionSeen = false;
@@ -95,16 +95,16 @@ int CodeParser::checkConditionOrder(const QString& startWord, const QString& end
         conditionSeen = true;
         const int t = location;
         const int code = checkCondition(line, location, bound);
-        if (code != kSuccess) {
+        if (code != ResultCode::Success) {
             return code;
         }
         if (location == t) {
             if (!isConnector(line[location].text)) {
-                return 52011;
+                return ResultCode::SyntaxError;
             }
             if (connectorSeen) {
                 if (!conditionAfterConnector) {
-                    return 52020;
+                    return ResultCode::RelationMissing;
                 }
                 conditionAfterConnector = false;
             }
@@ -115,9 +115,9 @@ int CodeParser::checkConditionOrder(const QString& startWord, const QString& end
         }
     }
     if (!conditionSeen || (connectorSeen && !conditionAfterConnector)) {
-        return 52020;
+        return ResultCode::RelationMissing;
     }
-    return isWord(line, location, endWord) ? kSuccess : 52000;
+    return isWord(line, location, endWord) ? ResultCode::Success : ResultCode::NoTerminator;
 }
 
 int CodeParser::checkCondition(const CodeLine& line, int& location, int bound) {
@@ -133,12 +133,12 @@ int CodeParser::checkCondition(const CodeLine& line, int& location, int bound) {
     // The rules shared by both operator kinds.
     auto operatorRules = [&](int i) {
         if (i + 1 < b && !isOperandKind(line[i + 1].kind)) {
-            return 52011;
+            return ResultCode::SyntaxError;
         }
         if (booleanOperand && !boolOperators_.contains(line[i].text)) {
-            return 52021;
+            return ResultCode::SymbolUnsupported;
         }
-        return kSuccess;
+        return ResultCode::Success;
     };
 
     for (int i = s; i < b;) {
@@ -149,10 +149,10 @@ int CodeParser::checkCondition(const CodeLine& line, int& location, int bound) {
         switch (token.kind) {
             case ArithOperator: {
                 if (i == s) {
-                    return 52011;
+                    return ResultCode::SyntaxError;
                 }
                 const int code = operatorRules(i);
-                if (code != kSuccess) {
+                if (code != ResultCode::Success) {
                     return code;
                 }
                 break;
@@ -160,54 +160,54 @@ int CodeParser::checkCondition(const CodeLine& line, int& location, int bound) {
             case RelOperator: {
                 ++relational;
                 if (i == s) {
-                    return 52011;
+                    return ResultCode::SyntaxError;
                 }
                 if (relational > 1) {
-                    return 52022;
+                    return ResultCode::RelationRepeated;
                 }
                 const int code = operatorRules(i);
-                if (code != kSuccess) {
+                if (code != ResultCode::Success) {
                     return code;
                 }
                 break;
             }
             case Name: {
                 const int code = checkOperand(token.text, QString(), false, false);
-                if (code != kSuccess) {
+                if (code != ResultCode::Success) {
                     return code;
                 }
                 if (i + 1 < b && isOperandKind(line[i + 1].kind)) {
-                    return 52011;
+                    return ResultCode::SyntaxError;
                 }
                 const QString type = model->getVarType(token.text, true, false);
                 if (!conditionTypes_.contains(type)) {
-                    return 52019;
+                    return ResultCode::TypeUnsupported;
                 }
                 if (isBooleanType(type)) {
                     booleanOperand = true;
                     if (numericOperand) {
-                        return 52019;
+                        return ResultCode::TypeUnsupported;
                     }
                 } else {
                     numericOperand = true;
                     if (booleanOperand) {
-                        return 52019;
+                        return ResultCode::TypeUnsupported;
                     }
                 }
                 break;
             }
             case Number:
                 if (i + 1 < b && isOperandKind(line[i + 1].kind)) {
-                    return 52011;
+                    return ResultCode::SyntaxError;
                 }
                 if (booleanOperand) {
-                    return 52019;
+                    return ResultCode::TypeUnsupported;
                 }
                 numericOperand = true;
                 break;
             case StatementPlaceholder:
             case ExpressionPlaceholder:
-                return 52006;
+                return ResultCode::VarsInvalid;
             default:
                 break;
         }
@@ -220,30 +220,31 @@ int CodeParser::checkCondition(const CodeLine& line, int& location, int bound) {
         ++count;
     }
     if (relational > 0) {
-        return count == 1 ? 52020 : kSuccess;
+        return count == 1 ? ResultCode::RelationMissing : ResultCode::Success;
     }
-    if (s < n && checkTypedOperand(line[s].text, booleanTypes(), true, false) == kSuccess) {
-        return kSuccess;
+    if (s < n && checkTypedOperand(line[s].text, booleanTypes(), true, false) == ResultCode::Success) {
+        return ResultCode::Success;
     }
     if (s < n && isConnector(line[s].text) && s + 1 < n) {
-        return checkTypedOperand(line[s + 1].text, booleanTypes(), true, false) == kSuccess ? kSuccess
-                                                                                            : 52020;
+        return checkTypedOperand(line[s + 1].text, booleanTypes(), true, false) == ResultCode::Success
+                   ? ResultCode::Success
+                   : ResultCode::RelationMissing;
     }
-    return 52020;
+    return ResultCode::RelationMissing;
 }
 
 int CodeParser::checkNumericExpression(const QString& type, const CodeLine& line, int& location) {
     ProgramDataModel* model = ProgramDataModel::getInstance();
     const int n = line.size();
     if (n == 0) {
-        return 52005;
+        return ResultCode::OrderInvalid;
     }
     if (type != QLatin1String("Int") && type != QLatin1String("Float") && n != 1 && n != 4) {
-        return 52054;
+        return ResultCode::ExpressionTypeUnsupported;
     }
     const int s = location;
     if (s >= n) {
-        return 52011;
+        return ResultCode::SyntaxError;
     }
     for (int i = s; i < n; ++i) {
         const CodeToken& token = line[i];
@@ -251,38 +252,38 @@ int CodeParser::checkNumericExpression(const QString& type, const CodeLine& line
         switch (token.kind) {
             case ArithOperator:
                 if (i == s || (i + 1 < n && !operandNext)) {
-                    return 52011;
+                    return ResultCode::SyntaxError;
                 }
                 break;
             case RelOperator:
-                return 52021;
+                return ResultCode::SymbolUnsupported;
             case Name: {
                 const int code = checkOperand(token.text, QString(), false, false);
-                if (code != kSuccess) {
+                if (code != ResultCode::Success) {
                     return code;
                 }
                 if (operandNext) {
-                    return 52011;
+                    return ResultCode::SyntaxError;
                 }
                 const QString varType = model->getVarType(token.text, true, false);
                 if (!expressionTypes_.contains(varType) || (!type.isEmpty() && varType != type)) {
-                    return 52019;
+                    return ResultCode::TypeUnsupported;
                 }
                 break;
             }
             case Number: {
                 if (operandNext) {
-                    return 52011;
+                    return ResultCode::SyntaxError;
                 }
                 qint64 whole = 0;
                 if (type == QLatin1String("Int") && !readWholeNumber(token.text, whole)) {
-                    return 52025;
+                    return ResultCode::ConstantInvalid;
                 }
                 break;
             }
             case StatementPlaceholder:
             case ExpressionPlaceholder:
-                return 52006;
+                return ResultCode::VarsInvalid;
             default:
                 break;
         }
@@ -290,14 +291,14 @@ int CodeParser::checkNumericExpression(const QString& type, const CodeLine& line
             ++location;
         }
     }
-    return kSuccess;
+    return ResultCode::Success;
 }
 
 int CodeParser::checkPointOperand(const QString& text) {
     if ((text.startsWith(QLatin1String("OffsetC(")) || text.startsWith(QLatin1String("OffsetJ("))) &&
         (text.midRef(8).startsWith(QLatin1String("OffsetC")) ||
          text.midRef(8).startsWith(QLatin1String("OffsetJ")))) {
-        return 52001;
+        return ResultCode::PointInvalid;
     }
     if (isPointFunction(text)) {
         return checkPointFunction(text);
@@ -311,7 +312,7 @@ int CodeParser::checkPointFunction(const QString& text) {
 
 int CodeParser::checkPointFunctionAt(const QString& text, int depth) {
     if (depth > kMaxPointFunctionDepth) {
-        return 52001;
+        return ResultCode::PointInvalid;
     }
     ProgramDataModel* model = ProgramDataModel::getInstance();
     const QByteArray bytes = text.toUtf8();
@@ -327,9 +328,10 @@ int CodeParser::checkPointFunctionAt(const QString& text, int depth) {
                           c == '.' || c == '<' || c == '>' || c == '[' || c == ']' || c == '_');
         if (!known) {
             if ((kind == PointFunctionKind::OffsetC || kind == PointFunctionKind::OffsetJ) && k == 8) {
-                return kSuccess;
+                return ResultCode::Success;
             }
-            return kind == PointFunctionKind::Pallet && k == 3 ? kSuccess : 52001;
+            return kind == PointFunctionKind::Pallet && k == 3 ? ResultCode::Success
+                                                               : ResultCode::PointInvalid;
         }
         bool ended = false;
         if (c == '(') {
@@ -360,7 +362,7 @@ int CodeParser::checkPointFunctionAt(const QString& text, int depth) {
                 }
             }
             const int code = checkPointFunctionAt(QString::fromUtf8(piece), depth + 1);
-            if (code != kSuccess) {
+            if (code != ResultCode::Success) {
                 return code;
             }
             ++k;
@@ -382,29 +384,30 @@ int CodeParser::checkPointFunctionAt(const QString& text, int depth) {
             }
         } else if (kind == PointFunctionKind::OffsetC || kind == PointFunctionKind::OffsetJ) {
             if (k > 7) {
-                return 52006;
+                return ResultCode::VarsInvalid;
             }
             if (k == 1) {
                 const int code = checkOperand(argument, QStringLiteral("Points"), false, false);
-                if (code != kSuccess) {
+                if (code != ResultCode::Success) {
                     return code;
                 }
-            } else if (model->checkVarReference(argument, QStringLiteral("Int"), true, false) != kSuccess) {
+            } else if (model->checkVarReference(argument, QStringLiteral("Int"), true, false) !=
+                       ResultCode::Success) {
                 const int code = checkOperand(argument, QStringLiteral("Float"), true, false);
-                if (code != kSuccess) {
+                if (code != ResultCode::Success) {
                     return code;
                 }
             }
         } else if (kind == PointFunctionKind::Pallet) {
             if (k != 1 && k != 2) {
-                return 52006;
+                return ResultCode::VarsInvalid;
             }
             const int code = checkOperand(argument, QStringLiteral("Int"), true, false);
-            if (code != kSuccess) {
+            if (code != ResultCode::Success) {
                 return code;
             }
             if (isOutOfRange(argument, 1, k == 1 ? 20 : 100000)) {
-                return 52025;
+                return ResultCode::ConstantInvalid;
             }
         }
         ++k;
@@ -417,12 +420,12 @@ QMap<int, QString> CodeParser::checkConditionLines() {
     setLineCount();
     QMap<int, QString> errors;
     if (tokens.isEmpty()) {
-        errors[0] = statementError(0, 0, 52011);
+        errors[0] = statementError(0, 0, ResultCode::SyntaxError);
         return errors;
     }
     if (tokens.size() == 1) {
-        if (checkTypedOperand(tokens.first().text, booleanTypes(), true, false) != kSuccess) {
-            errors[0] = statementError(0, 0, 52011);
+        if (checkTypedOperand(tokens.first().text, booleanTypes(), true, false) != ResultCode::Success) {
+            errors[0] = statementError(0, 0, ResultCode::SyntaxError);
         }
         return errors;
     }
@@ -431,7 +434,7 @@ QMap<int, QString> CodeParser::checkConditionLines() {
         int location = 0;
         refusedOperand_.clear();
         const int code = checkCondition(line, location, -1);
-        if (code != kSuccess) {
+        if (code != ResultCode::Success) {
             errors[row] = statementError(row, location, code);
         }
     }
@@ -443,7 +446,7 @@ QMap<int, QString> CodeParser::checkFloatExpressions(const QString& type) {
     setLineCount();
     QMap<int, QString> errors;
     if (tokens.isEmpty()) {
-        errors[0] = statementError(0, 0, 52011);
+        errors[0] = statementError(0, 0, ResultCode::SyntaxError);
         return errors;
     }
     for (const CodeLine& line : splitLines(tokens)) {
@@ -451,7 +454,7 @@ QMap<int, QString> CodeParser::checkFloatExpressions(const QString& type) {
         int location = 0;
         refusedOperand_.clear();
         const int code = checkNumericExpression(type, line, location);
-        if (code != kSuccess) {
+        if (code != ResultCode::Success) {
             errors[row] = statementError(row, location, code);
         }
     }
@@ -463,26 +466,26 @@ QMap<int, QString> CodeParser::checkPointExpressions(const QString& type, bool n
     setLineCount();
     QMap<int, QString> errors;
     if (tokens.size() != 1) {
-        errors[0] = statementError(0, 0, 52011);
+        errors[0] = statementError(0, 0, ResultCode::SyntaxError);
         return errors;
     }
     const CodeToken& token = tokens.first();
-    int code = kSuccess;
+    int code = ResultCode::Success;
     if (token.kind == Number) {
         if (type == QLatin1String("Int") && token.text.contains(QLatin1Char('.'))) {
-            code = 52025;
+            code = ResultCode::ConstantInvalid;
         } else if (type != QLatin1String("Int") && type != QLatin1String("Float")) {
-            code = 52025;
+            code = ResultCode::ConstantInvalid;
         }
         if (noNumber) {
-            code = 52006;
+            code = ResultCode::VarsInvalid;
         }
     } else if (isPointFunction(token.text)) {
         code = checkPointFunction(token.text);
     } else {
         code = checkOperand(token.text, type, false, false);
     }
-    if (code != kSuccess) {
+    if (code != ResultCode::Success) {
         errors[token.row] = statementError(token.row, 0, code);
     }
     return errors;

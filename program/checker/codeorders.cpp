@@ -9,32 +9,28 @@ using namespace codewords;
 
 namespace {
 
-bool hasToken(const CodeLine& line, int index) {
-    return index >= 0 && index < line.size();
-}
-
-// An IPv4 address as four dot-separated whole numbers: 50001, 52049 for another form, 52050 for a
-// part above 254.
+// An IPv4 address as four dot-separated whole numbers: Success, IpFormatInvalid for another form,
+// IpPartInvalid for a part above 254.
 int checkAddress(const QString& text) {
     const QStringList parts = text.split(QLatin1Char('.'));
     if (parts.size() != 4) {
-        return 52049;
+        return ResultCode::IpFormatInvalid;
     }
     bool tooLarge = false;
     for (const QString& part : parts) {
         if (part.isEmpty()) {
-            return 52049;
+            return ResultCode::IpFormatInvalid;
         }
         for (const QChar c : part) {
             if (c < QLatin1Char('0') || c > QLatin1Char('9')) {
-                return 52049;
+                return ResultCode::IpFormatInvalid;
             }
         }
         if (part.size() > 3 || part.toInt() > 254) {
             tooLarge = true;
         }
     }
-    return tooLarge ? 52050 : kSuccess;
+    return tooLarge ? ResultCode::IpPartInvalid : ResultCode::Success;
 }
 
 }  // namespace
@@ -42,41 +38,41 @@ int checkAddress(const QString& text) {
 int CodeParser::checkAssignment(const CodeLine& line, int& location) {
     const int n = line.size();
     if (n < 4) {
-        return 52008;
+        return ResultCode::FunctionInvalid;
     }
     location = 0;
     int code = checkTypedOperand(line[0].text, expressionTypes_, false, true);
-    if (code != kSuccess) {
+    if (code != ResultCode::Success) {
         return code;
     }
     const QString target = ProgramDataModel::getInstance()->getVarType(line[0].text, true, false);
     location = 1;
     if (!isWord(line, 1, "=")) {
-        return 52005;
+        return ResultCode::OrderInvalid;
     }
     location = 2;
     if (target == QLatin1String("Int") || target == QLatin1String("Float")) {
         code = checkNumericExpression(target, line, location);
-        if (code != kSuccess) {
+        if (code != ResultCode::Success) {
             return code;
         }
-        return isWord(line, location, ";") ? kSuccess : 52000;
+        return isWord(line, location, ";") ? ResultCode::Success : ResultCode::NoTerminator;
     }
-    if (checkOperand(line[2].text, target, false, false) != kSuccess) {
-        return 52005;
+    if (checkOperand(line[2].text, target, false, false) != ResultCode::Success) {
+        return ResultCode::OrderInvalid;
     }
     location = 3;
-    return isWord(line, 3, ";") ? kSuccess : 52000;
+    return isWord(line, 3, ";") ? ResultCode::Success : ResultCode::NoTerminator;
 }
 
 int CodeParser::checkFor(const CodeLine& line, int& location) {
     location = 0;
     if (!isWord(line, 0, "For")) {
-        return 52005;
+        return ResultCode::OrderInvalid;
     }
     openForRows_.insert(line.first().row);
     int code = checkNesting(line.first());
-    if (code != kSuccess) {
+    if (code != ResultCode::Success) {
         return code;
     }
     // The loop variable, then the three values after their words.
@@ -85,33 +81,33 @@ int CodeParser::checkFor(const CodeLine& line, int& location) {
         if (part > 0) {
             location = 2 * part;
             if (!isWord(line, location, kWords[part])) {
-                return 52005;
+                return ResultCode::OrderInvalid;
             }
         }
         location = 2 * part + 1;
         if (!hasToken(line, location)) {
-            return 52006;
+            return ResultCode::VarsInvalid;
         }
         code = checkOperand(line[location].text, QStringLiteral("Int"), part > 0, false);
-        if (code != kSuccess) {
+        if (code != ResultCode::Success) {
             return code;
         }
     }
     location = 8;
-    return isWord(line, 8, "Do") ? kSuccess : 52000;
+    return isWord(line, 8, "Do") ? ResultCode::Success : ResultCode::NoTerminator;
 }
 
 int CodeParser::checkGoto(const CodeLine& line, int& location) {
     location = 0;
     if (!isWord(line, 0, "Goto")) {
-        return 52005;
+        return ResultCode::OrderInvalid;
     }
     location = 1;
     if (line.size() >= 2 && routineLabels(line.first().row).contains(line[1].text)) {
         location = 2;
-        return isWord(line, 2, ";") ? kSuccess : 52000;
+        return isWord(line, 2, ";") ? ResultCode::Success : ResultCode::NoTerminator;
     }
-    return 52006;
+    return ResultCode::VarsInvalid;
 }
 
 QStringList CodeParser::routineLabels(int row) {
@@ -155,21 +151,21 @@ QStringList CodeParser::routineLabels(int row) {
 int CodeParser::checkWaitTime(const CodeLine& line, int& location) {
     location = 0;
     if (!isWord(line, 0, "WaitTime")) {
-        return 52005;
+        return ResultCode::OrderInvalid;
     }
     location = 1;
     if (line.size() < 2) {
-        return 52001;
+        return ResultCode::PointInvalid;
     }
     const int code = checkOperand(line[1].text, QStringLiteral("Int"), true, false);
-    if (code != kSuccess) {
+    if (code != ResultCode::Success) {
         return code;
     }
     if (leadingWholeValue(line[1].text) < 0) {
-        return 52006;
+        return ResultCode::VarsInvalid;
     }
     location = 2;
-    return isWord(line, 2, ";") ? kSuccess : 52000;
+    return isWord(line, 2, ";") ? ResultCode::Success : ResultCode::NoTerminator;
 }
 
 int CodeParser::checkWaitCondition(const CodeLine& line, int& location) {
@@ -186,154 +182,158 @@ int CodeParser::checkWaitCondition(const CodeLine& line, int& location) {
     }
     const int code = checkConditionOrder(QStringLiteral("WaitCondition"), QStringLiteral(","),
                                          line.mid(0, timeMax), location);
-    if (code != kSuccess) {
+    if (code != ResultCode::Success) {
         return code;
     }
     location = timeMax;
     if (line.size() - timeMax != 3) {
-        return 52011;
+        return ResultCode::SyntaxError;
     }
     location = timeMax + 1;
     const QString& time = line[timeMax + 1].text;
-    if (checkOperand(time, QStringLiteral("Int"), true, false) != kSuccess || leadingWholeValue(time) < 0) {
-        return 52006;
+    if (checkOperand(time, QStringLiteral("Int"), true, false) != ResultCode::Success ||
+        leadingWholeValue(time) < 0) {
+        return ResultCode::VarsInvalid;
     }
     location = timeMax + 2;
-    return isWord(line, timeMax + 2, ";") ? kSuccess : 52000;
+    return isWord(line, timeMax + 2, ";") ? ResultCode::Success : ResultCode::NoTerminator;
 }
 
 int CodeParser::checkAskQuestion(const CodeLine& line, int& location) {
     const int n = line.size();
     location = 1;
     if (n < 2) {
-        return 52006;
+        return ResultCode::VarsInvalid;
     }
-    if (checkOperand(line[1].text, QStringLiteral("Int"), false, false) != kSuccess) {
-        return 52006;
+    if (checkOperand(line[1].text, QStringLiteral("Int"), false, false) != ResultCode::Success) {
+        return ResultCode::VarsInvalid;
     }
     location = 2;
     for (int text = 0; text < 6; ++text) {
         if (!isWord(line, location, ",")) {
-            return 52007;
+            return ResultCode::SymbolInvalid;
         }
         ++location;
-        if (!hasToken(line, location) ||
-            checkOperand(line[location].text, QStringLiteral("String"), false, false) != kSuccess) {
-            return 52006;
+        if (!hasToken(line, location) || checkOperand(line[location].text, QStringLiteral("String"), false,
+                                                      false) != ResultCode::Success) {
+            return ResultCode::VarsInvalid;
         }
         ++location;
     }
     if (!(n - location == 1 && isWord(line, location, ";"))) {
         if (!isWord(line, location, ",")) {
-            return 52007;
+            return ResultCode::SymbolInvalid;
         }
         ++location;
         if (!isWord(line, location, "TimeMax")) {
-            return 52007;
+            return ResultCode::SymbolInvalid;
         }
         ++location;
         if (!hasToken(line, location) ||
-            checkOperand(line[location].text, QStringLiteral("Int"), true, false) != kSuccess) {
-            return 52006;
+            checkOperand(line[location].text, QStringLiteral("Int"), true, false) != ResultCode::Success) {
+            return ResultCode::VarsInvalid;
         }
         ++location;
         if (!isWord(line, location, ";")) {
-            return 52000;
+            return ResultCode::NoTerminator;
         }
     }
-    return isMotionThread_ ? kSuccess : 52030;
+    return isMotionThread_ ? ResultCode::Success : ResultCode::MotionOutsideMotionThread;
 }
 
 int CodeParser::checkPrint(const CodeLine& line, int& location) {
     location = 1;
     if (line.size() < 2) {
-        return 52006;
+        return ResultCode::VarsInvalid;
     }
     static const QStringList kTypes{"String", "Int", "Float", "Points"};
-    if (checkTypedOperand(line[1].text, kTypes, false, false) != kSuccess) {
-        return 52006;
+    if (checkTypedOperand(line[1].text, kTypes, false, false) != ResultCode::Success) {
+        return ResultCode::VarsInvalid;
     }
     location = 2;
-    return isWord(line, 2, ";") ? kSuccess : 52000;
+    return isWord(line, 2, ";") ? ResultCode::Success : ResultCode::NoTerminator;
 }
 
 int CodeParser::checkError(const CodeLine& line, int& location) {
     location = 1;
     if (line.size() <= 1) {
-        return 52006;
+        return ResultCode::VarsInvalid;
     }
     location = 2;
-    if (checkOperand(line[1].text, QStringLiteral("String"), true, false) != kSuccess) {
-        return 52006;
+    if (checkOperand(line[1].text, QStringLiteral("String"), true, false) != ResultCode::Success) {
+        return ResultCode::VarsInvalid;
     }
-    return isWord(line, 2, ";") ? kSuccess : 52000;
+    return isWord(line, 2, ";") ? ResultCode::Success : ResultCode::NoTerminator;
 }
 
 int CodeParser::checkVelset(const CodeLine& line, int& location) {
     location = 1;
     if (!hasToken(line, 1)) {
-        return 52006;
+        return ResultCode::VarsInvalid;
     }
     const QString& value = line[1].text;
     double number = 0;
     if (readNumber(value, number)) {
         if (number < 0.01 || number > 100) {
-            return 52006;
+            return ResultCode::VarsInvalid;
         }
-    } else if (checkOperand(value, QStringLiteral("Int"), true, false) != kSuccess) {
-        return 52006;
+    } else if (checkOperand(value, QStringLiteral("Int"), true, false) != ResultCode::Success) {
+        return ResultCode::VarsInvalid;
     }
     location = 2;
-    return isWord(line, 2, ";") ? kSuccess : 52000;
+    return isWord(line, 2, ";") ? ResultCode::Success : ResultCode::NoTerminator;
 }
 
 int CodeParser::checkClockNumber(const QString& text) {
     qint64 number = 0;
     if (readWholeNumber(text, number)) {
-        return number >= 1 && number <= 10 ? kSuccess : 52006;
+        return number >= 1 && number <= 10 ? ResultCode::Success : ResultCode::VarsInvalid;
     }
-    return checkOperand(text, QStringLiteral("Int"), true, false) == kSuccess ? kSuccess : 52006;
+    return checkOperand(text, QStringLiteral("Int"), true, false) == ResultCode::Success
+               ? ResultCode::Success
+               : ResultCode::VarsInvalid;
 }
 
 int CodeParser::checkClock(const CodeLine& line, int& location) {
     location = 1;
     if (!hasToken(line, 1)) {
-        return 52006;
+        return ResultCode::VarsInvalid;
     }
     const int code = checkClockNumber(line[1].text);
-    if (code != kSuccess) {
+    if (code != ResultCode::Success) {
         return code;
     }
     location = 2;
-    return isWord(line, 2, ";") ? kSuccess : 52000;
+    return isWord(line, 2, ";") ? ResultCode::Success : ResultCode::NoTerminator;
 }
 
 int CodeParser::checkClockStop(const CodeLine& line, int& location) {
     location = 1;
     if (!hasToken(line, 1)) {
-        return 52006;
+        return ResultCode::VarsInvalid;
     }
     const int code = checkClockNumber(line[1].text);
-    if (code != kSuccess) {
+    if (code != ResultCode::Success) {
         return code;
     }
     location = 2;
     if (!isWord(line, 2, ",")) {
-        return 52007;
+        return ResultCode::SymbolInvalid;
     }
     location = 3;
-    if (!hasToken(line, 3) || checkOperand(line[3].text, QStringLiteral("Int"), false, true) != kSuccess) {
-        return 52006;
+    if (!hasToken(line, 3) ||
+        checkOperand(line[3].text, QStringLiteral("Int"), false, true) != ResultCode::Success) {
+        return ResultCode::VarsInvalid;
     }
     location = 4;
-    return isWord(line, 4, ";") ? kSuccess : 52000;
+    return isWord(line, 4, ";") ? ResultCode::Success : ResultCode::NoTerminator;
 }
 
 int CodeParser::checkRegisterValue(const CodeLine& line, bool isGet, int& location) {
     const int n = line.size();
     location = 1;
     if (n <= 1) {
-        return 52001;
+        return ResultCode::PointInvalid;
     }
     location = 2;
     QStringList types;
@@ -342,126 +342,127 @@ int CodeParser::checkRegisterValue(const CodeLine& line, bool isGet, int& locati
     } else if (line[1].text == QLatin1String("M")) {
         types = QStringList{"Bool"};
     } else {
-        return 52001;
+        return ResultCode::PointInvalid;
     }
     if (!isWord(line, 2, ",")) {
-        return 52007;
+        return ResultCode::SymbolInvalid;
     }
     location = 3;
     if (!hasToken(line, 3)) {
-        return 52007;
+        return ResultCode::SymbolInvalid;
     }
     qint64 address = 0;
     if (readWholeNumber(line[3].text, address)) {
         if (address < 1000 || address > 2999) {
-            return 52057;
+            return ResultCode::RegisterAddressOutOfRange;
         }
     } else {
         const int code = checkOperand(line[3].text, QStringLiteral("Int"), false, false);
-        if (code != kSuccess) {
+        if (code != ResultCode::Success) {
             return code;
         }
     }
     location = 4;
     if (!isWord(line, 4, ",")) {
-        return 52007;
+        return ResultCode::SymbolInvalid;
     }
     location = 5;
     if (!hasToken(line, 5) || !types.contains(line[5].text)) {
-        return 52006;
+        return ResultCode::VarsInvalid;
     }
     location = 6;
     if (!isWord(line, 6, ",")) {
-        return 52007;
+        return ResultCode::SymbolInvalid;
     }
     location = 7;
     if (!hasToken(line, 7)) {
-        return 52006;
+        return ResultCode::VarsInvalid;
     }
     const int code = checkOperand(line[7].text, line[5].text, false, isGet);
-    if (code != kSuccess && code != 52058) {
-        return 52006;
+    if (code != ResultCode::Success && code != ResultCode::ArrayWithoutIndex) {
+        return ResultCode::VarsInvalid;
     }
     location = 8;
-    return isWord(line, 8, ";") && n == 9 ? kSuccess : 52000;
+    return isWord(line, 8, ";") && n == 9 ? ResultCode::Success : ResultCode::NoTerminator;
 }
 
 int CodeParser::checkCurrentPosition(const CodeLine& line, int& location) {
     location = 1;
     if (line.size() < 2) {
-        return 52001;
+        return ResultCode::PointInvalid;
     }
     const int code = checkOperand(line[1].text, QStringLiteral("Points"), false, false);
-    if (code != kSuccess) {
+    if (code != ResultCode::Success) {
         return code;
     }
     location = 2;
-    return isWord(line, 2, ";") ? kSuccess : 52000;
+    return isWord(line, 2, ";") ? ResultCode::Success : ResultCode::NoTerminator;
 }
 
 int CodeParser::checkSetDO(const CodeLine& line, int& location) {
     ProgramDataModel* model = ProgramDataModel::getInstance();
     location = 1;
     if (line.size() <= 1) {
-        return 52006;
+        return ResultCode::VarsInvalid;
     }
     const int code = checkOperand(line[1].text, QStringLiteral("DO"), false, false);
-    if (code != kSuccess) {
+    if (code != ResultCode::Success) {
         return code;
     }
     location = 2;
     if (model->getIOFunction(line[1].text) != 0) {
-        return 52051;  // the output belongs to a system function
+        return ResultCode::IoTakenBySystem;  // the output belongs to a system function
     }
     if (!hasToken(line, 2)) {
-        return 52006;
+        return ResultCode::VarsInvalid;
     }
     if (!isWord(line, 2, ",")) {
-        return 52007;
+        return ResultCode::SymbolInvalid;
     }
     location = 3;
     if (!hasToken(line, 3) || !boolWords_.contains(line[3].text) || !hasToken(line, 4)) {
-        return 52006;
+        return ResultCode::VarsInvalid;
     }
     location = 4;
     if (isWord(line, 4, ";")) {
-        return kSuccess;
+        return ResultCode::Success;
     }
     if (!isWord(line, 4, ",")) {
-        return 52000;
+        return ResultCode::NoTerminator;
     }
     location = 5;
     if (!isWord(line, 5, "ConstTime")) {
-        return 52006;
+        return ResultCode::VarsInvalid;
     }
     location = 6;
-    if (!hasToken(line, 6) || checkOperand(line[6].text, QStringLiteral("Int"), true, false) != kSuccess ||
+    if (!hasToken(line, 6) ||
+        checkOperand(line[6].text, QStringLiteral("Int"), true, false) != ResultCode::Success ||
         leadingWholeValue(line[6].text) < 0) {
-        return 52006;
+        return ResultCode::VarsInvalid;
     }
     location = 7;
-    return isWord(line, 7, ";") ? kSuccess : 52000;
+    return isWord(line, 7, ";") ? ResultCode::Success : ResultCode::NoTerminator;
 }
 
 int CodeParser::checkSetGOut(const CodeLine& line, int& location) {
     if (line.size() < 5) {
-        return 52005;
+        return ResultCode::OrderInvalid;
     }
     location = 2;
     const int code = checkOperand(line[1].text, QStringLiteral("SignalGo"), false, false);
-    if (code != kSuccess) {
+    if (code != ResultCode::Success) {
         return code;
     }
     if (!isWord(line, 2, ",")) {
-        return 52007;
+        return ResultCode::SymbolInvalid;
     }
     location = 4;
     const QString& value = line[3].text;
     if (value == QLatin1String("<EXP>")) {
-        return 52010;
+        return ResultCode::ConditionMissing;
     }
     if (value.contains(QLatin1Char('.'))) {
-        return 52006;
+        return ResultCode::VarsInvalid;
     }
     int digits = 0;
     qint64 number = 0;
@@ -470,58 +471,58 @@ int CodeParser::checkSetGOut(const CodeLine& line, int& location) {
         ++digits;
     }
     if (digits == 0 || number > 0xFFFFFFFFLL || number >= 256) {
-        return 52006;
+        return ResultCode::VarsInvalid;
     }
-    return isWord(line, 4, ";") ? kSuccess : 52000;
+    return isWord(line, 4, ";") ? ResultCode::Success : ResultCode::NoTerminator;
 }
 
 int CodeParser::checkSocketNumber(const CodeLine& line) {
     const int code = checkOperand(line[1].text, QStringLiteral("Int"), true, false);
-    if (code != kSuccess) {
+    if (code != ResultCode::Success) {
         return code;
     }
-    return isOutOfRange(line[1].text, 0, 19) ? 52006 : kSuccess;
+    return isOutOfRange(line[1].text, 0, 19) ? ResultCode::VarsInvalid : ResultCode::Success;
 }
 
 int CodeParser::checkSocketClose(const CodeLine& line, int& location) {
     location = 1;
     if (line.size() <= 1) {
-        return 52008;
+        return ResultCode::FunctionInvalid;
     }
     const int code = checkSocketNumber(line);
-    if (code != kSuccess) {
+    if (code != ResultCode::Success) {
         return code;
     }
     location = 2;
-    return isWord(line, 2, ";") ? kSuccess : 52000;
+    return isWord(line, 2, ";") ? ResultCode::Success : ResultCode::NoTerminator;
 }
 
 int CodeParser::checkSocketOpen(const CodeLine& line, int& location, bool client) {
     location = 1;
     if (line.size() <= 1) {
-        return 52008;
+        return ResultCode::FunctionInvalid;
     }
     int code = checkSocketNumber(line);
-    if (code != kSuccess) {
+    if (code != ResultCode::Success) {
         return code;
     }
     location = 2;
     if (!isWord(line, 2, ",")) {
-        return 52007;
+        return ResultCode::SymbolInvalid;
     }
     location = 3;
     if (client) {
         // The server address must be one a socket can open.
         if (!hasToken(line, 3)) {
-            return 52049;
+            return ResultCode::IpFormatInvalid;
         }
         code = checkAddress(line[3].text);
-        if (code != kSuccess) {
+        if (code != ResultCode::Success) {
             return code;
         }
         location = 4;
         if (!isWord(line, 4, ",")) {
-            return 52007;
+            return ResultCode::SymbolInvalid;
         }
         location = 5;
     }
@@ -529,46 +530,46 @@ int CodeParser::checkSocketOpen(const CodeLine& line, int& location, bool client
     for (int value = 0; value < 2; ++value) {
         if (value == 1) {
             if (!isWord(line, location, ",")) {
-                return 52007;
+                return ResultCode::SymbolInvalid;
             }
             ++location;
         }
         if (!hasToken(line, location)) {
-            return 52006;
+            return ResultCode::VarsInvalid;
         }
         code = checkOperand(line[location].text, QStringLiteral("Int"), true, false);
-        if (code != kSuccess) {
+        if (code != ResultCode::Success) {
             return code;
         }
         if (isOutOfRange(line[location].text, 0, 65535)) {
-            return 52006;
+            return ResultCode::VarsInvalid;
         }
         ++location;
     }
-    return isWord(line, location, ";") ? kSuccess : 52000;
+    return isWord(line, location, ";") ? ResultCode::Success : ResultCode::NoTerminator;
 }
 
 int CodeParser::checkSocketTransfer(const CodeLine& line, int& location, bool receive) {
     location = 1;
     if (line.size() <= 1) {
-        return 52008;
+        return ResultCode::FunctionInvalid;
     }
     int code = checkSocketNumber(line);
-    if (code != kSuccess) {
+    if (code != ResultCode::Success) {
         return code;
     }
     location = 2;
     if (!isWord(line, 2, ",")) {
-        return 52007;
+        return ResultCode::SymbolInvalid;
     }
     location = 3;
     if (!hasToken(line, 3)) {
-        return 52006;
+        return ResultCode::VarsInvalid;
     }
     code = checkOperand(line[3].text, QStringLiteral("String"), true, receive);
-    if (code != kSuccess) {
+    if (code != ResultCode::Success) {
         return code;
     }
     location = 4;
-    return isWord(line, 4, ";") ? kSuccess : 52000;
+    return isWord(line, 4, ";") ? ResultCode::Success : ResultCode::NoTerminator;
 }

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "program/checker/codetoken.h"
+#include "robotlink/resultcode.h"
 
 // The syntax checker of the robot language. One object checks one text (a module, a condition,
 // an expression or an operand) on the GUI thread and is thrown away afterwards; its findings are

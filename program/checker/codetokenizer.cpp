@@ -10,10 +10,6 @@ using namespace codewords;
 
 namespace {
 
-bool isWordStart(char c) {
-    return isAsciiLetter(c) || isDigit(c) || c == '_';
-}
-
 // The catalogue's words as a set; order words are never translated, so the set is built once.
 const QSet<QString>& keywordSet() {
     static const QSet<QString> words = [] {
@@ -21,10 +17,6 @@ const QSet<QString>& keywordSet() {
         return QSet<QString>(all.begin(), all.end());
     }();
     return words;
-}
-
-bool endsWithPointFunction(const QByteArray& w) {
-    return w.endsWith("OffsetC(") || w.endsWith("OffsetJ(") || w.endsWith("Pallet(");
 }
 
 }  // namespace
@@ -116,7 +108,7 @@ QVector<CodeToken> CodeParser::tokenize(const QString& text, const QString& modu
             i = (end < n && bytes[end] == '"') ? end + 1 : end;
         } else if (c == '<') {
             int end = i + 1;
-            while (end < n && isWordStart(bytes[end])) {
+            while (end < n && isWordByte(bytes[end])) {
                 ++end;
             }
             if (end < n && (bytes[end] == '>' || bytes[end] == '=')) {
@@ -143,7 +135,7 @@ QVector<CodeToken> CodeParser::tokenize(const QString& text, const QString& modu
                                           QString::number(count);
             }
             ++i;
-        } else if (isWordStart(c)) {
+        } else if (isWordByte(c)) {
             QByteArray word(1, c);
             bool bracketOpen = false;
             bool pointFunction = false;
@@ -151,9 +143,9 @@ QVector<CodeToken> CodeParser::tokenize(const QString& text, const QString& modu
             ++i;
             while (i < n) {
                 const char w = bytes[i];
-                const bool take = isWordStart(w) || w == '.' || w == '[' || w == ']' || w == '(' ||
-                                  w == ')' || w == '<' || w == '>' ||
-                                  (w == ',' && (bracketOpen || pointFunction)) || (w == '-' && pointFunction);
+                const bool take = isWordByte(w) || w == '.' || w == '[' || w == ']' || w == '(' || w == ')' ||
+                                  w == '<' || w == '>' || (w == ',' && (bracketOpen || pointFunction)) ||
+                                  (w == '-' && pointFunction);
                 if (!take) {
                     break;
                 }

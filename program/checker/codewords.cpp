@@ -75,6 +75,17 @@ bool readNumber(const QString& text, double& value) {
     return true;
 }
 
+bool readsAsInt(const QString& text) {
+    qint64 value = 0;
+    return readWholeNumber(text, value) && value >= std::numeric_limits<qint32>::min() &&
+           value <= std::numeric_limits<qint32>::max();
+}
+
+bool readsAsFloat(const QString& text) {
+    double value = 0;
+    return readNumber(text, value);
+}
+
 qint64 leadingWholeValue(const QString& text) {
     const int sign = signLength(text);
     int digits = 0;

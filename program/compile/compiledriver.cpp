@@ -30,13 +30,14 @@
 
 namespace {
 
-constexpr int kNestingTooDeep = 52018;
-constexpr int kMaxModules = 10;
-constexpr int kMaxThreads = 5;
 constexpr int kThreadInfoItems = 4;
 // What one thread's code block holds of its code text; a module or thread beyond it could never
 // reach the controller.
 constexpr int kThreadCodeLimit = MurakRobot::ProgramArea::kMaxCodeTextBytes;
+// A project the store can hold fits the controller's program area.
+static_assert(RobotRaskModel::kMaxThreads == MurakRobot::ProgramArea::kCodeSlots, "one code slot per thread");
+static_assert(RobotRaskModel::kMaxModules == MurakRobot::ProgramArea::kMaxModules,
+              "one module entry per module");
 
 ProgramDataModel::CompileErrorSink& compileErrorSink() {
     static ProgramDataModel::CompileErrorSink sink;
@@ -238,7 +239,7 @@ bool ProgramDataModel::compileCodeSub(const bool& showErrors) {
         appendErrorText(tr("No thread exists."), errorNumber, errorText, projectName, QString(), QString(),
                         -1, 0);
     }
-    if (threadNames.size() > kMaxThreads) {
+    if (threadNames.size() > RobotRaskModel::kMaxThreads) {
         appendErrorText(tr("Threads' number > 5."), errorNumber, errorText, projectName, QString(), QString(),
                         -1, 0);
     }
@@ -426,7 +427,7 @@ void ProgramDataModel::compileThread(ThreadCode& thread, int& errorNumber, QStri
         appendErrorText(tr("No module exists."), errorNumber, errorText, projectName, threadName, QString(),
                         -1, 0);
     }
-    if (moduleNames.size() > kMaxModules) {
+    if (moduleNames.size() > RobotRaskModel::kMaxModules) {
         appendErrorText(tr("Modules' number > 10."), errorNumber, errorText, projectName, threadName,
                         QString(), -1, 0);
     }
@@ -517,8 +518,8 @@ void ProgramDataModel::checkCallNesting(const QSet<QStringList>& records, int& e
         }
     }
     for (const auto& site : sites) {
-        appendAlarmError(kNestingTooDeep, errorNumber, errorText, projectName, threadName, site.first,
-                         site.second + 1, 2);
+        appendAlarmError(ResultCode::CallNestingTooDeep, errorNumber, errorText, projectName, threadName,
+                         site.first, site.second + 1, 2);
     }
 }
 

@@ -1,5 +1,6 @@
 // ProgramDataModel: the identifier rule of names in the robot language.
 
+#include "program/checker/codewords.h"
 #include "program/model/programdatamodel.h"
 
 namespace {
@@ -7,10 +8,6 @@ constexpr int kMaxIdentifier = 19;
 
 bool isLetter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
-}
-
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
 }
 }  // namespace
 
@@ -23,7 +20,7 @@ bool ProgramDataModel::extractIdentifier(const QString& text, QString& identifie
     }
     if (start < bytes.size()) {
         int end = start;
-        while (end < bytes.size() && (isLetter(bytes.at(end)) || isDigit(bytes.at(end)))) {
+        while (end < bytes.size() && (isLetter(bytes.at(end)) || codewords::isDigit(bytes.at(end)))) {
             ++end;
         }
         const int length = end - start;

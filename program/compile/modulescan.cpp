@@ -9,22 +9,19 @@
 
 #include "catalog/orders/ordermodel.h"
 #include "program/checker/codeparser.h"
+#include "program/checker/codewords.h"
 #include "program/model/programdatamodel.h"
 
 namespace {
+
+using codewords::endsWithPointFunction;
+using codewords::isDigit;
+using codewords::isWordByte;
 
 const QString kIndentUnit = QStringLiteral("    ");
 // The deepest indentation written: a routine's body and the blocks the checker lets nest in it.
 // A damaged module with thousands of open blocks costs no more per line than a correct one.
 constexpr int kMaxIndentUnits = CodeParser::kMaxNestDepth + 1;
-
-bool isWordByte(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
-}
-
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
 
 // Bytes a word may run over; anything else ends it.
 bool continuesWord(char c) {
@@ -53,10 +50,6 @@ bool isBlockOpener(const QString& word) {
 bool isBlockCloser(const QString& word) {
     return word == QLatin1String("Endif") || word == QLatin1String("Endwhile") ||
            word == QLatin1String("Endfor") || word == QLatin1String("Endfunc");
-}
-
-bool endsWithPointFunction(const QByteArray& word) {
-    return word.endsWith("OffsetC(") || word.endsWith("OffsetJ(") || word.endsWith("Pallet(");
 }
 
 QSet<QString> ordersOf(const QStringList& names) {

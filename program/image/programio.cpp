@@ -11,10 +11,11 @@
 namespace MurakRobot {
 
 namespace {
-constexpr int kBool = 2;
-constexpr int kDO = 11;
-constexpr int kDI = 12;
-constexpr int kTPDI = 14;
+// The image's type codes of the variables these words belong to.
+constexpr int kBoolType = 2;
+constexpr int kDOType = 11;
+constexpr int kDIType = 12;
+constexpr int kTPDIType = 14;
 
 // Registers after the record's first one.
 constexpr std::uint32_t kValueWord = 28;
@@ -24,7 +25,7 @@ constexpr std::uint32_t kSimulationWord = 40;
 constexpr int kRemarkBytes = 20;
 
 bool isValueType(int type) {
-    return type == kBool || type == kDO || type == kDI || type == kTPDI;
+    return type == kBoolType || type == kDOType || type == kDIType || type == kTPDIType;
 }
 }  // namespace
 
@@ -78,7 +79,7 @@ int Program::SetIOValue(int type, const QByteArray& name, bool on) {
 }
 
 int Program::setIOFunc(int type, const QByteArray& name, std::uint16_t function) {
-    if (type != kDO && type != kDI) {
+    if (type != kDOType && type != kDIType) {
         LOG_ERROR("[Program::GetIOValue] varType is not DI,DO; type = {}", type);
         return ResultCode::Failed;
     }
@@ -91,7 +92,7 @@ int Program::setIOFunc(int type, const QByteArray& name, std::uint16_t function)
 }
 
 int Program::setIORemark(int type, const QByteArray& name, const QString& text) {
-    if (type != kDO && type != kDI && type != kTPDI) {
+    if (type != kDOType && type != kDIType && type != kTPDIType) {
         LOG_ERROR("[Program::GetIOValue] varType is not DI,DO,TPDI; type = {}", type);
         return ResultCode::Failed;
     }
@@ -108,7 +109,7 @@ int Program::setIORemark(int type, const QByteArray& name, const QString& text) 
 }
 
 int Program::setDISim(int type, const QByteArray& name, bool on) {
-    if (type != kDI) {
+    if (type != kDIType) {
         LOG_ERROR("[Program::GetIOValue] varType is not DI; type = {}", type);
         return ResultCode::Failed;
     }

@@ -366,10 +366,8 @@ public:
     bool synchronousProgramData(const int& bits, bool extend);
     // The code images of the thread table's threads, in its slots, with the module row ranges;
     // true when the controller already holds exactly this code. A thread that does not fit its
-    // block gets an empty one and a text in codeImageFaults.
+    // block gets an empty one and a text in codeImageFaults_.
     bool buildCodeImages();
-    // Why the last buildCodeImages could not build every thread's block; empty when it could.
-    QStringList codeImageFaults() const { return codeImageFaults_; }
     // The elements of the selected files (bit 0 Data.json, bit 1 IOData.json) that cannot be
     // encoded and would reach the controller as zeros, one text each: variable, element, field.
     QStringList unencodableElements(int varBits);
@@ -563,7 +561,6 @@ public:
     QMap<int, bool> keyStates() const { return m_keyStates; }
     int motionRow() const { return m_motionRow; }
     ProjectWatcher* projectWatcher() const { return m_projectWatcher; }
-    int expandRounds() const { return m_expandRounds; }
 
 private slots:
     // The pendant keys, connected by signature: program/ links no part of the application.
@@ -621,6 +618,7 @@ private:
     bool handshaking_ = false;
     // Stops asked for so far; a scheduled compile starts the program only when none came since.
     int stopsAsked_ = 0;
+    // Why the last buildCodeImages could not build every thread's block; empty when it could.
     QStringList codeImageFaults_;
     // Why the running download failed, for its failure message; empty when no step said why.
     QString downloadFailReason_;

@@ -58,7 +58,3 @@ void BaseComponent::setproJectPtah(const QString& path) {
     projectsRoot() = path;
     LOG_DEBUG("[BaseComponent::setproJectPtah] proJectPtah = {}", path);
 }
-
-QString BaseComponent::proJectPtah() {
-    return projectsRoot();
-}

@@ -38,7 +38,6 @@ public:
     QString getPath() const;
 
     static void setproJectPtah(const QString& path);
-    static QString proJectPtah();
 
 protected:
     // The process-wide name sets: one per level (CodeType 0 to 3) and the labels.

@@ -19,29 +19,21 @@
 #include "app/core/log.h"
 #include "app/core/qobjecttr.h"
 #include "program/model/programdatamodel.h"
+#include "program/project/projectfiles.h"
 #include "program/project/robotraskmodel.h"
 #include "robotlink/resultcode.h"
 
+using namespace projectfiles;
+
 namespace {
 
-constexpr int kMaxThreads = 5;
-constexpr int kMaxModules = 10;
 constexpr int kMaxImportFolders = 5;
 constexpr int kMinImportFiles = 2;
 constexpr std::uint64_t kMaxImportBytes = 10485760;
 // Project folders hold threads holding modules; anything deeper is no project of ours.
 constexpr int kMaxCopyDepth = 8;
 constexpr int kMaxAutoNames = 1000;
-const QString kDataFile = QStringLiteral("Data.json");
-const QString kProConfigFile = QStringLiteral("proConfig.json");
-constexpr QFileDevice::Permissions kSharedReadWriteFiles = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                           QFileDevice::ReadUser | QFileDevice::WriteUser |
-                                                           QFileDevice::ReadGroup | QFileDevice::WriteGroup;
 const QString kNewThreadText = QStringLiteral("Func %1()\n    <SMT>\nEndfunc\n");
-
-QString joinPath(const QString& parent, const QString& name) {
-    return parent + QDir::separator() + name;
-}
 
 ProgramDataModel* model() {
     return ProgramDataModel::getInstance();
@@ -794,7 +786,7 @@ bool RobotRaskModel::isWholeProject(const QString& path) const {
     if (!parsed(kDataFile, data) || !parsed(kProConfigFile, table)) {
         return false;
     }
-    const QJsonObject threads = table.value(QStringLiteral("ThreadInfo")).toObject();
+    const QJsonObject threads = table.value(kThreadInfo).toObject();
     for (auto it = threads.begin(); it != threads.end(); ++it) {
         if (!isRealFolder(joinPath(path, it.key()))) {
             return false;
@@ -856,7 +848,7 @@ int RobotRaskModel::replaceProjectThreads(const QString& projectPath, const QVec
                                          {QStringLiteral("runTime"), thread.description.at(2).toInt()},
                                          {QStringLiteral("enable"), thread.description.at(3).toInt()}});
     }
-    table.insert(QStringLiteral("ThreadInfo"), entries);
+    table.insert(kThreadInfo, entries);
     QString error;
     if (!CheckedFile::write(joinPath(staged, kProConfigFile),
                             QJsonDocument(table).toJson(QJsonDocument::Indented), CheckedFile::Mode::NewOnly,
@@ -867,7 +859,7 @@ int RobotRaskModel::replaceProjectThreads(const QString& projectPath, const QVec
         return fail(ResultCode::FileOpenForWriteFailed);
     }
     for (const QString& name : {kProConfigFile, kDataFile}) {
-        QFile::setPermissions(joinPath(staged, name), kSharedReadWriteFiles);
+        QFile::setPermissions(joinPath(staged, name), kSharedReadWrite);
     }
     if (!isWholeProject(staged)) {
         LOG_ERROR("[RobotRaskModel::replaceProjectThreads] the project written in {} is not whole", staged);
@@ -950,8 +942,7 @@ QString RobotRaskModel::threadTableFault(const QString& projectPath) const {
     if (!file.open(QIODevice::ReadOnly)) {
         return qtr(QT_TRANSLATE_NOOP("QObject", "The thread table cannot be read."));
     }
-    const QJsonValue info =
-        QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("ThreadInfo"));
+    const QJsonValue info = QJsonDocument::fromJson(file.readAll()).object().value(kThreadInfo);
     if (!info.isUndefined() && !info.isObject()) {
         return qtr(QT_TRANSLATE_NOOP("QObject", "The thread table holds no list of threads."));
     }
@@ -1006,7 +997,7 @@ bool RobotRaskModel::hasIdentifierNames(const QString& path) const {
         return false;
     }
     const QJsonObject threads =
-        QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("ThreadInfo")).toObject();
+        QJsonDocument::fromJson(file.readAll()).object().value(kThreadInfo).toObject();
     for (auto it = threads.begin(); it != threads.end(); ++it) {
         if (!ProgramDataModel::isIdentifier(it.key())) {
             LOG_WARN("[RobotRaskModel::hasIdentifierNames] thread name {} refused", it.key());

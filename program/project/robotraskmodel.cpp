@@ -16,22 +16,17 @@
 #include "app/core/log.h"
 #include "program/model/programdatamodel.h"
 #include "program/project/basecomponent.h"
+#include "program/project/projectfiles.h"
 #include "robotlink/resultcode.h"
 
+using namespace projectfiles;
+
 namespace {
-const QString kDataFile = QStringLiteral("Data.json");
-const QString kProConfigFile = QStringLiteral("proConfig.json");
 const QString kDataDefault = QStringLiteral(":/config/dataDefault.json");
 const QString kProConfigDefault = QStringLiteral(":/config/proConfig.json");
-const QString kThreadInfo = QStringLiteral("ThreadInfo");
 const QString kMainMark = QStringLiteral("Func main");
 const QStringList kThreadNumbers = {QStringLiteral("type"), QStringLiteral("runTime"),
                                     QStringLiteral("enable")};
-
-// Files created from the embedded defaults: read and write for owner, user and group.
-constexpr QFileDevice::Permissions kSharedReadWrite = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                      QFileDevice::ReadUser | QFileDevice::WriteUser |
-                                                      QFileDevice::ReadGroup | QFileDevice::WriteGroup;
 
 RobotRaskModel::TipSink& tipSink() {
     static RobotRaskModel::TipSink sink;
@@ -41,10 +36,6 @@ RobotRaskModel::TipSink& tipSink() {
 RobotRaskModel::DialogSink& dialogSink() {
     static RobotRaskModel::DialogSink sink;
     return sink;
-}
-
-QString joinPath(const QString& parent, const QString& name) {
-    return parent + QDir::separator() + name;
 }
 
 // A module text that lacks its final line feed gets one, so that in a joined thread text its

@@ -84,7 +84,11 @@ public:
     // took its place; an empty aside: the file could not be moved and is left as it was.
     static void reportMovedAside(const QString& path, const QString& aside);
 
+    // The most projects the store holds, threads in a project and modules in a thread; creating,
+    // pasting and importing stop there, and the compile refuses a project beyond them.
     static constexpr int Pro_MAX_NUMBER = 10;
+    static constexpr int kMaxThreads = 5;
+    static constexpr int kMaxModules = 10;
 
     // The program folder the process-wide store opens; the running program's own folder unless
     // set before the store's first use.

@@ -1,28 +1,13 @@
 // ProgramDataModel: the data type of an operand text and the verdict on a variable reference.
 
 #include <algorithm>
-#include <limits>
 
 #include "catalog/datatypecatalog.h"
 #include "program/checker/codewords.h"
 #include "program/model/programdatamodel.h"
+#include "robotlink/resultcode.h"
 
 namespace {
-
-constexpr int kValid = 50001;
-constexpr int kInvalidVariable = 52006;
-constexpr int kDimensionError = 52012;
-constexpr int kIndexNotInt = 52013;
-constexpr int kDimensionTotal = 52014;
-constexpr int kNestedArray = 52015;
-constexpr int kIllegalSymbol = 52016;
-constexpr int kInvalidConstant = 52025;
-constexpr int kNoClosingBracket = 52033;
-constexpr int kNoSuchField = 52052;
-constexpr int kUntypedBase = 52054;
-constexpr int kFieldMismatch = 52055;
-constexpr int kPredefinedWritten = 52056;
-constexpr int kArrayWithoutIndex = 52058;
 
 // A String constant holds at most 63 bytes between its quotes.
 constexpr int kMaxStringConstantBytes = 65;
@@ -76,18 +61,6 @@ bool offsetArgument(const QString& text, QString& argument) {
         }
     }
     return false;
-}
-
-// A decimal integer of the controller's 32-bit Int, with an optional sign.
-bool readsAsInt(const QString& text) {
-    qint64 value = 0;
-    return codewords::readWholeNumber(text, value) && value >= std::numeric_limits<qint32>::min() &&
-           value <= std::numeric_limits<qint32>::max();
-}
-
-bool readsAsFloat(const QString& text) {
-    double value = 0;
-    return codewords::readNumber(text, value);
 }
 
 bool isQuoted(const QString& text) {
@@ -168,10 +141,10 @@ QString ProgramDataModel::getVarType(const QString& text, bool allowMember, bool
     if (!allowConst) {
         return QString();
     }
-    if (readsAsInt(text)) {
+    if (codewords::readsAsInt(text)) {
         return QStringLiteral("Int");
     }
-    if (readsAsFloat(text)) {
+    if (codewords::readsAsFloat(text)) {
         return QStringLiteral("Float");
     }
     return isQuoted(text) ? QStringLiteral("String") : QString();
@@ -205,59 +178,62 @@ int ProgramDataModel::checkVarReference(const QString& text, const QString& want
     if (!text.startsWith(QLatin1Char('"')) && dot >= 0 && !allowConst) {
         const QString base = text.left(dot);
         const int code = checkVarReference(base, QString(), false, isLValue);
-        if (code != kValid) {
+        if (code != ResultCode::Success) {
             return code;
         }
         const QString baseType = getVarType(base, false, false);
         if (baseType.isEmpty()) {
-            return kUntypedBase;
+            return ResultCode::ExpressionTypeUnsupported;
         }
         if (wantedType.isEmpty()) {
-            return kValid;
+            return ResultCode::Success;
         }
         DataTypeField field;
         if (!findField(baseType, text.mid(dot + 1), field)) {
-            return kNoSuchField;
+            return ResultCode::FieldMissing;
         }
-        return field.elementType.contains(wantedType, Qt::CaseInsensitive) ? kValid : kFieldMismatch;
+        return field.elementType.contains(wantedType, Qt::CaseInsensitive) ? ResultCode::Success
+                                                                           : ResultCode::FieldTypeMismatch;
     }
 
     const QString name = nameBefore(text, QLatin1Char('['));
     const int open = text.indexOf(QLatin1Char('['));
     const int close = text.indexOf(QLatin1Char(']'));
     if (isLValue && m_varUseTypeModel.predefVars().contains(name)) {
-        return kPredefinedWritten;
+        return ResultCode::SystemVarWritten;
     }
     if (open > 0 && close < 0) {
-        return kNoClosingBracket;
+        return ResultCode::VarDimMissing;
     }
     const bool declared =
         wantedType.isEmpty() ? varInfos_.contains(name) : typeVarNames_.value(wantedType).contains(name);
     if (!declared) {
         if (!isLValue && !findSystemVarType(name, {}).isEmpty()) {
-            return kValid;  // a reserved name such as "Here" stands for any type
+            return ResultCode::Success;  // a reserved name such as "Here" stands for any type
         }
         if (wantedType == QLatin1String("String") && !isLValue) {
-            return isQuoted(text) && text.toUtf8().size() <= kMaxStringConstantBytes ? kValid
-                                                                                     : kInvalidVariable;
+            return isQuoted(text) && text.toUtf8().size() <= kMaxStringConstantBytes
+                       ? ResultCode::Success
+                       : ResultCode::VarsInvalid;
         }
         if (!allowConst) {
-            return kInvalidVariable;
+            return ResultCode::VarsInvalid;
         }
         if (wantedType.isEmpty()) {
-            return kValid;
+            return ResultCode::Success;
         }
         if (wantedType == QLatin1String("Int")) {
-            return readsAsInt(text) ? kValid : kInvalidConstant;
+            return codewords::readsAsInt(text) ? ResultCode::Success : ResultCode::ConstantInvalid;
         }
         if (wantedType == QLatin1String("Float")) {
-            return readsAsFloat(text) ? kValid : kInvalidConstant;
+            return codewords::readsAsFloat(text) ? ResultCode::Success : ResultCode::ConstantInvalid;
         }
         if (wantedType == QLatin1String("Bool")) {
-            return text == QLatin1String("false") || text == QLatin1String("true") ? kValid
-                                                                                   : kInvalidConstant;
+            return text == QLatin1String("false") || text == QLatin1String("true")
+                       ? ResultCode::Success
+                       : ResultCode::ConstantInvalid;
         }
-        return kInvalidConstant;
+        return ResultCode::ConstantInvalid;
     }
 
     // The declared dimensions: of the first three Dim texts, those above 0.
@@ -271,20 +247,20 @@ int ProgramDataModel::checkVarReference(const QString& text, const QString& want
         }
     }
     if (open < 0) {
-        return dimCount > 0 ? kArrayWithoutIndex : kValid;
+        return dimCount > 0 ? ResultCode::ArrayWithoutIndex : ResultCode::Success;
     }
     if (text.count(QLatin1Char('[')) > 1) {
-        return kNestedArray;
+        return ResultCode::ArrayNested;
     }
     const QStringList& operators = m_varUseTypeModel.operators();
     if (std::any_of(operators.begin(), operators.end(),
                     [&](const QString& op) { return text.contains(op); })) {
-        return kIllegalSymbol;
+        return ResultCode::ArraySymbolIllegal;
     }
     const QString indexText = close > open ? text.mid(open + 1, close - open - 1) : QString();
     const QStringList parts = indexText.split(QLatin1Char(','));
     if (parts.size() != dimCount) {
-        return kDimensionError;
+        return ResultCode::VarDimError;
     }
     bool indexVariable = false;
     quint64 indexProduct = 1;
@@ -292,28 +268,28 @@ int ProgramDataModel::checkVarReference(const QString& text, const QString& want
         quint64 index = 0;
         if (readUnsigned(parts[i], index)) {
             if (index == 0 || index > quint64(dims.value(i).toUInt())) {
-                return kDimensionError;
+                return ResultCode::VarDimError;
             }
             indexProduct = saturatingProduct(indexProduct, index);
         } else if (typeVarNames_.value(QStringLiteral("Int")).contains(parts[i])) {
             indexVariable = true;
         } else {
-            return kIndexNotInt;
+            return ResultCode::IndexNotInt;
         }
     }
     if (indexVariable) {
-        return kValid;
+        return ResultCode::Success;
     }
-    return indexProduct > dimProduct ? kDimensionTotal : kValid;
+    return indexProduct > dimProduct ? ResultCode::ArrayTooLarge : ResultCode::Success;
 }
 
 int ProgramDataModel::checkVarReferenceAny(const QString& text, const QStringList& types, bool allowConst,
                                            bool isLValue) const {
-    int code = kValid;
+    int code = ResultCode::Success;
     for (const QString& type : types) {
         code = checkVarReference(text, type, allowConst, isLValue);
-        if (code == kValid) {
-            return kValid;
+        if (code == ResultCode::Success) {
+            return ResultCode::Success;
         }
     }
     return code;

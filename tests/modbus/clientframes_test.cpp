@@ -18,9 +18,9 @@ struct FrameCase {
     std::function<void()> check;
 };
 
-uint8_t bits[16];
-uint16_t regs[128];
-uint8_t bytes[32];
+uint8_t frameBits[16];
+uint16_t frameRegs[128];
+uint8_t frameBytes[32];
 
 Bytes values64() {
     Bytes out;
@@ -40,11 +40,11 @@ std::vector<FrameCase> frameCases() {
     const uint32_t keepAlive = (136u << 24) + 20997;
     std::vector<FrameCase> cases;
     cases.push_back({"read_registers_ext_keep_alive_word",
-                     [=](modbus_context* c) { return modbus_read_registers_ext(c, keepAlive, 1, regs); },
+                     [=](modbus_context* c) { return modbus_read_registers_ext(c, keepAlive, 1, frameRegs); },
                      {0, 0, 0, 8, 255, 32, 0x88, 0x00, 0x52, 0x05, 0, 1},
                      {32, 2, 0x12, 0x34},
                      1,
-                     [] { EXPECT_EQ(regs[0], 0x1234); }});
+                     [] { EXPECT_EQ(frameRegs[0], 0x1234); }});
     cases.push_back({"write_registers_ext_64",
                      [](modbus_context* c) {
                          uint16_t src[64];
@@ -58,14 +58,14 @@ std::vector<FrameCase> frameCases() {
                      64,
                      nullptr});
     cases.push_back({"read_bits_ext_9",
-                     [](modbus_context* c) { return modbus_read_bits_ext(c, (13u << 24) | 5, 9, bits); },
+                     [](modbus_context* c) { return modbus_read_bits_ext(c, (13u << 24) | 5, 9, frameBits); },
                      {0, 0, 0, 8, 255, 30, 13, 0, 0, 5, 0, 9},
                      {30, 2, 0b10100101, 0b1},
                      9,
                      [] {
                          const uint8_t expected[9] = {1, 0, 1, 0, 0, 1, 0, 1, 1};
                          for (int i = 0; i < 9; ++i) {
-                             EXPECT_EQ(bits[i], expected[i]) << "bit " << i;
+                             EXPECT_EQ(frameBits[i], expected[i]) << "bit " << i;
                          }
                      }});
     cases.push_back({"write_bits_ext_10",
@@ -78,36 +78,36 @@ std::vector<FrameCase> frameCases() {
                      10,
                      nullptr});
     cases.push_back({"read_bits_1",
-                     [](modbus_context* c) { return modbus_read_bits(c, 0x13, 3, bits); },
+                     [](modbus_context* c) { return modbus_read_bits(c, 0x13, 3, frameBits); },
                      {0, 0, 0, 6, 255, 1, 0, 0x13, 0, 3},
                      {1, 1, 0b110},
                      3,
                      [] {
-                         EXPECT_EQ(bits[0], 0);
-                         EXPECT_EQ(bits[1], 1);
-                         EXPECT_EQ(bits[2], 1);
+                         EXPECT_EQ(frameBits[0], 0);
+                         EXPECT_EQ(frameBits[1], 1);
+                         EXPECT_EQ(frameBits[2], 1);
                      }});
     cases.push_back({"read_input_bits_2",
-                     [](modbus_context* c) { return modbus_read_input_bits(c, 2, 1, bits); },
+                     [](modbus_context* c) { return modbus_read_input_bits(c, 2, 1, frameBits); },
                      {0, 0, 0, 6, 255, 2, 0, 2, 0, 1},
                      {2, 1, 1},
                      1,
-                     [] { EXPECT_EQ(bits[0], 1); }});
+                     [] { EXPECT_EQ(frameBits[0], 1); }});
     cases.push_back({"read_registers_3",
-                     [](modbus_context* c) { return modbus_read_registers(c, 0x6B, 2, regs); },
+                     [](modbus_context* c) { return modbus_read_registers(c, 0x6B, 2, frameRegs); },
                      {0, 0, 0, 6, 255, 3, 0, 0x6B, 0, 2},
                      {3, 4, 0x02, 0x2B, 0x00, 0x64},
                      2,
                      [] {
-                         EXPECT_EQ(regs[0], 0x022B);
-                         EXPECT_EQ(regs[1], 0x0064);
+                         EXPECT_EQ(frameRegs[0], 0x022B);
+                         EXPECT_EQ(frameRegs[1], 0x0064);
                      }});
     cases.push_back({"read_input_registers_4",
-                     [](modbus_context* c) { return modbus_read_input_registers(c, 8, 1, regs); },
+                     [](modbus_context* c) { return modbus_read_input_registers(c, 8, 1, frameRegs); },
                      {0, 0, 0, 6, 255, 4, 0, 8, 0, 1},
                      {4, 2, 0, 10},
                      1,
-                     [] { EXPECT_EQ(regs[0], 10); }});
+                     [] { EXPECT_EQ(frameRegs[0], 10); }});
     cases.push_back({"write_bit_5",
                      [](modbus_context* c) { return modbus_write_bit(c, 0xAC, 1); },
                      {0, 0, 0, 6, 255, 5, 0, 0xAC, 0xFF, 0x00},
@@ -139,22 +139,22 @@ std::vector<FrameCase> frameCases() {
                      2,
                      nullptr});
     cases.push_back({"report_slave_id_17",
-                     [](modbus_context* c) { return modbus_report_slave_id(c, 2, bytes); },
+                     [](modbus_context* c) { return modbus_report_slave_id(c, 2, frameBytes); },
                      {0, 0, 0, 2, 255, 17},
                      {17, 3, 7, 0xFF, 9},
                      3,
                      [] {
-                         EXPECT_EQ(bytes[0], 7);
-                         EXPECT_EQ(bytes[1], 0xFF);
+                         EXPECT_EQ(frameBytes[0], 7);
+                         EXPECT_EQ(frameBytes[1], 0xFF);
                      }});
     cases.push_back({"read_file_record_20",
-                     [](modbus_context* c) { return modbus_read_file_record(c, 4, 1, 2, bytes); },
+                     [](modbus_context* c) { return modbus_read_file_record(c, 4, 1, 2, frameBytes); },
                      {0, 0, 0, 10, 255, 20, 7, 6, 0, 4, 0, 1, 0, 2},
                      {20, 6, 5, 6, 0xDE, 0xAD, 0xBE, 0xEF},
                      2,
                      [] {
-                         EXPECT_EQ(bytes[0], 0xDE);
-                         EXPECT_EQ(bytes[3], 0xEF);
+                         EXPECT_EQ(frameBytes[0], 0xDE);
+                         EXPECT_EQ(frameBytes[3], 0xEF);
                      }});
     cases.push_back({"write_file_record_21",
                      [](modbus_context* c) {
@@ -174,14 +174,14 @@ std::vector<FrameCase> frameCases() {
     cases.push_back({"write_and_read_registers_23",
                      [](modbus_context* c) {
                          const uint16_t src[1] = {0x00FF};
-                         return modbus_write_and_read_registers(c, 0x0E, 1, src, 3, 2, regs);
+                         return modbus_write_and_read_registers(c, 0x0E, 1, src, 3, 2, frameRegs);
                      },
                      {0, 0, 0, 13, 255, 23, 0, 3, 0, 2, 0, 0x0E, 0, 1, 2, 0, 0xFF},
                      {23, 4, 0, 0xFE, 0x0A, 0xCD},
                      2,
                      [] {
-                         EXPECT_EQ(regs[0], 0x00FE);
-                         EXPECT_EQ(regs[1], 0x0ACD);
+                         EXPECT_EQ(frameRegs[0], 0x00FE);
+                         EXPECT_EQ(frameRegs[1], 0x0ACD);
                      }});
     return cases;
 }

@@ -29,11 +29,11 @@ struct Malformed {
     std::string debugText;  // part of the debug output on the error stream
 };
 
-uint16_t regs[4];
-uint8_t bits[16];
+uint16_t replyRegs[4];
+uint8_t replyBits[16];
 
 int readTwo(modbus_context* c) {
-    return modbus_read_registers_ext(c, 0x80000000u, 2, regs);
+    return modbus_read_registers_ext(c, 0x80000000u, 2, replyRegs);
 }
 
 std::vector<Malformed> malformedCases() {
@@ -55,7 +55,8 @@ std::vector<Malformed> malformedCases() {
              return responseTo(r, {3, 4, 0, 1, 0, 2});
          },
          MODBUS_ERR_INVALID_DATA, "Received function not corresponding to the request (0x3 != 0x20)\n"},
-        {"length_short_for_9_bits", [](modbus_context* c) { return modbus_read_bits_ext(c, 0, 9, bits); },
+        {"length_short_for_9_bits",
+         [](modbus_context* c) { return modbus_read_bits_ext(c, 0, 9, replyBits); },
          [](const Bytes& r) {
              return responseTo(r, {30, 1, 0xFF});
          },

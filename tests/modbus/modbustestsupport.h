@@ -17,6 +17,11 @@ struct ContextCloser {
 };
 using ContextPtr = std::unique_ptr<modbus_context, ContextCloser>;
 
+struct MappingDeleter {
+    void operator()(modbus_mapping* m) const { modbus_mapping_free(m); }
+};
+using MappingPtr = std::unique_ptr<modbus_mapping, MappingDeleter>;
+
 // A client context on 127.0.0.1:port, connected. The default response timeout is far above what
 // a peer thread needs on a loaded machine; a test of the timeout itself gives its own.
 inline ContextPtr connectedClient(int port, uint32_t responseUsec = 5000000) {

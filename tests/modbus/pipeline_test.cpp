@@ -18,11 +18,6 @@
 
 namespace {
 
-struct MappingDeleter {
-    void operator()(modbus_mapping* m) const { modbus_mapping_free(m); }
-};
-using MappingPtr = std::unique_ptr<modbus_mapping, MappingDeleter>;
-
 // A plain client socket to 127.0.0.1:port.
 std::unique_ptr<PeerConnection> rawClient(int port) {
     const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);

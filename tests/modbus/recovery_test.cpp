@@ -25,47 +25,54 @@ struct Limit {
     bool printedWithoutDebug;
 };
 
-uint8_t bits[10001];
-uint16_t regs[10001];
-uint8_t bytes[512];
+uint8_t limitBits[10001];
+uint16_t limitRegs[10001];
+uint8_t limitBytes[512];
 
 std::vector<Limit> limits() {
     return {
-        {"read_bits", [](modbus_context* c) { return modbus_read_bits(c, 0, 10001, bits); },
+        {"read_bits", [](modbus_context* c) { return modbus_read_bits(c, 0, 10001, limitBits); },
          "ERROR Too many bits requested (10001 > 10000)\n", false},
-        {"read_bits_ext", [](modbus_context* c) { return modbus_read_bits_ext(c, 0, 10001, bits); },
+        {"read_bits_ext", [](modbus_context* c) { return modbus_read_bits_ext(c, 0, 10001, limitBits); },
          "ERROR Too many bits requested (10001 > 10000)\n", false},
-        {"read_input_bits", [](modbus_context* c) { return modbus_read_input_bits(c, 0, 10001, bits); },
+        {"read_input_bits", [](modbus_context* c) { return modbus_read_input_bits(c, 0, 10001, limitBits); },
          "ERROR Too many discrete inputs requested (10001 > 10000)\n", false},
-        {"read_registers", [](modbus_context* c) { return modbus_read_registers(c, 0, 10001, regs); },
+        {"read_registers", [](modbus_context* c) { return modbus_read_registers(c, 0, 10001, limitRegs); },
          "ERROR Too many registers requested (10001 > 10000)\n", false},
-        {"read_registers_ext", [](modbus_context* c) { return modbus_read_registers_ext(c, 0, 10001, regs); },
+        {"read_registers_ext",
+         [](modbus_context* c) { return modbus_read_registers_ext(c, 0, 10001, limitRegs); },
          "ERROR Too many registers requested (10001 > 10000)\n", false},
         {"read_input_registers",
-         [](modbus_context* c) { return modbus_read_input_registers(c, 0, 10001, regs); },
+         [](modbus_context* c) { return modbus_read_input_registers(c, 0, 10001, limitRegs); },
          "ERROR Too many input registers requested (10001 > 10000)\n", true},
-        {"write_bits", [](modbus_context* c) { return modbus_write_bits(c, 0, 1969, bits); },
+        {"write_bits", [](modbus_context* c) { return modbus_write_bits(c, 0, 1969, limitBits); },
          "ERROR Writing too many bits (1969 > 1968)\n", false},
-        {"write_bits_ext", [](modbus_context* c) { return modbus_write_bits_ext(c, 0, 1961, bits); },
+        {"write_bits_ext", [](modbus_context* c) { return modbus_write_bits_ext(c, 0, 1961, limitBits); },
          "ERROR Writing too many bits (1961 > 1960)\n", false},
-        {"write_registers", [](modbus_context* c) { return modbus_write_registers(c, 0, 124, regs); },
+        {"write_registers", [](modbus_context* c) { return modbus_write_registers(c, 0, 124, limitRegs); },
          "ERROR Trying to write to too many registers (124 > 123)\n", false},
-        {"write_registers_ext", [](modbus_context* c) { return modbus_write_registers_ext(c, 0, 123, regs); },
+        {"write_registers_ext",
+         [](modbus_context* c) { return modbus_write_registers_ext(c, 0, 123, limitRegs); },
          "ERROR Trying to write to too many registers (123 > 122)\n", false},
         {"write_and_read_write",
-         [](modbus_context* c) { return modbus_write_and_read_registers(c, 0, 122, regs, 0, 1, regs); },
+         [](modbus_context* c) {
+             return modbus_write_and_read_registers(c, 0, 122, limitRegs, 0, 1, limitRegs);
+         },
          "ERROR Too many registers to write (122 > 121)\n", false},
         {"write_and_read_read",
-         [](modbus_context* c) { return modbus_write_and_read_registers(c, 0, 1, regs, 0, 10001, regs); },
+         [](modbus_context* c) {
+             return modbus_write_and_read_registers(c, 0, 1, limitRegs, 0, 10001, limitRegs);
+         },
          "ERROR Too many registers requested (10001 > 10000)\n", false},
-        {"read_file_no", [](modbus_context* c) { return modbus_read_file_record(c, 11, 1, 1, bytes); },
+        {"read_file_no", [](modbus_context* c) { return modbus_read_file_record(c, 11, 1, 1, limitBytes); },
          "ERROR Trying to read file no (11 > 10)\n", false},
-        {"read_file_records", [](modbus_context* c) { return modbus_read_file_record(c, 1, 1, 125, bytes); },
+        {"read_file_records",
+         [](modbus_context* c) { return modbus_read_file_record(c, 1, 1, 125, limitBytes); },
          "ERROR Trying to read record num (125 > 124)\n", false},
-        {"write_file_no", [](modbus_context* c) { return modbus_write_file_record(c, 11, 1, 1, bytes); }, "",
-         false},
+        {"write_file_no", [](modbus_context* c) { return modbus_write_file_record(c, 11, 1, 1, limitBytes); },
+         "", false},
         {"write_file_records",
-         [](modbus_context* c) { return modbus_write_file_record(c, 1, 1, 123, bytes); }, "", false},
+         [](modbus_context* c) { return modbus_write_file_record(c, 1, 1, 123, limitBytes); }, "", false},
     };
 }
 
@@ -105,8 +112,8 @@ TEST(ModbusRecovery, QuantitiesOverTheLimitNeverLeave) {
 
     // The largest writes fill the frame to its last byte.
     modbus_set_debug(ctx.get(), 0);
-    EXPECT_EQ(modbus_write_registers_ext(ctx.get(), 0, 122, regs), 122);
-    EXPECT_EQ(modbus_write_bits_ext(ctx.get(), 0, 1960, bits), 1960);
+    EXPECT_EQ(modbus_write_registers_ext(ctx.get(), 0, 122, limitRegs), 122);
+    EXPECT_EQ(modbus_write_bits_ext(ctx.get(), 0, 1960, limitBits), 1960);
     auto requests = peer.requests();
     ASSERT_EQ(requests.size(), 2u);
     EXPECT_EQ(requests[0].size(), 259u);

@@ -11,11 +11,6 @@
 
 namespace {
 
-struct MappingDeleter {
-    void operator()(modbus_mapping* m) const { modbus_mapping_free(m); }
-};
-using MappingPtr = std::unique_ptr<modbus_mapping, MappingDeleter>;
-
 struct RoundTripCase {
     std::string name;
     // Runs the exchange; returns an empty text when it behaved, else what went wrong.

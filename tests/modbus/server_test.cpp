@@ -18,11 +18,6 @@ using testing::internal::GetCapturedStdout;
 
 namespace {
 
-struct MappingDeleter {
-    void operator()(modbus_mapping* m) const { modbus_mapping_free(m); }
-};
-using MappingPtr = std::unique_ptr<modbus_mapping, MappingDeleter>;
-
 // The server context on one end of a socket pair; the test plays the client on the other.
 class PairServer {
 public:

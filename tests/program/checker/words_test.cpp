@@ -45,6 +45,45 @@ TEST(Words, NumberReadings) {
     }
 }
 
+TEST(Words, ConstantReadings) {
+    struct Case {
+        const char* text;
+        bool isInt;
+        bool isFloat;
+    };
+    const Case cases[] = {
+        {"2147483647", true, true},  {"-2147483648", true, true},  {"2147483648", false, true},
+        {"3000000000", false, true}, {"-2147483649", false, true}, {"+0", true, true},
+        {"1.5", false, true},        {"1.", false, true},          {".", false, false},
+        {"1e", false, false},        {"-e5", false, false},        {"\u0663", false, false},
+        {"", false, false},
+    };
+    for (const Case& c : cases) {
+        const QString text = QString::fromUtf8(c.text);
+        EXPECT_EQ(codewords::readsAsInt(text), c.isInt) << c.text;
+        EXPECT_EQ(codewords::readsAsFloat(text), c.isFloat) << c.text;
+    }
+}
+
+// The blanks a line begins with are the ones QString::trimmed takes off its front.
+TEST(Words, LeadingBlanks) {
+    const struct {
+        const char* text;
+        int blanks;
+    } cases[] = {
+        {"MoveJ P1;", 0}, {"    MoveJ P1;", 4}, {"\t\tIf a Then", 2}, {" \t x", 3},
+        {"\u3000x", 1},   {"\u00a0 x", 2},      {"   ", 3},           {"", 0},
+    };
+    for (const auto& c : cases) {
+        const QString text = QString::fromUtf8(c.text);
+        EXPECT_EQ(codewords::leadingBlanks(text), c.blanks) << c.text;
+        const QString trimmed = text.trimmed();
+        if (!trimmed.isEmpty()) {
+            EXPECT_TRUE(text.mid(codewords::leadingBlanks(text)).startsWith(trimmed)) << c.text;
+        }
+    }
+}
+
 TEST(Words, OutOfRange) {
     struct Case {
         const char* text;
