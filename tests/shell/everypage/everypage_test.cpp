@@ -1168,7 +1168,16 @@ protected:
     void resetJogState() {
         ASSERT_TRUE(sim_->setNumber("mechanicalUnit", 0));
         ASSERT_TRUE(sim_->setNumber("coord", 0));
+        // Announced as the controller's status poll announces them: the tool bar and the jog page
+        // show what the pendant holds.
+        constexpr int kCoordinateStatusRow = 8;
+        constexpr int kMechanicalStatusRow = 13;
+        RbParaModel* model = RbParaModel::getInstance();
+        model->updateRobotStatus(kMechanicalStatusRow, QStringLiteral("0"));
+        model->updateRobotStatus(kCoordinateStatusRow, QStringLiteral("0"));
         tickAll();
+        EXPECT_EQ(model->robotMechanical(), 0);
+        EXPECT_EQ(model->robotCoordinate(), 0);
     }
 
     // The points recorded in each wizard and a workpiece frame computed, so that the point views
