@@ -281,7 +281,9 @@ int LoginWidget::onModify(const QString& oldPassword, const QString& newPassword
         return kFailure;
     }
     // The session that the change drops is the logged-in user's, who may change another's password.
-    const QString sessionUser = tx(SyssettingModel::getInstance()->getCurUserName().toUtf8().constData());
+    const QString sessionName = SyssettingModel::getInstance()->getCurUserName();
+    const QString sessionUser =
+        sessionName == QLatin1String(kOperator) ? QString() : tx(sessionName.toUtf8().constData());
     const bool nul = holdsNul(oldPassword) || holdsNul(newPassword) || holdsNul(surePassword);
     const int result = nul ? kBadPassword
                            : emit updatePassword(modifyUserName_, passwordBytes(oldPassword),

@@ -199,9 +199,11 @@ int LoginModel::updatePassword(QString usrname, std::string old_password, std::s
         return result;
     }
     // The record names the user whose password changed and the one logged out (the session's
-    // user, who may have changed another's password), never a password.
-    const QString session = shownName(
-        GlobalConfig::getInstance()->getValue({"cur_user", "name"}, QString()).toString().toStdString());
+    // user, who may have changed another's password), never a password. The operator's is no
+    // session: nobody is logged out of it.
+    const std::string sessionName =
+        GlobalConfig::getInstance()->getValue({"cur_user", "name"}, QString()).toString().toStdString();
+    const QString session = sessionName == kOperator ? QString() : shownName(sessionName);
     LOG_INFO("[LoginModel::updatePassword] the password of user '{}' was changed by '{}'", usrname, session);
     EventLogModel::getInstance()->addOperationLog(
         LOGLEVEL_INFO, kLoginEventCode, tr("password change"),
