@@ -1,13 +1,17 @@
-// Every page the factories make, with every tab of its tab rows, every step of the calibration
-// wizards, every panel of the editor's side panel (the add and change forms and the pages their
-// fields' menu buttons open), a variable's create and edit page with an element of a point, and the
-// event log's detail, opened inside the real main window in both languages with the shipped font and
-// the program's style sheet. The window keeps the pendant's 1053 x 600, nothing reaches past the page
-// area, no control lies under another, no button is blank, and every text shown (table cells and
-// header sections too) fits its place: a name, caption, unit, status word, value or date is never
-// cut nor shown empty; only a long free text (a message, a comment) may be cut with "…", where even
-// the smallest face cannot hold it, and a press held on it shows it whole in the touch tip. One sheet
-// per language of all pages goes to <build>/gallery/every-page.png and every-page-zh_CN.png.
+// Every page the factories make, opened through the chooser the operator taps, with every tab of
+// its tab rows (the add page's order classes and the program data's views too), every step of the
+// calibration wizards with each of their methods, every panel of the editor's side panel (the add
+// and change forms and the pages their fields' menu buttons open), a variable's create and edit page
+// with an element of a point, and the event log's detail, opened inside the real main window in both
+// languages with the shipped font and the program's style sheet. The window keeps the pendant's
+// 1053 x 600, nothing reaches past the page area, no control lies under another, no button is blank,
+// and every text shown (table, tree and list cells and header sections too, and what a scroll area
+// holds at each of its positions) fits its place: a name, caption, unit, status word, value or date
+// is never cut nor shown empty; only a long free text (a message, a comment) may be cut with "…",
+// where even the smallest face cannot hold it, and a press held on it shows it whole in the touch
+// tip. One sheet per language of all pages goes to <build>/gallery/every-page.png and
+// every-page-zh_CN.png. A second test plants each kind of fault in a small widget and shows that the
+// checker reports it.
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAbstractSlider>
