@@ -280,6 +280,10 @@ int LoginWidget::onModify(const QString& oldPassword, const QString& newPassword
     if (modifyUserName_.isEmpty()) {
         return kFailure;
     }
+    // The session that the change drops is the logged-in user's, who may change another's password.
+    const QString sessionName = SyssettingModel::getInstance()->getCurUserName();
+    const QString sessionUser =
+        sessionName == QLatin1String(kOperator) ? QString() : tx(sessionName.toUtf8().constData());
     const bool nul = holdsNul(oldPassword) || holdsNul(newPassword) || holdsNul(surePassword);
     const int result = nul ? kBadPassword
                            : emit updatePassword(modifyUserName_, passwordBytes(oldPassword),
@@ -291,11 +295,16 @@ int LoginWidget::onModify(const QString& oldPassword, const QString& newPassword
         // The session changed under the operator's hand: said on the screen it lands on.
         TipWindow::getInstance()->addDialogItem(
             TipWindow::Information, tx(QT_TRANSLATE_NOOP("QObject", "Change Password")),
-            tx(QT_TRANSLATE_NOOP(
-                   "QObject",
-                   "The password of %1 was changed. %1 was logged out; the operator is logged in "
-                   "now."))
-                .arg(modifyUserName_),
+            sessionUser.isEmpty() || sessionUser == modifyUserName_
+                ? tx(QT_TRANSLATE_NOOP(
+                         "QObject",
+                         "The password of %1 was changed. %1 was logged out; the operator is logged in "
+                         "now."))
+                      .arg(modifyUserName_)
+                : tx(QT_TRANSLATE_NOOP("QObject",
+                                       "The password of %1 was changed. %2 was logged out; the operator is "
+                                       "logged in now."))
+                      .arg(modifyUserName_, sessionUser),
             {}, QString(), tx("affirm"));
         return result;
     }

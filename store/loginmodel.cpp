@@ -198,11 +198,20 @@ int LoginModel::updatePassword(QString usrname, std::string old_password, std::s
         LOG_ERROR("[LoginModel::updatePassword] update SQL Fail ErrorMsg = {}", error);
         return result;
     }
-    // The record names the user, never a password.
-    LOG_INFO("[LoginModel::updatePassword] the password of user '{}' was changed", usrname);
+    // The record names the user whose password changed and the one logged out (the session's
+    // user, who may have changed another's password), never a password. The operator's is no
+    // session: nobody is logged out of it.
+    const std::string sessionName =
+        GlobalConfig::getInstance()->getValue({"cur_user", "name"}, QString()).toString().toStdString();
+    const QString session = sessionName == kOperator ? QString() : shownName(sessionName);
+    LOG_INFO("[LoginModel::updatePassword] the password of user '{}' was changed by '{}'", usrname, session);
     EventLogModel::getInstance()->addOperationLog(
         LOGLEVEL_INFO, kLoginEventCode, tr("password change"),
-        tr("The password of user %1 was changed; the user was logged out.").arg(usrname), QString());
+        session.isEmpty() || session == usrname
+            ? tr("The password of user %1 was changed; the user was logged out.").arg(usrname)
+            : tr("The password of user %1 was changed by user %2; user %2 was logged out.")
+                  .arg(usrname, session),
+        QString());
     userExist();
     return ResultCode::Success;
 }

@@ -2,6 +2,7 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -319,10 +320,14 @@ void GridWidget_H::paintEvent(QPaintEvent* event) {
     for (DynamicWidget* widget : widgets_) {
         widest = std::max({widest, widget->labelWidth(), widget->titleLabel()->sizeHint().width()});
     }
+    // Never so wide that a label lies under its control: in a narrow row it is drawn in a smaller
+    // face, but never narrower than it reads whole at the smallest face (the row then asks for
+    // more). Rows whose controls are of one kind (the value fields of a position) keep one label
+    // width, the least room of them, so that their controls stand in one column whatever values
+    // they show.
+    QHash<const QMetaObject*, int> kindWidth;
+    QHash<const DynamicWidget*, int> rowWidth;
     for (DynamicWidget* widget : widgets_) {
-        // Never so wide that the label lies under its control: in a narrow row it is drawn in a
-        // smaller face, but never narrower than it reads whole at the smallest face (the row then
-        // asks for more).
         int width = widest;
         QWidget* control = widget->controlWidget();
         QBoxLayout* layout = widget->getLayout();
@@ -330,8 +335,18 @@ void GridWidget_H::paintEvent(QPaintEvent* event) {
             const QMargins margins = layout->contentsMargins();
             const int room = widget->width() - margins.left() - margins.right() - layout->spacing() -
                              std::max(control->minimumSizeHint().width(), control->minimumWidth());
-            width = std::max(widget->titleLabel()->minimumSizeHint().width(), std::min(widest, room));
+            width = std::min(widest, room);
+            const QMetaObject* kind = control->metaObject();
+            kindWidth[kind] = kindWidth.contains(kind) ? std::min(kindWidth[kind], width) : width;
         }
+        rowWidth[widget] = width;
+    }
+    for (DynamicWidget* widget : widgets_) {
+        int width = rowWidth.value(widget, widest);
+        if (QWidget* control = widget->controlWidget()) {
+            width = std::min(width, kindWidth.value(control->metaObject(), width));
+        }
+        width = std::max(width, widget->titleLabel()->minimumSizeHint().width());
         if (widget->labelWidth() != width) {
             widget->setLabelWidth(width);
         }

@@ -13,8 +13,13 @@
 #include "pages/programdata/programdatavarstatementwidget.h"
 #include "pages/programdata/programdatavarsubparawidget.h"
 #include "pages/programdata/programdatavarvaluewidget.h"
+#include "params/linkoutcomes.h"
 #include "params/rbparamodel.h"
 #include "program/model/programdatamodel.h"
+#include "robotlink/igeneralethernet.h"
+#include "robotlink/resultcode.h"
+#include "robotlink/robot.h"
+#include "robotlink/robotlinkholder.h"
 #include "widgets/basesecond.h"
 #include "widgets/buttongroup.h"
 #include "widgets/inputs/dimensionlineedit.h"
@@ -781,8 +786,9 @@ bool ProgramDataVarSubWidget::writeOnlineValue(QVariant value, bool whole) {
     }
     const QList<QStringList> stored = elementTexts(value);
     bool written = false;
+    int result = ResultCode::Success;
     if (whole) {
-        written = model->changeOnlineValue(type, name, attribute, sizes, stored);
+        written = model->changeOnlineValue(type, name, attribute, sizes, stored, &result);
     } else {
         QMap<int, QStringList> elements;
         for (const int i : changed) {
@@ -790,12 +796,21 @@ bool ProgramDataVarSubWidget::writeOnlineValue(QVariant value, bool whole) {
                 elements.insert(i, stored.at(i));
             }
         }
-        written = model->changeOnlineElements(type, name, elements);
+        written = model->changeOnlineElements(type, name, elements, &result);
     }
     if (!written) {
-        LOG_ERROR("[ProgramDataVarSubWidget::changeOnlineValue] write Var={} into the controller fail", name);
+        LOG_ERROR(
+            "[ProgramDataVarSubWidget::changeOnlineValue] write Var={} into the controller fail, result={}",
+            name, result);
+        // A link that went, or was never there, is said as such: the controller refused nothing.
+        MurakRobot::Robot* robot = MurakRobot::RobotLinkHolder::getInstance().getRobot();
+        const bool connected = robot != nullptr && robot->link() != nullptr && robot->link()->IsConnected();
+        const bool lost = LinkOutcomes::isLinkLoss(result, connected);
         tell(5, QT_TRANSLATE_NOOP("QObject", "Edit Var"),
-             tr0(QT_TRANSLATE_NOOP("QObject", "Edit var fail, write to controller fail")), true);
+             lost || result == ResultCode::LinkNotConnected
+                 ? LinkOutcomes::notWrittenText(name, result, lost)
+                 : tr0(QT_TRANSLATE_NOOP("QObject", "Edit var fail, write to controller fail")),
+             true);
         return false;
     }
     const QList<QVariant> shownList = shown.toList();

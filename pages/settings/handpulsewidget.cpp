@@ -11,7 +11,10 @@
 #include "app/core/qobjecttr.h"
 #include "pages/settings/handpulseconfigview.h"
 #include "params/linkoutcomes.h"
+#include "robotlink/igeneralethernet.h"
 #include "robotlink/resultcode.h"
+#include "robotlink/robot.h"
+#include "robotlink/robotlinkholder.h"
 #include "widgets/murakbackloadwidget.h"
 #include "widgets/tipwindow.h"
 
@@ -141,15 +144,24 @@ void HandPulseWidget::writeAndTell(const std::function<int()>& write) {
     // and the table shows what the controller holds instead of what it did not take.
     const QPointer<HandPulseWidget> self(this);
     const int tab = tabStack()->currentIndex();
+    const auto linkUp = [] {
+        MurakRobot::Robot* robot = MurakRobot::RobotLinkHolder::getInstance().getRobot();
+        return robot != nullptr && robot->link() != nullptr && robot->link()->IsConnected();
+    };
+    const bool upBefore = linkUp();
     int queued = ResultCode::Success;
     {
-        LinkOutcomes::Watch watch(this, [self, tab](const QVector<LinkOutcomes::NotWritten>& notWritten) {
+        LinkOutcomes::Watch watch(this, [self, tab,
+                                         upBefore](const QVector<LinkOutcomes::NotWritten>& notWritten) {
             if (self == nullptr || notWritten.isEmpty()) {
                 return;
             }
             QStringList lines;
             for (const LinkOutcomes::NotWritten& one : notWritten) {
-                lines << LinkOutcomes::notWrittenText(settingsName(), one.result, one.linkLost);
+                // Queued while the link was up and given up for a link that is gone: it was lost
+                // after the tap, nothing refused it.
+                const bool lost = one.linkLost || (upBefore && one.result == ResultCode::LinkNotConnected);
+                lines << LinkOutcomes::notWrittenText(settingsName(), one.result, lost);
             }
             self->reloadAfterRefusal(tab);
             self->tellNotWritten(lines);
@@ -157,8 +169,11 @@ void HandPulseWidget::writeAndTell(const std::function<int()>& write) {
         queued = write();
     }
     if (queued != ResultCode::Success) {
+        // A link that was up at the tap and gone when the write was queued was lost meanwhile.
+        const bool lost = LinkOutcomes::isLinkLoss(queued, linkUp()) ||
+                          (upBefore && queued == ResultCode::LinkNotConnected);
         reloadAfterRefusal(tab);
-        tellNotWritten({LinkOutcomes::notWrittenText(settingsName(), queued)});
+        tellNotWritten({LinkOutcomes::notWrittenText(settingsName(), queued, lost)});
     }
 }
 

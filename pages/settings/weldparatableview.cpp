@@ -180,11 +180,13 @@ bool WeldParaTableView::saveValues() {
         return false;
     }
     const QVariantList value{QVariant(values)};
+    // A box open before the save is no answer to it: only one the store's check opened is.
+    const int boxesBefore = TipWindow::getInstance()->dialogCount();
     if (!store->insertVariable(weldDataTypeName_, name, 1, {"0", "0", "0"}, value, false)) {
         // Not stored: the marks stay on what differs from the store. A check of the store that
         // refused the value has said why already.
         LOG_ERROR("[WeldParaTableView::saveValues] The store refused the value; weldVarName = {}", name);
-        if (TipWindow::getInstance()->dialogCount() == 0) {
+        if (TipWindow::getInstance()->dialogCount() <= boxesBefore) {
             tell(title, qtr(QT_TRANSLATE_NOOP("QObject",
                                               "The values of %1 were not stored: the project's file of %2 "
                                               "variables could not be written."))

@@ -112,12 +112,13 @@ public:
     // One read of the controller's variable image while the periodic refresh is off.
     void updateAutoSyncVar();
     // Writes the whole variable into the controller while synchronised; true when the write passed.
+    // `result`, when given, gets the link's ResultCode of the write (Success before any write).
     bool changeOnlineValue(const QString& type, const QString& name, int index, const QStringList& dims,
-                           const QList<QStringList>& value);
+                           const QList<QStringList>& value, int* result = nullptr);
     // Writes only these elements (by position) into the controller while synchronised; the others
-    // stay as the controller holds them. True when the write passed.
+    // stay as the controller holds them. True when the write passed; `result` as above.
     bool changeOnlineElements(const QString& type, const QString& name,
-                              const QMap<int, QStringList>& elements);
+                              const QMap<int, QStringList>& elements, int* result = nullptr);
 
     // The assignment of user key 1 to 4; an entry never stored, or out of range, reads as no function.
     CustomizeKeyInfo getCustomizeKeys(int index);

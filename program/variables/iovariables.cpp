@@ -357,7 +357,8 @@ void ProgramDataModel::updateAutoSyncVar() {
 }
 
 bool ProgramDataModel::changeOnlineValue(const QString& type, const QString& name, int index,
-                                         const QStringList& dims, const QList<QStringList>& value) {
+                                         const QStringList& dims, const QList<QStringList>& value,
+                                         int* result) {
     Q_UNUSED(index)
     Q_UNUSED(dims)
     if (!m_codeSynch.value()) {
@@ -371,11 +372,15 @@ bool ProgramDataModel::changeOnlineValue(const QString& type, const QString& nam
         image += element;
     }
     // A refused write is reported: the page would otherwise show a value the controller never took.
-    return program()->writeVarToPLC(code, name.toUtf8(), image) == ResultCode::Success;
+    const int written = program()->writeVarToPLC(code, name.toUtf8(), image);
+    if (result != nullptr) {
+        *result = written;
+    }
+    return written == ResultCode::Success;
 }
 
 bool ProgramDataModel::changeOnlineElements(const QString& type, const QString& name,
-                                            const QMap<int, QStringList>& elements) {
+                                            const QMap<int, QStringList>& elements, int* result) {
     if (!m_codeSynch.value() || elements.isEmpty()) {
         return false;
     }
@@ -390,5 +395,9 @@ bool ProgramDataModel::changeOnlineElements(const QString& type, const QString& 
         }
         images[it.key()] = element;
     }
-    return program()->writeVarElementsToPLC(code, name.toUtf8(), images) == ResultCode::Success;
+    const int written = program()->writeVarElementsToPLC(code, name.toUtf8(), images);
+    if (result != nullptr) {
+        *result = written;
+    }
+    return written == ResultCode::Success;
 }

@@ -530,6 +530,10 @@
         <source>The password of user %1 was changed; the user was logged out.</source>
         <translation>用户 %1 的密码已修改；该用户已注销。</translation>
     </message>
+    <message>
+        <source>The password of user %1 was changed by user %2; user %2 was logged out.</source>
+        <translation>用户 %2 修改了用户 %1 的密码；用户 %2 已注销。</translation>
+    </message>
 </context>
 <context>
     <name>MyApplication</name>
@@ -8991,6 +8995,10 @@ Please try again in %1 s.</source>
     <message>
         <source>The password of %1 was changed. %1 was logged out; the operator is logged in now.</source>
         <translation>%1 的密码已修改。%1 已注销；现在登录的是操作员。</translation>
+    </message>
+    <message>
+        <source>The password of %1 was changed. %2 was logged out; the operator is logged in now.</source>
+        <translation>%1 的密码已修改。%2 已注销；现在登录的是操作员。</translation>
     </message>
 </context>
 <context>

@@ -399,6 +399,45 @@ TEST_F(LoginFrameTest, ChangingAPasswordNeedsAllThreeFieldsAndThenLogsTheOperato
     EXPECT_EQ(frame_->pages()->currentIndex(), LoginWidget::LoginPage);
 }
 
+// The factory user changes the engineer's password: the session dropped is the factory user's,
+// and both the message and the record say whose password changed and who was logged out.
+TEST_F(LoginFrameTest, AChangeOfAnotherUsersPasswordNamesBothUsers) {
+    ASSERT_EQ(model()->userLogin("factory", "888888"), 50001);
+    openFrame();
+    EXPECT_EQ(frame_->userChooser()->getCurrentText(), qobjectTr("factory"));
+    chooseUser(1);
+    ASSERT_EQ(frame_->userChooser()->getCurrentText(), qobjectTr("engineer"));
+    click(frame_->modifyButton());
+    EXPECT_EQ(frame_->modifyUserName(), qobjectTr("engineer"));
+    typeInto(frame_->modifyField(0), kEngineerPassword);
+    typeInto(frame_->modifyField(1), "654321");
+    typeInto(frame_->modifyField(2), "654321");
+    click(frame_->confirmButton());
+    EXPECT_EQ(currentUser(), "operator");
+    ASSERT_EQ(tips()->dialogCount(), 1);
+    EXPECT_EQ(tips()->findChild<QTextEdit*>("MyCommonLabelF16")->toPlainText(),
+              qobjectTr("The password of %1 was changed. %2 was logged out; the operator is logged in now.")
+                  .arg(qobjectTr("engineer"), qobjectTr("factory")));
+    answerTip();
+    QStringList causes;
+    {
+        SQLite::Database db(SQLPath::getInstance()->getSQLPath(), SQLite::OPEN_READONLY);
+        SQLite::Statement select(db, "SELECT event_info, event_cause FROM sysinfoevent");
+        while (select.executeStep()) {
+            if (QString::fromStdString(select.getColumn(0).getString()) ==
+                LoginModel::tr("password change")) {
+                causes << QString::fromStdString(select.getColumn(1).getString());
+            }
+        }
+    }
+    EXPECT_EQ(causes,
+              QStringList{LoginModel::tr("The password of user %1 was changed by user %2; user %2 was "
+                                         "logged out.")
+                              .arg(qobjectTr("engineer"), qobjectTr("factory"))});
+    EXPECT_EQ(model()->userLogin("engineer", "654321"), 50001) << "the engineer's password changed";
+    EXPECT_EQ(model()->userLogin("factory", "888888"), 50001) << "the factory user's did not";
+}
+
 TEST_F(LoginFrameTest, WithoutAChosenUserAChangeIsRefusedQuietly) {
     openFrame();
     int changes = 0;

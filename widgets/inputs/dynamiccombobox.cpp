@@ -296,6 +296,8 @@ void DynamicComboBoxMap::setDynamicEnabled(bool enabled, const QString& tip) {
     if (!tip.isEmpty()) {
         setComboText(tip, false);
     }
+    // It asks for the room of the text it shows now.
+    updateGeometry();
     repolish();
     update();
     if (lineEdit() != nullptr) {
@@ -344,13 +346,22 @@ TextFit DynamicComboBox::shownFit() const {
 
 QSize DynamicComboBox::minimumSizeHint() const {
     const QSize whole = QComboBox::minimumSizeHint();
-    if (isEditable()) {
-        return whole;
-    }
     const QFontMetricsF metrics(font());
     qreal widest = 0;
     for (int i = 0; i < count(); ++i) {
         widest = std::max(widest, metrics.horizontalAdvance(itemText(i)));
+    }
+    if (isEditable()) {
+        // A locked box shows only the text of its state (the external axes jogged): it asks for
+        // that text, whole, and not for the widest entry of a list it cannot open, so that the
+        // caption beside it keeps its room.
+        if (!dynamicEnabled_ && lineEdit() != nullptr) {
+            const qreal shown = metrics.horizontalAdvance(lineEdit()->text());
+            if (shown < widest) {
+                return {whole.width() - static_cast<int>(std::floor(widest - shown)), whole.height()};
+            }
+        }
+        return whole;
     }
     const qreal floor = std::min<qreal>(1.0, static_cast<qreal>(kSmallestFacePixels) / facePixels(font()));
     return {whole.width() - static_cast<int>(std::floor(widest * (1.0 - floor))), whole.height()};

@@ -3,6 +3,8 @@
 // WaitCondition logic rows, the reused row pool and the confirmation. Every rule runs once in
 // English and once with the Chinese translation, since the rules compare translated names.
 #include <QAction>
+#include <QApplication>
+#include <QFontInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QSignalSpy>
@@ -438,6 +440,24 @@ TEST_P(OrderFormTest, ReadLinesFillTheirRowsAndOptionalBoxes) {
     ASSERT_TRUE(form->loadChangeWidget());
     EXPECT_EQ(form->dataType(), "Int");
     EXPECT_EQ(form->dataTypeButton()->text(), "Int");
+    // With the program's style the type is a button of its own, sized for a finger and its word.
+    {
+        ASSERT_TRUE(applyProgramStyleSheet());
+        for (int i = 0; i < 4; ++i) {
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        }
+        QPushButton* type = form->dataTypeButton();
+        if (type->isVisible()) {
+            EXPECT_GE(type->width(), 96);
+            EXPECT_GE(type->height(), 36);
+            EXPECT_EQ(QFontInfo(type->font()).pixelSize(), 18);
+            EXPECT_GE(type->width(), type->fontMetrics().horizontalAdvance(type->text()) + 24);
+        } else {
+            ADD_FAILURE() << "the data type button of \"=\" is not shown";
+        }
+        qApp->setStyleSheet(QString());
+    }
     // Label and comment show their own field and no rows.
     select(10, 10);
     ASSERT_TRUE(form->loadChangeWidget());

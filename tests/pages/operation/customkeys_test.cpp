@@ -1,9 +1,12 @@
 // The user-key page: the four default keys written on the first show, the object choices by
 // type, cancel and every show putting the saved keys back, a failed save keeping the stored key,
 // stored values outside the option lists read as keys without a function.
+#include <QApplication>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QLabel>
 #include <QVariantMap>
+#include <cstdlib>
 
 #include "app/core/globalconfig.h"
 #include "controlfixture.h"
@@ -26,7 +29,8 @@ protected:
         GlobalConfig::getInstance()->insertValue("CustomizeKey", QVariantMap());
     }
     void TearDown() override {
-        GlobalConfig::getInstance()->insertValue("CustomizeKey", saved_.isValid() ? saved_ : QVariant(QVariantMap()));
+        GlobalConfig::getInstance()->insertValue("CustomizeKey",
+                                                 saved_.isValid() ? saved_ : QVariant(QVariantMap()));
         GlobalConfig::getInstance()->saveFile();
         ControlPanelTest::TearDown();
     }
@@ -38,7 +42,8 @@ protected:
         return panel_->customKeyPage();
     }
     static QVariant stored(int n, const char* field) {
-        return GlobalConfig::getInstance()->getValue({"CustomizeKey", QStringLiteral("btn_%1").arg(n), field});
+        return GlobalConfig::getInstance()->getValue(
+            {"CustomizeKey", QStringLiteral("btn_%1").arg(n), field});
     }
 
     ControlPanel* panel_ = nullptr;
@@ -64,6 +69,52 @@ TEST_F(CustomKeysTest, WithoutEntriesTheFirstShowWritesFourEmptyKeys) {
     auto* again = new CustomizeKeyConfiguration(window());
     EXPECT_EQ(again->managedAt(0)->number(), 1);
     EXPECT_EQ(again->managedAt(3)->number(), 4);
+}
+
+// In both languages each key's controls stand under the titles of their columns, at the page's
+// real size with the program's style.
+TEST_F(CustomKeysTest, TheKeyRowsStandUnderTheirTitlesInBothLanguages) {
+    ShippedFont font;
+    ASSERT_TRUE(applyProgramStyleSheet());
+    const QVariant language = GlobalConfig::getInstance()->getValue({"global", "language"}, 1);
+    const QVariant menu = GlobalConfig::getInstance()->getValue({"menu_path"}, QString());
+    for (const bool chinese : {false, true}) {
+        SCOPED_TRACE(chinese ? "zh_CN" : "en");
+        ASSERT_TRUE(usePendantLanguage(chinese));
+        CustomizeKeyConfiguration* page = showKeys();
+        panel_->resize(realPageSize());
+        for (int i = 0; i < 4; ++i) {
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        }
+        ASSERT_EQ(page->managedCount(), 4);
+        QGridLayout* heads = page->managedAt(0)->grid();
+        for (int column = 1; column <= 5; ++column) {
+            QLayoutItem* head = heads->itemAtPosition(0, column);
+            ASSERT_TRUE(head != nullptr && head->widget() != nullptr) << column;
+            const int middle = head->widget()->mapTo(page, head->widget()->rect().center()).x();
+            int first = -1;
+            for (int n = 0; n < 4; ++n) {
+                QGridLayout* grid = page->managedAt(n)->grid();
+                QLayoutItem* cell = grid->itemAtPosition(n == 0 ? 1 : 0, column);
+                ASSERT_TRUE(cell != nullptr && cell->widget() != nullptr) << n << " " << column;
+                QWidget* control = cell->widget();
+                const int own = control->mapTo(page, control->rect().center()).x();
+                // Under the title within a few pixels, and the four keys' controls in one line.
+                EXPECT_LE(std::abs(own - middle), 4) << "key " << n + 1 << ", column " << column << ": "
+                                                     << own << " under a title at " << middle;
+                first = first < 0 ? own : first;
+                EXPECT_LE(std::abs(own - first), 1) << "key " << n + 1 << ", column " << column;
+            }
+        }
+        delete panel_;
+        panel_ = nullptr;
+    }
+    usePendantLanguage(false);
+    loadChinese(false);
+    GlobalConfig::getInstance()->setValue({"global", "language"}, language);
+    GlobalConfig::getInstance()->setValue({"menu_path"}, menu);
+    qApp->setStyleSheet(QString());
 }
 
 TEST_F(CustomKeysTest, TheTypeChoosesTheObjects) {

@@ -236,7 +236,8 @@ TEST_F(DemarcateMainTest, ReviseOpensTheTableAndAffirmWritesOneCommandPerArray) 
 }
 
 // The table shows two decimals; an edit of one frame sends only that frame's cell, so the others
-// stay as calibrated, to the last bit of their floats.
+// stay as calibrated, to the last bit of their floats, and a value the controller changed since an
+// earlier confirm stays as the controller holds it.
 TEST_F(DemarcateMainTest, AnEditOfOneFrameLeavesTheOthersInFullPrecision) {
     struct Case {
         const char* what;
@@ -277,6 +278,33 @@ TEST_F(DemarcateMainTest, AnEditOfOneFrameLeavesTheOthersInFullPrecision) {
                 << "element " << 6 + i;
         }
         // The one message says that the controller took the edit.
+        ASSERT_TRUE(waitFor([] { return pendingTips() == 1; })) << pendingTips();
+        EXPECT_EQ(shown, QStringList{qobjectTr("Parameters written")});
+        TipWindow::getInstance()->clearDialogItems();
+
+        // A second confirm at once, of the next frame: the controller changed the first frame's X
+        // in between, and the table shows its value. The value written here before is older than
+        // the controller's and is not sent again with the next frame's.
+        ASSERT_TRUE(sim_->setNumber(c.array, 57.217, 12));
+        tickAll();
+        ASSERT_TRUE(waitFor([&] {
+            tickAll();
+            return table->model()->index(2, 0).data().toString() == "57.22";
+        })) << table->model()->index(2, 0).data().toString().toStdString();
+        drainCommands();
+        shown.clear();
+        click(menu_->reviseButton());
+        ASSERT_TRUE(table->model()->setData(table->model()->index(3, 0), "33", Qt::EditRole));
+        click(menu_->affirmChangeButton());
+        const std::vector<sim::AppliedCommand> second = drainCommands();
+        ASSERT_EQ(second.size(), 1u);
+        ASSERT_NE(commandMember(second[0], c.array), nullptr);
+        EXPECT_NEAR(*sim_->number(c.array, 12), 57.217, 1e-4) << "the older 12.5 is not sent again";
+        EXPECT_EQ(static_cast<float>(*sim_->number(c.array, 18)), 33.0f);
+        for (int i = 0; i < 6; ++i) {
+            EXPECT_EQ(static_cast<float>(*sim_->number(c.array, 6 + i)), calibrated[i])
+                << "element " << 6 + i;
+        }
         ASSERT_TRUE(waitFor([] { return pendingTips() == 1; })) << pendingTips();
         EXPECT_EQ(shown, QStringList{qobjectTr("Parameters written")});
         TipWindow::getInstance()->clearDialogItems();

@@ -2,18 +2,23 @@
 // way a held key can be lost, the keys locked by the robot's state, nothing sent without a link,
 // the jog moving what the coordinate system says, and the page chosen by the mechanical unit and
 // the coordinate system, also after changes made while hidden.
+#include <QApplication>
 #include <QComboBox>
 #include <QStackedWidget>
 #include <QTest>
 
+#include "app/core/globalconfig.h"
 #include "app/main/myapplication.h"
 #include "controlfixture.h"
 #include "pages/operation/controlpanel.h"
 #include "pages/operation/inchingwidget.h"
+#include "params/rbparamodel.h"
 #include "widgets/buttongroup.h"
 #include "widgets/buttons/dynamicbuttongroup.h"
 #include "widgets/dynamicwidget.h"
 #include "widgets/gridwidget_axis.h"
+#include "widgets/inputs/dynamiccombobox.h"
+#include "widgets/labels/elidedlabel.h"
 #include "widgets/moverobotbutton.h"
 
 namespace {
@@ -243,6 +248,59 @@ TEST_F(InchingTest, ChoosingTheUnitSendsOnlyTheUnitAndNotTheCoordinateAgain) {
     }
 }
 
+// The coordinate row's caption reads in its own face at the page's real size in both languages,
+// whichever unit is jogged: the locked box that shows "extAxis" asks for the room of that word,
+// not of its list, and the caption keeps its place.
+TEST_F(InchingTest, TheCoordinateCaptionKeepsItsFaceWhileTheExternalAxesAreJogged) {
+    ShippedFont font;
+    ASSERT_TRUE(applyProgramStyleSheet());
+    const QVariant language = GlobalConfig::getInstance()->getValue({"global", "language"}, 1);
+    const QVariant menu = GlobalConfig::getInstance()->getValue({"menu_path"}, QString());
+    for (const bool chinese : {false, true}) {
+        ASSERT_TRUE(usePendantLanguage(chinese));
+        // The rows' names in the language, as a language switch reads them again.
+        RbParaModel::getInstance()->changeRobotType(6, true);
+        // The page's texts are made with it.
+        delete panel_;
+        panel_ = new ControlPanel(window());
+        panel_->resize(realPageSize());
+        panel_->show();
+        click(panel_->tabRow()->managedAt(ControlPanel::InchingTab));
+        inching_ = panel_->inchingPage();
+        ASSERT_TRUE(waitFor([this] {
+            return inching_->settingsGrid()->dynamicWidgetById(InchingWidget::kCoordinateRow) != nullptr;
+        }));
+        for (const int unit : {0, 1, 0}) {
+            SCOPED_TRACE(std::string(chinese ? "zh_CN" : "en") + (unit == 1 ? ", extAxis" : ", robot"));
+            setStatus(kMechanicalRow, unit);
+            for (int i = 0; i < 6; ++i) {
+                QCoreApplication::processEvents();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+                inching_->settingsGrid()->repaint();
+            }
+            DynamicWidget* row = inching_->settingsGrid()->dynamicWidgetById(InchingWidget::kCoordinateRow);
+            ASSERT_NE(row, nullptr);
+            auto* caption = qobject_cast<ElidedLabel*>(row->titleLabel());
+            ASSERT_NE(caption, nullptr);
+            EXPECT_FALSE(caption->isElided()) << caption->text().toStdString();
+            EXPECT_DOUBLE_EQ(caption->shownScale(), 1.0)
+                << caption->fullText().toStdString() << " is drawn smaller, in " << caption->width() << " px";
+            auto* box = qobject_cast<DynamicComboBox*>(row->controlWidget());
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->isEnabled(), unit == 0);
+            // The box still shows its whole text, and lies beside the caption, not over it.
+            EXPECT_EQ(box->shownText(), box->currentText());
+            EXPECT_GE(box->x(), caption->x() + caption->width());
+        }
+    }
+    usePendantLanguage(false);
+    loadChinese(false);
+    GlobalConfig::getInstance()->setValue({"global", "language"}, language);
+    GlobalConfig::getInstance()->setValue({"menu_path"}, menu);
+    RbParaModel::getInstance()->changeRobotType(6, true);
+    qApp->setStyleSheet(QString());
+}
+
 TEST_F(InchingTest, TheMechanicalUnitAndTheCoordinateChooseThePage) {
     struct Case {
         int unit;
@@ -251,10 +309,14 @@ TEST_F(InchingTest, TheMechanicalUnitAndTheCoordinateChooseThePage) {
         bool coordinateEnabled;
     };
     const Case cases[] = {
-        {0, 5, InchingWidget::JointPage, true},     {0, 0, InchingWidget::PosePage, true},
-        {0, 1, InchingWidget::PosePage, true},      {0, 4, InchingWidget::PosePage, true},
-        {0, 6, InchingWidget::PosePage, true},      {1, 5, InchingWidget::ExternalPage, false},
-        {1, 0, InchingWidget::ExternalPage, false}, {0, 5, InchingWidget::JointPage, true},
+        {0, 5, InchingWidget::JointPage, true},
+        {0, 0, InchingWidget::PosePage, true},
+        {0, 1, InchingWidget::PosePage, true},
+        {0, 4, InchingWidget::PosePage, true},
+        {0, 6, InchingWidget::PosePage, true},
+        {1, 5, InchingWidget::ExternalPage, false},
+        {1, 0, InchingWidget::ExternalPage, false},
+        {0, 5, InchingWidget::JointPage, true},
         // Another unit leaves the coordinate control as it was; a coordinate change then shows the
         // external-axis page.
         {2, 1, InchingWidget::ExternalPage, true},

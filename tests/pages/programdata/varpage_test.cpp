@@ -17,7 +17,11 @@
 #include "pages/programdata/programdatavarsubparawidget.h"
 #include "pages/programdata/programdatavarsubwidget.h"
 #include "pages/programdata/programdatavarvaluewidget.h"
+#include "params/linkoutcomes.h"
 #include "params/rbparamodel.h"
+#include "robotlink/cmdmgr.h"
+#include "robotlink/resultcode.h"
+#include "sim/controllersim.h"
 #include "syncedproject.h"
 #include "tests/program/filesizelimit.h"
 #include "widgets/buttongroup.h"
@@ -642,7 +646,7 @@ TEST_F(VarPageOnline, TheAffirmButtonWritesTheControllersValue) {
 }
 
 // An online confirm that changes nothing says why, and nothing reaches the controller or the
-// project files.
+// project files: no command, no element of the variable, no other variable.
 TEST_F(VarPageOnline, AnOnlineConfirmThatChangesNothingSaysWhy) {
     const QString notSynchronised =
         tr("%1 was not written into the controller: the project is not synchronised with it. Download the "
@@ -650,46 +654,87 @@ TEST_F(VarPageOnline, AnOnlineConfirmThatChangesNothingSaysWhy) {
             .arg("n3");
     const struct {
         const char* name;
+        // The create page of a new Int rather than n3's edit page.
+        bool create;
         std::function<void()> confirm;
         QString said;
     } cases[] = {
-        {"affirm while not synchronised",
+        {"affirm while not synchronised", false,
          [this] {
              actualFields().at(1)->setText("55");
              model_->setCodeSynch(false);
              click(page_->affirmButton());
          },
          notSynchronised},
-        {"Clear Var while not synchronised: said before any question",
+        {"Clear Var while not synchronised: said before any question", false,
          [this] {
              model_->setCodeSynch(false);
              click(page_->clearButton());
          },
          notSynchronised},
-        {"affirm without a change", [this] { click(page_->affirmButton()); },
+        {"affirm without a change", false, [this] { click(page_->affirmButton()); },
          tr("No value of %1 was changed; nothing was written.").arg("n3")},
+        {"affirm on the Actual Value of a variable not created yet", true,
+         [this] {
+             ASSERT_FALSE(actualFields().isEmpty());
+             actualFields().at(0)->setText("55");
+             click(page_->affirmButton());
+         },
+         tr("The variable is not created yet: it has no value in the controller to change.")},
+        {"affirm as the link drops", false,
+         [this] {
+             actualFields().at(1)->setText("55");
+             sim_->setFault(sim::Fault::DropConnection, true);
+             click(page_->affirmButton());
+             sim_->setFault(sim::Fault::DropConnection, false);
+             setLinkState(2);
+         },
+         LinkOutcomes::notWrittenText("n3", ResultCode::LinkWriteFailed, true)},
     };
     const int code = model_->varTypeEntry("Int").code;
+    const int points = model_->varTypeEntry("Points").code;
     setAtController("Int", "n3", {{"7"}, {"8"}, {"9"}});
+    const std::vector<uint16_t> n9 = atController("Int", "n9", encode(code, {{"9"}}).size());
+    const std::size_t pointWords = encode(points, {repeated("0", 18)}).size();
+    const std::vector<uint16_t> p1 = atController("Points", "p1", pointWords);
+    ASSERT_FALSE(n9.empty());
+    ASSERT_FALSE(p1.empty());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         model_->setCodeSynch(true);
-        page_->reloadWidget("Int", "n3", false);
+        page_->reloadWidget("Int", c.create ? QString() : QStringLiteral("n3"), c.create);
         tab(2);
         refreshOnline();
-        ASSERT_EQ(actualFields().size(), 3);
-        ASSERT_EQ(actualFields().at(0)->getText(), "7");
+        if (!c.create) {
+            ASSERT_EQ(actualFields().size(), 3);
+            ASSERT_EQ(actualFields().at(0)->getText(), "7");
+        }
         const QByteArray data = [this] {
             QFile file(project_->projectPath() + "/Data.json");
             return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
         }();
         dropMessages();
         takeMessages();
+        // What the refresh queued goes out before the confirm.
+        for (int i = 0; i < 100 && robot_->cmdMgr()->queue()->size() > 0; ++i) {
+            robot_->cmdMgr()->pump();
+        }
+        sim_->clearCommands();
         c.confirm();
         const auto messages = takeMessages();
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_EQ(messages[0], std::make_pair(tr("Edit Var"), c.said));
         EXPECT_EQ(n3AtController(), encode(code, {{"7"}, {"8"}, {"9"}}));
+        EXPECT_EQ(atController("Int", "n9", n9.size()), n9) << "another variable is untouched";
+        EXPECT_EQ(atController("Points", "p1", pointWords), p1) << "another variable is untouched";
+        for (int i = 0; i < 5; ++i) {
+            robot_->cmdMgr()->pump();
+        }
+        std::string taken;
+        for (const sim::AppliedCommand& command : sim_->commands()) {
+            taken += " " + command.text;
+        }
+        EXPECT_TRUE(sim_->commands().empty()) << "the stand-in took:" << taken;
         QFile file(project_->projectPath() + "/Data.json");
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         EXPECT_EQ(file.readAll(), data) << "the project files are not written";

@@ -1,7 +1,8 @@
 // A confirm on a settings or welding page that changes nothing says why, in the operator's
 // language, naming what it is about: the welding pages without a variable of their type or on a
-// full disk, the hand wheel's untouched affirm and its write the controller refused, the power
-// page's choice boxes on the virtual pendant, the controller clock refused. In every case the
+// full disk, the hand wheel's untouched affirm, its write the controller refused and its write
+// under a dropped link, the power page's choice boxes on the virtual pendant, the controller
+// clock refused. In every case the
 // stand-in and the disk keep what they held, and what the page shows is what is stored.
 #include <QFile>
 #include <QStackedWidget>
@@ -23,6 +24,7 @@
 #include "robotlink/linklayout.h"
 #include "robotlink/resultcode.h"
 #include "robotlink/robot.h"
+#include "sim/controllersim.h"
 #include "tests/program/filesizelimit.h"
 #include "widgets/dialogs/createdialogs.h"
 #include "widgets/inputs/dynamiccombobox.h"
@@ -155,6 +157,31 @@ TEST_F(ConfirmRefusalsTest, AConfirmThatChangesNothingSaysWhy) {
                  << "the stored values, not the defaults";
              EXPECT_EQ(model_->getVarInitValueList("wd1", "Welddata"), (QStringList{"10", "100", "1", "2"}));
          }},
+        {"weld: affirm on a full disk",
+         [&] {
+             if (!model_->isVarOfType("wd1", "Welddata")) {
+                 EXPECT_TRUE(addVariable("Welddata", "wd1", {"10", "100", "1", "2"}));
+             }
+         },
+         [&] {
+             weld = weldPage();
+             WeldParaTableView* table = weld->table(AdjustWidget::WeldKind);
+             edit(table->model(), 0, WeldParaTableView::CurrentColumn, "12");
+             const FileSizeLimit full(64);
+             EXPECT_TRUE(click(pageButton(weld, "affirm change")));
+             return qobjectTr(
+                        "The values of %1 were not stored: the project's file of %2 variables could not "
+                        "be written.")
+                 .arg("wd1", "Welddata");
+         },
+         [&] {
+             WeldParaTableView* table = weld->table(AdjustWidget::WeldKind);
+             EXPECT_EQ(table->itemText(0, 1), "12") << "the typed value stays";
+             EXPECT_EQ(table->model()->index(0, 1).data(Qt::ForegroundRole).value<QBrush>().color(),
+                       QColor(Qt::red))
+                 << "marked as not stored";
+             EXPECT_EQ(model_->getVarInitValueList("wd1", "Welddata"), (QStringList{"10", "100", "1", "2"}));
+         }},
         {"hand wheel: affirm without a change", [] {},
          [&] {
              wheel = handWheelPage();
@@ -176,6 +203,35 @@ TEST_F(ConfirmRefusalsTest, AConfirmThatChangesNothingSaysWhy) {
              EXPECT_TRUE(wheel->configView()->valueCache().isEmpty());
              EXPECT_EQ(wheel->configView()->shownValues().value(0), "7") << "the controller's filter again";
          }},
+        {"hand wheel: the link drops at the tap", [] {},
+         [&] {
+             wheel = handWheelPage();
+             edit(wheel->configView()->configModel(), HandPulseConfigModel::kFilterRow, 1, "12");
+             sim_->setFault(sim::Fault::DropConnection, true);
+             EXPECT_TRUE(click(pageButton(wheel, "affirm change")));
+             EXPECT_TRUE(cycleUntil([] { return pendingTips() > 0; }));
+             sim_->setFault(sim::Fault::DropConnection, false);
+             return LinkOutcomes::notWrittenText(HandPulseWidget::settingsName(), ResultCode::LinkWriteFailed,
+                                                 true);
+         },
+         [&] {
+             setLinkState(2);
+             EXPECT_TRUE(wheel->configView()->valueCache().isEmpty());
+             EXPECT_TRUE(cycleUntil([&] { return wheel->configView()->shownValues().value(0) == "7"; }))
+                 << "the controller's filter again";
+         }},
+        {"power: the screen-time box on the virtual pendant", [] {},
+         [&] {
+             auto* power = new PowerWidget(window());
+             power->show();
+             DynamicComboBox* box = power->screenTimeBox();
+             const QString inForce = box->currentText();
+             box->setCurrentIndex(box->currentIndex() == 0 ? 1 : 0);
+             EXPECT_EQ(box->currentText(), inForce) << "taken back";
+             return PowerWidget::refusalText() + "\n" +
+                    qobjectTr("The %1 stays at %2.").arg(PowerWidget::screenTimeCaption(), inForce);
+         },
+         [] {}},
         {"power: a screen box on the virtual pendant", [] {},
          [&] {
              auto* power = new PowerWidget(window());
@@ -212,7 +268,7 @@ TEST_F(ConfirmRefusalsTest, AConfirmThatChangesNothingSaysWhy) {
         sim_->clearCommands();
         const QString said = c.confirm();
         ASSERT_EQ(pendingTips(), 1) << "one message, and no question before it";
-        EXPECT_EQ(newestTipText(), said);
+        EXPECT_EQ(newestTipText().toStdString(), said.toStdString());
         sim_->clearRefusals();
         c.shown();
         for (int i = 0; i < 5; ++i) {

@@ -3,6 +3,7 @@
 // title both parameter pages register, a tab that is registered only at its page's first show, and
 // pages built at their first show only, once, with the values the controller holds then.
 #include <QListView>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTest>
 #include <algorithm>
@@ -116,9 +117,15 @@ TEST_F(SettingsMenuTest, TheSearchIgnoresLetterCaseAndReportsNoMatch) {
     for (const Case& c : cases) {
         ASSERT_TRUE(search(c.typed)) << c.typed;
         EXPECT_EQ(results(), c.rows) << c.typed;
+        QListView* list = menu_->resultList();
+        QCoreApplication::processEvents();
         for (int i = 0; i < menu_->resultModel()->rowCount(); ++i) {
             EXPECT_FALSE(menu_->resultModel()->flags(menu_->resultModel()->index(i)) & Qt::ItemIsEditable);
+            // Up to five matches the list is tall enough to show them all, with no scrolling.
+            EXPECT_TRUE(list->viewport()->rect().contains(list->visualRect(menu_->resultModel()->index(i))))
+                << c.typed << ": row " << i << " lies out of sight";
         }
+        EXPECT_EQ(list->verticalScrollBar()->maximum(), 0) << c.typed;
     }
     menu_->searchBox()->lineEdit()->clear();
     EXPECT_TRUE(waitFor([&] { return menu_->resultList()->isHidden(); }));

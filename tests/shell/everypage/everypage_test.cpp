@@ -1,13 +1,17 @@
-// Every page the factories make, with every tab of its tab rows, every step of the calibration
-// wizards, every panel of the editor's side panel (the add and change forms and the pages their
-// fields' menu buttons open), a variable's create and edit page with an element of a point, and the
-// event log's detail, opened inside the real main window in both languages with the shipped font and
-// the program's style sheet. The window keeps the pendant's 1053 x 600, nothing reaches past the page
-// area, no control lies under another, no button is blank, and every text shown (table cells and
-// header sections too) fits its place: a name, caption, unit, status word, value or date is never
-// cut nor shown empty; only a long free text (a message, a comment) may be cut with "…", where even
-// the smallest face cannot hold it, and a press held on it shows it whole in the touch tip. One sheet
-// per language of all pages goes to <build>/gallery/every-page.png and every-page-zh_CN.png.
+// Every page the factories make, opened through the chooser the operator taps, with every tab of
+// its tab rows (the add page's order classes and the program data's views too), every step of the
+// calibration wizards with each of their methods, every panel of the editor's side panel (the add
+// and change forms and the pages their fields' menu buttons open), a variable's create and edit page
+// with an element of a point, and the event log's detail, opened inside the real main window in both
+// languages with the shipped font and the program's style sheet. The window keeps the pendant's
+// 1053 x 600, nothing reaches past the page area, no control lies under another, no button is blank,
+// and every text shown (table, tree and list cells and header sections too, and what a scroll area
+// holds at each of its positions) fits its place: a name, caption, unit, status word, value or date
+// is never cut nor shown empty; only a long free text (a message, a comment) may be cut with "…",
+// where even the smallest face cannot hold it, and a press held on it shows it whole in the touch
+// tip. One sheet per language of all pages goes to <build>/gallery/every-page.png and
+// every-page-zh_CN.png. A second test plants each kind of fault in a small widget and shows that the
+// checker reports it.
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAbstractSlider>
@@ -28,7 +32,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
+#include <QStandardItemModel>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
@@ -51,6 +58,7 @@
 #include <string>
 #include <vector>
 
+#include "../scenario/operatorhands.h"
 #include "app/core/globalconfig.h"
 #include "app/core/globaltimermodel.h"
 #include "app/main/controller.h"
@@ -66,6 +74,7 @@
 #include "pages/editor/codeeditergroup.h"
 #include "pages/editor/ordercfgwidget.h"
 #include "pages/editor/orderediter.h"
+#include "pages/editor/orderediterbuttongroup.h"
 #include "pages/editor/orderediteritem.h"
 #include "pages/editor/orderexprcfgwidget.h"
 #include "pages/editor/projectscombobox.h"
@@ -80,6 +89,7 @@
 #include "pages/operation/extaxiscaliwidget.h"
 #include "pages/operation/inchingwidget.h"
 #include "pages/operation/ioadminwidget.h"
+#include "pages/operation/toolcaliwidget.h"
 #include "pages/programdata/programdatamain.h"
 #include "pages/programdata/programdataselectwidget.h"
 #include "pages/programdata/programdatavarinitialwidget.h"
@@ -90,6 +100,7 @@
 #include "pages/settings/settingmain.h"
 #include "params/rbparamodel.h"
 #include "program/model/programdatamodel.h"
+#include "program/project/robotraskmodel.h"
 #include "robotlink/cmdmgr.h"
 #include "robotlink/robot.h"
 #include "shell/loginwidget.h"
@@ -225,6 +236,26 @@ class PageChecker {
 public:
     PageChecker(MainWindow* window, const char* language) : window_(window), language_(language) {}
 
+    // A fault of the walk on the page named: something of it that could not be checked.
+    void report(const QString& page, const QString& what) {
+        const std::string line =
+            std::string(language_) + " | " + page.toStdString() + " | " + what.toStdString();
+        if (seen_.insert(line).second) {
+            problems_.push_back(line);
+        }
+    }
+
+    // Checks a widget of its own, outside the main window: how the check is shown to catch the
+    // faults it looks for.
+    void checkAlone(QWidget* root, const QString& name) {
+        boxOver_ = false;
+        held_.clear();
+        settle();
+        ++pages_;
+        name_ = name;
+        checkTree(root, root->rect(), root);
+    }
+
     // Every page the check looked at, for the count in the failure of an empty walk.
     int pages() const { return pages_; }
     const std::vector<std::string>& problems() const { return problems_; }
@@ -237,11 +268,8 @@ public:
     // controls on purpose; otherwise a control under the veil is a page used under an open box.
     void check(const QString& name, const QList<QWidget*>& extra = {}, bool boxOver = false) {
         boxOver_ = boxOver;
-        // Layouts settle over a few passes of the event loop (a page lays out, then its rows).
-        for (int i = 0; i < 8; ++i) {
-            QCoreApplication::processEvents();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-        }
+        held_.clear();
+        settle();
         ++pages_;
         name_ = name;
         if (window_->size() != QSize(1053, 600)) {
@@ -342,44 +370,114 @@ private:
     void checkTree(QWidget* root, const QRect& area, QWidget* top = nullptr) {
         QWidget* origin = top != nullptr ? top : window_;
         for (QWidget* child : root->findChildren<QWidget*>()) {
-            if (child->isWindow()) {
-                continue;
-            }
-            // Before the test of sight: a widget all covered by another is out of sight.
-            checkReachable(child, origin);
-            checkShownEmpty(child, origin);
-            if (!seen(child, origin)) {
-                continue;
-            }
-            // Cut by a parent: a part of it is never drawn. Past a scroll area's viewport that is
-            // scrolling; inside what scrolls each part still holds its own.
-            {
-                const QRect placed(child->mapTo(origin, QPoint(0, 0)), child->size());
-                for (QWidget* parent = child->parentWidget(); parent != nullptr && parent != origin;
-                     parent = parent->parentWidget()) {
-                    auto* area = qobject_cast<QAbstractScrollArea*>(parent->parentWidget());
-                    if (area != nullptr && area->viewport() == parent) {
-                        break;
-                    }
-                    const QRect room(parent->mapTo(origin, QPoint(0, 0)), parent->size());
-                    if (!room.adjusted(-1, -1, 1, 1).contains(placed)) {
-                        problem(child, QStringLiteral("lies at %1 past %2 at %3")
-                                           .arg(rectText(placed), describe(parent), rectText(room)));
-                        break;
-                    }
-                }
-            }
-            if (!insideScrollArea(child, root)) {
-                const QRect placed(child->mapTo(origin, QPoint(0, 0)), child->size());
-                if (!area.contains(placed)) {
-                    problem(
-                        child,
-                        QStringLiteral("lies at %1 past the area %2").arg(rectText(placed), rectText(area)));
-                }
-            }
-            checkText(child);
-            checkOverlaps(child, origin);
+            checkOne(child, root, area, origin);
         }
+        checkScrolledIn(root, area, origin);
+    }
+
+    // Lets layouts settle over a few passes of the event loop (a page lays out, then its rows).
+    static void settle() {
+        for (int i = 0; i < 8; ++i) {
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        }
+    }
+
+    // What a scroll area holds out of sight is read once scrolled in: each scroll area is scrolled
+    // a page at a time down and across, and what it holds is checked at each position. A table
+    // checks the cells and sections it holds out of sight at their laid-out size (checkCells), so
+    // it is scrolled only for the widgets in its cells.
+    void checkScrolledIn(QWidget* root, const QRect& area, QWidget* origin) {
+        for (QAbstractScrollArea* scroller : root->findChildren<QAbstractScrollArea*>()) {
+            if (scroller->isWindow() || !scroller->isVisibleTo(origin)) {
+                continue;
+            }
+            if (auto* view = qobject_cast<QAbstractItemView*>(scroller)) {
+                bool cellWidgets = false;
+                for (QWidget* held : view->viewport()->findChildren<QWidget*>()) {
+                    cellWidgets = cellWidgets || held->isVisibleTo(origin);
+                }
+                if (!cellWidgets) {
+                    continue;
+                }
+            }
+            // An area inside another is first scrolled into sight there.
+            std::vector<std::pair<QScrollBar*, int>> outer;
+            for (QWidget* w = scroller->parentWidget(); w != nullptr && w != root; w = w->parentWidget()) {
+                if (auto* around = qobject_cast<QScrollArea*>(w)) {
+                    outer.emplace_back(around->verticalScrollBar(), around->verticalScrollBar()->value());
+                    outer.emplace_back(around->horizontalScrollBar(), around->horizontalScrollBar()->value());
+                    around->ensureWidgetVisible(scroller, 0, 0);
+                }
+            }
+            if (!seen(scroller, origin)) {
+                continue;
+            }
+            for (QScrollBar* bar : {scroller->verticalScrollBar(), scroller->horizontalScrollBar()}) {
+                if (bar->maximum() <= bar->minimum()) {
+                    continue;
+                }
+                const int start = bar->value();
+                const int step = std::max(1, bar->pageStep());
+                for (int value = bar->minimum();; value = std::min(value + step, bar->maximum())) {
+                    if (value != start) {
+                        bar->setValue(value);
+                        settle();
+                        checkOne(scroller, root, area, origin);
+                        for (QWidget* child : scroller->findChildren<QWidget*>()) {
+                            checkOne(child, root, area, origin);
+                        }
+                    }
+                    if (value >= bar->maximum()) {
+                        break;
+                    }
+                }
+                bar->setValue(start);
+            }
+            for (auto it = outer.rbegin(); it != outer.rend(); ++it) {
+                it->first->setValue(it->second);
+            }
+            settle();
+        }
+    }
+
+    void checkOne(QWidget* child, QWidget* root, const QRect& area, QWidget* origin) {
+        if (child->isWindow()) {
+            return;
+        }
+        // Before the test of sight: a widget all covered by another is out of sight.
+        checkReachable(child, origin);
+        checkShownEmpty(child, origin);
+        if (!seen(child, origin)) {
+            return;
+        }
+        // Cut by a parent: a part of it is never drawn. Past a scroll area's viewport that is
+        // scrolling; inside what scrolls each part still holds its own.
+        {
+            const QRect placed(child->mapTo(origin, QPoint(0, 0)), child->size());
+            for (QWidget* parent = child->parentWidget(); parent != nullptr && parent != origin;
+                 parent = parent->parentWidget()) {
+                auto* around = qobject_cast<QAbstractScrollArea*>(parent->parentWidget());
+                if (around != nullptr && around->viewport() == parent) {
+                    break;
+                }
+                const QRect room(parent->mapTo(origin, QPoint(0, 0)), parent->size());
+                if (!room.adjusted(-1, -1, 1, 1).contains(placed)) {
+                    problem(child, QStringLiteral("lies at %1 past %2 at %3")
+                                       .arg(rectText(placed), describe(parent), rectText(room)));
+                    break;
+                }
+            }
+        }
+        if (!insideScrollArea(child, root)) {
+            const QRect placed(child->mapTo(origin, QPoint(0, 0)), child->size());
+            if (!area.contains(placed)) {
+                problem(child,
+                        QStringLiteral("lies at %1 past the area %2").arg(rectText(placed), rectText(area)));
+            }
+        }
+        checkText(child);
+        checkOverlaps(child, origin);
     }
 
     static bool isControl(const QWidget* widget) {
@@ -469,6 +567,10 @@ private:
     // Holds a finger still on the point as an operator does, until the touch tip shows, and lifts
     // it: the tip shows the whole text, or the check fails for `report`.
     void checkHold(QWidget* widget, const QPoint& at, const QString& whole, const QWidget* report) {
+        // Held once a page: a text seen at several scroll positions is the same text.
+        if (!held_.insert({report, whole}).second) {
+            return;
+        }
         TouchTip* tip = TouchTip::instance();
         if (tip == nullptr) {
             problem(report, QStringLiteral("no touch tip reads \"%1\" whole").arg(shortText(whole)));
@@ -555,7 +657,8 @@ private:
         if (auto* header = qobject_cast<QHeaderView*>(widget)) {
             checkHeader(header);
         } else if (qobject_cast<QTableView*>(widget) != nullptr ||
-                   qobject_cast<QTreeView*>(widget) != nullptr) {
+                   qobject_cast<QTreeView*>(widget) != nullptr ||
+                   qobject_cast<QListView*>(widget) != nullptr) {
             checkCells(static_cast<QAbstractItemView*>(widget));
         } else if (auto* label = qobject_cast<QLabel*>(widget)) {
             checkLabel(label);
@@ -774,9 +877,6 @@ private:
             if (text.isEmpty() || !tabs->isTabVisible(i)) {
                 continue;
             }
-            if (tabs->elideMode() != Qt::ElideNone && tabs->tabToolTip(i) == text) {
-                continue;
-            }
             QStyleOptionTab option;
             option.initFrom(tabs);
             option.rect = tabs->tabRect(i);
@@ -831,7 +931,7 @@ private:
     // A text painted in a cell or header section: it fits its room; only a free text may be cut
     // with "…", and a press held on its place shows it whole.
     void checkCutText(QAbstractItemView* view, const QString& place, const QString& text, int need, int room,
-                      bool elides, bool free, const QRect& where) {
+                      bool elides, bool free, const QModelIndex& cell) {
         if (need <= room) {
             return;
         }
@@ -846,12 +946,24 @@ private:
                               .arg(place, shortText(text))
                               .arg(need)
                               .arg(room));
-        } else {
+        } else if (cell.isValid()) {
+            // A cell out of sight is scrolled in, as the operator does, and held there.
+            const int down = view->verticalScrollBar()->value();
+            const int across = view->horizontalScrollBar()->value();
             QWidget* viewport = view->viewport();
-            const QRect visible = where & viewport->rect();
+            if (!view->visualRect(cell).intersects(viewport->rect())) {
+                view->scrollTo(cell);
+                settle();
+            }
+            const QRect visible = view->visualRect(cell) & viewport->rect();
             if (!visible.isEmpty()) {
                 checkHold(viewport, visible.center(), text, view);
+            } else {
+                problem(view, QStringLiteral("%1 \"%2\" cannot be scrolled into sight to be held")
+                                  .arg(place, shortText(text)));
             }
+            view->verticalScrollBar()->setValue(down);
+            view->horizontalScrollBar()->setValue(across);
         }
     }
 
@@ -868,8 +980,8 @@ private:
         return font;
     }
 
-    // The sections of a table's header that lie in sight, against their width less the style's
-    // margins, in the header's font (or the section's own).
+    // The sections of a table's header, in sight or scrolled out of it, against their width less
+    // the style's margins, in the header's font (or the section's own).
     void checkHeader(QHeaderView* header) {
         QAbstractItemModel* model = header->model();
         if (model == nullptr) {
@@ -887,9 +999,6 @@ private:
             const int size = header->sectionSize(logical);
             const QRect section =
                 horizontal ? QRect(start, 0, size, area.height()) : QRect(0, start, area.width(), size);
-            if (!section.intersects(area)) {
-                continue;
-            }
             QStyleOptionHeader option;
             option.initFrom(header);
             option.rect = section;
@@ -914,32 +1023,39 @@ private:
                 need = std::max(need, room + 1);
             }
             checkCutText(header, QStringLiteral("section %1").arg(logical), text, need, room, elides, false,
-                         section);
+                         QModelIndex());
         }
     }
 
-    // The cells of a table or tree that lie in sight; a cell that holds a widget is left to the
-    // checks of that widget.
+    // The cells of a table, tree or list, in sight or scrolled out of it, at their laid-out size;
+    // a cell that holds a widget is left to the checks of that widget.
     void checkCells(QAbstractItemView* view) {
         QAbstractItemModel* model = view->model();
         if (model == nullptr) {
             return;
         }
-        const QRect area = view->viewport()->rect();
-        const int columns = model->columnCount(view->rootIndex());
+        const int columns = qobject_cast<QListView*>(view) != nullptr
+                                ? std::min(1, model->columnCount(view->rootIndex()))
+                                : model->columnCount(view->rootIndex());
         std::vector<QModelIndex> cells;
         const auto addRow = [&](int row, const QModelIndex& parent) {
             for (int column = 0; column < columns; ++column) {
                 const QModelIndex index = model->index(row, column, parent);
-                if (index.isValid() && view->visualRect(index).intersects(area)) {
+                if (index.isValid() && !view->visualRect(index).isEmpty()) {
                     cells.push_back(index);
                 }
             }
         };
         if (auto* tree = qobject_cast<QTreeView*>(view)) {
-            for (QModelIndex row = tree->indexAt(QPoint(1, 1));
-                 row.isValid() && tree->visualRect(row).top() < area.bottom(); row = tree->indexBelow(row)) {
+            for (QModelIndex row = model->index(0, 0, tree->rootIndex()); row.isValid();
+                 row = tree->indexBelow(row)) {
                 addRow(row.row(), row.parent());
+            }
+        } else if (auto* list = qobject_cast<QListView*>(view)) {
+            for (int row = 0; row < model->rowCount(view->rootIndex()); ++row) {
+                if (!list->isRowHidden(row)) {
+                    addRow(row, view->rootIndex());
+                }
             }
         } else {
             auto* table = static_cast<QTableView*>(view);
@@ -975,7 +1091,7 @@ private:
             }
             checkCutText(view, QStringLiteral("cell %1,%2").arg(index.row()).arg(index.column()), text, need,
                          room, option.textElideMode != Qt::ElideNone, isFreeTextColumn(view, index.column()),
-                         option.rect);
+                         index);
         }
     }
 
@@ -987,6 +1103,8 @@ private:
     std::vector<std::string> problems_;
     std::vector<std::string> cuts_;
     std::set<std::string> seen_;
+    // The texts held on the page checked now, with the widget they were held on.
+    std::set<std::pair<const QWidget*, QString>> held_;
     PageSheet sheet_;
 };
 
@@ -1015,15 +1133,80 @@ protected:
         LinkedTest::TearDown();
     }
 
-    // Opens a second-level page the way its menu page offers it: the calibration menu chooses its
-    // wizard in its drop-down, the others in their column.
+    // Opens a second-level page the way its menu page offers it, through the chooser the operator
+    // taps: the calibration menu's drop-down, the others' column of buttons, which then shows the
+    // page chosen.
     static void openSecond(MiddleWidgetBase* page, int second) {
         if (auto* demarcate = qobject_cast<DemarcateMain*>(page)) {
             demarcate->caliKindBox()->setCurrentIndex(second);
-        } else {
-            page->openwidget(second);
+            return;
         }
+        ButtonGroup_V* column = page->buttonGroup();
+        // The program data's pages have no column: its type list opens the list of one type.
+        if (column == nullptr || !column->isVisible()) {
+            auto* data = qobject_cast<ProgramDataMain*>(page);
+            if (data != nullptr && second == 1) {
+                data->openSelectVarWidget(QStringLiteral("Int"));
+            } else {
+                page->openwidget(second);
+            }
+            return;
+        }
+        BaseButton* button = column->managedAt(second);
+        if (button == nullptr || !button->isVisible() || !button->isEnabled()) {
+            ADD_FAILURE() << page->menuName().toStdString() << ": no button to tap for "
+                          << page->secondNames().value(second).toStdString();
+            page->openwidget(second);
+            return;
+        }
+        if (column->currentIndex() != second) {
+            hands::tap(button);
+        }
+        EXPECT_EQ(column->currentIndex(), second) << page->menuName().toStdString();
+        EXPECT_EQ(page->pageStack()->currentWidget(), page->managedAt(second))
+            << page->menuName().toStdString();
     }
+
+    // Starts each language's walk where a new pendant starts: the robot jogged (not the external
+    // axes) in its first frame, no point recorded in the wizards.
+    void resetJogState() {
+        ASSERT_TRUE(sim_->setNumber("mechanicalUnit", 0));
+        ASSERT_TRUE(sim_->setNumber("coord", 0));
+        // Announced as the controller's status poll announces them: the tool bar and the jog page
+        // show what the pendant holds.
+        constexpr int kCoordinateStatusRow = 8;
+        constexpr int kMechanicalStatusRow = 13;
+        RbParaModel* model = RbParaModel::getInstance();
+        model->updateRobotStatus(kMechanicalStatusRow, QStringLiteral("0"));
+        model->updateRobotStatus(kCoordinateStatusRow, QStringLiteral("0"));
+        tickAll();
+        EXPECT_EQ(model->robotMechanical(), 0);
+        EXPECT_EQ(model->robotCoordinate(), 0);
+    }
+
+    // The points recorded in each wizard and a workpiece frame computed, so that the point views
+    // show their status words and values. The stand-in clears the points when a method is chosen
+    // or a wizard left, so this comes after each.
+    void recordPoints(bool recorded) {
+        // The method chosen reaches the stand-in first: it clears the points when it takes it.
+        for (int i = 0; i < 100 && robot_->cmdMgr()->queue()->size() > 0; ++i) {
+            robot_->cmdMgr()->pump();
+        }
+        for (const auto& [variable, value] : kStatus) {
+            ASSERT_TRUE(sim_->setNumber(variable, recorded ? value : 0));
+        }
+        for (int i = 0; i < 6; ++i) {
+            ASSERT_TRUE(sim_->setNumber("calcUserCaliPara", recorded ? kFrame[i] : 0, i));
+        }
+        robot_->cmdMgr()->pump();
+        tickAll();
+    }
+
+    static constexpr std::pair<const char*, double> kStatus[] = {{"tcpPotStatus", 0b0101},
+                                                                 {"userPotStatus", 0b011},
+                                                                 {"extPotStatus", 0b0111},
+                                                                 {"selfPotStatus", 0b1111111}};
+    static constexpr double kFrame[6] = {1528.8046, -312.2517, 528.8046, 179.9871, -0.0312, 90.0021};
 
     // Opens every page in the window and checks each.
     void walk(MainWindow* window, PageChecker& checker) {
@@ -1148,31 +1331,58 @@ protected:
         }
     }
 
-    // Taps each tab of a row of tab buttons but the current one, checks the page it opens, and
-    // goes back to the first.
+    // Taps each tab of a row of tab buttons but the current one, as the operator does, checks the
+    // page it opens, and goes back to the first. A tab hidden or disabled is reported, not skipped.
     static void walkTabRow(ButtonGroup* row, const QString& name, PageChecker& checker) {
-        if (row == nullptr || !row->isVisible()) {
+        if (row == nullptr) {
+            return;
+        }
+        // A page of one tab hides its row: the page is that tab.
+        if (!row->isVisible()) {
+            if (row->managedCount() > 1) {
+                checker.report(name, QStringLiteral("its tab row of %1 tabs is hidden: none was opened")
+                                         .arg(row->managedCount()));
+            }
             return;
         }
         const int first = std::max(0, row->currentIndex());
         for (int tab = 0; tab < row->managedCount(); ++tab) {
             BaseButton* button = row->managedAt(tab);
-            if (tab == first || button == nullptr || !button->isVisible() || !button->isEnabled()) {
+            if (tab == first || button == nullptr) {
                 continue;
             }
-            row->clickButton(tab);
             const QString title = button->text().isEmpty() ? QString::number(tab) : button->text();
+            if (!button->isVisible() || !button->isEnabled()) {
+                checker.report(name, QStringLiteral("tab \"%1\" is %2 and was not opened")
+                                         .arg(title, button->isVisible() ? "disabled" : "hidden"));
+                continue;
+            }
+            hands::tap(button);
             checker.check(name + " / " + title);
         }
-        row->clickButton(first);
+        if (BaseButton* back = row->managedAt(first);
+            back != nullptr && back->isVisible() && back->isEnabled()) {
+            hands::tap(back);
+        } else {
+            row->clickButton(first);
+        }
     }
 
-    // The tab rows of the settings, monitor, welding and I/O pages.
+    // The tab rows of the settings, monitor, welding and I/O pages, and the views (used, system,
+    // all) of the program data's lists.
     static void walkTabRows(QWidget* page, const QString& name, PageChecker& checker) {
         if (auto* set = qobject_cast<BaseSetWidget*>(page)) {
             walkTabRow(set->tabRow(), name, checker);
         } else if (auto* io = qobject_cast<IOAdminWidget*>(page)) {
             walkTabRow(io->tabRow(), name, checker);
+        }
+        if (page == nullptr) {
+            return;
+        }
+        for (ProgramDataSelectWidget* list : page->findChildren<ProgramDataSelectWidget*>()) {
+            if (list->isVisible()) {
+                walkTabRow(list->viewGroup(), name, checker);
+            }
         }
     }
 
@@ -1239,13 +1449,20 @@ protected:
         if (group == nullptr || group->addOrderPage() == nullptr) {
             return;
         }
-        // The walk opens the editor before any module: a routine with its placeholder row, not saved.
+        // The motion thread's module, opened as the project manager opens it: the add page offers
+        // the motion orders too. Then a routine with its placeholder row, not saved.
+        group->setFilePath(RobotRaskModel::getInstance()->getCurProjectName(), QStringLiteral("T1"),
+                           QStringLiteral("M1"));
+        if (!group->isMotionThread()) {
+            ADD_FAILURE() << "the motion thread's module did not open in the editor";
+        }
         if (placeholderRow(group->editor()) < 0) {
             group->editor()->loadCodeText(QStringLiteral("Func main()\n    <SMT>\nEndfunc"));
         }
         group->groupOperationButtons()->clickButton(2);
         AddOrderWidget* add = group->addOrderPage();
         checker.check(name + " / add");
+        walkOrderClasses(add, name + " / add", checker);
         for (const char* order : {"MoveJ", "MoveL", "WaitTime", "=", "Print", "//"}) {
             const int placeholder = placeholderRow(group->editor());
             if (placeholder < 0) {
@@ -1280,6 +1497,32 @@ protected:
         } else {
             ADD_FAILURE() << "the change page did not open on a MoveJ row";
         }
+    }
+
+    // The add page's "classify" tab: its list of order classes, and each class's orders, tapped as
+    // the operator does; then back to the common orders.
+    static void walkOrderClasses(AddOrderWidget* add, const QString& name, PageChecker& checker) {
+        ButtonGroup* tabs = add->tabRow();
+        BaseButton* classify = tabs->managedAt(1);
+        if (classify == nullptr || !classify->isVisible() || !classify->isEnabled()) {
+            checker.report(name, QStringLiteral("the classify tab cannot be tapped"));
+            return;
+        }
+        hands::tap(classify);
+        const QString title = name + " / " + classify->text();
+        checker.check(title);
+        ButtonGroup* classes = add->classList();
+        for (int i = 0; classes != nullptr && i < classes->managedCount(); ++i) {
+            BaseButton* entry = classes->managedAt(i);
+            if (entry == nullptr || !entry->isVisible() || !entry->isEnabled()) {
+                checker.report(title, QStringLiteral("class %1 cannot be tapped").arg(i));
+                continue;
+            }
+            hands::tap(entry);
+            checker.check(title + " / " + entry->text());
+            hands::tap(classify);
+        }
+        hands::tap(tabs->managedAt(0));
     }
 
     // The pages the menu button beside a parameter field opens, tapped as the operator does: the
@@ -1557,7 +1800,20 @@ protected:
         return dialog;
     }
 
-    // Each calibration wizard from its parameter page through its later steps.
+    // The method chooser of a wizard whose methods change its point view: the tool wizard's point
+    // count, the external-axis wizard's positioners (two of them ask for the rotation angles too).
+    static DynamicComboBox* methodChooser(BaseDemarcate* wizard) {
+        if (auto* tool = qobject_cast<ToolCaliWidget*>(wizard)) {
+            return tool->methodBox();
+        }
+        if (auto* ext = qobject_cast<ExtAxisCaliWidget*>(wizard)) {
+            return ext->methodBox();
+        }
+        return nullptr;
+    }
+
+    // Each calibration wizard from its parameter page through its later steps, with each of its
+    // methods.
     void walkWizards(DemarcateMain* menu, PageChecker& checker) {
         for (int kind = 0; kind < menu->pageStack()->count(); ++kind) {
             menu->caliKindBox()->setCurrentIndex(kind);
@@ -1570,27 +1826,38 @@ protected:
             if (wizard->stepStack() == nullptr) {
                 continue;
             }
-            // Two positioners: the point view asks for the rotation angles too.
-            if (auto* ext = qobject_cast<ExtAxisCaliWidget*>(wizard);
-                ext != nullptr && ext->methodBox() != nullptr) {
-                ext->methodBox()->setCurrentIndex(3);
-            }
-            for (int step = 1; step < wizard->stepStack()->count(); ++step) {
-                wizard->selectStepButton(step);
-                tickAll();
-                const QString name =
-                    QStringLiteral("%1 wizard / step %2").arg(menu->caliKindBox()->itemText(kind)).arg(step);
-                checker.check(name);
-                // The automatic wizard's point view: its three groups of points.
-                if (auto* points =
-                        qobject_cast<AutoCalibrationInterface*>(wizard->stepStack()->currentWidget())) {
-                    walkTabRow(points->groupButtons(), name, checker);
+            DynamicComboBox* methods = methodChooser(wizard);
+            const int methodCount = methods != nullptr ? methods->count() : 1;
+            for (int method = 0; method < methodCount; ++method) {
+                if (methods != nullptr) {
+                    methods->setCurrentIndex(method);
+                    QCoreApplication::processEvents();
                 }
+                // After the method: choosing one clears the points recorded.
+                recordPoints(true);
+                for (int step = 1; step < wizard->stepStack()->count(); ++step) {
+                    wizard->selectStepButton(step);
+                    tickAll();
+                    QString name = QStringLiteral("%1 wizard / step %2")
+                                       .arg(menu->caliKindBox()->itemText(kind))
+                                       .arg(step);
+                    if (methods != nullptr) {
+                        name += QStringLiteral(" / %1").arg(methods->itemText(method));
+                    }
+                    checker.check(name);
+                    // The automatic wizard's point view: its three groups of points.
+                    if (auto* points =
+                            qobject_cast<AutoCalibrationInterface*>(wizard->stepStack()->currentWidget())) {
+                        walkTabRow(points->groupButtons(), name, checker);
+                    }
+                }
+                wizard->selectStepButton(1);
             }
             wizard->changeCurWidget(0, true);
             TipWindow::getInstance()->clearDialogItems();
         }
         menu->caliKindBox()->setCurrentIndex(0);
+        recordPoints(true);
     }
 
     QVariant language_;
@@ -1622,22 +1889,14 @@ TEST_F(EveryPageTest, EveryPageFitsTheScreenInBothLanguages) {
     // A tool whose calibration is known: the automatic wizard opens its steps.
     ASSERT_TRUE(sim_->setNumber("toolNum", 3));
     ASSERT_TRUE(sim_->setNumber("tcpCaliPara1st", 120, 14));
-    // Points recorded in each wizard, and a workpiece frame computed: their status words and values.
-    const std::pair<const char*, double> kStatus[] = {{"tcpPotStatus", 0b0101},
-                                                      {"userPotStatus", 0b011},
-                                                      {"extPotStatus", 0b0111},
-                                                      {"selfPotStatus", 0b1111111}};
-    for (const auto& [variable, value] : kStatus) {
-        ASSERT_TRUE(sim_->setNumber(variable, value));
-    }
-    const double kFrame[6] = {1528.8046, -312.2517, 528.8046, 179.9871, -0.0312, 90.0021};
-    for (int i = 0; i < 6; ++i) {
-        ASSERT_TRUE(sim_->setNumber("calcUserCaliPara", kFrame[i], i));
-    }
-    robot_->cmdMgr()->pump();
     for (const bool chinese : {false, true}) {
         const char* language = chinese ? "zh_CN" : "en";
+        // Nothing of the English walk leaks into the Chinese one.
+        resetJogState();
+        recordPoints(true);
         ASSERT_TRUE(usePendantLanguage(chinese));
+        // The alarm texts in the language shown, as the program builds them after its translation.
+        buildAlarmTable();
         RbParaModel::getInstance()->changeRobotType(6, true);
         auto* window = new MainWindow(testApp());
         window->show();
@@ -1660,11 +1919,100 @@ TEST_F(EveryPageTest, EveryPageFitsTheScreenInBothLanguages) {
     }
     ASSERT_TRUE(sim_->setNumber("toolNum", 0));
     ASSERT_TRUE(sim_->setNumber("tcpCaliPara1st", 0, 14));
-    for (const auto& status : kStatus) {
-        ASSERT_TRUE(sim_->setNumber(status.first, 0));
-    }
-    for (int i = 0; i < 6; ++i) {
-        ASSERT_TRUE(sim_->setNumber("calcUserCaliPara", 0, i));
+    recordPoints(false);
+}
+
+// The check catches each kind of fault it looks for: each is planted once in a small widget, and
+// the same widget without it passes.
+class EveryPageCheckTest : public WidgetTest {};
+
+TEST_F(EveryPageCheckTest, ItReportsEachKindOfFaultPlantedInAWidget) {
+    TouchTip::install();
+    const auto table = [](QWidget* root, int width, const QString& title, const QString& cell) {
+        auto* view = new QTableView(root);
+        auto* model = new QStandardItemModel(1, 1, view);
+        model->setVerticalHeaderLabels({title});
+        model->setHorizontalHeaderLabels({QStringLiteral("Status")});
+        model->setItem(0, 0, new QStandardItem(cell));
+        view->setModel(model);
+        view->setGeometry(0, 0, 380, 120);
+        view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        view->verticalHeader()->setFixedWidth(width);
+        view->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        view->setColumnWidth(0, width);
+    };
+    struct Case {
+        const char* name;
+        std::function<void(QWidget* root, bool fault)> plant;
+        const char* reported;
+    };
+    const Case cases[] = {
+        {"a cut row title",
+         [&](QWidget* root, bool fault) {
+             table(root, fault ? 40 : 200, QStringLiteral("HandPulseX100"), QString());
+         },
+         "section 0 \"HandPulseX100\" needs"},
+        {"an empty caption",
+         [](QWidget* root, bool fault) {
+             auto* caption = new ElidedLabel(QStringLiteral("reductionRatio k1:"), root);
+             caption->setGeometry(10, 10, fault ? 10 : 300, 30);
+         },
+         "\"reductionRatio k1:\" is shown empty"},
+        {"a cut status word",
+         [&](QWidget* root, bool fault) {
+             table(root, fault ? 30 : 200, QStringLiteral("1"), QStringLiteral("recorded"));
+         },
+         "cell 0,0 \"recorded\" needs"},
+        {"a value cut",
+         [](QWidget* root, bool fault) {
+             auto* value = new QLineEdit(QStringLiteral("528.80463"), root);
+             value->setGeometry(10, 10, fault ? 40 : 200, 36);
+         },
+         "\"528.80463\" needs"},
+        {"a control under another",
+         [](QWidget* root, bool fault) {
+             auto* button = new QPushButton(QStringLiteral("Go"), root);
+             button->setGeometry(10, 10, 100, 40);
+             auto* label = new QLabel(QStringLiteral("Speed"), root);
+             label->setGeometry(fault ? 20 : 150, 10, 80, 40);
+         },
+         "lies under QLabel"},
+        {"a cut text whose hold does not show it",
+         [](QWidget* root, bool fault) {
+             auto* message = new ElidedLabel(
+                 QStringLiteral("Check the gripper and the air pressure before the next cycle starts"), root,
+                 ElidedLabel::FreeText);
+             message->setGeometry(10, 10, 120, 30);
+             if (fault) {
+                 // Something drawn over it takes the finger: the hold reaches no tip.
+                 auto* cover = new QWidget(root);
+                 cover->setGeometry(0, 0, 200, 50);
+             }
+         },
+         "a press held on \"Check the gripper"},
+    };
+    for (const Case& c : cases) {
+        for (const bool fault : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (fault ? " (planted)" : " (clean)"));
+            QWidget root;
+            root.resize(400, 200);
+            c.plant(&root, fault);
+            root.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&root));
+            PageChecker checker(nullptr, "en");
+            checker.checkAlone(&root, QString::fromLatin1(c.name));
+            std::string all;
+            int found = 0;
+            for (const std::string& line : checker.problems()) {
+                all += line + "\n";
+                found += line.find(c.reported) != std::string::npos ? 1 : 0;
+            }
+            if (fault) {
+                EXPECT_EQ(found, 1) << all;
+            } else {
+                EXPECT_TRUE(checker.problems().empty()) << all;
+            }
+        }
     }
 }
 
