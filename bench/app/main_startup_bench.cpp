@@ -124,6 +124,7 @@ void BM_BareWindow(benchmark::State& state) {
     bareMeans().peakKb = state.counters["peak_kb"];
 }
 BENCHMARK(BM_BareWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(kRuns);
+BENCHRUN_GOAL(BM_BareWindow, benchrun::yardstick(), "a bare Qt window shown: the floor of any window");
 
 // What the start-up sequence cannot leave out (translation, font, splash with its steps, style
 // sheet), on a bare window: the part of the pendant's start-up that no page or model causes.
@@ -135,6 +136,8 @@ void BM_StartFloor(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_StartFloor)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(kRuns);
+BENCHRUN_GOAL(BM_StartFloor, benchrun::yardstick(),
+              "what the start-up sequence cannot leave out, on a bare window");
 
 // The pendant against the bare window: goal at most 2x its CPU and at most 40 MB above its peak.
 // The last run's start-up steps are printed as the breakdown.
@@ -152,6 +155,12 @@ void BM_StartupToShownWindow(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_StartupToShownWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(kRuns);
+BENCHRUN_GOAL(BM_StartupToShownWindow, benchrun::counterRatioAtMost("cpu_ms", "BM_StartFloor", 1.3),
+              "the CPU of the start-up to the shown window, against the start floor");
+BENCHRUN_GOAL(BM_StartupToShownWindow, benchrun::counterRatioAtMost("cpu_ms", "BM_BareWindow", 2.0),
+              "the CPU of the start-up to the shown window, against a bare window");
+BENCHRUN_GOAL(BM_StartupToShownWindow, benchrun::counterAtMost("peak_mb_over_bare", 40, "MB"),
+              "the peak resident memory above a bare window's");
 
 }  // namespace
 

@@ -2,6 +2,8 @@
 // six typed letters with its items (goal: at most 1 ms each).
 #include <benchmark/benchmark.h>
 
+#include "benchrun.h"
+
 #include <QApplication>
 
 #include <memory>
@@ -27,6 +29,8 @@ void BM_LoadDictionary(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LoadDictionary)->Unit(benchmark::kMillisecond);
+BENCHRUN_GOAL(BM_LoadDictionary, benchrun::timeAtMost(1),
+              "the shipped word list loaded, or six letters searched");
 
 // "zhongg" and "shangh" stop at the 31st item; "zqqqqq" matches nothing and walks the whole
 // bucket of z, the largest one.

@@ -24,10 +24,12 @@
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
+
 #include <unistd.h>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include "benchrun.h"
 
 #include "app/core/logmanager.h"
 #include "app/core/mainwidgetstate.h"
@@ -184,6 +186,8 @@ BENCHMARK(BM_IdleAfterOpening)
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kSecond);
+BENCHRUN_GOAL(BM_IdleAfterOpening, benchrun::counterAtMost("above_floor_percent", 2, "%"),
+              "the GUI thread idle beside a 10,000-line module, above the 8-line floor");
 
 void BM_EditARowAtTheEnd(benchmark::State& state) {
     MainWidgetState::loadMainWidget = true;
@@ -235,6 +239,8 @@ BENCHMARK(BM_EditARowAtTheEnd)
     ->Arg(0)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+BENCHRUN_GOAL(BM_EditARowAtTheEnd, benchrun::timeAtMost(5),
+              "a row replaced at the end of the module, with what it sets off");
 
 void BM_ResidentMemoryOverEightReopens(benchmark::State& state) {
     MainWidgetState::loadMainWidget = true;
@@ -266,6 +272,8 @@ void BM_ResidentMemoryOverEightReopens(benchmark::State& state) {
     setup.stop();
 }
 BENCHMARK(BM_ResidentMemoryOverEightReopens)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHRUN_GOAL(BM_ResidentMemoryOverEightReopens, benchrun::counterAtMost("rss_growth_kb", 1024, "kB"),
+              "resident memory from the first to the eighth reopening");
 
 }  // namespace
 

@@ -90,6 +90,7 @@ void BM_RecordEvents(benchmark::State& state) {
     state.SetLabel("goal: <= 5 ms per event on average");
 }
 BENCHMARK(BM_RecordEvents)->ArgName("before")->Arg(0)->Arg(3000)->Unit(benchmark::kMillisecond);
+BENCHRUN_GOAL(BM_RecordEvents, benchrun::timeAtMost(5), "per event on average");
 
 // Each recording finds the table full: it trims the oldest row and stores its own.
 void BM_RecordOneIntoAFullTable(benchmark::State& state) {
@@ -102,6 +103,7 @@ void BM_RecordOneIntoAFullTable(benchmark::State& state) {
     state.SetLabel("goal: <= 50 ms, a tap that records an event");
 }
 BENCHMARK(BM_RecordOneIntoAFullTable)->ArgName("where")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHRUN_GOAL(BM_RecordOneIntoAFullTable, benchrun::timeAtMost(50), "a tap that records an event");
 
 void BM_QueryOneModuleOfThreeThousand(benchmark::State& state) {
     useFolder(state.range(0));
@@ -116,6 +118,7 @@ void BM_QueryOneModuleOfThreeThousand(benchmark::State& state) {
     state.SetLabel("goal: <= 50 ms, a tap that opens the event log");
 }
 BENCHMARK(BM_QueryOneModuleOfThreeThousand)->ArgName("where")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHRUN_GOAL(BM_QueryOneModuleOfThreeThousand, benchrun::timeAtMost(50), "a tap that opens the event log");
 
 }  // namespace
 
