@@ -47,14 +47,18 @@
 #include "app/main/globalmgr.h"
 #include "app/main/keyboardmodel.h"
 #include "app/main/myapplication.h"
+#include "bench/program/generatedmodule.h"
 #include "benchrun.h"
+#include "pages/editor/codemain.h"
 #include "pages/operation/controlpanel.h"
 #include "params/rbparamodel.h"
+#include "program/model/programdatamodel.h"
 #include "program/project/robotraskmodel.h"
 #include "shell/interfacefactory.h"
 #include "shell/mainwindow.h"
 #include "shell/simulationwidget.h"
 #include "shell/sysmenu.h"
+#include "shell/tabbarmodel.h"
 #include "shell/toolsbar.h"
 #include "sim/controllersim.h"
 #include "widgets/buttongroup.h"
@@ -262,6 +266,69 @@ void BM_IdleMainWindowBesideStandIn(benchmark::State& state) {
 BENCHMARK(BM_IdleMainWindowBesideStandIn)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 BENCHRUN_GOAL(BM_IdleMainWindowBesideStandIn, benchrun::counterAtMost("above_floor_pct", 2, "%"),
               "the GUI thread idle on the home page, above the 1 ms tick's floor");
+
+// The program editor page's first open, as the project manager opens a module of the current
+// project: the page shown with the module in its editor and its side panel's list, laid out and
+// drawn. Run before the page walk, which opens the page again.
+void BM_EditorPageFirstOpen(benchmark::State& state) {
+    if (!pendant().error().empty()) {
+        state.SkipWithError(pendant().error().c_str());
+        return;
+    }
+    MainWindow* window = pendant().window();
+    GlobalConfig::getInstance()->setValue({"cur_user", "power"}, QString::number(~0ULL));
+    TabBarModel* tabs = Controller::getInstance()->tabBarModel();
+    RobotRaskModel* store = RobotRaskModel::getInstance();
+    CodeMain* code = nullptr;
+    int codeIndex = -1;
+    for (int first = 0; tabs != nullptr && first < tabs->managedCount(); ++first) {
+        if ((code = qobject_cast<CodeMain*>(tabs->managedAt(first))) != nullptr) {
+            codeIndex = first;
+            break;
+        }
+    }
+    // A motion thread T1 with a module of 400 generated lines, opened as the project manager
+    // opens a module of the current project.
+    const QString project = store->getCurProjectPath();
+    const QString thread = QStringLiteral("T1");
+    const QString module = QStringLiteral("M1");
+    QDir(project).mkpath(thread);
+    store->addThreadToJson(project, {thread, "1", "1", "1"});
+    QFile file(project + QLatin1Char('/') + thread + QLatin1Char('/') + module);
+    if (!file.open(QIODevice::WriteOnly) || file.write(generatedModule(400).toUtf8()) <= 0) {
+        state.SkipWithError("the module could not be written");
+        return;
+    }
+    file.close();
+    ProgramDataModel::getInstance()->initProject(store->getCurProjectName(), project, 0);
+    if (code == nullptr || !store->listModuleFiles(thread).contains(module) ||
+        tabs->tabbarWidget(codeIndex) != 50001) {
+        state.SkipWithError("no code menu or no module in the current project");
+        return;
+    }
+    settle();
+    double ms = 0;
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        code->openModule(store->getCurProjectName(), thread, module);
+        settle();
+        QWidget* page = code->pageStack()->currentWidget();
+        if (page == nullptr || !page->isVisible() || code->pageStack()->currentIndex() != 1) {
+            state.SkipWithError("the editor page did not show");
+            return;
+        }
+        page->repaint();
+        ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        state.SetIterationTime(ms / 1e3);
+    }
+    state.counters["first_open_ms"] = ms;
+    state.SetLabel("a module of 400 lines of the motion thread");
+    tap(window->homeButton());
+    settle();
+}
+BENCHMARK(BM_EditorPageFirstOpen)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHRUN_GOAL(BM_EditorPageFirstOpen, benchrun::timeAtMost(150),
+              "the program editor page's first open with a module, laid out and drawn");
 
 struct Opened {
     QString page;
