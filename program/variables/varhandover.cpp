@@ -255,13 +255,13 @@ int ProgramDataModel::loadJsonData(int file, Program& program, bool save) {
         // into the object in place would copy the type's every entry before it.
         QJsonObject entries = json->root().value(type.key()).toObject();
         QSet<QString>& names = typeVarNames_[type.key()];
-        // Most entries share their attribute and their dimensions: one array each, shared.
-        QHash<QString, QJsonArray> shared;
+        // Most entries share their attribute and their dimensions, and many elements their texts
+        // (a zero, a default point): one array each, shared.
+        QHash<QStringList, QJsonArray> shared;
         const auto sharedArray = [&shared](const QStringList& texts) {
-            const QString key = texts.join(QLatin1Char(','));
-            auto found = shared.find(key);
+            auto found = shared.find(texts);
             if (found == shared.end()) {
-                found = shared.insert(key, QJsonArray::fromStringList(texts));
+                found = shared.insert(texts, QJsonArray::fromStringList(texts));
             }
             return found.value();
         };
@@ -283,7 +283,7 @@ int ProgramDataModel::loadJsonData(int file, Program& program, bool save) {
             // The file's form of an entry: each element's field texts in an array of their own.
             QJsonArray value;
             for (const QVariant& element : info.value.toList()) {
-                value.append(QJsonArray::fromStringList(element.toStringList()));
+                value.append(sharedArray(element.toStringList()));
             }
             entries.insert(info.name, QJsonObject{{QStringLiteral("Attribute"),
                                                    sharedArray({QString::number(info.attribute)})},
