@@ -123,7 +123,12 @@ void BM_LoadFullVariableAreaIntoDataJson(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * load.imageBytes());
     state.SetLabel("read, checked, decoded, Data.json written once");
 }
-BENCHMARK(BM_LoadFullVariableAreaIntoDataJson)->Unit(benchmark::kMillisecond)->UseRealTime();
+// Five repetitions each, their means compared: one run alone swings with the machine's load.
+BENCHMARK(BM_LoadFullVariableAreaIntoDataJson)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 BENCHRUN_GOAL(BM_LoadFullVariableAreaIntoDataJson,
               benchrun::timeRatioAtMost("BM_RawReadOfTheSameRegisters", 1.5),
               "a full variable area loaded back, against a raw read of its registers");
@@ -155,7 +160,11 @@ void BM_RawReadOfTheSameRegisters(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * load.imageBytes());
     state.SetLabel("size word, type table and records read raw");
 }
-BENCHMARK(BM_RawReadOfTheSameRegisters)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RawReadOfTheSameRegisters)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 BENCHRUN_GOAL(BM_RawReadOfTheSameRegisters, benchrun::yardstick(),
               "the floor of BM_LoadFullVariableAreaIntoDataJson");
 
