@@ -145,7 +145,11 @@ public:
         int met = 0, missed = 0, yardsticks = 0, undeclared = 0, unmeasured = 0;
         std::fprintf(out, "\ngoals (figure, goal, verdict):\n");
         for (const auto& [function, figures] : runs_) {
-            const auto range = declaredGoals().equal_range(function);
+            auto range = declaredGoals().equal_range(function);
+            if (range.first == range.second) {
+                // BENCHMARK_CAPTURE names its function "function/capture".
+                range = declaredGoals().equal_range(function.substr(0, function.find('/')));
+            }
             if (range.first == range.second) {
                 std::fprintf(out, "  %s: %.3g ms, no goal declared\n", figures.name.c_str(), figures.realMs);
                 ++undeclared;

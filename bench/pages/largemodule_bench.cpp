@@ -128,9 +128,8 @@ private:
     CodeEditerGroup* page_ = nullptr;
 };
 
-void BM_IdleAfterOpening(benchmark::State& state) {
+void idleAfterOpening(benchmark::State& state, bool large) {
     MainWidgetState::loadMainWidget = true;
-    const bool large = state.range(0) != 0;
     const QString module = large ? generatedModule(10000) : editorpage::kModule;
     LargeModulePage setup;
     if (!setup.start(module)) {
@@ -179,13 +178,17 @@ void BM_IdleAfterOpening(benchmark::State& state) {
     setup.stop();
 }
 // The floor first, so that the large module's idle is told against it.
-BENCHMARK(BM_IdleAfterOpening)
-    ->ArgName("large")
-    ->Arg(0)
-    ->Arg(1)
-    ->Iterations(1)
-    ->UseManualTime()
-    ->Unit(benchmark::kSecond);
+void BM_IdleFloorAfterOpeningSmall(benchmark::State& state) {
+    idleAfterOpening(state, false);
+}
+BENCHMARK(BM_IdleFloorAfterOpeningSmall)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHRUN_GOAL(BM_IdleFloorAfterOpeningSmall, benchrun::yardstick(),
+              "the GUI thread idle beside an 8-line module: the floor of the large one");
+
+void BM_IdleAfterOpening(benchmark::State& state) {
+    idleAfterOpening(state, true);
+}
+BENCHMARK(BM_IdleAfterOpening)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 BENCHRUN_GOAL(BM_IdleAfterOpening, benchrun::counterAtMost("above_floor_percent", 2, "%"),
               "the GUI thread idle beside a 10,000-line module, above the 8-line floor");
 
