@@ -123,10 +123,12 @@ void BM_LoadFullVariableAreaIntoDataJson(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * load.imageBytes());
     state.SetLabel("read, checked, decoded, Data.json written once");
 }
-// Five repetitions each, their means compared: one run alone swings with the machine's load.
+// Five repetitions each of at least 0.3 s, whatever ctest's shorter minimum, their means
+// compared: one load alone swings with the machine's load.
 BENCHMARK(BM_LoadFullVariableAreaIntoDataJson)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
+    ->MinTime(0.3)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 BENCHRUN_GOAL(BM_LoadFullVariableAreaIntoDataJson,
@@ -163,6 +165,7 @@ void BM_RawReadOfTheSameRegisters(benchmark::State& state) {
 BENCHMARK(BM_RawReadOfTheSameRegisters)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
+    ->MinTime(0.3)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 BENCHRUN_GOAL(BM_RawReadOfTheSameRegisters, benchrun::yardstick(),
