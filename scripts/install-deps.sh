@@ -6,7 +6,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qtbase5-dev libqt5svg5-dev qttools5-dev-tools qttools5-dev
   libspdlog-dev libfmt-dev libsqlite3-dev sqlite3 rapidjson-dev libsqlitecpp-dev libunwind-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev valgrind
   xvfb xauth fonts-wqy-microhei rime-data-pinyin-simp qttranslations5-l10n
 )
 

@@ -1,10 +1,12 @@
 // Time from starting the pendant program to its main window being shown (offscreen), and its
-// resident memory at that moment, in a program folder of its own.
+// resident memory at that moment, in a program folder of its own; and its whole run against the
+// start floor's in instructions, counted by callgrind.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <utility>
@@ -124,6 +126,7 @@ void BM_BareWindow(benchmark::State& state) {
     bareMeans().peakKb = state.counters["peak_kb"];
 }
 BENCHMARK(BM_BareWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(kRuns);
+BENCHRUN_GOAL(BM_BareWindow, benchrun::yardstick(), "a bare Qt window shown: the floor of any window");
 
 // What the start-up sequence cannot leave out (translation, font, splash with its steps, style
 // sheet), on a bare window: the part of the pendant's start-up that no page or model causes.
@@ -135,6 +138,8 @@ void BM_StartFloor(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_StartFloor)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(kRuns);
+BENCHRUN_GOAL(BM_StartFloor, benchrun::yardstick(),
+              "what the start-up sequence cannot leave out, on a bare window");
 
 // The pendant against the bare window: goal at most 2x its CPU and at most 40 MB above its peak.
 // The last run's start-up steps are printed as the breakdown.
@@ -152,6 +157,69 @@ void BM_StartupToShownWindow(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_StartupToShownWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(kRuns);
+BENCHRUN_GOAL(BM_StartupToShownWindow, benchrun::counterRatioAtMost("cpu_ms", "BM_StartFloor", 1.3),
+              "the CPU of the start-up to the shown window, against the start floor");
+BENCHRUN_GOAL(BM_StartupToShownWindow, benchrun::counterRatioAtMost("cpu_ms", "BM_BareWindow", 2.0),
+              "the CPU of the start-up to the shown window, against a bare window");
+BENCHRUN_GOAL(BM_StartupToShownWindow, benchrun::counterAtMost("peak_mb_over_bare", 40, "MB"),
+              "the peak resident memory above a bare window's");
+
+// The instructions of a whole run, from the exec to the quit after the shown window, counted by
+// callgrind: a count that the machine's load does not move. 0 when the run gave no count.
+double callgrindInstructions(const QString& program, const QStringList& arguments, QString* why) {
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    process.setProcessEnvironment(env);
+    process.setWorkingDirectory(programFolder().path());
+    const QString out = programFolder().filePath(QStringLiteral("callgrind.out"));
+    process.start(QStringLiteral("valgrind"),
+                  QStringList{QStringLiteral("--tool=callgrind"),
+                              QStringLiteral("--callgrind-out-file=") + out, program} +
+                      arguments);
+    if (!process.waitForFinished(240000)) {
+        process.kill();
+        *why = program + QStringLiteral(" did not end under callgrind");
+        return 0;
+    }
+    QFile::remove(out);
+    const QString log = QString::fromUtf8(process.readAllStandardError());
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("Collected : (\\d+)")).match(log);
+    if (!m.hasMatch() || !QString::fromUtf8(process.readAllStandardOutput()).contains("TOLVANE_SHOWN")) {
+        *why = program + QStringLiteral(" gave no count or showed no window");
+        return 0;
+    }
+    return m.captured(1).toDouble();
+}
+
+// The pendant's start-up against the start floor in instructions: both run once under callgrind.
+void BM_StartupInstructions(benchmark::State& state) {
+    if (QStandardPaths::findExecutable(QStringLiteral("valgrind")).isEmpty()) {
+        state.SkipWithError("valgrind is missing (scripts/install-deps.sh installs it)");
+        return;
+    }
+    double pendant = 0, floor = 0;
+    for (auto _ : state) {
+        QString why;
+        QElapsedTimer clock;
+        clock.start();
+        floor = callgrindInstructions(programFolder().filePath("start_floor"), {}, &why);
+        pendant = floor > 0
+                      ? callgrindInstructions(programFolder().filePath("Tolvane"), {"--startup-probe"}, &why)
+                      : 0;
+        if (pendant <= 0) {
+            state.SkipWithError(why.toStdString().c_str());
+            return;
+        }
+        state.SetIterationTime(static_cast<double>(clock.nsecsElapsed()) / 1e9);
+    }
+    state.counters["instructions_m"] = pendant / 1e6;
+    state.counters["floor_instructions_m"] = floor / 1e6;
+    state.counters["instructions_x_floor"] = pendant / floor;
+}
+BENCHMARK(BM_StartupInstructions)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHRUN_GOAL(BM_StartupInstructions, benchrun::counterAtMost("instructions_x_floor", 1.3, "x"),
+              "the pendant's whole start-up run in instructions, against the start floor's");
 
 }  // namespace
 

@@ -47,15 +47,22 @@
 #include "app/main/globalmgr.h"
 #include "app/main/keyboardmodel.h"
 #include "app/main/myapplication.h"
+#include "bench/program/generatedmodule.h"
 #include "benchrun.h"
+#include "pages/editor/codemain.h"
+#include "pages/operation/controlpanel.h"
 #include "params/rbparamodel.h"
+#include "program/model/programdatamodel.h"
 #include "program/project/robotraskmodel.h"
 #include "shell/interfacefactory.h"
 #include "shell/mainwindow.h"
 #include "shell/simulationwidget.h"
 #include "shell/sysmenu.h"
+#include "shell/tabbarmodel.h"
+#include "shell/toolsbar.h"
 #include "sim/controllersim.h"
 #include "widgets/buttongroup.h"
+#include "widgets/buttons/alarmsinkbutton.h"
 #include "widgets/middlewidgetbase.h"
 
 namespace {
@@ -228,6 +235,7 @@ void BM_IdleFloorOneMsTick(benchmark::State& state) {
     state.SetLabel("bare application, only the shared 1 ms tick: the floor of every idle");
 }
 BENCHMARK(BM_IdleFloorOneMsTick)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHRUN_GOAL(BM_IdleFloorOneMsTick, benchrun::yardstick(), "the floor of the main window's idle");
 
 void BM_IdleMainWindowBesideStandIn(benchmark::State& state) {
     if (!pendant().error().empty()) {
@@ -256,6 +264,71 @@ void BM_IdleMainWindowBesideStandIn(benchmark::State& state) {
         floorIdle().wakeUpsPerSecond, above);
 }
 BENCHMARK(BM_IdleMainWindowBesideStandIn)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHRUN_GOAL(BM_IdleMainWindowBesideStandIn, benchrun::counterAtMost("above_floor_pct", 2, "%"),
+              "the GUI thread idle on the home page, above the 1 ms tick's floor");
+
+// The program editor page's first open, as the project manager opens a module of the current
+// project: the page shown with the module in its editor and its side panel's list, laid out and
+// drawn. Run before the page walk, which opens the page again.
+void BM_EditorPageFirstOpen(benchmark::State& state) {
+    if (!pendant().error().empty()) {
+        state.SkipWithError(pendant().error().c_str());
+        return;
+    }
+    MainWindow* window = pendant().window();
+    GlobalConfig::getInstance()->setValue({"cur_user", "power"}, QString::number(~0ULL));
+    TabBarModel* tabs = Controller::getInstance()->tabBarModel();
+    RobotRaskModel* store = RobotRaskModel::getInstance();
+    CodeMain* code = nullptr;
+    int codeIndex = -1;
+    for (int first = 0; tabs != nullptr && first < tabs->managedCount(); ++first) {
+        if ((code = qobject_cast<CodeMain*>(tabs->managedAt(first))) != nullptr) {
+            codeIndex = first;
+            break;
+        }
+    }
+    // A motion thread T1 with a module of 400 generated lines, opened as the project manager
+    // opens a module of the current project.
+    const QString project = store->getCurProjectPath();
+    const QString thread = QStringLiteral("T1");
+    const QString module = QStringLiteral("M1");
+    QDir(project).mkpath(thread);
+    store->addThreadToJson(project, {thread, "1", "1", "1"});
+    QFile file(project + QLatin1Char('/') + thread + QLatin1Char('/') + module);
+    if (!file.open(QIODevice::WriteOnly) || file.write(generatedModule(400).toUtf8()) <= 0) {
+        state.SkipWithError("the module could not be written");
+        return;
+    }
+    file.close();
+    ProgramDataModel::getInstance()->initProject(store->getCurProjectName(), project, 0);
+    if (code == nullptr || !store->listModuleFiles(thread).contains(module) ||
+        tabs->tabbarWidget(codeIndex) != 50001) {
+        state.SkipWithError("no code menu or no module in the current project");
+        return;
+    }
+    settle();
+    double ms = 0;
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        code->openModule(store->getCurProjectName(), thread, module);
+        settle();
+        QWidget* page = code->pageStack()->currentWidget();
+        if (page == nullptr || !page->isVisible() || code->pageStack()->currentIndex() != 1) {
+            state.SkipWithError("the editor page did not show");
+            return;
+        }
+        page->repaint();
+        ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        state.SetIterationTime(ms / 1e3);
+    }
+    state.counters["first_open_ms"] = ms;
+    state.SetLabel("a module of 400 lines of the motion thread");
+    tap(window->homeButton());
+    settle();
+}
+BENCHMARK(BM_EditorPageFirstOpen)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHRUN_GOAL(BM_EditorPageFirstOpen, benchrun::timeAtMost(150),
+              "the program editor page's first open with a module, laid out and drawn");
 
 struct Opened {
     QString page;
@@ -272,10 +345,12 @@ void BM_FirstOpenOfEveryPage(benchmark::State& state) {
     GlobalConfig::getInstance()->setValue({"cur_user", "power"}, QString::number(~0ULL));
     std::vector<Opened> opened;
     const double residentBefore = residentKb();
-    const auto timed = [&opened](const QString& name, QWidget* target,
-                                 const std::function<QWidget*()>& shown) {
+    // Opens a page by the given action (a tap, or the call the pages' own code makes) and times
+    // it to the page laid out and drawn.
+    const auto timedBy = [&opened](const QString& name, const std::function<bool()>& open,
+                                   const std::function<QWidget*()>& shown) {
         const Clock::time_point start = Clock::now();
-        if (!tap(target)) {
+        if (!open()) {
             return false;
         }
         settle();
@@ -287,6 +362,11 @@ void BM_FirstOpenOfEveryPage(benchmark::State& state) {
         opened.push_back({name + QLatin1Char(' ') + QString::fromLatin1(page->metaObject()->className()),
                           std::chrono::duration<double, std::milli>(Clock::now() - start).count()});
         return true;
+    };
+    const auto timed = [&timedBy](const QString& name, QWidget* target,
+                                  const std::function<QWidget*()>& shown) {
+        return timedBy(
+            name, [target] { return tap(target); }, shown);
     };
     for (auto _ : state) {
         SysMenu* menu = window->menuPage()->sysMenu();
@@ -302,17 +382,64 @@ void BM_FirstOpenOfEveryPage(benchmark::State& state) {
                 state.SkipWithError(("home tile " + std::to_string(tile) + " opened no page").c_str());
                 return;
             }
-            for (int entry = 0;
-                 first->buttonGroup() != nullptr && entry < first->buttonGroup()->managedCount(); ++entry) {
-                QWidget* button = first->buttonGroup()->managedAt(entry);
-                if (first->pageStack()->currentIndex() == entry || button == nullptr ||
-                    !button->isVisible() || !button->isEnabled()) {
-                    continue;  // shown with its first-level page, or not for this robot
+            for (int entry = 0; entry < first->pageStack()->count(); ++entry) {
+                if (first->pageStack()->currentIndex() == entry) {
+                    continue;  // shown with its first-level page
                 }
-                timed(QStringLiteral("%1.%2").arg(tile).arg(entry), button,
-                      [first] { return first->pageStack()->currentWidget(); });
+                const QString name = QStringLiteral("%1.%2").arg(tile).arg(entry);
+                const auto page = [first] { return first->pageStack()->currentWidget(); };
+                QWidget* button =
+                    first->buttonGroup() != nullptr ? first->buttonGroup()->managedAt(entry) : nullptr;
+                const bool shown = button != nullptr && button->isVisible() && button->isEnabled()
+                                       ? timed(name, button, page)
+                                       // No visible column entry (the code menu switches its own pages, a
+                                       // page not for this robot): opened the way the pages' own code does.
+                                       : timedBy(
+                                             name,
+                                             [first, entry] {
+                                                 first->openwidget(entry);
+                                                 return first->pageStack()->currentIndex() == entry;
+                                             },
+                                             page);
+                if (!shown) {
+                    state.SkipWithError(("page " + name.toStdString() + " did not open").c_str());
+                    return;
+                }
             }
         }
+        // The tool-bar pages: the message and event-log toggles, the control panel and its tabs.
+        tap(window->homeButton());
+        settle();
+        const auto current = [window] { return window->currentPage(); };
+        LeftToolsBar* left = window->leftToolsBar();
+        for (QWidget* toggle :
+             {static_cast<QWidget*>(left->messageButton()), static_cast<QWidget*>(left->logButton())}) {
+            if (!timed(QStringLiteral("tool bar"), toggle, current)) {
+                state.SkipWithError("a tool-bar page did not open");
+                return;
+            }
+            tap(toggle);
+            settle();
+        }
+        if (!timed(QStringLiteral("tool bar"), window->rightToolsBar()->moreButton(), current) ||
+            window->currentPage() != window->controlPanel()) {
+            state.SkipWithError("the control panel did not open");
+            return;
+        }
+        ControlPanel* panel = window->controlPanel();
+        for (int tab = 0; tab < panel->tabRow()->managedCount(); ++tab) {
+            if (panel->pageStack()->currentIndex() == tab) {
+                continue;  // shown with the panel
+            }
+            if (!timed(QStringLiteral("control panel tab %1").arg(tab), panel->tabRow()->managedAt(tab),
+                       [panel] { return panel->pageStack()->currentWidget(); })) {
+                state.SkipWithError("a tab of the control panel did not open");
+                return;
+            }
+        }
+        tap(panel->tabRow()->managedAt(ControlPanel::RunTab));
+        tap(window->rightToolsBar()->moreButton());
+        settle();
     }
     tap(window->homeButton());
     settle();
@@ -338,6 +465,8 @@ void BM_FirstOpenOfEveryPage(benchmark::State& state) {
                 residentAfter);
 }
 BENCHMARK(BM_FirstOpenOfEveryPage)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHRUN_GOAL(BM_FirstOpenOfEveryPage, benchrun::counterAtMost("slowest_ms", 150, "ms"),
+              "the slowest first open of every page, tapped in the shown window");
 
 // Each page built afresh by its menu entry's factory, shown in the page area's size and laid out:
 // what a page costs the first time it is made.
@@ -388,6 +517,8 @@ void BM_FactoryBuildOfEveryPage(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FactoryBuildOfEveryPage)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHRUN_GOAL(BM_FactoryBuildOfEveryPage, benchrun::counterAtMost("slowest_ms", 150, "ms"),
+              "the slowest page built afresh by its factory, shown and laid out");
 
 double percentile(std::vector<double> values, double p) {
     if (values.empty()) {
@@ -468,6 +599,10 @@ void BM_JogKeyToStandIn(benchmark::State& state) {
                                  : "key column J3+, goal p99 <= 60 ms: missed");
 }
 BENCHMARK(BM_JogKeyToStandIn)->Iterations(40)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHRUN_GOAL(BM_JogKeyToStandIn, benchrun::counterAtMost("press_p99_ms", 60, "ms"),
+              "a jog key's press to the stand-in, p99");
+BENCHRUN_GOAL(BM_JogKeyToStandIn, benchrun::counterAtMost("release_p99_ms", 60, "ms"),
+              "a jog key's release to the stand-in, p99");
 
 }  // namespace
 

@@ -2,6 +2,8 @@
 // six typed letters with its items (goal: at most 1 ms each).
 #include <benchmark/benchmark.h>
 
+#include "benchrun.h"
+
 #include <QApplication>
 
 #include <memory>
@@ -27,6 +29,7 @@ void BM_LoadDictionary(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LoadDictionary)->Unit(benchmark::kMillisecond);
+BENCHRUN_GOAL(BM_LoadDictionary, benchrun::timeAtMost(1), "the shipped word list loaded");
 
 // "zhongg" and "shangh" stop at the 31st item; "zqqqqq" matches nothing and walks the whole
 // bucket of z, the largest one.
@@ -43,5 +46,6 @@ void BM_SearchPinyin(benchmark::State& state, const char* typed) {
 BENCHMARK_CAPTURE(BM_SearchPinyin, zhongg, "zhongg")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_SearchPinyin, shangh, "shangh")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_SearchPinyin, miss_zqqqqq, "zqqqqq")->Unit(benchmark::kMicrosecond);
+BENCHRUN_GOAL(BM_SearchPinyin, benchrun::timeAtMost(1), "six typed letters searched, with the items");
 
 }  // namespace

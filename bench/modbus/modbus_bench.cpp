@@ -13,11 +13,13 @@
 
 #include <arpa/inet.h>
 #include <benchmark/benchmark.h>
+
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include "benchrun.h"
 
 #include <algorithm>
 #include <chrono>
@@ -467,11 +469,29 @@ void BM_PairedServerPipelinedReads(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_PairedCode32)->UseRealTime()->Iterations(100);
+BENCHRUN_GOAL(BM_PairedCode32, benchrun::counterAtMost("client_over_floor", 2, "x"),
+              "the client against the raw floor, paired");
 BENCHMARK(BM_PairedCode33)->UseRealTime()->Iterations(100);
+BENCHRUN_GOAL(BM_PairedCode33, benchrun::counterAtMost("client_over_floor", 2, "x"),
+              "the client against the raw floor, paired");
 BENCHMARK(BM_ReadOneRegisterCode32_Client)->UseRealTime();
+BENCHRUN_GOAL(BM_ReadOneRegisterCode32_Client,
+              benchrun::timeRatioAtMost("BM_ReadOneRegisterCode32_RawFloor", 2),
+              "one register read by the client");
 BENCHMARK(BM_ReadOneRegisterCode32_RawFloor)->UseRealTime();
+BENCHRUN_GOAL(BM_ReadOneRegisterCode32_RawFloor, benchrun::yardstick(), "raw socket, same bytes");
 BENCHMARK(BM_Write64RegistersCode33_Client)->UseRealTime();
+BENCHRUN_GOAL(BM_Write64RegistersCode33_Client,
+              benchrun::timeRatioAtMost("BM_Write64RegistersCode33_RawFloor", 2),
+              "64 registers written by the client");
 BENCHMARK(BM_Write64RegistersCode33_RawFloor)->UseRealTime();
+BENCHRUN_GOAL(BM_Write64RegistersCode33_RawFloor, benchrun::yardstick(), "raw socket, same bytes");
 BENCHMARK(BM_PairedServerPipelinedReads)->UseRealTime()->Iterations(100);
+BENCHRUN_GOAL(BM_PairedServerPipelinedReads, benchrun::counterAtMost("server_over_floor", 2, "x"),
+              "the server against the echo floor, paired");
 BENCHMARK(BM_ServerPipelinedReads_PollLoop)->UseRealTime();
+BENCHRUN_GOAL(BM_ServerPipelinedReads_PollLoop,
+              benchrun::timeRatioAtMost("BM_ServerPipelinedReads_EchoFloor", 2),
+              "pipelined reads served by the poll loop");
 BENCHMARK(BM_ServerPipelinedReads_EchoFloor)->UseRealTime();
+BENCHRUN_GOAL(BM_ServerPipelinedReads_EchoFloor, benchrun::yardstick(), "an echo of the same bytes");

@@ -10,6 +10,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "benchrun.h"
+
 #include "app/core/mainwidgetstate.h"
 #include "pages/editor/codeediter.h"
 #include "pages/editor/codeediterhighlight.h"
@@ -26,6 +28,7 @@ void BM_HighlightOneOrderRow(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_HighlightOneOrderRow)->Unit(benchmark::kMicrosecond);
+BENCHRUN_GOAL(BM_HighlightOneOrderRow, benchrun::timeAtMost(0.05), "one order row coloured");
 
 void BM_ChangeOfALargeModule(benchmark::State& state) {
     MainWidgetState::loadMainWidget = true;
@@ -54,6 +57,8 @@ void BM_ChangeOfALargeModule(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ChangeOfALargeModule)->Unit(benchmark::kMillisecond);
+BENCHRUN_GOAL(BM_ChangeOfALargeModule, benchrun::timeAtMost(2),
+              "one change of a 3,000-row module with its digest and save request");
 
 // Func main(), an If over every other row, nested blocks inside it, Endfunc and a final line break.
 QString largeIfModule() {
@@ -84,6 +89,8 @@ void BM_MatchIfOverALargeModule(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_MatchIfOverALargeModule)->Unit(benchmark::kMillisecond);
+BENCHRUN_GOAL(BM_MatchIfOverALargeModule, benchrun::timeAtMost(5),
+              "the search of one tap: the Endif of an If over 3,000 rows");
 
 void BM_CursorWordOnALongRow(benchmark::State& state) {
     MainWidgetState::loadMainWidget = true;
@@ -105,6 +112,8 @@ void BM_CursorWordOnALongRow(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_CursorWordOnALongRow)->Unit(benchmark::kMillisecond);
+BENCHRUN_GOAL(BM_CursorWordOnALongRow, benchrun::timeAtMost(5),
+              "the search of one tap: the word under the cursor on a long row");
 
 void BM_DeleteAndRevokeInALargeModule(benchmark::State& state) {
     MainWidgetState::loadMainWidget = true;
@@ -120,5 +129,7 @@ void BM_DeleteAndRevokeInALargeModule(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_DeleteAndRevokeInALargeModule)->Unit(benchmark::kMillisecond);
+BENCHRUN_GOAL(BM_DeleteAndRevokeInALargeModule, benchrun::timeAtMost(5),
+              "a deletion in a 3,000-row module and its revoke, as one tap each");
 
 }  // namespace

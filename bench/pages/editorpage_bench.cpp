@@ -11,7 +11,9 @@
 #include <QTextDocument>
 
 #include <benchmark/benchmark.h>
+
 #include <chrono>
+#include "benchrun.h"
 
 #include "app/core/logmanager.h"
 #include "app/core/mainwidgetstate.h"
@@ -41,20 +43,34 @@ void BM_RowRefreshOfATap(benchmark::State& state) {
     CodeEditerGroup page(nullptr, 1);
     page.resize(800, 480);
     page.editor()->loadCodeText(largeModule());
-    // Column 5 of row 1501 is the If of a block, of row 1502 the order of a linear move.
+    // Column 5 of row 1501 is the If of a block, of row 1502 the order of a linear move; four rows
+    // on is a row of the same kind. Each tap moves the cursor there and back, as a finger does.
     const int row = static_cast<int>(state.range(0));
-    QTextCursor cursor(page.editor()->document()->findBlockByNumber(row));
-    cursor.setPosition(cursor.position() + 5);
-    page.editor()->setTextCursor(cursor);
-    const int expected = page.codeCursor();
-    for (auto _ : state) {
+    const int expected = row == 1501 ? 4 : 2;
+    const auto tapRow = [&page](int at) {
+        QTextCursor cursor(page.editor()->document()->findBlockByNumber(at));
+        cursor.setPosition(cursor.position() + 5);
+        page.editor()->setTextCursor(cursor);
         page.updateCodeRow();
-    }
-    if (expected != (row == 1501 ? 4 : 2) || page.codeCursor() != expected) {
+    };
+    tapRow(row);
+    if (page.codeCursor() != expected) {
         state.SkipWithError("unexpected cursor state");
+        return;
+    }
+    bool far = false;
+    for (auto _ : state) {
+        far = !far;
+        tapRow(far ? row + 4 : row);
+        if (page.codeCursor() != expected ||
+            page.editor()->textCursor().blockNumber() != (far ? row + 4 : row)) {
+            state.SkipWithError("the tap did not move the row");
+            break;
+        }
     }
 }
 BENCHMARK(BM_RowRefreshOfATap)->Arg(1501)->Arg(1502)->Unit(benchmark::kMillisecond);
+BENCHRUN_GOAL(BM_RowRefreshOfATap, benchrun::timeAtMost(10), "one tap's row refresh on a 3,000-row module");
 
 // The editor page tests' set-up made outside a test run: a compiled project with the main module
 // M1 of the motion thread T1, the link to controller-sim on a free port with the controller running,
@@ -148,5 +164,7 @@ BENCHMARK(BM_PointerPassOfATick)
     ->Arg(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+BENCHRUN_GOAL(BM_PointerPassOfATick, benchrun::cpuAtMost(5),
+              "one pass of the 100 ms pointer refresh, GUI thread");
 
 }  // namespace

@@ -7,6 +7,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "benchrun.h"
+
 #include "widgets/logscrollareawidget.h"
 
 namespace {
@@ -43,6 +45,7 @@ void BM_LoadEntireIntoTheList(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LoadEntireIntoTheList)->Unit(benchmark::kMillisecond);
+BENCHRUN_GOAL(BM_LoadEntireIntoTheList, benchrun::timeAtMost(100), "3,000 records loaded into the list");
 
 void BM_InsertIntoAFullList(benchmark::State& state) {
     LogScrollAreaWidget list(16, 4);
@@ -61,5 +64,6 @@ void BM_InsertIntoAFullList(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_InsertIntoAFullList)->Unit(benchmark::kMicrosecond);
+BENCHRUN_GOAL(BM_InsertIntoAFullList, benchrun::timeAtMost(2), "one new record on top of a full list");
 
 }  // namespace

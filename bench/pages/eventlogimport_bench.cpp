@@ -116,6 +116,8 @@ void BM_ImportADatabaseWithOne30MiBText(benchmark::State& state) {
     label(state, "import", slowest);
 }
 BENCHMARK(BM_ImportADatabaseWithOne30MiBText)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHRUN_GOAL(BM_ImportADatabaseWithOne30MiBText, benchrun::counterAtMost("slowest_ms", 1000, "ms"),
+              "the import of a hostile database, slowest round");
 
 void BM_OpenTheEventLogAfterTheImport(benchmark::State& state) {
     std::string why;
@@ -147,6 +149,8 @@ void BM_OpenTheEventLogAfterTheImport(benchmark::State& state) {
     label(state, "opening the event log", slowest);
 }
 BENCHMARK(BM_OpenTheEventLogAfterTheImport)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHRUN_GOAL(BM_OpenTheEventLogAfterTheImport, benchrun::counterAtMost("slowest_ms", 1000, "ms"),
+              "the event log opened over the imported records, slowest round");
 
 }  // namespace
 

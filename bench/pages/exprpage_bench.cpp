@@ -5,6 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "benchrun.h"
+
 #include "app/core/mainwidgetstate.h"
 #include "pages/editor/orderexprcfgwidget.h"
 
@@ -38,10 +40,14 @@ void BM_VarPanelOf1000Unfiltered(benchmark::State& state) {
     rebuild(state, QString());
 }
 BENCHMARK(BM_VarPanelOf1000Unfiltered)->Unit(benchmark::kMillisecond);
+BENCHRUN_GOAL(BM_VarPanelOf1000Unfiltered, benchrun::timeAtMost(10),
+              "the variable panel relabelled for one selection of 1,000");
 
 void BM_VarPanelOf1000Filtered(benchmark::State& state) {
     rebuild(state, QStringLiteral("12"));
 }
 BENCHMARK(BM_VarPanelOf1000Filtered)->Unit(benchmark::kMillisecond);
+BENCHRUN_GOAL(BM_VarPanelOf1000Filtered, benchrun::timeAtMost(10),
+              "the variable panel relabelled and filtered");
 
 }  // namespace

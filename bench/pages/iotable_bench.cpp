@@ -6,6 +6,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "benchrun.h"
+
 #include "pages/operation/iotableview.h"
 
 namespace {
@@ -39,6 +41,7 @@ void BM_RebuildExtendedTable(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RebuildExtendedTable)->Unit(benchmark::kMillisecond);
+BENCHRUN_GOAL(BM_RebuildExtendedTable, benchrun::timeAtMost(300), "the extended table of 1,024 rows rebuilt");
 
 void BM_PeriodicRedrawOfTheRowsInView(benchmark::State& state) {
     IOTableView table(IOTableView::ExtendedKind, nullptr);
@@ -50,5 +53,7 @@ void BM_PeriodicRedrawOfTheRowsInView(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PeriodicRedrawOfTheRowsInView)->Unit(benchmark::kMicrosecond);
+BENCHRUN_GOAL(BM_PeriodicRedrawOfTheRowsInView, benchrun::timeAtMost(2),
+              "one 500 ms redraw of the cells in view");
 
 }  // namespace

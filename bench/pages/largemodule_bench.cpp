@@ -24,10 +24,12 @@
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
+
 #include <unistd.h>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include "benchrun.h"
 
 #include "app/core/logmanager.h"
 #include "app/core/mainwidgetstate.h"
@@ -126,9 +128,8 @@ private:
     CodeEditerGroup* page_ = nullptr;
 };
 
-void BM_IdleAfterOpening(benchmark::State& state) {
+void idleAfterOpening(benchmark::State& state, bool large) {
     MainWidgetState::loadMainWidget = true;
-    const bool large = state.range(0) != 0;
     const QString module = large ? generatedModule(10000) : editorpage::kModule;
     LargeModulePage setup;
     if (!setup.start(module)) {
@@ -177,13 +178,19 @@ void BM_IdleAfterOpening(benchmark::State& state) {
     setup.stop();
 }
 // The floor first, so that the large module's idle is told against it.
-BENCHMARK(BM_IdleAfterOpening)
-    ->ArgName("large")
-    ->Arg(0)
-    ->Arg(1)
-    ->Iterations(1)
-    ->UseManualTime()
-    ->Unit(benchmark::kSecond);
+void BM_IdleFloorAfterOpeningSmall(benchmark::State& state) {
+    idleAfterOpening(state, false);
+}
+BENCHMARK(BM_IdleFloorAfterOpeningSmall)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHRUN_GOAL(BM_IdleFloorAfterOpeningSmall, benchrun::yardstick(),
+              "the GUI thread idle beside an 8-line module: the floor of the large one");
+
+void BM_IdleAfterOpening(benchmark::State& state) {
+    idleAfterOpening(state, true);
+}
+BENCHMARK(BM_IdleAfterOpening)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHRUN_GOAL(BM_IdleAfterOpening, benchrun::counterAtMost("above_floor_percent", 2, "%"),
+              "the GUI thread idle beside a 10,000-line module, above the 8-line floor");
 
 void BM_EditARowAtTheEnd(benchmark::State& state) {
     MainWidgetState::loadMainWidget = true;
@@ -235,6 +242,8 @@ BENCHMARK(BM_EditARowAtTheEnd)
     ->Arg(0)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+BENCHRUN_GOAL(BM_EditARowAtTheEnd, benchrun::timeAtMost(5),
+              "a row replaced at the end of the module, with what it sets off");
 
 void BM_ResidentMemoryOverEightReopens(benchmark::State& state) {
     MainWidgetState::loadMainWidget = true;
@@ -266,6 +275,8 @@ void BM_ResidentMemoryOverEightReopens(benchmark::State& state) {
     setup.stop();
 }
 BENCHMARK(BM_ResidentMemoryOverEightReopens)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHRUN_GOAL(BM_ResidentMemoryOverEightReopens, benchrun::counterAtMost("rss_growth_kb", 1024, "kB"),
+              "resident memory from the first to the eighth reopening");
 
 }  // namespace
 

@@ -8,6 +8,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "benchrun.h"
+
 #include "app/core/mainwidgetstate.h"
 #include "catalog/datatypecatalog.h"
 #include "pages/editor/codeediter.h"
@@ -58,10 +60,13 @@ void BM_ReadMoveJLine(benchmark::State& state) {
     readOrder(state, 201, 201);
 }
 BENCHMARK(BM_ReadMoveJLine)->Unit(benchmark::kMillisecond);
+BENCHRUN_GOAL(BM_ReadMoveJLine, benchrun::timeAtMost(2), "the form reads a MoveJ line");
 
 void BM_ReadIfBlockOf200Lines(benchmark::State& state) {
     readOrder(state, 1, 200);
 }
 BENCHMARK(BM_ReadIfBlockOf200Lines)->Unit(benchmark::kMillisecond);
+BENCHRUN_GOAL(BM_ReadIfBlockOf200Lines, benchrun::timeAtMost(2),
+              "the form reads an Elseif head of a 200-line If");
 
 }  // namespace

@@ -9,6 +9,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "benchrun.h"
+
 #include "app/core/globalconfig.h"
 #include "catalog/datatypecatalog.h"
 #include "pages/editor/procedurestatementwidget.h"
@@ -74,5 +76,7 @@ void BM_LoadStatementsOfAThousandVariables(benchmark::State& state) {
     state.counters["rows"] = static_cast<double>(panel.list()->rows().size());
 }
 BENCHMARK(BM_LoadStatementsOfAThousandVariables)->Unit(benchmark::kMillisecond);
+BENCHRUN_GOAL(BM_LoadStatementsOfAThousandVariables, benchrun::timeAtMost(30),
+              "the statement list of 1,000 variables read again");
 
 }  // namespace

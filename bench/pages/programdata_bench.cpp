@@ -10,6 +10,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "benchrun.h"
+
 #include "catalog/datatypecatalog.h"
 #include "pages/programdata/programdatavarvaluewidget.h"
 #include "program/model/programdatamodel.h"
@@ -85,6 +87,8 @@ void BM_LoadIntoFreshGrid(benchmark::State& state) {
     state.SetLabel("200 elements, 180 fields built, laid out and shown");
 }
 BENCHMARK(BM_LoadIntoFreshGrid)->Unit(benchmark::kMillisecond);
+BENCHRUN_GOAL(BM_LoadIntoFreshGrid, benchrun::timeAtMost(150),
+              "200 elements into a fresh grid, a page's first open");
 
 void BM_ReloadFromThePool(benchmark::State& state) {
     prepareModel();
@@ -111,5 +115,7 @@ void BM_ReloadFromThePool(benchmark::State& state) {
     state.SetLabel("200 elements from the pool; goal <= 1/4 of BM_LoadIntoFreshGrid");
 }
 BENCHMARK(BM_ReloadFromThePool)->Unit(benchmark::kMillisecond);
+BENCHRUN_GOAL(BM_ReloadFromThePool, benchrun::timeRatioAtMost("BM_LoadIntoFreshGrid", 0.25),
+              "200 elements again from the pool, against the fresh grid");
 
 }  // namespace

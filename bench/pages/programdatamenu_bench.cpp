@@ -11,6 +11,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "benchrun.h"
+
 #include "app/core/globalconfig.h"
 #include "catalog/datatypecatalog.h"
 #include "pages/programdata/programdataselectwidget.h"
@@ -74,6 +76,8 @@ void BM_LoadTwoThousandPoints(benchmark::State& state) {
     state.counters["rows"] = static_cast<double>(selector.itemArea()->rows().size());
 }
 BENCHMARK(BM_LoadTwoThousandPoints)->Unit(benchmark::kMillisecond);
+BENCHRUN_GOAL(BM_LoadTwoThousandPoints, benchrun::timeAtMost(50),
+              "2,000 Points variables: read, sorted, first page");
 
 void BM_RefreshShownValues(benchmark::State& state) {
     project();
@@ -86,5 +90,7 @@ void BM_RefreshShownValues(benchmark::State& state) {
     state.counters["items"] = static_cast<double>(selector.itemGroup()->managedCount());
 }
 BENCHMARK(BM_RefreshShownValues)->Unit(benchmark::kMillisecond);
+BENCHRUN_GOAL(BM_RefreshShownValues, benchrun::timeAtMost(5),
+              "one value refresh of the shown items, every second");
 
 }  // namespace

@@ -8,6 +8,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "benchrun.h"
+
 #include "pages/editor/robotrasklisttableview.h"
 #include "pages/editor/robotrasklistwidget.h"
 #include "program/project/robotraskmodel.h"
@@ -56,5 +58,6 @@ void BM_ManagerTableRows(benchmark::State& state) {
     state.SetLabel("goal: <= 50 ms");
 }
 BENCHMARK(BM_ManagerTableRows)->Unit(benchmark::kMillisecond);
+BENCHRUN_GOAL(BM_ManagerTableRows, benchrun::timeAtMost(50), "the project manager's table rows");
 
 }  // namespace

@@ -4,6 +4,8 @@
 // BM_FirstBuildOfMechanicalTab <= 150 ms per tab, a page's first open.
 #include <benchmark/benchmark.h>
 
+#include "benchrun.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
@@ -78,6 +80,7 @@ void BM_BuildSettingsMenu(benchmark::State& state) {
     state.SetLabel("goal: <= 150 ms, a page's first open");
 }
 BENCHMARK(BM_BuildSettingsMenu)->Unit(benchmark::kMillisecond);
+BENCHRUN_GOAL(BM_BuildSettingsMenu, benchrun::timeAtMost(150), "a page's first open");
 
 // Tab 0 is built by the page's first show, every other tab by its first selection.
 void BM_FirstBuildOfMechanicalTab(benchmark::State& state) {
@@ -109,5 +112,6 @@ void BM_FirstBuildOfMechanicalTab(benchmark::State& state) {
 BENCHMARK(BM_FirstBuildOfMechanicalTab)
     ->DenseRange(0, MechanicalWidget::kTabCount - 1)
     ->Unit(benchmark::kMillisecond);
+BENCHRUN_GOAL(BM_FirstBuildOfMechanicalTab, benchrun::timeAtMost(150), "a tab's first open");
 
 }  // namespace

@@ -2,6 +2,8 @@
 // count of the last check (unchanged, so nothing more runs). Goal: under 5 ms.
 #include <benchmark/benchmark.h>
 
+#include "benchrun.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -49,5 +51,7 @@ void BM_UsbDiskCheckOverAThousandEntries(benchmark::State& state) {
     SyssettingModel::getInstance()->setMountTablePath(QString());
 }
 BENCHMARK(BM_UsbDiskCheckOverAThousandEntries)->Unit(benchmark::kMillisecond);
+BENCHRUN_GOAL(BM_UsbDiskCheckOverAThousandEntries, benchrun::timeAtMost(5),
+              "the 500 ms disk check over 1,000 entries");
 
 }  // namespace

@@ -48,6 +48,7 @@ BENCHMARK(rebuild)
     ->ArgsProduct({{1, 2, 4, 5, 6, 10, 13, 14, 15}, {0, 1}})
     ->ArgNames({"code", "chinese"})
     ->Unit(benchmark::kMillisecond);
+BENCHRUN_GOAL(rebuild, benchrun::timeAtMost(50), "a tap that changes the robot model");
 
 void rowsOfGroupSixAxis(benchmark::State& state) {
     RbParaModel model;
@@ -59,6 +60,7 @@ void rowsOfGroupSixAxis(benchmark::State& state) {
     state.SetLabel("goal: <= 10 us, looked up on every grid refresh");
 }
 BENCHMARK(rowsOfGroupSixAxis)->Unit(benchmark::kMicrosecond);
+BENCHRUN_GOAL(rowsOfGroupSixAxis, benchrun::timeAtMost(0.01), "looked up on every grid refresh");
 
 void findRowSixAxis(benchmark::State& state) {
     RbParaModel model;
@@ -70,6 +72,7 @@ void findRowSixAxis(benchmark::State& state) {
     state.SetLabel("goal: <= 10 us, looked up on every grid refresh");
 }
 BENCHMARK(findRowSixAxis)->Unit(benchmark::kMicrosecond);
+BENCHRUN_GOAL(findRowSixAxis, benchrun::timeAtMost(0.01), "looked up on every grid refresh");
 
 // A link that answers register reads from a status image in memory: the model's own cost.
 class ImageLink : public MurakRobot::IGeneralEthernet {
@@ -166,6 +169,7 @@ void readSixAxisFromMemory(benchmark::State& state) {
     state.SetLabel("goal: <= 5 ms, the model's own part of a page refresh");
 }
 BENCHMARK(readSixAxisFromMemory)->Unit(benchmark::kMillisecond);
+BENCHRUN_GOAL(readSixAxisFromMemory, benchrun::timeAtMost(5), "the model's own part of a page refresh");
 
 // controller-sim on a free loopback port with the pendant's link connected to it.
 class StandIn {
@@ -215,6 +219,7 @@ void readSixAxisFromStandIn(benchmark::State& state) {
     state.SetLabel("goal: <= 50 ms, a tap that opens a parameter page");
 }
 BENCHMARK(readSixAxisFromStandIn)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHRUN_GOAL(readSixAxisFromStandIn, benchrun::timeAtMost(50), "a tap that opens a parameter page");
 
 // The status refresh pass of the tool bar's grid (twelve rows) and one poll of an empty message
 // block, against controller-sim on loopback.
@@ -250,6 +255,7 @@ BENCHMARK(statusAndMessagePoll)
     ->ArgName("message")
     ->Unit(benchmark::kMicrosecond)
     ->UseRealTime();
+BENCHRUN_GOAL(statusAndMessagePoll, benchrun::timeAtMost(1), "a hundredth of the 100 ms tick it runs on");
 
 }  // namespace
 

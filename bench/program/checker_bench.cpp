@@ -25,6 +25,7 @@ void BM_Tokenize(benchmark::State& state) {
     state.SetLabel("10,000 lines; goal: <= 50 ms with the checker");
 }
 BENCHMARK(BM_Tokenize)->Unit(benchmark::kMillisecond);
+BENCHRUN_GOAL(BM_Tokenize, benchrun::timeAtMost(50), "10,000 lines tokenised with the checker");
 
 void BM_CheckBlocks(benchmark::State& state) {
     const QString& text = module10k();
@@ -45,6 +46,7 @@ void BM_CheckBlocks(benchmark::State& state) {
     state.SetLabel("10,000 lines, target 50 ms");
 }
 BENCHMARK(BM_CheckBlocks)->Unit(benchmark::kMillisecond);
+BENCHRUN_GOAL(BM_CheckBlocks, benchrun::timeAtMost(50), "10,000 lines, their blocks checked");
 
 }  // namespace
 

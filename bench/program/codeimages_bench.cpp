@@ -130,6 +130,8 @@ void BM_BuildCodeImagesFiveThreads150KB(benchmark::State& state) {
     state.SetLabel("five threads, 150 KB of code, digest equal; goal: <= 50 ms");
 }
 BENCHMARK(BM_BuildCodeImagesFiveThreads150KB)->Unit(benchmark::kMillisecond);
+BENCHRUN_GOAL(BM_BuildCodeImagesFiveThreads150KB, benchrun::timeAtMost(50),
+              "five threads, 150 KB of code, digest equal");
 
 void BM_WriteCodeBlocks150KB(benchmark::State& state) {
     DownloadImages images;
@@ -150,6 +152,7 @@ void BM_WriteCodeBlocks150KB(benchmark::State& state) {
     state.SetLabel("build, then five blocks and the digest written; goal: <= 500 ms");
 }
 BENCHMARK(BM_WriteCodeBlocks150KB)->Unit(benchmark::kMillisecond);
+BENCHRUN_GOAL(BM_WriteCodeBlocks150KB, benchrun::timeAtMost(500), "five blocks and the digest written");
 
 void BM_SyncVariableBaseInfoBothFiles(benchmark::State& state) {
     DownloadImages images;
@@ -170,6 +173,8 @@ void BM_SyncVariableBaseInfoBothFiles(benchmark::State& state) {
     state.SetLabel("goal: <= 500 ms");
 }
 BENCHMARK(BM_SyncVariableBaseInfoBothFiles)->Unit(benchmark::kMillisecond);
+BENCHRUN_GOAL(BM_SyncVariableBaseInfoBothFiles, benchrun::timeAtMost(500),
+              "the variable image of both files written");
 
 // Sends the queued commands, as the link thread would.
 void drainMailbox() {
@@ -214,6 +219,8 @@ void BM_DownloadAnswerToRequestCleared(benchmark::State& state) {
     state.SetLabel("five threads, 150 KB of code, 200 points; two 20 ms pauses included; goal: <= 1 s");
 }
 BENCHMARK(BM_DownloadAnswerToRequestCleared)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHRUN_GOAL(BM_DownloadAnswerToRequestCleared, benchrun::timeAtMost(1000),
+              "a whole download from the answer to the request cleared");
 
 }  // namespace
 

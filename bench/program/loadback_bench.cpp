@@ -1,6 +1,8 @@
 // A load of the variables back from the stand-in on loopback: a full variable area (2,594 Int
-// records fill the image area) rebuilt into Data.json, which is written once per load. The
-// operator waits for this on the GUI thread: it should take well under a second.
+// records fill the image area) rebuilt into Data.json, which is written once per load through the
+// checked write. Beside it the floor: a raw read of the same registers over the same link (size
+// word, type table, records), nothing decoded and nothing written. The operator waits for the
+// load on the GUI thread. Goal: the load within 1.5 x the raw read.
 #include <benchmark/benchmark.h>
 
 #include "benchrun.h"
@@ -13,6 +15,7 @@
 #include "app/core/globalconfig.h"
 #include "program/image/program.h"
 #include "program/image/programlayout.h"
+#include "program/image/programlink.h"
 #include "program/model/programdatamodel.h"
 #include "program/project/robotraskmodel.h"
 #include "robotlink/igeneralethernet.h"
@@ -89,6 +92,7 @@ public:
     }
     const std::string& error() const { return error_; }
     ProgramDataModel* model() const { return model_; }
+    MurakRobot::IGeneralEthernet* link() const { return link_; }
     int imageBytes() const { return image_.size(); }
 
 private:
@@ -117,9 +121,55 @@ void BM_LoadFullVariableAreaIntoDataJson(benchmark::State& state) {
     }
     state.counters["records"] = program->recordCount();
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * load.imageBytes());
-    state.SetLabel("target: under 1 s per load");
+    state.SetLabel("read, checked, decoded, Data.json written once");
 }
-BENCHMARK(BM_LoadFullVariableAreaIntoDataJson)->Unit(benchmark::kMillisecond);
+// Five repetitions each of at least 0.3 s, whatever ctest's shorter minimum, their means
+// compared: one load alone swings with the machine's load.
+BENCHMARK(BM_LoadFullVariableAreaIntoDataJson)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(0.3)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHRUN_GOAL(BM_LoadFullVariableAreaIntoDataJson,
+              benchrun::timeRatioAtMost("BM_RawReadOfTheSameRegisters", 1.5),
+              "a full variable area loaded back, against a raw read of its registers");
+
+// The floor: the registers the load reads, read raw over the same link and dropped.
+void BM_RawReadOfTheSameRegisters(benchmark::State& state) {
+    LoadBack load;
+    if (!load.error().empty()) {
+        state.SkipWithError(load.error().c_str());
+        return;
+    }
+    namespace ProgramArea = MurakRobot::ProgramArea;
+    const std::uint32_t records =
+        static_cast<std::uint32_t>(load.imageBytes()) - ProgramArea::kTypeTableBytes;
+    for (auto _ : state) {
+        std::string bytes;
+        const bool read = load.link()->ReadRegister(ProgramArea::kSizeWordRegister, 4, bytes,
+                                                    ProgramArea::kArea) == 50001 &&
+                          load.link()->ReadRegister(ProgramArea::kImageRegister, ProgramArea::kTypeTableBytes,
+                                                    bytes, ProgramArea::kArea) == 50001 &&
+                          load.link()->ReadRegister(ProgramArea::kRecordsRegister, records, bytes,
+                                                    ProgramArea::kArea) == 50001;
+        if (!read || bytes.size() != records) {
+            state.SkipWithError("the raw read failed");
+            break;
+        }
+        benchmark::DoNotOptimize(bytes.data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * load.imageBytes());
+    state.SetLabel("size word, type table and records read raw");
+}
+BENCHMARK(BM_RawReadOfTheSameRegisters)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(0.3)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHRUN_GOAL(BM_RawReadOfTheSameRegisters, benchrun::yardstick(),
+              "the floor of BM_LoadFullVariableAreaIntoDataJson");
 
 }  // namespace
 

@@ -46,6 +46,8 @@ void BM_RecalculateAndBuild150KB(benchmark::State& state) {
     state.SetLabel("goal: <= 50 ms");
 }
 BENCHMARK(BM_RecalculateAndBuild150KB)->Unit(benchmark::kMicrosecond);
+BENCHRUN_GOAL(BM_RecalculateAndBuild150KB, benchrun::timeAtMost(50),
+              "the image of 150 KB recalculated and built");
 
 void BM_ReadFullImageFromStandIn(benchmark::State& state) {
     sim::SimOptions options;
@@ -86,6 +88,7 @@ void BM_ReadFullImageFromStandIn(benchmark::State& state) {
     state.SetLabel("goal: <= 60 ms, a tenth of its 600 ms period");
 }
 BENCHMARK(BM_ReadFullImageFromStandIn)->Unit(benchmark::kMillisecond);
+BENCHRUN_GOAL(BM_ReadFullImageFromStandIn, benchrun::timeAtMost(60), "a tenth of its 600 ms period");
 
 }  // namespace
 

@@ -3,6 +3,8 @@
 // BM_ChangeToGetter <= 100 ms, two passes of the link.
 #include <benchmark/benchmark.h>
 
+#include "benchrun.h"
+
 #include <unistd.h>
 
 #include <algorithm>
@@ -66,6 +68,7 @@ void BM_GetCurrentPos(benchmark::State& state) {
     state.SetLabel("goal: <= 10 us, a getter reads memory only");
 }
 BENCHMARK(BM_GetCurrentPos);
+BENCHRUN_GOAL(BM_GetCurrentPos, benchrun::timeAtMost(0.01), "a getter reads memory only");
 
 // Sets a new first position at the stand-in and spins on the getter until it shows.
 void BM_ChangeToGetter(benchmark::State& state) {
@@ -103,5 +106,6 @@ void BM_ChangeToGetter(benchmark::State& state) {
     state.SetLabel("goal: <= 100 ms, two passes of the link");
 }
 BENCHMARK(BM_ChangeToGetter)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHRUN_GOAL(BM_ChangeToGetter, benchrun::timeAtMost(100), "two passes of the link");
 
 }  // namespace

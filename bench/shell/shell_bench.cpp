@@ -4,6 +4,8 @@
 // ms, a hundredth of its 200 ms period.
 #include <benchmark/benchmark.h>
 
+#include "benchrun.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
@@ -73,6 +75,7 @@ void BM_BuildMainWindow(benchmark::State& state) {
     state.SetLabel("goal: <= 1 s, what a login adds");
 }
 BENCHMARK(BM_BuildMainWindow)->Unit(benchmark::kMillisecond);
+BENCHRUN_GOAL(BM_BuildMainWindow, benchrun::timeAtMost(1000), "what a login adds");
 
 void BM_Tick200(benchmark::State& state) {
     if (!setup().ok()) {
@@ -88,5 +91,6 @@ void BM_Tick200(benchmark::State& state) {
     state.SetLabel("goal: <= 2 ms, a hundredth of its 200 ms period");
 }
 BENCHMARK(BM_Tick200)->Unit(benchmark::kMicrosecond);
+BENCHRUN_GOAL(BM_Tick200, benchrun::timeAtMost(2), "a hundredth of its 200 ms period");
 
 }  // namespace

@@ -6,13 +6,14 @@
 // The "where" argument places the database on this machine's disk (0), where every write also
 // waits for the disk's sync, or in memory under /dev/shm (1), which leaves the event log's own
 // cost; without /dev/shm the second runs on the disk too.
-// Goals, as each label states them: BM_RecordEvents <= 5 ms per event on average;
+// Goals, declared beside each: BM_RecordEvents <= 5 ms per event on average;
 // BM_RecordOneIntoAFullTable <= 50 ms, a tap that records an event;
 // BM_QueryOneModuleOfThreeThousand <= 50 ms, a tap that opens the event log.
 #include <benchmark/benchmark.h>
 
 #include "benchrun.h"
 
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -78,18 +79,25 @@ void BM_RecordEvents(benchmark::State& state) {
     useFolder(0);
     EventLogModel* const model = EventLogModel::getInstance();
     const int count = recordings();
+    double recordingMs = 0;
+    std::int64_t recorded = 0;
     for (auto _ : state) {
         state.PauseTiming();
         prepare(static_cast<int>(state.range(0)));
         state.ResumeTiming();
+        const auto begin = std::chrono::steady_clock::now();
         for (int i = 0; i < count; ++i) {
             benchmark::DoNotOptimize(model->addOperationLog(LOGLEVEL_INFO, 100005, "button pressed"));
         }
+        recordingMs +=
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
+        recorded += count;
     }
     state.counters["events"] = count;
-    state.SetLabel("goal: <= 5 ms per event on average");
+    state.counters["ms_per_event"] = recorded > 0 ? recordingMs / static_cast<double>(recorded) : 0;
 }
 BENCHMARK(BM_RecordEvents)->ArgName("before")->Arg(0)->Arg(3000)->Unit(benchmark::kMillisecond);
+BENCHRUN_GOAL(BM_RecordEvents, benchrun::counterAtMost("ms_per_event", 5, "ms"), "per event on average");
 
 // Each recording finds the table full: it trims the oldest row and stores its own.
 void BM_RecordOneIntoAFullTable(benchmark::State& state) {
@@ -102,6 +110,7 @@ void BM_RecordOneIntoAFullTable(benchmark::State& state) {
     state.SetLabel("goal: <= 50 ms, a tap that records an event");
 }
 BENCHMARK(BM_RecordOneIntoAFullTable)->ArgName("where")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHRUN_GOAL(BM_RecordOneIntoAFullTable, benchrun::timeAtMost(50), "a tap that records an event");
 
 void BM_QueryOneModuleOfThreeThousand(benchmark::State& state) {
     useFolder(state.range(0));
@@ -116,6 +125,7 @@ void BM_QueryOneModuleOfThreeThousand(benchmark::State& state) {
     state.SetLabel("goal: <= 50 ms, a tap that opens the event log");
 }
 BENCHMARK(BM_QueryOneModuleOfThreeThousand)->ArgName("where")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHRUN_GOAL(BM_QueryOneModuleOfThreeThousand, benchrun::timeAtMost(50), "a tap that opens the event log");
 
 }  // namespace
 

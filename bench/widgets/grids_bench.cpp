@@ -4,6 +4,8 @@
 // BM_RefreshGridOf60RowsAllChanged <= 5 ms, a twentieth of the 100 ms refresh.
 #include <benchmark/benchmark.h>
 
+#include "benchrun.h"
+
 #include <QApplication>
 
 #include "params/paramtable.h"
@@ -47,6 +49,7 @@ void BM_BuildGridOf60Rows(benchmark::State& state) {
     state.SetLabel("goal: <= 150 ms, a page's first open");
 }
 BENCHMARK(BM_BuildGridOf60Rows)->Unit(benchmark::kMicrosecond);
+BENCHRUN_GOAL(BM_BuildGridOf60Rows, benchrun::timeAtMost(150), "a page's first open");
 
 void BM_RefreshGridOf60RowsAllChanged(benchmark::State& state) {
     addRows();
@@ -65,5 +68,6 @@ void BM_RefreshGridOf60RowsAllChanged(benchmark::State& state) {
     state.SetLabel("goal: <= 5 ms, a twentieth of the 100 ms refresh");
 }
 BENCHMARK(BM_RefreshGridOf60RowsAllChanged)->Unit(benchmark::kMicrosecond);
+BENCHRUN_GOAL(BM_RefreshGridOf60RowsAllChanged, benchrun::timeAtMost(5), "a twentieth of the 100 ms refresh");
 
 }  // namespace

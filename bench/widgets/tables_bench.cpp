@@ -4,6 +4,8 @@
 // of the 100 ms refresh.
 #include <benchmark/benchmark.h>
 
+#include "benchrun.h"
+
 #include <QApplication>
 
 #include "params/paramtable.h"
@@ -54,5 +56,7 @@ void BM_RefreshTableOf15KeysBy6RowsAllChanged(benchmark::State& state) {
     state.SetLabel("goal: <= 5 ms, a twentieth of the 100 ms refresh");
 }
 BENCHMARK(BM_RefreshTableOf15KeysBy6RowsAllChanged)->Unit(benchmark::kMicrosecond);
+BENCHRUN_GOAL(BM_RefreshTableOf15KeysBy6RowsAllChanged, benchrun::timeAtMost(5),
+              "a twentieth of the 100 ms refresh");
 
 }  // namespace

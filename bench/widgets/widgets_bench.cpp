@@ -2,6 +2,8 @@
 // (goal: the cost follows the shown page, not the row count; item widgets made are counted).
 #include <benchmark/benchmark.h>
 
+#include "benchrun.h"
+
 #include <QApplication>
 
 #include "widgets/buttongroup.h"
@@ -51,6 +53,8 @@ void BM_SetItems3000(benchmark::State& state) {
     state.counters["shown"] = list.shownCount();
 }
 BENCHMARK(BM_SetItems3000)->Unit(benchmark::kMicrosecond);
+BENCHRUN_GOAL(BM_SetItems3000, benchrun::counterAtMost("items_made_per_set", 16, "items"),
+              "3,000 rows set: item widgets made follow the shown page");
 
 // One search change over 3000 rows (the level column, a third of the rows match): the filter
 // walks every row, the shown items are re-used.
@@ -73,5 +77,7 @@ void BM_SearchChange3000(benchmark::State& state) {
     state.counters["matches"] = list.filteredCount();
 }
 BENCHMARK(BM_SearchChange3000)->Unit(benchmark::kMicrosecond);
+BENCHRUN_GOAL(BM_SearchChange3000, benchrun::counterAtMost("items_made_per_change", 16, "items"),
+              "one search change over 3,000 rows: item widgets made");
 
 }  // namespace

@@ -1051,28 +1051,33 @@ EditProgramWidget* CodeEditerGroup::editPage() {
 }
 
 AddOrderWidget* CodeEditerGroup::addOrderPage() {
-    buildSidePanel();
+    panelAt(kAddOrderPanel);
     return addOrderPage_;
 }
 
 ChangeOrderWidget* CodeEditerGroup::changeOrderPage() {
-    buildSidePanel();
+    panelAt(kChangeOrderPanel);
     return changeOrderPage_;
 }
 
 DebuggingProgramWidget* CodeEditerGroup::debugPage() {
-    buildSidePanel();
+    panelAt(kDebugPanel);
     return debugPage_;
 }
 
 FuncManagementWidget* CodeEditerGroup::routinePage() {
-    buildSidePanel();
+    panelAt(kRoutinePanel);
     return routinePage_;
 }
 
 ProcedureStatementWidget* CodeEditerGroup::statementPage() {
-    buildSidePanel();
+    panelAt(kStatementPanel);
     return statementPage_;
+}
+
+BaseOrderEditerItem* CodeEditerGroup::panelAt(int entry) {
+    buildSidePanel();
+    return kind_ == 0 ? orderEditer_->item(entry) : nullptr;
 }
 
 void CodeEditerGroup::buildSidePanel() {
@@ -1080,48 +1085,112 @@ void CodeEditerGroup::buildSidePanel() {
         return;
     }
     sidePanelBuilt_ = true;
-    CodeeditorWidget* owner = ownerPage();
-    // Made in the side panel's stack, where they stay.
-    QWidget* stack = orderEditer_->stackedWidget();
-    statementPage_ = new ProcedureStatementWidget(stack);
-    routinePage_ = new FuncManagementWidget(stack);
-    addOrderPage_ = new AddOrderWidget(stack);
-    changeOrderPage_ = new ChangeOrderWidget(stack);
-    editPage_ = new EditProgramWidget(stack);
-    debugPage_ = new DebuggingProgramWidget(stack);
-    const QList<QPair<const char*, BaseOrderEditerItem*>> panels = {
-        {QT_TRANSLATE_NOOP("QObject", "appStatement"), statementPage_},
-        {QT_TRANSLATE_NOOP("QObject", "funcAdmin"), routinePage_},
-        {QT_TRANSLATE_NOOP("QObject", "addOrder"), addOrderPage_},
-        {QT_TRANSLATE_NOOP("QObject", "changeOrder"), changeOrderPage_},
-        {QT_TRANSLATE_NOOP("QObject", "compileFunc"), editPage_},
-        {QT_TRANSLATE_NOOP("QObject", "debugDunc"), debugPage_},
+    // The edit page is made with the list: the row of group operations stands for its buttons.
+    // Each other panel is made when it is first opened; until then what it is told is kept in
+    // panelState_ and given to it as it is made.
+    editPage_ = new EditProgramWidget(orderEditer_->stackedWidget());
+    editPage_->setCodeeditorWidget(ownerPage());
+    const struct {
+        const char* key;
+        BaseOrderEditerItem* (CodeEditerGroup::*make)();
+    } panels[] = {
+        {QT_TRANSLATE_NOOP("QObject", "appStatement"), &CodeEditerGroup::makeStatementPage},
+        {QT_TRANSLATE_NOOP("QObject", "funcAdmin"), &CodeEditerGroup::makeRoutinePage},
+        {QT_TRANSLATE_NOOP("QObject", "addOrder"), &CodeEditerGroup::makeAddOrderPage},
+        {QT_TRANSLATE_NOOP("QObject", "changeOrder"), &CodeEditerGroup::makeChangeOrderPage},
+        {QT_TRANSLATE_NOOP("QObject", "compileFunc"), nullptr},
+        {QT_TRANSLATE_NOOP("QObject", "debugDunc"), &CodeEditerGroup::makeDebugPage},
     };
     for (const auto& panel : panels) {
-        panel.second->setCodeeditorWidget(owner);
-        orderEditer_->addItem(qtr(panel.first), panel.second);
+        if (panel.make == nullptr) {
+            orderEditer_->addItem(qtr(panel.key), editPage_);
+        } else {
+            // Told what it must show once it is registered, as a panel made with the list was.
+            orderEditer_->addLazyItem(
+                qtr(panel.key), [this, make = panel.make] { return (this->*make)(); },
+                [this](BaseOrderEditerItem* made) { panelMade(made); });
+        }
     }
-
-    connect(statementPage_, &ProcedureStatementWidget::openVarEditWidget, this,
-            &CodeEditerGroup::hideEditorArea);
-    connect(statementPage_, &ProcedureStatementWidget::closeVarEditWidget, this,
-            &CodeEditerGroup::showEditorArea);
-    connect(routinePage_, &FuncManagementWidget::cursortoFunctionSignal, this,
-            &CodeEditerGroup::cursorToFunction, Qt::DirectConnection);
-    for (OrderEditerItem* orders : std::initializer_list<OrderEditerItem*>{addOrderPage_, changeOrderPage_}) {
-        connect(orders, &OrderEditerItem::addInstruction, editor_, &CodeEditer::addInstruction);
-        connect(orders, &OrderEditerItem::hideEditerWidget, this, &CodeEditerGroup::hideEditorArea);
-        connect(orders, &OrderEditerItem::showEditerWidget, this, &CodeEditerGroup::showEditorArea);
-        // From the event loop, after the refresh that announced it has returned.
-        connect(this, &CodeEditerGroup::doneUpdateCodeRow, orders, &OrderEditerItem::reloadOrder,
-                Qt::QueuedConnection);
-    }
-    connect(debugPage_, &BaseOrderEditerItem::buttonGroupClick, this, &CodeEditerGroup::debuggingProgramFunc);
-    connect(debugPage_, &DebuggingProgramWidget::cursortoFunctionSignal, this,
-            &CodeEditerGroup::runPointerToFunction);
     connectEditPage();
     mapGroupOperations();
     applyPendingPanelState();
+}
+
+BaseOrderEditerItem* CodeEditerGroup::makeStatementPage() {
+    statementPage_ = new ProcedureStatementWidget(orderEditer_->stackedWidget());
+    statementPage_->setCodeeditorWidget(ownerPage());
+    return statementPage_;
+}
+
+BaseOrderEditerItem* CodeEditerGroup::makeRoutinePage() {
+    routinePage_ = new FuncManagementWidget(orderEditer_->stackedWidget());
+    routinePage_->setCodeeditorWidget(ownerPage());
+    return routinePage_;
+}
+
+BaseOrderEditerItem* CodeEditerGroup::makeAddOrderPage() {
+    addOrderPage_ = new AddOrderWidget(orderEditer_->stackedWidget());
+    addOrderPage_->setCodeeditorWidget(ownerPage());
+    return addOrderPage_;
+}
+
+BaseOrderEditerItem* CodeEditerGroup::makeChangeOrderPage() {
+    changeOrderPage_ = new ChangeOrderWidget(orderEditer_->stackedWidget());
+    changeOrderPage_->setCodeeditorWidget(ownerPage());
+    return changeOrderPage_;
+}
+
+BaseOrderEditerItem* CodeEditerGroup::makeDebugPage() {
+    debugPage_ = new DebuggingProgramWidget(orderEditer_->stackedWidget());
+    debugPage_->setCodeeditorWidget(ownerPage());
+    return debugPage_;
+}
+
+void CodeEditerGroup::connectOrderPage(OrderEditerItem* orders) {
+    connect(orders, &OrderEditerItem::addInstruction, editor_, &CodeEditer::addInstruction);
+    connect(orders, &OrderEditerItem::hideEditerWidget, this, &CodeEditerGroup::hideEditorArea);
+    connect(orders, &OrderEditerItem::showEditerWidget, this, &CodeEditerGroup::showEditorArea);
+    // From the event loop, after the refresh that announced it has returned.
+    connect(this, &CodeEditerGroup::doneUpdateCodeRow, orders, &OrderEditerItem::reloadOrder,
+            Qt::QueuedConnection);
+}
+
+void CodeEditerGroup::panelMade(BaseOrderEditerItem* panel) {
+    // The panel's signals, then the latest word on what it shows.
+    if (panel == statementPage_) {
+        connect(statementPage_, &ProcedureStatementWidget::openVarEditWidget, this,
+                &CodeEditerGroup::hideEditorArea);
+        connect(statementPage_, &ProcedureStatementWidget::closeVarEditWidget, this,
+                &CodeEditerGroup::showEditorArea);
+        if (panelState_.editable) {
+            statementPage_->setEditEnabled(*panelState_.editable);
+        }
+    } else if (panel == routinePage_) {
+        connect(routinePage_, &FuncManagementWidget::cursortoFunctionSignal, this,
+                &CodeEditerGroup::cursorToFunction, Qt::DirectConnection);
+        if (panelState_.editable) {
+            routinePage_->setEditable(*panelState_.editable);
+        }
+        if (panelState_.routinesStale) {
+            panelState_.routinesStale = false;
+            routinePage_->refreshList();
+        }
+    } else if (panel == addOrderPage_) {
+        connectOrderPage(addOrderPage_);
+        setAddOrderMotionThread();
+    } else if (panel == changeOrderPage_) {
+        connectOrderPage(changeOrderPage_);
+    } else if (panel == debugPage_) {
+        connect(debugPage_, &BaseOrderEditerItem::buttonGroupClick, this,
+                &CodeEditerGroup::debuggingProgramFunc);
+        connect(debugPage_, &DebuggingProgramWidget::cursortoFunctionSignal, this,
+                &CodeEditerGroup::runPointerToFunction);
+        for (int i = 0; i < static_cast<int>(panelState_.debugButtons.size()); ++i) {
+            if (const auto& enabled = panelState_.debugButtons[static_cast<std::size_t>(i)]) {
+                debugPage_->buttonGroup()->setButtonEnabled(i, *enabled);
+            }
+        }
+    }
 }
 
 void CodeEditerGroup::connectEditorToPanels() {
@@ -1148,7 +1217,7 @@ void CodeEditerGroup::connectEditorToPanels() {
         if (routinePage_ != nullptr) {
             routinePage_->refreshList();
         } else {
-            pending_.routinesStale = true;
+            panelState_.routinesStale = true;
         }
     });
 }
@@ -1173,22 +1242,10 @@ void CodeEditerGroup::applyPendingPanelState() {
     if (pending.rangeNote) {
         editPage_->setRowEnabled(*pending.rangeNote);
     }
-    if (pending.editable) {
+    if (panelState_.editable) {
         for (int entry : {2, 3, 4}) {
-            orderEditer_->buttonGroupWidget()->setButtonEnabled(entry, *pending.editable);
+            orderEditer_->buttonGroupWidget()->setButtonEnabled(entry, *panelState_.editable);
         }
-        statementPage_->setEditEnabled(*pending.editable);
-        routinePage_->setEditable(*pending.editable);
-    }
-    for (int i = 0; i < static_cast<int>(pending.debugButtons.size()); ++i) {
-        if (pending.debugButtons[static_cast<std::size_t>(i)]) {
-            debugPage_->buttonGroup()->setButtonEnabled(i,
-                                                        *pending.debugButtons[static_cast<std::size_t>(i)]);
-        }
-    }
-    setAddOrderMotionThread();
-    if (pending.routinesStale) {
-        routinePage_->refreshList();
     }
 }
 
@@ -1263,12 +1320,14 @@ void CodeEditerGroup::editPageResetRange() {
 }
 
 void CodeEditerGroup::debugPageButtons(bool cursor, bool record) {
+    if (kind_ != 0) {
+        return;
+    }
+    panelState_.debugButtons[1] = cursor;
+    panelState_.debugButtons[3] = record;
     if (debugPage_ != nullptr) {
         debugPage_->buttonGroup()->setButtonEnabled(1, cursor);
         debugPage_->buttonGroup()->setButtonEnabled(3, record);
-    } else if (kind_ == 0) {
-        pending_.debugButtons[1] = cursor;
-        pending_.debugButtons[3] = record;
     }
 }
 
@@ -1276,22 +1335,25 @@ void CodeEditerGroup::panelsEditable(bool enabled, bool reset) {
     if (kind_ != 0) {
         return;
     }
-    if (statementPage_ == nullptr) {
-        // Panels not built yet are at their main pages already.
-        pending_.editable = enabled;
-        pending_.debugButtons[1] = enabled;
-        pending_.debugButtons[2] = enabled;
-        return;
+    // Kept for the panels made later; those are at their main pages already.
+    panelState_.editable = enabled;
+    panelState_.debugButtons[1] = enabled;
+    panelState_.debugButtons[2] = enabled;
+    if (statementPage_ != nullptr) {
+        statementPage_->setEditEnabled(enabled);
+        if (reset) {
+            statementPage_->showMainPage();
+        }
     }
-    statementPage_->setEditEnabled(enabled);
-    if (reset) {
-        statementPage_->showMainPage();
+    if (routinePage_ != nullptr) {
+        routinePage_->setEditable(enabled);
     }
-    routinePage_->setEditable(enabled);
-    debugPage_->buttonGroup()->setButtonEnabled(1, enabled);
-    debugPage_->buttonGroup()->setButtonEnabled(2, enabled);
-    if (reset) {
-        debugPage_->showMainPage();
+    if (debugPage_ != nullptr) {
+        debugPage_->buttonGroup()->setButtonEnabled(1, enabled);
+        debugPage_->buttonGroup()->setButtonEnabled(2, enabled);
+        if (reset) {
+            debugPage_->showMainPage();
+        }
     }
 }
 

@@ -11,6 +11,7 @@
 #include "widgets/murakbackloadwidget.h"
 
 class AddOrderWidget;
+class BaseOrderEditerItem;
 class BaseButton;
 class ButtonGroup_H;
 class ChangeOrderWidget;
@@ -23,6 +24,7 @@ class EditProgramWidget;
 class FuncManagementWidget;
 class OrderEditer;
 class OrderEditerButtonGroup;
+class OrderEditerItem;
 class ProcedureStatementWidget;
 class QAbstractButton;
 class QHBoxLayout;
@@ -54,8 +56,9 @@ public:
     // Opens a module through the project-file model. A missing file, and a file that cannot be
     // read, leave the open module as it is.
     void setFilePath(const QString& project, const QString& thread, const QString& module);
-    // The side panel's six panels (full editor only) are built when the group first shows, or
-    // here on demand; what they were told before is applied as they are built.
+    // The side panel (full editor only) is built when the group first shows, or here on demand:
+    // its list and the edit page. Each other panel is made when it is first opened or asked for;
+    // what it was told before is applied as it is made.
     void buildSidePanel();
     bool isSidePanelBuilt() const { return sidePanelBuilt_; }
     void setVisible(bool visible) override;
@@ -255,7 +258,7 @@ private:
     QMetaObject::Connection motionTickConnection_;
     QMetaObject::Connection runTickConnection_;
 
-    // What the panels were told before they were built, kept until the build applies it.
+    // What the edit page was told before the side panel was built, kept until the build applies it.
     enum PendingEdit { PendingNone, PendingReset, PendingState };
     struct PendingPanels {
         PendingEdit edit = PendingNone;
@@ -265,11 +268,32 @@ private:
         std::optional<QString> rowText;
         std::optional<bool> revoke;
         std::optional<bool> recovery;
+    };
+    // What the panels made on first open must show when they are made: the latest word on each.
+    struct PanelState {
         std::optional<bool> editable;
         // The debug page's action buttons 0 to 3.
         std::array<std::optional<bool>, 4> debugButtons;
         bool routinesStale = false;
     };
+    // The side panel's list entries.
+    enum Panel {
+        kStatementPanel = 0,
+        kRoutinePanel = 1,
+        kAddOrderPanel = 2,
+        kChangeOrderPanel = 3,
+        kEditPanel = 4,
+        kDebugPanel = 5,
+    };
+    BaseOrderEditerItem* panelAt(int entry);
+    BaseOrderEditerItem* makeStatementPage();
+    BaseOrderEditerItem* makeRoutinePage();
+    BaseOrderEditerItem* makeAddOrderPage();
+    BaseOrderEditerItem* makeChangeOrderPage();
+    BaseOrderEditerItem* makeDebugPage();
+    void connectOrderPage(OrderEditerItem* orders);
+    void panelMade(BaseOrderEditerItem* panel);
     bool sidePanelBuilt_ = false;
     PendingPanels pending_;
+    PanelState panelState_;
 };

@@ -66,8 +66,60 @@ bool OrderEditer::addItem(const QString& name, BaseOrderEditerItem* panel) {
     return true;
 }
 
+bool OrderEditer::addLazyItem(const QString& name, std::function<BaseOrderEditerItem*()> make,
+                              std::function<void(BaseOrderEditerItem*)> made) {
+    const auto icon = itemIcons_.constFind(name);
+    if (!make || icon == itemIcons_.constEnd()) {
+        return false;
+    }
+    buttonGroup_->addOrderEditerButton("general", icon.value(), name, 50);
+    // An empty place keeps the stack's order: entry n is page n + 1 whether made or not.
+    auto* place = new QWidget(stackedWidget_);
+    stackedWidget_->addWidget(place);
+    lazyItems_.insert(stackedWidget_->count() - 2, LazyItem{name, std::move(make), std::move(made)});
+    return true;
+}
+
+bool OrderEditer::isItemMade(int index) const {
+    return index >= 0 && index + 1 < stackedWidget_->count() && !lazyItems_.contains(index);
+}
+
+BaseOrderEditerItem* OrderEditer::item(int index) {
+    if (index < 0 || index + 1 >= stackedWidget_->count()) {
+        return nullptr;
+    }
+    const auto lazy = lazyItems_.find(index);
+    if (lazy != lazyItems_.end()) {
+        const LazyItem made = lazy.value();
+        lazyItems_.erase(lazy);
+        BaseOrderEditerItem* panel = made.make();
+        if (panel == nullptr) {
+            return nullptr;
+        }
+        panel->setGoBackFunction([this] {
+            stackedWidget_->setCurrentIndex(0);
+            emit showEditerWidget();
+        });
+        panel->buildPanel(itemIcons_.value(made.name), made.name);
+        QWidget* place = stackedWidget_->widget(index + 1);
+        const bool current = stackedWidget_->currentWidget() == place;
+        stackedWidget_->insertWidget(index + 1, panel);
+        stackedWidget_->removeWidget(place);
+        delete place;
+        if (current) {
+            stackedWidget_->setCurrentWidget(panel);
+        }
+        if (made.made) {
+            made.made(panel);
+        }
+        return panel;
+    }
+    return qobject_cast<BaseOrderEditerItem*>(stackedWidget_->widget(index + 1));
+}
+
 void OrderEditer::buttonGroup(int index) {
     LOG_DEBUG("[OrderEditer::buttonGroup] index = {}", index);
+    item(index);
     QWidget* page = stackedWidget_->widget(index + 1);
     if (page == nullptr) {
         return;

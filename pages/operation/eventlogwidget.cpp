@@ -78,7 +78,8 @@ EventLogWidget::EventLogWidget(QStackedWidget* parent)
                       tr("to lead log"));
     tools_->addButton(QStringLiteral("ForwardButton"), QStringLiteral(":/image/svg/common/derive.svg"),
                       tr("derive log"));
-    tools_->addButton(QStringLiteral("LoseButton"), QStringLiteral(":/image/svg/common/clear.svg"), tr("clear log"));
+    tools_->addButton(QStringLiteral("LoseButton"), QStringLiteral(":/image/svg/common/clear.svg"),
+                      tr("clear log"));
     tools_->addButton(QStringLiteral("ForwardButton"), QStringLiteral(":/image/svg/dynamicAffirm.svg"),
                       tr("affirm error"));
     toolLayout->addWidget(tools_);
@@ -140,7 +141,13 @@ void EventLogWidget::showEvent(QShowEvent* event) {
 }
 
 int EventLogWidget::insertLogWidget(User_sysinfoevent pdata) {
-    list_->addItem(rowOf(pdata), 0);
+    const QStringList row = rowOf(pdata);
+    // A record written on another thread while the list was read again is in the list already:
+    // its notice arrives after the reload. The time is the record's key.
+    if (list_->rowIndexOf(row.value(kTimeColumn), kTimeColumn) >= 0) {
+        return ResultCode::Success;
+    }
+    list_->addItem(row, 0);
     while (list_->rows().size() > kMaxRows) {
         list_->removeItem(kMaxRows);
     }
@@ -211,8 +218,8 @@ void EventLogWidget::importLog() {
     }
     TipWindow* tips = TipWindow::getInstance();
     if (!QFileInfo(path).isFile()) {
-        tips->addDialogItem(TipWindow::Warning, tr("import"), tr("The selected directory is not a project!"), {},
-                            QString(), tr("affirm"));
+        tips->addDialogItem(TipWindow::Warning, tr("import"), tr("The selected directory is not a project!"),
+                            {}, QString(), tr("affirm"));
         return;
     }
     if (importBusy_) {
@@ -278,8 +285,8 @@ void EventLogWidget::exportLog() {
     }
     TipWindow* tips = TipWindow::getInstance();
     if (!QFileInfo(folder).isDir()) {
-        tips->addDialogItem(TipWindow::Warning, tr("export"), tr("The selected directory is not a project!"), {},
-                            QString(), tr("affirm"));
+        tips->addDialogItem(TipWindow::Warning, tr("export"), tr("The selected directory is not a project!"),
+                            {}, QString(), tr("affirm"));
         return;
     }
     EventLogModel* log = EventLogModel::getInstance();

@@ -32,6 +32,8 @@ public:
     static constexpr int kFirstRows = 16;
     static constexpr int kMoreRows = 4;
     static constexpr int kMaxRows = 3000;
+    // The column of a row that holds the record's time, its key.
+    static constexpr int kTimeColumn = 3;
     enum Tool { ImportTool = 0, ExportTool, DeleteTool, AcknowledgeTool };
 
     explicit EventLogWidget(QStackedWidget* parent = nullptr);

@@ -55,8 +55,15 @@ QStringList pulseSettingTexts() {
 HandPulseWidget::HandPulseWidget(std::int32_t firstID, std::int32_t secondID, const QString& title,
                                  QWidget* parent)
     : BaseSetWidget(firstID, secondID, title, parent) {
-    addLazyTab(qtr(QT_TRANSLATE_NOOP("QObject", "SignalConf")), &HandPulseWidget::createSignalPage);
-    addLazyTab(qtr(QT_TRANSLATE_NOOP("QObject", "HandPulseConf")), &HandPulseWidget::createPulsePage);
+    // The tabs are made with the page's contents, on its first show; the search knows them now.
+    declareTabs({qtr(QT_TRANSLATE_NOOP("QObject", "SignalConf")),
+                 qtr(QT_TRANSLATE_NOOP("QObject", "HandPulseConf"))});
+}
+
+void HandPulseWidget::initLayout() {
+    addLazyTab(qtr("SignalConf"), &HandPulseWidget::createSignalPage);
+    addLazyTab(qtr("HandPulseConf"), &HandPulseWidget::createPulsePage);
+    BaseSetWidget::initLayout();
 }
 
 void HandPulseWidget::addLazyTab(const QString& title, QLayout* (HandPulseWidget::*build)(QWidget*)) {

@@ -36,6 +36,9 @@ public slots:
     // The name of what the page writes, in its messages.
     static QString settingsName();
 
+protected:
+    void initLayout() override;
+
 private:
     void addLazyTab(const QString& title, QLayout* (HandPulseWidget::*build)(QWidget*));
     void restoreDefault();

@@ -1,8 +1,10 @@
 // ProgramDataModel: the variables handed to the controller's program image and read back from it.
 
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
+#include <QSet>
 #include <algorithm>
 
 #include "app/core/log.h"
@@ -54,8 +56,8 @@ int ProgramDataModel::SaveVarType(const QJsonObject& vars, int code) {
 }
 
 QByteArray ProgramDataModel::imageVarName(const QString& name) {
-    return MurakRobot::cutUtf8(name.toUtf8(),
-                               std::min(static_cast<int>(name.size()), MurakRobot::ProgramArea::kNameBytes - 1));
+    return MurakRobot::cutUtf8(
+        name.toUtf8(), std::min(static_cast<int>(name.size()), MurakRobot::ProgramArea::kNameBytes - 1));
 }
 
 int ProgramDataModel::SetOneVarInfo(const QJsonObject& var, const QString& name, int code) {
@@ -246,6 +248,23 @@ int ProgramDataModel::loadJsonData(int file, Program& program, bool save) {
             }
             json->setValue({type.key()}, QStringLiteral(""), false);
         }
+        if (records.empty()) {
+            continue;
+        }
+        // The type's entries are gathered here and put into the file's object once: an entry put
+        // into the object in place would copy the type's every entry before it.
+        QJsonObject entries = json->root().value(type.key()).toObject();
+        QSet<QString>& names = typeVarNames_[type.key()];
+        // Most entries share their attribute and their dimensions, and many elements their texts
+        // (a zero, a default point): one array each, shared.
+        QHash<QStringList, QJsonArray> shared;
+        const auto sharedArray = [&shared](const QStringList& texts) {
+            auto found = shared.find(texts);
+            if (found == shared.end()) {
+                found = shared.insert(texts, QJsonArray::fromStringList(texts));
+            }
+            return found.value();
+        };
         for (const auto& record : records) {
             VarHeader header;
             QByteArray image;
@@ -255,21 +274,26 @@ int ProgramDataModel::loadJsonData(int file, Program& program, bool save) {
                 continue;
             }
             const VarInfo info = makeVarInfo(type.key(), header, image);
-            // In memory only: the file is written once, not once per record.
-            const QVariantList values{QVariant(QStringList{QString::number(info.attribute)}),
-                                      QVariant(info.dims), info.value};
-            if (info.value.isNull() || !json->setValues({type.key(), info.name},
-                                                        {QStringLiteral("Attribute"), QStringLiteral("Dim"),
-                                                         QStringLiteral("Value")},
-                                                        values, false)) {
-                LOG_ERROR("[ProgramDataModel::loadJsonData] jsonFileInsertVariable faid; varType = {};varName = {}",
-                          type.key(), info.name);
+            if (info.value.isNull()) {
+                LOG_ERROR(
+                    "[ProgramDataModel::loadJsonData] jsonFileInsertVariable faid; varType = {};varName = {}",
+                    type.key(), info.name);
                 return ResultCode::Failed;
             }
-            varInfos_.insert(info.name,
-                             VarInfo{type.key(), info.name, info.attribute, info.dims, info.value});
-            typeVarNames_[type.key()].insert(info.name);
+            // The file's form of an entry: each element's field texts in an array of their own.
+            QJsonArray value;
+            for (const QVariant& element : info.value.toList()) {
+                value.append(sharedArray(element.toStringList()));
+            }
+            entries.insert(info.name, QJsonObject{{QStringLiteral("Attribute"),
+                                                   sharedArray({QString::number(info.attribute)})},
+                                                  {QStringLiteral("Dim"), sharedArray(info.dims)},
+                                                  {QStringLiteral("Value"), value}});
+            varInfos_.insert(info.name, info);
+            names.insert(info.name);
         }
+        // In memory only: the file is written once, not once per record.
+        json->setValue({type.key()}, QVariant(entries), false);
     }
     if (save && !json->save()) {
         return ResultCode::FileOpenForWriteFailed;

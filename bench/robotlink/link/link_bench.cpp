@@ -23,6 +23,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "benchrun.h"
+
 #include "robotlink/basehighinfo.h"
 #include "robotlink/igeneralethernet.h"
 #include "robotlink/programmgr.h"
@@ -165,6 +167,8 @@ void BM_SetterUntilControllerApplied(benchmark::State& state) {
     state.SetLabel("goal: p99 <= 100 ms, two 50 ms passes");
 }
 BENCHMARK(BM_SetterUntilControllerApplied)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHRUN_GOAL(BM_SetterUntilControllerApplied, benchrun::counterAtMost("p99_ms", 100, "ms"),
+              "p99, two 50 ms passes");
 
 void BM_ControllerChangeUntilGetterSees(benchmark::State& state) {
     Bench bench;
@@ -189,6 +193,8 @@ void BM_ControllerChangeUntilGetterSees(benchmark::State& state) {
     state.SetLabel("goal: p99 <= 100 ms, two 50 ms passes");
 }
 BENCHMARK(BM_ControllerChangeUntilGetterSees)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHRUN_GOAL(BM_ControllerChangeUntilGetterSees, benchrun::counterAtMost("p99_ms", 100, "ms"),
+              "p99, two 50 ms passes");
 
 double threadCpuMs(pthread_t thread) {
     clockid_t clock;
@@ -216,5 +222,7 @@ void BM_IdleLinkThreadCpuPerSecond(benchmark::State& state) {
     state.SetLabel("goal: <= 20 ms of CPU per second (2 %)");
 }
 BENCHMARK(BM_IdleLinkThreadCpuPerSecond)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHRUN_GOAL(BM_IdleLinkThreadCpuPerSecond, benchrun::counterAtMost("cpu_ms_per_s", 20, "ms"),
+              "CPU of the idle link thread per second");
 
 }  // namespace

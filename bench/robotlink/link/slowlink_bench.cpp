@@ -25,6 +25,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "benchrun.h"
+
 #include "robotlink/axis.h"
 #include "robotlink/basehighinfo.h"
 #include "robotlink/cmdmgr.h"
@@ -132,6 +134,8 @@ void BM_KeepAliveIntervalUnder300msReplies(benchmark::State& state) {
     report(state, ms, 500);
 }
 BENCHMARK(BM_KeepAliveIntervalUnder300msReplies)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHRUN_GOAL(BM_KeepAliveIntervalUnder300msReplies, benchrun::counterAtMost("p99_ms", 500, "ms"),
+              "keep-alive interval under 300 ms replies, p99");
 
 void BM_JogPressAndReleaseToStandIn(benchmark::State& state) {
     PendantLink bench;
@@ -163,6 +167,8 @@ void BM_JogPressAndReleaseToStandIn(benchmark::State& state) {
     report(state, ms, 60);
 }
 BENCHMARK(BM_JogPressAndReleaseToStandIn)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHRUN_GOAL(BM_JogPressAndReleaseToStandIn, benchrun::counterAtMost("p99_ms", 60, "ms"),
+              "a jog press and release to the stand-in, p99");
 
 int releaseSamples() {
     const char* text = std::getenv("TOLVANE_RELEASE_SAMPLES");
@@ -249,5 +255,7 @@ void BM_JogReleaseUnder300msReplies(benchmark::State& state) {
     report(state, ms, 700);
 }
 BENCHMARK(BM_JogReleaseUnder300msReplies)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHRUN_GOAL(BM_JogReleaseUnder300msReplies, benchrun::counterAtMost("p99_ms", 700, "ms"),
+              "a jog release under 300 ms replies, p99");
 
 }  // namespace

@@ -4,6 +4,8 @@
 // 200 us.
 #include <benchmark/benchmark.h>
 
+#include "benchrun.h"
+
 #include <string>
 #include <vector>
 
@@ -41,6 +43,7 @@ void BM_OneVariable(benchmark::State& state) {
     state.SetLabel("goal: <= 50 us, a jog key's write");
 }
 BENCHMARK(BM_OneVariable);
+BENCHRUN_GOAL(BM_OneVariable, benchrun::timeAtMost(0.05), "a jog key's write");
 
 void BM_FloatArray60(benchmark::State& state) {
     CmdMgr mgr(nullptr);
@@ -55,5 +58,6 @@ void BM_FloatArray60(benchmark::State& state) {
     state.SetLabel("goal: <= 200 us");
 }
 BENCHMARK(BM_FloatArray60);
+BENCHRUN_GOAL(BM_FloatArray60, benchrun::timeAtMost(0.2), "sixty floats written");
 
 }  // namespace

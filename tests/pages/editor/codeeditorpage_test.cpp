@@ -403,10 +403,22 @@ TEST_F(CodeEditorPageTest, TheCodeMenuLeavesTheSidePanelUnbuiltUntilTheEditorPag
     menu_->openwidget(1);
     ASSERT_TRUE(page_->isVisible());
     EXPECT_TRUE(group->isSidePanelBuilt());
-    QStackedWidget* stack = group->sidePanel()->stackedWidget();
+    OrderEditer* panel = group->sidePanel();
+    QStackedWidget* stack = panel->stackedWidget();
     ASSERT_EQ(stack->count(), 7);
-    EXPECT_EQ(stack->widget(3), group->addOrderPage());
+    // The list and the edit page, whose buttons the row of group operations stands for, are made
+    // with the page; every other panel waits for its first open, its place in the stack kept.
+    EXPECT_EQ(group->findChildren<BaseOrderEditerItem*>().size(), 1);
     EXPECT_EQ(stack->widget(5), group->editPage());
+    for (int entry : {0, 1, 2, 3, 5}) {
+        EXPECT_FALSE(panel->isItemMade(entry)) << entry;
+    }
+    // Asked for, a panel is made in its own place.
+    AddOrderWidget* add = group->addOrderPage();
+    ASSERT_NE(add, nullptr);
+    EXPECT_TRUE(panel->isItemMade(2));
+    EXPECT_EQ(stack->widget(3), add);
+    EXPECT_EQ(stack->count(), 7);
     // The list shows with the page, without waiting for the event loop.
     for (int i = 0; i < 6; ++i) {
         EXPECT_TRUE(group->sidePanel()->buttonGroupWidget()->managedAt(i)->isVisible()) << i;
@@ -414,6 +426,41 @@ TEST_F(CodeEditorPageTest, TheCodeMenuLeavesTheSidePanelUnbuiltUntilTheEditorPag
     // The row of group operations stands for the edit page's buttons.
     ASSERT_NE(group->groupOperationRow(), nullptr);
     EXPECT_EQ(group->groupOperationRow()->parentWidget(), page_) << "made where it stays";
+}
+
+TEST_F(CodeEditorPageTest, EachSidePanelPageIsMadeAtItsFirstOpenFromTheList) {
+    menu_->openwidget(1);
+    ASSERT_TRUE(page_->isVisible());
+    CodeEditerGroup* group = page_->codeEditerGroup();
+    group->setFilePath("project1", "T1", "M1");
+    OrderEditer* panel = group->sidePanel();
+    QStackedWidget* stack = panel->stackedWidget();
+    // The list shows every entry in its order, whether its panel is made or not.
+    const char* const keys[] = {"appStatement", "funcAdmin",   "addOrder",
+                                "changeOrder",  "compileFunc", "debugDunc"};
+    ASSERT_EQ(panel->buttonGroupWidget()->managedCount(), 6);
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(panel->buttonGroupWidget()->managedAt(i)->getText(), qobjectTr(keys[i])) << i;
+    }
+    for (int entry : {0, 1, 2, 5}) {
+        SCOPED_TRACE(entry);
+        ASSERT_FALSE(panel->isItemMade(entry));
+        ASSERT_EQ(stack->currentIndex(), 0);
+        ASSERT_TRUE(pagetaps::tap(panel->buttonGroupWidget()->managedAt(entry)));
+        EXPECT_TRUE(panel->isItemMade(entry));
+        EXPECT_EQ(stack->currentIndex(), entry + 1) << "opened by the tap that made it";
+        auto* opened = qobject_cast<BaseOrderEditerItem*>(stack->currentWidget());
+        ASSERT_NE(opened, nullptr);
+        EXPECT_TRUE(opened->isVisible());
+        EXPECT_EQ(stack->count(), 7);
+        group->resetSidePanel();
+        EXPECT_TRUE(panel->buttonGroupWidget()->managedAt(entry)->isVisible());
+    }
+    // Made once: a second open shows the same panel.
+    BaseOrderEditerItem* routines = panel->item(1);
+    ASSERT_TRUE(pagetaps::tap(panel->buttonGroupWidget()->managedAt(1)));
+    EXPECT_EQ(stack->currentWidget(), routines);
+    EXPECT_EQ(group->findChildren<FuncManagementWidget*>().size(), 1);
 }
 
 TEST_F(CodeEditorPageTest, PanelsBuiltLateShowWhatPanelsBuiltFirstShow) {
@@ -459,7 +506,9 @@ TEST_F(CodeEditorPageTest, PanelsBuiltLateShowWhatPanelsBuiltFirstShow) {
         QWidget first(window());
         QWidget late(window());
         auto* built = new CodeEditerGroup(&first, 0);
+        // Every panel made before the steps: each one then follows them as they come.
         built->buildSidePanel();
+        panelState(built);
         auto* unbuilt = new CodeEditerGroup(&late, 0);
         for (CodeEditerGroup* group : {built, unbuilt}) {
             group->resize(900, 500);

@@ -12,6 +12,7 @@
 #include <QThread>
 #include <QTimer>
 #include <memory>
+#include <thread>
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
@@ -56,6 +57,15 @@ std::int64_t tableCount(const char* table) {
     return db.execAndGet(std::string("SELECT count(*) FROM ") + table).getInt64();
 }
 
+// The seeded records of the table: those no later than the newest of a seeding. A record the
+// pendant writes meanwhile (a tap, the link) carries the time it was written, after them.
+std::int64_t seededCount() {
+    SQLite::Database db(SQLPath::getInstance()->getSQLPath(), SQLite::OPEN_READONLY);
+    SQLite::Statement count(db, "SELECT count(*) FROM sysinfoevent WHERE event_time <= ?");
+    count.bind(1, seedRecord(EventLogModel::kMaxRecords).event_time);
+    return count.executeStep() ? count.getColumn(0).getInt64() : -1;
+}
+
 class EventLogTest : public ControlPanelTest {
 protected:
     void SetUp() override {
@@ -90,6 +100,22 @@ protected:
             main_->show();
         }
         return main_->listPage();
+    }
+    // The rows of seeded records the page holds (see seededCount).
+    static int seededRows(EventLogWidget* page) {
+        const QString newest = QString::fromStdString(seedRecord(EventLogModel::kMaxRecords).event_time);
+        int rows = 0;
+        for (const QStringList& row : page->list()->rows()) {
+            rows += row.value(EventLogWidget::kTimeColumn) <= newest ? 1 : 0;
+        }
+        return rows;
+    }
+    static int rowsOfCode(EventLogWidget* page, int code) {
+        int rows = 0;
+        for (const QStringList& row : page->list()->rows()) {
+            rows += row.value(1) == QString::number(code) ? 1 : 0;
+        }
+        return rows;
     }
     static QStringList rowTexts(EventLogWidget* page, int row) {
         BaseButton* item = page->rowButtons()->managedAt(row);
@@ -179,6 +205,31 @@ TEST_F(EventLogTest, ANewRecordComesOnTopAndTheListKeepsItsCap) {
     EXPECT_NE(page->list()->rows().last().value(3), oldest) << "the oldest row left the list";
 }
 
+// A record written on another thread while the page reads the list again: the reload has it
+// already when the record's notice arrives, and the list shows it once.
+TEST_F(EventLogTest, ARecordWrittenWhileThePageReloadsShowsOnce) {
+    EventLogWidget* page = openLog();
+    ASSERT_EQ(page->logCount(), 120);
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        const int code = 7100 + round;
+        // Stored, its notice queued for the GUI thread, which has not run its events yet.
+        std::thread writer([code] { EventLogModel::getInstance()->addLog(LOGLEVEL_ERROR, code); });
+        writer.join();
+        page->updateModule(page->currentModule(), true);
+        ASSERT_EQ(rowTexts(page, 0).value(1), QString::number(code)) << "the reload read it";
+        // The notice delivered.
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents();
+        EXPECT_EQ(rowsOfCode(page, code), 1);
+        EXPECT_EQ(seededRows(page), 120);
+    }
+    // A record that comes while no reload runs still comes, once.
+    ASSERT_EQ(EventLogModel::getInstance()->addLog(LOGLEVEL_ERROR, 7200), 50001);
+    ASSERT_TRUE(waitFor([&] { return rowsOfCode(page, 7200) > 0; }));
+    EXPECT_EQ(rowsOfCode(page, 7200), 1);
+}
+
 TEST_F(EventLogTest, TheDetailShowsItsPositionAndStepsThroughTheList) {
     EventLogWidget* page = openLog();
     page->rowButtons()->clickButton(4);
@@ -209,7 +260,8 @@ TEST_F(EventLogTest, TheDetailShowsItsPositionAndStepsThroughTheList) {
     click(detail->nextButton());
     EXPECT_EQ(detail->positionLabel()->text(), entire + QStringLiteral(" %1/120").arg(shown + 1));
     EXPECT_GT(page->rowButtons()->managedCount(), shown);
-    EXPECT_EQ(detail->managedAt(DetailLogItem::CauseLabel)->text(), QStringLiteral("cause %1").arg(119 - shown));
+    EXPECT_EQ(detail->managedAt(DetailLogItem::CauseLabel)->text(),
+              QStringLiteral("cause %1").arg(119 - shown));
 
     // Back to the list, which loads its module again.
     click(detail->backButton());
@@ -421,6 +473,10 @@ TEST_F(EventLogTest, ARefusedImportChangesNothingAndAnExportedFileComesBack) {
     QTemporaryDir usb;
     EventLogWidget* page = openLog();
     const std::int64_t users = tableCount("users");
+    // Counted against what the seed left: a record the pendant writes meanwhile is none of the
+    // import's doing.
+    ASSERT_EQ(seededCount(), 120);
+    ASSERT_EQ(seededRows(page), 120);
     // Files to import: not a database; a whole database (users included) from an operator who
     // lacks the import right.
     const QString garbage = usb.filePath("broken.sqlite");
@@ -446,8 +502,8 @@ TEST_F(EventLogTest, ARefusedImportChangesNothingAndAnExportedFileComesBack) {
         EXPECT_EQ(titles_.back(), logTr("import"));
         ASSERT_TRUE(answerTip(true));
         EXPECT_EQ(tableCount("users"), users);
-        EXPECT_EQ(tableCount("sysinfoevent"), 120);
-        EXPECT_EQ(page->logCount(), 120);
+        EXPECT_EQ(seededCount(), 120);
+        EXPECT_EQ(seededRows(page), 120);
     }
     GlobalConfig::getInstance()->setValue({"cur_user", "name"}, user);
 
@@ -455,13 +511,14 @@ TEST_F(EventLogTest, ARefusedImportChangesNothingAndAnExportedFileComesBack) {
     GlobalConfig::getInstance()->setValue({"cur_user", "name"}, QStringLiteral("factory"));
     seed(7);
     page->updateModule(page->currentModule(), true);
-    ASSERT_EQ(page->logCount(), 7);
+    ASSERT_EQ(seededRows(page), 7);
     chooseFile(usb.filePath("User.sqlite"));
     page->toolGroupClick(EventLogWidget::ImportTool);
     QTRY_VERIFY_WITH_TIMEOUT(!page->importBusy(), 30000);
     ASSERT_EQ(pendingTips(), 1);
     EXPECT_EQ(newestTipText(), logTr("The event log has been imported."));
-    QTRY_COMPARE_WITH_TIMEOUT(page->logCount(), 120, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(seededRows(page), 120, 20000);
+    EXPECT_EQ(seededCount(), 120);
     EXPECT_EQ(tableCount("users"), users);
     GlobalConfig::getInstance()->setValue({"cur_user", "name"}, user);
 }
