@@ -14,6 +14,7 @@
 #include "app/core/qobjecttr.h"
 #include "app/main/controller.h"
 #include "catalog/datatypecatalog.h"
+#include "pages/programdata/vartypekinds.h"
 #include "program/model/programdatamodel.h"
 #include "widgets/buttongroup.h"
 #include "widgets/buttons/basebutton.h"
@@ -25,14 +26,6 @@ namespace {
 
 constexpr int kFirstPage = 10;
 constexpr int kPageStep = 5;
-
-bool isIOType(const QString& type) {
-    return type == QLatin1String("DI") || type == QLatin1String("DO") || type == QLatin1String("TPDI");
-}
-
-bool isSignalType(const QString& type) {
-    return type == QLatin1String("SignalGi") || type == QLatin1String("SignalGo");
-}
 
 // The first element of an "Attribute" list as the hold flag; -1 without one.
 int holdOf(const QVariantMap& record) {
@@ -279,7 +272,7 @@ QStringList ProgramDataSelectWidget::makeVarRow(const QString& name, const QStri
     QString summary;
     if (used > 0) {
         summary = qtr("Array");
-    } else if (isIOType(m_varType)) {
+    } else if (vartypekinds::isIOType(m_varType)) {
         summary = QStringLiteral("NONE");
     } else if (!values.isEmpty()) {
         summary = (online ? qtr(QT_TRANSLATE_NOOP("QObject", "OnlineValue:%1"))
@@ -368,7 +361,7 @@ void ProgramDataSelectWidget::clearSelectedState() {
 
 QStringList ProgramDataSelectWidget::rowOfVariable(const QString& name, const QString& type) {
     QStringList row = getVarInfo(name, ProgramDataModel::getInstance()->getVarValue(name, type));
-    if (isSignalType(type)) {
+    if (vartypekinds::isSignalType(type)) {
         row[1] = ProgramDataModel::getSignalDisplayText(m_varType, row.at(1));
     }
     return row;
@@ -437,7 +430,7 @@ bool ProgramDataSelectWidget::varActualValue(const QString& varName, QStringList
         value = model->getValueTexts(m_varType, variant);
         online = false;
     }
-    if (isSignalType(m_varType)) {
+    if (vartypekinds::isSignalType(m_varType)) {
         const quint16 kind = m_varType == QLatin1String("SignalGi") ? 0 : 1;
         for (QString& text : value) {
             QStringList names;

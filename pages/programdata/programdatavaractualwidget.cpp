@@ -7,13 +7,10 @@
 #include "app/core/globaltimermodel.h"
 #include "app/main/myapplication.h"
 #include "pages/programdata/programdatavarvaluewidget.h"
+#include "pages/programdata/vartypekinds.h"
 #include "program/model/programdatamodel.h"
 
 namespace {
-
-bool isIOType(const QString& type) {
-    return type == QLatin1String("DI") || type == QLatin1String("DO") || type == QLatin1String("TPDI");
-}
 
 QVariant elementValue(const QStringList& texts) {
     if (texts.size() == 1) {
@@ -156,7 +153,7 @@ void ProgramDataVarActualWidget::updateOnlineValue() {
         std::vector<QStringList> record = model->getVarRecord(varName_, {}, varType_);
         // The controller holds signal numbers; they are shown as point names, as the initial value
         // is, so that an affirm converts them back to the same numbers.
-        if (varType_ == QLatin1String("SignalGo") || varType_ == QLatin1String("SignalGi")) {
+        if (vartypekinds::isSignalType(varType_)) {
             for (QStringList& element : record) {
                 for (QString& text : element) {
                     text = ProgramDataModel::signalNameOf(varType_, text);
@@ -175,7 +172,7 @@ void ProgramDataVarActualWidget::updateOnlineValue() {
 }
 
 void ProgramDataVarActualWidget::updateEditState() {
-    if (ProgramDataModel::getInstance()->getProjectSynch() && !isIOType(varType_)) {
+    if (ProgramDataModel::getInstance()->getProjectSynch() && !vartypekinds::isIOType(varType_)) {
         valueWidget_->setEditEnabled(true);
         return;
     }

@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "pages/programdata/programdatavarvaluewidget.h"
+#include "pages/programdata/vartypekinds.h"
 #include "program/model/programdatamodel.h"
 
 ProgramDataVarInitialWidget::ProgramDataVarInitialWidget(QWidget* parent)
@@ -55,7 +56,7 @@ void ProgramDataVarInitialWidget::setEditable(const bool& editable) {
 void ProgramDataVarInitialWidget::clear() {
     ProgramDataModel* model = ProgramDataModel::getInstance();
     QVariant value = model->getDefaultInitValue(varType_);
-    if (varType_ == QLatin1String("SignalGo") || varType_ == QLatin1String("SignalGi")) {
+    if (vartypekinds::isSignalType(varType_)) {
         value = ProgramDataModel::getSignalDisplayValue(varType_, value);
     }
     const QString zero = QStringLiteral("0");

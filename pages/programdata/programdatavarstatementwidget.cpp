@@ -7,6 +7,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "pages/programdata/varcaption.h"
+#include "pages/programdata/vartypekinds.h"
 #include "widgets/inputs/dynamiccombobox.h"
 #include "widgets/inputs/mylineedit.h"
 #include "widgets/inputs/templatelineedit.h"
@@ -19,9 +21,7 @@ namespace {
 
 const QString kHold = QStringLiteral("HOLD");
 
-QLabel* caption(const char* source, QWidget* parent) {
-    return new QLabel(withColon(QCoreApplication::translate("QObject", source)), parent);
-}
+using varpages::caption;
 
 }  // namespace
 
@@ -108,7 +108,7 @@ void ProgramDataVarStatementWidget::connectSignals() {
 }
 
 bool ProgramDataVarStatementWidget::isSignalType() const {
-    return varType_ == QLatin1String("SignalGo") || varType_ == QLatin1String("SignalGi");
+    return vartypekinds::isSignalType(varType_);
 }
 
 QVariant ProgramDataVarStatementWidget::getValue() {

@@ -11,6 +11,7 @@
 #include "app/core/globaltimermodel.h"
 #include "app/core/log.h"
 #include "catalog/datatypecatalog.h"
+#include "pages/programdata/vartypekinds.h"
 #include "params/rbparamodel.h"
 #include "program/model/programdatamodel.h"
 #include "widgets/inputs/decimaltext.h"
@@ -33,10 +34,6 @@ int plainValueCount(const QString& type) {
         }
     }
     return -1;
-}
-
-bool isSignalType(const QString& type) {
-    return type == QLatin1String("SignalGo") || type == QLatin1String("SignalGi");
 }
 
 constexpr int kPointValues = 18;
@@ -73,7 +70,7 @@ ProgramDataVarSubParaWidget::ProgramDataVarSubParaWidget(QWidget* parent)
     connect(&m_type, &ObserverString::changeData, this, &ProgramDataVarSubParaWidget::setViewWidget);
     // The choices of a signal view follow the module list; the values shown stay.
     connect(RbParaModel::getInstance(), &RbParaModel::changeExtendedIO, this, [this] {
-        if (!isSignalType(curType_)) {
+        if (!vartypekinds::isSignalType(curType_)) {
             return;
         }
         const QStringList choices = signalChoices(curType_ == QLatin1String("SignalGo"));
@@ -123,7 +120,7 @@ void ProgramDataVarSubParaWidget::setEditable(const bool& editable) {
 void ProgramDataVarSubParaWidget::clear() {
     ProgramDataModel* model = ProgramDataModel::getInstance();
     QVariant value = model->getDefaultInitValue(curType_);
-    if (isSignalType(curType_)) {
+    if (vartypekinds::isSignalType(curType_)) {
         value = ProgramDataModel::getSignalDisplayValue(curType_, value);
     }
     // A default that is no list (the "0" of a type without one) changes nothing.
@@ -222,7 +219,7 @@ void ProgramDataVarSubParaWidget::setViewWidget(const QString& type) {
                 QStringList labels;
                 QStringList units;
                 getFieldLabels(type, labels, units);
-                if (isSignalType(type)) {
+                if (vartypekinds::isSignalType(type)) {
                     setSignalWidget(type == QLatin1String("SignalGo"), labels, values);
                 } else {
                     setSmothWidget(labels, values);
@@ -391,7 +388,7 @@ void ProgramDataVarSubParaWidget::updateOnlineValue() {
     if (index_ >= 0 && static_cast<std::size_t>(index_) < record.size()) {
         element = record[static_cast<std::size_t>(index_)];
         // Signal numbers are shown as the point names the choices hold.
-        if (isSignalType(type)) {
+        if (vartypekinds::isSignalType(type)) {
             for (QString& text : element) {
                 text = ProgramDataModel::signalNameOf(type, text);
             }

@@ -13,6 +13,7 @@
 #include "pages/programdata/programdatavarstatementwidget.h"
 #include "pages/programdata/programdatavarsubparawidget.h"
 #include "pages/programdata/programdatavarvaluewidget.h"
+#include "pages/programdata/vartypekinds.h"
 #include "params/linkoutcomes.h"
 #include "params/rbparamodel.h"
 #include "program/model/programdatamodel.h"
@@ -553,7 +554,7 @@ void ProgramDataVarSubWidget::hideEvent(QHideEvent* event) {
 // ---- Writes ----
 
 bool ProgramDataVarSubWidget::isSignalVar() const {
-    return m_varType == QLatin1String("SignalGo") || m_varType == QLatin1String("SignalGi");
+    return vartypekinds::isSignalType(m_varType);
 }
 
 void ProgramDataVarSubWidget::toDisplaySignalValue(QVariant& value) {

@@ -9,6 +9,8 @@
 #include <utility>
 
 #include "app/core/log.h"
+#include "pages/programdata/varcaption.h"
+#include "pages/programdata/vartypekinds.h"
 #include "params/rbparamodel.h"
 #include "program/model/programdatamodel.h"
 #include "widgets/inputs/dimensionlineedit.h"
@@ -18,13 +20,7 @@
 
 namespace {
 
-QLabel* caption(const char* source, QWidget* parent) {
-    return new QLabel(withColon(QCoreApplication::translate("QObject", source)), parent);
-}
-
-bool isSignalType(const QString& type) {
-    return type == QLatin1String("SignalGi") || type == QLatin1String("SignalGo");
-}
+using varpages::caption;
 
 // "[1, 2]" of the 1-based indices in use.
 QString elementLabel(const QList<int>& indices) {
@@ -208,7 +204,7 @@ void ProgramDataVarValueWidget::loadValues(const QStringList& dims, const QList<
     if (values.isEmpty()) {
         ProgramDataModel* model = ProgramDataModel::getInstance();
         fallback = model->getDefaultInitValue(varType_);
-        if (isSignalType(varType_)) {
+        if (vartypekinds::isSignalType(varType_)) {
             fallback = ProgramDataModel::getSignalDisplayValue(varType_, fallback);
         }
     }
