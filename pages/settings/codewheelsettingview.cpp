@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "app/core/log.h"
+#include "pages/settings/handwheellink.h"
 #include "program/model/programdatamodel.h"
 #include "robotlink/handwheel.h"
 #include "robotlink/resultcode.h"
@@ -20,10 +21,7 @@ std::vector<CodeWheelSettingView*>& registry() {
     return views;
 }
 
-MurakRobot::HandWheel* handWheel() {
-    MurakRobot::Robot* robot = MurakRobot::RobotLinkHolder::getInstance().getRobot();
-    return robot != nullptr ? robot->handWheel() : nullptr;
-}
+using handwheellink::handWheel;
 
 // The octal digits as a number; any other digit makes the whole text 0.
 int octalDigits(const QString& digits) {

@@ -6,6 +6,7 @@
 
 #include "pages/settings/handpulseconfigdelegate.h"
 #include "pages/settings/handpulseconfigmodel.h"
+#include "pages/settings/handwheellink.h"
 #include "robotlink/handwheel.h"
 #include "robotlink/resultcode.h"
 #include "robotlink/robot.h"
@@ -25,10 +26,7 @@ QString exactText(float value) {
     return QString::number(static_cast<double>(value), 'g', 9);
 }
 
-MurakRobot::HandWheel* handWheel() {
-    MurakRobot::Robot* robot = MurakRobot::RobotLinkHolder::getInstance().getRobot();
-    return robot != nullptr ? robot->handWheel() : nullptr;
-}
+using handwheellink::handWheel;
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "app/core/qobjecttr.h"
+#include "pages/settings/tabtitles.h"
 #include "widgets/datatableview.h"
 #include "widgets/gridwidget.h"
 
@@ -32,10 +33,7 @@ const JogTab kJogTabs[ManualWidget::kTableCount] = {
       QT_TRANSLATE_NOOP("QObject", "ExtJogDecTimeMax")}},
 };
 
-// The external axes' tab title: two words joined without a blank.
-QString extAxisParaTitle() {
-    return qtr(QT_TRANSLATE_NOOP("QObject", "extAxis")) + qtr(QT_TRANSLATE_NOOP("QObject", "Para"));
-}
+using tabtitles::extAxisParaTitle;
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "app/core/qobjecttr.h"
+#include "pages/settings/tabtitles.h"
 #include "widgets/datatableview.h"
 #include "widgets/gridwidget.h"
 #include "widgets/scrollareawidget.h"
@@ -26,10 +27,7 @@ const LimitTab kLimitTabs[OperatWidget::kTableCount] = {
       QT_TRANSLATE_NOOP("QObject", "extMaxJerk")}},
 };
 
-// The external axes' tab title: two words joined without a blank.
-QString extAxisParaTitle() {
-    return qtr(QT_TRANSLATE_NOOP("QObject", "extAxis")) + qtr(QT_TRANSLATE_NOOP("QObject", "Para"));
-}
+using tabtitles::extAxisParaTitle;
 
 }  // namespace
 
