@@ -14,6 +14,7 @@
 #include "app/core/log.h"
 #include "app/core/qobjecttr.h"
 #include "pages/operation/autocalibrationinterface.h"
+#include "pages/operation/calibrationparts.h"
 #include "pages/operation/heldbuttonrequest.h"
 #include "params/rbparamodel.h"
 #include "program/model/programdatamodel.h"
@@ -34,7 +35,7 @@ namespace {
 constexpr int kSixAxes = 6;
 constexpr double kZeroPosture[kSixAxes] = {0, -90, 0, 0, 0, 0};
 constexpr double kZeroTolerance = 0.1;
-constexpr int kErrorScale = 5;
+using calibrationparts::kErrorScale;
 constexpr int kParaPage = 0;
 constexpr int kRefusalPage = 1;
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "app/core/globaltimermodel.h"
 #include "app/core/qobjecttr.h"
+#include "pages/operation/calibrationparts.h"
 #include "pages/operation/heldbuttonrequest.h"
 #include "params/namedvalue.h"
 #include "params/rbparamodel.h"
@@ -18,7 +19,7 @@
 #include "widgets/labels/annotationlabel.h"
 
 namespace {
-constexpr int kErrorScale = 5;
+using calibrationparts::kErrorScale;
 }  // namespace
 
 MurakRobot::Extra* extAxisLinkPart() {

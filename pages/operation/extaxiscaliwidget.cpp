@@ -9,6 +9,7 @@
 
 #include "app/core/observerint.h"
 #include "app/core/qobjecttr.h"
+#include "pages/operation/calibrationparts.h"
 #include "pages/operation/extaxiscalibratederror.h"
 #include "pages/operation/extaxiscalibrationinterface.h"
 #include "pages/operation/toolusertableview.h"
@@ -30,11 +31,7 @@ void writeMethod(int value) {
     }
 }
 
-AnnotationLabel* note(const char* text, QWidget* parent) {
-    auto* label = new AnnotationLabel(qtr(text), parent, QStringLiteral("MyCommonLabelF16"));
-    label->setWordWrap(true);
-    return label;
-}
+using calibrationparts::note;
 }  // namespace
 
 ExtAxisCaliWidget::ExtAxisCaliWidget(std::int32_t firstID, std::int32_t secondID, QWidget* parent)

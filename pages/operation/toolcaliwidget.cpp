@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "app/core/qobjecttr.h"
+#include "pages/operation/calibrationparts.h"
 #include "pages/operation/toolcalibrationinterface.h"
 #include "pages/operation/toolusertableview.h"
 #include "widgets/buttongroup.h"
@@ -16,14 +17,8 @@
 #include "widgets/labels/annotationlabel.h"
 
 namespace {
-constexpr int kErrorScale = 5;
-const char* const kNoteStyle = "MyCommonLabelF16";
-
-AnnotationLabel* note(const char* text, QWidget* parent) {
-    auto* label = new AnnotationLabel(qtr(text), parent, QString::fromLatin1(kNoteStyle));
-    label->setWordWrap(true);
-    return label;
-}
+using calibrationparts::kErrorScale;
+using calibrationparts::note;
 }  // namespace
 
 ToolCaliWidget::ToolCaliWidget(std::int32_t firstID, std::int32_t secondID, QWidget* parent)
