@@ -13,6 +13,7 @@
 
 #include "app/core/log.h"
 #include "catalog/orders/ordermodel.h"
+#include "pages/editor/exprtypes.h"
 #include "program/checker/codeparser.h"
 #include "program/checker/codewords.h"
 #include "program/model/programdatamodel.h"
@@ -20,9 +21,9 @@
 
 namespace {
 
-const QString kString = QStringLiteral("String");
-const QString kInt = QStringLiteral("Int");
-const QString kFloat = QStringLiteral("Float");
+using exprtypes::kFloat;
+using exprtypes::kInt;
+using exprtypes::kString;
 const QColor kHighlight(135, 206, 250, 51);
 const QColor kNoHighlight(135, 206, 250, 0);
 

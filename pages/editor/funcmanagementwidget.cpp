@@ -11,6 +11,7 @@
 #include "app/main/controller.h"
 #include "catalog/orders/alarmlookup.h"
 #include "pages/editor/codeediter.h"
+#include "pages/editor/editormodels.h"
 #include "pages/editor/orderediterbutton.h"
 #include "pages/editor/orderediterbuttongroup.h"
 #include "params/robotpara.h"
@@ -36,11 +37,9 @@ const char* const kChangeFailed = QT_TRANSLATE_NOOP("QObject", "Change function 
 const char* const kDeleteFailed = QT_TRANSLATE_NOOP("QObject", "Delete function failed.");
 const QString kEndfunc = QStringLiteral("Endfunc");
 const QString kErrorfunc = QStringLiteral("Errorfunc");
-const QString kPlaceholder = QStringLiteral("<SMT>");
+const QString kSmtMark = QStringLiteral("<SMT>");
 
-ProgramDataModel* programModel() {
-    return ProgramDataModel::getInstance();
-}
+using editormodels::programModel;
 
 }  // namespace
 
@@ -272,9 +271,9 @@ bool FuncManagementWidget::createFunction(const QStringList& values) {
         noteRefusal(name);
         return false;
     }
-    const QString body = QStringLiteral("    ") + kPlaceholder;
+    const QString body = QStringLiteral("    ") + kSmtMark;
     const QString text =
-        errorPart ? QStringLiteral("Func %1()\n%2\nErrorfunc\n%3\nEndfunc").arg(name, body, kPlaceholder)
+        errorPart ? QStringLiteral("Func %1()\n%2\nErrorfunc\n%3\nEndfunc").arg(name, body, kSmtMark)
                   : QStringLiteral("Func %1()\n%2\nEndfunc").arg(name, body);
     // Below the last routine's end; in a module without one, after its last row. A module that
     // ends without a line break has its last routine's end on its last row.
@@ -341,7 +340,7 @@ bool FuncManagementWidget::changeFunction(const QStringList& values) {
         }
         editor->deleteRowsRecorded(rows);
     } else if (errorPart && errorRow < 0) {
-        editor->addTextToRow(end, kErrorfunc + QLatin1Char('\n') + kPlaceholder, 0, {}, true);
+        editor->addTextToRow(end, kErrorfunc + QLatin1Char('\n') + kSmtMark, 0, {}, true);
     }
     LOG_DEBUG("[FuncManagementWidget::CreateDialogsFunc] changeName= {}; newName = {}; isErrorProcess = {}",
               ProgramDataModel::makeFuncHeader(oldName), newName, errorPart);

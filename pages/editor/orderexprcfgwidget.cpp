@@ -13,6 +13,7 @@
 #include "app/main/keyboardmodel.h"
 #include "catalog/datatypecatalog.h"
 #include "pages/editor/expreditor.h"
+#include "pages/editor/exprtypes.h"
 #include "pages/editor/orderexprdatawidget.h"
 #include "program/model/programdatamodel.h"
 #include "widgets/buttongroup.h"
@@ -23,9 +24,9 @@
 
 namespace {
 
-const QString kString = QStringLiteral("String");
+using exprtypes::kString;
 const QString kPoints = QStringLiteral("Points");
-const QString kPlaceholder = QStringLiteral("<EXP>");
+const QString kExpMark = QStringLiteral("<EXP>");
 
 ProgramDataModel* model() {
     return ProgramDataModel::getInstance();
@@ -276,7 +277,7 @@ void OrderExprCfgWidget::textSelected(const QString& selected, int pos, int star
                 keyboardStartPos_ = startPos;
             }
             retarget(moved);
-        } else if (name == kPlaceholder) {
+        } else if (name == kExpMark) {
             selectedKind_ = KindPlaceholder;
             retarget(true);
         } else if (exprType_ == kString) {
@@ -285,10 +286,10 @@ void OrderExprCfgWidget::textSelected(const QString& selected, int pos, int star
         } else if (name.isEmpty()) {
             // An empty spot becomes a new operand.
             selectedKind_ = KindNumber;
-            name = kPlaceholder;
+            name = kExpMark;
             retarget(true);
             exprEditor_->delText(QString());
-            exprEditor_->insertText(pos, kPlaceholder, QStringLiteral("Int"));
+            exprEditor_->insertText(pos, kExpMark, QStringLiteral("Int"));
         } else {
             selectedKind_ = KindOperand;
             if (!keepKeyboard) {
@@ -323,7 +324,7 @@ void OrderExprCfgWidget::updateCurVar(const QString& name, const QString& showTy
         if (!showType.isEmpty()) {
             setVarTypeText(showType);
         }
-    } else if (showType.isEmpty() && name != kPlaceholder) {
+    } else if (showType.isEmpty() && name != kExpMark) {
         changeTypeButton_->setEnabled(false);
         setVarTypeText(QString());
     } else {
@@ -544,8 +545,8 @@ void OrderExprCfgWidget::deleteText(bool fromKeyboard) {
 void OrderExprCfgWidget::changeVarType(const QString& type) {
     const QString selected = exprEditor_->getSelectedText();
     if (m_selectedVarType.value() != type) {
-        if (selected != kPlaceholder) {
-            exprEditor_->replaceText(kPlaceholder);
+        if (selected != kExpMark) {
+            exprEditor_->replaceText(kExpMark);
         }
         exprEditor_->setEXPType(exprEditor_->cursorColumn(), type);
     }
@@ -665,7 +666,7 @@ void OrderExprCfgWidget::onEditorFocusOut() {
 
 void OrderExprCfgWidget::normalizeInput() {
     const QString typed = exprEditor_->updateSelectedTextInBlocked();
-    if (typed.isEmpty() || typed == kPlaceholder || exprType_ == kString ||
+    if (typed.isEmpty() || typed == kExpMark || exprType_ == kString ||
         !model()->getVarType(typed, true, true).isEmpty()) {
         return;
     }

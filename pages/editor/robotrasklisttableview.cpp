@@ -5,6 +5,7 @@
 #include <QPointer>
 
 #include "app/core/log.h"
+#include "pages/editor/editormodels.h"
 #include "pages/editor/projectrowtexts.h"
 #include "pages/editor/robotrasklisttablemodel.h"
 #include "program/model/programdatamodel.h"
@@ -15,9 +16,7 @@
 
 namespace {
 
-RobotRaskModel* store() {
-    return RobotRaskModel::getInstance();
-}
+using editormodels::store;
 
 QString projectTitle(const QString& action) {
     return action + QCoreApplication::translate("QObject", "Project");

@@ -17,6 +17,7 @@
 #include "app/core/qobjecttr.h"
 #include "app/main/controller.h"
 #include "pages/editor/codemain.h"
+#include "pages/editor/editormodels.h"
 #include "pages/editor/projectrowtexts.h"
 #include "pages/editor/projectscombobox.h"
 #include "pages/editor/robotrasklisttableview.h"
@@ -51,13 +52,8 @@ QString sep() {
     return QDir::separator();
 }
 
-RobotRaskModel* store() {
-    return RobotRaskModel::getInstance();
-}
-
-ProgramDataModel* programModel() {
-    return ProgramDataModel::getInstance();
-}
+using editormodels::programModel;
+using editormodels::store;
 
 RobotRaskListWidget::FolderChooser& folderChooser() {
     static RobotRaskListWidget::FolderChooser chooser;
