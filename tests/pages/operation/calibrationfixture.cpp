@@ -16,13 +16,14 @@
 #include "robotlink/robot.h"
 #include "shell/interfacefactory.h"
 #include "tests/pages/pagetaps.h"
+#include "tests/pages/statusrows.h"
 #include "widgets/gridwidget.h"
 #include "widgets/inputs/dynamiclineedit.h"
 #include "widgets/tipwindow.h"
 
 namespace {
-constexpr int kMotorRow = 2;
-constexpr int kMoveThreadRow = 5;
+using statusrows::kMotorRow;
+using statusrows::kMoveThreadRow;
 }  // namespace
 
 void CalibrationTest::SetUp() {

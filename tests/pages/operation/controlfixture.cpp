@@ -11,14 +11,15 @@
 #include "robotlink/cmdmgr.h"
 #include "robotlink/robot.h"
 #include "tests/pages/pagetaps.h"
+#include "tests/pages/statusrows.h"
 #include "widgets/tipwindow.h"
 
 namespace {
-constexpr int kMoveThreadRow = 5;
-constexpr int kMotorRow = 2;
-constexpr int kModeRow = 1;
-constexpr int kMechanicalRow = 13;
-constexpr int kCoordinateRow = 8;
+using statusrows::kCoordinateRow;
+using statusrows::kMechanicalRow;
+using statusrows::kModeRow;
+using statusrows::kMotorRow;
+using statusrows::kMoveThreadRow;
 }  // namespace
 
 void ControlPanelTest::SetUp() {

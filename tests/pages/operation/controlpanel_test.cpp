@@ -13,6 +13,7 @@
 #include "robotlink/cmdmgr.h"
 #include "robotlink/robot.h"
 #include "store/loginmodel.h"
+#include "tests/pages/statusrows.h"
 #include "widgets/buttongroup.h"
 #include "widgets/dynamicwidget.h"
 #include "widgets/labels/versionlabel.h"
@@ -20,7 +21,7 @@
 
 namespace {
 
-constexpr int kMoveThreadRow = 5;
+using statusrows::kMoveThreadRow;
 
 class ControlPanelPageTest : public ControlPanelTest {
 protected:

@@ -13,6 +13,7 @@
 #include "pages/operation/controlpanel.h"
 #include "pages/operation/inchingwidget.h"
 #include "params/rbparamodel.h"
+#include "tests/pages/statusrows.h"
 #include "widgets/buttongroup.h"
 #include "widgets/buttons/dynamicbuttongroup.h"
 #include "widgets/dynamicwidget.h"
@@ -23,11 +24,11 @@
 
 namespace {
 
-constexpr int kModeRow = 1;
-constexpr int kMotorRow = 2;
-constexpr int kMoveThreadRow = 5;
-constexpr int kCoordinateRow = 8;
-constexpr int kMechanicalRow = 13;
+using statusrows::kCoordinateRow;
+using statusrows::kMechanicalRow;
+using statusrows::kModeRow;
+using statusrows::kMotorRow;
+using statusrows::kMoveThreadRow;
 
 class InchingTest : public ControlPanelTest {
 protected:

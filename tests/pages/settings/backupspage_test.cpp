@@ -23,6 +23,7 @@
 #include "program/model/programdatamodel.h"
 #include "program/project/robotraskmodel.h"
 #include "settingsfixture.h"
+#include "tests/pages/statusrows.h"
 #include "widgets/buttongroup.h"
 #include "widgets/inputs/generallineedit.h"
 #include "widgets/inputs/mylineedit.h"
@@ -33,8 +34,8 @@
 namespace {
 
 constexpr int kBackupsPage = 5;
-constexpr int kModeRow = 1;
-constexpr int kRunRow = 5;
+using statusrows::kModeRow;
+using statusrows::kMoveThreadRow;
 
 bool writeFile(const QString& path, const QByteArray& bytes) {
     QDir().mkpath(QFileInfo(path).absolutePath());
@@ -102,7 +103,7 @@ protected:
         shown_.clear();
     }
     void TearDown() override {
-        setStatus(kRunRow, 0);
+        setStatus(kMoveThreadRow, 0);
         setStatus(kModeRow, 0);
         RobotRaskModel::setQuestionSink({});
         RobotRaskListWidget::setFolderChooser({});
@@ -229,7 +230,7 @@ TEST_F(BackupsPageTest, ARunningProgramOrAutomaticModeLocksItAtOnce) {
         int busy;
         int idle;
     } cases[] = {
-        {"a program runs", kRunRow, 1, 0},
+        {"a program runs", kMoveThreadRow, 1, 0},
         {"automatic mode", kModeRow, 2, 0},
     };
     for (const auto& c : cases) {
@@ -247,7 +248,7 @@ TEST_F(BackupsPageTest, ARunningProgramOrAutomaticModeLocksItAtOnce) {
     EXPECT_TRUE(page_->importButton()->isEnabled());
     // Hidden, the page follows nothing; shown again, it reads the state afresh.
     showPage(6);
-    setStatus(kRunRow, 1);
+    setStatus(kMoveThreadRow, 1);
     showPage(kBackupsPage);
     EXPECT_FALSE(page_->exportButton()->isEnabled());
 }

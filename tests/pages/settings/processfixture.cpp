@@ -7,11 +7,12 @@
 #include "params/rbparamodel.h"
 #include "program/model/programdatamodel.h"
 #include "shell/interfacefactory.h"
+#include "tests/pages/statusrows.h"
 #include "widgets/tipwindow.h"
 
 namespace {
 constexpr int kWeldMenu = 6;
-constexpr int kRunRow = 5;
+using statusrows::kMoveThreadRow;
 }  // namespace
 
 void ProcessPagesTest::SetUp() {
@@ -43,7 +44,8 @@ bool ProcessPagesTest::addVariable(const QString& type, const QString& name, con
 }
 
 void ProcessPagesTest::setProgramRunning(bool on) {
-    RbParaModel::getInstance()->updateRobotStatus(kRunRow, on ? QStringLiteral("1") : QStringLiteral("0"));
+    RbParaModel::getInstance()->updateRobotStatus(kMoveThreadRow,
+                                                  on ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 QString ProcessPagesTest::newestTipText() {

@@ -15,12 +15,13 @@
 #include "robotlink/robot.h"
 #include "shell/interfacefactory.h"
 #include "tests/pages/pagetaps.h"
+#include "tests/pages/statusrows.h"
 #include "widgets/buttongroup.h"
 #include "widgets/tipwindow.h"
 
 namespace {
 constexpr int kSettingsMenu = 2;
-constexpr int kMotorRow = 2;
+using statusrows::kMotorRow;
 }  // namespace
 
 void SettingsTest::SetUp() {

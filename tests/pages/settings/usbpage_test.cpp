@@ -13,6 +13,7 @@
 #include "pages/settings/importexportmain.h"
 #include "params/rbparamodel.h"
 #include "settingsfixture.h"
+#include "tests/pages/statusrows.h"
 #include "widgets/basebuttoscrollareawidget.h"
 #include "widgets/buttongroup.h"
 #include "widgets/inputs/generallineedit.h"
@@ -21,8 +22,8 @@
 
 namespace {
 
-constexpr int kModeRow = 1;
-constexpr int kRunRow = 5;
+using statusrows::kModeRow;
+using statusrows::kMoveThreadRow;
 
 class UsbPageTest : public SettingsTest {
 protected:
@@ -52,7 +53,7 @@ protected:
         settings->setMountTablePath(QString());
         settings->setCommandRunner(nullptr);
         RbParaModel::getInstance()->updateRobotStatus(kModeRow, "0");
-        RbParaModel::getInstance()->updateRobotStatus(kRunRow, "0");
+        RbParaModel::getInstance()->updateRobotStatus(kMoveThreadRow, "0");
         SettingsTest::TearDown();
     }
 
@@ -138,7 +139,7 @@ TEST_F(UsbPageTest, ARunningProgramOrAutomaticModeLocksTheControlsWhileTheDiskIs
         int row;
         const char* on;
     };
-    for (const Case& c : {Case{kRunRow, "1"}, Case{kModeRow, "2"}}) {
+    for (const Case& c : {Case{kMoveThreadRow, "1"}, Case{kModeRow, "2"}}) {
         RbParaModel::getInstance()->updateRobotStatus(c.row, c.on);
         EXPECT_TRUE(controlsDisabled()) << c.row;
         EXPECT_EQ(page_->label(6)->text(), qobjectTr("USB disk loading success!"));
