@@ -25,14 +25,6 @@ QStringList headers(const BaseTableView* table, Qt::Orientation orientation) {
     return list;
 }
 
-QStringList texts(std::initializer_list<const char*> sources) {
-    QStringList list;
-    for (const char* source : sources) {
-        list << qobjectTr(source);
-    }
-    return list;
-}
-
 void tick1000() {
     emit GlobalTimerModel::getInstance()->timer1000_signals();
 }
