@@ -130,7 +130,7 @@ private:
 
 void idleAfterOpening(benchmark::State& state, bool large) {
     MainWidgetState::loadMainWidget = true;
-    const QString module = large ? generatedModule(10000) : editorpage::kModule;
+    const QString module = large ? generatedModule(10000) : editorpage::kMovesAndIfModule;
     LargeModulePage setup;
     if (!setup.start(module)) {
         setup.stop();
@@ -196,7 +196,7 @@ void BM_EditARowAtTheEnd(benchmark::State& state) {
     MainWidgetState::loadMainWidget = true;
     const bool large = state.range(0) != 0;
     LargeModulePage setup;
-    if (!setup.start(editorpage::kModule)) {
+    if (!setup.start(editorpage::kMovesAndIfModule)) {
         setup.stop();
         state.SkipWithError("no editor page over the project");
         return;

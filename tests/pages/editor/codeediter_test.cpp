@@ -19,7 +19,7 @@
 
 namespace {
 
-const QString kModule = QStringLiteral(
+const QString kNoteAndStrayEndModule = QStringLiteral(
     "Func main()\n"                      // 0
     "    MoveJ p1, v100, z50, tool0;\n"  // 1
     "    # a note\n"                     // 2
@@ -36,7 +36,7 @@ protected:
         editor_ = new CodeEditer(window(), 1);
         editor_->setGeometry(0, 0, 600, 400);
         editor_->setLineWrapMode(QPlainTextEdit::NoWrap);
-        editor_->loadCodeText(kModule);
+        editor_->loadCodeText(kNoteAndStrayEndModule);
     }
 
     // The middle of a row's first characters, on the viewport.
@@ -159,7 +159,7 @@ TEST_F(CodeEditerTest, TheSelectionBackgroundCoversTheSelectedRowsOnly) {
     QSignalSpy edits(editor_, &CodeEditer::saveFile);
     editor_->setHighlightRange(0, 0);
     EXPECT_EQ(background(row1.position()).alpha(), 0);
-    EXPECT_EQ(editor_->toPlainText(), kModule);
+    EXPECT_EQ(editor_->toPlainText(), kNoteAndStrayEndModule);
     EXPECT_EQ(edits.count(), 0);
 
     // Rows kept from a longer text stop at its last row.
@@ -202,7 +202,7 @@ TEST_F(CodeEditerTest, OneClickReportsOneBlockAndTheInputChangesNothing) {
     QTest::keyClick(editor_, Qt::Key_Return);
     QTest::keyClick(editor_, Qt::Key_Backspace);
     QTest::keyClick(editor_, Qt::Key_Delete);
-    EXPECT_EQ(editor_->toPlainText(), kModule);
+    EXPECT_EQ(editor_->toPlainText(), kNoteAndStrayEndModule);
 
     // A text that may not be edited takes no clicks.
     editor_->setEditable(false, true);
@@ -235,18 +235,18 @@ TEST_F(CodeEditerTest, ControlWheelAsksForAnotherFontAndNeverScrolls) {
 
 TEST_F(CodeEditerTest, AsksToSaveEachChangeThatDiffersFromTheSavedText) {
     QSignalSpy saves(editor_, &CodeEditer::saveFile);
-    editor_->loadCodeText(kModule + "\n");
+    editor_->loadCodeText(kNoteAndStrayEndModule + "\n");
     EXPECT_EQ(saves.count(), 0) << "a load is no change";
 
     QTextCursor cursor(editor_->document());
     cursor.movePosition(QTextCursor::End);
     cursor.insertText(QStringLiteral("x"));
     ASSERT_EQ(saves.count(), 1);
-    EXPECT_EQ(saves.last().at(0).toString(), kModule + "\nx");
+    EXPECT_EQ(saves.last().at(0).toString(), kNoteAndStrayEndModule + "\nx");
     // Back to the loaded text: the file holds the edit, so this is saved too.
     cursor.deletePreviousChar();
     ASSERT_EQ(saves.count(), 2);
-    EXPECT_EQ(saves.last().at(0).toString(), kModule + "\n");
+    EXPECT_EQ(saves.last().at(0).toString(), kNoteAndStrayEndModule + "\n");
     // A change while the program is busy is not saved.
     MyApplication::loadMainWidget = false;
     cursor.insertText(QStringLiteral("y"));
@@ -255,10 +255,10 @@ TEST_F(CodeEditerTest, AsksToSaveEachChangeThatDiffersFromTheSavedText) {
 
     // A load gives the idle flag back as it found it.
     MyApplication::loadMainWidget = false;
-    editor_->loadCodeText(kModule);
+    editor_->loadCodeText(kNoteAndStrayEndModule);
     EXPECT_FALSE(MyApplication::loadMainWidget);
     MyApplication::loadMainWidget = true;
-    editor_->loadCodeText(kModule);
+    editor_->loadCodeText(kNoteAndStrayEndModule);
     EXPECT_TRUE(MyApplication::loadMainWidget);
     EXPECT_EQ(saves.count(), 2);
 }

@@ -15,7 +15,7 @@
 
 namespace {
 
-const QString kModule = QStringLiteral(
+const QString kIfElseifAndMovesModule = QStringLiteral(
     "Func main()\n"                      // 0
     "    If a1 > 2 Then\n"               // 1
     "        x = 1;\n"                   // 2
@@ -59,7 +59,7 @@ protected:
         editor_ = new CodeEditer(window(), 1);
         editor_->setGeometry(0, 0, 600, 400);
         editor_->setLineWrapMode(QPlainTextEdit::NoWrap);
-        load(kModule);
+        load(kIfElseifAndMovesModule);
     }
     void TearDown() override {
         QObject::disconnect(tipWatch_);
@@ -109,7 +109,7 @@ TEST_F(CodeEditerEditTest, IndentsTextForTheRowBelowTheBase) {
 }
 
 TEST_F(CodeEditerEditTest, RowEditsChangeTheTextAndPlaceTheCursor) {
-    const QString smtModule = withRows(kModule, {{2, "        <SMT>"}});
+    const QString smtModule = withRows(kIfElseifAndMovesModule, {{2, "        <SMT>"}});
     const struct {
         const char* name;
         QString module;
@@ -121,7 +121,7 @@ TEST_F(CodeEditerEditTest, RowEditsChangeTheTextAndPlaceTheCursor) {
         int cursorColumn;
     } cases[] = {
         {"the only statement of a branch leaves its placeholder",
-         kModule,
+         kIfElseifAndMovesModule,
          {},
          [](CodeEditer* e) { return e->deleteRows({2}, false); },
          smtModule,
@@ -129,15 +129,15 @@ TEST_F(CodeEditerEditTest, RowEditsChangeTheTextAndPlaceTheCursor) {
          -1,
          -1},
         {"without a placeholder the branch is left empty",
-         kModule,
+         kIfElseifAndMovesModule,
          {},
          [](CodeEditer* e) { return e->deleteRows({2}, true); },
-         withRows(kModule, {{2, "DROP"}}).remove("DROP\n"),
+         withRows(kIfElseifAndMovesModule, {{2, "DROP"}}).remove("DROP\n"),
          "",
          -1,
          -1},
         {"the rows between are deleted too",
-         kModule,
+         kIfElseifAndMovesModule,
          {},
          [](CodeEditer* e) {
              return e->deleteRows({7, 3}, false);
@@ -147,7 +147,7 @@ TEST_F(CodeEditerEditTest, RowEditsChangeTheTextAndPlaceTheCursor) {
          -1,
          -1},
         {"deleting every row leaves one empty row",
-         kModule,
+         kIfElseifAndMovesModule,
          {},
          [](CodeEditer* e) {
              return e->deleteRows({8, 0, 4}, false);
@@ -157,36 +157,36 @@ TEST_F(CodeEditerEditTest, RowEditsChangeTheTextAndPlaceTheCursor) {
          0,
          0},
         {"from row 0 the line break behind goes",
-         kModule,
+         kIfElseifAndMovesModule,
          {},
          [](CodeEditer* e) {
              return e->deleteRows({0, 1}, false);
          },
-         kModule.mid(kModule.indexOf("        x = 1;")),
+         kIfElseifAndMovesModule.mid(kIfElseifAndMovesModule.indexOf("        x = 1;")),
          "",
          -1,
          -1},
         {"below the last selected row, the cursor on the new row",
-         kModule,
+         kIfElseifAndMovesModule,
          {6, 4},
          [](CodeEditer* e) { return QString::number(e->addInstruction("y = 3;", 2)); },
-         replaced(kModule, "tool0;\n    MoveJ p2", "tool0;\n    y = 3;\n    MoveJ p2"),
+         replaced(kIfElseifAndMovesModule, "tool0;\n    MoveJ p2", "tool0;\n    y = 3;\n    MoveJ p2"),
          "1",
          7,
          4},
         {"above the first selected row",
-         kModule,
+         kIfElseifAndMovesModule,
          {4},
          [](CodeEditer* e) { return QString::number(e->addInstruction("y = 3;", 0)); },
-         withRows(kModule, {{4, "        y = 3;\n        x = 2;"}}),
+         withRows(kIfElseifAndMovesModule, {{4, "        y = 3;\n        x = 2;"}}),
          "1",
          4,
          8},
         {"in place of the selected rows",
-         kModule,
+         kIfElseifAndMovesModule,
          {2},
          [](CodeEditer* e) { return QString::number(e->addInstruction("While b Do\n<SMT>\nEndwhile", 1)); },
-         withRows(kModule, {{2, "        While b Do\n            <SMT>\n        Endwhile"}}),
+         withRows(kIfElseifAndMovesModule, {{2, "        While b Do\n            <SMT>\n        Endwhile"}}),
          "1",
          2,
          8},
@@ -197,40 +197,40 @@ TEST_F(CodeEditerEditTest, RowEditsChangeTheTextAndPlaceTheCursor) {
              e->setSelectVariable(2, 8, 12);
              return QString::number(e->addInstruction("y = 3;", 2));
          },
-         withRows(kModule, {{2, "        y = 3;"}}),
+         withRows(kIfElseifAndMovesModule, {{2, "        y = 3;"}}),
          "1",
          2,
          8},
         {"each joint move of the selection becomes linear",
-         kModule,
+         kIfElseifAndMovesModule,
          {6, 7},
          [](CodeEditer* e) {
              e->changeOrder();
              return QString();
          },
-         replaced(kModule, "MoveJ", "MoveL"),
+         replaced(kIfElseifAndMovesModule, "MoveJ", "MoveL"),
          "",
          6,
          4},
         {"and back",
-         replaced(kModule, "MoveJ p2", "MoveL p2"),
+         replaced(kIfElseifAndMovesModule, "MoveJ p2", "MoveL p2"),
          {7},
          [](CodeEditer* e) {
              e->changeOrder();
              return QString();
          },
-         kModule,
+         kIfElseifAndMovesModule,
          "",
          7,
          4},
         {"anything else is not changed",
-         kModule,
+         kIfElseifAndMovesModule,
          {5},
          [](CodeEditer* e) {
              e->changeOrder();
              return QString();
          },
-         kModule,
+         kIfElseifAndMovesModule,
          "",
          -1,
          -1},
@@ -251,10 +251,10 @@ TEST_F(CodeEditerEditTest, RowEditsChangeTheTextAndPlaceTheCursor) {
          -1,
          -1},
         {"no selection, no base row",
-         kModule,
+         kIfElseifAndMovesModule,
          {},
          [](CodeEditer* e) { return QString::number(e->addInstruction("y = 3;", 2)); },
-         kModule,
+         kIfElseifAndMovesModule,
          "0",
          -1,
          -1},
@@ -292,7 +292,7 @@ TEST_F(CodeEditerEditTest, ADeletionKeepsTheCursorOnItsRowNumber) {
 }
 
 TEST_F(CodeEditerEditTest, CommentsRowsOutAndIn) {
-    load(withRows(kModule, {{1, "    #If a1 > 2 Then"}, {2, "  ##    x = 1;"}}));
+    load(withRows(kIfElseifAndMovesModule, {{1, "    #If a1 > 2 Then"}, {2, "  ##    x = 1;"}}));
     editor_->noteRows({6, 5}, true);
     EXPECT_EQ(editor_->getRowsText(5, 7),
               "    #Endif\n    #MoveJ p1, v100, z50, tool0;\n    MoveJ p2, v100, z50, tool0;");
@@ -406,7 +406,8 @@ TEST_F(CodeEditerLabelTest, UncommentingStopsAtARefusedLabelAndRecordsOnlyWhatIt
 
 TEST_F(CodeEditerEditTest, EachRecordedEditRevokesToTheOriginalAndRecoversToTheEdit) {
     const QString commented =
-        withRows(kModule, {{2, "        #x = 1;"}, {3, "    #Elseif a1 > 1 Then"}, {4, "        #x = 2;"}});
+        withRows(kIfElseifAndMovesModule,
+                 {{2, "        #x = 1;"}, {3, "    #Elseif a1 > 1 Then"}, {4, "        #x = 2;"}});
     const struct {
         const char* name;
         QString module;
@@ -415,63 +416,63 @@ TEST_F(CodeEditerEditTest, EachRecordedEditRevokesToTheOriginalAndRecoversToTheE
         QString after;
     } cases[] = {
         {"above",
-         kModule,
+         kIfElseifAndMovesModule,
          {6},
          [](CodeEditer* e) { e->addInstruction("y = 3;", 0); },
-         withRows(kModule, {{6, "    y = 3;\n    MoveJ p1, v100, z50, tool0;"}})},
+         withRows(kIfElseifAndMovesModule, {{6, "    y = 3;\n    MoveJ p1, v100, z50, tool0;"}})},
         {"below",
-         kModule,
+         kIfElseifAndMovesModule,
          {6},
          [](CodeEditer* e) { e->addInstruction("y = 3;", 2); },
-         withRows(kModule, {{6, "    MoveJ p1, v100, z50, tool0;\n    y = 3;"}})},
+         withRows(kIfElseifAndMovesModule, {{6, "    MoveJ p1, v100, z50, tool0;\n    y = 3;"}})},
         {"one row replaced by three",
-         kModule,
+         kIfElseifAndMovesModule,
          {6},
          [](CodeEditer* e) { e->addInstruction("If b Then\n<SMT>\nEndif", 1); },
-         withRows(kModule, {{6, "    If b Then\n        <SMT>\n    Endif"}})},
+         withRows(kIfElseifAndMovesModule, {{6, "    If b Then\n        <SMT>\n    Endif"}})},
         {"a placeholder replaced",
-         withRows(kModule, {{2, "        <SMT>"}}),
+         withRows(kIfElseifAndMovesModule, {{2, "        <SMT>"}}),
          {2},
          [](CodeEditer* e) {
              e->setSelectVariable(2, 8, 12);
              e->addInstruction("y = 3;", 0);
          },
-         withRows(kModule, {{2, "        y = 3;"}})},
+         withRows(kIfElseifAndMovesModule, {{2, "        y = 3;"}})},
         {"deleted, the placeholder in their place",
-         kModule,
+         kIfElseifAndMovesModule,
          {2},
          [](CodeEditer* e) { e->deleteRowsRecorded({2}); },
-         withRows(kModule, {{2, "        <SMT>"}})},
+         withRows(kIfElseifAndMovesModule, {{2, "        <SMT>"}})},
         {"deleted",
-         kModule,
+         kIfElseifAndMovesModule,
          {},
          [](CodeEditer* e) {
              e->deleteRowsRecorded({6, 7});
          },
-         withRows(kModule, {{6, "DROP"}, {7, "DROP"}}).remove("DROP\n")},
+         withRows(kIfElseifAndMovesModule, {{6, "DROP"}, {7, "DROP"}}).remove("DROP\n")},
         {"the last rows deleted",
-         kModule,
+         kIfElseifAndMovesModule,
          {},
          [](CodeEditer* e) {
              e->deleteRowsRecorded({8, 7});
          },
-         kModule.left(kModule.indexOf("\n    MoveJ p2"))},
+         kIfElseifAndMovesModule.left(kIfElseifAndMovesModule.indexOf("\n    MoveJ p2"))},
         {"every row deleted",
-         kModule,
+         kIfElseifAndMovesModule,
          {},
          [](CodeEditer* e) {
              e->deleteRowsRecorded({0, 8});
          },
          ""},
         {"every row of a module with its final line break deleted",
-         kModule + "\n",
+         kIfElseifAndMovesModule + "\n",
          {},
          [](CodeEditer* e) {
              e->deleteRowsRecorded({0, 9});
          },
          ""},
         {"every row but the final empty one deleted",
-         kModule + "\n",
+         kIfElseifAndMovesModule + "\n",
          {},
          [](CodeEditer* e) {
              e->deleteRowsRecorded({0, 8});
@@ -487,8 +488,16 @@ TEST_F(CodeEditerEditTest, EachRecordedEditRevokesToTheOriginalAndRecoversToTheE
          {},
          [](CodeEditer* e) { e->deleteRowsRecorded({3}); },
          withRows(errorPartModule(), {{3, "    <SMT>"}})},
-        {"commented out", kModule, {4, 2}, [](CodeEditer* e) { e->noteSelectRows(true); }, commented},
-        {"commented in", commented, {2, 4}, [](CodeEditer* e) { e->noteSelectRows(false); }, kModule},
+        {"commented out",
+         kIfElseifAndMovesModule,
+         {4, 2},
+         [](CodeEditer* e) { e->noteSelectRows(true); },
+         commented},
+        {"commented in",
+         commented,
+         {2, 4},
+         [](CodeEditer* e) { e->noteSelectRows(false); },
+         kIfElseifAndMovesModule},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -540,9 +549,9 @@ TEST_F(CodeEditerEditTest, TheStacksFollowTheEditsAndEmptyOnAModule) {
     EXPECT_EQ(editor_->revokeRecords().size(), 1u);
     EXPECT_EQ(states(), std::make_pair(true, false));
     EXPECT_EQ(editor_->toPlainText(),
-              withRows(kModule, {{6, "    y = 3;\n    MoveJ p1, v100, z50, tool0;"}}));
+              withRows(kIfElseifAndMovesModule, {{6, "    y = 3;\n    MoveJ p1, v100, z50, tool0;"}}));
     editor_->revokeModify();
-    EXPECT_EQ(editor_->toPlainText(), kModule);
+    EXPECT_EQ(editor_->toPlainText(), kIfElseifAndMovesModule);
     EXPECT_EQ(states(), std::make_pair(false, true));
 
     // Commenting with nothing selected records a row -1 that changes nothing either way.
@@ -551,7 +560,7 @@ TEST_F(CodeEditerEditTest, TheStacksFollowTheEditsAndEmptyOnAModule) {
     ASSERT_EQ(editor_->revokeRecords().size(), 1u);
     EXPECT_EQ(editor_->revokeRecords().back().row, -1);
     editor_->revokeModify();
-    EXPECT_EQ(editor_->toPlainText(), kModule);
+    EXPECT_EQ(editor_->toPlainText(), kIfElseifAndMovesModule);
 
     // A reload of the text shown keeps the stacks: their rows are still the rows shown.
     editor_->addTextToRow(6, "    y = 3;", 0, {}, true);
@@ -563,7 +572,7 @@ TEST_F(CodeEditerEditTest, TheStacksFollowTheEditsAndEmptyOnAModule) {
     // Another text empties them: their rows would be rows of the text that went.
     editor_->revokeModify();
     EXPECT_EQ(states(), std::make_pair(false, true));
-    editor_->loadCodeText(kModule + "\n");
+    editor_->loadCodeText(kIfElseifAndMovesModule + "\n");
     EXPECT_EQ(states(), std::make_pair(false, false));
     EXPECT_TRUE(editor_->revokeRecords().empty());
     EXPECT_TRUE(editor_->recoveryRecords().empty());

@@ -28,7 +28,7 @@
 
 namespace {
 
-using editorpage::kModule;
+using editorpage::kMovesAndIfModule;
 
 TEST_F(EditorPageTest, BothKindsLayOutTheirColumnsAndTools) {
     const char* const tips[] = {"Pointer Pos", "Previous Page",   "Amplify", "Reduce",
@@ -57,7 +57,7 @@ TEST_F(EditorPageTest, BothKindsLayOutTheirColumnsAndTools) {
         EXPECT_EQ(page->sidePanel()->isVisible(), kind == 0);
         EXPECT_EQ(page->sidePanelToggle()->isVisible(), kind == 0);
         EXPECT_EQ(page->sidePanelToggle()->toolTip(), kind == 0 ? qobjectTr("Expand Contract") : QString());
-        EXPECT_EQ(page->editor()->toPlainText(), kModule);
+        EXPECT_EQ(page->editor()->toPlainText(), kMovesAndIfModule);
         EXPECT_EQ(page->lineNumbers()->document()->blockCount(), page->editor()->blockCount());
         delete page;
     }
@@ -115,12 +115,12 @@ TEST_F(EditorPageTest, AModuleThatCannotBeOpenedLeavesTheOpenOneInPlace) {
         EXPECT_EQ(countLines(c.log), logged + 1);
         EXPECT_EQ(page->moduleName(), "M1");
         EXPECT_EQ(page->modulePath(), path);
-        EXPECT_EQ(page->editor()->toPlainText(), kModule);
+        EXPECT_EQ(page->editor()->toPlainText(), kMovesAndIfModule);
         EXPECT_EQ(page->editor()->moduleName(), "M1");
         EXPECT_EQ(GlobalConfig::getInstance()->getValue({"global", "compileFile"}).toString(), "M1");
     }
     // The next save still goes to the open module's own file.
-    emit page->editor()->saveFile(kModule + "\n");
+    emit page->editor()->saveFile(kMovesAndIfModule + "\n");
     EXPECT_EQ(RobotRaskModel::getInstance()->getModuleText("project1", "T1", "M2"), "Func sub2()\nEndfunc");
 }
 
@@ -296,14 +296,14 @@ TEST_F(EditorPageTest, AFailedSaveIsLoggedAndShown) {
                              page->modulePath().toStdString() + ", ErrorCode=50664";
     {
         const FileSizeLimit fullDisk(8);
-        emit page->editor()->saveFile(kModule + "\n    x = 2;");
+        emit page->editor()->saveFile(kMovesAndIfModule + "\n    x = 2;");
     }
     EXPECT_EQ(countLines(line), 1);
     // The operator sees the change, so is told that the file does not hold it.
     ASSERT_EQ(tips()->dialogCount(), 1);
     EXPECT_EQ(shownTitle(), qobjectTr("Save module file"));
     EXPECT_EQ(shownText(), qobjectTr("Save module file fail; the change is not on file."));
-    EXPECT_EQ(RobotRaskModel::getInstance()->getModuleText("project1", "T1", "M1"), kModule);
+    EXPECT_EQ(RobotRaskModel::getInstance()->getModuleText("project1", "T1", "M1"), kMovesAndIfModule);
 }
 
 TEST_F(EditorPageTest, CompileStartsTheAsynchronousCompileOfTheProject) {

@@ -32,7 +32,7 @@
 
 namespace {
 
-using editorpage::kModule;
+using editorpage::kMovesAndIfModule;
 using editortests::shownDialog;
 
 QByteArray fileBytes(const QString& path) {
@@ -140,7 +140,8 @@ protected:
 
 TEST_F(EditorModuleTest, AReformatOrReloadLeavesNothingToRevoke) {
     // The module with the edit below, formatted.
-    const QString formatted = QString(kModule).replace("    n = 2;\n", "    n = 2;\n        x = 5;\n");
+    const QString formatted =
+        QString(kMovesAndIfModule).replace("    n = 2;\n", "    n = 2;\n        x = 5;\n");
     const struct {
         const char* name;
         std::function<void(CodeEditerGroup*)> format;
@@ -153,12 +154,12 @@ TEST_F(EditorModuleTest, AReformatOrReloadLeavesNothingToRevoke) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_TRUE(project_->writeModule("T1", "M1", kModule));
+        ASSERT_TRUE(project_->writeModule("T1", "M1", kMovesAndIfModule));
         CodeEditerGroup* page = openEditor();
         ASSERT_EQ(undoButtons(page), std::make_pair(false, false));
         // An edit to revoke, saved as it stands: its row is not indented, which the format mends.
         page->editor()->addTextToRow(3, "x = 5;", 2, {}, true);
-        ASSERT_EQ(moduleFile(), QString(kModule).replace("    n = 2;\n", "    n = 2;\nx = 5;\n"));
+        ASSERT_EQ(moduleFile(), QString(kMovesAndIfModule).replace("    n = 2;\n", "    n = 2;\nx = 5;\n"));
         page->editor()->revokeModify();
         page->editor()->cancelRevokeModify();
         ASSERT_EQ(undoButtons(page), std::make_pair(true, false));
@@ -193,12 +194,13 @@ TEST_F(EditorModuleTest, RevokeAndRecoveryAreUsableExactlyWhileThereIsSomethingT
     ASSERT_TRUE(page->editor()->addInstruction("n = 3;", 2));
     EXPECT_EQ(undoButtons(page), std::make_pair(true, false));
     tapEdit(EditProgramWidget::Revoke);
-    EXPECT_EQ(page->editor()->toPlainText(), kModule);
+    EXPECT_EQ(page->editor()->toPlainText(), kMovesAndIfModule);
     EXPECT_EQ(undoButtons(page), std::make_pair(false, true));
     tapEdit(EditProgramWidget::Recovery);
     EXPECT_EQ(undoButtons(page), std::make_pair(true, false));
-    EXPECT_EQ(page->editor()->toPlainText(),
-              QString(kModule).replace("Zone0, Tool0;\n    If", "Zone0, Tool0;\n    n = 3;\n    If"));
+    EXPECT_EQ(
+        page->editor()->toPlainText(),
+        QString(kMovesAndIfModule).replace("Zone0, Tool0;\n    If", "Zone0, Tool0;\n    n = 3;\n    If"));
 
     // Another module, of another project: nothing of the first module's edits is left to undo.
     tapEdit(EditProgramWidget::Revoke);
@@ -209,7 +211,7 @@ TEST_F(EditorModuleTest, RevokeAndRecoveryAreUsableExactlyWhileThereIsSomethingT
     tapEdit(EditProgramWidget::Recovery);
     EXPECT_EQ(page->editor()->toPlainText(), "Func main()\n    x = 1;\nEndfunc\n");
     EXPECT_EQ(fileBytes(other + "/M9"), "Func main()\n    x = 1;\nEndfunc\n");
-    EXPECT_EQ(moduleFile(), kModule);
+    EXPECT_EQ(moduleFile(), kMovesAndIfModule);
 }
 
 TEST_F(EditorModuleTest, AModuleThatIsNoUtf8TextIsShownReadOnlyAndNeverSavedOver) {
@@ -366,7 +368,7 @@ TEST_F(EditorModuleTest, AModuleLargerThanAThreadHoldsStaysEditableAndSaysSo) {
 // program model reads the routines again from the text, so the routine list, New's proposal and
 // the compile agree with the module on file at every step.
 TEST_F(EditorModuleTest, RevokeAndRecoveryOfARoutineOperationKeepModelAndTextInStep) {
-    const QString base = QString(kModule) + "Func Function1()\n    n = 3;\nEndfunc\n";
+    const QString base = QString(kMovesAndIfModule) + "Func Function1()\n    n = 3;\nEndfunc\n";
     ProgramDataModel* model = ProgramDataModel::getInstance();
     struct State {
         QString text;

@@ -16,6 +16,7 @@
 #include "app/main/controller.h"
 #include "app/main/myapplication.h"
 #include "catalog/orders/ordermodel.h"
+#include "editorhelpers.h"
 #include "fixture.h"
 #include "pages/editor/addorderwidget.h"
 #include "pages/editor/baseorderediteritem.h"
@@ -44,7 +45,7 @@
 
 namespace {
 
-constexpr int kCodeMenu = 0;
+using editortests::kCodeMenu;
 const QString kM1 = QStringLiteral("Func main()\n    MoveJ p1, v100, z50, tool0;\nEndfunc\n");
 
 QStringList items(const QComboBox* box) {

@@ -2,6 +2,7 @@
 // pointers, and a text that may not be edited.
 #include <QHBoxLayout>
 
+#include "editorhelpers.h"
 #include "fixture.h"
 #include "pages/editor/codeediter.h"
 #include "pages/editor/codeediterhighlight.h"
@@ -11,15 +12,9 @@
 
 namespace {
 
-QString numbers(int count) {
-    QStringList lines;
-    for (int i = 1; i <= count; ++i) {
-        lines << QString::number(i);
-    }
-    return lines.join('\n');
-}
+using editortests::numbers;
 
-const QString kModule = QStringLiteral(
+const QString kWeldSeamModule = QStringLiteral(
     "Func main()\n"
     "    # weld the seam\n"
     "    MoveJ p0, v100, z50, tool0;\n"
@@ -52,7 +47,7 @@ TEST_F(CodeGalleryTest, GallerySheetOfTheCodeEditor) {
         layout->addWidget(pointer);
         layout->addWidget(rows);
         layout->addWidget(editor);
-        editor->loadCodeText(kModule);
+        editor->loadCodeText(kWeldSeamModule);
         editor->highlighter()->rehighlight();
         editor->setEditable(true, true);
         rows->setPlainText(numbers(editor->blockCount()));
@@ -70,7 +65,7 @@ TEST_F(CodeGalleryTest, GallerySheetOfTheCodeEditor) {
         QWidget* grey = whiteHolder(host, 560, 120);
         auto* locked = new CodeEditer(grey, 1);
         locked->setGeometry(0, 0, 560, 120);
-        locked->loadCodeText(kModule);
+        locked->loadCodeText(kWeldSeamModule);
         locked->highlighter()->rehighlight();
         locked->setEditable(false, true);
         sheet.add("CodeEditer: textEnable = false", grey);

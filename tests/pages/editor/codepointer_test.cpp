@@ -5,6 +5,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 
+#include "editorhelpers.h"
 #include "fixture.h"
 #include "pages/editor/codeediter.h"
 #include "pages/editor/codepointer.h"
@@ -13,13 +14,7 @@
 
 namespace {
 
-QString numbers(int count) {
-    QStringList lines;
-    for (int i = 1; i <= count; ++i) {
-        lines << QString::number(i);
-    }
-    return lines.join('\n');
-}
+using editortests::numbers;
 
 class CodePointerTest : public WidgetTest {
 protected:

@@ -5,6 +5,7 @@
 #include <QTextBlock>
 #include <QTextLayout>
 
+#include "editorhelpers.h"
 #include "fixture.h"
 #include "pages/editor/codeediterhighlight.h"
 #include "pages/editor/coderow.h"
@@ -12,13 +13,7 @@
 
 namespace {
 
-QString numbers(int count) {
-    QStringList lines;
-    for (int i = 1; i <= count; ++i) {
-        lines << QString::number(i);
-    }
-    return lines.join('\n');
-}
+using editortests::numbers;
 
 QColor numberColour(const CodeRow& rows, int row) {
     const QVector<QTextLayout::FormatRange> formats =

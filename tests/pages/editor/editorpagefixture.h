@@ -22,6 +22,7 @@
 #include "program/project/robotraskmodel.h"
 #include "robotlink/cmdmgr.h"
 #include "robotlink/robot.h"
+#include "tests/pages/statusrows.h"
 #include "threadrows.h"
 #include "widgets/fullscreendialog.h"
 #include "widgets/tipwindow.h"
@@ -29,7 +30,7 @@
 namespace editorpage {
 
 // Rows: 0 main's head, 1 a linear move to P1, 2..4 an If block, 5 a circular move, 6 the end, 7 empty.
-const QString kModule = QStringLiteral(
+const QString kMovesAndIfModule = QStringLiteral(
     "Func main()\n"
     "    MoveL P1, V200, Zone0, Tool0;\n"
     "    If n == 1 Then\n"
@@ -48,15 +49,15 @@ protected:
         setLinkState(2);
         setRights(~0ULL);
         RbParaModel* params = RbParaModel::getInstance();
-        params->updateRobotStatus(5, "0");
-        params->updateRobotStatus(1, "0");
+        params->updateRobotStatus(statusrows::kMoveThreadRow, "0");
+        params->updateRobotStatus(statusrows::kModeRow, "0");
         params->setPointerFollow(false);
         // The catalogues the checker and the cursor words read.
         buildDataTypeTable();
         buildAlarmTable();
         OrderModel::getInstance()->buildOrders();
         project_ = std::make_unique<ProjectFolder>();
-        project_->addThread("T1", true, {{"M1", editorpage::kModule}});
+        project_->addThread("T1", true, {{"M1", editorpage::kMovesAndIfModule}});
         project_->open();
         // The module's variables, so that it compiles.
         QStringList zeros;
@@ -80,8 +81,8 @@ protected:
             delete page.data();
         }
         RbParaModel* params = RbParaModel::getInstance();
-        params->updateRobotStatus(5, "0");
-        params->updateRobotStatus(1, "0");
+        params->updateRobotStatus(statusrows::kMoveThreadRow, "0");
+        params->updateRobotStatus(statusrows::kModeRow, "0");
         params->setPointerFollow(false);
         clearTips();
         project_.reset();

@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+#include "editorhelpers.h"
 #include "fixture.h"
 #include "pages/editor/expreditor.h"
 #include "printers.h"
@@ -19,11 +20,7 @@ int placeholders(const QString& text) {
     return text.count(QStringLiteral("<EXP>"));
 }
 
-void resetDialogs() {
-    TipWindow::getInstance()->clearDialogItems();
-    TipWindow::getInstance()->hide();
-    FullscreenDialog::getInstance()->release();
-}
+using editortests::resetDialogs;
 
 class ExprEditorTest : public WidgetTest {
 protected:

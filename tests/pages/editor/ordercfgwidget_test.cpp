@@ -15,6 +15,7 @@
 #include "app/main/controller.h"
 #include "catalog/datatypecatalog.h"
 #include "catalog/orders/ordermodel.h"
+#include "editorhelpers.h"
 #include "fixture.h"
 #include "pages/editor/codeediter.h"
 #include "pages/editor/noteorderwidget.h"
@@ -37,7 +38,7 @@ public:
 };
 
 // Row numbers are the editor's rows of the module below.
-const QString kModule = QStringLiteral(
+const QString kOneOfEachFormModule = QStringLiteral(
     "Func main()\n"                                                // 0
     "    MoveJ P1, v100, z10, tool0, Find f1;\n"                   // 1
     "    MoveJ P1, v100, z10, tool0, Till c1, ProcessOut a, b;\n"  // 2
@@ -88,13 +89,7 @@ QStringList rowNames(const OrderCfgWidget* form) {
     return names;
 }
 
-QStringList rowTexts(const OrderCfgWidget* form) {
-    QStringList texts;
-    for (CodeComboBox* row : form->visibleCombos()) {
-        texts << row->getCurrentText();
-    }
-    return texts;
-}
+using editortests::rowTexts;
 
 // Whether the row's menu holds the action and shows it.
 bool actionShown(CodeComboBox* row, const char* action) {
@@ -126,7 +121,7 @@ protected:
         ASSERT_TRUE(usePendantLanguage(GetParam()));
         buildDataTypeTable();
         folder_ = std::make_unique<ProjectFolder>();
-        folder_->addThread("T1", true, {{"M1", kModule}});
+        folder_->addThread("T1", true, {{"M1", kOneOfEachFormModule}});
         folder_->open();  // the module refers to names it does not declare; the tables are what counts
         model_ = ProgramDataModel::getInstance();
         QVariantList zeros;
@@ -153,7 +148,7 @@ protected:
                          [this](const TipDialogItem& item) { tips_.push_back(item); });
         editor_ = new CodeEditer(window(), 0);
         GlobalConfig::getInstance()->setValue({"global", "compileFile"}, "M1");  // the open module
-        editor_->loadCodeText(kModule);
+        editor_->loadCodeText(kOneOfEachFormModule);
         ASSERT_EQ(Controller::getInstance()->getCodeEditer(), editor_);
         window()->show();
     }
@@ -710,13 +705,13 @@ TEST_P(OrderFormTest, TheConfirmationRefusesWhatWouldWriteABrokenOrder) {
 
     // A label before every routine, then with a name that is no identifier, then a good one.
     ASSERT_TRUE(OrderModel::getInstance()->findOrder("Label", group, position));
-    editor_->loadCodeText("# head\n" + kModule);
+    editor_->loadCodeText("# head\n" + kOneOfEachFormModule);
     select(0, 0);
     form->loadAddWidget(group, position);
     form->affirmButton()->click();
     EXPECT_EQ(lastTip(), qobjectTr("No Func before cursor position."));
     EXPECT_EQ(confirmed.count(), 0);
-    editor_->loadCodeText(kModule);
+    editor_->loadCodeText(kOneOfEachFormModule);
     select(25, 25);
     form->loadAddWidget(group, position);
     EXPECT_FALSE(form->labelText().isEmpty()) << "a proposed name";

@@ -29,7 +29,7 @@ public:
     void reloadOrder() override {}
 };
 
-const QString kModule = QStringLiteral(
+const QString kIfAndEmptyWhileModule = QStringLiteral(
     "Func main()\n"
     "    MoveJ p1, v100, z50, tool0;\n"
     "    If a == 1 Then\n"
@@ -58,7 +58,7 @@ protected:
         QObject::connect(TipWindow::getInstance(), &TipWindow::tipWidgetChange, window(),
                          [this](const TipDialogItem& item) { tips_.push_back(item); });
         editor_ = new CodeEditer(window(), 0);
-        editor_->loadCodeText(kModule);
+        editor_->loadCodeText(kIfAndEmptyWhileModule);
         ASSERT_EQ(Controller::getInstance()->getCodeEditer(), editor_);
         // Never shown: a shown page is enabled only while the controller runs.
         page_ = std::make_unique<CodeeditorWidget>(0, 1);

@@ -11,6 +11,7 @@
 #include "app/main/controller.h"
 #include "catalog/datatypecatalog.h"
 #include "catalog/orders/ordermodel.h"
+#include "editorhelpers.h"
 #include "fixture.h"
 #include "pages/editor/codeediter.h"
 #include "pages/editor/ordercfgwidget.h"
@@ -30,7 +31,7 @@ public:
 };
 
 // Row numbers are the editor's rows.
-const QString kModule = QStringLiteral(
+const QString kQuotedCommasModule = QStringLiteral(
     "Func main()\n"                                                                   // 0
     "    Print \"a, b\";\n"                                                           // 1
     "    Error \"bad, part\";\n"                                                      // 2
@@ -42,13 +43,7 @@ const QString kModule = QStringLiteral(
     "    <SMT>\n"                                                                     // 8
     "Endfunc");                                                                       // 9
 
-QStringList rowTexts(const OrderCfgWidget* form) {
-    QStringList texts;
-    for (CodeComboBox* row : form->visibleCombos()) {
-        texts << row->getCurrentText();
-    }
-    return texts;
-}
+using editortests::rowTexts;
 
 // The checker's errors for the line put into a routine of its own in the motion thread's module;
 // empty when the checker takes it.
@@ -66,7 +61,7 @@ protected:
         LinkedTest::SetUp();
         buildDataTypeTable();
         folder_ = std::make_unique<ProjectFolder>();
-        folder_->addThread("T1", true, {{"M1", kModule}});
+        folder_->addThread("T1", true, {{"M1", kQuotedCommasModule}});
         folder_->open();
         model_ = ProgramDataModel::getInstance();
         ASSERT_TRUE(model_->insertVariable("Int", "n", 1, {"0", "0", "0"},
@@ -76,7 +71,7 @@ protected:
                          [this](const TipDialogItem& item) { tips_.push_back(item); });
         editor_ = new CodeEditer(window(), 0);
         GlobalConfig::getInstance()->setValue({"global", "compileFile"}, "M1");
-        editor_->loadCodeText(kModule);
+        editor_->loadCodeText(kQuotedCommasModule);
         ASSERT_EQ(Controller::getInstance()->getCodeEditer(), editor_);
         window()->show();
     }

@@ -27,7 +27,7 @@
 
 namespace {
 
-const QString kModule = QStringLiteral(
+const QString kNoteMovePrintModule = QStringLiteral(
     "Func main()\n"
     "    # a note\n"
     "    MoveJ p1, v100, z50, tool0;\n"
@@ -44,7 +44,7 @@ protected:
         ASSERT_TRUE(folder_->open());
         TipWindow::getInstance()->clearDialogItems();
         editor_ = new CodeEditer(window(), 0);
-        editor_->loadCodeText(kModule);
+        editor_->loadCodeText(kNoteMovePrintModule);
         ASSERT_EQ(Controller::getInstance()->getCodeEditer(), editor_);
         // Never shown: a shown page is enabled only while the controller runs.
         page_ = std::make_unique<CodeeditorWidget>(0, 1);
@@ -164,11 +164,11 @@ TEST_F(OrderPagesTest, AConfirmedChangeReplacesExactlyItsRow) {
     ASSERT_FALSE(order.isEmpty());
     emit panel->orderCfg()->buttonClick(1);
     ASSERT_TRUE(pagetaps::answerTip(false));
-    EXPECT_EQ(editor_->toPlainText(), kModule) << "cancelled";
+    EXPECT_EQ(editor_->toPlainText(), kNoteMovePrintModule) << "cancelled";
     EXPECT_EQ(backs_, 0);
     emit panel->orderCfg()->buttonClick(1);
     ASSERT_TRUE(pagetaps::answerTip(true));
-    QString expected = kModule;
+    QString expected = kNoteMovePrintModule;
     expected.replace("    Print \"x\";", "    " + order);
     EXPECT_EQ(editor_->toPlainText(), expected);
     EXPECT_EQ(backs_, 1);
@@ -507,7 +507,7 @@ TEST_F(OrderPagesTest, GallerySheetOfTheAddAndChangePages) {
         place(change, ":/image/svg/code/order_change.svg", "changeOrder");
         change->aboutToOpen();
         sheet.add("ChangeOrderWidget: an If block", change);
-        editor_->loadCodeText(kModule);
+        editor_->loadCodeText(kNoteMovePrintModule);
 
         auto* statements = new ProcedureStatementWidget(host);
         place(statements, ":/image/svg/code/order_statement.svg", "appStatement");

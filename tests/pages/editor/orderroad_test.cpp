@@ -50,7 +50,7 @@ protected:
         ASSERT_NE(page_, nullptr);
         menu_->openModule("project1", "T1", "M1");
         group_ = page_->codeEditerGroup();
-        ASSERT_EQ(group_->editor()->toPlainText(), editorpage::kModule);
+        ASSERT_EQ(group_->editor()->toPlainText(), editorpage::kMovesAndIfModule);
         ASSERT_TRUE(waitFor([this] { return page_->isEnabled(); }));
         QObject::connect(tips(), &TipWindow::tipWidgetChange, window(),
                          [this](const TipDialogItem& item) { asked_.push_back(item); });
@@ -89,12 +89,12 @@ protected:
     }
     // The module with `row` put in front of row `at`.
     static QString withRow(int at, const QString& row) {
-        QStringList rows = editorpage::kModule.split('\n');
+        QStringList rows = editorpage::kMovesAndIfModule.split('\n');
         rows.insert(at, row);
         return rows.join('\n');
     }
     static QString withRowReplaced(int at, const QString& row) {
-        QStringList rows = editorpage::kModule.split('\n');
+        QStringList rows = editorpage::kMovesAndIfModule.split('\n');
         rows[at] = row;
         return rows.join('\n');
     }
@@ -150,14 +150,14 @@ TEST_F(OrderRoadTest, BelowABlocksHeadTheOperatorIsAskedWhere) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.answer);
-        ASSERT_TRUE(project_->writeModule("T1", "M1", editorpage::kModule));
+        ASSERT_TRUE(project_->writeModule("T1", "M1", editorpage::kMovesAndIfModule));
         menu_->openModule("project1", "T1", "M1");
         asked_.clear();
         onRow(c.row);
         pickOrder("Retry");
         ASSERT_EQ(asked_.size(), 1u);
         EXPECT_EQ(asked_[0].text, qobjectTr("Add order above or below?"));
-        EXPECT_EQ(moduleText(), editorpage::kModule) << "nothing before the answer";
+        EXPECT_EQ(moduleText(), editorpage::kMovesAndIfModule) << "nothing before the answer";
         ASSERT_TRUE(pagetaps::answerTip(c.below));
         const QString indent = c.row == 3 ? "        " : "    ";
         EXPECT_EQ(moduleText(), withRow(c.at, indent + "Retry;"));
@@ -178,7 +178,7 @@ TEST_F(OrderRoadTest, AQuestionTheProgramClearsAddsNothing) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        ASSERT_TRUE(project_->writeModule("T1", "M1", editorpage::kModule));
+        ASSERT_TRUE(project_->writeModule("T1", "M1", editorpage::kMovesAndIfModule));
         menu_->openModule("project1", "T1", "M1");
         asked_.clear();
         onRow(1);
@@ -190,8 +190,8 @@ TEST_F(OrderRoadTest, AQuestionTheProgramClearsAddsNothing) {
         c.clear();
         QCoreApplication::processEvents();
         EXPECT_EQ(tips()->dialogCount(), 0) << "the question is gone";
-        EXPECT_EQ(moduleText(), editorpage::kModule);
-        EXPECT_EQ(savedText(), editorpage::kModule) << "the module file as it was";
+        EXPECT_EQ(moduleText(), editorpage::kMovesAndIfModule);
+        EXPECT_EQ(savedText(), editorpage::kMovesAndIfModule) << "the module file as it was";
         EXPECT_EQ(commandsAfterIdleCycles(), 0u) << "nothing sent";
     }
 }
@@ -219,7 +219,7 @@ TEST_F(OrderRoadTest, TheChangePageReplacesExactlyItsRowOnlyWhenAffirmed) {
         EXPECT_EQ(asked_[0].type, 4);
         EXPECT_EQ(asked_[0].title, qobjectTr("Change") + qobjectTr("Order"));
         EXPECT_EQ(asked_[0].text, qobjectTr("Are you sure to modify the instruction?"));
-        EXPECT_EQ(moduleText(), editorpage::kModule) << "nothing before the answer";
+        EXPECT_EQ(moduleText(), editorpage::kMovesAndIfModule) << "nothing before the answer";
         ASSERT_TRUE(pagetaps::answerTip(affirm));
         QCoreApplication::processEvents();
     }
@@ -238,8 +238,8 @@ TEST_F(OrderRoadTest, APositionTheControllerRefusesAddsNothing) {
     sim_->setFault(sim::Fault::ExceptionReply, false);
     ASSERT_EQ(asked_.size(), 1u);
     EXPECT_EQ(asked_[0].type, 5);
-    EXPECT_EQ(moduleText(), editorpage::kModule);
-    EXPECT_EQ(savedText(), editorpage::kModule);
+    EXPECT_EQ(moduleText(), editorpage::kMovesAndIfModule);
+    EXPECT_EQ(savedText(), editorpage::kMovesAndIfModule);
     EXPECT_FALSE(ProgramDataModel::getInstance()->getJsonValue({"Points", "P3"}, 0).isValid());
     EXPECT_EQ(group_->addOrderPage()->stackedWidget()->currentIndex(), 2) << "the form kept";
     // Once the controller answers, the same form adds the order.
@@ -252,12 +252,12 @@ TEST_F(OrderRoadTest, APositionTheControllerRefusesAddsNothing) {
 TEST_F(OrderRoadTest, AnOrderTheDiskCannotTakeIsReported) {
     onRow(5);
     {
-        FileSizeLimit full(editorpage::kModule.toUtf8().size() + 4);
+        FileSizeLimit full(editorpage::kMovesAndIfModule.toUtf8().size() + 4);
         pickOrder("Retry");
     }
     const QString shown = withRow(6, "    Retry;");
     EXPECT_EQ(moduleText(), shown);
-    EXPECT_EQ(savedText(), editorpage::kModule) << "the module on file kept whole";
+    EXPECT_EQ(savedText(), editorpage::kMovesAndIfModule) << "the module on file kept whole";
     ASSERT_EQ(asked_.size(), 1u) << "the operator is told";
     EXPECT_EQ(asked_[0].type, 5);
     EXPECT_EQ(asked_[0].title, qobjectTr("Save module file"));

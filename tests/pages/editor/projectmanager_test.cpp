@@ -23,6 +23,7 @@
 #include "app/core/globaltimermodel.h"
 #include "app/main/controller.h"
 #include "app/main/myapplication.h"
+#include "editorhelpers.h"
 #include "fixture.h"
 #include "pages/editor/codemain.h"
 #include "pages/editor/projectscombobox.h"
@@ -50,7 +51,7 @@
 
 namespace {
 
-constexpr int kCodeMenu = 0;
+using editortests::kCodeMenu;
 const char* const kMain = "Func main1()\nEndfunc\n";
 
 QStringList itemTexts(const TaskModuleScrollAreaWidget* list) {

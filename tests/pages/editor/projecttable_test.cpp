@@ -14,6 +14,7 @@
 #include "app/core/globalconfig.h"
 #include "app/core/globaltimermodel.h"
 #include "app/main/controller.h"
+#include "editorhelpers.h"
 #include "fixture.h"
 #include "pages/editor/projectrowtexts.h"
 #include "pages/editor/robotrasklisttablemodel.h"
@@ -35,11 +36,7 @@ TipWindow* tips() {
     return TipWindow::getInstance();
 }
 
-void resetDialogs() {
-    tips()->clearDialogItems();
-    tips()->hide();
-    FullscreenDialog::getInstance()->release();
-}
+using editortests::resetDialogs;
 
 // Presses a button of the message box's newest message: "AffirmButton" or "AffirmButtonOFF".
 void answerTip(const char* button) {

@@ -29,7 +29,7 @@
 
 namespace {
 
-const QString kModule = QStringLiteral(
+const QString kThreeRoutinesModule = QStringLiteral(
     "Func main()\n"
     "    x = 1;\n"
     "Endfunc\n"
@@ -67,13 +67,13 @@ protected:
         QObject::connect(TipWindow::getInstance(), &TipWindow::tipWidgetChange, window(),
                          [this](const TipDialogItem& item) { tips_.push_back(item); });
         folder_ = std::make_unique<ProjectFolder>();
-        folder_->addThread("T1", true, {{"M1", kModule}, {"M2", "Func other()\nEndfunc\n"}});
+        folder_->addThread("T1", true, {{"M1", kThreeRoutinesModule}, {"M2", "Func other()\nEndfunc\n"}});
         window()->resize(900, 700);
         window()->show();
         editor_ = new CodeEditer(window(), 0);
         editor_->setGeometry(320, 0, 560, 700);
         Controller::getInstance()->setCodeEditer(editor_);
-        openModule(kModule);
+        openModule(kThreeRoutinesModule);
     }
     void TearDown() override {
         while (CreateDialogs* dialog = shownDialog()) {
@@ -282,13 +282,13 @@ TEST_F(RoutineManagerTest, ChangesReachModelTextAndFile) {
         QString message;       // the failure shown, if any
     } cases[] = {
         {"new without error part, final line break",
-         kModule,
+         kThreeRoutinesModule,
          [](RoutineManagerTest* t) {
              pagetaps::tap(t->page_->newButton());
              EXPECT_EQ(t->dialogValues(), QStringList({"Function1", "0"}));
              t->confirmDialog({});
          },
-         kModule + "Func Function1()\n    <SMT>\nEndfunc\n",
+         kThreeRoutinesModule + "Func Function1()\n    <SMT>\nEndfunc\n",
          {"main", "Mainx", "weld", "Function1"},
          {}},
         {"new with error part, no final line break",
@@ -301,14 +301,14 @@ TEST_F(RoutineManagerTest, ChangesReachModelTextAndFile) {
          {"main", "second"},
          {}},
         {"rename with error part on",
-         kModule,
+         kThreeRoutinesModule,
          [](RoutineManagerTest* t) {
              t->pressSub("weld", 0);
              EXPECT_EQ(t->dialogValues(), QStringList({"weld", "0"}));
              t->confirmDialog({"seam", "1"});
          },
-         QString(kModule).replace("Func weld()\n    x = 2;\n",
-                                  "Func seam()\n    x = 2;\nErrorfunc\n    <SMT>\n"),
+         QString(kThreeRoutinesModule)
+             .replace("Func weld()\n    x = 2;\n", "Func seam()\n    x = 2;\nErrorfunc\n    <SMT>\n"),
          {"main", "Mainx", "seam"},
          {}},
         {"error part off",
@@ -322,12 +322,12 @@ TEST_F(RoutineManagerTest, ChangesReachModelTextAndFile) {
          {"main"},
          {}},
         {"error part off where there is none",
-         kModule,
+         kThreeRoutinesModule,
          [](RoutineManagerTest* t) {
              t->pressSub("Mainx", 0);
              t->confirmDialog({"", "0"});
          },
-         kModule,
+         kThreeRoutinesModule,
          {"main", "Mainx", "weld"},
          {}},
         {"delete with an error part",
@@ -340,48 +340,48 @@ TEST_F(RoutineManagerTest, ChangesReachModelTextAndFile) {
          {"main"},
          {}},
         {"rename to a used name",
-         kModule,
+         kThreeRoutinesModule,
          [](RoutineManagerTest* t) {
              t->pressSub("weld", 0);
              t->confirmDialog({"Mainx", ""});
          },
-         kModule,
+         kThreeRoutinesModule,
          {"main", "Mainx", "weld"},
          refused(52028, "Mainx")},
         {"rename to 20 characters",
-         kModule,
+         kThreeRoutinesModule,
          [](RoutineManagerTest* t) {
              t->pressSub("weld", 0);
              t->confirmDialog({"abcdefghijklmnopqrst", ""});
          },
-         kModule,
+         kThreeRoutinesModule,
          {"main", "Mainx", "weld"},
          refused(52027, "abcdefghijklmnopqrst")},
         {"new named main...",
-         kModule,
+         kThreeRoutinesModule,
          [](RoutineManagerTest* t) {
              pagetaps::tap(t->page_->newButton());
              t->confirmDialog({"main2", ""});
          },
-         kModule,
+         kThreeRoutinesModule,
          {"main", "Mainx", "weld"},
          refused(52026, "main2")},
         {"rename to main... (the run pointer would find two main routines)",
-         kModule,
+         kThreeRoutinesModule,
          [](RoutineManagerTest* t) {
              t->pressSub("weld", 0);
              t->confirmDialog({"main2", ""});
          },
-         kModule,
+         kThreeRoutinesModule,
          {"main", "Mainx", "weld"},
          refused(52026, "main2")},
         {"main keeps its own name",
-         kModule,
+         kThreeRoutinesModule,
          [](RoutineManagerTest* t) {
              t->pressSub("main", 0);
              t->confirmDialog({"main", ""});
          },
-         kModule,
+         kThreeRoutinesModule,
          {"main", "Mainx", "weld"},
          {}},
         {"rename a routine without Endfunc",
