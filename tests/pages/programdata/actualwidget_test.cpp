@@ -22,7 +22,7 @@ namespace {
 
 using MurakRobot::Program;
 
-QVariantList pointTexts(const QString& x) {
+QVariantList pointVariants(const QString& x) {
     QVariantList texts{x};
     for (int i = 1; i < 18; ++i) {
         texts << QStringLiteral("0");
@@ -49,8 +49,8 @@ protected:
         model_ = ProgramDataModel::getInstance();
         model_->init();
         ASSERT_FALSE(model_->getRunThreadName().isEmpty());
-        ASSERT_TRUE(
-            model_->insertVariable("Points", "p1", 1, {"0", "0", "0"}, QVariantList{pointTexts("1")}, true));
+        ASSERT_TRUE(model_->insertVariable("Points", "p1", 1, {"0", "0", "0"},
+                                           QVariantList{pointVariants("1")}, true));
         ASSERT_TRUE(model_->insertVariable("Int", "n3", 1, {"3", "0", "0"},
                                            QVariantList{QStringList{"1"}, QStringList{"2"}, QStringList{"3"}},
                                            true));
@@ -150,7 +150,7 @@ TEST_F(OnlineValue, ShowsTheControllersValuesByType) {
     part_->hide();
 
     // A point: the record's texts as the element's value.
-    load("Points", "p1", {"0", "0", "0"}, {QVariant(pointTexts("1"))});
+    load("Points", "p1", {"0", "0", "0"}, {QVariant(pointVariants("1"))});
     part_->show();
     setAtController(
         "Points", "p1",

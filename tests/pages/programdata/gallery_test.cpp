@@ -10,7 +10,7 @@
 
 namespace {
 
-QVariantList pointTexts(int seed) {
+QVariantList seededPointTexts(int seed) {
     QVariantList texts;
     for (int i = 0; i < 18; ++i) {
         texts << QString::number(i < 6 ? seed * 10 + i : 0);
@@ -42,9 +42,10 @@ TEST_F(PartsTest, GalleryOfTheVariableParts) {
 
         auto* initial = new ProgramDataVarInitialWidget(whiteHolder(host, 760, 360));
         initial->resize(760, 360);
-        initial->setVarInfo("Points", "P1", 1, 1, {"3", "0", "0"},
-                            {QVariant(pointTexts(1)), QVariant(pointTexts(2)), QVariant(pointTexts(3))},
-                            false);
+        initial->setVarInfo(
+            "Points", "P1", 1, 1, {"3", "0", "0"},
+            {QVariant(seededPointTexts(1)), QVariant(seededPointTexts(2)), QVariant(seededPointTexts(3))},
+            false);
         sheet.add(QStringLiteral("initial value of a Points array"), initial->parentWidget());
 
         auto* online = new ProgramDataVarActualWidget(whiteHolder(host, 760, 300));

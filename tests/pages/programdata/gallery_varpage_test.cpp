@@ -17,7 +17,7 @@
 
 namespace {
 
-QVariantList pointTexts() {
+QVariantList samplePointTexts() {
     QVariantList texts;
     for (int i = 0; i < 18; ++i) {
         texts << (i < 6 ? QString::number(100.5 + i * 10) : QStringLiteral("0"));
@@ -51,7 +51,8 @@ TEST_F(VarPageGalleryTest, GalleryOfTheVariablePage) {
         ints << QVariant(QStringList{QString::number(i * 11)});
     }
     ASSERT_TRUE(model->insertVariable("Int", "n23", 1, {"2", "3", "0"}, ints, true));
-    ASSERT_TRUE(model->insertVariable("Points", "p1", 1, {"0", "0", "0"}, QVariantList{pointTexts()}, true));
+    ASSERT_TRUE(
+        model->insertVariable("Points", "p1", 1, {"0", "0", "0"}, QVariantList{samplePointTexts()}, true));
     QVariantList signal;
     for (const char* number : {"10003", "10004", "0", "0", "0", "0", "0", "0"}) {
         signal << QString::fromLatin1(number);

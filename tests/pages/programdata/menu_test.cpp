@@ -28,6 +28,7 @@
 #include "syncedproject.h"
 #include "tests/pages/pagetaps.h"
 #include "tests/program/filesizelimit.h"
+#include "valuetexts.h"
 #include "widgets/buttongroup.h"
 #include "widgets/buttons/taskmodulebutton.h"
 #include "widgets/dialogs/createdialogs.h"
@@ -38,13 +39,7 @@ namespace {
 
 constexpr int kProgramDataMenu = 1;
 
-QStringList pointTexts(const QStringList& leading) {
-    QStringList texts = leading;
-    while (texts.size() < 18) {
-        texts << QStringLiteral("0");
-    }
-    return texts;
-}
+using valuetexts::pointTexts;
 
 std::vector<uint16_t> recordWords(const QByteArray& bytes) {
     std::vector<uint16_t> words;

@@ -9,6 +9,7 @@
 #include "pages/programdata/programdataselectwidget.h"
 #include "syncedproject.h"
 #include "tests/pages/pagetaps.h"
+#include "valuetexts.h"
 #include "widgets/buttongroup.h"
 #include "widgets/buttons/taskmodulebutton.h"
 #include "widgets/inputs/findlineedit.h"
@@ -17,13 +18,7 @@
 
 namespace {
 
-QStringList pointTexts(const QString& first) {
-    QStringList texts{first};
-    while (texts.size() < 18) {
-        texts << QStringLiteral("0");
-    }
-    return texts;
-}
+using valuetexts::pointTexts;
 
 class SelectorTest : public SyncedProjectTest {
 protected:
@@ -33,7 +28,7 @@ protected:
         ASSERT_TRUE(model_->insertVariable("Int", "n2", 0, {"0", "0", "0"}, textValues({"2"}), true));
         ASSERT_TRUE(model_->insertVariable("Int", "arr", 1, {"2", "0", "0"}, textValues({"1", "2"}), true));
         ASSERT_TRUE(model_->insertVariable("Points", "p1", 1, {"0", "0", "0"},
-                                           QVariantList{QVariant(pointTexts("1"))}, true));
+                                           QVariantList{QVariant(pointTexts({"1"}))}, true));
         window()->resize(1000, 700);
         window()->show();
     }

@@ -11,6 +11,7 @@
 #include "params/rbparamodel.h"
 #include "partsfixture.h"
 #include "syncedproject.h"
+#include "valuetexts.h"
 #include "widgets/inputs/dimensionlineedit.h"
 #include "widgets/inputs/dynamiccombobox.h"
 #include "widgets/inputs/dynamiclineedit.h"
@@ -25,13 +26,7 @@ QVariantList texts(const QStringList& list) {
     return out;
 }
 
-QStringList repeated(const QString& text, int count) {
-    QStringList list;
-    for (int i = 0; i < count; ++i) {
-        list << text;
-    }
-    return list;
-}
+using valuetexts::repeated;
 
 QStringList fieldTexts(const ProgramDataVarSubParaWidget& part) {
     QStringList list;

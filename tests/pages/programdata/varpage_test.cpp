@@ -24,6 +24,7 @@
 #include "sim/controllersim.h"
 #include "syncedproject.h"
 #include "tests/program/filesizelimit.h"
+#include "valuetexts.h"
 #include "widgets/buttongroup.h"
 #include "widgets/inputs/dimensionlineedit.h"
 #include "widgets/inputs/dynamiccombobox.h"
@@ -34,13 +35,7 @@
 
 namespace {
 
-QStringList repeated(const QString& text, int count) {
-    QStringList list;
-    for (int i = 0; i < count; ++i) {
-        list << text;
-    }
-    return list;
-}
+using valuetexts::repeated;
 
 QVariantList variants(const QStringList& list) {
     QVariantList out;
