@@ -1,8 +1,10 @@
 #include "widgets/dialogs/touchfiledialog.h"
 
 #include <QAbstractItemView>
+#include <QCompleter>
 #include <QEvent>
 #include <QEventLoop>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QStyledItemDelegate>
 #include <QWindow>
@@ -38,6 +40,14 @@ TouchFileDialog::TouchFileDialog(QWidget* parent, const QString& caption, const 
     }
     for (QLineEdit* edit : findChildren<QLineEdit*>()) {
         edit->installEventFilter(this);
+        if (QCompleter* completer = edit->completer()) {
+            // A pop-up list would take the pointer from the on-screen keyboard (the key held
+            // would never see its release) and swallow the next key's tap: the list floats
+            // beside the field instead, and the keys go on typing while it shows.
+            QAbstractItemView* list = completer->popup();
+            list->setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
+            list->setAttribute(Qt::WA_ShowWithoutActivating);
+        }
     }
 }
 
@@ -59,14 +69,36 @@ void TouchFileDialog::showEvent(QShowEvent* event) {
     QFileDialog::showEvent(event);
 }
 
+void TouchFileDialog::hideEvent(QHideEvent* event) {
+    // A window of its own: it would outlive the dialog on screen.
+    for (QLineEdit* edit : findChildren<QLineEdit*>()) {
+        hideCompletions(edit);
+    }
+    QFileDialog::hideEvent(event);
+}
+
+void TouchFileDialog::hideCompletions(QLineEdit* edit) {
+    if (QCompleter* completer = edit->completer(); completer != nullptr && completer->popup()->isVisible()) {
+        completer->popup()->hide();
+    }
+}
+
 bool TouchFileDialog::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::TouchBegin) {
         if (auto* edit = qobject_cast<QLineEdit*>(watched); edit != nullptr && edit->isEnabled()) {
             KeyboardModel::getInstance()->showKeyboard(kFullKeyboard, edit);
         }
     } else if (event->type() == QEvent::Hide && qobject_cast<QLineEdit*>(watched) != nullptr) {
+        hideCompletions(static_cast<QLineEdit*>(watched));
         if (KeyboardModel::hasInstance()) {
             KeyboardModel::getInstance()->hideKeyboard();
+        }
+    } else if (event->type() == QEvent::FocusOut && qobject_cast<QLineEdit*>(watched) != nullptr) {
+        // Another control taken: its list goes, as a pop-up's would. A window's activation
+        // moving away (to the keyboard) leaves it.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+            hideCompletions(static_cast<QLineEdit*>(watched));
         }
     }
     return QFileDialog::eventFilter(watched, event);

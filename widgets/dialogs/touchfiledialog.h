@@ -3,6 +3,8 @@
 #include <QFileDialog>
 #include <QString>
 
+class QLineEdit;
+
 // Qt's own file dialog made for the pendant's touch screen: it covers the pendant's screen (the
 // window but the drawn pendant keys beside it, which stay live), its rows and buttons are as tall
 // as the pendant's buttons (the style sheet's QFileDialog rules), its text fields bring up the
@@ -26,8 +28,11 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
+    // A field's list of completions, which floats in a window of its own beside the field.
+    static void hideCompletions(QLineEdit* edit);
     // Over the screen of the pendant window the operator sees, or 1053 x 600 without one.
     void fitToPendant();
 };
