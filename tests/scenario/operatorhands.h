@@ -8,10 +8,12 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QCursor>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QList>
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QString>
@@ -242,6 +244,47 @@ inline bool pick(QComboBox* box, int index) {
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
     QCoreApplication::processEvents();
     return true;
+}
+
+// Opens a button's pop-up menu with a tap where the finger is and, once the menu stands, taps its
+// entry with the text; false when the menu holds no such entry or never opened. The menu runs a
+// loop of its own until an entry is chosen, so the entry's tap goes in from a timer in that loop.
+inline bool chooseFromMenu(QPushButton* button, QMenu* menu, const QString& text) {
+    if (button == nullptr || menu == nullptr) {
+        ADD_FAILURE() << "no menu button";
+        return false;
+    }
+    QAction* entry = nullptr;
+    for (QAction* action : menu->actions()) {
+        if (action->isVisible() && action->text() == text) {
+            entry = action;
+        }
+    }
+    if (entry == nullptr) {
+        ADD_FAILURE() << "the menu holds no entry " << text.toStdString();
+        return false;
+    }
+    bool tapped = false;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, menu, [&] {
+        if (!menu->isVisible() || menu->actionGeometry(entry).isEmpty()) {
+            return;
+        }
+        poll.stop();
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
+        tapped = true;
+    });
+    poll.start();
+    QCursor::setPos(button->mapToGlobal(button->rect().center()));
+    tap(button);
+    poll.stop();
+    if (menu->isVisible()) {
+        menu->close();
+    }
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(tapped) << "the menu of " << text.toStdString() << " never opened";
+    return tapped;
 }
 
 // For a window that runs its own event loop (a question the program asks and waits on): from the
