@@ -1,6 +1,8 @@
 #include "shell/simulationwidget.h"
 
+#include <QApplication>
 #include <QGridLayout>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QStyle>
@@ -49,6 +51,74 @@ SimulationWidget::SimulationWidget(QWidget* parent) : QWidget(parent) {
         style()->unpolish(this);
         style()->polish(this);
     });
+    qApp->installEventFilter(this);
+}
+
+QPushButton* SimulationWidget::keyAt(const QPoint& global) const {
+    if (!isVisible()) {
+        return nullptr;
+    }
+    for (QPushButton* key : findChildren<QPushButton*>()) {
+        if (key->isVisible() && key->isEnabled() &&
+            QRect(key->mapToGlobal(QPoint(0, 0)), key->size()).contains(global)) {
+            return key;
+        }
+    }
+    return nullptr;
+}
+
+void SimulationWidget::touchKey(QPushButton* key, bool press) {
+    const QPoint middle = key->rect().center();
+    QMouseEvent event(press ? QEvent::MouseButtonPress : QEvent::MouseButtonRelease, middle,
+                      key->mapToGlobal(middle), Qt::LeftButton, press ? Qt::LeftButton : Qt::NoButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(key, &event);
+}
+
+bool SimulationWidget::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease) {
+        return QWidget::eventFilter(watched, event);
+    }
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    if (mouse->button() != Qt::LeftButton) {
+        return QWidget::eventFilter(watched, event);
+    }
+    if (type == QEvent::MouseButtonPress) {
+        // An open pop-up takes every press, the keys' too: it closes, and the key is pressed.
+        QWidget* popup = QApplication::activePopupWidget();
+        QPushButton* key = popup != nullptr ? keyAt(mouse->globalPos()) : nullptr;
+        if (key == nullptr || watched == key) {
+            return QWidget::eventFilter(watched, event);
+        }
+        while (QWidget* open = QApplication::activePopupWidget()) {
+            // Closed here: the press it would replay on the key is the one given below.
+            open->setAttribute(Qt::WA_NoMouseReplay);
+            open->close();
+            if (QApplication::activePopupWidget() == open) {
+                break;
+            }
+        }
+        takenKey_ = key;
+        touchKey(key, true);
+        return true;
+    }
+    // The release of a held key, gone to another widget (a pop-up that opened meanwhile).
+    QPushButton* held = takenKey_;
+    if (held == nullptr) {
+        for (QPushButton* key : findChildren<QPushButton*>()) {
+            if (key->isDown()) {
+                held = key;
+            }
+        }
+    }
+    if (held == nullptr || watched == held) {
+        takenKey_ = nullptr;
+        return QWidget::eventFilter(watched, event);
+    }
+    takenKey_ = nullptr;
+    touchKey(held, false);
+    return true;
 }
 
 QPushButton* SimulationWidget::button(std::uint16_t code) const {

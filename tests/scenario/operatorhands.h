@@ -132,10 +132,10 @@ inline bool tap(QWidget* widget) {
     return true;
 }
 
-// A press and release of one of the pendant keys drawn beside the screen, given through its window
-// as a finger gives it (a modal box or a veil over the key would take it): the key must lie under
-// no other window and no veil.
-inline void pressDrawnKey(QPushButton* key) {
+// A press or a release of one of the pendant keys drawn beside the screen, given through its window
+// as a finger gives it (a modal box, a veil or an open pop-up over the key would take it): the key
+// must lie under no other window and no veil. pressDrawnKey gives both.
+inline void touchDrawnKey(QPushButton* key, bool press) {
     ASSERT_NE(key, nullptr);
     QWidget* window = key->window();
     const QRect onScreen(key->mapToGlobal(QPoint(0, 0)), key->size());
@@ -148,10 +148,16 @@ inline void pressDrawnKey(QPushButton* key) {
     const QPoint at = key->mapTo(window, key->rect().center());
     QWidget* hit = window->childAt(at);
     EXPECT_EQ(hit, key) << "the key lies under " << (hit != nullptr ? hit->metaObject()->className() : "-");
-    QTest::mousePress(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+    if (press) {
+        QTest::mousePress(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+    } else {
+        QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+    }
     QCoreApplication::processEvents();
-    QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
-    QCoreApplication::processEvents();
+}
+inline void pressDrawnKey(QPushButton* key) {
+    touchDrawnKey(key, true);
+    touchDrawnKey(key, false);
 }
 
 // Replaces a line edit's text by typing, then Enter.

@@ -3,6 +3,8 @@
 // then a question or a result, answered as a person does, only once the notice's own work is over
 // and a second more; and the drawn pendant keys beside the screen, which act under every box.
 #include <QAbstractItemView>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -18,6 +20,7 @@
 
 #include "../scenario/operatorhands.h"
 #include "app/main/controller.h"
+#include "app/main/keyboardmodel.h"
 #include "app/main/myapplication.h"
 #include "catalog/datatypecatalog.h"
 #include "fixture.h"
@@ -62,7 +65,10 @@ constexpr int kTableLoad = 5;
 constexpr int kTableDown = 6;
 constexpr int kClearLog = 2;
 constexpr int kExportLog = 1;
+constexpr std::uint16_t kStartKey = 1;
 constexpr std::uint16_t kStopKey = 2;
+constexpr std::uint16_t kServoKey = 19;
+constexpr std::uint16_t kJogKey = 10005;
 
 const QString kMain = QStringLiteral("Func main()\nEndfunc\n");
 
@@ -140,6 +146,13 @@ void makeProject(const QString& root, const QString& name, const QString& thread
 // The main window as the pendant shows it, over project1 (T1/Main) and project2 (T2/Main with a
 // routine of its own); project1 is downloaded, so the stand-in holds it. The link's mailbox cycles
 // run every few milliseconds, as its thread would run them.
+// The file dialog's cancel button.
+QPushButton* cancelOf(QFileDialog* dialog) {
+    auto* buttons = dialog != nullptr ? dialog->findChild<QDialogButtonBox*>() : nullptr;
+    EXPECT_NE(buttons, nullptr);
+    return buttons != nullptr ? buttons->button(QDialogButtonBox::Cancel) : nullptr;
+}
+
 class PendantFlows : public LinkedTest {
 public:
     void SetUp() override {
@@ -163,6 +176,8 @@ public:
         Controller::getInstance()->update_network();
         // An engineer's rights: every page and button of these flows is the operator's to tap.
         setRights(~0ULL);
+        // The robot type's parameter table: the status strip reads the servo and run states by it.
+        RbParaModel::getInstance()->changeRobotType(6, true);
         window_ = new MainWindow(testApp());
         window_->show();
         ASSERT_TRUE(waitFor([this] { return window_->isVisible(); }));
@@ -253,6 +268,28 @@ public:
     }
 
     void pressDrawnKey(std::uint16_t code) { hands::pressDrawnKey(window_->simulation()->button(code)); }
+    // The servo on with the drawn servo key, as the operator switches it.
+    void servoOn() {
+        // The servo key switches what the pendant last read: the read has caught up first.
+        ASSERT_TRUE(waitFor([this] {
+            return RbParaModel::getInstance()->robotMotorState() ==
+                   (sim_->integer("enableStatus").value_or(-1) == 1);
+        }));
+        if (sim_->integer("enableStatus").value_or(-1) != 1) {
+            pressDrawnKey(kServoKey);
+        }
+        ASSERT_TRUE(waitFor([this] { return sim_->integer("enableStatus").value_or(-1) == 1; }));
+        ASSERT_TRUE(waitFor([] { return RbParaModel::getInstance()->robotMotorState(); }));
+    }
+    // A program run from the drawn start key, the servo on first; it runs at the stand-in.
+    void startProgram() {
+        servoOn();
+        pressDrawnKey(kStartKey);
+        ASSERT_TRUE(waitFor([this] { return sim_->integer("threadRunning").value_or(-1) == 1; }))
+            << message().toStdString();
+        ASSERT_TRUE(waitFor([] { return RbParaModel::getInstance()->robotMoveThread(); }));
+        resetDialogs();
+    }
 
     // Nothing is left in the operator's way: no box, no dialog, no veil, the page takes taps.
     void expectNothingLeft(const char* flow) {
@@ -458,8 +495,9 @@ INSTANTIATE_TEST_SUITE_P(Pendant, NoticeFlows, ::testing::ValuesIn(kFlows),
                              return name;
                          });
 
-// The drawn stop key beside the screen, with a program running at the stand-in and each kind of
-// box open: a question, a notice of work under way, the full-screen file dialog. Its press is
+// The drawn stop key beside the screen, with a program the operator started with the drawn servo
+// and start keys running at the stand-in, and each kind of box open: a question, the notice of a
+// real flow's work under way, the full-screen file dialog, an open drop-down list. Its press is
 // given through the window as a finger gives it, and the key lies on no box or veil.
 TEST_F(PendantFlows, TheDrawnStopKeyStopsAProgramUnderEveryKindOfBox) {
     auto openLog = [this] {
@@ -482,15 +520,6 @@ TEST_F(PendantFlows, TheDrawnStopKeyStopsAProgramUnderEveryKindOfBox) {
              pressDrawnKey(kStopKey);
              EXPECT_TRUE(waitFor(stopped));
          }},
-        {"a notice of work under way",
-         [&] {
-             const TipHandle notice = RobotRaskModel::showNotice(3, trModel("Compile Project"),
-                                                                 trModel("Project is compiling......"));
-             ASSERT_TRUE(tips()->isVisible());
-             pressDrawnKey(kStopKey);
-             EXPECT_TRUE(waitFor(stopped));
-             notice.close();
-         }},
         {"the file dialog of the event log's export",
          [&] {
              EventLogWidget* log = openLog();
@@ -498,17 +527,27 @@ TEST_F(PendantFlows, TheDrawnStopKeyStopsAProgramUnderEveryKindOfBox) {
                               [&] {
                                   pressDrawnKey(kStopKey);
                                   EXPECT_TRUE(waitFor(stopped));
-                                  hands::newest<QFileDialog>()->reject();
+                                  hands::tap(cancelOf(hands::newest<QFileDialog>()));
                               });
              hands::tap(log->toolRow()->managedAt(kExportLog));
+             EXPECT_EQ(hands::newest<QFileDialog>(), nullptr) << "cancelled by its button";
+         }},
+        {"the event log's module list, open",
+         [&] {
+             QComboBox* modules = openLog()->moduleBox();
+             ASSERT_NE(modules, nullptr);
+             hands::tap(modules);
+             ASSERT_TRUE(waitFor([modules] { return modules->view()->isVisible(); }));
+             ASSERT_NE(QApplication::activePopupWidget(), nullptr) << "the list takes every press";
+             pressDrawnKey(kStopKey);
+             EXPECT_TRUE(waitFor(stopped));
+             EXPECT_FALSE(modules->view()->isVisible()) << "the list closed";
          }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         resetDialogs();
-        // A program runs at the stand-in.
-        ASSERT_TRUE(sim_->setNumber("startStop", 1));
-        ASSERT_TRUE(sim_->setNumber("threadRunning", 1));
+        startProgram();
         sim_->clearCommands();
         c.openAndStop();
         EXPECT_EQ(sim_->integer("startStop").value_or(-1), 0) << "stopped at the stand-in";
@@ -520,6 +559,105 @@ TEST_F(PendantFlows, TheDrawnStopKeyStopsAProgramUnderEveryKindOfBox) {
         EXPECT_TRUE(stopSent) << "the stand-in's command log holds the stop";
     }
     resetDialogs();
+}
+
+// While a program runs every flow that shows a notice of work under way is locked (and a change of
+// the run state clears the box), so the stop key goes under the notice of a real flow with the
+// program stopped: the press still reaches the stand-in, the load goes on and its notice goes.
+TEST_F(PendantFlows, TheDrawnStopKeyActsUnderTheNoticeOfALoad) {
+    const QString loading = trModel("Project is loading......");
+    // The notice stands until the load's tick; a try whose tick came at once is made again.
+    bool pressed = false;
+    for (int attempt = 0; attempt < 5 && !pressed; ++attempt) {
+        RobotRaskListWidget* manager = projectManager();
+        ASSERT_NE(manager, nullptr);
+        hands::tap(manager->operationGroup()->managedAt(kManagerLoad));
+        ASSERT_TRUE(hands::answerBox(true));
+        if (tips()->isVisible() && message().contains(loading)) {
+            sim_->clearCommands();
+            pressDrawnKey(kStopKey);
+            pressed = true;
+        }
+        ASSERT_TRUE(waitFor([] { return hands::boxWorkDone(); }));
+    }
+    ASSERT_TRUE(pressed) << "the notice never stood for the press";
+    EXPECT_TRUE(waitFor([this] {
+        for (const sim::AppliedCommand& command : sim_->commands()) {
+            const std::string* value = commandMember(command, "startStop");
+            if (value != nullptr && *value == "0") {
+                return true;
+            }
+        }
+        return false;
+    })) << "the stand-in's command log holds the stop";
+    expectNothingLeft("the load under the stop");
+}
+
+// The drawn servo key and a jog key held and let go act under each kind of box: the stand-in
+// jogs while the key is held, stops with its release, and takes the servo key's switch.
+TEST_F(PendantFlows, TheDrawnServoAndJogKeysActUnderEveryKindOfBox) {
+    auto openLog = [this] {
+        if (window_->currentPage() != window_->eventLogPage()) {
+            hands::tap(window_->leftToolsBar()->logButton());
+        }
+        return window_->eventLogPage()->listPage();
+    };
+    auto stood = [this](const char* name) { return sim_->integer(name).value_or(-1); };
+    // Under whatever is open: a jog held and let go, then the servo switched off.
+    auto jogAndServo = [&] {
+        hands::touchDrawnKey(window_->simulation()->button(kJogKey), true);
+        EXPECT_TRUE(waitFor([&] { return stood("pressFlag") == 1; })) << "the jog starts";
+        hands::touchDrawnKey(window_->simulation()->button(kJogKey), false);
+        EXPECT_TRUE(waitFor([&] { return stood("pressFlag") == 0; })) << "its release stops it";
+        pressDrawnKey(kServoKey);
+        EXPECT_TRUE(waitFor([&] { return stood("enableStatus") == 0; })) << "the servo goes off";
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> openAndAct;
+    };
+    const Case cases[] = {
+        {"the event log's clear question",
+         [&] {
+             hands::tap(openLog()->toolRow()->managedAt(kClearLog));
+             ASSERT_TRUE(hands::boxAsks());
+             jogAndServo();
+         }},
+        {"the file dialog of the event log's export",
+         [&] {
+             EventLogWidget* log = openLog();
+             hands::whenAsked([] { return hands::newest<QFileDialog>() != nullptr; },
+                              [&] {
+                                  jogAndServo();
+                                  hands::tap(cancelOf(hands::newest<QFileDialog>()));
+                              });
+             hands::tap(log->toolRow()->managedAt(kExportLog));
+         }},
+        {"the project drop-down's open list",
+         [&] {
+             RobotRaskListWidget* manager = projectManager();
+             ASSERT_NE(manager, nullptr);
+             hands::tap(manager->projectComboBox());
+             ASSERT_TRUE(waitFor([manager] { return manager->projectComboBox()->view()->isVisible(); }));
+             ASSERT_NE(QApplication::activePopupWidget(), nullptr) << "the list takes every press";
+             jogAndServo();
+             EXPECT_FALSE(manager->projectComboBox()->view()->isVisible()) << "the list closed";
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetDialogs();
+        servoOn();
+        sim_->clearCommands();
+        c.openAndAct();
+        bool released = false;
+        for (const sim::AppliedCommand& command : sim_->commands()) {
+            const std::string* value = commandMember(command, "pressFlag");
+            released = released || (value != nullptr && *value == "0");
+        }
+        EXPECT_TRUE(released) << "the stand-in's command log holds the jog's end";
+        expectNothingLeft(c.name);
+    }
 }
 
 // Every box and dialog sits on the pendant's screen, beside the column of drawn keys, and the
@@ -554,6 +692,39 @@ TEST_F(PendantFlows, BoxesDialogsAndTheVeilLeaveTheDrawnKeysUncovered) {
     hands::tap(window_->leftToolsBar()->logButton());
     hands::tap(window_->eventLogPage()->listPage()->toolRow()->managedAt(kExportLog));
     expectNothingLeft("the file dialog");
+}
+
+// The on-screen keyboards are dragged as far as a finger takes them: they stay on the pendant's
+// screen and never come over the drawn keys beside it.
+TEST_F(PendantFlows, TheOnScreenKeyboardsStayOffTheDrawnKeys) {
+    RobotRaskListWidget* manager = projectManager();
+    ASSERT_NE(manager, nullptr);
+    auto* field = hands::newest<QLineEdit>(window_);
+    ASSERT_NE(field, nullptr);
+    const QRect screen(window_->mapToGlobal(window_->screenArea().topLeft()), window_->screenArea().size());
+    const QRect keys(window_->simulation()->mapToGlobal(QPoint(0, 0)), window_->simulation()->size());
+    for (const int kind : {0, 1}) {
+        SCOPED_TRACE(kind);
+        KeyboardModel::getInstance()->showKeyboard(kind, field);
+        Murak::IKeyboardFactory* keyboard = KeyboardModel::getInstance()->getKeyboard(kind);
+        ASSERT_TRUE(waitFor([keyboard] { return keyboard->isVisible(); }));
+        for (const QPoint& drag : {QPoint(900, 0), QPoint(900, 700), QPoint(-900, -700), QPoint(300, 50)}) {
+            // A finger on the keyboard's edge, drawn across the screen.
+            const QPoint from(4, 4);
+            QTest::mousePress(keyboard->windowHandle(), Qt::LeftButton, Qt::NoModifier, from);
+            QTest::mouseMove(keyboard->windowHandle(), from + drag / 2);
+            QTest::mouseMove(keyboard->windowHandle(), from + drag);
+            QTest::mouseRelease(keyboard->windowHandle(), Qt::LeftButton, Qt::NoModifier, from + drag);
+            QCoreApplication::processEvents();
+            const QRect at = keyboard->frameGeometry();
+            EXPECT_TRUE(screen.contains(at))
+                << at.x() << "," << at.y() << " " << at.width() << "x" << at.height() << " on " << screen.x()
+                << "," << screen.y() << " " << screen.width() << "x" << screen.height() << "; keys from "
+                << keys.x();
+            EXPECT_FALSE(at.intersects(keys)) << at.x() << "," << at.y();
+        }
+        KeyboardModel::getInstance()->hideKeyboard();
+    }
 }
 
 }  // namespace
