@@ -9,7 +9,9 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QCursor>
+#include <QDialogButtonBox>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QList>
@@ -168,6 +170,32 @@ inline void type(QLineEdit* field, const QString& text) {
     QTest::keyClick(field, Qt::Key_Backspace);
     QTest::keyClicks(field, text);
     QTest::keyClick(field, Qt::Key_Return);
+}
+
+// Types the path into a file dialog's name field and takes it with a tap on the dialog's choose
+// (or open) button, as a person does; false when the dialog has no such field or button.
+inline bool chooseInFileDialog(QFileDialog* dialog, const QString& path) {
+    if (dialog == nullptr) {
+        ADD_FAILURE() << "no file dialog";
+        return false;
+    }
+    auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+    auto* buttons = dialog->findChild<QDialogButtonBox*>();
+    QPushButton* choose = buttons != nullptr ? buttons->button(QDialogButtonBox::Open) : nullptr;
+    if (name == nullptr || choose == nullptr) {
+        ADD_FAILURE() << "the file dialog has no name field or no choose button";
+        return false;
+    }
+    // Typed on the keys of a keyboard while the field has the focus (the dialog puts the files
+    // chosen in its list into a field that has not).
+    QApplication::setActiveWindow(dialog);
+    name->setFocus();
+    name->selectAll();
+    QTest::keyClick(name, Qt::Key_Backspace);
+    QTest::keyClicks(name, path);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(name->text(), path);
+    return tap(choose);
 }
 
 // How long a person reads a box before answering it: longer than any timer window of the

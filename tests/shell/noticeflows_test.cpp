@@ -16,9 +16,11 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "../scenario/operatorhands.h"
+#include "app/core/globalconfig.h"
 #include "app/main/controller.h"
 #include "app/main/keyboardmodel.h"
 #include "app/main/myapplication.h"
@@ -61,6 +63,8 @@ constexpr int kBackupSettings = 5;
 constexpr int kSaveAs = 1;
 constexpr int kManagerLoad = 4;
 constexpr int kTableNew = 1;
+constexpr int kTableCopy = 2;
+constexpr int kTablePaste = 3;
 constexpr int kTableLoad = 5;
 constexpr int kTableDown = 6;
 constexpr int kClearLog = 2;
@@ -157,6 +161,11 @@ class PendantFlows : public LinkedTest {
 public:
     void SetUp() override {
         LinkedTest::SetUp();
+        language_ = GlobalConfig::getInstance()->getValue({"global", "language"}, 1);
+        menu_ = GlobalConfig::getInstance()->getValue({"menu_path"}, QString());
+        ASSERT_TRUE(usePendantLanguage(chinese_));
+        ASSERT_EQ(tr("affirm") != QLatin1String("affirm"), chinese_)
+            << "the boxes speak the pendant's language";
         setLinkState(2);
         resetDialogs();
         // The robot language's data types, as the program builds them with its language.
@@ -198,6 +207,11 @@ public:
         MyApplication::loadMainWidget = true;
         pump_.stop();
         folder_.reset();
+        usePendantLanguage(false);
+        loadChinese(false);
+        GlobalConfig::getInstance()->setValue({"global", "language"}, language_);
+        GlobalConfig::getInstance()->setValue({"menu_path"}, menu_);
+        MiddleWidgetBase::clearMenuCache();
         LinkedTest::TearDown();
     }
 
@@ -309,6 +323,11 @@ public:
 
     std::unique_ptr<ProjectFolder> folder_;
     QString root_;
+    QStringList projectsBefore_;
+    // The language the pendant shows, set before the window is made.
+    bool chinese_ = false;
+    QVariant language_;
+    QVariant menu_;
     QTimer pump_;
     MainWindow* window_ = nullptr;
 };
@@ -318,7 +337,8 @@ public:
 struct Flow {
     const char* name;
     std::function<void(PendantFlows&)> start;
-    std::vector<QString> answered;  // a part of each message's text, in the order shown
+    // A part of each message's text, in the order shown, in the language of the moment.
+    std::function<std::vector<QString>()> answered;
     std::function<void(PendantFlows&)> check;
 };
 
@@ -326,12 +346,16 @@ void PrintTo(const Flow& flow, std::ostream* out) {
     *out << flow.name;
 }
 
-class NoticeFlows : public PendantFlows, public ::testing::WithParamInterface<Flow> {};
+// A flow in a language: English or Chinese.
+class NoticeFlows : public PendantFlows, public ::testing::WithParamInterface<std::tuple<Flow, bool>> {
+public:
+    NoticeFlows() { chinese_ = std::get<1>(GetParam()); }
+};
 
 TEST_P(NoticeFlows, AreAnsweredAtAPersonsSpeedAndLeaveNothingInTheWay) {
-    const Flow& flow = GetParam();
+    const Flow& flow = std::get<0>(GetParam());
     flow.start(*this);
-    for (const QString& part : flow.answered) {
+    for (const QString& part : flow.answered()) {
         ASSERT_TRUE(hands::readBeforeAnswering([&part] {
             return hands::boxAsks() && message().contains(part);
         })) << flow.name
@@ -357,12 +381,17 @@ const Flow kFlows[] = {
          for (const QString& entry : {QString("proConfig.json"), QString("Data.json"), QString("T2/Main")}) {
              ASSERT_TRUE(writeFile(source + "/" + entry, readFile(from + "/" + entry)));
          }
-         RobotRaskListWidget::setFolderChooser([source] { return source; });
          BackupsSetWidget* page = t.backups();
          ASSERT_NE(page, nullptr);
+         // The folder is typed into the pendant's file dialog and taken with its choose button.
+         hands::whenAsked([] { return hands::newest<QFileDialog>() != nullptr; },
+                          [source] { hands::chooseInFileDialog(hands::newest<QFileDialog>(), source); });
          hands::tap(page->importButton());
      },
-     {tr("Project (%1) has been imported and is now the current project.").arg("Cell")},
+     [] {
+         return std::vector<QString>{
+             tr("Project (%1) has been imported and is now the current project.").arg("Cell")};
+     },
      [](PendantFlows& t) {
          EXPECT_EQ(RobotRaskModel::getInstance()->getCurProjectName(), "Cell");
          EXPECT_EQ(filesBelow(t.root_ + "/Cell"), filesBelow(t.root_ + "/project2"));
@@ -375,13 +404,53 @@ const Flow kFlows[] = {
          t.selectRow(table, "project2");
          t.tapTableButton(table, kTableLoad);
      },
-     {trModel("Do you want to %1?").arg(trModel("Load") + trModel("Project"))},
+     [] {
+         return std::vector<QString>{trModel("Do you want to %1?").arg(trModel("Load") + trModel("Project"))};
+     },
      [](PendantFlows& t) {
          EXPECT_EQ(RobotRaskModel::getInstance()->getCurProjectName(), "project2");
          // The controller's program (project1's) now stands in project2.
          EXPECT_EQ(RobotRaskModel::getInstance()->listSubDirs(t.root_ + "/project2"), QStringList{"T1"});
          EXPECT_EQ(readFile(t.root_ + "/project2/T1/Main"), kMain.toUtf8());
          EXPECT_EQ(readFile(t.root_ + "/project1/T1/Main"), kMain.toUtf8()) << "project1 untouched";
+     }},
+    {"Load of the current project in the project table",
+     [](PendantFlows& t) {
+         // The module differs from the controller's: the load brings the controller's back.
+         ASSERT_TRUE(writeFile(t.root_ + "/project1/T1/Main", (kMain + "Func extra()\nEndfunc\n").toUtf8()));
+         CreateDialogs* table = t.projectTable();
+         ASSERT_NE(table, nullptr);
+         t.selectRow(table, "project1");
+         t.tapTableButton(table, kTableLoad);
+     },
+     [] {
+         return std::vector<QString>{trModel("Do you want to %1?").arg(trModel("Load") + trModel("Project"))};
+     },
+     [](PendantFlows& t) {
+         EXPECT_EQ(RobotRaskModel::getInstance()->getCurProjectName(), "project1");
+         EXPECT_TRUE(waitFor([&t] { return readFile(t.root_ + "/project1/T1/Main") == kMain.toUtf8(); }))
+             << "the controller's module again: " << readFile(t.root_ + "/project1/T1/Main").toStdString();
+         EXPECT_EQ(RobotRaskModel::getInstance()->listSubDirs(t.root_ + "/project2"), QStringList{"T2"})
+             << "project2 untouched";
+     }},
+    {"copy and paste in the project table",
+     [](PendantFlows& t) {
+         t.projectsBefore_ = RobotRaskModel::getInstance()->listSubDirs(t.root_);
+         CreateDialogs* table = t.projectTable();
+         ASSERT_NE(table, nullptr);
+         t.selectRow(table, "project2");
+         t.tapTableButton(table, kTableCopy);
+         t.tapTableButton(table, kTablePaste);
+     },
+     [] { return std::vector<QString>{}; },
+     [](PendantFlows& t) {
+         QStringList added = RobotRaskModel::getInstance()->listSubDirs(t.root_);
+         for (const QString& old : t.projectsBefore_) {
+             added.removeAll(old);
+         }
+         ASSERT_EQ(added.size(), 1) << added.join(", ").toStdString();
+         EXPECT_EQ(filesBelow(t.root_ + "/" + added.first()), filesBelow(t.root_ + "/project2"));
+         EXPECT_EQ(RobotRaskModel::getInstance()->getCurProjectName(), "project1") << "a copy is not opened";
      }},
     {"Down in the project table",
      [](PendantFlows& t) {
@@ -390,7 +459,7 @@ const Flow kFlows[] = {
          t.selectRow(table, "project2");
          t.tapTableButton(table, kTableDown);
      },
-     {},
+     [] { return std::vector<QString>{}; },
      [](PendantFlows& t) {
          EXPECT_TRUE(waitFor([&t] { return codeBlock(t.standIn()).find("p2work") != std::string::npos; }))
              << "the stand-in holds project2";
@@ -409,7 +478,7 @@ const Flow kFlows[] = {
          hands::type(hands::newest<QLineEdit>(name), "Copy1");
          hands::tap(hands::button(tr("use"), form));
      },
-     {},
+     [] { return std::vector<QString>{}; },
      [](PendantFlows& t) {
          EXPECT_EQ(RobotRaskModel::getInstance()->getCurProjectName(), "Copy1");
          EXPECT_EQ(filesBelow(t.root_ + "/Copy1"), filesBelow(t.root_ + "/project1"));
@@ -422,11 +491,20 @@ const Flow kFlows[] = {
          BackupsSetWidget* page = t.backups();
          ASSERT_NE(page, nullptr);
          // The overwrite question waits for its answer in a loop of its own.
-         hands::whenAsked([] { return hands::boxAsks() && message().contains("overwritten"); },
-                          [] { hands::tap(tips()->findChild<QPushButton*>("AffirmButton")); });
+         hands::whenAsked(
+             [] {
+                 return hands::boxAsks() &&
+                        message().contains(tr("%1: flash drive has a file with the same name, which will be "
+                                              "overwritten!")
+                                               .section(QStringLiteral("%1"), 1));
+             },
+             [] { hands::tap(tips()->findChild<QPushButton*>("AffirmButton")); });
          hands::tap(page->exportButton());
      },
-     {tr("Project (%1) has been exported to %2.").section(QStringLiteral("%2"), 0, 0).arg("project1")},
+     [] {
+         return std::vector<QString>{
+             tr("Project (%1) has been exported to %2.").section(QStringLiteral("%2"), 0, 0).arg("project1")};
+     },
      [](PendantFlows& t) {
          const QString usb = RobotRaskListWidget::lastExportFolder();
          EXPECT_EQ(filesBelow(usb + "/project1"), filesBelow(t.root_ + "/project1"));
@@ -443,7 +521,7 @@ const Flow kFlows[] = {
                           });
          t.tapTableButton(table, kTableNew);
      },
-     {},
+     [] { return std::vector<QString>{}; },
      [](PendantFlows& t) {
          EXPECT_TRUE(QFileInfo(t.root_ + "/Fresh/proConfig.json").exists());
          EXPECT_EQ(RobotRaskModel::getInstance()->getCurProjectName(), "project1")
@@ -456,7 +534,9 @@ const Flow kFlows[] = {
          ASSERT_NE(manager, nullptr);
          hands::tap(manager->operationGroup()->managedAt(kManagerLoad));
      },
-     {trModel("Do you want to %1?").arg(trModel("Load") + trModel("Project"))},
+     [] {
+         return std::vector<QString>{trModel("Do you want to %1?").arg(trModel("Load") + trModel("Project"))};
+     },
      [](PendantFlows& t) {
          EXPECT_TRUE(waitFor([&t] { return readFile(t.root_ + "/project1/T1/Main") == kMain.toUtf8(); }))
              << "the module is the controller's again: "
@@ -476,7 +556,10 @@ const Flow kFlows[] = {
          t.standIn().clearCommands();
          hands::tap(wizard->useButton());
      },
-     {tr("%1 has been sent to the controller for use.").arg(tr("tool%1").arg(2))},
+     [] {
+         return std::vector<QString>{
+             tr("%1 has been sent to the controller for use.").arg(tr("tool%1").arg(2))};
+     },
      [](PendantFlows& t) {
          EXPECT_TRUE(t.standIn().waitUntil([&t] {
              return t.standIn().integer("tcpAppToolNum").value_or(0) == 2;
@@ -484,15 +567,16 @@ const Flow kFlows[] = {
      }},
 };
 
-INSTANTIATE_TEST_SUITE_P(Pendant, NoticeFlows, ::testing::ValuesIn(kFlows),
-                         [](const ::testing::TestParamInfo<Flow>& info) {
+INSTANTIATE_TEST_SUITE_P(Pendant, NoticeFlows,
+                         ::testing::Combine(::testing::ValuesIn(kFlows), ::testing::Bool()),
+                         [](const ::testing::TestParamInfo<std::tuple<Flow, bool>>& info) {
                              std::string name;
-                             for (const char* c = info.param.name; *c != '\0'; ++c) {
+                             for (const char* c = std::get<0>(info.param).name; *c != '\0'; ++c) {
                                  if (std::isalnum(static_cast<unsigned char>(*c))) {
                                      name += *c;
                                  }
                              }
-                             return name;
+                             return name + (std::get<1>(info.param) ? "_zh" : "_en");
                          });
 
 // The drawn stop key beside the screen, with a program the operator started with the drawn servo
