@@ -8,8 +8,10 @@
 #include <QStyle>
 #include <QStyleOption>
 #include <QVariant>
+#include <algorithm>
 
 #include "app/main/globalmgr.h"
+#include "widgets/fullscreendialog.h"
 
 const std::vector<SimulationWidget::Key>& SimulationWidget::keys() {
     // Rows 1 to 6 jog axes 1 to 6; user key 1 shares the minus key's look.
@@ -75,8 +77,34 @@ void SimulationWidget::touchKey(QPushButton* key, bool press) {
     QCoreApplication::sendEvent(key, &event);
 }
 
+void SimulationWidget::keepOffKeys(QWidget* popup) const {
+    if (!isVisible()) {
+        return;
+    }
+    const QRect keys(mapToGlobal(QPoint(0, 0)), size());
+    const QRect screen = FullscreenDialog::screenGeometry();
+    const QRect at = popup->frameGeometry();
+    const bool overEdge = at.left() <= screen.right() && at.right() > screen.right();
+    if (screen.isEmpty() || (!at.intersects(keys) && !overEdge)) {
+        return;
+    }
+    // The screen is left of the keys: the pop-up ends at its edge, and starts no further left than it.
+    const int shift = std::max(screen.right() - at.right(), screen.left() - at.left());
+    popup->move(popup->pos() + QPoint(shift, 0));
+}
+
 bool SimulationWidget::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
+    if ((type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize) && watched->isWidgetType()) {
+        // A pop-up (a menu, a drop-down's list, completions, a tip) opens on the screen, never over
+        // the keys beside it: a tap there is the key's.
+        auto* widget = static_cast<QWidget*>(watched);
+        const Qt::WindowType kind = widget->windowType();
+        if (widget->isWindow() && (kind == Qt::Popup || kind == Qt::ToolTip)) {
+            keepOffKeys(widget);
+        }
+        return QWidget::eventFilter(watched, event);
+    }
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease) {
         return QWidget::eventFilter(watched, event);
     }

@@ -10,7 +10,8 @@ class QPushButton;
 // reports the key code the real pendant's key matrix would send; every other pendant code stays
 // reachable through the application's key source. Like the real keys they act whatever is open:
 // a pop-up (a drop-down's list, a menu) that takes the pointer gives a press on a key to the key
-// and closes, and a key's release reaches it wherever the pointer's release went.
+// and closes, and a key's release reaches it wherever the pointer's release went. No pop-up opens
+// over them: one that would is moved onto the screen beside them.
 class SimulationWidget : public QWidget {
     Q_OBJECT
 public:
@@ -38,6 +39,9 @@ protected:
 private:
     // The shown, enabled key under the global point; null for none.
     QPushButton* keyAt(const QPoint& global) const;
+    // Moves the pop-up window onto the screen beside the keys if it covers any of them or crosses
+    // the screen's edge toward them.
+    void keepOffKeys(QWidget* popup) const;
     // Sends the key a press or release in its middle, as its own finger would.
     static void touchKey(QPushButton* key, bool press);
 

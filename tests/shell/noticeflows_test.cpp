@@ -4,6 +4,7 @@
 // and a second more; and the drawn pendant keys beside the screen, which act under every box.
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
@@ -45,6 +46,7 @@
 #include "shell/toolsbar.h"
 #include "widgets/buttongroup.h"
 #include "widgets/buttons/alarmsinkbutton.h"
+#include "widgets/buttons/menubutton.h"
 #include "widgets/dialogs/createdialogs.h"
 #include "widgets/dialogs/inputdialog.h"
 #include "widgets/fullscreendialog.h"
@@ -776,6 +778,86 @@ TEST_F(PendantFlows, BoxesDialogsAndTheVeilLeaveTheDrawnKeysUncovered) {
     hands::tap(window_->leftToolsBar()->logButton());
     hands::tap(window_->eventLogPage()->listPage()->toolRow()->managedAt(kExportLog));
     expectNothingLeft("the file dialog");
+}
+
+// A menu, a drop-down's list and a field's completions opened at the screen's edge next to the
+// drawn keys open on the screen beside them, and a tap on an entry of the menu or the list picks
+// it: none covers a key, where a tap is the key's.
+TEST_F(PendantFlows, PopUpsOpenOnTheScreenBesideTheDrawnKeys) {
+    ASSERT_NE(projectManager(), nullptr);
+    QWidget* page = window_->currentPage();
+    ASSERT_NE(page, nullptr);
+    // The window's left part out of the display, so that the display's own edge lies beyond the
+    // keys and keeps no pop-up off them.
+    window_->move(-300, 0);
+    ASSERT_TRUE(waitFor([this] { return window_->mapToGlobal(QPoint(0, 0)).x() < -200; }));
+    const QRect screen(window_->mapToGlobal(window_->screenArea().topLeft()), window_->screenArea().size());
+    const QRect keys(window_->simulation()->mapToGlobal(QPoint(0, 0)), window_->simulation()->size());
+    auto expectBeside = [&](const QRect& at, const char* what) {
+        EXPECT_FALSE(at.intersects(keys)) << what << ": " << at.x() << "," << at.y() << " " << at.width()
+                                          << "x" << at.height() << "; keys from " << keys.x();
+        EXPECT_TRUE(screen.contains(at))
+            << what << ": " << at.x() << "," << at.y() << " " << at.width() << "x" << at.height();
+    };
+    const QString wide = QStringLiteral("An entry as wide as a long translation of it");
+
+    // The menu of a row's menu button at the page's right edge: it opens at the finger.
+    auto* button = new MenuButton(page);
+    button->setGeometry(page->width() - 40, 60, 36, 36);
+    button->show();
+    button->raise();
+    button->addMenuAction(QStringLiteral("first"), QString());
+    QAction* entry = button->addMenuAction(wide, QString());
+    QAction* chosen = nullptr;
+    QObject::connect(button, &MenuButton::chooseAction, [&chosen](QAction* action) { chosen = action; });
+    QRect menuAt;
+    QTimer look;
+    look.setInterval(10);
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        if (button->menu()->isVisible()) {
+            menuAt = button->menu()->frameGeometry();
+        }
+    });
+    look.start();
+    ASSERT_TRUE(hands::chooseFromMenu(button, button->menu(), wide));
+    look.stop();
+    ASSERT_FALSE(menuAt.isNull()) << "the menu opened";
+    expectBeside(menuAt, "the menu");
+    EXPECT_EQ(chosen, entry) << "the tap on the entry picked it";
+
+    // A drop-down's list wider than its box, at the page's right edge.
+    auto* box = new QComboBox(page);
+    box->addItems({QStringLiteral("one"), wide});
+    box->view()->setMinimumWidth(420);
+    box->setGeometry(page->width() - 80, 120, 76, 32);
+    box->show();
+    box->raise();
+    ASSERT_TRUE(hands::tap(box));
+    QAbstractItemView* list = box->view();
+    ASSERT_TRUE(waitFor([list] { return list->isVisible(); }));
+    expectBeside(list->window()->frameGeometry(), "the drop-down's list");
+    const QPoint at = list->visualRect(box->model()->index(1, 0)).center();
+    QTest::mouseMove(list->viewport(), at);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    EXPECT_TRUE(waitFor([list] { return !list->isVisible(); }));
+    EXPECT_EQ(box->currentIndex(), 1) << "the tap on the entry picked it";
+
+    // The completions of a field at the page's right edge.
+    auto* field = new QLineEdit(page);
+    auto* completer = new QCompleter(QStringList{wide, wide + QStringLiteral(" too")}, field);
+    completer->popup()->setMinimumWidth(420);
+    field->setCompleter(completer);
+    field->setGeometry(page->width() - 120, 180, 116, 32);
+    field->show();
+    field->raise();
+    window_->activateWindow();
+    field->setFocus();
+    QTest::keyClicks(field, "An");
+    ASSERT_TRUE(waitFor([completer] { return completer->popup()->isVisible(); }));
+    expectBeside(completer->popup()->window()->frameGeometry(), "the completions");
+    delete field;
+    delete box;
+    delete button;
 }
 
 // The on-screen keyboards are dragged as far as a finger takes them: they stay on the pendant's
