@@ -154,10 +154,11 @@ void pressKey(Murak::KeyButton* key, bool press) {
 
 // Typing into the name field brings up its completer's list of the folders that match; the list
 // floats beside the field and takes no key's tap nor release: the keyboard stays up, each key types
-// once, and a key held while the list comes up stops with its release.
+// once, and a key held while the list comes up stops with its release. With the keyboard just above
+// the field, the list keeps to the room between them and covers no key.
 TEST_F(TouchFileDialogTest, TheKeyboardTypesOnWhileTheFieldsCompleterShows) {
     QTemporaryDir folder;
-    for (const char* name : {"alpha", "alpine", "beta"}) {
+    for (const char* name : {"alpha", "alpine", "alps", "altai", "alto", "alum", "beta"}) {
         ASSERT_TRUE(QDir(folder.path()).mkdir(name));
     }
     TouchFileDialog dialog(nullptr, QStringLiteral("Select Folder"), folder.path(), true);
@@ -170,7 +171,7 @@ TEST_F(TouchFileDialogTest, TheKeyboardTypesOnWhileTheFieldsCompleterShows) {
         }
     }
     ASSERT_NE(list, nullptr);
-    ASSERT_TRUE(waitFor([&] { return list->model()->rowCount(list->rootIndex()) == 3; }));
+    ASSERT_TRUE(waitFor([&] { return list->model()->rowCount(list->rootIndex()) == 7; }));
     QLineEdit* name = nullptr;
     for (QLineEdit* edit : dialog.findChildren<QLineEdit*>()) {
         if (edit->isVisible() && edit->isEnabled()) {
@@ -185,6 +186,11 @@ TEST_F(TouchFileDialogTest, TheKeyboardTypesOnWhileTheFieldsCompleterShows) {
     dialog.activateWindow();
     name->setFocus();
     QWidget* keyboard = KeyboardModel::getInstance()->getKeyboard(1);
+    // The keyboard just above the field, as it comes up beside a field low on the pendant's screen:
+    // a list of completions opening above the field would cover its keys.
+    keyboard->move(keyboard->x(),
+                   name->mapToGlobal(QPoint(0, 0)).y() - keyboard->frameGeometry().height() - 70);
+    QCoreApplication::processEvents();
     auto key = [keyboard](const char* text) {
         for (Murak::KeyButton* k : keyboard->findChildren<Murak::KeyButton*>()) {
             if (k->text() == QLatin1String(text)) {
@@ -195,12 +201,23 @@ TEST_F(TouchFileDialogTest, TheKeyboardTypesOnWhileTheFieldsCompleterShows) {
         return static_cast<Murak::KeyButton*>(nullptr);
     };
     QAbstractItemView* completions = name->completer()->popup();
+    // The list leaves every key free to tap, and shows a row at least.
+    auto expectKeysFree = [&](const char* when) {
+        const QRect list = completions->frameGeometry();
+        const QRect keys = keyboard->frameGeometry();
+        EXPECT_FALSE(list.intersects(keys))
+            << when << ": the list " << list.x() << "," << list.y() << " " << list.width() << "x"
+            << list.height() << ", the keyboard " << keys.x() << "," << keys.y() << " " << keys.width() << "x"
+            << keys.height();
+        EXPECT_GE(completions->viewport()->height(), completions->sizeHintForRow(0)) << when;
+    };
 
     // "a" held while the list comes up, then let go.
     Murak::KeyButton* a = key("a");
     ASSERT_NE(a, nullptr);
     pressKey(a, true);
     EXPECT_TRUE(waitFor([&] { return completions->isVisible(); })) << "the completer shows";
+    expectKeysFree("a held");
     pressKey(a, false);
     int ticks = 0;
     QTimer counter;
@@ -220,8 +237,9 @@ TEST_F(TouchFileDialogTest, TheKeyboardTypesOnWhileTheFieldsCompleterShows) {
     }
     EXPECT_EQ(name->text(), "alp");
     EXPECT_TRUE(keyboardShown(false));
-    EXPECT_TRUE(waitFor([&] { return completions->isVisible() && completions->model()->rowCount() == 2; }))
-        << "alpha and alpine";
+    EXPECT_TRUE(waitFor([&] { return completions->isVisible() && completions->model()->rowCount() == 3; }))
+        << "alpha, alpine and alps";
+    expectKeysFree("alp typed");
     dialog.reject();
     EXPECT_TRUE(waitFor([] { return !keyboardShown(false); }));
     EXPECT_FALSE(completions->isVisible());

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QStyledItemDelegate>
 #include <QWindow>
+#include <algorithm>
 
 #include "app/main/keyboardmodel.h"
 #include "widgets/fullscreendialog.h"
@@ -47,6 +48,7 @@ TouchFileDialog::TouchFileDialog(QWidget* parent, const QString& caption, const 
             QAbstractItemView* list = completer->popup();
             list->setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
             list->setAttribute(Qt::WA_ShowWithoutActivating);
+            list->installEventFilter(this);
         }
     }
 }
@@ -83,7 +85,61 @@ void TouchFileDialog::hideCompletions(QLineEdit* edit) {
     }
 }
 
+void TouchFileDialog::keepCompletionsOffKeyboard(QLineEdit* edit) {
+    QAbstractItemView* list = edit->completer()->popup();
+    QWidget* keyboard =
+        KeyboardModel::hasInstance() ? KeyboardModel::getInstance()->getKeyboard(kFullKeyboard) : nullptr;
+    if (keyboard == nullptr || !keyboard->isVisible() || !list->isVisible()) {
+        return;
+    }
+    const QRect keys = keyboard->frameGeometry();
+    const QRect at = list->frameGeometry();
+    if (!at.intersects(keys)) {
+        return;
+    }
+    // The room beside the field that the keyboard leaves, above it and below it on the screen.
+    QRect screen = FullscreenDialog::screenGeometry();
+    if (screen.isEmpty()) {
+        screen = geometry();
+    }
+    const QRect field(edit->mapToGlobal(QPoint(0, 0)), edit->size());
+    int aboveTop = screen.top();
+    int belowBottom = screen.bottom();
+    if (keys.bottom() < field.top()) {
+        aboveTop = std::max(aboveTop, keys.bottom() + 1);
+    } else if (keys.top() > field.bottom()) {
+        belowBottom = std::min(belowBottom, keys.top() - 1);
+    }
+    const int above = field.top() - aboveTop;
+    const int below = belowBottom - field.bottom();
+    const int row = list->sizeHintForRow(0) + 2 * list->frameWidth();
+    if (std::max(above, below) < row) {
+        // No room for a row: the keyboard stays on top and types on.
+        keyboard->raise();
+        return;
+    }
+    QRect place = at;
+    if (below >= above) {
+        place.setTop(field.bottom() + 1);
+        place.setHeight(std::min(at.height(), below));
+    } else {
+        place.setHeight(std::min(at.height(), above));
+        place.moveBottom(field.top() - 1);
+    }
+    list->setGeometry(place);
+}
+
 bool TouchFileDialog::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize) {
+        // The completions come where they leave the on-screen keyboard's keys free.
+        for (QLineEdit* edit : findChildren<QLineEdit*>()) {
+            if (edit->completer() != nullptr && edit->completer()->popup() == watched) {
+                keepCompletionsOffKeyboard(edit);
+            }
+        }
+        return QFileDialog::eventFilter(watched, event);
+    }
     if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::TouchBegin) {
         if (auto* edit = qobject_cast<QLineEdit*>(watched); edit != nullptr && edit->isEnabled()) {
             KeyboardModel::getInstance()->showKeyboard(kFullKeyboard, edit);

@@ -33,6 +33,10 @@ protected:
 private:
     // A field's list of completions, which floats in a window of its own beside the field.
     static void hideCompletions(QLineEdit* edit);
+    // The field's completions, if they cover the shown on-screen keyboard, moved into the room
+    // the keyboard leaves beside the field (fewer rows, scrolled); with no room for a row the
+    // keyboard comes over them.
+    void keepCompletionsOffKeyboard(QLineEdit* edit);
     // Over the screen of the pendant window the operator sees, or 1053 x 600 without one.
     void fitToPendant();
 };
