@@ -40,6 +40,30 @@ void IKeyboardFactory::setTargetWidget(QWidget* widget) {
     targetChanged();
 }
 
+QRect IKeyboardFactory::boundRect() const {
+    if (boundWidget_ == nullptr) {
+        return QRect();
+    }
+    const QRect whole = globalRect(boundWidget_);
+    if (!boundArea_) {
+        return whole;
+    }
+    const QRect area = boundArea_().intersected(whole);
+    return area.isEmpty() ? whole : area;
+}
+
+QPoint IKeyboardFactory::keptInArea(const QPoint& pos) const {
+    if (!boundArea_ || boundWidget_ == nullptr) {
+        return pos;
+    }
+    // The whole window, its frame too, inside the area.
+    const QRect b = boundRect();
+    const QSize frame = frameGeometry().size();
+    const int x = std::max(b.x(), std::min(pos.x(), b.x() + b.width() - frame.width()));
+    const int y = std::max(b.y(), std::min(pos.y(), b.y() + b.height() - frame.height()));
+    return QPoint(x, y);
+}
+
 QRect IKeyboardFactory::globalRect(const QWidget* widget) {
     return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
 }
@@ -130,7 +154,7 @@ void IKeyboardFactory::placeNearTarget() {
         return;
     }
     const QRect t = globalRect(target);
-    const QRect b = globalRect(boundWidget_);
+    const QRect b = boundRect();
     const int w = width();
     const int h = height();
     const int maxX = b.x() + b.width() - w;
@@ -144,7 +168,7 @@ void IKeyboardFactory::placeNearTarget() {
     if (y + h > maxY && y > 3 * t.height() + h) {
         y -= 3 * t.height() + h;
     }
-    move(x, y);
+    move(keptInArea(QPoint(x, y)));
     boundWidget_->update();
 }
 
@@ -153,10 +177,10 @@ void IKeyboardFactory::moveWithin(const QPoint& pos) {
         move(pos);
         return;
     }
-    const QRect b = globalRect(boundWidget_);
+    const QRect b = boundRect();
     const int x = std::min(std::max(pos.x(), b.x() + 6), b.x() + b.width() - width());
     const int y = std::min(std::max(pos.y(), b.y()), b.y() + b.height() - height() - 6);
-    move(x, y);
+    move(keptInArea(QPoint(x, y)));
     boundWidget_->update();
 }
 

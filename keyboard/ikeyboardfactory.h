@@ -4,12 +4,13 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <functional>
 
 namespace Murak {
 
 // Common part of the on-screen keyboards: a small window that floats beside the widget being
-// edited (its target), stays inside its bound widget (the main window or the login page) while
-// dragged, and turns each key into key events for the edited widget or into the signals the
+// edited (its target), stays inside its bound widget (the main window's screen or the login page)
+// while dragged, and turns each key into key events for the edited widget or into the signals the
 // program editor's text panels listen to.
 class IKeyboardFactory : public QWidget {
     Q_OBJECT
@@ -19,6 +20,11 @@ public:
 
     void setBoundWidget(QWidget* widget);
     QWidget* boundWidget() const { return boundWidget_; }
+    // The part of the bound widget the keyboard keeps to, in global coordinates (a pendant window
+    // keeps it on its screen, off the keys drawn beside it); empty gives the whole bound widget.
+    void setBoundArea(std::function<QRect()> area) { boundArea_ = std::move(area); }
+    // Where the keyboard may go, in global coordinates.
+    QRect boundRect() const;
 
     // Focuses the widget the keys go to; a line edit's text is kept so that Escape restores it.
     // A null widget is ignored.
@@ -53,6 +59,8 @@ protected:
 
     // Global top-left corner and size of a widget.
     static QRect globalRect(const QWidget* widget);
+    // The place a move to pos ends at: inside the bound area, frame and all, when one is set.
+    QPoint keptInArea(const QPoint& pos) const;
 
 private:
     void sendKey(QWidget* receiver, int key, const QString& value);
@@ -61,6 +69,7 @@ private:
 
     // Guarded: a widget deleted while bound or targeted leaves the pointer empty.
     QPointer<QWidget> boundWidget_;
+    std::function<QRect()> boundArea_;
     QPoint pressPoint_;
     QString savedText_;
     QPointer<QWidget> targetWidget_;

@@ -280,7 +280,7 @@ void Keyboard::placeNearTarget() {
         return;
     }
     const QRect t = globalRect(target);
-    const QRect b = globalRect(boundWidget());
+    const QRect b = boundRect();
     const int w = width();
     const int h = height();
     // The keyboard's centre on the edited widget's left edge, inside the bound widget.
@@ -290,7 +290,7 @@ void Keyboard::placeNearTarget() {
     if (y > b.y() + b.height() - h - 6) {
         y -= 3 * t.height() + h;
     }
-    move(x, y);
+    move(keptInArea(QPoint(x, y)));
 }
 
 }  // namespace Murak

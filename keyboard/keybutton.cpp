@@ -1,6 +1,9 @@
 #include "keyboard/keybutton.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QIcon>
+#include <QMouseEvent>
 #include <QRegExp>
 
 namespace Murak {
@@ -77,6 +80,64 @@ void KeyButton::connectPressed(QObject* receiver, const QString& slot) {
 
 void KeyButton::onPressed() {
     emit pressed(current_.key, current_.text);
+}
+
+void KeyButton::mousePressEvent(QMouseEvent* event) {
+    QPushButton::mousePressEvent(event);
+    if (isDown() && !watching_) {
+        // Only while held: what happens elsewhere that takes the finger from this key.
+        watching_ = true;
+        qApp->installEventFilter(this);
+    }
+}
+
+void KeyButton::mouseReleaseEvent(QMouseEvent* event) {
+    QPushButton::mouseReleaseEvent(event);
+    if (!isDown() && watching_) {
+        watching_ = false;
+        qApp->removeEventFilter(this);
+    }
+}
+
+void KeyButton::hideEvent(QHideEvent* event) {
+    endPress();
+    QPushButton::hideEvent(event);
+}
+
+bool KeyButton::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != this) {
+        switch (event->type()) {
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::TouchBegin:
+            case QEvent::TouchEnd:
+            case QEvent::TouchCancel:
+                // The pointer's next press or its release went to another widget.
+                endPress();
+                break;
+            case QEvent::Show: {
+                auto* widget = qobject_cast<QWidget*>(watched);
+                if (widget != nullptr && widget->isWindow() && widget->windowType() == Qt::Popup) {
+                    // A pop-up takes the pointer: this key's release will not come here.
+                    endPress();
+                }
+                break;
+            }
+            default:
+                break;
+        }
+    }
+    return QPushButton::eventFilter(watched, event);
+}
+
+void KeyButton::endPress() {
+    if (watching_) {
+        watching_ = false;
+        qApp->removeEventFilter(this);
+    }
+    if (isDown()) {
+        setDown(false);
+    }
 }
 
 KeyMode KeyButton::findMode(int kind) const {

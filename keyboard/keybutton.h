@@ -38,7 +38,19 @@ signals:
 public slots:
     void onPressed();
 
+protected:
+    // A press that cannot end by its own release ends here, so that no key repeats by itself: the
+    // keyboard hides, or the pointer goes to another widget (a pop-up that opened takes the release).
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    // Lets the key up without acting (Enter, which acts on its release, does not act) and stops
+    // the repeat.
+    void endPress();
+    bool watching_ = false;
     KeyMode previous_;
     KeyMode current_;
     QList<KeyMode> modes_;

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTextEdit>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "app/core/log.h"
@@ -86,7 +87,7 @@ TipWindow::TipWindow()
     board_->close = [this](std::uint64_t id) {
         for (std::size_t i = 0; i < vecDialog_.size(); ++i) {
             if (vecDialog_[i].id == id) {
-                return eraseAt(i, "[TipWindow::closeMessage]", false) == kSuccess;
+                return eraseAt(i, "[TipWindow::closeMessage]") == kSuccess;
             }
         }
         return false;
@@ -129,7 +130,39 @@ TipHandle TipWindow::showMessage(int type, const QString& title, const QString& 
     if (isHidden()) {
         showDialog();
     }
+    if (cancelText.isEmpty() && affirmText.isEmpty()) {
+        QTimer::singleShot(noticePatienceMs_, this, [this, id] { noticeOverdue(id); });
+    }
     return TipHandle(board_, id);
+}
+
+void TipWindow::noticeOverdue(std::uint64_t id) {
+    for (std::size_t i = 0; i < vecDialog_.size(); ++i) {
+        TipDialogItem& item = vecDialog_[i];
+        if (item.id != id) {
+            continue;
+        }
+        if (!item.cancelText.isEmpty() || !item.affirmText.isEmpty()) {
+            return;
+        }
+        const int seconds = (noticePatienceMs_ + 999) / 1000;
+        LOG_WARN(
+            "[TipWindow::noticeOverdue] work not ended after {} s, the notice gets a close button; title = "
+            "{}",
+            seconds, item.title);
+        item.type = Warning;
+        item.text +=
+            QLatin1Char('\n') +
+            QCoreApplication::translate("QObject",
+                                        "Not finished after %1 s. Close this notice to go on; a result that "
+                                        "still comes is shown then.")
+                .arg(seconds);
+        item.affirmText = QCoreApplication::translate("QObject", "close");
+        if (i + 1 == vecDialog_.size()) {
+            showDialogItem(TipDialogItem(item));
+        }
+        return;
+    }
 }
 
 TipHandle TipWindow::showNotice(int type, const QString& title, const QString& text) {
@@ -184,34 +217,21 @@ int TipWindow::showDialogItem(const TipDialogItem& item) {
     return kSuccess;
 }
 
-int TipWindow::removeDialogItem() {
-    if (vecDialog_.empty()) {
-        LOG_WARN("[TipWindow::removeDialogItem] vecDialog_.empty; warning");
-        hideBox();
-        return kFailed;
-    }
+void TipWindow::dropNewest() {
     const std::uint64_t id = vecDialog_.back().id;
     vecDialog_.pop_back();
     if (vecDialog_.empty()) {
         hideBox();
         LOG_INFO("[TipWindow::removeDialogItem] vecDialog_.empty,The popover closes completely;");
         emit tipClosed(id);
-        return kSuccess;
+        return;
     }
     LOG_DEBUG("[TipWindow::removeDialogItem] Currently there are popovers that have not been processed;");
-    const int code = showDialogItem(TipDialogItem(vecDialog_.back()));
+    showDialogItem(TipDialogItem(vecDialog_.back()));
     emit tipClosed(id);
-    return code;
 }
 
-int TipWindow::closeDialog(int index) {
-    if (index < 0 || index >= dialogCount()) {
-        return kFailed;
-    }
-    return eraseAt(static_cast<std::size_t>(index), "[TipWindow::closeDialog]", true);
-}
-
-int TipWindow::eraseAt(std::size_t index, const char* logTag, bool announceAgain) {
+int TipWindow::eraseAt(std::size_t index, const char* logTag) {
     const std::uint64_t id = vecDialog_[index].id;
     const bool shown = index + 1 == vecDialog_.size();
     vecDialog_.erase(vecDialog_.begin() + static_cast<std::ptrdiff_t>(index));
@@ -221,8 +241,8 @@ int TipWindow::eraseAt(std::size_t index, const char* logTag, bool announceAgain
         LOG_INFO("{} vecDialog_ is empty, hide dialog;", logTag);
     } else {
         LOG_DEBUG("{} Currently there are popovers that have not been processed;", logTag);
-        // Unless asked, the message on screen is left as it is when one beneath it goes.
-        if (shown || announceAgain) {
+        // The message on screen is left as it is when one beneath it goes.
+        if (shown) {
             code = showDialogItem(TipDialogItem(vecDialog_.back()));
         }
     }
@@ -269,7 +289,7 @@ void TipWindow::answer(bool affirm) {
         return;
     }
     const std::function<void()> action = affirm ? vecDialog_.back().affirmFunc : vecDialog_.back().cancelFunc;
-    removeDialogItem();
+    dropNewest();
     if (action) {
         action();
     }

@@ -61,8 +61,13 @@ public:
                           const QString& cancelText, const QString& affirmText,
                           OnClear onClear = OnClear::RunCancel);
     // A notice without buttons: the operator cannot answer it, so its opener closes it through the
-    // handle when its work ends or fails.
+    // handle when its work ends or fails. Work that hangs would leave it standing for good: a
+    // notice (any message without buttons) still pending after the patience time says so and gets
+    // a close button; its handle still closes it should the work end later.
     TipHandle showNotice(int type, const QString& title, const QString& text);
+    static constexpr int kNoticePatienceMs = 30000;
+    void setNoticePatience(int ms) { noticePatienceMs_ = ms; }
+    int noticePatience() const { return noticePatienceMs_; }
     // Asks a question and waits for the answer without blocking the rest of the pendant (the veil
     // keeps the page from taps, the drawn pendant keys stay live); true when affirmed, false when
     // cancelled or cleared.
@@ -80,11 +85,7 @@ public:
     int addDialogItem(int type, const QString& title, const QString& text, std::function<void()> cancelFunc,
                       std::function<void()> affirmFunc, const QString& cancelText, const QString& affirmText,
                       OnClear onClear = OnClear::RunCancel);
-    // Drops the newest message; 50002 when none is pending.
-    int removeDialogItem();
-    // Drops the message at index counted from the oldest, running no action; 50002 outside.
-    // Positions move as messages come and go: program code closes its messages by handle.
-    int closeDialog(int index);
+    // Hides the box and the veil, pending messages and all (BaseDialog's automatic closing).
     using BaseDialog::closeDialog;
     // Runs the cancel action of every message pending now, oldest first (except the ones added
     // with OnClear::DropCancel), drops all, hides.
@@ -94,7 +95,7 @@ public:
 
 signals:
     void tipWidgetChange(const TipDialogItem& item);
-    // A message left the box: answered, closed by its handle or position, or cleared.
+    // A message left the box: answered, closed by its handle, or cleared.
     void tipClosed(std::uint64_t id);
 
 protected:
@@ -102,15 +103,20 @@ protected:
 
 private:
     void updateView(const TipDialogItem& item);
+    // The newest message goes (an answer took it); the one beneath is shown, or the box hides.
+    void dropNewest();
+    // A notice whose work has not ended in the patience time gets its way out.
+    void noticeOverdue(std::uint64_t id);
     void answer(bool affirm);
     // Hides the box; the veil only when the box was on screen, so it is hidden once per showing.
     void hideBox();
-    // Removes the pending message at index; shows the newest left (announced again when asked,
-    // or when it replaces the one removed) or hides the box.
-    int eraseAt(std::size_t index, const char* logTag, bool announceAgain);
+    // Removes the pending message at index; shows the newest left (announced again when it
+    // replaces the one removed) or hides the box.
+    int eraseAt(std::size_t index, const char* logTag);
 
     std::shared_ptr<TipHandle::Board> board_;
     std::uint64_t lastId_ = 0;
+    int noticePatienceMs_ = kNoticePatienceMs;
     QVBoxLayout* mainLayout_;
     QColor color{0, 0, 0};
     std::vector<TipDialogItem> vecDialog_;

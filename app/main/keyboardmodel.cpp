@@ -3,6 +3,7 @@
 #include "app/main/controller.h"
 #include "shell/loginwidget.h"
 #include "shell/mainwindow.h"
+#include "widgets/fullscreendialog.h"
 
 KeyboardModel::KeyboardModel() : numberKeyboard_(nullptr, 190, 190) {
     forward(&numberKeyboard_);
@@ -18,6 +19,8 @@ Murak::Keyboard* KeyboardModel::fullKeyboard() {
 }
 
 void KeyboardModel::forward(Murak::IKeyboardFactory* keyboard) {
+    // On the pendant's screen only: dragged beside it, the keyboard would cover the drawn keys.
+    keyboard->setBoundArea([] { return FullscreenDialog::screenGeometry(); });
     connect(keyboard, &Murak::IKeyboardFactory::clickedClear, this, &KeyboardModel::clickedClear);
     connect(keyboard, &Murak::IKeyboardFactory::clickedCancel, this, &KeyboardModel::clickedCancel);
     connect(keyboard, &Murak::IKeyboardFactory::clickedApply, this, &KeyboardModel::clickedApply);

@@ -699,13 +699,17 @@ void CodeEditerGroup::runStateChanged() {
 }
 
 void CodeEditerGroup::doubleClicked() {
-    if (!m_programRunState && m_robotMode != RobotModeAuto && !editor_->isReadOnlyModule()) {
+    // While the open thread runs the side panel is locked: a change page opened there could not be
+    // left by its own buttons.
+    if (!m_programRunState && !threadRunning_ && m_robotMode != RobotModeAuto &&
+        !editor_->isReadOnlyModule()) {
         buildSidePanel();
         orderEditer_->selectItem(3);
         return;
     }
-    LOG_DEBUG("[CodeEditer::mouseDoubleClickSignals] m_programRunState = {}; m_robotMode = {}",
-              m_programRunState, m_robotMode);
+    LOG_DEBUG(
+        "[CodeEditer::mouseDoubleClickSignals] m_programRunState = {}; threadRunning_ = {}; m_robotMode = {}",
+        m_programRunState, threadRunning_, m_robotMode);
 }
 
 void CodeEditerGroup::positionRecorder() {
@@ -1467,7 +1471,7 @@ void CodeEditerGroup::hideEditorArea() {
         groupOperation_->hide();
     }
     if (CodeeditorWidget* page = ownerPage()) {
-        page->setPageControlsEnabled(false);
+        page->setModuleChooserEnabled(false);
     }
 }
 
@@ -1481,7 +1485,7 @@ void CodeEditerGroup::showEditorArea() {
         groupOperation_->show();
     }
     if (CodeeditorWidget* page = ownerPage()) {
-        page->setPageControlsEnabled(true);
+        page->setModuleChooserEnabled(true);
     }
 }
 

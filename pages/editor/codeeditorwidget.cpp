@@ -206,8 +206,8 @@ QList<QWidget*> CodeeditorWidget::pageControls() {
     return {m_modulesComboBox, m_buttonBack};
 }
 
-void CodeeditorWidget::setPageControlsEnabled(bool enabled) {
-    for (QWidget* control : pageControls()) {
-        control->setEnabled(enabled);
-    }
+void CodeeditorWidget::setModuleChooserEnabled(bool enabled) {
+    buildContents();
+    // Only the chooser: the module button is the nested view's way back and stays live.
+    m_modulesComboBox->setEnabled(enabled);
 }

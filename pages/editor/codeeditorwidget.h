@@ -44,10 +44,11 @@ public:
     // Run by the group row's "Load" before the load question; an empty function runs nothing.
     void setLoadHook(const std::function<void()>& hook);
     void runLoadHook();
-    // The controls over the editor group (module chooser and module button), which are off while a
-    // side panel takes the editor area.
+    // The controls over the editor group: the module chooser and the module button.
     QList<QWidget*> pageControls();
-    void setPageControlsEnabled(bool enabled);
+    // The chooser is off while a side panel takes the editor area (another module would open under
+    // the nested view); the module button stays on, it leads out of that view.
+    void setModuleChooserEnabled(bool enabled);
 
     // Every module name of the open project, thread by thread.
     static QStringList projectModuleNames();

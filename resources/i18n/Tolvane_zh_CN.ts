@@ -773,6 +773,14 @@ Download anyway?</source>
 <context>
     <name>QObject</name>
     <message>
+        <source>Not finished after %1 s. Close this notice to go on; a result that still comes is shown then.</source>
+        <translation>%1 秒后仍未完成。可关闭此提示继续操作；之后若有结果，届时会显示。</translation>
+    </message>
+    <message>
+        <source>close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
         <source>%1 (%2)</source>
         <translation>%1（%2）</translation>
     </message>

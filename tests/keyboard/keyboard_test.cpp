@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <functional>
+#include <memory>
 
 #include "fixture.h"
 #include "keyboard/chinesewidget.h"
@@ -332,6 +336,93 @@ TEST_F(FullKeyboard, PlacedWithItsCentreOnTheFieldsLeftEdge) {
 }
 
 // The keypad's "." carries the period's own code, the full keyboard's does not.
+// Waits, by a timer of the key's repeat interval, as long as the key takes to start repeating and
+// a few repeats more.
+void waitRepeats(const KeyButton* held, int repeats) {
+    int ticks = 0;
+    QTimer counter;
+    QObject::connect(&counter, &QTimer::timeout, [&ticks] { ++ticks; });
+    counter.start(held->autoRepeatInterval());
+    const int wanted = held->autoRepeatDelay() / held->autoRepeatInterval() + repeats;
+    QElapsedTimer clock;
+    clock.start();
+    while (ticks < wanted && clock.elapsed() < 30000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    EXPECT_GE(ticks, wanted);
+}
+
+// A key held down repeats until its release; when its release cannot come back to it (the keyboard
+// hides, a pop-up opens and takes the pointer, the release lands on another widget) the press ends
+// there: nothing more is typed, not after a while, not when the keyboard comes back.
+TEST_F(FullKeyboard, AHeldKeyStopsWhenItsReleaseCannotComeBack) {
+    QWidget elsewhere;
+    elsewhere.setGeometry(820, 0, 100, 100);
+    elsewhere.show();
+    // A pop-up of its own per case.
+    std::unique_ptr<QWidget> popup;
+    struct Case {
+        const char* name;
+        std::function<void()> interrupt;
+        std::function<void()> release;
+    };
+    const Case cases[] = {
+        {"the release lands on another widget", [] {},
+         [&] { QTest::mouseRelease(&elsewhere, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10)); }},
+        {"the keyboard hides under the finger", [] { keyboard_->hide(); }, [] {}},
+        {"a pop-up opens, the keyboard stays", [&] { popup->show(); },
+         [&] { QTest::mouseRelease(popup.get(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10)); }},
+        {"a pop-up opens and takes the release, hiding the keyboard",
+         [&] {
+             popup->show();
+             keyboard_->hide();
+         },
+         [&] { QTest::mouseRelease(popup.get(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10)); }},
+    };
+    // Held without a break the key repeats, and its release stops it: the waits are long enough.
+    edit_->clear();
+    edit(edit_);
+    KeyButton* x = key("x");
+    ASSERT_NE(x, nullptr);
+    QTest::mousePress(x, Qt::LeftButton);
+    waitRepeats(x, 4);
+    QTest::mouseRelease(x, Qt::LeftButton);
+    const int repeated = edit_->text().size();
+    EXPECT_GE(repeated, 3) << edit_->text().toStdString();
+    waitRepeats(x, 4);
+    EXPECT_EQ(edit_->text().size(), repeated);
+    keyboard_->hide();
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        popup = std::make_unique<QWidget>(nullptr, Qt::Popup);
+        popup->setGeometry(0, 400, 200, 100);
+        edit_->clear();
+        // The keys go to the field the keyboard was shown for (the pop-ups before may have taken
+        // the window's activation, and with it the focus).
+        keyboard_->setTargetWidget(edit_);
+        keyboard_->show();
+        KeyButton* held = key("x");
+        ASSERT_NE(held, nullptr);
+        QTest::mousePress(held, Qt::LeftButton);
+        EXPECT_EQ(edit_->text(), "x");
+        c.interrupt();
+        c.release();
+        waitRepeats(held, 6);
+        EXPECT_EQ(edit_->text(), "x") << "typed by itself";
+        EXPECT_FALSE(held->isDown());
+        popup.reset();
+        // The keyboard back for the field: still nothing, and the key types once per tap again.
+        keyboard_->setTargetWidget(edit_);
+        keyboard_->show();
+        waitRepeats(held, 4);
+        EXPECT_EQ(edit_->text(), "x");
+        tap(held);
+        EXPECT_EQ(edit_->text(), "xx");
+        keyboard_->hide();
+    }
+}
+
 TEST(Keyboards, PeriodIntoPlainTextEditor) {
     QWidget window;
     auto* plain = new QPlainTextEdit(&window);

@@ -8,10 +8,14 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QCursor>
+#include <QDialogButtonBox>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QList>
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QString>
@@ -130,10 +134,10 @@ inline bool tap(QWidget* widget) {
     return true;
 }
 
-// A press and release of one of the pendant keys drawn beside the screen, given through its window
-// as a finger gives it (a modal box or a veil over the key would take it): the key must lie under
-// no other window and no veil.
-inline void pressDrawnKey(QPushButton* key) {
+// A press or a release of one of the pendant keys drawn beside the screen, given through its window
+// as a finger gives it (a modal box, a veil or an open pop-up over the key would take it): the key
+// must lie under no other window and no veil. pressDrawnKey gives both.
+inline void touchDrawnKey(QPushButton* key, bool press) {
     ASSERT_NE(key, nullptr);
     QWidget* window = key->window();
     const QRect onScreen(key->mapToGlobal(QPoint(0, 0)), key->size());
@@ -146,10 +150,16 @@ inline void pressDrawnKey(QPushButton* key) {
     const QPoint at = key->mapTo(window, key->rect().center());
     QWidget* hit = window->childAt(at);
     EXPECT_EQ(hit, key) << "the key lies under " << (hit != nullptr ? hit->metaObject()->className() : "-");
-    QTest::mousePress(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+    if (press) {
+        QTest::mousePress(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+    } else {
+        QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+    }
     QCoreApplication::processEvents();
-    QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
-    QCoreApplication::processEvents();
+}
+inline void pressDrawnKey(QPushButton* key) {
+    touchDrawnKey(key, true);
+    touchDrawnKey(key, false);
 }
 
 // Replaces a line edit's text by typing, then Enter.
@@ -160,6 +170,32 @@ inline void type(QLineEdit* field, const QString& text) {
     QTest::keyClick(field, Qt::Key_Backspace);
     QTest::keyClicks(field, text);
     QTest::keyClick(field, Qt::Key_Return);
+}
+
+// Types the path into a file dialog's name field and takes it with a tap on the dialog's choose
+// (or open) button, as a person does; false when the dialog has no such field or button.
+inline bool chooseInFileDialog(QFileDialog* dialog, const QString& path) {
+    if (dialog == nullptr) {
+        ADD_FAILURE() << "no file dialog";
+        return false;
+    }
+    auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+    auto* buttons = dialog->findChild<QDialogButtonBox*>();
+    QPushButton* choose = buttons != nullptr ? buttons->button(QDialogButtonBox::Open) : nullptr;
+    if (name == nullptr || choose == nullptr) {
+        ADD_FAILURE() << "the file dialog has no name field or no choose button";
+        return false;
+    }
+    // Typed on the keys of a keyboard while the field has the focus (the dialog puts the files
+    // chosen in its list into a field that has not).
+    QApplication::setActiveWindow(dialog);
+    name->setFocus();
+    name->selectAll();
+    QTest::keyClick(name, Qt::Key_Backspace);
+    QTest::keyClicks(name, path);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(name->text(), path);
+    return tap(choose);
 }
 
 // How long a person reads a box before answering it: longer than any timer window of the
@@ -242,6 +278,47 @@ inline bool pick(QComboBox* box, int index) {
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
     QCoreApplication::processEvents();
     return true;
+}
+
+// Opens a button's pop-up menu with a tap where the finger is and, once the menu stands, taps its
+// entry with the text; false when the menu holds no such entry or never opened. The menu runs a
+// loop of its own until an entry is chosen, so the entry's tap goes in from a timer in that loop.
+inline bool chooseFromMenu(QPushButton* button, QMenu* menu, const QString& text) {
+    if (button == nullptr || menu == nullptr) {
+        ADD_FAILURE() << "no menu button";
+        return false;
+    }
+    QAction* entry = nullptr;
+    for (QAction* action : menu->actions()) {
+        if (action->isVisible() && action->text() == text) {
+            entry = action;
+        }
+    }
+    if (entry == nullptr) {
+        ADD_FAILURE() << "the menu holds no entry " << text.toStdString();
+        return false;
+    }
+    bool tapped = false;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, menu, [&] {
+        if (!menu->isVisible() || menu->actionGeometry(entry).isEmpty()) {
+            return;
+        }
+        poll.stop();
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
+        tapped = true;
+    });
+    poll.start();
+    QCursor::setPos(button->mapToGlobal(button->rect().center()));
+    tap(button);
+    poll.stop();
+    if (menu->isVisible()) {
+        menu->close();
+    }
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(tapped) << "the menu of " << text.toStdString() << " never opened";
+    return tapped;
 }
 
 // For a window that runs its own event loop (a question the program asks and waits on): from the

@@ -185,6 +185,12 @@ QString message() {
 bool answer(bool affirm) {
     return hands::answerBox(affirm);
 }
+// Before a step that shows a box: the steps before left none (a notice of their work goes with
+// it), so the box the step looks at is its own.
+void expectNoBox() {
+    EXPECT_TRUE(hands::waitFor([] { return tips()->dialogCount() == 0 && !tips()->isVisible(); }))
+        << "a box is left: " << message().toStdString();
+}
 
 // The home button, a tile of the home menu, then a page of its column: the page shown.
 QWidget* openPage(int tile, int entry) {
@@ -433,7 +439,7 @@ TEST(OperatorScenario, WritesTheProgram) {
     // A MoveL below it, the If block below that, a WaitTime in the If's body.
     tapRow(1);
     pickOrder("MoveL");
-    tips()->clearDialogItems();
+    expectNoBox();
     tap(add->orderCfg()->affirmButton());
     // Next to the Func line the page asks where the order goes: below the MoveJ.
     ASSERT_TRUE(waitFor([] { return !message().isEmpty(); }));
@@ -481,7 +487,7 @@ TEST(OperatorScenario, ChangesTheIfChecksAndDownloadsIt) {
     ASSERT_NE(condition, nullptr);
     EXPECT_EQ(condition->currentText(), "<EXP>");
     choose(condition, "true");
-    tips()->clearDialogItems();
+    expectNoBox();
     tap(change->orderCfg()->affirmButton());
     ASSERT_TRUE(waitFor([] { return !message().isEmpty(); }));
     EXPECT_EQ(message(), tr("ChangeOrder") + "|" + tr("Are you sure to modify the instruction?"));
@@ -491,7 +497,7 @@ TEST(OperatorScenario, ChangesTheIfChecksAndDownloadsIt) {
     EXPECT_EQ(savedModule(editorGroup()->modulePath()), editorText());
 
     // Checked: the tool column's check compiles the project and names no error.
-    tips()->clearDialogItems();
+    expectNoBox();
     tap(editorGroup()->toolButtons()->managedAt(CodeEditerGroup::Compile));
     const QString compiling = QCoreApplication::translate("ProgramDataModel", "Compile Project") + "|" +
                               QCoreApplication::translate("ProgramDataModel", "Project is compiling......");
@@ -552,7 +558,7 @@ long long stood(const char* name, int index = 0) {
 TEST(OperatorScenario, RunsFromMainStepsAndStops) {
     ControlPanel* panel = openControlPanel(ControlPanel::RunTab);
     // The run pointer to main: the panel's reset asks first.
-    tips()->clearDialogItems();
+    expectNoBox();
     tap(panel->operationButtons()->managedAt(1));
     ASSERT_TRUE(waitFor([] { return !message().isEmpty(); }));
     EXPECT_TRUE(message().startsWith(tr("reset procedure"))) << message().toStdString();
@@ -717,7 +723,7 @@ TEST(OperatorScenario, RecordsThePositionIntoAPointAndMovesToIt) {
     for (int i = 0; i < 6; ++i) {
         here.push_back(standIn().number("robCurrentPos", i).value_or(0));
     }
-    tips()->clearDialogItems();
+    expectNoBox();
     tap(row->managedAt(kRecordAction));
     ASSERT_TRUE(waitFor([] { return !message().isEmpty(); }));
     answer(true);
@@ -815,7 +821,7 @@ TEST(OperatorScenario, CalibratesTool1WithFourPoints) {
 
     // Applied to tool 1: the stand-in's tool table holds the tool's point.
     choose(wizard->useToolBox(), tr("tool%1").arg(1));
-    tips()->clearDialogItems();
+    expectNoBox();
     tap(wizard->useButton());
     ASSERT_TRUE(
         waitFor([] { return std::abs(standIn().number("tcpCaliPara1st", 2).value_or(0) - 100) < 1e-3; }));
@@ -895,7 +901,7 @@ TEST(OperatorScenario, ChangesAJogParameterAndConfirmsIt) {
     EXPECT_NE(standIn().number(key, row->index).value_or(-1), edited.toDouble())
         << "nothing before the confirm";
 
-    tips()->clearDialogItems();
+    expectNoBox();
     tap(button(tr("affirm change"), page->tabStack()->currentWidget()));
     ASSERT_TRUE(waitFor([&] {
         return std::abs(standIn().number(key, row->index).value_or(-1) - edited.toDouble()) < 1e-3;
@@ -913,22 +919,11 @@ TEST(OperatorScenario, ChangesAJogParameterAndConfirmsIt) {
     }
 }
 
-// Answers the folder dialog of an import or export with the folder, typed into its name field.
+// Answers the folder dialog of an import or export with the folder, typed into its name field and
+// taken with a tap on its choose button.
 void chooseFolderWhenAsked(const QString& folder) {
     hands::whenAsked([] { return newest<QFileDialog>() != nullptr; },
-                     [folder] {
-                         QFileDialog* dialog = newest<QFileDialog>();
-                         auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
-                         if (name == nullptr) {
-                             dialog->setDirectory(folder);
-                             QMetaObject::invokeMethod(dialog, "accept");
-                             return;
-                         }
-                         hands::type(name, folder);
-                         if (dialog->isVisible()) {
-                             QMetaObject::invokeMethod(dialog, "accept");
-                         }
-                     });
+                     [folder] { hands::chooseInFileDialog(newest<QFileDialog>(), folder); });
 }
 QStringList filesBelow(const QString& folder) {
     QStringList list;
@@ -968,7 +963,7 @@ TEST(OperatorScenario, ExportsTheProjectAndImportsItAgain) {
         file.write("{}");
     }
 
-    tips()->clearDialogItems();
+    expectNoBox();
     chooseFolderWhenAsked(usb.path());
     tap(page->exportButton());
     ASSERT_TRUE(waitFor([&] { return QFileInfo(usb.path() + "/" + project + "/proConfig.json").exists(); }));

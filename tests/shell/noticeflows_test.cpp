@@ -3,6 +3,9 @@
 // then a question or a result, answered as a person does, only once the notice's own work is over
 // and a second more; and the drawn pendant keys beside the screen, which act under every box.
 #include <QAbstractItemView>
+#include <QComboBox>
+#include <QCompleter>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -14,10 +17,13 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "../scenario/operatorhands.h"
+#include "app/core/globalconfig.h"
 #include "app/main/controller.h"
+#include "app/main/keyboardmodel.h"
 #include "app/main/myapplication.h"
 #include "catalog/datatypecatalog.h"
 #include "fixture.h"
@@ -40,6 +46,7 @@
 #include "shell/toolsbar.h"
 #include "widgets/buttongroup.h"
 #include "widgets/buttons/alarmsinkbutton.h"
+#include "widgets/buttons/menubutton.h"
 #include "widgets/dialogs/createdialogs.h"
 #include "widgets/dialogs/inputdialog.h"
 #include "widgets/fullscreendialog.h"
@@ -58,11 +65,16 @@ constexpr int kBackupSettings = 5;
 constexpr int kSaveAs = 1;
 constexpr int kManagerLoad = 4;
 constexpr int kTableNew = 1;
+constexpr int kTableCopy = 2;
+constexpr int kTablePaste = 3;
 constexpr int kTableLoad = 5;
 constexpr int kTableDown = 6;
 constexpr int kClearLog = 2;
 constexpr int kExportLog = 1;
+constexpr std::uint16_t kStartKey = 1;
 constexpr std::uint16_t kStopKey = 2;
+constexpr std::uint16_t kServoKey = 19;
+constexpr std::uint16_t kJogKey = 10005;
 
 const QString kMain = QStringLiteral("Func main()\nEndfunc\n");
 
@@ -140,10 +152,22 @@ void makeProject(const QString& root, const QString& name, const QString& thread
 // The main window as the pendant shows it, over project1 (T1/Main) and project2 (T2/Main with a
 // routine of its own); project1 is downloaded, so the stand-in holds it. The link's mailbox cycles
 // run every few milliseconds, as its thread would run them.
+// The file dialog's cancel button.
+QPushButton* cancelOf(QFileDialog* dialog) {
+    auto* buttons = dialog != nullptr ? dialog->findChild<QDialogButtonBox*>() : nullptr;
+    EXPECT_NE(buttons, nullptr);
+    return buttons != nullptr ? buttons->button(QDialogButtonBox::Cancel) : nullptr;
+}
+
 class PendantFlows : public LinkedTest {
 public:
     void SetUp() override {
         LinkedTest::SetUp();
+        language_ = GlobalConfig::getInstance()->getValue({"global", "language"}, 1);
+        menu_ = GlobalConfig::getInstance()->getValue({"menu_path"}, QString());
+        ASSERT_TRUE(usePendantLanguage(chinese_));
+        ASSERT_EQ(tr("affirm") != QLatin1String("affirm"), chinese_)
+            << "the boxes speak the pendant's language";
         setLinkState(2);
         resetDialogs();
         // The robot language's data types, as the program builds them with its language.
@@ -163,6 +187,8 @@ public:
         Controller::getInstance()->update_network();
         // An engineer's rights: every page and button of these flows is the operator's to tap.
         setRights(~0ULL);
+        // The robot type's parameter table: the status strip reads the servo and run states by it.
+        RbParaModel::getInstance()->changeRobotType(6, true);
         window_ = new MainWindow(testApp());
         window_->show();
         ASSERT_TRUE(waitFor([this] { return window_->isVisible(); }));
@@ -183,6 +209,11 @@ public:
         MyApplication::loadMainWidget = true;
         pump_.stop();
         folder_.reset();
+        usePendantLanguage(false);
+        loadChinese(false);
+        GlobalConfig::getInstance()->setValue({"global", "language"}, language_);
+        GlobalConfig::getInstance()->setValue({"menu_path"}, menu_);
+        MiddleWidgetBase::clearMenuCache();
         LinkedTest::TearDown();
     }
 
@@ -253,6 +284,28 @@ public:
     }
 
     void pressDrawnKey(std::uint16_t code) { hands::pressDrawnKey(window_->simulation()->button(code)); }
+    // The servo on with the drawn servo key, as the operator switches it.
+    void servoOn() {
+        // The servo key switches what the pendant last read: the read has caught up first.
+        ASSERT_TRUE(waitFor([this] {
+            return RbParaModel::getInstance()->robotMotorState() ==
+                   (sim_->integer("enableStatus").value_or(-1) == 1);
+        }));
+        if (sim_->integer("enableStatus").value_or(-1) != 1) {
+            pressDrawnKey(kServoKey);
+        }
+        ASSERT_TRUE(waitFor([this] { return sim_->integer("enableStatus").value_or(-1) == 1; }));
+        ASSERT_TRUE(waitFor([] { return RbParaModel::getInstance()->robotMotorState(); }));
+    }
+    // A program run from the drawn start key, the servo on first; it runs at the stand-in.
+    void startProgram() {
+        servoOn();
+        pressDrawnKey(kStartKey);
+        ASSERT_TRUE(waitFor([this] { return sim_->integer("threadRunning").value_or(-1) == 1; }))
+            << message().toStdString();
+        ASSERT_TRUE(waitFor([] { return RbParaModel::getInstance()->robotMoveThread(); }));
+        resetDialogs();
+    }
 
     // Nothing is left in the operator's way: no box, no dialog, no veil, the page takes taps.
     void expectNothingLeft(const char* flow) {
@@ -272,6 +325,11 @@ public:
 
     std::unique_ptr<ProjectFolder> folder_;
     QString root_;
+    QStringList projectsBefore_;
+    // The language the pendant shows, set before the window is made.
+    bool chinese_ = false;
+    QVariant language_;
+    QVariant menu_;
     QTimer pump_;
     MainWindow* window_ = nullptr;
 };
@@ -281,7 +339,8 @@ public:
 struct Flow {
     const char* name;
     std::function<void(PendantFlows&)> start;
-    std::vector<QString> answered;  // a part of each message's text, in the order shown
+    // A part of each message's text, in the order shown, in the language of the moment.
+    std::function<std::vector<QString>()> answered;
     std::function<void(PendantFlows&)> check;
 };
 
@@ -289,12 +348,16 @@ void PrintTo(const Flow& flow, std::ostream* out) {
     *out << flow.name;
 }
 
-class NoticeFlows : public PendantFlows, public ::testing::WithParamInterface<Flow> {};
+// A flow in a language: English or Chinese.
+class NoticeFlows : public PendantFlows, public ::testing::WithParamInterface<std::tuple<Flow, bool>> {
+public:
+    NoticeFlows() { chinese_ = std::get<1>(GetParam()); }
+};
 
 TEST_P(NoticeFlows, AreAnsweredAtAPersonsSpeedAndLeaveNothingInTheWay) {
-    const Flow& flow = GetParam();
+    const Flow& flow = std::get<0>(GetParam());
     flow.start(*this);
-    for (const QString& part : flow.answered) {
+    for (const QString& part : flow.answered()) {
         ASSERT_TRUE(hands::readBeforeAnswering([&part] {
             return hands::boxAsks() && message().contains(part);
         })) << flow.name
@@ -320,12 +383,17 @@ const Flow kFlows[] = {
          for (const QString& entry : {QString("proConfig.json"), QString("Data.json"), QString("T2/Main")}) {
              ASSERT_TRUE(writeFile(source + "/" + entry, readFile(from + "/" + entry)));
          }
-         RobotRaskListWidget::setFolderChooser([source] { return source; });
          BackupsSetWidget* page = t.backups();
          ASSERT_NE(page, nullptr);
+         // The folder is typed into the pendant's file dialog and taken with its choose button.
+         hands::whenAsked([] { return hands::newest<QFileDialog>() != nullptr; },
+                          [source] { hands::chooseInFileDialog(hands::newest<QFileDialog>(), source); });
          hands::tap(page->importButton());
      },
-     {tr("Project (%1) has been imported and is now the current project.").arg("Cell")},
+     [] {
+         return std::vector<QString>{
+             tr("Project (%1) has been imported and is now the current project.").arg("Cell")};
+     },
      [](PendantFlows& t) {
          EXPECT_EQ(RobotRaskModel::getInstance()->getCurProjectName(), "Cell");
          EXPECT_EQ(filesBelow(t.root_ + "/Cell"), filesBelow(t.root_ + "/project2"));
@@ -338,13 +406,53 @@ const Flow kFlows[] = {
          t.selectRow(table, "project2");
          t.tapTableButton(table, kTableLoad);
      },
-     {trModel("Do you want to %1?").arg(trModel("Load") + trModel("Project"))},
+     [] {
+         return std::vector<QString>{trModel("Do you want to %1?").arg(trModel("Load") + trModel("Project"))};
+     },
      [](PendantFlows& t) {
          EXPECT_EQ(RobotRaskModel::getInstance()->getCurProjectName(), "project2");
          // The controller's program (project1's) now stands in project2.
          EXPECT_EQ(RobotRaskModel::getInstance()->listSubDirs(t.root_ + "/project2"), QStringList{"T1"});
          EXPECT_EQ(readFile(t.root_ + "/project2/T1/Main"), kMain.toUtf8());
          EXPECT_EQ(readFile(t.root_ + "/project1/T1/Main"), kMain.toUtf8()) << "project1 untouched";
+     }},
+    {"Load of the current project in the project table",
+     [](PendantFlows& t) {
+         // The module differs from the controller's: the load brings the controller's back.
+         ASSERT_TRUE(writeFile(t.root_ + "/project1/T1/Main", (kMain + "Func extra()\nEndfunc\n").toUtf8()));
+         CreateDialogs* table = t.projectTable();
+         ASSERT_NE(table, nullptr);
+         t.selectRow(table, "project1");
+         t.tapTableButton(table, kTableLoad);
+     },
+     [] {
+         return std::vector<QString>{trModel("Do you want to %1?").arg(trModel("Load") + trModel("Project"))};
+     },
+     [](PendantFlows& t) {
+         EXPECT_EQ(RobotRaskModel::getInstance()->getCurProjectName(), "project1");
+         EXPECT_TRUE(waitFor([&t] { return readFile(t.root_ + "/project1/T1/Main") == kMain.toUtf8(); }))
+             << "the controller's module again: " << readFile(t.root_ + "/project1/T1/Main").toStdString();
+         EXPECT_EQ(RobotRaskModel::getInstance()->listSubDirs(t.root_ + "/project2"), QStringList{"T2"})
+             << "project2 untouched";
+     }},
+    {"copy and paste in the project table",
+     [](PendantFlows& t) {
+         t.projectsBefore_ = RobotRaskModel::getInstance()->listSubDirs(t.root_);
+         CreateDialogs* table = t.projectTable();
+         ASSERT_NE(table, nullptr);
+         t.selectRow(table, "project2");
+         t.tapTableButton(table, kTableCopy);
+         t.tapTableButton(table, kTablePaste);
+     },
+     [] { return std::vector<QString>{}; },
+     [](PendantFlows& t) {
+         QStringList added = RobotRaskModel::getInstance()->listSubDirs(t.root_);
+         for (const QString& old : t.projectsBefore_) {
+             added.removeAll(old);
+         }
+         ASSERT_EQ(added.size(), 1) << added.join(", ").toStdString();
+         EXPECT_EQ(filesBelow(t.root_ + "/" + added.first()), filesBelow(t.root_ + "/project2"));
+         EXPECT_EQ(RobotRaskModel::getInstance()->getCurProjectName(), "project1") << "a copy is not opened";
      }},
     {"Down in the project table",
      [](PendantFlows& t) {
@@ -353,7 +461,7 @@ const Flow kFlows[] = {
          t.selectRow(table, "project2");
          t.tapTableButton(table, kTableDown);
      },
-     {},
+     [] { return std::vector<QString>{}; },
      [](PendantFlows& t) {
          EXPECT_TRUE(waitFor([&t] { return codeBlock(t.standIn()).find("p2work") != std::string::npos; }))
              << "the stand-in holds project2";
@@ -372,7 +480,7 @@ const Flow kFlows[] = {
          hands::type(hands::newest<QLineEdit>(name), "Copy1");
          hands::tap(hands::button(tr("use"), form));
      },
-     {},
+     [] { return std::vector<QString>{}; },
      [](PendantFlows& t) {
          EXPECT_EQ(RobotRaskModel::getInstance()->getCurProjectName(), "Copy1");
          EXPECT_EQ(filesBelow(t.root_ + "/Copy1"), filesBelow(t.root_ + "/project1"));
@@ -385,11 +493,20 @@ const Flow kFlows[] = {
          BackupsSetWidget* page = t.backups();
          ASSERT_NE(page, nullptr);
          // The overwrite question waits for its answer in a loop of its own.
-         hands::whenAsked([] { return hands::boxAsks() && message().contains("overwritten"); },
-                          [] { hands::tap(tips()->findChild<QPushButton*>("AffirmButton")); });
+         hands::whenAsked(
+             [] {
+                 return hands::boxAsks() &&
+                        message().contains(tr("%1: flash drive has a file with the same name, which will be "
+                                              "overwritten!")
+                                               .section(QStringLiteral("%1"), 1));
+             },
+             [] { hands::tap(tips()->findChild<QPushButton*>("AffirmButton")); });
          hands::tap(page->exportButton());
      },
-     {tr("Project (%1) has been exported to %2.").section(QStringLiteral("%2"), 0, 0).arg("project1")},
+     [] {
+         return std::vector<QString>{
+             tr("Project (%1) has been exported to %2.").section(QStringLiteral("%2"), 0, 0).arg("project1")};
+     },
      [](PendantFlows& t) {
          const QString usb = RobotRaskListWidget::lastExportFolder();
          EXPECT_EQ(filesBelow(usb + "/project1"), filesBelow(t.root_ + "/project1"));
@@ -406,7 +523,7 @@ const Flow kFlows[] = {
                           });
          t.tapTableButton(table, kTableNew);
      },
-     {},
+     [] { return std::vector<QString>{}; },
      [](PendantFlows& t) {
          EXPECT_TRUE(QFileInfo(t.root_ + "/Fresh/proConfig.json").exists());
          EXPECT_EQ(RobotRaskModel::getInstance()->getCurProjectName(), "project1")
@@ -419,7 +536,9 @@ const Flow kFlows[] = {
          ASSERT_NE(manager, nullptr);
          hands::tap(manager->operationGroup()->managedAt(kManagerLoad));
      },
-     {trModel("Do you want to %1?").arg(trModel("Load") + trModel("Project"))},
+     [] {
+         return std::vector<QString>{trModel("Do you want to %1?").arg(trModel("Load") + trModel("Project"))};
+     },
      [](PendantFlows& t) {
          EXPECT_TRUE(waitFor([&t] { return readFile(t.root_ + "/project1/T1/Main") == kMain.toUtf8(); }))
              << "the module is the controller's again: "
@@ -439,7 +558,10 @@ const Flow kFlows[] = {
          t.standIn().clearCommands();
          hands::tap(wizard->useButton());
      },
-     {tr("%1 has been sent to the controller for use.").arg(tr("tool%1").arg(2))},
+     [] {
+         return std::vector<QString>{
+             tr("%1 has been sent to the controller for use.").arg(tr("tool%1").arg(2))};
+     },
      [](PendantFlows& t) {
          EXPECT_TRUE(t.standIn().waitUntil([&t] {
              return t.standIn().integer("tcpAppToolNum").value_or(0) == 2;
@@ -447,19 +569,21 @@ const Flow kFlows[] = {
      }},
 };
 
-INSTANTIATE_TEST_SUITE_P(Pendant, NoticeFlows, ::testing::ValuesIn(kFlows),
-                         [](const ::testing::TestParamInfo<Flow>& info) {
+INSTANTIATE_TEST_SUITE_P(Pendant, NoticeFlows,
+                         ::testing::Combine(::testing::ValuesIn(kFlows), ::testing::Bool()),
+                         [](const ::testing::TestParamInfo<std::tuple<Flow, bool>>& info) {
                              std::string name;
-                             for (const char* c = info.param.name; *c != '\0'; ++c) {
+                             for (const char* c = std::get<0>(info.param).name; *c != '\0'; ++c) {
                                  if (std::isalnum(static_cast<unsigned char>(*c))) {
                                      name += *c;
                                  }
                              }
-                             return name;
+                             return name + (std::get<1>(info.param) ? "_zh" : "_en");
                          });
 
-// The drawn stop key beside the screen, with a program running at the stand-in and each kind of
-// box open: a question, a notice of work under way, the full-screen file dialog. Its press is
+// The drawn stop key beside the screen, with a program the operator started with the drawn servo
+// and start keys running at the stand-in, and each kind of box open: a question, the notice of a
+// real flow's work under way, the full-screen file dialog, an open drop-down list. Its press is
 // given through the window as a finger gives it, and the key lies on no box or veil.
 TEST_F(PendantFlows, TheDrawnStopKeyStopsAProgramUnderEveryKindOfBox) {
     auto openLog = [this] {
@@ -482,15 +606,6 @@ TEST_F(PendantFlows, TheDrawnStopKeyStopsAProgramUnderEveryKindOfBox) {
              pressDrawnKey(kStopKey);
              EXPECT_TRUE(waitFor(stopped));
          }},
-        {"a notice of work under way",
-         [&] {
-             const TipHandle notice = RobotRaskModel::showNotice(3, trModel("Compile Project"),
-                                                                 trModel("Project is compiling......"));
-             ASSERT_TRUE(tips()->isVisible());
-             pressDrawnKey(kStopKey);
-             EXPECT_TRUE(waitFor(stopped));
-             notice.close();
-         }},
         {"the file dialog of the event log's export",
          [&] {
              EventLogWidget* log = openLog();
@@ -498,17 +613,27 @@ TEST_F(PendantFlows, TheDrawnStopKeyStopsAProgramUnderEveryKindOfBox) {
                               [&] {
                                   pressDrawnKey(kStopKey);
                                   EXPECT_TRUE(waitFor(stopped));
-                                  hands::newest<QFileDialog>()->reject();
+                                  hands::tap(cancelOf(hands::newest<QFileDialog>()));
                               });
              hands::tap(log->toolRow()->managedAt(kExportLog));
+             EXPECT_EQ(hands::newest<QFileDialog>(), nullptr) << "cancelled by its button";
+         }},
+        {"the event log's module list, open",
+         [&] {
+             QComboBox* modules = openLog()->moduleBox();
+             ASSERT_NE(modules, nullptr);
+             hands::tap(modules);
+             ASSERT_TRUE(waitFor([modules] { return modules->view()->isVisible(); }));
+             ASSERT_NE(QApplication::activePopupWidget(), nullptr) << "the list takes every press";
+             pressDrawnKey(kStopKey);
+             EXPECT_TRUE(waitFor(stopped));
+             EXPECT_FALSE(modules->view()->isVisible()) << "the list closed";
          }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         resetDialogs();
-        // A program runs at the stand-in.
-        ASSERT_TRUE(sim_->setNumber("startStop", 1));
-        ASSERT_TRUE(sim_->setNumber("threadRunning", 1));
+        startProgram();
         sim_->clearCommands();
         c.openAndStop();
         EXPECT_EQ(sim_->integer("startStop").value_or(-1), 0) << "stopped at the stand-in";
@@ -520,6 +645,105 @@ TEST_F(PendantFlows, TheDrawnStopKeyStopsAProgramUnderEveryKindOfBox) {
         EXPECT_TRUE(stopSent) << "the stand-in's command log holds the stop";
     }
     resetDialogs();
+}
+
+// While a program runs every flow that shows a notice of work under way is locked (and a change of
+// the run state clears the box), so the stop key goes under the notice of a real flow with the
+// program stopped: the press still reaches the stand-in, the load goes on and its notice goes.
+TEST_F(PendantFlows, TheDrawnStopKeyActsUnderTheNoticeOfALoad) {
+    const QString loading = trModel("Project is loading......");
+    // The notice stands until the load's tick; a try whose tick came at once is made again.
+    bool pressed = false;
+    for (int attempt = 0; attempt < 5 && !pressed; ++attempt) {
+        RobotRaskListWidget* manager = projectManager();
+        ASSERT_NE(manager, nullptr);
+        hands::tap(manager->operationGroup()->managedAt(kManagerLoad));
+        ASSERT_TRUE(hands::answerBox(true));
+        if (tips()->isVisible() && message().contains(loading)) {
+            sim_->clearCommands();
+            pressDrawnKey(kStopKey);
+            pressed = true;
+        }
+        ASSERT_TRUE(waitFor([] { return hands::boxWorkDone(); }));
+    }
+    ASSERT_TRUE(pressed) << "the notice never stood for the press";
+    EXPECT_TRUE(waitFor([this] {
+        for (const sim::AppliedCommand& command : sim_->commands()) {
+            const std::string* value = commandMember(command, "startStop");
+            if (value != nullptr && *value == "0") {
+                return true;
+            }
+        }
+        return false;
+    })) << "the stand-in's command log holds the stop";
+    expectNothingLeft("the load under the stop");
+}
+
+// The drawn servo key and a jog key held and let go act under each kind of box: the stand-in
+// jogs while the key is held, stops with its release, and takes the servo key's switch.
+TEST_F(PendantFlows, TheDrawnServoAndJogKeysActUnderEveryKindOfBox) {
+    auto openLog = [this] {
+        if (window_->currentPage() != window_->eventLogPage()) {
+            hands::tap(window_->leftToolsBar()->logButton());
+        }
+        return window_->eventLogPage()->listPage();
+    };
+    auto stood = [this](const char* name) { return sim_->integer(name).value_or(-1); };
+    // Under whatever is open: a jog held and let go, then the servo switched off.
+    auto jogAndServo = [&] {
+        hands::touchDrawnKey(window_->simulation()->button(kJogKey), true);
+        EXPECT_TRUE(waitFor([&] { return stood("pressFlag") == 1; })) << "the jog starts";
+        hands::touchDrawnKey(window_->simulation()->button(kJogKey), false);
+        EXPECT_TRUE(waitFor([&] { return stood("pressFlag") == 0; })) << "its release stops it";
+        pressDrawnKey(kServoKey);
+        EXPECT_TRUE(waitFor([&] { return stood("enableStatus") == 0; })) << "the servo goes off";
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> openAndAct;
+    };
+    const Case cases[] = {
+        {"the event log's clear question",
+         [&] {
+             hands::tap(openLog()->toolRow()->managedAt(kClearLog));
+             ASSERT_TRUE(hands::boxAsks());
+             jogAndServo();
+         }},
+        {"the file dialog of the event log's export",
+         [&] {
+             EventLogWidget* log = openLog();
+             hands::whenAsked([] { return hands::newest<QFileDialog>() != nullptr; },
+                              [&] {
+                                  jogAndServo();
+                                  hands::tap(cancelOf(hands::newest<QFileDialog>()));
+                              });
+             hands::tap(log->toolRow()->managedAt(kExportLog));
+         }},
+        {"the project drop-down's open list",
+         [&] {
+             RobotRaskListWidget* manager = projectManager();
+             ASSERT_NE(manager, nullptr);
+             hands::tap(manager->projectComboBox());
+             ASSERT_TRUE(waitFor([manager] { return manager->projectComboBox()->view()->isVisible(); }));
+             ASSERT_NE(QApplication::activePopupWidget(), nullptr) << "the list takes every press";
+             jogAndServo();
+             EXPECT_FALSE(manager->projectComboBox()->view()->isVisible()) << "the list closed";
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetDialogs();
+        servoOn();
+        sim_->clearCommands();
+        c.openAndAct();
+        bool released = false;
+        for (const sim::AppliedCommand& command : sim_->commands()) {
+            const std::string* value = commandMember(command, "pressFlag");
+            released = released || (value != nullptr && *value == "0");
+        }
+        EXPECT_TRUE(released) << "the stand-in's command log holds the jog's end";
+        expectNothingLeft(c.name);
+    }
 }
 
 // Every box and dialog sits on the pendant's screen, beside the column of drawn keys, and the
@@ -554,6 +778,119 @@ TEST_F(PendantFlows, BoxesDialogsAndTheVeilLeaveTheDrawnKeysUncovered) {
     hands::tap(window_->leftToolsBar()->logButton());
     hands::tap(window_->eventLogPage()->listPage()->toolRow()->managedAt(kExportLog));
     expectNothingLeft("the file dialog");
+}
+
+// A menu, a drop-down's list and a field's completions opened at the screen's edge next to the
+// drawn keys open on the screen beside them, and a tap on an entry of the menu or the list picks
+// it: none covers a key, where a tap is the key's.
+TEST_F(PendantFlows, PopUpsOpenOnTheScreenBesideTheDrawnKeys) {
+    ASSERT_NE(projectManager(), nullptr);
+    QWidget* page = window_->currentPage();
+    ASSERT_NE(page, nullptr);
+    // The window's left part out of the display, so that the display's own edge lies beyond the
+    // keys and keeps no pop-up off them.
+    window_->move(-300, 0);
+    ASSERT_TRUE(waitFor([this] { return window_->mapToGlobal(QPoint(0, 0)).x() < -200; }));
+    const QRect screen(window_->mapToGlobal(window_->screenArea().topLeft()), window_->screenArea().size());
+    const QRect keys(window_->simulation()->mapToGlobal(QPoint(0, 0)), window_->simulation()->size());
+    auto expectBeside = [&](const QRect& at, const char* what) {
+        EXPECT_FALSE(at.intersects(keys)) << what << ": " << at.x() << "," << at.y() << " " << at.width()
+                                          << "x" << at.height() << "; keys from " << keys.x();
+        EXPECT_TRUE(screen.contains(at))
+            << what << ": " << at.x() << "," << at.y() << " " << at.width() << "x" << at.height();
+    };
+    const QString wide = QStringLiteral("An entry as wide as a long translation of it");
+
+    // The menu of a row's menu button at the page's right edge: it opens at the finger.
+    auto* button = new MenuButton(page);
+    button->setGeometry(page->width() - 40, 60, 36, 36);
+    button->show();
+    button->raise();
+    button->addMenuAction(QStringLiteral("first"), QString());
+    QAction* entry = button->addMenuAction(wide, QString());
+    QAction* chosen = nullptr;
+    QObject::connect(button, &MenuButton::chooseAction, [&chosen](QAction* action) { chosen = action; });
+    QRect menuAt;
+    QTimer look;
+    look.setInterval(10);
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        if (button->menu()->isVisible()) {
+            menuAt = button->menu()->frameGeometry();
+        }
+    });
+    look.start();
+    ASSERT_TRUE(hands::chooseFromMenu(button, button->menu(), wide));
+    look.stop();
+    ASSERT_FALSE(menuAt.isNull()) << "the menu opened";
+    expectBeside(menuAt, "the menu");
+    EXPECT_EQ(chosen, entry) << "the tap on the entry picked it";
+
+    // A drop-down's list wider than its box, at the page's right edge.
+    auto* box = new QComboBox(page);
+    box->addItems({QStringLiteral("one"), wide});
+    box->view()->setMinimumWidth(420);
+    box->setGeometry(page->width() - 80, 120, 76, 32);
+    box->show();
+    box->raise();
+    ASSERT_TRUE(hands::tap(box));
+    QAbstractItemView* list = box->view();
+    ASSERT_TRUE(waitFor([list] { return list->isVisible(); }));
+    expectBeside(list->window()->frameGeometry(), "the drop-down's list");
+    const QPoint at = list->visualRect(box->model()->index(1, 0)).center();
+    QTest::mouseMove(list->viewport(), at);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    EXPECT_TRUE(waitFor([list] { return !list->isVisible(); }));
+    EXPECT_EQ(box->currentIndex(), 1) << "the tap on the entry picked it";
+
+    // The completions of a field at the page's right edge.
+    auto* field = new QLineEdit(page);
+    auto* completer = new QCompleter(QStringList{wide, wide + QStringLiteral(" too")}, field);
+    completer->popup()->setMinimumWidth(420);
+    field->setCompleter(completer);
+    field->setGeometry(page->width() - 120, 180, 116, 32);
+    field->show();
+    field->raise();
+    window_->activateWindow();
+    field->setFocus();
+    QTest::keyClicks(field, "An");
+    ASSERT_TRUE(waitFor([completer] { return completer->popup()->isVisible(); }));
+    expectBeside(completer->popup()->window()->frameGeometry(), "the completions");
+    delete field;
+    delete box;
+    delete button;
+}
+
+// The on-screen keyboards are dragged as far as a finger takes them: they stay on the pendant's
+// screen and never come over the drawn keys beside it.
+TEST_F(PendantFlows, TheOnScreenKeyboardsStayOffTheDrawnKeys) {
+    RobotRaskListWidget* manager = projectManager();
+    ASSERT_NE(manager, nullptr);
+    auto* field = hands::newest<QLineEdit>(window_);
+    ASSERT_NE(field, nullptr);
+    const QRect screen(window_->mapToGlobal(window_->screenArea().topLeft()), window_->screenArea().size());
+    const QRect keys(window_->simulation()->mapToGlobal(QPoint(0, 0)), window_->simulation()->size());
+    for (const int kind : {0, 1}) {
+        SCOPED_TRACE(kind);
+        KeyboardModel::getInstance()->showKeyboard(kind, field);
+        Murak::IKeyboardFactory* keyboard = KeyboardModel::getInstance()->getKeyboard(kind);
+        ASSERT_TRUE(waitFor([keyboard] { return keyboard->isVisible(); }));
+        for (const QPoint& drag : {QPoint(900, 0), QPoint(900, 700), QPoint(-900, -700), QPoint(300, 50)}) {
+            // A finger on the keyboard's edge, drawn across the screen.
+            const QPoint from(4, 4);
+            QTest::mousePress(keyboard->windowHandle(), Qt::LeftButton, Qt::NoModifier, from);
+            QTest::mouseMove(keyboard->windowHandle(), from + drag / 2);
+            QTest::mouseMove(keyboard->windowHandle(), from + drag);
+            QTest::mouseRelease(keyboard->windowHandle(), Qt::LeftButton, Qt::NoModifier, from + drag);
+            QCoreApplication::processEvents();
+            const QRect at = keyboard->frameGeometry();
+            EXPECT_TRUE(screen.contains(at))
+                << at.x() << "," << at.y() << " " << at.width() << "x" << at.height() << " on " << screen.x()
+                << "," << screen.y() << " " << screen.width() << "x" << screen.height() << "; keys from "
+                << keys.x();
+            EXPECT_FALSE(at.intersects(keys)) << at.x() << "," << at.y();
+        }
+        KeyboardModel::getInstance()->hideKeyboard();
+    }
 }
 
 }  // namespace

@@ -100,7 +100,11 @@ TEST_F(GroupPageTest, RestoreDefaultOnlyAfterTheQuestionAndTheActionsReachNested
     ASSERT_EQ(tips->dialogCount(), before + 1);
     EXPECT_EQ(commandsAfterIdleCycles(), 0u) << "nothing before the answer";
     EXPECT_EQ(gridUpdates.count(), 0);
-    tips->removeDialogItem();
+    auto* cancel = tips->findChild<QPushButton*>("AffirmButtonOFF");
+    ASSERT_NE(cancel, nullptr);
+    ASSERT_TRUE(cancel->isVisible());
+    QTest::mouseClick(cancel, Qt::LeftButton);
+    EXPECT_EQ(tips->dialogCount(), before);
     EXPECT_EQ(gridUpdates.count(), 0) << "cancelled: nothing";
 
     QTest::mouseClick(barButton(page, "restore default"), Qt::LeftButton);

@@ -134,45 +134,107 @@ TEST_F(TipWindowTest, AnActionRunsAfterItsMessageIsGoneAndWhatItPushesGoesOnTop)
     EXPECT_EQ(shownTitle(), "beneath");
 }
 
-TEST_F(TipWindowTest, ClosingByPositionTakesOutOneMessageAndRunsNoAction) {
-    pushQuestion("oldest");
-    pushQuestion("middle");
+TEST_F(TipWindowTest, ClosingByHandleBeneathTheShownMessageTakesOutOneAndRunsNoAction) {
+    const TipHandle oldest =
+        tips()->showMessage(TipWindow::Question, "oldest", "oldest text", record("oldest cancel"),
+                            record("oldest affirm"), "cancel", "affirm");
+    const TipHandle middle =
+        tips()->showMessage(TipWindow::Question, "middle", "middle text", record("middle cancel"),
+                            record("middle affirm"), "cancel", "affirm");
     pushQuestion("newest");
     int announced = 0;
-    QString announcedTitle;
-    QObject::connect(tips(), &TipWindow::tipWidgetChange, window(), [&](const TipDialogItem& item) {
-        ++announced;
-        announcedTitle = item.title;
-    });
-    EXPECT_EQ(tips()->closeDialog(0), 50001);
+    QObject::connect(tips(), &TipWindow::tipWidgetChange, window(),
+                     [&](const TipDialogItem&) { ++announced; });
+    EXPECT_EQ(tips()->closeMessage(oldest), 50001);
     EXPECT_EQ(tips()->dialogCount(), 2);
-    EXPECT_EQ(announced, 1);
-    EXPECT_EQ(announcedTitle, "newest");
+    EXPECT_EQ(announced, 0) << "the message on screen is left as it is";
     EXPECT_EQ(shownTitle(), "newest");
 
-    for (int index : {-1, 2, 5}) {
-        EXPECT_EQ(tips()->closeDialog(index), 50002) << index;
-    }
+    // Gone, or never a message: nothing more goes.
+    EXPECT_EQ(tips()->closeMessage(oldest), 50002);
+    EXPECT_EQ(tips()->closeMessage(TipHandle()), 50002);
     EXPECT_EQ(tips()->dialogCount(), 2);
-    EXPECT_EQ(announced, 1);
+    EXPECT_EQ(announced, 0);
 
     press("AffirmButtonOFF");
     EXPECT_EQ(shownTitle(), "middle") << "the oldest is gone";
-    EXPECT_EQ(tips()->closeDialog(0), 50001);
+    EXPECT_EQ(tips()->closeMessage(middle), 50001);
     EXPECT_EQ(tips()->dialogCount(), 0);
     EXPECT_FALSE(tips()->isVisible());
     EXPECT_EQ(ran_, (std::vector<std::string>{"newest cancel"}));
-    EXPECT_EQ(countLines("[TipWindow::closeDialog] vecDialog_ is empty, hide dialog;"), 1);
+    EXPECT_EQ(countLines("[TipWindow::closeMessage] vecDialog_ is empty, hide dialog;"), 1);
 }
 
-TEST_F(TipWindowTest, RemovingFromAnEmptyBoxFailsWithAWarning) {
-    EXPECT_EQ(tips()->removeDialogItem(), 50002);
-    EXPECT_EQ(countLines("[TipWindow::removeDialogItem] vecDialog_.empty; warning"), 1);
-    EXPECT_FALSE(tips()->isVisible());
-    // A press with nothing pending removes and runs nothing.
+TEST_F(TipWindowTest, APressOnAnEmptyBoxRunsAndRemovesNothing) {
     tips()->show();
     QTest::mouseClick(button("AffirmButton"), Qt::LeftButton);
-    EXPECT_EQ(countLines("[TipWindow::removeDialogItem] vecDialog_.empty; warning"), 1);
+    QTest::mouseClick(button("AffirmButtonOFF"), Qt::LeftButton);
+    EXPECT_EQ(tips()->dialogCount(), 0);
+    EXPECT_TRUE(ran_.empty());
+    EXPECT_EQ(countLines("[TipWindow::removeDialogItem] vecDialog_.empty,The popover closes completely;"), 0);
+}
+
+// A notice whose work does not end gets its way out once its patience is spent: it says so and
+// takes a close button; a notice whose work ends in time, and a question, are left alone.
+TEST_F(TipWindowTest, ANoticeStillStandingAfterItsPatienceSaysSoAndCanBeClosed) {
+    const int patience = tips()->noticePatience();
+    tips()->setNoticePatience(300);
+    // Counted past the patience by a timer of its own.
+    auto waitPastPatience = [] {
+        int ticks = 0;
+        QTimer counter;
+        QObject::connect(&counter, &QTimer::timeout, [&ticks] { ++ticks; });
+        counter.start(100);
+        EXPECT_TRUE(waitFor([&ticks] { return ticks >= 6; }));
+    };
+
+    // Ended in time: nothing more is said.
+    const TipHandle quick = tips()->showNotice(TipWindow::Information, "quick", "under way");
+    EXPECT_TRUE(quick.close());
+    const TipHandle asked =
+        tips()->showMessage(TipWindow::Question, "asked", "text", {}, record("affirm"), "cancel", "affirm");
+    waitPastPatience();
+    EXPECT_EQ(tips()->dialogCount(), 1);
+    EXPECT_EQ(shownTitle(), "asked");
+    EXPECT_EQ(shownText(), "text") << "a question is never turned";
+    EXPECT_TRUE(asked.isOpen());
+    press("AffirmButton");
+
+    // Hanging, first under a question, then shown.
+    const TipHandle hung = tips()->showNotice(TipWindow::Information, "Compile Project", "under way");
+    EXPECT_FALSE(button("AffirmButton")->isVisible());
+    pushQuestion("over it");
+    waitPastPatience();
+    EXPECT_EQ(shownTitle(), "over it") << "the operator's question stays on screen";
+    EXPECT_TRUE(hung.isOpen());
+    press("AffirmButton");
+    EXPECT_EQ(shownTitle(), "Compile Project");
+    EXPECT_TRUE(shownText().startsWith("under way\n")) << shownText().toStdString();
+    EXPECT_TRUE(shownText().contains(
+        QCoreApplication::translate("QObject",
+                                    "Not finished after %1 s. Close this notice to go on; a result that "
+                                    "still comes is shown then.")
+            .arg(1)))
+        << shownText().toStdString();
+    EXPECT_EQ(tips()->pendingItems().back().type, TipWindow::Warning);
+    EXPECT_FALSE(button("AffirmButtonOFF")->isVisible());
+    ASSERT_TRUE(button("AffirmButton")->isVisible());
+    EXPECT_EQ(button("AffirmButton")->text(), QCoreApplication::translate("QObject", "close"));
+    EXPECT_EQ(
+        countLines("[TipWindow::noticeOverdue] work not ended after 1 s, the notice gets a close button; "
+                   "title = Compile Project"),
+        1);
+    EXPECT_TRUE(veil()->isVisible());
+    press("AffirmButton");
+    EXPECT_FALSE(hung.isOpen());
+    EXPECT_FALSE(tips()->isVisible());
+    EXPECT_FALSE(veil()->isVisible()) << "the pendant is free again";
+    // The work that ends after all closes nothing else.
+    pushQuestion("later");
+    EXPECT_FALSE(hung.close());
+    EXPECT_EQ(shownTitle(), "later");
+    EXPECT_EQ(ran_, (std::vector<std::string>{"affirm", "over it affirm"}));
+    tips()->setNoticePatience(patience);
 }
 
 TEST_F(TipWindowTest, ClearingRunsEveryCancelOldestFirstAndDropsWhatTheyPush) {
@@ -431,9 +493,9 @@ TEST_F(BaseDialogTest, ClosingTheShownMessageBoxHidesTheVeilOnceOnly) {
     BaseDialog form(nullptr, false);
     form.showDialog();
     std::vector<std::string> ran;
-    tips()->addDialogItem(
+    const TipHandle one = tips()->showMessage(
         TipWindow::Question, "one", "text", [&] { ran.push_back("one"); }, {}, "cancel", "affirm");
-    tips()->addDialogItem(
+    const TipHandle two = tips()->showMessage(
         TipWindow::Question, "two", "text", [&] { ran.push_back("two"); }, {}, "cancel", "affirm");
     EXPECT_EQ(veil()->openCount(), 2);
     tips()->closeDialog();
@@ -444,7 +506,8 @@ TEST_F(BaseDialogTest, ClosingTheShownMessageBoxHidesTheVeilOnceOnly) {
     // Closing the hidden box, or emptying it again, touches the veil no more.
     tips()->closeDialog();
     tips()->clearDialogItems();
-    EXPECT_EQ(tips()->removeDialogItem(), 50002);
+    EXPECT_FALSE(one.close());
+    EXPECT_FALSE(two.close());
     EXPECT_EQ(veil()->openCount(), 1);
     form.closeDialog();
     EXPECT_TRUE(veil()->isHidden());

@@ -3,6 +3,7 @@
 // folder, and a program that still runs when Qt's translation is missing.
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCompleter>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileSystemModel>
@@ -17,6 +18,7 @@
 #include "app/main/globalmgr.h"
 #include "app/main/keyboardmodel.h"
 #include "fixture.h"
+#include "keyboard/keybutton.h"
 #include "pages/editor/robotrasklistwidget.h"
 #include "widgets/dialogs/touchfiledialog.h"
 #include "widgets/fullscreendialog.h"
@@ -135,6 +137,112 @@ TEST_F(TouchFileDialogTest, CoversThePendantScreenWithFingerSizedRowsAndTypesThr
     EXPECT_EQ(name->text(), "b");
     dialog.reject();
     EXPECT_TRUE(waitFor([] { return !keyboardShown(false); })) << "and goes with the dialog";
+}
+
+// A key of the on-screen keyboard pressed, held and let go through its window, as a finger gives
+// it: an open pop-up would take the press or the release.
+void pressKey(Murak::KeyButton* key, bool press) {
+    QWidget* window = key->window();
+    const QPoint at = key->mapTo(window, key->rect().center());
+    if (press) {
+        QTest::mousePress(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+    } else {
+        QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+    }
+    QCoreApplication::processEvents();
+}
+
+// Typing into the name field brings up its completer's list of the folders that match; the list
+// floats beside the field and takes no key's tap nor release: the keyboard stays up, each key types
+// once, and a key held while the list comes up stops with its release. With the keyboard just above
+// the field, the list keeps to the room between them and covers no key.
+TEST_F(TouchFileDialogTest, TheKeyboardTypesOnWhileTheFieldsCompleterShows) {
+    QTemporaryDir folder;
+    for (const char* name : {"alpha", "alpine", "alps", "altai", "alto", "alum", "beta"}) {
+        ASSERT_TRUE(QDir(folder.path()).mkdir(name));
+    }
+    TouchFileDialog dialog(nullptr, QStringLiteral("Select Folder"), folder.path(), true);
+    dialog.show();
+    ASSERT_TRUE(waitFor([&] { return dialog.isVisible(); }));
+    QAbstractItemView* list = nullptr;
+    for (QAbstractItemView* view : dialog.findChildren<QAbstractItemView*>()) {
+        if (view->isVisible() && qobject_cast<QFileSystemModel*>(view->model()) != nullptr) {
+            list = view;
+        }
+    }
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(waitFor([&] { return list->model()->rowCount(list->rootIndex()) == 7; }));
+    QLineEdit* name = nullptr;
+    for (QLineEdit* edit : dialog.findChildren<QLineEdit*>()) {
+        if (edit->isVisible() && edit->isEnabled()) {
+            name = edit;
+        }
+    }
+    ASSERT_NE(name, nullptr);
+    ASSERT_NE(name->completer(), nullptr);
+    name->clear();
+    QTest::mouseClick(name, Qt::LeftButton);
+    ASSERT_TRUE(waitFor([] { return keyboardShown(false); }));
+    dialog.activateWindow();
+    name->setFocus();
+    QWidget* keyboard = KeyboardModel::getInstance()->getKeyboard(1);
+    // The keyboard just above the field, as it comes up beside a field low on the pendant's screen:
+    // a list of completions opening above the field would cover its keys.
+    keyboard->move(keyboard->x(),
+                   name->mapToGlobal(QPoint(0, 0)).y() - keyboard->frameGeometry().height() - 70);
+    QCoreApplication::processEvents();
+    auto key = [keyboard](const char* text) {
+        for (Murak::KeyButton* k : keyboard->findChildren<Murak::KeyButton*>()) {
+            if (k->text() == QLatin1String(text)) {
+                return k;
+            }
+        }
+        ADD_FAILURE() << "no key " << text;
+        return static_cast<Murak::KeyButton*>(nullptr);
+    };
+    QAbstractItemView* completions = name->completer()->popup();
+    // The list leaves every key free to tap, and shows a row at least.
+    auto expectKeysFree = [&](const char* when) {
+        const QRect list = completions->frameGeometry();
+        const QRect keys = keyboard->frameGeometry();
+        EXPECT_FALSE(list.intersects(keys))
+            << when << ": the list " << list.x() << "," << list.y() << " " << list.width() << "x"
+            << list.height() << ", the keyboard " << keys.x() << "," << keys.y() << " " << keys.width() << "x"
+            << keys.height();
+        EXPECT_GE(completions->viewport()->height(), completions->sizeHintForRow(0)) << when;
+    };
+
+    // "a" held while the list comes up, then let go.
+    Murak::KeyButton* a = key("a");
+    ASSERT_NE(a, nullptr);
+    pressKey(a, true);
+    EXPECT_TRUE(waitFor([&] { return completions->isVisible(); })) << "the completer shows";
+    expectKeysFree("a held");
+    pressKey(a, false);
+    int ticks = 0;
+    QTimer counter;
+    QObject::connect(&counter, &QTimer::timeout, [&ticks] { ++ticks; });
+    counter.start(a->autoRepeatInterval());
+    ASSERT_TRUE(waitFor([&ticks] { return ticks >= 10; }));
+    EXPECT_EQ(name->text(), "a");
+    EXPECT_TRUE(keyboardShown(false)) << "the keyboard stays up";
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "the list takes no tap";
+
+    // More keys while the list shows: each types once, the list follows.
+    for (const char* letter : {"l", "p"}) {
+        Murak::KeyButton* k = key(letter);
+        ASSERT_NE(k, nullptr);
+        pressKey(k, true);
+        pressKey(k, false);
+    }
+    EXPECT_EQ(name->text(), "alp");
+    EXPECT_TRUE(keyboardShown(false));
+    EXPECT_TRUE(waitFor([&] { return completions->isVisible() && completions->model()->rowCount() == 3; }))
+        << "alpha, alpine and alps";
+    expectKeysFree("alp typed");
+    dialog.reject();
+    EXPECT_TRUE(waitFor([] { return !keyboardShown(false); }));
+    EXPECT_FALSE(completions->isVisible());
 }
 
 TEST_F(TouchFileDialogTest, TheProjectFolderChoiceOpensAtTheHomeFolderAndReturnsTheChosenFolder) {

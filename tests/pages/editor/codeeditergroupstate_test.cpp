@@ -1,6 +1,9 @@
 // The program editor page's cursor states and the editing the run state and operating mode allow,
 // with the position recorder; over controller-sim.
 #include <QStringList>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QVariantList>
 
 #include "editorpagefixture.h"
@@ -123,11 +126,12 @@ TEST_F(EditorPageStateTest, TheRunStateAndTheModeDecideWhatMayBeEdited) {
         bool compile;
         bool sidePanel;
         bool addEntry;
+        bool doubleTapChanges;  // a double tap on a row opens the change page in the side panel
     } cases[] = {
-        {"a program runs", true, false, 0, false, false, false, false, false},
-        {"the open thread runs", false, true, 0, false, false, false, false, false},
-        {"Auto", false, false, 2, true, false, true, true, false},
-        {"Manual", false, false, 0, true, true, true, true, true},
+        {"a program runs", true, false, 0, false, false, false, false, false, false},
+        {"the open thread runs", false, true, 0, false, false, false, false, false, false},
+        {"Auto", false, false, 2, true, false, true, true, false, false},
+        {"Manual", false, false, 0, true, true, true, true, true, true},
     };
     CodeEditerGroup* page = openPage(0);
     RbParaModel* params = RbParaModel::getInstance();
@@ -155,6 +159,21 @@ TEST_F(EditorPageStateTest, TheRunStateAndTheModeDecideWhatMayBeEdited) {
         EXPECT_EQ(page->sidePanel()->buttonGroupWidget()->managedCount() < 3 ||
                       page->sidePanel()->buttonGroupWidget()->managedAt(2)->isEnabledTo(page),
                   c.addEntry || page->sidePanel()->buttonGroupWidget()->managedCount() < 3);
+        // A double tap on the move row: a locked side panel is not turned to the change page,
+        // which its own buttons could not leave.
+        page->resetSidePanel();
+        QWidget* before = page->sidePanel()->stackedWidget()->currentWidget();
+        CodeEditer* editor = page->editor();
+        const QRect row = editor->cursorRect(QTextCursor(editor->document()->findBlockByNumber(1)));
+        QTest::mouseClick(editor->viewport(), Qt::LeftButton, Qt::NoModifier, row.center() + QPoint(20, 0));
+        QTest::mouseDClick(editor->viewport(), Qt::LeftButton, Qt::NoModifier, row.center() + QPoint(20, 0));
+        QCoreApplication::processEvents();
+        QWidget* after = page->sidePanel()->stackedWidget()->currentWidget();
+        EXPECT_EQ(after == page->changeOrderPage(), c.doubleTapChanges);
+        if (!c.doubleTapChanges) {
+            EXPECT_EQ(after, before);
+        }
+        page->resetSidePanel();
     }
     // The user page's view stays read-only in every state.
     CodeEditerGroup* viewer = openPage(2);

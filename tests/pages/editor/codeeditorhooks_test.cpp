@@ -1,11 +1,12 @@
 // What the program editor group asks of the code editor page that holds it: "Load" runs the page's
-// load hook before the load question, and the page's own controls are off while a side panel
-// takes the editor area.
+// load hook before the load question, and the module chooser is off while a side panel takes the
+// editor area (the module button stays on: it leads out of the nested view).
 #include <functional>
 #include <memory>
 
 #include "editorpagefixture.h"
 #include "pages/editor/codeeditorwidget.h"
+#include "pages/editor/modulescombobox.h"
 #include "pages/editor/orderediter.h"
 #include "pages/editor/procedurestatementwidget.h"
 #include "tests/pages/pagetaps.h"
@@ -16,7 +17,7 @@ namespace {
 
 class CodeEditorHooksTest : public EditorPageTest {};
 
-TEST_F(CodeEditorHooksTest, LoadRunsTheHookFirstAndAHiddenEditorAreaTurnsThePageControlsOff) {
+TEST_F(CodeEditorHooksTest, LoadRunsTheHookFirstAndAHiddenEditorAreaTurnsTheChooserOff) {
     auto page = std::make_unique<CodeeditorWidget>(0, 1, window());
     page->setGeometry(0, 0, 800, 480);
     page->show();
@@ -63,10 +64,10 @@ TEST_F(CodeEditorHooksTest, LoadRunsTheHookFirstAndAHiddenEditorAreaTurnsThePage
         SCOPED_TRACE(step.name);
         step.act();
         EXPECT_EQ(group->editorArea()->isHidden(), step.areaHidden);
-        for (QWidget* control : page->pageControls()) {
-            EXPECT_EQ(control->isEnabledTo(page.get()), !step.areaHidden)
-                << control->objectName().toStdString();
-        }
+        // The chooser is off while the area is hidden; the module button, the nested view's way
+        // back, stays on.
+        EXPECT_EQ(page->getModulesComboBox()->isEnabledTo(page.get()), !step.areaHidden);
+        EXPECT_TRUE(page->moduleButton()->isEnabledTo(page.get()));
         EXPECT_EQ(hookRuns, step.hookRuns);
         EXPECT_FALSE(askedBeforeHook);
         EXPECT_EQ(tips()->isVisible(), step.asked);

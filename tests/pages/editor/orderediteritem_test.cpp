@@ -142,7 +142,10 @@ TEST_F(OrderPanelTest, AnAddedOrderGoesBelowUnlessTheRowAllowsBothPlaces) {
         EXPECT_EQ(tips_[0].cancelText, qobjectTr("Above"));
         EXPECT_EQ(tips_[0].affirmText, qobjectTr("Below"));
         EXPECT_TRUE(inserted_.empty()) << "nothing before the answer";
-        TipWindow::getInstance()->removeDialogItem();
+        // Answered "above": the order goes there, once.
+        answer(false);
+        ASSERT_EQ(inserted_.size(), 1u);
+        EXPECT_EQ(inserted_[0].rowType, 0);
     }
     for (const bool below : {false, true}) {
         inserted_.clear();
