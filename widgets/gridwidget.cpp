@@ -194,6 +194,10 @@ bool GridWidget::setDynamicDefaultValue() {
     return true;
 }
 
+void GridWidget::showStale(bool stale) {
+    markStale(this, stale);
+}
+
 void GridWidget::onRobotTypeChanged(bool changed) {
     if (!changed) {
         return;
