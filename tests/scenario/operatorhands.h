@@ -133,8 +133,8 @@ inline bool tap(QWidget* widget) {
 // A press and release of one of the pendant keys drawn beside the screen, given through its window
 // as a finger gives it (a modal box or a veil over the key would take it): the key must lie under
 // no other window and no veil.
-inline void pressDrawnKey(QPushButton* key) {
-    ASSERT_NE(key, nullptr);
+// Where a finger meets the drawn key on its window; checks that nothing covers it.
+inline QPoint drawnKeySpot(QPushButton* key) {
     QWidget* window = key->window();
     const QRect onScreen(key->mapToGlobal(QPoint(0, 0)), key->size());
     for (QWidget* top : QApplication::topLevelWidgets()) {
@@ -146,10 +146,27 @@ inline void pressDrawnKey(QPushButton* key) {
     const QPoint at = key->mapTo(window, key->rect().center());
     QWidget* hit = window->childAt(at);
     EXPECT_EQ(hit, key) << "the key lies under " << (hit != nullptr ? hit->metaObject()->className() : "-");
-    QTest::mousePress(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+    return at;
+}
+
+// A finger goes down on a drawn key and stays there (holdDrawnKey), or lifts (letGoDrawnKey).
+inline void holdDrawnKey(QPushButton* key) {
+    ASSERT_NE(key, nullptr);
+    const QPoint at = drawnKeySpot(key);
+    QTest::mousePress(key->window()->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
     QCoreApplication::processEvents();
-    QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+}
+inline void letGoDrawnKey(QPushButton* key) {
+    ASSERT_NE(key, nullptr);
+    const QPoint at = key->mapTo(key->window(), key->rect().center());
+    QTest::mouseRelease(key->window()->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
     QCoreApplication::processEvents();
+}
+
+inline void pressDrawnKey(QPushButton* key) {
+    ASSERT_NE(key, nullptr);
+    holdDrawnKey(key);
+    letGoDrawnKey(key);
 }
 
 // Replaces a line edit's text by typing, then Enter.
