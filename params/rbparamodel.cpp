@@ -9,6 +9,7 @@
 #include "params/valuetext.h"
 #include "robotlink/axis.h"
 #include "robotlink/basehighinfo.h"
+#include "robotlink/cmdmgr.h"
 #include "robotlink/controll.h"
 #include "robotlink/igeneralethernet.h"
 #include "robotlink/linklayout.h"
@@ -28,6 +29,7 @@
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <mutex>
 
 namespace {
 MurakRobot::Robot* robot() {
@@ -36,14 +38,15 @@ MurakRobot::Robot* robot() {
 
 using ValueMap = std::map<std::string, MurakRobot::Value>;
 
-// One element of a variable read live as text; the text is left as it was when the read fails.
+// One element of a variable as text, from the status image the link thread keeps: the GUI thread
+// never waits on an exchange. The text is left as it was when the link cannot vouch for it.
 int readElement(const QString& name, qint16 index, QString& text) {
     MurakRobot::Robot* r = robot();
     if (r == nullptr) {
         return ResultCode::CmdNoLinkObject;
     }
     std::string out = text.toStdString();
-    const int code = r->readValue(name.toStdString(), static_cast<std::uint16_t>(index), out);
+    const int code = r->imageValue(name.toStdString(), static_cast<std::uint16_t>(index), out);
     text = QString::fromStdString(out);
     return code;
 }
@@ -55,18 +58,15 @@ MurakRobot::Value elementValue(const std::string& bytes, std::size_t at) {
     return MurakRobot::Value(v);
 }
 
-// Every element of an array variable from one live read of its registers.
-int readArrayLive(const MurakRobot::RegisterRow& row, MurakRobot::Value::Array& elements) {
+// Every element of an array variable from one copy of its bytes in the status image.
+int readArrayShown(const MurakRobot::RegisterRow& row, MurakRobot::Value::Array& elements) {
     using MurakRobot::ValueType;
     MurakRobot::Robot* r = robot();
-    MurakRobot::IGeneralEthernet* net = r != nullptr ? r->link() : nullptr;
-    if (net == nullptr) {
+    if (r == nullptr) {
         return ResultCode::CmdNoLinkObject;
     }
     std::string bytes;
-    const int code =
-        net->ReadRegister(static_cast<std::uint32_t>(row.reg), static_cast<std::uint32_t>(row.size), bytes,
-                          MurakRobot::Layout::kArea);
+    const int code = r->imageBytes(std::string(row.name), bytes);
     if (code != ResultCode::Success) {
         return code;
     }
@@ -596,7 +596,7 @@ int RbParaModel::arrayBase(const QString& key, MurakRobot::Value::Array& element
     if (at < 0) {
         return ResultCode::Failed;
     }
-    const int code = readArrayLive(MurakRobot::kRegisterRows[at], elements);
+    const int code = readArrayShown(MurakRobot::kRegisterRows[at], elements);
     if (code != ResultCode::Success) {
         return code;
     }
@@ -735,7 +735,7 @@ int RbParaModel::sendValues(const std::map<std::string, MurakRobot::Value>& valu
     return code;
 }
 
-// One element of an array: the variable is read live (or taken as last written here), the element
+// One element of an array: the variable is taken as the image shows it (or as last written here), the element
 // replaced and the array written whole, since a command names the whole variable.
 int RbParaModel::writeArrayElement(const RobotPara& row) {
     if (row.key == QLatin1String("robMacPara")) {
@@ -1004,7 +1004,8 @@ QString RbParaModel::checkCommuField() {
 }
 
 void RbParaModel::checkVersion(VersionAlarmView* view) {
-    if (MurakRobot::RobotLinkHolder::getInstance().getTcpState() != 2) {
+    // The state the link thread last read: this runs on the GUI thread.
+    if (MurakRobot::RobotLinkHolder::getInstance().linkState() != 2) {
         return;
     }
     const QString mismatch = checkCommuField();
@@ -1049,60 +1050,203 @@ bool RbParaModel::changeRobotType(int typeCode, bool force) {
     return true;
 }
 
-QString RbParaModel::readControllerMessage(quint16& kind, quint16& thread) {
-    MurakRobot::Robot* r = robot();
-    MurakRobot::IGeneralEthernet* net = r != nullptr ? r->link() : nullptr;
-    if (net == nullptr) {
-        return QString();
-    }
-    constexpr std::uint32_t kBlockRegister = 5000;
+namespace {
+
+// What one read of the message block gave: the text, and the thread and kind words when the
+// block said them (a reader's own values stay otherwise).
+struct MessageRead {
+    QString text;
+    bool hasThread = false;
+    quint16 thread = 0;
+    bool hasKind = false;
+    quint16 kind = 0;
+    std::string block;  // the words read at the block's start, with the kind
+};
+
+constexpr std::uint32_t kMessageRegister = 5000;
+constexpr std::uint32_t kMessageBlockBytes = 126;
+
+quint16 wordAt(const std::string& bytes, int i) {
+    return static_cast<quint16>(static_cast<std::uint8_t>(bytes[2 * i]) |
+                                (static_cast<std::uint8_t>(bytes[2 * i + 1]) << 8));
+}
+
+MessageRead readMessage(MurakRobot::IGeneralEthernet& net, int& refusedLength) {
+    constexpr std::uint32_t kBlockRegister = kMessageRegister;
     constexpr std::uint32_t kTextRegister = 5006;
-    constexpr std::uint32_t kBlockBytes = 126;
+    constexpr std::uint32_t kBlockBytes = kMessageBlockBytes;
     constexpr int kTextOffset = 12;
+    MessageRead read;
     std::string block;
-    if (net->ReadRegister(kBlockRegister, kBlockBytes, block, MurakRobot::Layout::kArea) !=
+    if (net.ReadRegister(kBlockRegister, kBlockBytes, block, MurakRobot::Layout::kArea) !=
             ResultCode::Success ||
         block.size() < static_cast<std::size_t>(kTextOffset)) {
-        return QString();
+        return read;
     }
-    auto word = [&block](int i) {
-        return static_cast<quint16>(static_cast<std::uint8_t>(block[2 * i]) |
-                                    (static_cast<std::uint8_t>(block[2 * i + 1]) << 8));
-    };
+    auto word = [&block](int i) { return wordAt(block, i); };
     if (word(0) != 2) {
-        return QString();
+        return read;
     }
-    thread = word(1);
+    read.hasThread = true;
+    read.thread = word(1);
     const int length = word(3);
     if (length == 0) {
-        return QString();
+        return read;
     }
-    kind = word(2);
+    read.hasKind = true;
+    read.kind = word(2);
+    read.block = block;
     if (length <= static_cast<int>(kBlockBytes) - kTextOffset) {
         const int available = static_cast<int>(block.size()) - kTextOffset;
-        return QString::fromUtf8(block.data() + kTextOffset, std::min(length, available));
+        read.text = QString::fromUtf8(block.data() + kTextOffset, std::min(length, available));
+        return read;
     }
-    // The length comes from the controller and sizes a blocking read on the GUI thread.
-    if (length > kMessageTextLimit) {
-        LOG_WARN("[RbParaModel::readControllerMessage] message length {} passes the limit {}; not read",
-                 length, kMessageTextLimit);
-        return QString();
+    // The length comes from the controller and sizes a read.
+    if (length > RbParaModel::kMessageTextLimit) {
+        // Read again every cycle while it waits: one line for it.
+        if (refusedLength != length) {
+            refusedLength = length;
+            LOG_WARN("[RbParaModel::readControllerMessage] message length {} passes the limit {}; not read",
+                     length, RbParaModel::kMessageTextLimit);
+        }
+        return read;
     }
     std::string text;
-    if (net->ReadRegister(kTextRegister, static_cast<std::uint32_t>(length), text,
-                          MurakRobot::Layout::kArea) != ResultCode::Success) {
+    if (net.ReadRegister(kTextRegister, static_cast<std::uint32_t>(length), text,
+                         MurakRobot::Layout::kArea) != ResultCode::Success) {
+        read.text.clear();
+        return read;
+    }
+    read.text = QString::fromUtf8(text.data(), static_cast<int>(std::min<std::size_t>(text.size(), length)));
+    return read;
+}
+
+void applyRead(const MessageRead& read, quint16& kind, quint16& thread) {
+    if (read.hasThread) {
+        thread = read.thread;
+    }
+    if (read.hasKind) {
+        kind = read.kind;
+    }
+}
+
+// The message block as the link thread last read it, for the GUI thread. One per process, as
+// the pendant's robot is.
+class MessageCache {
+public:
+    static MessageCache& instance() {
+        static MessageCache cache;
+        return cache;
+    }
+    // Registers the link thread's read of the block once for the robot.
+    void watch(MurakRobot::Robot* robot) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (robot == nullptr || watched_ == robot) {
+            return;
+        }
+        watched_ = robot;
+        robot->cmdMgr()->errands().addWatch([this](MurakRobot::IGeneralEthernet& net) { take(net); },
+                                            kPeriodMs);
+    }
+    // The block as last read; a message handed out is the one an acknowledgement clears.
+    MessageRead handOut() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (!last_.text.isEmpty() && last_.hasKind) {
+            handedOut_ = last_;
+        }
+        return last_;
+    }
+    // The message handed out last is acknowledged: it is no longer handed out, and a read that
+    // began before the acknowledgement reached the controller is not kept. False (and nothing
+    // changes) when no message was handed out since the last acknowledgement.
+    bool acknowledging(MessageRead& shown) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (!handedOut_.hasKind) {
+            return false;
+        }
+        shown = handedOut_;
+        handedOut_ = MessageRead{};
+        last_ = MessageRead{};
+        ++acknowledgements_;
+        return true;
+    }
+    void acknowledged() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        --acknowledgements_;
+    }
+
+private:
+    static constexpr std::uint64_t kPeriodMs = 100;
+    void take(MurakRobot::IGeneralEthernet& net) {
+        const MessageRead read = readMessage(net, refusedLength_);
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (acknowledgements_ == 0) {
+            last_ = read;
+        }
+    }
+
+    mutable std::mutex mutex_;
+    MurakRobot::Robot* watched_ = nullptr;
+    MessageRead last_;
+    MessageRead handedOut_;
+    int acknowledgements_ = 0;
+    int refusedLength_ = -1;  // the link thread's own
+};
+
+}  // namespace
+
+QString RbParaModel::readMessageBlock(MurakRobot::IGeneralEthernet& net, quint16& kind, quint16& thread) {
+    int refused = -1;
+    const MessageRead read = readMessage(net, refused);
+    applyRead(read, kind, thread);
+    return read.text;
+}
+
+QString RbParaModel::readControllerMessage(quint16& kind, quint16& thread) {
+    MurakRobot::Robot* r = robot();
+    if (r == nullptr) {
         return QString();
     }
-    return QString::fromUtf8(text.data(), static_cast<int>(std::min<std::size_t>(text.size(), length)));
+    MessageCache& cache = MessageCache::instance();
+    cache.watch(r);
+    const MessageRead read = cache.handOut();
+    applyRead(read, kind, thread);
+    return read.text;
 }
 
 int RbParaModel::acknowledgeControllerMessage() {
     MurakRobot::Robot* r = robot();
-    MurakRobot::IGeneralEthernet* net = r != nullptr ? r->link() : nullptr;
-    if (net == nullptr) {
+    if (r == nullptr || r->link() == nullptr) {
         return ResultCode::CmdNoLinkObject;
     }
-    return net->WriteRegister(5000, std::string(2, '\0'), MurakRobot::Layout::kArea);
+    MessageCache& cache = MessageCache::instance();
+    MessageRead shown;
+    if (!cache.acknowledging(shown)) {
+        return ResultCode::Success;  // no message shown since the last one: none to clear
+    }
+    const bool posted = r->cmdMgr()->errands().post(
+        [shown](MurakRobot::IGeneralEthernet& net) {
+            // The block is cleared only while it still holds the message shown: one that came
+            // after it stays for the next read.
+            std::string block;
+            const int read =
+                net.ReadRegister(kMessageRegister, kMessageBlockBytes, block, MurakRobot::Layout::kArea);
+            if (read != ResultCode::Success) {
+                return read;
+            }
+            if (block != shown.block) {
+                return static_cast<int>(ResultCode::Success);
+            }
+            return net.WriteRegister(kMessageRegister, std::string(2, '\0'), MurakRobot::Layout::kArea);
+        },
+        [&cache](int code) {
+            cache.acknowledged();
+            if (code != ResultCode::Success) {
+                LOG_WARN("[RbParaModel::acknowledgeControllerMessage] not written: {}", code);
+            }
+        });
+    // Refused at once only while the link is not up.
+    return posted ? int(ResultCode::Success) : int(ResultCode::LinkNotConnected);
 }
 
 QList<ExternIOData> RbParaModel::readExtendedIO() {

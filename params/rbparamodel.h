@@ -26,6 +26,9 @@
 #include "robotlink/value.h"
 
 class CodeEditerGroup;
+namespace MurakRobot {
+class IGeneralEthernet;
+}
 
 // What the compatibility check needs of the window that shows its alarm.
 class VersionAlarmView {
@@ -77,8 +80,10 @@ public:
     int findRow(const QString& group, const QString& name, RobotPara*& row);
     int copyRow(int id, RobotPara& row);
 
-    // Reads as text, each element one live exchange with the controller. A float read is rounded
-    // to the decimals given. A failed read leaves the text it would have filled as it was.
+    // Reads as text from the status image the link thread keeps current, never an exchange on the
+    // caller's thread. A float read is rounded to the decimals given. A read the link cannot
+    // vouch for (link not up, image not yet the connected controller's: 50106) leaves the text it
+    // would have filled as it was.
     int getDataSub(const QString& group, QVector<RobotPara*>& rows, int decimals);
     int readRows(QVector<RobotPara*>& rows, int decimals);
     int getOneData(int id, QString& text, int decimals);
@@ -156,9 +161,17 @@ public:
     // While running: a size mismatch is logged as an event and shown on the view unless hidden.
     void checkVersion(VersionAlarmView* view);
 
-    // The controller's message block; an empty text when none waits or a read fails.
+    // The controller's message block as the link thread last read it (it reads the block at
+    // register 5000 on its own cycle, every 100 ms at most): an empty text when none waits, the
+    // read failed or the message was acknowledged since. No exchange on the caller's thread.
     QString readControllerMessage(quint16& kind, quint16& thread);
+    // Acknowledges the message last handed out: the link thread writes 0 into the block's first
+    // word if the block still holds that message (one that came after it stays). 50001 once
+    // queued, or when no message was handed out since the last acknowledgement; 50106 while the
+    // link is not up. The acknowledged message is no longer handed out.
     int acknowledgeControllerMessage();
+    // One live read of the message block (the link thread's, or a test's); an empty text as above.
+    static QString readMessageBlock(MurakRobot::IGeneralEthernet& net, quint16& kind, quint16& thread);
 
     QList<ExternIOData> readExtendedIO();
     bool updateExtendedIO(int bits);

@@ -11,6 +11,7 @@
 #include <QSpacerItem>
 #include <QStyle>
 
+#include "app/core/globaltimermodel.h"
 #include "app/core/log.h"
 #include "app/core/qobjecttr.h"
 #include "app/main/globalmgr.h"
@@ -18,6 +19,7 @@
 #include "robotlink/igeneralethernet.h"
 #include "robotlink/robot.h"
 #include "robotlink/robotlinkholder.h"
+#include "widgets/basedynamicgroup.h"
 #include "widgets/buttons/alarmsinkbutton.h"
 #include "widgets/buttons/sinkbutton.h"
 #include "widgets/gridwidget_tool.h"
@@ -131,7 +133,7 @@ bool RightToolsBar::buildToolBar() {
     runState_->ensurePolished();
     int widest = 0;
     for (const QString& state : {runStateText(true, false, 0), runStateText(false, false, 0),
-                                 runStateText(false, true, 0), runStateText(false, true, 1)}) {
+                                 runStateText(false, true, 0), runStateText(false, true, 1), slowText()}) {
         widest = std::max(widest, runState_->fontMetrics().horizontalAdvance(state));
     }
     const QMargins margins = runState_->contentsMargins();
@@ -139,6 +141,8 @@ bool RightToolsBar::buildToolBar() {
         std::max(84, widest + margins.left() + margins.right() + 2 * runState_->margin() + 8));
     layout_->addWidget(runState_);
     RbParaModel* model = RbParaModel::getInstance();
+    connect(GlobalTimerModel::getInstance(), &GlobalTimerModel::timer200_signals, this,
+            &RightToolsBar::updateLinkHealth, Qt::QueuedConnection);
     connect(model, &RbParaModel::changeRobotMoveThread, this, [this](bool) { updateRunState(); });
     connect(model, &RbParaModel::changeRobotOperation, this, [this](int) { updateRunState(); });
     setLinkState(MurakRobot::RobotLinkHolder::getInstance().getRobot() != nullptr &&
@@ -165,6 +169,24 @@ void RightToolsBar::setLinkState(int state) {
     updateRunState();
 }
 
+QString RightToolsBar::slowText() {
+    return tr("Slow link");
+}
+
+void RightToolsBar::updateLinkHealth() {
+    const MurakRobot::RobotLinkHolder& holder = MurakRobot::RobotLinkHolder::getInstance();
+    setLinkHealth(holder.linkSlow(), holder.valuesStale());
+}
+
+void RightToolsBar::setLinkHealth(bool slow, bool stale) {
+    if (slow == slow_ && stale == stale_) {
+        return;
+    }
+    slow_ = slow;
+    stale_ = stale;
+    updateRunState();
+}
+
 QString RightToolsBar::runStateText(bool linkDown, bool running, int runMode) {
     if (linkDown) {
         return tr("Unknown");
@@ -180,10 +202,17 @@ void RightToolsBar::updateRunState() {
         return;
     }
     RbParaModel* model = RbParaModel::getInstance();
-    const QString text = runStateText(linkDown_, model->robotMoveThread(), model->robotRunMode());
+    QString text = runStateText(linkDown_, model->robotMoveThread(), model->robotRunMode());
+    if (slow_ && !linkDown_) {
+        text += QLatin1Char('\n') + slowText();
+    }
     runState_->setText(text);
     runState_->setToolTip(text);
     runState_->setEnabled(!linkDown_);
+    const bool stale = stale_ && !linkDown_;
+    if (runState_->property("stale").toBool() != stale) {
+        BaseDynamicGroup::markStale(runState_, stale);
+    }
 }
 
 void RightToolsBar::onButtonGroupClicked(int id) {

@@ -70,6 +70,14 @@ public:
     // The program's run state from the controller's values: running, stepping or stopped.
     void updateRunState();
     static QString runStateText(bool linkDown, bool running, int runMode);
+    // The link's words from RobotLinkHolder (no exchange), every 200 ms: "slow link" under the
+    // run state while the controller answers late, and the run state greyed with the status
+    // values while they cannot be vouched for.
+    void updateLinkHealth();
+    void setLinkHealth(bool slow, bool stale);
+    bool linkSlow() const { return slow_; }
+    bool valuesStale() const { return stale_; }
+    static QString slowText();
     bool panelOpen() const { return panelOpen_; }
 
     static const char* openStyle();
@@ -85,6 +93,8 @@ private:
     QPushButton* moreButton_ = nullptr;
     QLabel* runState_ = nullptr;
     bool linkDown_ = false;
+    bool slow_ = false;
+    bool stale_ = false;
     ToolCallback panelCallback_;
     bool panelOpen_ = false;
 };

@@ -1,10 +1,14 @@
 #include "widgets/basedynamicgroup.h"
 
 #include <QCoreApplication>
+#include <QGraphicsOpacityEffect>
+#include <QVariant>
+#include <QWidget>
 
 #include "app/core/log.h"
 #include "params/rbparamodel.h"
 #include "robotlink/resultcode.h"
+#include "robotlink/robotlinkholder.h"
 #include "widgets/paramconfirm.h"
 #include "widgets/tipwindow.h"
 
@@ -122,7 +126,36 @@ int BaseDynamicGroup::reloadShown() {
     return periodicUpdate();
 }
 
+void BaseDynamicGroup::showStale(bool) {}
+
+void BaseDynamicGroup::markStale(QWidget* widget, bool stale) {
+    if (widget == nullptr) {
+        return;
+    }
+    widget->setProperty("stale", stale);
+    // Faded as a whole: the value fields colour their own texts, which a style rule cannot reach.
+    if (stale) {
+        auto* fade = new QGraphicsOpacityEffect(widget);
+        fade->setOpacity(kStaleOpacity);
+        widget->setGraphicsEffect(fade);
+    } else {
+        widget->setGraphicsEffect(nullptr);
+    }
+}
+
+void BaseDynamicGroup::updateStale() {
+    if (!marksStale_) {
+        return;
+    }
+    const bool stale = MurakRobot::RobotLinkHolder::getInstance().valuesStale();
+    if (stale != shownStale_) {
+        shownStale_ = stale;
+        showStale(stale);
+    }
+}
+
 int BaseDynamicGroup::periodicUpdate() {
+    updateStale();
     if (skipCount_ > 0) {
         --skipCount_;
         return ResultCode::Success;

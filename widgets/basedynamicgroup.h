@@ -5,6 +5,7 @@
 #include <functional>
 
 class QObject;
+class QWidget;
 
 #include "app/core/globaltimermodel.h"
 #include "app/core/observerbool.h"
@@ -49,6 +50,18 @@ public:
     // controller did not take.
     virtual int reloadShown();
 
+    // A view of values the operator watches (positions, monitors, the state strip) greys them
+    // while the pendant cannot vouch for them (RobotLinkHolder::valuesStale), checked with every
+    // periodic read; no exchange.
+    void setMarksStale(bool on) { marksStale_ = on; }
+    bool marksStale() const { return marksStale_; }
+    bool showsStale() const { return shownStale_; }
+    // Checks the link's word now and shows it when it changed.
+    void updateStale();
+    // For a widget: the dynamic property "stale" on it, and the widget faded while it is set.
+    static void markStale(QWidget* widget, bool stale);
+    static constexpr double kStaleOpacity = 0.45;
+
     // Writes the rows the operator changed. A row its limits refuse writes nothing; the operator
     // is told the row, its value and its limits. Once the controller took the rows or did not,
     // the operator is told that too (the outermost ParamConfirm around the write reports).
@@ -73,6 +86,9 @@ public:
     ObserverBool& enableState() { return enableState_; }
 
 protected:
+    // How the view greys its values; the default does nothing.
+    virtual void showStale(bool stale);
+
     std::function<void()> loadedCallback_;
     QVector<RobotPara*> rows_;
     bool typeChanged_ = false;
@@ -83,4 +99,6 @@ protected:
     ObserverInt valueScale_;
     ObserverBool enableState_;
     QStringList keys_;
+    bool marksStale_ = false;
+    bool shownStale_ = false;
 };

@@ -14,8 +14,8 @@
 #include "params/rbparamodel.h"
 #include "robotlink/robotlinkholder.h"
 #include "widgets/embeddedicon.h"
-#include "widgets/freetext.h"
 #include "widgets/labels/closelabel.h"
+#include "widgets/reasonline.h"
 
 namespace {
 // Rights are a 64-bit value; a page numbered beyond it holds no right at all.
@@ -38,70 +38,6 @@ const BarButton kBarButtons[3] = {
     {":/image/svg/dynamicAffirm.svg", QT_TRANSLATE_NOOP("QObject", "affirm change"), "dynamicAffirm"},
     // Styled like the affirm button: the style sheet has no rule of its own for it.
     {":/image/svg/dynamicDefault.svg", QT_TRANSLATE_NOOP("QObject", "restore default"), "dynamicAffirm"},
-};
-
-constexpr int kReasonHeight = 32;
-
-// The reason line lies over the foot of its page, wide as the page, and lets touches through.
-class ReasonLine : public QLabel {
-public:
-    explicit ReasonLine(QWidget* page) : QLabel(page) {
-        setObjectName(QStringLiteral("PageDisabledReason"));
-        // A long reason is cut; a press held on the line reads it whole.
-        markFreeText(this);
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        setAttribute(Qt::WA_StyledBackground);
-        setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        hide();
-        page->installEventFilter(this);
-    }
-    void say(const QString& reason) {
-        reason_ = reason;
-        place();
-        show();
-        raise();
-        reserveRoom(true);
-    }
-    void dismiss() {
-        hide();
-        reserveRoom(false);
-    }
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == parent() && event->type() == QEvent::Resize && isVisible()) {
-            place();
-        }
-        return false;
-    }
-
-private:
-    // The page lays itself out above the line, so that nothing of it lies under the line.
-    void reserveRoom(bool on) {
-        QLayout* layout = parentWidget()->layout();
-        if (layout == nullptr || reserved_ == on) {
-            return;
-        }
-        // The page's own margin at its foot counts towards the line's room.
-        QMargins margins = layout->contentsMargins();
-        if (on) {
-            reservedRoom_ = std::max(0, kReasonHeight - margins.bottom());
-        }
-        margins.setBottom(margins.bottom() + (on ? reservedRoom_ : -reservedRoom_));
-        layout->setContentsMargins(margins);
-        reserved_ = on;
-    }
-
-    void place() {
-        const QWidget* page = parentWidget();
-        setGeometry(0, std::max(0, page->height() - kReasonHeight), page->width(), kReasonHeight);
-        const int room = contentsRect().width() - 24;
-        const QString shown = fontMetrics().elidedText(reason_, Qt::ElideRight, std::max(0, room));
-        setText(shown);
-        setToolTip(shown == reason_ ? QString() : reason_);
-    }
-
-    QString reason_;
-    bool reserved_ = false;
-    int reservedRoom_ = 0;
 };
 
 QHBoxLayout* buttonRow(QWidget* parent, const PageAction* actions[3], bool onlySet) {
@@ -166,7 +102,8 @@ QString BaseSecond::disabledReason() {
     if (!GlobalConfig::getInstance()->hasPower(curIndex_)) {
         return text(QT_TRANSLATE_NOOP("QObject", "The current user has no right to use this page."));
     }
-    switch (MurakRobot::RobotLinkHolder::getInstance().getTcpState()) {
+    // The state the link thread last read: no exchange on the GUI thread.
+    switch (MurakRobot::RobotLinkHolder::getInstance().linkState()) {
         case 0:
             return text(QT_TRANSLATE_NOOP("QObject", "Not connected to the controller."));
         case 1:
@@ -191,17 +128,21 @@ void BaseSecond::updateEnabled() {
     setEnabled(isOperable());
 }
 
+QLabel* BaseSecond::reasonLine() const {
+    return reasonLine_;
+}
+
 void BaseSecond::refreshReasonLine() {
     if (isOperable()) {
         if (reasonLine_ != nullptr) {
-            static_cast<ReasonLine*>(reasonLine_)->dismiss();
+            reasonLine_->dismiss();
         }
         return;
     }
     if (reasonLine_ == nullptr) {
         reasonLine_ = new ReasonLine(this);
     }
-    static_cast<ReasonLine*>(reasonLine_)->say(disabledReason());
+    reasonLine_->say(disabledReason());
 }
 
 void BaseSecond::showEvent(QShowEvent* event) {

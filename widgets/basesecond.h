@@ -10,6 +10,7 @@ class CloseLabel;
 class QHBoxLayout;
 class QLabel;
 class QPushButton;
+class ReasonLine;
 
 // Base of every second-level page. A page has its place in the menu tree and one bit of the
 // operator's rights: bit n for the n-th page alive when it was built, which matches the rights
@@ -31,7 +32,7 @@ public:
     // the user's rights first, then the link, then the robot's state.
     virtual QString disabledReason();
     // The line at the page's foot that names the cause; made with the first refresh.
-    QLabel* reasonLine() const { return reasonLine_; }
+    QLabel* reasonLine() const;
 
     std::int32_t firstID() const { return firstID_; }
     std::int32_t secondID() const { return secondID_; }
@@ -59,7 +60,7 @@ private:
     std::uint64_t curIndex_ = 0;
     QMetaObject::Connection linkConnection_;
     QMetaObject::Connection stateConnections_[3];
-    QLabel* reasonLine_ = nullptr;
+    ReasonLine* reasonLine_ = nullptr;
 
     static std::int32_t liveCount_;
 };

@@ -195,6 +195,10 @@ bool GridWidget::setDynamicDefaultValue() {
     return true;
 }
 
+void GridWidget::showStale(bool stale) {
+    markStale(this, stale);
+}
+
 void GridWidget::onRobotTypeChanged(bool changed) {
     if (!changed) {
         return;

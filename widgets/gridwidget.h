@@ -68,6 +68,8 @@ signals:
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    // Faded as a whole (see markStale), still usable.
+    void showStale(bool stale) override;
 
     // The shared tick by updateRate_, while shown; every earlier tick connection dropped.
     void connectTick();

@@ -27,6 +27,7 @@ GridWidget_Tool::GridWidget_Tool(const QString& group, QWidget* parent) : GridWi
         statusValues_[id] = QString();
     }
     updateRate_.set(kRate);
+    setMarksStale(true);
 }
 
 QList<ToolWidgetButton*> GridWidget_Tool::statusButtons() const {

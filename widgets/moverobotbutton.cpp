@@ -13,6 +13,7 @@
 #include "robotlink/value.h"
 
 namespace {
+constexpr int kControllerRunning = 2;
 MurakRobot::Robot* robot() {
     return MurakRobot::RobotLinkHolder::getInstance().getRobot();
 }
@@ -59,10 +60,11 @@ int MoveRobotButton::RobotMove() {
         return ResultCode::Failed;
     }
     // A press without a link is refused, not queued: sent on the reconnect it would move the
-    // robot with no key held.
-    if (MurakRobot::RobotLinkHolder::getInstance().linkState() == 0) {
-        LOG_WARN("[MoveRobotButton::RobotMove] no link to the controller; the jog of axis {} is refused",
-                 getIndex());
+    // robot with no key held. A controller that reports itself not powered takes no jog either.
+    const int state = MurakRobot::RobotLinkHolder::getInstance().linkState();
+    if (state != kControllerRunning) {
+        LOG_WARN("[MoveRobotButton::RobotMove] {}; the jog of axis {} is refused",
+                 state == 0 ? "no link to the controller" : "the controller is not powered on", getIndex());
         return ResultCode::Failed;
     }
     moving_ = true;

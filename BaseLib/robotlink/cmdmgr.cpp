@@ -220,8 +220,13 @@ void CmdMgr::setRefuseStateWhileDown(bool on) {
 
 void CmdMgr::setLinkUp(bool up) {
     const bool was = linkUp_.exchange(up);
-    if (was && !up && refuseStateWhileDown_) {
-        dropStateCommands(ResultCode::LinkNotConnected);
+    errands_.setAccepting(up);
+    if (was && !up) {
+        // Run after the reconnect they would act later than they were meant to.
+        errands_.dropAll(ResultCode::LinkNotConnected);
+        if (refuseStateWhileDown_) {
+            dropStateCommands(ResultCode::LinkNotConnected);
+        }
     }
 }
 
@@ -522,6 +527,21 @@ void CmdMgr::readImage(int offset, int size, void* out) const {
     std::memcpy(out, image_.data() + offset, static_cast<std::size_t>(size));
 }
 
+int CmdMgr::readCurrentImage(int offset, int size, void* out) const {
+    if (offset < 0 || size <= 0 || offset + size > Layout::kImageSize || out == nullptr) {
+        return ResultCode::Failed;
+    }
+    const unsigned first = offset < Layout::kParamBlockOffset ? kStatusBlockBit : kParamBlockBit;
+    const unsigned last = offset + size > Layout::kParamBlockOffset ? kParamBlockBit : kStatusBlockBit;
+    const unsigned bits = first | last;
+    // What the image held before the (re)connect may be another controller's, or an older state.
+    if (!linkUp_ || (loadedBlocks_ & bits) != bits || (reloadBlocks_ & bits) != 0) {
+        return ResultCode::LinkNotConnected;
+    }
+    readImage(offset, size, out);
+    return ResultCode::Success;
+}
+
 CmdMgr::StatusImage CmdMgr::statusImage() const {
     std::lock_guard<std::mutex> lock(imageMutex_);
     return image_;
@@ -584,6 +604,10 @@ int CmdMgr::pump(const std::function<void()>& betweenSteps) {
     if (ret != ResultCode::Success) {
         return ret;
     }
+    ret = runErrands();
+    if (ret != ResultCode::Success) {
+        return ret;
+    }
     ret = readReply();
     if (ret != ResultCode::Success) {
         return ret;
@@ -599,6 +623,10 @@ int CmdMgr::pump(const std::function<void()>& betweenSteps) {
     }
     between();
     ret = sendStateFirst();
+    if (ret != ResultCode::Success) {
+        return ret;
+    }
+    ret = runWatches();
     if (ret != ResultCode::Success) {
         return ret;
     }
@@ -699,12 +727,17 @@ int CmdMgr::refreshBlock(int reg, int offset, int size) {
         }
         return ResultCode::Success;
     }
+    // The block changed and could not be read: what the image holds of it is known to be old.
+    const auto unread = [this, blockBit](int code) {
+        reloadBlocks_ |= blockBit;
+        return code;
+    };
     std::string block;
     if (!refuseStateWhileDown_) {
         ret = net->ReadRegister(static_cast<std::uint32_t>(reg), static_cast<std::uint32_t>(size), block,
                                 Layout::kArea);
         if (ret != ResultCode::Success) {
-            return ret;
+            return unread(ret);
         }
     } else {
         // Request by request, so that a state command waits for no more than one of them. A
@@ -714,23 +747,24 @@ int CmdMgr::refreshBlock(int reg, int offset, int size) {
         for (int done = 0; done < size; done += kBlockRequestBytes) {
             ret = interlude();
             if (ret != ResultCode::Success) {
-                return ret;
+                return unread(ret);
             }
             if (!(net = link())) {
-                return ResultCode::CmdNoLinkObject;
+                return unread(ResultCode::CmdNoLinkObject);
             }
             std::string part;
             ret = net->ReadRegister(static_cast<std::uint32_t>(reg + done / 2),
                                     static_cast<std::uint32_t>(std::min(kBlockRequestBytes, size - done)),
                                     part, Layout::kArea);
             if (ret != ResultCode::Success) {
-                return ret;
+                return unread(ret);
             }
             block += part;
         }
     }
     writeImage(offset, block.data(), size);
     reloadBlocks_ &= ~blockBit;
+    loadedBlocks_ |= blockBit;
     if (status) {
         statusConfirmedAt_ = started;
     }
@@ -744,7 +778,27 @@ int CmdMgr::interlude() {
     if (betweenSteps_ && *betweenSteps_) {
         (*betweenSteps_)();
     }
-    return sendStateFirst();
+    const int ret = sendStateFirst();
+    if (ret != ResultCode::Success) {
+        return ret;
+    }
+    return runErrands();
+}
+
+int CmdMgr::runErrands() {
+    IGeneralEthernet* net = link();
+    if (!net || !linkUp_) {
+        return ResultCode::Success;
+    }
+    return errands_.runErrands(*net, [this] { return sendStateFirst(); });
+}
+
+int CmdMgr::runWatches() {
+    IGeneralEthernet* net = link();
+    if (!net || !linkUp_) {
+        return ResultCode::Success;
+    }
+    return errands_.runWatches(*net, [this] { return interlude(); });
 }
 
 void CmdMgr::checkMailbox(IGeneralEthernet* net) {

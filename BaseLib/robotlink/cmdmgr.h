@@ -11,6 +11,7 @@
 
 #include <rapidjson/document.h>
 
+#include "robotlink/linkerrands.h"
 #include "robotlink/linklayout.h"
 #include "robotlink/msgqueue.h"
 #include "robotlink/value.h"
@@ -158,6 +159,11 @@ public:
 
     // Image access, each under the image mutex.
     void readImage(int offset, int size, void* out) const;
+    // As readImage, for bytes the link can vouch for: 50106 while the link is not up, while the
+    // block holding them was not read whole since the link (re)connected, or after the controller
+    // changed it and its read failed; 50002 for bytes outside the image. The screen reads its values here
+    // instead of asking the controller.
+    int readCurrentImage(int offset, int size, void* out) const;
     StatusImage statusImage() const;
 
     // Attempts a packet gets at the command mailbox before it is dropped.
@@ -165,6 +171,9 @@ public:
     void writeImage(int offset, const void* data, int size);
 
     const std::shared_ptr<MsgQueue>& queue() const { return queue_; }
+    // The screen's and the keys' own exchanges, run by the cycle between its own (see LinkErrands);
+    // they are taken while the link is up and dropped when it is lost.
+    LinkErrands& errands() { return errands_; }
     Robot* robot() const { return robot_; }
 
 private:
@@ -184,6 +193,9 @@ private:
     // Under the pendant's rules, between two exchanges of the cycle: the run of the daemon's
     // own step and then a waiting state command sent, when the mailbox takes it.
     int interlude();
+    // The waiting errands and the due watches, each after the state commands; link thread.
+    int runErrands();
+    int runWatches();
     int sendOneState(bool& sent, bool releaseOnly);
     static constexpr int kStateSendsAtOnce = 4;
     // Drops the jog presses that waited past the release bound, and reports each one.
@@ -204,6 +216,7 @@ private:
 
     StatusImage image_{};
     std::shared_ptr<MsgQueue> queue_;
+    LinkErrands errands_;
     Robot* robot_ = nullptr;
     mutable std::mutex imageMutex_;
     // Jog commands are thinned so that a backlog of them cannot build up behind a slow link.
@@ -223,6 +236,7 @@ private:
     static constexpr unsigned kStatusBlockBit = 1;
     static constexpr unsigned kParamBlockBit = 2;
     std::atomic<unsigned> reloadBlocks_{0};
+    std::atomic<unsigned> loadedBlocks_{0};
     std::atomic<std::uint64_t> cycleEndedAt_{0};
     std::atomic<bool> refuseStateWhileDown_{false};
     std::atomic<bool> linkUp_{false};

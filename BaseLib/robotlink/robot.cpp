@@ -219,24 +219,11 @@ T elementAt(const std::string& bytes, std::size_t at) {
 
 }  // namespace
 
-int Robot::readValue(const std::string& name, std::uint16_t index, std::string& out) {
-    IGeneralEthernet* net = link();
-    if (!net) {
-        return ResultCode::CmdNoLinkObject;
-    }
-    bool array = false;
-    ValueType type = ValueType::None;
-    int offset = 0;
-    int size = 0;
-    if (!registerInfo(name, array, type, offset, size)) {
-        return ResultCode::Failed;
-    }
-    std::string bytes;
-    const int read = net->ReadRegister(static_cast<std::uint32_t>(Layout::registerOfOffset(offset)),
-                                       static_cast<std::uint32_t>(size), bytes, Layout::kArea);
-    if (read != ResultCode::Success) {
-        return read;
-    }
+namespace {
+
+// One element of a variable's bytes as text: integers plain, decimals with six places. 50002 for
+// an index beyond the variable; a text field gives no element and leaves out as it was.
+int elementText(const std::string& bytes, ValueType type, int size, std::uint16_t index, std::string& out) {
     const int width = type == ValueType::String ? 0 : elementWidth(type);
     if (width == 0) {
         // Text fields have no element to show.
@@ -286,6 +273,61 @@ int Robot::readValue(const std::string& name, std::uint16_t index, std::string& 
     }
     out = text;
     return ResultCode::Success;
+}
+
+}  // namespace
+
+int Robot::readValue(const std::string& name, std::uint16_t index, std::string& out) {
+    IGeneralEthernet* net = link();
+    if (!net) {
+        return ResultCode::CmdNoLinkObject;
+    }
+    bool array = false;
+    ValueType type = ValueType::None;
+    int offset = 0;
+    int size = 0;
+    if (!registerInfo(name, array, type, offset, size)) {
+        return ResultCode::Failed;
+    }
+    std::string bytes;
+    const int read = net->ReadRegister(static_cast<std::uint32_t>(Layout::registerOfOffset(offset)),
+                                       static_cast<std::uint32_t>(size), bytes, Layout::kArea);
+    if (read != ResultCode::Success) {
+        return read;
+    }
+    return elementText(bytes, type, size, index, out);
+}
+
+int Robot::imageValue(const std::string& name, std::uint16_t index, std::string& out) {
+    bool array = false;
+    ValueType type = ValueType::None;
+    int offset = 0;
+    int size = 0;
+    if (!registerInfo(name, array, type, offset, size)) {
+        return ResultCode::Failed;
+    }
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    const int read = cmdMgr_->readCurrentImage(offset, size, bytes.data());
+    if (read != ResultCode::Success) {
+        return read;
+    }
+    return elementText(bytes, type, size, index, out);
+}
+
+int Robot::imageBytes(const std::string& name, std::string& out) {
+    bool array = false;
+    ValueType type = ValueType::None;
+    int offset = 0;
+    int size = 0;
+    if (!registerInfo(name, array, type, offset, size)) {
+        return ResultCode::Failed;
+    }
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    const int read = cmdMgr_->readCurrentImage(offset, size, bytes.data());
+    if (read == ResultCode::Success) {
+        out.swap(bytes);
+    }
+    return read;
 }
 
 #endif  // MURAK_ROBOT_SDK

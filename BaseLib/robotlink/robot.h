@@ -63,6 +63,12 @@ public:
     int setValues(const std::map<std::string, Value>& values);
     // Reads one element of a variable from the controller (not the image) as text.
     int readValue(const std::string& name, std::uint16_t index, std::string& out);
+    // The same element as the status image holds it, without an exchange: what the screen shows.
+    // 50106 while the link is not up or the image is not yet the connected controller's (see
+    // CmdMgr::readCurrentImage), else as readValue.
+    int imageValue(const std::string& name, std::uint16_t index, std::string& out);
+    // All bytes of a variable from the image, under the same rule.
+    int imageBytes(const std::string& name, std::string& out);
 #else
     // X (input, kind 12) and Y (output, kind 11) signals by name, through the controller's signal
     // table in area 136. Results are ResultCode values (61000 to 61002 for name failures).

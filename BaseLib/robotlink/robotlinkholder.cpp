@@ -7,6 +7,7 @@
 
 #include "robotlink/cmdmgr.h"
 #include "robotlink/igeneralethernet.h"
+#include "robotlink/linkclock.h"
 #include "robotlink/networkwapper.h"
 #include "robotlink/resultcode.h"
 #include "robotlink/robot.h"
@@ -76,6 +77,29 @@ LinkHealth RobotLinkHolder::health() const {
     health.connected = link != nullptr && link->IsConnected();
     health.answering = health.connected && robot_->cmdMgr()->linkUp();
     return health;
+}
+
+void RobotLinkHolder::setScreenBounds(std::uint32_t slowReplyMs, std::uint64_t staleAfterMs) {
+    slowReplyMs_ = slowReplyMs > 0 ? slowReplyMs : kDefaultSlowReplyMs;
+    staleAfterMs_ = staleAfterMs > 0 ? staleAfterMs : kDefaultStaleAfterMs;
+}
+
+bool RobotLinkHolder::linkSlow() const {
+    return health().slowerThan(slowReplyMs_);
+}
+
+bool RobotLinkHolder::valuesCurrent() const {
+    return !health().staleAfter(staleAfterMs_);
+}
+
+bool RobotLinkHolder::valuesStale() const {
+    const std::uint64_t now = steadyMs();
+    if (health().staleAfter(staleAfterMs_)) {
+        lastStaleAt_ = now;
+        return true;
+    }
+    const std::uint64_t last = lastStaleAt_;
+    return last != 0 && now < last + kStaleHoldMs;
 }
 
 }  // namespace MurakRobot

@@ -2,6 +2,8 @@
 
 #ifndef MURAK_ROBOT_SDK
 
+#include <atomic>
+#include <cstdint>
 #include <memory>
 
 #include "robotlink/linkhealth.h"
@@ -32,6 +34,21 @@ public:
     // out what it cannot vouch for without waiting on the link.
     LinkHealth health() const;
 
+    // The screen's two words on the link, from health() and the bounds below, with no exchange:
+    // "slow" while the link is up but its controller answers later than the slow bound, "stale"
+    // while the values shown cannot be vouched for (the link down, or the status block not found
+    // current within the stale bound). Once stale, values stay so until they were current for the
+    // hold below, so that a slow link's values do not flicker between grey and black every cycle.
+    static constexpr std::uint32_t kDefaultSlowReplyMs = 300;
+    static constexpr std::uint64_t kDefaultStaleAfterMs = 1000;
+    static constexpr std::uint64_t kStaleHoldMs = 2000;
+    void setScreenBounds(std::uint32_t slowReplyMs, std::uint64_t staleAfterMs);
+    bool linkSlow() const;
+    bool valuesStale() const;
+    // Whether the status values are the controller's of the last stale bound, with no hold: for
+    // an action that takes a value from them (a point recorded from the robot's position).
+    bool valuesCurrent() const;
+
     RobotLinkHolder(const RobotLinkHolder&) = delete;
     RobotLinkHolder& operator=(const RobotLinkHolder&) = delete;
 
@@ -43,6 +60,10 @@ private:
         void operator()(Robot* robot) const;
     };
     std::unique_ptr<Robot, RobotDeleter> robot_;
+    std::atomic<std::uint32_t> slowReplyMs_{kDefaultSlowReplyMs};
+    std::atomic<std::uint64_t> staleAfterMs_{kDefaultStaleAfterMs};
+    // Steady-clock ms at which the values were last found stale; 0 never.
+    mutable std::atomic<std::uint64_t> lastStaleAt_{0};
 };
 
 }  // namespace MurakRobot

@@ -1,5 +1,7 @@
 #include "app/main/globalmgr.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
@@ -316,6 +318,17 @@ void GlobalMgr::startLink() {
     // Zero or less would let a late jog press through and never withhold the keep-alive.
     robot->cmdMgr()->setReleaseBound(bound > 0 ? static_cast<std::uint64_t>(bound)
                                                : MurakRobot::CmdMgr::kDefaultReleaseBoundMs);
+    // When the screen says the link is slow and greys the values it cannot vouch for.
+    const int slow = config
+                         ->getValue({"tcp", "slowReplyMs"},
+                                    static_cast<int>(MurakRobot::RobotLinkHolder::kDefaultSlowReplyMs))
+                         .toInt();
+    const int stale = config
+                          ->getValue({"tcp", "staleAfterMs"},
+                                     static_cast<int>(MurakRobot::RobotLinkHolder::kDefaultStaleAfterMs))
+                          .toInt();
+    MurakRobot::RobotLinkHolder::getInstance().setScreenBounds(
+        static_cast<std::uint32_t>(std::max(0, slow)), static_cast<std::uint64_t>(std::max(0, stale)));
     LinkOutcomes::getInstance()->install();
     link->SetNetworkAddress(address.toStdString());
     link->SetNetworkPort(static_cast<std::uint16_t>(port));

@@ -65,7 +65,8 @@ bool MyApplication::isOperationLogOn() const {
 
 bool MyApplication::jogReady() {
     PendantKeyTarget& t = keyTarget();
-    return t.linkUp() && t.robotMode() != 2 && t.motorOn() && !t.programRunning();
+    // A controller that reports itself not powered takes no jog, whatever its servo word says.
+    return t.linkUp() && t.controllerPowered() && t.robotMode() != 2 && t.motorOn() && !t.programRunning();
 }
 
 int MyApplication::jogAxisOfKey(int key) {
@@ -253,8 +254,7 @@ void MyApplication::customizeKeyFunc(int n, bool pressed) {
                     break;
                 case CustomizeKeyInfo::ToggleOnPress:
                     if (pressed) {
-                        t.updateAutoSyncVar();
-                        t.setIOValue(r.object, !t.boolValue(r.object));
+                        t.toggleIOValue(r.object, false);
                     }
                     break;
                 case CustomizeKeyInfo::FollowKey:
@@ -299,8 +299,7 @@ bool MyApplication::applyKeyToOutput(int func, const QString& name, bool pressed
             break;
         case CustomizeKeyInfo::ToggleOnPress:
             if (pressed) {
-                t.updateAutoSyncVar();
-                t.setIOValue(name, t.varValueText(name) != QLatin1String("1"));
+                t.toggleIOValue(name, true);
             }
             break;
         case CustomizeKeyInfo::FollowKey:

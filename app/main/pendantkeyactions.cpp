@@ -95,6 +95,11 @@ bool PendantKeyActions::linkUp() {
     return robot != nullptr && robot->cmdMgr()->linkUp();
 }
 
+bool PendantKeyActions::controllerPowered() {
+    // The state the link thread last read: no exchange here.
+    return MurakRobot::RobotLinkHolder::getInstance().linkState() == 2;
+}
+
 void PendantKeyActions::setEnableType(std::uint16_t type) {
     if (MurakRobot::Axis* a = axis()) {
         a->setEnableType(type);
@@ -134,7 +139,12 @@ void PendantKeyActions::setKeyState(int key, bool pressed) {
 }
 
 bool PendantKeyActions::setIOValue(const QString& name, bool value) {
-    return ProgramDataModel::getInstance()->setIOValue(name, value);
+    return ProgramDataModel::getInstance()->postIOValue(name, value);
+}
+
+void PendantKeyActions::toggleIOValue(const QString& name, bool) {
+    // Read and written on the link thread: the key never waits for the controller's answer.
+    ProgramDataModel::getInstance()->postIOToggle(name);
 }
 
 QStringList PendantKeyActions::varNames(const QString& typeName) {

@@ -3,7 +3,8 @@
 #include "app/main/pendantkeytarget.h"
 
 // The pendant keys' real target: the robot link, the parameter model, the program-data model
-// and the Controller.
+// and the Controller. Nothing here waits on the link: the controller's words a key writes or
+// toggles are handed to the link thread, like its commands.
 class PendantKeyActions : public PendantKeyTarget {
 public:
     int robotMode() override;
@@ -24,6 +25,7 @@ public:
     void setAxisNum(std::int16_t axis) override;
     void setEnableType(std::uint16_t type) override;
     bool linkUp() override;
+    bool controllerPowered() override;
     void setJogRequest(int axis, int pressFlag) override;
     void programRunControl(int request) override;
 
@@ -37,5 +39,6 @@ public:
     QString varValueText(const QString& name) override;
     bool boolValue(const QString& name) override;
     void updateAutoSyncVar() override;
+    void toggleIOValue(const QString& name, bool output) override;
     CustomizeKeyInfo customizeKey(int n) override;
 };

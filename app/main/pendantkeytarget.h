@@ -22,6 +22,8 @@ public:
     virtual int robotAxisCount() = 0;
     // Whether the controller answers: no jog while it does not.
     virtual bool linkUp() { return true; }
+    // Whether the controller reports itself powered (its run state): no jog while it does not.
+    virtual bool controllerPowered() { return true; }
 
     // Jog variables of the status image
     virtual int mechanicalUnit() = 0;
@@ -52,5 +54,11 @@ public:
     virtual QString varValueText(const QString& name) = 0;
     virtual bool boolValue(const QString& name) = 0;
     virtual void updateAutoSyncVar() = 0;
+    // Writes the negation of the variable's value as the controller holds it (an output's value
+    // text, or a Bool's value): refreshed from the controller first.
+    virtual void toggleIOValue(const QString& name, bool output) {
+        updateAutoSyncVar();
+        setIOValue(name, output ? varValueText(name) != QLatin1String("1") : !boolValue(name));
+    }
     virtual CustomizeKeyInfo customizeKey(int n) = 0;
 };

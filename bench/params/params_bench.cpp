@@ -14,6 +14,7 @@
 
 #include "params/paramtable.h"
 #include "params/rbparamodel.h"
+#include "robotlink/cmdmgr.h"
 #include "robotlink/igeneralethernet.h"
 #include "robotlink/resultcode.h"
 #include "robotlink/robot.h"
@@ -155,6 +156,16 @@ void readSixAxisFromMemory(benchmark::State& state) {
     ImageLink image;
     MurakRobot::IGeneralEthernet* real = robot->link();
     robot->link() = &image;
+    // The rows are read from the status image: one cycle of the link fills it.
+    MurakRobot::CmdMgr* mailbox = robot->cmdMgr();
+    mailbox->setLinkUp(true);
+    mailbox->reloadBlocksNext();
+    if (mailbox->pump() != ResultCode::Success) {
+        mailbox->setLinkUp(false);
+        robot->link() = real;
+        state.SkipWithError("the image could not be read");
+        return;
+    }
     SixAxisGroups six;
     for (auto _ : state) {
         if (six.readAll() != ResultCode::Success) {
@@ -165,6 +176,7 @@ void readSixAxisFromMemory(benchmark::State& state) {
     state.counters["rows"] = six.rows;
     state.counters["per_row"] = benchmark::Counter(static_cast<double>(state.iterations()) * six.rows,
                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    mailbox->setLinkUp(false);
     robot->link() = real;
     state.SetLabel("goal: <= 5 ms, the model's own part of a page refresh");
 }
@@ -182,6 +194,9 @@ public:
         link_->SetNetworkAddress("127.0.0.1");
         link_->SetNetworkPort(controller_.port());
         linked_ = link_->Init() == ResultCode::Success && link_->Connect() == ResultCode::Success;
+        // The link's first cycle: the status image the model reads from.
+        linked_ = linked_ && MurakRobot::RobotLinkHolder::getInstance().getRobot()->cmdMgr()->pump() ==
+                                 ResultCode::Success;
     }
     ~StandIn() {
         link_->Release();

@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -194,8 +195,18 @@ void BM_DownloadAnswerToRequestCleared(benchmark::State& state) {
     }
     ProgramDataModel* model = images.model();
     model->init();
+    // As the link thread: the queued commands every millisecond, and every 10 ms a cycle that reads
+    // the status image, where the model's poll sees the answer.
     QTimer pump;
-    QObject::connect(&pump, &QTimer::timeout, [] { drainMailbox(); });
+    QElapsedTimer sinceCycle;
+    sinceCycle.start();
+    QObject::connect(&pump, &QTimer::timeout, [&sinceCycle] {
+        if (sinceCycle.elapsed() >= 10) {
+            sinceCycle.restart();
+            MurakRobot::RobotLinkHolder::getInstance().getRobot()->cmdMgr()->pump();
+        }
+        drainMailbox();
+    });
     pump.start(1);
     // The module lines only fill the blocks, they do not compile: the project counts as held, so
     // no download compiles (and there are no run rows to send).
@@ -209,6 +220,7 @@ void BM_DownloadAnswerToRequestCleared(benchmark::State& state) {
     for (auto _ : state) {
         program->chearMD5Code({});  // every block is written again
         drainMailbox();
+        MurakRobot::RobotLinkHolder::getInstance().getRobot()->cmdMgr()->pump();  // the image as it stands
         if (model->downProject(-1, false) != 50001) {
             state.SkipWithError("the download failed");
             break;

@@ -11,11 +11,14 @@
 #include "robotlink/robotlinkholder.h"
 #include "widgets/dynamicwidget.h"
 #include "widgets/gridwidget_axis.h"
+#include "widgets/reasonline.h"
 
 namespace {
 constexpr int kPositionWidth = 240;
 constexpr int kExternalJogWidth = 210;
 constexpr int kPositionRate = 1;
+constexpr int kControllerRunning = 2;
+constexpr int kAutomaticMode = 2;
 
 QString groupName(const char* group) {
     return QCoreApplication::translate("QObject", group);
@@ -57,8 +60,9 @@ QWidget* InchingWidget::createPage(const char* positionGroup, const char* jogGro
     position->updateRate().set(kPositionRate);
     widgets_.push_back(position);
     position->build(false);
-    // Shown, never edited here.
+    // Shown, never edited here; greyed while the link cannot vouch for the position.
     position->setEnableState(false);
+    position->setMarksStale(true);
     position->setFixedWidth(kPositionWidth);
     positions_.append(position);
 
@@ -110,16 +114,40 @@ void InchingWidget::changeMoveThread(bool running) {
     setEnabled(!running);
 }
 
-void InchingWidget::updateJogKeys() {
+QString InchingWidget::jogLockReason() {
     MurakRobot::Robot* robot = MurakRobot::RobotLinkHolder::getInstance().getRobot();
-    const bool linked = robot != nullptr && robot->cmdMgr()->linkUp();
-    const bool servo = RbParaModel::getInstance()->robotMotorState();
-    const QString tip =
-        !linked ? tr("Not connected to the controller") : (!servo ? tr("The servo is off") : QString());
-    for (GridWidget_Axis* grid : jogs_) {
-        grid->setEnabled(linked && servo);
-        grid->setToolTip(tip);
+    if (robot == nullptr || !robot->cmdMgr()->linkUp()) {
+        return tr("Jogging is locked: not connected to the controller.");
     }
+    // The run state the link thread last read; the servo word alone may still read on.
+    if (MurakRobot::RobotLinkHolder::getInstance().linkState() != kControllerRunning) {
+        return tr("Jogging is locked: the controller is not powered on.");
+    }
+    const RbParaModel* model = RbParaModel::getInstance();
+    if (model->robotMode() == kAutomaticMode) {
+        return tr("Jogging is locked: the robot is in automatic mode.");
+    }
+    if (!model->robotMotorState()) {
+        return tr("Jogging is locked: the servo is off.");
+    }
+    return QString();
+}
+
+void InchingWidget::updateJogKeys() {
+    const QString reason = jogLockReason();
+    for (GridWidget_Axis* grid : jogs_) {
+        grid->setEnabled(reason.isEmpty());
+    }
+    if (reason.isEmpty()) {
+        if (reasonLine_ != nullptr) {
+            reasonLine_->dismiss();
+        }
+        return;
+    }
+    if (reasonLine_ == nullptr) {
+        reasonLine_ = new ReasonLine(this);
+    }
+    reasonLine_->say(reason);
 }
 
 void InchingWidget::dropConnections() {
@@ -138,6 +166,7 @@ void InchingWidget::showEvent(QShowEvent* event) {
         connect(model, &RbParaModel::changeRobotCoordinate, this, &InchingWidget::changeCoordinate),
         connect(model, &RbParaModel::changeRobotMoveThread, this, &InchingWidget::changeMoveThread),
         connect(model, &RbParaModel::changeRobotMotorSate, this, [this](bool) { updateJogKeys(); }),
+        connect(model, &RbParaModel::changeRobotMode, this, [this](RobotMode) { updateJogKeys(); }),
         connect(Controller::getInstance(), &Controller::update_network_status, this,
                 [this](TCPState) { updateJogKeys(); }),
     };

@@ -9,6 +9,7 @@
 
 class GridWidget_Axis;
 class QHBoxLayout;
+class ReasonLine;
 class QStackedWidget;
 
 // The jog page: the jog settings on the left, on the right the joint, pose or external-axis page
@@ -27,9 +28,13 @@ public:
     void changeCoordinate(int coordinate);
     void changeMechanical(int unit);
     void changeMoveThread(bool running);
-    // The jog keys work only while the controller answers and the servo is on; they come back
-    // by themselves with the link and the servo.
+    // The jog keys work only while the controller answers, reports itself powered, is not in
+    // automatic mode and has the servo on; otherwise the page's foot line says why. They come
+    // back by themselves with the link, the power and the servo.
     void updateJogKeys();
+    // Why the jog keys are locked now; empty while they work.
+    static QString jogLockReason();
+    ReasonLine* reasonLine() const { return reasonLine_; }
 
     QStackedWidget* pageStack() const { return stack_; }
     GridWidget_H* settingsGrid() const { return settings_; }
@@ -53,4 +58,5 @@ private:
     QList<GridWidget_H*> positions_;
     QList<GridWidget_Axis*> jogs_;
     QList<QMetaObject::Connection> connections_;
+    ReasonLine* reasonLine_ = nullptr;
 };

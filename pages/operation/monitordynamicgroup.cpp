@@ -6,6 +6,8 @@
 MonitorDynamicGroup::MonitorDynamicGroup(QWidget* parent)
     : BaseTableView(parent), BaseDynamicGroup(QStringList(), kRateCode) {
     setClickEdit(false);
+    // What a monitor shows is the controller's of a moment ago: greyed when the link cannot say so.
+    setMarksStale(true);
     connect(RbParaModel::getInstance(), &RbParaModel::changeCurRobotType, this, [this](bool changed) {
         if (!changed) {
             return;
@@ -33,6 +35,10 @@ QStringList MonitorDynamicGroup::valuesOfKeys(const QStringList& registers) cons
 
 QString MonitorDynamicGroup::joinTexts(const QStringList& texts, const QString& separator) {
     return texts.join(separator);
+}
+
+void MonitorDynamicGroup::showStale(bool stale) {
+    markStale(this, stale);
 }
 
 void MonitorDynamicGroup::startUpdateTimer() {

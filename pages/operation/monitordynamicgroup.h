@@ -31,6 +31,8 @@ protected:
     void hideEvent(QHideEvent* event) override;
     // Drops the shared-tick connection and, while shown, connects the periodic read by the rate.
     void startUpdateTimer();
+    // Greyed through the style sheet (property "stale").
+    void showStale(bool stale) override;
 
     QStringList headerLabels_;
 };

@@ -2,10 +2,12 @@
 
 #include <QCryptographicHash>
 #include <QMutexLocker>
+#include <memory>
 #include <string>
 
 #include "app/core/log.h"
 #include "program/image/programlink.h"
+#include "robotlink/cmdmgr.h"
 #include "robotlink/igeneralethernet.h"
 #include "robotlink/resultcode.h"
 #include "robotlink/robot.h"
@@ -48,6 +50,54 @@ int writeWord(std::uint32_t reg, std::uint16_t value) {
     QByteArray bytes(2, '\0');
     LittleEndian::putU16(bytes.data(), value);
     return write(reg, bytes);
+}
+
+namespace {
+std::string wordBytes(std::uint16_t value) {
+    return std::string{static_cast<char>(value & 0xFF), static_cast<char>(value >> 8)};
+}
+}  // namespace
+
+bool postWord(std::uint32_t reg, std::uint16_t value, Done done) {
+    Robot* robot = RobotLinkHolder::getInstance().getRobot();
+    if (robot == nullptr) {
+        if (done) {
+            done(ResultCode::CmdNoLinkObject);
+        }
+        return false;
+    }
+    return robot->cmdMgr()->errands().post(
+        [reg, value](IGeneralEthernet& net) {
+            return net.WriteRegister(reg, wordBytes(value), ProgramArea::kArea);
+        },
+        std::move(done));
+}
+
+bool postToggleWord(std::uint32_t reg, std::function<void(int result, bool on)> done) {
+    Robot* robot = RobotLinkHolder::getInstance().getRobot();
+    if (robot == nullptr) {
+        if (done) {
+            done(ResultCode::CmdNoLinkObject, false);
+        }
+        return false;
+    }
+    auto written = std::make_shared<bool>(false);
+    return robot->cmdMgr()->errands().post(
+        [reg, written](IGeneralEthernet& net) {
+            std::string word;
+            const int read = net.ReadRegister(reg, 2, word, ProgramArea::kArea);
+            if (read != ResultCode::Success) {
+                return read;
+            }
+            const bool on = LittleEndian::u16(word.data()) != 1;
+            *written = on;
+            return net.WriteRegister(reg, wordBytes(on ? 1 : 0), ProgramArea::kArea);
+        },
+        [written, done = std::move(done)](int result) {
+            if (done) {
+                done(result, *written);
+            }
+        });
 }
 }  // namespace ProgramLink
 

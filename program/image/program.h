@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -102,6 +103,14 @@ public:
     // ---- I/O words ----
     int GetIOValue(int type, const QByteArray& name, bool& on);
     int SetIOValue(int type, const QByteArray& name, bool on);
+    // As SetIOValue, the write handed to the link thread (see ProgramLink::postWord): the checks
+    // and the result codes are the same, reported through done on the link thread.
+    bool postIOValue(int type, const QByteArray& name, bool on, std::function<void(int result)> done);
+    // Writes the negation of the value word as the controller holds it, read and written on the
+    // link thread; done gets the result and the value written.
+    bool postIOToggle(int type, const QByteArray& name, std::function<void(int result, bool on)> done);
+    // Whether the variable of that type code is in the image, logging why not.
+    bool knows(int type, const QByteArray& name) const;
     int setIOFunc(int type, const QByteArray& name, std::uint16_t function);
     int setIORemark(int type, const QByteArray& name, const QString& text);
     int setDISim(int type, const QByteArray& name, bool on);

@@ -78,6 +78,61 @@ int Program::SetIOValue(int type, const QByteArray& name, bool on) {
     return ProgramLink::writeWord(reg, on ? 1 : 0);
 }
 
+namespace {
+// The checks SetIOValue makes before its register access; the value word's register in reg.
+int valueWordOf(const Program& program, int type, const QByteArray& name, std::uint32_t& reg) {
+    if (!isValueType(type)) {
+        LOG_ERROR("[Program::GetIOValue] varType is not DI,DO,TPDI,BOOL; type = {}", type);
+        return ResultCode::Failed;
+    }
+    if (!program.knows(type, name)) {
+        return ResultCode::Failed;
+    }
+    std::uint32_t first = 0;
+    const int ret = program.getVarStartAddr(type, name, first);
+    reg = first + kValueWord;
+    return ret;
+}
+}  // namespace
+
+bool Program::postIOValue(int type, const QByteArray& name, bool on, std::function<void(int result)> done) {
+    std::uint32_t reg = 0;
+    const int checked = valueWordOf(*this, type, name, reg);
+    if (checked != ResultCode::Success) {
+        if (done) {
+            done(checked);
+        }
+        return false;
+    }
+    return ProgramLink::postWord(reg, on ? 1 : 0, std::move(done));
+}
+
+bool Program::postIOToggle(int type, const QByteArray& name, std::function<void(int result, bool on)> done) {
+    std::uint32_t reg = 0;
+    const int checked = valueWordOf(*this, type, name, reg);
+    if (checked != ResultCode::Success) {
+        if (done) {
+            done(checked, false);
+        }
+        return false;
+    }
+    return ProgramLink::postToggleWord(reg, std::move(done));
+}
+
+bool Program::knows(int type, const QByteArray& name) const {
+    QMutexLocker lock(&mutex_);
+    const auto found = m_varTypeString.find(type);
+    if (found == m_varTypeString.end()) {
+        LOG_ERROR("[Program::SetIOValue] not find type in m_varTypeString");
+        return false;
+    }
+    if (found->second.count(name) == 0) {
+        LOG_ERROR("[Program::SetIOValue] not find var={} in m_varTypeString", name);
+        return false;
+    }
+    return true;
+}
+
 int Program::setIOFunc(int type, const QByteArray& name, std::uint16_t function) {
     if (type != kDOType && type != kDIType) {
         LOG_ERROR("[Program::GetIOValue] varType is not DI,DO; type = {}", type);

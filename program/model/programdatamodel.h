@@ -84,6 +84,17 @@ public:
     bool setIOValueList(const QString& name, bool value, const QString& remark, int function,
                         bool simulation);
     bool setIOValue(const QString& name, bool value);
+    // The pendant keys' write of an I/O or Bool variable: the controller's word is handed to the
+    // link thread (in the order posted, never waited for; a failure is logged), and a DI or DO
+    // row of the project's file follows in a later turn of the event loop, so that neither the
+    // exchange nor the disk holds the key up. A TPDI variable's value is its key's held state,
+    // which setKeyState keeps: no file write. False when it cannot even be posted.
+    bool postIOValue(const QString& name, bool value);
+    // The negation of the value the controller holds, read and written on the link thread; the
+    // file row follows the value written, as above.
+    bool postIOToggle(const QString& name);
+    // The file's row of a DI or DO variable with the value, its other fields kept.
+    void keepIOValue(const QString& name, bool value);
     bool setIORemark(const QString& name, const QString& remark);
     // False when the project's file or the controller did not take it; sendCode, when given,
     // receives the controller's result (50001 when the file already refused).

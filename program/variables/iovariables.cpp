@@ -3,6 +3,7 @@
 // immediate write of a changed variable value.
 
 #include <QMap>
+#include <QPointer>
 
 #include "app/core/log.h"
 #include "params/rbparamodel.h"
@@ -131,6 +132,63 @@ bool ProgramDataModel::setIOValue(const QString& name, bool value) {
     }
     LOG_DEBUG("[ProgramDataModel::setIOValue] Set IOName={} to value={} success.", name, value);
     return true;
+}
+
+namespace {
+void logPosted(const QString& name, bool value, int result) {
+    if (result != ResultCode::Success) {
+        LOG_ERROR("[ProgramDataModel::setIOValue] program->SetIOValue fail, IOName={}, value={}, result={}",
+                  name, value, result);
+    }
+}
+}  // namespace
+
+bool ProgramDataModel::postIOValue(const QString& name, bool value) {
+    const QString type = getVarType(name, false, false);
+    if (type != kDI && type != kDO && type != kTPDI && type != QLatin1String("Bool")) {
+        return false;
+    }
+    const bool posted = program()->postIOValue(varTypeEntry(type).code, name.toUtf8(), value,
+                                               [name, value](int result) { logPosted(name, value, result); });
+    if (type == kDI || type == kDO) {
+        QMetaObject::invokeMethod(
+            this, [this, name, value] { keepIOValue(name, value); }, Qt::QueuedConnection);
+    }
+    return posted;
+}
+
+bool ProgramDataModel::postIOToggle(const QString& name) {
+    const QString type = getVarType(name, false, false);
+    if (type != kDI && type != kDO && type != kTPDI && type != QLatin1String("Bool")) {
+        return false;
+    }
+    const bool file = type == kDI || type == kDO;
+    QPointer<ProgramDataModel> model(this);
+    return program()->postIOToggle(varTypeEntry(type).code, name.toUtf8(),
+                                   [model, name, file](int result, bool on) {
+                                       logPosted(name, on, result);
+                                       if (result == ResultCode::Success && file && !model.isNull()) {
+                                           QMetaObject::invokeMethod(
+                                               model.data(),
+                                               [model, name, on] {
+                                                   if (!model.isNull()) {
+                                                       model->keepIOValue(name, on);
+                                                   }
+                                               },
+                                               Qt::QueuedConnection);
+                                       }
+                                   });
+}
+
+void ProgramDataModel::keepIOValue(const QString& name, bool value) {
+    const QStringList row = getIOValueList(name);
+    if (row.size() < 2) {
+        return;
+    }
+    const int function = row.size() > 2 ? row.at(2).toInt() : 0;
+    if (!setIOValueList(name, value, row.at(1), function, isSimulated(row))) {
+        LOG_ERROR("[ProgramDataModel::setIOValue] the file did not take IOName={}, value={}", name, value);
+    }
 }
 
 bool ProgramDataModel::setIORemark(const QString& name, const QString& remark) {

@@ -4,6 +4,7 @@
 #include "params/rbparamodel.h"
 #include "program/model/programdatamodel.h"
 #include "robotlink/resultcode.h"
+#include "robotlink/robotlinkholder.h"
 
 namespace {
 struct PosRequest {
@@ -45,6 +46,12 @@ QVector<NamedValue> requestsOf(const PosRequest (&table)[N]) {
 
 int ProgramDataModel::readPosTexts(QVector<NamedValue> requests, QStringList& texts, const char* failure) {
     texts.clear();
+    // The position comes from the link's status image: one the link did not find current within
+    // its bound may be where the robot was, not where it is.
+    if (!MurakRobot::RobotLinkHolder::getInstance().valuesCurrent()) {
+        LOG_ERROR("[ProgramDataModel::updatePointPos] {} fail: the position is not current", failure);
+        return ResultCode::PosReadFailed;
+    }
     const int ret = RbParaModel::getInstance()->getValues(requests);
     if (ret != ResultCode::Success) {
         LOG_ERROR("[ProgramDataModel::updatePointPos] {} fail, ret={}", failure, ret);

@@ -9090,12 +9090,20 @@ Please try again in %1 s.</source>
 <context>
     <name>InchingWidget</name>
     <message>
-        <source>Not connected to the controller</source>
-        <translation>未连接控制器</translation>
+        <source>Jogging is locked: not connected to the controller.</source>
+        <translation>点动已锁定：未连接控制器。</translation>
     </message>
     <message>
-        <source>The servo is off</source>
-        <translation>伺服已关闭</translation>
+        <source>Jogging is locked: the controller is not powered on.</source>
+        <translation>点动已锁定：控制器未上电。</translation>
+    </message>
+    <message>
+        <source>Jogging is locked: the robot is in automatic mode.</source>
+        <translation>点动已锁定：机器人处于自动模式。</translation>
+    </message>
+    <message>
+        <source>Jogging is locked: the servo is off.</source>
+        <translation>点动已锁定：伺服已关闭。</translation>
     </message>
 </context>
 <context>
@@ -9161,6 +9169,10 @@ Please try again in %1 s.</source>
     <message>
         <source>Running</source>
         <translation>运行中</translation>
+    </message>
+    <message>
+        <source>Slow link</source>
+        <translation>通信慢</translation>
     </message>
 </context>
 </TS>

@@ -20,6 +20,7 @@ class RecordingTarget : public PendantKeyTarget {
 public:
     int mode = 0;
     bool motor = true;
+    bool powered = true;
     bool running = false;
     int mechanical = 0;
     int axisCount = 6;
@@ -40,6 +41,7 @@ public:
 
     int robotMode() override { return mode; }
     bool motorOn() override { return motor; }
+    bool controllerPowered() override { return powered; }
     bool programRunning() override { return running; }
     int robotMechanical() override { return mechanical; }
     int robotAxisCount() override { return axisCount; }
@@ -243,6 +245,15 @@ TEST_F(PendantKeys, ValueKeys) {
         {"no speed with the motor off", 20, [](RecordingTarget& t) { t.motor = false; }, {}},
         {"no axis while a program runs", 7, [](RecordingTarget& t) { t.running = true; }, {}},
         {"no jog in Auto", 17, [](RecordingTarget& t) { t.mode = 2; }, {}},
+        {"no jog while the controller is not powered", 17, [](RecordingTarget& t) { t.powered = false; }, {}},
+        {"no combined jog while the controller is not powered",
+         10005,
+         [](RecordingTarget& t) { t.powered = false; },
+         {}},
+        {"no jog mode while the controller is not powered",
+         12,
+         [](RecordingTarget& t) { t.powered = false; },
+         {}},
         {"an unused code does nothing", 22, [](RecordingTarget&) {}, {}},
     };
     for (const Case& c : cases) {
@@ -251,6 +262,18 @@ TEST_F(PendantKeys, ValueKeys) {
         tap(c.key);
         EXPECT_EQ(target->writes, c.writes) << c.name;
     }
+}
+
+// The controller reports itself not powered while a jog key is held: the release still goes out.
+TEST_F(PendantKeys, AJogHeldWhenThePowerGoesStillStops) {
+    target->axis = 3;
+    testApp()->matrixKeyPress(17);
+    target->powered = false;
+    testApp()->matrixKeyRelease(17);
+    EXPECT_EQ(target->writes, QStringList({"jog 3 1", "jog -3 0"}));
+    target->writes.clear();
+    tap(17);
+    EXPECT_TRUE(target->writes.isEmpty()) << "no new jog while not powered";
 }
 
 TEST_F(PendantKeys, OperationLogNamesSingleKeysOnly) {

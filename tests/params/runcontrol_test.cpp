@@ -217,6 +217,7 @@ TEST_F(RunControl, HandshakeBitsChangeOnlyTheirOwnBit) {
         SCOPED_TRACE(testing::Message() << "before " << c.before << ", bit " << (c.bit2 ? 2 : 0));
         RbParaModel model;
         ASSERT_TRUE(sim_->setNumber("plcRunStop", c.before));
+        ASSERT_EQ(pump(), ResultCode::Success);  // the link's cycle brings the word into the image
         sim_->clearCommands();
         const int code = c.bit2 ? model.writePLCRunStopBit2(c.on) : model.writePLCRunStopBit0(c.on);
         ASSERT_EQ(code, ResultCode::Success);
@@ -225,16 +226,22 @@ TEST_F(RunControl, HandshakeBitsChangeOnlyTheirOwnBit) {
     }
 
     ASSERT_TRUE(sim_->setNumber("plcRunStop", 2));
+    ASSERT_EQ(pump(), ResultCode::Success);
     EXPECT_TRUE(model_.readPLCRunStopBit1());
     ASSERT_TRUE(sim_->setNumber("plcRunStop", 5));
+    ASSERT_EQ(pump(), ResultCode::Success);
     EXPECT_FALSE(model_.readPLCRunStopBit1());
 
     ASSERT_TRUE(sim_->setNumber("openAskQuestion", 1));
+    ASSERT_EQ(pump(), ResultCode::Success);
     EXPECT_EQ(model_.readOpenAskQuestion(), 1);
 
-    // The words cannot be read: nothing is written and the read's code comes back.
+    // The words changed and the link cannot read them: nothing is written and the read's code
+    // comes back, rather than the words as they were.
     sim_->clearCommands();
     sim_->refuseReads(128, 3801, 3803, 0);
+    ASSERT_TRUE(sim_->setNumber("plcRunStop", 2));
+    EXPECT_NE(pump(), ResultCode::Success);
     EXPECT_NE(model_.writePLCRunStopBit0(true), ResultCode::Success);
     EXPECT_NE(model_.writePLCRunStopBit2(true), ResultCode::Success);
     EXPECT_FALSE(model_.readPLCRunStopBit1());
@@ -256,8 +263,10 @@ TEST_F(RunControl, HandshakeWritesBuildOnTheQueuedWordUntilTheControllerShowsIt)
     EXPECT_EQ(sim_->integer("plcRunStop"), 4);
 
     // Once a read shows the word, the controller's own changes count again.
+    ASSERT_EQ(pump(), ResultCode::Success);
     EXPECT_FALSE(model_.readPLCRunStopBit1());
     ASSERT_TRUE(sim_->setNumber("plcRunStop", 0));
+    ASSERT_EQ(pump(), ResultCode::Success);
     ASSERT_EQ(model_.writePLCRunStopBit0(true), ResultCode::Success);
     ASSERT_TRUE(deliver(4));
     EXPECT_EQ(commandValue(3, "plcRunStop"), "1");
@@ -290,6 +299,7 @@ TEST_F(RunControl, RunPointersReachPrgRowOnlyWithTheRunThread) {
 TEST_F(RunControl, ThreadRunStatesFollowTheBitsAndAreAnnouncedOnChange) {
     QSignalSpy changed(&model_, &RbParaModel::threadRunStateChanged);
     ASSERT_TRUE(sim_->setNumber("threadRunning", 5));
+    ASSERT_EQ(pump(), ResultCode::Success);
     model_.updateThreadRunState();
     const ThreadRunStates expected{{0, 1}, {1, 0}, {2, 1}, {3, 0}, {4, 0}};
     EXPECT_EQ(model_.threadRunStates(), expected);
@@ -299,11 +309,14 @@ TEST_F(RunControl, ThreadRunStatesFollowTheBitsAndAreAnnouncedOnChange) {
     EXPECT_EQ(changed.count(), 1) << "the same states are not announced again";
 
     ASSERT_TRUE(sim_->setNumber("threadRunning", 0x22));  // bit 5 is no thread
+    ASSERT_EQ(pump(), ResultCode::Success);
     model_.updateThreadRunState();
     EXPECT_EQ(model_.threadRunStates(), (ThreadRunStates{{0, 0}, {1, 1}, {2, 0}, {3, 0}, {4, 0}}));
     EXPECT_EQ(changed.count(), 2);
 
     sim_->refuseReads(128, 3802, 3802, 0);
+    ASSERT_TRUE(sim_->setNumber("threadRunning", 5));
+    EXPECT_NE(pump(), ResultCode::Success);
     ThreadRunStates read{{9, 9}};
     EXPECT_NE(model_.readThreadRunning(read), ResultCode::Success);
     EXPECT_TRUE(read.empty());

@@ -2,6 +2,8 @@
 // controller's message block, the extended I/O list and the frame values.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -243,16 +245,23 @@ TEST_F(LinkedStatus, TypeZeroTakesTheControllerThenTheConfiguration) {
 }
 
 TEST_F(LinkedStatus, CompatibilityCheckComparesTheRegisterBlockSize) {
+    // The model reads the image, which the link's next cycle brings up to date.
     ASSERT_TRUE(sim_->setNumber("keyBytesSize", 3096));
+    ASSERT_EQ(pump(), ResultCode::Success);
     EXPECT_EQ(model_.checkCommuField(), "");
     ASSERT_TRUE(sim_->setNumber("keyBytesSize", 3100));
+    ASSERT_EQ(pump(), ResultCode::Success);
     EXPECT_EQ(model_.checkCommuField(), "ControllerSize = 3100,SystemScreenSize = 3096.");
 
+    // The run state as the link thread reads it on its cycle.
+    const auto runStateRead = [] { MurakRobot::RobotLinkHolder::getInstance().getTcpState(); };
     AlarmView view;
     sim_->setPowered(false);
+    runStateRead();
     model_.checkVersion(&view);
     EXPECT_EQ(view.shown, 0) << "only while the controller runs";
     sim_->setPowered(true);
+    runStateRead();
     view.hidden = true;
     model_.checkVersion(&view);
     EXPECT_EQ(view.shown, 0) << "not on a hidden window";
@@ -263,6 +272,7 @@ TEST_F(LinkedStatus, CompatibilityCheckComparesTheRegisterBlockSize) {
     EXPECT_TRUE(view.cause.endsWith("ControllerSize = 3100,SystemScreenSize = 3096."))
         << view.cause.toStdString();
     ASSERT_TRUE(sim_->setNumber("keyBytesSize", 3096));
+    ASSERT_EQ(pump(), ResultCode::Success);
     model_.checkVersion(&view);
     EXPECT_EQ(view.shown, 1);
 
@@ -270,16 +280,20 @@ TEST_F(LinkedStatus, CompatibilityCheckComparesTheRegisterBlockSize) {
     EXPECT_EQ(model_.checkCommuField(), "ControllerSize = 0,SystemScreenSize = 3096.");
 }
 
+// The read of the message block that the link thread makes on its cycle, here on the test's own.
 TEST_F(LinkedStatus, MessageBlock) {
+    const auto read = [this](quint16& kind, quint16& thread) {
+        return RbParaModel::readMessageBlock(*link_, kind, thread);
+    };
     quint16 kind = 99;
     quint16 thread = 99;
-    EXPECT_EQ(model_.readControllerMessage(kind, thread), "");
+    EXPECT_EQ(read(kind, thread), "");
     EXPECT_EQ(kind, 99);
 
     const std::string exact(114, 'a');
     ASSERT_TRUE(sim_->postMessage(1, 2, exact));
     sim_->clearRequests();
-    EXPECT_EQ(model_.readControllerMessage(kind, thread).toStdString(), exact);
+    EXPECT_EQ(read(kind, thread).toStdString(), exact);
     EXPECT_EQ(kind, 2);
     EXPECT_EQ(thread, 1);
     EXPECT_EQ(sim_->requests().size(), 1u) << "114 bytes come with the block";
@@ -287,7 +301,7 @@ TEST_F(LinkedStatus, MessageBlock) {
     const std::string longer = std::string(114, 'b') + "c";
     ASSERT_TRUE(sim_->postMessage(3, 1, longer));
     sim_->clearRequests();
-    EXPECT_EQ(model_.readControllerMessage(kind, thread).toStdString(), longer);
+    EXPECT_EQ(read(kind, thread).toStdString(), longer);
     const auto requests = sim_->requests();
     ASSERT_GE(requests.size(), 2u);
     EXPECT_EQ(requests[0].address, 5000u);
@@ -295,42 +309,102 @@ TEST_F(LinkedStatus, MessageBlock) {
 
     const std::string chinese = "焊接完成，请确认";
     ASSERT_TRUE(sim_->postMessage(0, 1, chinese));
-    EXPECT_EQ(model_.readControllerMessage(kind, thread), QString::fromUtf8(chinese.c_str()));
+    EXPECT_EQ(read(kind, thread), QString::fromUtf8(chinese.c_str()));
 
     // Length 0: the thread is taken, the kind stays.
     kind = 7;
     ASSERT_TRUE(sim_->setRegisters(128, 5000, {2, 4, 1, 0}));
-    EXPECT_EQ(model_.readControllerMessage(kind, thread), "");
+    EXPECT_EQ(read(kind, thread), "");
     EXPECT_EQ(thread, 4);
     EXPECT_EQ(kind, 7);
 
     // State other than 2.
     thread = 9;
     ASSERT_TRUE(sim_->setRegisters(128, 5000, {1, 4, 1, 3, 0, 0, 'a' | ('b' << 8), 'c'}));
-    EXPECT_EQ(model_.readControllerMessage(kind, thread), "");
+    EXPECT_EQ(read(kind, thread), "");
     EXPECT_EQ(thread, 9);
 
     // A bogus length reads nothing more.
     ASSERT_TRUE(sim_->setRegisters(128, 5000, {2, 0, 1, 60000}));
     sim_->clearRequests();
-    EXPECT_EQ(model_.readControllerMessage(kind, thread), "");
+    EXPECT_EQ(read(kind, thread), "");
     EXPECT_EQ(sim_->requests().size(), 1u);
 
     // The longest text the bound allows still reads.
     const std::string longest(4000, 'z');
     ASSERT_TRUE(sim_->postMessage(0, 1, longest));
-    EXPECT_EQ(model_.readControllerMessage(kind, thread).toStdString(), longest);
+    EXPECT_EQ(read(kind, thread).toStdString(), longest);
+}
 
-    // The acknowledgement writes exactly one register.
-    ASSERT_TRUE(sim_->postMessage(0, 1, "x"));
+// The model hands out the block as the link thread last read it: a message shows once a cycle
+// of the link has read it, with no exchange of the caller's; the acknowledgement goes to the link
+// thread, clears only the message handed out, and that message is not handed out again.
+TEST_F(LinkedStatus, TheMessageBlockComesFromTheLinkThreadsRead) {
+    const auto cycleUntil = [this](const std::function<bool()>& condition) {
+        for (int i = 0; i < 400 && !condition(); ++i) {
+            pump();
+            QTest::qWait(5);
+        }
+        return condition();
+    };
+    quint16 kind = 99;
+    quint16 thread = 99;
+    // The first call registers the link thread's read.
+    EXPECT_EQ(model_.readControllerMessage(kind, thread), "");
+    ASSERT_TRUE(sim_->postMessage(1, 2, "on the cycle"));
+    sim_->clearRequests();
+    EXPECT_EQ(model_.readControllerMessage(kind, thread), "") << "not yet read by the link";
+    EXPECT_TRUE(sim_->requests().empty()) << "the caller asks the controller nothing";
+    ASSERT_TRUE(cycleUntil([&] { return model_.readControllerMessage(kind, thread) == "on the cycle"; }));
+    EXPECT_EQ(kind, 2);
+    EXPECT_EQ(thread, 1);
+
+    // The acknowledgement writes exactly one register, on the link's next cycle.
     sim_->clearRequests();
     EXPECT_EQ(model_.acknowledgeControllerMessage(), ResultCode::Success);
-    const auto writes = sim_->requests();
+    EXPECT_EQ(model_.readControllerMessage(kind, thread), "") << "acknowledged: not handed out again";
+    EXPECT_TRUE(sim_->requests().empty());
+    EXPECT_TRUE(sim_->messageWaiting());
+    ASSERT_TRUE(cycleUntil([&] { return !sim_->messageWaiting(); }));
+    std::vector<sim::ReceivedRequest> writes;
+    for (const sim::ReceivedRequest& r : sim_->requests()) {
+        if (r.area == 128 && r.address >= 5000 && r.address < 5100 && r.function == 33) {
+            writes.push_back(r);
+        }
+    }
     ASSERT_EQ(writes.size(), 1u);
     EXPECT_EQ(writes[0].address, 5000u);
     EXPECT_EQ(writes[0].quantity, 1u);
-    EXPECT_FALSE(sim_->messageWaiting());
-    EXPECT_EQ(sim_->registers(128, 5001, 1), std::vector<uint16_t>{0}) << "the thread word stays";
+    EXPECT_EQ(sim_->registers(128, 5001, 1), std::vector<uint16_t>{1}) << "the thread word stays";
+    for (int i = 0; i < 5; ++i) {
+        pump();
+    }
+    EXPECT_EQ(model_.readControllerMessage(kind, thread), "");
+
+    // With no message handed out since, an acknowledgement has nothing to clear.
+    sim_->clearRequests();
+    EXPECT_EQ(model_.acknowledgeControllerMessage(), ResultCode::Success);
+    for (int i = 0; i < 3; ++i) {
+        pump();
+    }
+    for (const sim::ReceivedRequest& r : sim_->requests()) {
+        EXPECT_FALSE(r.area == 128 && r.address == 5000 && r.function == 33) << "nothing written";
+    }
+
+    // A message that came after the one handed out stays for the next read.
+    ASSERT_TRUE(sim_->postMessage(3, 1, "next"));
+    ASSERT_TRUE(cycleUntil([&] { return model_.readControllerMessage(kind, thread) == "next"; }));
+    ASSERT_TRUE(sim_->postMessage(3, 1, "later"));
+    EXPECT_EQ(model_.acknowledgeControllerMessage(), ResultCode::Success);
+    for (int i = 0; i < 3; ++i) {
+        pump();
+    }
+    EXPECT_TRUE(sim_->messageWaiting()) << "the later message is not cleared";
+    ASSERT_TRUE(cycleUntil([&] { return model_.readControllerMessage(kind, thread) == "later"; }));
+
+    // With the link down none is acknowledged.
+    ASSERT_EQ(link_->Disconnect(), ResultCode::Success);
+    EXPECT_EQ(model_.acknowledgeControllerMessage(), ResultCode::LinkNotConnected);
 }
 
 TEST_F(LinkedStatus, ExtendedIOList) {

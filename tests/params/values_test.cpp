@@ -238,6 +238,7 @@ TEST_F(ParamValues, ReadsRoundFloatsToTheDecimalsAsked) {
     };
     for (const auto& c : cases) {
         ASSERT_TRUE(sim_->setNumber(c.variable, c.value)) << c.variable;
+        ASSERT_EQ(pump(), ResultCode::Success);  // the link's cycle reads it into the image
         if (c.oneRow) {
             QString text = "old";
             EXPECT_EQ(model_.getOneData(c.row, text, c.decimals), ResultCode::Success) << c.variable;
@@ -252,6 +253,7 @@ TEST_F(ParamValues, ReadsRoundFloatsToTheDecimalsAsked) {
 
 TEST_F(ParamValues, GetDataSubLoadsThenReads) {
     ASSERT_TRUE(sim_->setNumber("runSpeed", 42));
+    ASSERT_EQ(pump(), ResultCode::Success);
     QVector<RobotPara*> rows;
     ASSERT_EQ(model_.getDataSub("ControlPanel", rows, 2), ResultCode::Success);
     ASSERT_EQ(rows.size(), 4);
@@ -261,7 +263,7 @@ TEST_F(ParamValues, GetDataSubLoadsThenReads) {
     sim_->clearRequests();
     ASSERT_EQ(model_.getDataSub("ignored when rows are given", rows, 2), ResultCode::Success);
     EXPECT_EQ(rows[2]->value, "42");
-    EXPECT_EQ(sim_->requests().size(), 4u) << "one exchange per row";
+    EXPECT_EQ(sim_->requests().size(), 0u) << "the rows come from the link's image, not the controller";
 
     QVector<RobotPara*> none;
     EXPECT_EQ(model_.getDataSub(QString(), none, 2), ResultCode::TableEmptyGroupName);
@@ -271,6 +273,7 @@ TEST_F(ParamValues, GetDataSubLoadsThenReads) {
 TEST_F(ParamValues, FailedReadsKeepTheirTexts) {
     ASSERT_TRUE(sim_->setNumber("runSpeed", 5));
     ASSERT_TRUE(sim_->setNumber("jogSpeed", 2.5));
+    ASSERT_EQ(pump(), ResultCode::Success);
     RobotPara first = rowCopy(model_, kRunSpeedRow);
     RobotPara second = rowCopy(model_, kJogSpeedRow);
     RobotPara unknown(QStringLiteral("noSuchVariable"), QStringLiteral("uint16"), QStringLiteral("kept"),
@@ -423,12 +426,13 @@ TEST_F(ParamValues, ASingleEditOfAnArrayRowChangesThatElementOnly) {
     for (int i = 0; i < 6; ++i) {
         ASSERT_TRUE(sim_->setNumber("robRedRation", 10 + i, i));
     }
+    ASSERT_EQ(pump(), ResultCode::Success);
     RobotPara row = rowCopy(model_, kSixAxisRedRatioJ3);
     ASSERT_EQ(row.group, "RedRatio");
     ASSERT_EQ(row.index, 2);
     sim_->clearRequests();
     ASSERT_EQ(model_.setOneData(row.id, "99.5"), ResultCode::Success);
-    EXPECT_EQ(sim_->requests().size(), 1u) << "one live read of the whole variable";
+    EXPECT_EQ(sim_->requests().size(), 0u) << "the whole variable as the link's image holds it";
     ASSERT_TRUE(deliver(1));
     EXPECT_TRUE(sim_->commands().front().accepted) << sim_->commands().front().reason;
     const double expected[] = {10, 11, 99.5, 13, 14, 15};
@@ -478,6 +482,7 @@ TEST_F(ParamValues, QuickEditsOfOneArrayKeepEveryElement) {
     for (int i = 0; i < 6; ++i) {
         ASSERT_TRUE(sim_->setNumber("robRedRation", 10 + i, i));
     }
+    ASSERT_EQ(pump(), ResultCode::Success);
     const int j1 = kSixAxisRedRatioJ3 - 2;
     ASSERT_EQ(rowCopy(model_, j1).index, 0);
     ASSERT_EQ(model_.setOneData(j1, "100"), ResultCode::Success);
@@ -508,11 +513,13 @@ TEST_F(ParamValues, ANewerValueOfTheControllerWinsOverAnElementWrittenHere) {
     for (int i = 0; i < 6; ++i) {
         ASSERT_TRUE(sim_->setNumber("robRedRation", 10 + i, i));
     }
+    ASSERT_EQ(pump(), ResultCode::Success);
     const int j1 = kSixAxisRedRatioJ3 - 2;
     ASSERT_EQ(model_.setOneData(j1, "60"), ResultCode::Success);
     ASSERT_TRUE(deliver(1));
     ASSERT_DOUBLE_EQ(sim_->number("robRedRation", 0).value_or(-1), 60);
     ASSERT_TRUE(sim_->setNumber("robRedRation", 57.217, 0));  // the controller's own change
+    ASSERT_EQ(pump(), ResultCode::Success);                   // and the link's cycle that reads it
     sim_->clearCommands();
     ASSERT_EQ(model_.setOneData(j1 + 1, "100"), ResultCode::Success);
     ASSERT_TRUE(deliver(1));
@@ -523,6 +530,7 @@ TEST_F(ParamValues, ANewerValueOfTheControllerWinsOverAnElementWrittenHere) {
     ASSERT_EQ(model_.setOneData(j1 + 2, "70"), ResultCode::Success);
     ASSERT_TRUE(deliver(2));
     ASSERT_TRUE(sim_->setNumber("robRedRation", 71.5, 2));
+    ASSERT_EQ(pump(), ResultCode::Success);
     QString shown;
     ASSERT_EQ(model_.getOneData(j1 + 2, shown, 2), ResultCode::Success);
     EXPECT_EQ(shown, "71.5");

@@ -134,11 +134,11 @@ inline bool tap(QWidget* widget) {
     return true;
 }
 
-// A press or a release of one of the pendant keys drawn beside the screen, given through its window
-// as a finger gives it (a modal box, a veil or an open pop-up over the key would take it): the key
-// must lie under no other window and no veil. pressDrawnKey gives both.
-inline void touchDrawnKey(QPushButton* key, bool press) {
-    ASSERT_NE(key, nullptr);
+// One of the pendant keys drawn beside the screen, touched through its window as a finger touches
+// it (a modal box, a veil or an open pop-up over the key would take it): the key must lie under no
+// other window and no veil.
+// Where a finger meets the drawn key on its window; checks that nothing covers it.
+inline QPoint drawnKeySpot(QPushButton* key) {
     QWidget* window = key->window();
     const QRect onScreen(key->mapToGlobal(QPoint(0, 0)), key->size());
     for (QWidget* top : QApplication::topLevelWidgets()) {
@@ -150,16 +150,26 @@ inline void touchDrawnKey(QPushButton* key, bool press) {
     const QPoint at = key->mapTo(window, key->rect().center());
     QWidget* hit = window->childAt(at);
     EXPECT_EQ(hit, key) << "the key lies under " << (hit != nullptr ? hit->metaObject()->className() : "-");
-    if (press) {
-        QTest::mousePress(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
-    } else {
-        QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
-    }
+    return at;
+}
+
+// A finger goes down on a drawn key and stays there (holdDrawnKey), or lifts (letGoDrawnKey).
+inline void holdDrawnKey(QPushButton* key) {
+    ASSERT_NE(key, nullptr);
+    const QPoint at = drawnKeySpot(key);
+    QTest::mousePress(key->window()->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+    QCoreApplication::processEvents();
+}
+inline void letGoDrawnKey(QPushButton* key) {
+    ASSERT_NE(key, nullptr);
+    const QPoint at = key->mapTo(key->window(), key->rect().center());
+    QTest::mouseRelease(key->window()->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
     QCoreApplication::processEvents();
 }
 inline void pressDrawnKey(QPushButton* key) {
-    touchDrawnKey(key, true);
-    touchDrawnKey(key, false);
+    ASSERT_NE(key, nullptr);
+    holdDrawnKey(key);
+    letGoDrawnKey(key);
 }
 
 // Replaces a line edit's text by typing, then Enter.

@@ -6,6 +6,7 @@
 // The steps build on each other and run in the order written.
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -18,7 +19,9 @@
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <QTimer>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -994,5 +997,140 @@ TEST(OperatorScenario, ExportsTheProjectAndImportsItAgain) {
     ASSERT_TRUE(waitFor([&] { return message().contains(project); })) << message().toStdString();
     ASSERT_TRUE(answer(true));
     EXPECT_TRUE(waitFor([] { return message().isEmpty(); })) << message().toStdString();
+}
+
+// The longest time the GUI thread went without running its event loop, in ms, while it lives:
+// a timer of its own ticks every 5 ms and keeps the widest gap between two of its ticks.
+class GuiGaps {
+public:
+    GuiGaps() {
+        timer_.setTimerType(Qt::PreciseTimer);
+        timer_.setInterval(5);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            if (clock_.isValid()) {
+                longest_ = std::max(longest_, clock_.restart());
+            } else {
+                clock_.start();
+            }
+        });
+        timer_.start();
+    }
+    qint64 longest() const { return longest_; }
+
+private:
+    QTimer timer_;
+    QElapsedTimer clock_;
+    qint64 longest_ = 0;
+};
+
+// Every reply of the stand-in comes 800 ms late. The state strip says so, and with the tool bar,
+// the jog page and then a settings page shown the screen goes on: the GUI thread never waits on
+// the link, and what the pages show follows the stand-in as fast as the link brings it.
+TEST(OperatorScenario, KeepsTheScreenLiveOnASlowController) {
+    ControlPanel* panel = openControlPanel(ControlPanel::InchingTab);
+    InchingWidget* page = panel->inchingPage();
+    standIn().setReplyDelay(std::chrono::milliseconds(800));
+    standIn().setFault(sim::Fault::DelayReply, true);
+    RightToolsBar* strip = window()->rightToolsBar();
+    ASSERT_TRUE(waitFor([&] { return strip->linkSlow(); }));
+    EXPECT_TRUE(
+        strip->runStateLabel()->text().contains(QCoreApplication::translate("RightToolsBar", "Slow link")))
+        << strip->runStateLabel()->text().toStdString();
+
+    const double speed = standIn().number("jogSpeed").value_or(0);
+    const double changed = speed > 50 ? speed - 7 : speed + 7;
+    {
+        GuiGaps gaps;
+        ASSERT_TRUE(standIn().setNumber("jogSpeed", changed));
+        DynamicWidget* shown = page->settingsGrid()->dynamicWidgetById(9);
+        ASSERT_NE(shown, nullptr);
+        EXPECT_TRUE(
+            waitFor([&] { return std::abs(shown->displayValue().toDouble() - changed) < 0.01; }, 60000))
+            << "the jog page shows " << shown->displayValue().toStdString();
+        EXPECT_LE(gaps.longest(), 100) << "the GUI thread stalled on the jog page";
+    }
+    closeControlPanel();
+
+    auto* settings = openSettings<ManualWidget>(kJogSettings);
+    ASSERT_NE(settings, nullptr);
+    tap(settings->tabRow()->managedAt(ManualWidget::JointTab));
+    DataTableView* table = settings->table(ManualWidget::JointTab);
+    RobotPara* row = table->rowOf(table->standardModel()->index(0, 0));
+    ASSERT_NE(row, nullptr);
+    const std::string key = row->key.toStdString();
+    const double held = standIn().number(key, row->index).value_or(0);
+    {
+        GuiGaps gaps;
+        ASSERT_TRUE(standIn().setNumber(key, held + 1, row->index));
+        EXPECT_TRUE(
+            waitFor([&] { return std::abs(table->itemText(0, 0).toDouble() - (held + 1)) < 1e-3; }, 60000))
+            << "the settings page shows " << table->itemText(0, 0).toStdString();
+        EXPECT_LE(gaps.longest(), 100) << "the GUI thread stalled on the settings page";
+    }
+    standIn().setFault(sim::Fault::DelayReply, false);
+    ASSERT_TRUE(standIn().setNumber(key, held, row->index));
+    ASSERT_TRUE(standIn().setNumber("jogSpeed", speed));
+    EXPECT_TRUE(waitFor([&] { return !strip->linkSlow() && !strip->valuesStale(); }));
+}
+
+// Every reply comes 300 ms late, then 800 ms. The operator holds the jog key beside the screen and
+// lets go: the stand-in stands at once after (by the release, or by its dead-man while the release
+// cannot get through), and a press that could not go out in time is not sent late.
+TEST(OperatorScenario, JogsWithTheKeyOnASlowControllerAndStopsWhenLetGo) {
+    ControlPanel* panel = openControlPanel(ControlPanel::InchingTab);
+    if (stood("enableStatus") != 1) {
+        pressKey(kMotorKey);
+    }
+    ASSERT_TRUE(waitFor([] { return stood("enableStatus") == 1; }));
+    InchingWidget* page = panel->inchingPage();
+    ASSERT_TRUE(waitFor([&] { return page->jogGrid(page->pageStack()->currentIndex())->isEnabled(); }));
+    QPushButton* key = window()->simulation()->button(10005);
+    ASSERT_NE(key, nullptr);
+    using Clock = std::chrono::steady_clock;
+    for (const int delay : {300, 800}) {
+        SCOPED_TRACE(std::to_string(delay) + " ms replies");
+        standIn().setReplyDelay(std::chrono::milliseconds(delay));
+        standIn().setFault(sim::Fault::DelayReply, true);
+        ASSERT_TRUE(waitFor([&] { return window()->rightToolsBar()->linkSlow(); }));
+        // At 300 ms a press gets through, perhaps the second or third one as the operator presses
+        // again; at 800 ms none is sent within its bound.
+        bool moved = false;
+        for (int attempt = 0; attempt < 6 && !moved; ++attempt) {
+            standIn().clearCommands();
+            hands::holdDrawnKey(key);
+            const Clock::time_point pressed = Clock::now();
+            moved = waitFor([] { return standIn().jogging(); }, 2500);
+            // The operator holds the key two seconds whatever it did.
+            waitFor([&] { return Clock::now() >= pressed + std::chrono::seconds(2); });
+            hands::letGoDrawnKey(key);
+            const Clock::time_point released = Clock::now();
+            ASSERT_TRUE(waitFor([] { return stood("robMoving") == 0 && !standIn().jogging(); }, 5000))
+                << "the stand-in jogs on after the key was let go";
+            EXPECT_LE(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - released).count(),
+                      1500)
+                << "the stand-in stood too late";
+            // A press dropped unsent was reported on screen as it went (long before the key was let
+            // go); the operator reads it and closes it.
+            if (!message().isEmpty()) {
+                ASSERT_TRUE(answer(true));
+                EXPECT_TRUE(waitFor([] { return message().isEmpty(); })) << message().toStdString();
+            }
+            if (delay == 800) {
+                break;
+            }
+        }
+        if (delay == 300) {
+            EXPECT_TRUE(moved) << "no press got through in six";
+        }
+        // Standing it stays: no press arrives late.
+        const double at = standIn().number("robCurrentPos").value_or(0);
+        const std::size_t keepAlives = standIn().keepAliveTimes().size();
+        ASSERT_TRUE(waitFor([&] { return standIn().keepAliveTimes().size() >= keepAlives + 4; }));
+        EXPECT_FALSE(standIn().jogging());
+        EXPECT_NEAR(standIn().number("robCurrentPos").value_or(0), at, 1e-6);
+        standIn().setFault(sim::Fault::DelayReply, false);
+        ASSERT_TRUE(waitFor([] { return !window()->rightToolsBar()->linkSlow(); }));
+    }
+    closeControlPanel();
 }
 }  // namespace

@@ -38,6 +38,7 @@ TEST_F(AlarmCodesTest, OverspeedAndSoftLimitNameTheAxisAndItsDirection) {
     };
     for (const auto& c : cases) {
         ASSERT_TRUE(sim_->setNumber("robOverRunAxisIndex", c.index));
+        ASSERT_EQ(cycle(), 50001);  // the link's cycle reads it
         ASSERT_TRUE(page_.updateErrorCodeWidget(c.code));
         EXPECT_EQ(cause(), alarmText(c.code, QString(), c.argument, QString()).cause)
             << c.code << " " << c.index;
@@ -49,6 +50,7 @@ TEST_F(AlarmCodesTest, ABusAlarmGathersTheTextsOfTheAxesThatReport) {
     for (int k = 0; k < 6; ++k) {
         ASSERT_TRUE(sim_->setNumber("robAxisCode", k == 2 ? 2 : 0, k));
     }
+    ASSERT_EQ(cycle(), 50001);
     ASSERT_TRUE(page_.updateErrorCodeWidget(1009));
     const AlarmText axis3 = alarmText(2, "3", "3", "3");
     EXPECT_EQ(cause(), axis3.cause);
@@ -66,6 +68,7 @@ TEST_F(AlarmCodesTest, AUserErrorShowsTheControllerMessageAsPlainText) {
 
     const std::string markup = "<img src=\"x.png\"> tank empty";
     ASSERT_TRUE(sim_->postMessage(1, 0, markup));
+    ASSERT_TRUE(linkShowsMessage(markup));
     ASSERT_TRUE(page_.updateErrorCodeWidget(10700));
     EXPECT_EQ(cause().toStdString(), markup);
     for (int label = ErrorCodeWidget::Title; label <= ErrorCodeWidget::CompileMessage; ++label) {
@@ -75,7 +78,9 @@ TEST_F(AlarmCodesTest, AUserErrorShowsTheControllerMessageAsPlainText) {
     quint16 thread = 9;
     EXPECT_EQ(RbParaModel::getInstance()->readControllerMessage(kind, thread), "") << "acknowledged";
 
+    ASSERT_EQ(cycle(), 50001);  // the acknowledgement
     ASSERT_TRUE(sim_->postMessage(1, 2, "a question"));
+    ASSERT_TRUE(linkShowsMessage("a question"));
     ASSERT_TRUE(page_.updateErrorCodeWidget(10700));
     EXPECT_EQ(cause(), alarmText(10700, QString(), QString(), QString()).cause)
         << "another type: general rule";
@@ -99,6 +104,7 @@ std::map<std::string, User_sysinfoevent> eventsOf(int code) {
 TEST_F(AlarmCodesTest, TheEventLogRecordsWhatThePageShows) {
     ASSERT_TRUE(sim_->setNumber("robOverRunAxisIndex", -3));
     ASSERT_TRUE(sim_->setNumber("robAxisCode", 2, 4));
+    ASSERT_EQ(cycle(), 50001);
     const struct {
         int code;
         int type;  // 2 error below 10000, 1 warning from there
@@ -110,6 +116,7 @@ TEST_F(AlarmCodesTest, TheEventLogRecordsWhatThePageShows) {
         {10700, 1,
          [this] {
              ASSERT_TRUE(sim_->postMessage(1, 0, "tank empty"));
+             ASSERT_TRUE(linkShowsMessage("tank empty"));
              page_.updateErrorCodeWidget(10700);
          }},
         {4242, 2, [this] { page_.updateErrorCodeWidget(4242); }},

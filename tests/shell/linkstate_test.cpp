@@ -1,6 +1,7 @@
 // The main window while the link fails: the state strip greys what it cannot know and shows the
 // program's run state, and a command that did not reach the controller is shown to the operator
 // with what was not written and why.
+#include <chrono>
 #include <functional>
 
 #include <QCoreApplication>
@@ -14,6 +15,7 @@
 #include "robotlink/cmdmgr.h"
 #include "robotlink/resultcode.h"
 #include "robotlink/robot.h"
+#include "robotlink/robotlinkholder.h"
 #include "robotlink/value.h"
 #include "shell/mainwindow.h"
 #include "shell/toolsbar.h"
@@ -72,6 +74,58 @@ TEST_F(LinkStateTest, TheStateStripGreysWhatItCannotKnowAndShowsTheRunState) {
         EXPECT_EQ(strip->runStateLabel()->text(), QCoreApplication::translate("RightToolsBar", c.text));
     }
     announce(2);
+}
+
+// A controller that answers later than the slow bound is said to be slow under the run state;
+// while its status values are older than the stale bound the run state and the status buttons are
+// faded. Once it answers in time again both go, the fading after its hold. No exchange of the
+// GUI thread's tells it: the bar reads the link's own record.
+TEST_F(LinkStateTest, ASlowControllerIsSaidAndWhatItCannotVouchForIsFaded) {
+    MurakRobot::RobotLinkHolder& holder = MurakRobot::RobotLinkHolder::getInstance();
+    holder.setScreenBounds(300, 500);
+    announce(2);
+    RightToolsBar* strip = window_->rightToolsBar();
+    const auto healthNow = [&] {
+        cycle();
+        strip->updateLinkHealth();
+    };
+    ASSERT_TRUE(waitFor([&] {
+        healthNow();
+        return !strip->linkSlow() && !strip->valuesStale();
+    }));
+    const QString state = strip->runStateLabel()->text();
+    EXPECT_FALSE(strip->runStateLabel()->property("stale").toBool());
+
+    sim_->setReplyDelay(std::chrono::milliseconds(400));
+    sim_->setFault(sim::Fault::DelayReply, true);
+    healthNow();  // one cycle of several exchanges, each answered 400 ms late
+    sim_->clearRequests();
+    strip->updateLinkHealth();
+    EXPECT_TRUE(sim_->requests().empty()) << "the bar asks the controller nothing";
+    EXPECT_TRUE(strip->linkSlow());
+    EXPECT_TRUE(strip->valuesStale());
+    EXPECT_EQ(strip->runStateLabel()->text(), state + "\n" + RightToolsBar::slowText());
+    EXPECT_TRUE(strip->runStateLabel()->property("stale").toBool());
+    EXPECT_NE(strip->runStateLabel()->graphicsEffect(), nullptr);
+    strip->statusGrid()->periodicUpdate();
+    EXPECT_TRUE(strip->statusGrid()->showsStale());
+    EXPECT_TRUE(strip->statusGrid()->property("stale").toBool());
+
+    sim_->setFault(sim::Fault::DelayReply, false);
+    ASSERT_TRUE(waitFor([&] {
+        healthNow();
+        return !strip->linkSlow();
+    }));
+    EXPECT_EQ(strip->runStateLabel()->text(), state);
+    ASSERT_TRUE(waitFor([&] {
+        healthNow();
+        return !strip->valuesStale();
+    }));
+    EXPECT_FALSE(strip->runStateLabel()->property("stale").toBool());
+    EXPECT_EQ(strip->runStateLabel()->graphicsEffect(), nullptr);
+    strip->statusGrid()->periodicUpdate();
+    EXPECT_FALSE(strip->statusGrid()->showsStale());
+    holder.setScreenBounds(0, 0);
 }
 
 TEST_F(LinkStateTest, ACommandThatDidNotReachTheControllerIsShown) {

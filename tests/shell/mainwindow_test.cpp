@@ -244,6 +244,7 @@ TEST_F(MainWindowTest, TheToolBarsToggleAndResetEachOther) {
 TEST_F(MainWindowTest, AnOpenQuestionOpensTheMessagePanelAndItsEndClosesIt) {
     auto tick = [this](int word) {
         ASSERT_TRUE(sim_->setNumber("openAskQuestion", word));
+        ASSERT_EQ(cycle(), 50001);  // the link's cycle reads it
         window_->onTimer200();
     };
     tabs()->tabbarWidget(2);
@@ -358,6 +359,7 @@ TEST_F(MainWindowTest, ShowingTheWindowChecksTheControllerVersion) {
         window_->openMenuWidget();
         window_->hide();
         ASSERT_TRUE(sim_->setNumber("keyBytesSize", c.keyBytesSize));
+        ASSERT_EQ(cycle(), 50001);  // the link's cycle reads it
         setLinkState(2);
         // The link poll sees the running controller first; a hidden window takes no alarm from it.
         ASSERT_TRUE(waitFor([] { return Controller::getInstance()->tcpState() == 2; }));

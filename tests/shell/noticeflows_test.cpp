@@ -691,9 +691,9 @@ TEST_F(PendantFlows, TheDrawnServoAndJogKeysActUnderEveryKindOfBox) {
     auto stood = [this](const char* name) { return sim_->integer(name).value_or(-1); };
     // Under whatever is open: a jog held and let go, then the servo switched off.
     auto jogAndServo = [&] {
-        hands::touchDrawnKey(window_->simulation()->button(kJogKey), true);
+        hands::holdDrawnKey(window_->simulation()->button(kJogKey));
         EXPECT_TRUE(waitFor([&] { return stood("pressFlag") == 1; })) << "the jog starts";
-        hands::touchDrawnKey(window_->simulation()->button(kJogKey), false);
+        hands::letGoDrawnKey(window_->simulation()->button(kJogKey));
         EXPECT_TRUE(waitFor([&] { return stood("pressFlag") == 0; })) << "its release stops it";
         pressDrawnKey(kServoKey);
         EXPECT_TRUE(waitFor([&] { return stood("enableStatus") == 0; })) << "the servo goes off";

@@ -203,4 +203,38 @@ TEST_F(ScreenTest, TheCoordinateEditorShowsItsRowsWhole) {
     }
 }
 
+// The state strip's word for a slow link goes under the run state: in the shipped font, with the
+// style sheet and in both languages both lines fit the label, and the window keeps its size.
+TEST_F(ScreenTest, TheSlowLinkWordFitsUnderTheRunStateInBothLanguages) {
+    ShippedFont font;
+    ASSERT_TRUE(font.loaded());
+    for (const bool chinese : {true, false}) {
+        const char* language = chinese ? "zh_CN" : "en";
+        ASSERT_TRUE(usePendantLanguage(chinese));
+        auto* window = new MainWindow(testApp());
+        window->show();
+        ASSERT_TRUE(waitFor([window] { return window->isVisible(); }));
+        RightToolsBar* bar = window->rightToolsBar();
+        for (const bool linkDown : {false, true}) {
+            bar->setLinkState(linkDown ? 0 : 2);
+            bar->setLinkHealth(true, true);
+            QCoreApplication::processEvents();
+            QLabel* label = bar->runStateLabel();
+            const QStringList lines = label->text().split(QLatin1Char('\n'));
+            EXPECT_EQ(lines.size(), linkDown ? 1 : 2) << language << " " << label->text().toStdString();
+            for (const QString& line : lines) {
+                EXPECT_LE(label->fontMetrics().horizontalAdvance(line), label->contentsRect().width())
+                    << language << " " << line.toStdString();
+            }
+            EXPECT_LE(lines.size() * label->fontMetrics().height(), label->contentsRect().height())
+                << language << ": " << lines.size() << " lines in " << label->contentsRect().height();
+            EXPECT_EQ(window->size(), QSize(1053, 600)) << language;
+        }
+        bar->setLinkHealth(false, false);
+        Controller::getInstance()->closeMainWindow();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        MyApplication::loadMainWidget = true;
+    }
+}
+
 }  // namespace

@@ -149,6 +149,32 @@ MiddleWidgetBase* showMenuPage(int firstMenu, QWidget* host) {
     return menu;
 }
 
+int LinkedTest::cycle() {
+    return robot_->cmdMgr()->pump();
+}
+
+bool LinkedTest::cycleUntil(const std::function<bool()>& condition) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition()) {
+        if (clock.elapsed() > 2000) {
+            return false;
+        }
+        cycle();
+        QThread::msleep(5);
+    }
+    return true;
+}
+
+bool LinkedTest::linkShowsMessage(const std::string& text) {
+    const QString wanted = QString::fromUtf8(text.data(), static_cast<int>(text.size()));
+    return cycleUntil([&wanted] {
+        quint16 kind = 0;
+        quint16 thread = 0;
+        return RbParaModel::getInstance()->readControllerMessage(kind, thread) == wanted;
+    });
+}
+
 void LinkedTest::tickAll() {
     robot_->cmdMgr()->pump();
     GlobalTimerModel* timer = GlobalTimerModel::getInstance();

@@ -81,6 +81,13 @@ protected:
     std::size_t commandsAfterIdleCycles();
     // Every tick of the shared timer once, after one mailbox cycle of the link.
     void tickAll();
+    // One mailbox cycle of the link, as its thread makes: the status image then shows the
+    // stand-in's values, which the screen reads from there.
+    int cycle();
+    // Cycles the link every 5 ms until the condition holds; false when it did not in two seconds.
+    bool cycleUntil(const std::function<bool()>& condition);
+    // Cycles the link until its read of the message block (every 100 ms) shows the text.
+    bool linkShowsMessage(const std::string& text);
 
     std::unique_ptr<sim::ControllerSim> sim_;
     MurakRobot::Robot* robot_ = nullptr;

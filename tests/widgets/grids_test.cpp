@@ -52,7 +52,11 @@ protected:
         MyApplication::loadMainWidget = true;
         LinkedTest::TearDown();
     }
-    static void tick1000() { emit GlobalTimerModel::getInstance()->timer1000_signals(); }
+    // One cycle of the link (its thread makes several between two ticks), then the 1000 ms tick.
+    void tick1000() {
+        cycle();
+        emit GlobalTimerModel::getInstance()->timer1000_signals();
+    }
 };
 
 // A view with no widgets: what the group base does by itself.
@@ -197,6 +201,7 @@ TEST_F(GridTest, AnEditIsCheckedAndSentWithoutTheUntouchedRows) {
     for (int i = 0; i < 6; ++i) {
         ASSERT_TRUE(sim_->setNumber("axisSpeed", 0, i));
     }
+    ASSERT_EQ(cycle(), 50001);  // the link's cycle reads them into the image
     window()->show();
     auto* grid = new GridWidget_H(qobjectTr("JointManualSpeed"), window());
     grid->build();
@@ -276,6 +281,7 @@ TEST_F(GridTest, AnArrayWrittenHereIsForgottenOnceARead) {
     for (int i = 0; i < 6; ++i) {
         ASSERT_TRUE(sim_->setNumber("axisSpeed", 100, i));
     }
+    ASSERT_EQ(cycle(), 50001);
     window()->show();
     auto* grid = new GridWidget_H(qobjectTr("JointManualSpeed"), window());
     grid->build();
@@ -292,6 +298,7 @@ TEST_F(GridTest, AnArrayWrittenHereIsForgottenOnceARead) {
     tick1000();
     ASSERT_EQ(fieldOf(*grid, 0)->getText(), "11");
     ASSERT_TRUE(sim_->setNumber("axisSpeed", 77, 0));  // the controller's own change
+    ASSERT_EQ(cycle(), 50001);                         // and the link's cycle that reads it
 
     typeInto(fieldOf(*grid, 3), "44");
     sim_->clearCommands();
@@ -325,6 +332,7 @@ TEST_F(GridTest, TheLinkReturningToRunDropsAnEdit) {
 TEST_F(GridTest, RestoredDefaultsComeBackWithTheNextRead) {
     window()->show();
     ASSERT_TRUE(sim_->setNumber("robDHMacPara", 9, 3));
+    ASSERT_EQ(cycle(), 50001);
     auto* grid = new GridWidget_H(qobjectTr("DHCompenPara"), window());
     grid->build();
     grid->show();

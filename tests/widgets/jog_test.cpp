@@ -26,6 +26,7 @@ class JogTest : public LinkedTest {
 protected:
     void SetUp() override {
         LinkedTest::SetUp();
+        setLinkState(2);  // the controller powered on
         RbParaModel::getInstance()->changeRobotType(6, true);
         allowJogging();
         MyApplication::matrixKeyIndex_ = 0;
@@ -98,6 +99,35 @@ TEST_F(JogTest, AHeldMembraneKeyRefusesThePress) {
     // Let go of the key: a release stops, even after the refused press.
     MyApplication::matrixKeyIndex_ = 0;
     button.RobotStop();
+    const sim::AppliedCommand stop = nextCommand();
+    ASSERT_NE(commandMember(stop, "pressFlag"), nullptr);
+    EXPECT_EQ(*commandMember(stop, "pressFlag"), "0");
+}
+
+// A controller that reports itself not powered takes no jog: the press is refused and nothing is
+// sent; powered again, the same button jogs.
+TEST_F(JogTest, APressWhileTheControllerIsNotPoweredIsRefused) {
+    window()->show();
+    MoveRobotButton button("J2+", window());
+    button.setIndex(2);
+    button.show();
+    setLinkState(1);
+    EXPECT_EQ(button.RobotMove(), 50002);
+    EXPECT_FALSE(MoveRobotButton::isMoving());
+    EXPECT_FALSE(button.isJogging());
+    EXPECT_EQ(
+        countLines(
+            "[MoveRobotButton::RobotMove] the controller is not powered on; the jog of axis 2 is refused"),
+        1);
+    EXPECT_EQ(commandsAfterIdleCycles(), 0u);
+
+    setLinkState(2);
+    QTest::mousePress(&button, Qt::LeftButton);
+    EXPECT_TRUE(button.isJogging());
+    const sim::AppliedCommand press = nextCommand();
+    ASSERT_NE(commandMember(press, "pressFlag"), nullptr);
+    EXPECT_EQ(*commandMember(press, "pressFlag"), "1");
+    QTest::mouseRelease(&button, Qt::LeftButton);
     const sim::AppliedCommand stop = nextCommand();
     ASSERT_NE(commandMember(stop, "pressFlag"), nullptr);
     EXPECT_EQ(*commandMember(stop, "pressFlag"), "0");

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "fixture.h"
+#include "params/rbparamodel.h"
 #include "program/image/program.h"
 #include "widgets/buttongroup.h"
 #include "widgets/buttons/basebutton.h"
@@ -36,10 +37,24 @@ protected:
         LinkedTest::TearDown();
     }
 
-    // Posts the message and lets the panel read it once.
+    // Posts the message and lets the panel read it once, as the link's read shows it; the link's
+    // next cycle carries an acknowledgement.
     void post(uint16_t thread, uint16_t kind, const std::string& text) {
         ASSERT_TRUE(sim_->postMessage(thread, kind, text));
-        panel_->readMessage();
+        ASSERT_TRUE(linkShowsMessage(text));
+        read(*panel_);
+    }
+    void cycleFor(int ms) {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < ms) {
+            cycle();
+            QThread::msleep(5);
+        }
+    }
+    void read(MessageWidget& panel) {
+        panel.readMessage();
+        cycle();
     }
     ChatMessage* bubble(int row) const {
         return qobject_cast<ChatMessage*>(panel_->list()->itemWidget(panel_->list()->item(row)));
@@ -69,6 +84,7 @@ TEST_F(MessageWidgetTest, MessageBecomesOneAcknowledgedBubble) {
     EXPECT_TRUE(rich.endsWith("<span style='color:black;'>_Hello</span>")) << rich.toStdString();
     EXPECT_FALSE(sim_->messageWaiting()) << "acknowledged";
     EXPECT_EQ(panel_->managedCount(), 1);
+    cycleFor(250);  // the link reads the block again meanwhile
     panel_->readMessage();
     EXPECT_EQ(panel_->list()->count(), 1) << "an acknowledged block is not read again";
 }
@@ -224,14 +240,16 @@ TEST_F(MessageWidgetTest, WhatArrivesBeforeTheBuildIsKeptForIt) {
         EXPECT_FALSE(early.isBuilt());
         EXPECT_TRUE(early.findChildren<QWidget*>().isEmpty()) << "nothing made at construction";
         ASSERT_TRUE(sim_->postMessage(1, 1, "Hello"));
-        early.readMessage();
+        ASSERT_TRUE(linkShowsMessage("Hello"));
+        read(early);
         EXPECT_FALSE(sim_->messageWaiting()) << "acknowledged before the build";
         for (int i = 1; i <= MessageWidget::kMaxBubbles; ++i) {
             early.addMessage("T1", QString("_m%1").arg(i), 1);
         }
         early.ShowHideItem(0, "1");
         ASSERT_TRUE(sim_->postMessage(1, 2, "Go on?\0Yes\0No\0"s));
-        early.readMessage();
+        ASSERT_TRUE(linkShowsMessage("Go on?\0Yes\0No\0"s));
+        read(early);
         EXPECT_FALSE(early.isBuilt());
         if (byShow) {
             early.show();

@@ -138,6 +138,7 @@ TEST_F(ParameterRoadTest, TheFloatingEditorRefreshesOnlyAChangedValue) {
     EXPECT_TRUE(editor->windowFlags() & Qt::SplashScreen);
     QSignalSpy real(RbParaModel::getInstance(), &RbParaModel::changeRealValue);
     sim_->setNumber("jogMode", 2);
+    ASSERT_EQ(cycle(), 50001);  // the link's cycle reads it
     emit GlobalTimerModel::getInstance()->timer1000_signals();
     EXPECT_EQ(editor->displayValue(), "2");
     EXPECT_EQ(real.count(), 1);

@@ -236,6 +236,7 @@ TEST_F(StatusStripTest, ThePollFillsTheBlockAndANewErrorCodeOpensItsAlarm) {
     const int codes[] = {0, 5, 5, 0, 5, 7};
     for (int code : codes) {
         ASSERT_TRUE(sim_->setNumber("robErrorCode", code));
+        ASSERT_EQ(cycle(), 50001);  // the link's cycle reads the block
         EXPECT_EQ(strip.periodicUpdate(), 50001);
         EXPECT_EQ(strip.statusValues().at(6), QString::number(code));
         EXPECT_EQ(strip.lastErrorCode(), code);
@@ -320,6 +321,7 @@ TEST_F(StatusStripTest, OneTapOnTheSpeedStepIsOneCommand) {
     strip->resize(800, 48);
     strip->show();
     ASSERT_TRUE(sim_->setNumber("runSpeed", 100));
+    ASSERT_EQ(cycle(), 50001);
     QTest::mouseClick(buttonOf(*strip, 3), Qt::LeftButton);
     auto* editor = dynamic_cast<DynamicWidgetHBoxLayout*>(DynamicPopup::current());
     ASSERT_NE(editor, nullptr);
@@ -355,6 +357,7 @@ TEST_F(StatusStripTest, OneTapOnTheSpeedStepIsOneCommand) {
 
     // A refresh that still reads the older value leaves the written one; the next tap steps on.
     ASSERT_TRUE(sim_->setNumber("runSpeed", 100));
+    ASSERT_EQ(cycle(), 50001);
     editor->refreshFromController();
     EXPECT_EQ(field->slider()->value(), 99);
     tapMinus();
@@ -364,9 +367,11 @@ TEST_F(StatusStripTest, OneTapOnTheSpeedStepIsOneCommand) {
 
     // Once the controller reports it, or after a few refreshes, the controller's value shows.
     ASSERT_TRUE(sim_->setNumber("runSpeed", 98));
+    ASSERT_EQ(cycle(), 50001);
     editor->refreshFromController();
     EXPECT_TRUE(editor->pendingValue().isEmpty());
     ASSERT_TRUE(sim_->setNumber("runSpeed", 60));
+    ASSERT_EQ(cycle(), 50001);
     editor->refreshFromController();
     EXPECT_EQ(field->slider()->value(), 60);
     closeDynamicPopup();

@@ -611,6 +611,7 @@ protected:
         }
         sim_->setNumber("rbselectAxisChx", 1, 1);
         sim_->setNumber("rbselectAxisChx", 1, 4);
+        ASSERT_EQ(cycle(), 50001);  // the link's cycle reads them into the image
         window()->resize(800, 500);
         window()->show();
     }
@@ -626,7 +627,11 @@ protected:
         view->show();
         return view;
     }
-    static void tick1000() { emit GlobalTimerModel::getInstance()->timer1000_signals(); }
+    // One cycle of the link (its thread makes several between two ticks), then the 1000 ms tick.
+    void tick1000() {
+        cycle();
+        emit GlobalTimerModel::getInstance()->timer1000_signals();
+    }
     static QString header(QStandardItemModel* model, Qt::Orientation orientation, int section) {
         return model->headerData(section, orientation).toString();
     }
@@ -744,6 +749,7 @@ TEST_F(DataTableTest, ASwitchWritesItsWholeLineAndTheNextTwoRefreshesWait) {
         ASSERT_TRUE(sim_->setNumber("robDHMacPara", 10, 0));
         ASSERT_TRUE(sim_->setNumber("rbselectAxisChx", 1, 1));
         ASSERT_TRUE(sim_->setNumber("rbselectAxisChx", 0, 0));
+        ASSERT_EQ(cycle(), 50001);
         delete view;
     }
 }

@@ -18,6 +18,7 @@
 #include "pages/editor/orderediter.h"
 #include "pages/editor/orderediterbuttongroup.h"
 #include "params/rbparamodel.h"
+#include "robotlink/robotlinkholder.h"
 #include "shell/interfacefactory.h"
 #include "tests/pages/pagetaps.h"
 #include "tests/program/filesizelimit.h"
@@ -107,6 +108,7 @@ protected:
 
 TEST_F(OrderRoadTest, AMoveAddedFromTheAddPageTakesTheRobotsPointAndCompiles) {
     ASSERT_TRUE(sim_->setVariable("robCurrentPos", "[410.5, -20, 300.25, 180, 0, 90]"));
+    ASSERT_EQ(cycle(), 50001);  // the link's cycle reads it into the image
     onRow(5);
     AddOrderWidget* add = pickOrder("MoveJ");
     ASSERT_EQ(add->stackedWidget()->currentIndex(), 2) << "the form";
@@ -233,9 +235,16 @@ TEST_F(OrderRoadTest, APositionTheControllerRefusesAddsNothing) {
     onRow(5);
     OrderCfgWidget* form = pickOrder("MoveJ")->orderCfg();
     ASSERT_EQ(form->orderName(), "MoveJ");
+    // The controller refuses every exchange for longer than the bound within which the link
+    // vouches for the position it holds.
+    MurakRobot::RobotLinkHolder& holder = MurakRobot::RobotLinkHolder::getInstance();
+    holder.setScreenBounds(MurakRobot::RobotLinkHolder::kDefaultSlowReplyMs, 100);
     sim_->setFault(sim::Fault::ExceptionReply, true);
+    ASSERT_TRUE(cycleUntil([&holder] { return !holder.valuesCurrent(); }));
     ASSERT_TRUE(pagetaps::tap(form->affirmButton()));
     sim_->setFault(sim::Fault::ExceptionReply, false);
+    holder.setScreenBounds(0, 0);
+    ASSERT_EQ(cycle(), 50001);
     ASSERT_EQ(asked_.size(), 1u);
     EXPECT_EQ(asked_[0].type, 5);
     EXPECT_EQ(moduleText(), editorpage::kMovesAndIfModule);

@@ -1,5 +1,6 @@
 // The jog page at the stand-in: one command per press ({axisNum, pressFlag 1}), a stop on every
-// way a held key can be lost, the keys locked by the robot's state, nothing sent without a link,
+// way a held key can be lost, the keys locked by the robot's state with the foot line saying why,
+// the position faded while the link cannot vouch for it, nothing sent without a link,
 // the jog moving what the coordinate system says, and the page chosen by the mechanical unit and
 // the coordinate system, also after changes made while hidden.
 #include <QApplication>
@@ -7,7 +8,13 @@
 #include <QStackedWidget>
 #include <QTest>
 
+<<<<<<< HEAD
 #include "app/core/globalconfig.h"
+=======
+#include <functional>
+
+#include "app/main/controller.h"
+>>>>>>> lane/link
 #include "app/main/myapplication.h"
 #include "controlfixture.h"
 #include "pages/operation/controlpanel.h"
@@ -21,6 +28,7 @@
 #include "widgets/inputs/dynamiccombobox.h"
 #include "widgets/labels/elidedlabel.h"
 #include "widgets/moverobotbutton.h"
+#include "widgets/reasonline.h"
 
 namespace {
 
@@ -161,6 +169,82 @@ TEST_F(InchingTest, TheKeysAreLockedByTheRobotsState) {
         setStatus(c.row, c.row == kMotorRow ? 1 : 0);
         sim_->clearCommands();
     }
+}
+
+// Whatever locks the jog keys, the page's foot line says why, and a press sends nothing; the
+// controller's power counts as the link thread last read it. Unlocked, the line goes.
+TEST_F(InchingTest, TheFootLineSaysWhyTheKeysAreLocked) {
+    const auto announce = [this](int state) {
+        setLinkState(state);
+        emit Controller::getInstance()->update_network_status(static_cast<TCPState>(state));
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> lock;
+        std::function<void()> unlock;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"the controller not powered", [&] { announce(1); }, [&] { announce(2); },
+         "Jogging is locked: the controller is not powered on."},
+        {"no link", [&] { announce(0); }, [&] { announce(2); },
+         "Jogging is locked: not connected to the controller."},
+        {"motors off", [] { setStatus(kMotorRow, 0); }, [] { setStatus(kMotorRow, 1); },
+         "Jogging is locked: the servo is off."},
+        {"Auto", [] { setStatus(kModeRow, 2); }, [] { setStatus(kModeRow, 0); },
+         "Jogging is locked: the robot is in automatic mode."},
+    };
+    MoveRobotButton* key = jogKey(InchingWidget::JointPage, 1);
+    ASSERT_NE(key, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(key->isEnabled());
+        EXPECT_TRUE(inching_->reasonLine() == nullptr || inching_->reasonLine()->reason().isEmpty());
+        c.lock();
+        EXPECT_FALSE(key->isEnabled());
+        ASSERT_NE(inching_->reasonLine(), nullptr);
+        EXPECT_EQ(inching_->reasonLine()->reason(), trIn("InchingWidget", c.reason));
+        EXPECT_TRUE(inching_->reasonLine()->isVisibleTo(panel_));
+        QTest::mousePress(key, Qt::LeftButton);
+        QTest::mouseRelease(key, Qt::LeftButton);
+        EXPECT_TRUE(memberValues(drainCommands(), "axisNum").empty());
+        c.unlock();
+        EXPECT_TRUE(key->isEnabled());
+        EXPECT_TRUE(inching_->reasonLine()->reason().isEmpty());
+        sim_->clearCommands();
+    }
+    // A press that reaches the key while the controller is not powered is refused by the key too.
+    setLinkState(1);
+    EXPECT_EQ(key->RobotMove(), 50002);
+    EXPECT_FALSE(key->isJogging());
+    EXPECT_TRUE(memberValues(drainCommands(), "axisNum").empty());
+    announce(2);
+}
+
+// The position beside the jog keys is faded while the link cannot vouch for it.
+TEST_F(InchingTest, ThePositionIsFadedWhileTheLinkCannotVouchForIt) {
+    GridWidget_H* position = inching_->positionGrid(InchingWidget::JointPage);
+    ASSERT_NE(position, nullptr);
+    ASSERT_TRUE(position->marksStale());
+    const auto tick = [&] {
+        cycle();
+        position->periodicUpdate();
+    };
+    ASSERT_TRUE(waitFor([&] {
+        tick();
+        return !position->showsStale();
+    }));
+    setLinkState(0);
+    tick();
+    EXPECT_TRUE(position->showsStale());
+    EXPECT_TRUE(position->property("stale").toBool());
+    EXPECT_FALSE(inching_->settingsGrid()->marksStale()) << "settings are the operator's, not faded";
+    setLinkState(2);
+    ASSERT_TRUE(waitFor([&] {
+        tick();
+        return !position->showsStale();
+    }));
+    EXPECT_FALSE(position->property("stale").toBool());
 }
 
 TEST_F(InchingTest, WithoutALinkNothingIsSentAlsoAfterTheReconnect) {

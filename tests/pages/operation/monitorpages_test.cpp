@@ -25,12 +25,26 @@ QStringList headers(const BaseTableView* table, Qt::Orientation orientation) {
     return list;
 }
 
+<<<<<<< HEAD
 void tick1000() {
     emit GlobalTimerModel::getInstance()->timer1000_signals();
+=======
+QStringList texts(std::initializer_list<const char*> sources) {
+    QStringList list;
+    for (const char* source : sources) {
+        list << qobjectTr(source);
+    }
+    return list;
+>>>>>>> lane/link
 }
 
 class MonitorPagesTest : public IOPagesTest {
 protected:
+    // One cycle of the link (its thread makes several between two ticks), then the 1000 ms tick.
+    void tick1000() {
+        cycle();
+        emit GlobalTimerModel::getInstance()->timer1000_signals();
+    }
     void TearDown() override {
         RbParaModel::getInstance()->changeRobotType(6, true);
         IOPagesTest::TearDown();
@@ -60,6 +74,7 @@ protected:
         }
         ASSERT_TRUE(sim_->setNumber("extMinTheta", -90, 0));
         ASSERT_TRUE(sim_->setNumber("extMaxTheta", 90, 0));
+        ASSERT_EQ(cycle(), 50001);  // the link's cycle reads them into the image
     }
 };
 
@@ -81,6 +96,7 @@ TEST_F(MonitorPagesTest, TheFactoryMakesTheMenuAndItsTwoUntitledPages) {
 TEST_F(MonitorPagesTest, SixAxesShowSeventeenPositionRowsWithTheirLimits) {
     setLimits();
     ASSERT_TRUE(sim_->setNumber("robCurrentAngel", 12.5, 1));
+    ASSERT_EQ(cycle(), 50001);
     PositionWidget* page = showPositionPage();
     ASSERT_NE(page, nullptr);
     MonitorPositionTableView* table = page->table();
@@ -115,6 +131,7 @@ TEST_F(MonitorPagesTest, FourAxesShowTheirRowsAndFourEmptyLimitCells) {
 
     ASSERT_TRUE(sim_->setNumber("robAxisSpeed", 12, 0));
     ASSERT_TRUE(sim_->setNumber("robAxisMaxSpeed", 30, 0));
+    ASSERT_EQ(cycle(), 50001);
     SpeedTorqueWidget* speed = showSpeedPage();
     ASSERT_NE(speed, nullptr);
     MonitorSpeedTorqueTableView* torque = speed->table();
@@ -171,6 +188,33 @@ TEST_F(MonitorPagesTest, WithoutLinkOrRightThePagesStayEnabled) {
     EXPECT_TRUE(speed->isEnabled());
     EXPECT_TRUE(position->table()->isEnabled());
     EXPECT_EQ(speed->table()->rowCount(), 6);
+}
+
+// What the monitor shows is faded while the link cannot vouch for it (here: no link), and comes
+// back once the link has brought current values for a while; the jog page's position does the same.
+TEST_F(MonitorPagesTest, ValuesTheLinkCannotVouchForAreFaded) {
+    PositionWidget* page = showPositionPage();
+    ASSERT_NE(page, nullptr);
+    MonitorPositionTableView* table = page->table();
+    ASSERT_TRUE(waitFor([&] {
+        tick1000();
+        return !table->showsStale();
+    })) << "current values are not faded";
+    EXPECT_EQ(table->graphicsEffect(), nullptr);
+
+    setLinkState(0);
+    tick1000();
+    EXPECT_TRUE(table->showsStale());
+    EXPECT_TRUE(table->property("stale").toBool());
+    EXPECT_NE(table->graphicsEffect(), nullptr);
+
+    setLinkState(2);
+    ASSERT_TRUE(waitFor([&] {
+        tick1000();
+        return !table->showsStale();
+    }));
+    EXPECT_FALSE(table->property("stale").toBool());
+    EXPECT_EQ(table->graphicsEffect(), nullptr);
 }
 
 }  // namespace

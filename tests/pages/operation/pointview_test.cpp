@@ -24,9 +24,11 @@ protected:
         drainCommands();
     }
 
-    // The stand-in reports the status; the view reads it on its next tick.
+    // The stand-in reports the status; the link's cycle reads it and the view takes it on its
+    // next tick.
     void reportStatus(std::uint32_t status) {
         ASSERT_TRUE(sim_->setNumber("tcpPotStatus", status));
+        ASSERT_EQ(cycle(), 50001);
         emit GlobalTimerModel::getInstance()->timer100_signals();
     }
     BaseButton* button(int index) const { return view_->operatingButtons()->managedAt(index); }

@@ -38,7 +38,9 @@ protected:
     BaseButton* viewButton(int index) const {
         return wizard_->pointView()->operatingButtons()->managedAt(index);
     }
+    // One cycle of the link, then the view's ticks.
     void tick() {
+        cycle();
         emit GlobalTimerModel::getInstance()->timer100_signals();
         emit GlobalTimerModel::getInstance()->timer1000_signals();
     }
@@ -247,6 +249,7 @@ TEST_F(ToolCaliTest, GalleryOfTheSteps) {
         wizard->postureBox()->setCurrentIndex(3);
         wizard->selectStepButton(2);
         ASSERT_TRUE(sim_->setNumber("tcpPotStatus", 0b0111));
+        ASSERT_EQ(cycle(), 50001);
         setMotors(true);
         emit GlobalTimerModel::getInstance()->timer100_signals();
         wizard->pointView()->pointTable()->selectCell(3, 0);
@@ -255,6 +258,7 @@ TEST_F(ToolCaliTest, GalleryOfTheSteps) {
         ASSERT_TRUE(sim_->setNumber("tcpError", 0.04213, 0));
         ASSERT_TRUE(sim_->setNumber("tcpError", 0.00871, 1));
         ASSERT_TRUE(sim_->setNumber("tcpError", 0.02154, 2));
+        ASSERT_EQ(cycle(), 50001);
         wizard->errorGrid()->periodicUpdate();
         sheet.add(QStringLiteral("caliResult"), menu);
         const QString file = QStringLiteral("calibration-tool") + suffix;

@@ -315,6 +315,7 @@ TEST_F(MenuTest, CopyRemoveAndRecordOnTheMessageBox) {
     model_->addModuleRowRange(0, "T1", "M1", 0, 10);
     model_->addVarUse("p1", "M1", "T1");
     ASSERT_TRUE(sim_->setVariable("threadRunning", "1"));
+    ASSERT_EQ(cycle(), 50001);  // the link's cycle reads it
     RbParaModel::getInstance()->updateThreadRunState();
     action("p1", 1);
     EXPECT_EQ(takeMessages(), (std::vector<std::pair<QString, QString>>{
@@ -323,6 +324,7 @@ TEST_F(MenuTest, CopyRemoveAndRecordOnTheMessageBox) {
     ASSERT_TRUE(pagetaps::answerTip(true));
     EXPECT_FALSE(storedVar("Points", "p1").isEmpty());
     ASSERT_TRUE(sim_->setVariable("threadRunning", "0"));
+    ASSERT_EQ(cycle(), 50001);
     RbParaModel::getInstance()->updateThreadRunState();
     action(copy, 1);
     EXPECT_EQ(takeMessages(),
@@ -339,6 +341,7 @@ TEST_F(MenuTest, CopyRemoveAndRecordOnTheMessageBox) {
     // Record: the stand-in's position lands in Data.json.
     std::string why;
     ASSERT_TRUE(sim_->setVariable("robCurrentPos", "[10, 20, 30, 1, 2, 3]", &why)) << why;
+    ASSERT_EQ(cycle(), 50001);
     action("p1", 2);
     EXPECT_EQ(takeMessages(), (std::vector<std::pair<QString, QString>>{
                                   {"RecordPoint", "Do you want to Record the variable named: p1 ?"}}));

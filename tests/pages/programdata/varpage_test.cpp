@@ -837,6 +837,7 @@ TEST_F(VarPageOnline, RecordFillsTheElementFromTheRobotAndWritesNothing) {
     for (const auto& v : position) {
         ASSERT_TRUE(sim_->setVariable(v.first, v.second)) << v.first;
     }
+    ASSERT_EQ(cycle(), 50001);  // the link's cycle reads them into the image
     page_->reloadWidget("Points", "p1", false);
     openElement(initialFields().at(0));
     takeMessages();

@@ -83,13 +83,15 @@ TEST_F(ParamConfirmTest, AffirmChangeShowsWhatTheControllerTookOrWhyItDidNot) {
     };
     const Case cases[] = {
         {"the controller takes it", [] {}, [] {}, [] {}, ResultCode::Success, false},
+        // The tap itself asks the controller nothing (the array under the edited row comes from the
+        // link's image): a controller that refuses everything from then on lets the write expire.
         {"every request refused with exception 2",
          [this] {
              sim_->setExceptionCode(2);
              sim_->setFault(sim::Fault::ExceptionReply, true);
          },
          ageBeyondLimit, [this] { sim_->setFault(sim::Fault::ExceptionReply, false); },
-         ResultCode::LinkReadFailed, true},
+         ResultCode::CmdExpired, false},
         {"the command mailbox refuses the packet",
          [this] {
              sim_->refuseWrites(
@@ -118,14 +120,14 @@ TEST_F(ParamConfirmTest, AffirmChangeShowsWhatTheControllerTookOrWhyItDidNot) {
              ageBeyondLimit();
          },
          [this] { sim_->setFault(sim::Fault::ExceptionReply, false); }, ResultCode::CmdExpired, false},
-        // The live read of the array under the edited row is where the drop shows.
+        // Queued at the tap, the write finds the link gone and waits for it past the age limit.
         {"the controller drops the connection at the tap",
          [this] { sim_->setFault(sim::Fault::DropConnection, true); }, [] {},
          [this] {
              sim_->setFault(sim::Fault::DropConnection, false);
              setLinkState(2);
          },
-         ResultCode::LinkReadFailed, true, true},
+         ResultCode::LinkNotConnected, false},
     };
     int row = 0;
     for (const Case& c : cases) {

@@ -185,6 +185,7 @@ TEST_F(SettingsMenuTest, APageIsBuiltAtItsFirstShowOnceAndShowsTheValuesSetBefor
                                     [&](const RobotPara& row) { return row.group == group; });
     ASSERT_NE(first, paramTable().end());
     ASSERT_TRUE(sim_->setNumber(first->key.toStdString(), 123.5, first->index));
+    ASSERT_EQ(cycle(), 50001);  // the link's cycle reads it into the image
 
     auto* limits = qobject_cast<OperatWidget*>(menu_->managedAt(4));
     ASSERT_NE(limits, nullptr);

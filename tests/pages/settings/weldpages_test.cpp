@@ -53,7 +53,11 @@ protected:
         }
         return nullptr;
     }
-    static void tick() { emit GlobalTimerModel::getInstance()->timer1000_signals(); }
+    // One cycle of the link, then the pages' tick.
+    void tick() {
+        cycle();
+        emit GlobalTimerModel::getInstance()->timer1000_signals();
+    }
     // A maximum below what the operator asks for: the parameter model refuses the write.
     static void refuseWritesOf(const char* key) {
         for (RobotPara& row : paramTable()) {

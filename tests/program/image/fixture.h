@@ -10,7 +10,10 @@
 #include <gtest/gtest.h>
 
 #include "program/image/program.h"
+#include "robotlink/cmdmgr.h"
 #include "robotlink/igeneralethernet.h"
+#include "robotlink/robot.h"
+#include "robotlink/robotlinkholder.h"
 #include "sim/controllersim.h"
 
 namespace programtest {
@@ -61,6 +64,9 @@ public:
         }
     }
     sim::ControllerSim* operator->() const { return controller_.get(); }
+    // One cycle of the link, as its thread would make: the status image then shows the
+    // stand-in's values, which the pendant's reads take from there.
+    int cycle() const { return MurakRobot::RobotLinkHolder::getInstance().getRobot()->cmdMgr()->pump(); }
 
 private:
     std::unique_ptr<sim::ControllerSim> controller_;

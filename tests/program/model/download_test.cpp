@@ -288,10 +288,14 @@ TEST_F(Download, ARefusalAtAnyStepStopsTheStepsAfterIt) {
             c.refusal == NoAnswer ? std::nullopt : std::optional<sim::ControllerSim::Duration>(0));
         model_->setRunPointer("T2", c.refusal == RunRow ? "Gone" : "M2", 1);
         model_->setCodeChange(true);
+        ASSERT_EQ(LinkPump::refresh(), 50001);  // the link's cycle shows the word
         reset();
         switch (c.refusal) {
             case RequestWord:
+                // The word changes and the link's read of it is refused: the image cannot vouch for it.
                 sim_.controller.refuseReads(128, word, word, 1);
+                sim_.controller.setVariable("plcRunStop", "8");
+                EXPECT_NE(LinkPump::refresh(), 50001);
                 break;
             case Image:
                 sim_.controller.refuseWrites(136, 22000, 99983, 1);

@@ -86,11 +86,15 @@ TEST_F(Handshake, NoLinkNoRequest) {
     EXPECT_TRUE(sim_.controller.commands().empty());
 }
 
-// The request bit is a read-modify-write: a refused read of the word fails the request, and
-// then nothing is to be cleared.
+// The request bit is a read-modify-write on the word the link's status image holds: when the
+// word changed and the link's read of it was refused, the request fails, and then nothing is to
+// be cleared.
 TEST_F(Handshake, ARequestThatCannotBeWrittenRunsNothing) {
     const uint32_t word = variableRegister("plcRunStop");
+    pump_.stop();
     sim_.controller.refuseReads(128, word, word, 1);
+    ASSERT_TRUE(sim_.controller.setVariable("openAskQuestion", "1"));  // a change in the word's block
+    ASSERT_NE(LinkPump::refresh(), 50001);
     bool ran = false;
     const int result = model_->stopRunningThread([&](int) { return ran = true; }, -1, true);
     EXPECT_NE(result, 50001);
@@ -104,8 +108,11 @@ TEST_F(Handshake, ARequestThatCannotBeClearedStaysSetAndIsReported) {
     const uint32_t word = variableRegister("plcRunStop");
     const int result = model_->stopRunningThread(
         [&](int) {
-            pump_.stop();  // the link's status refresh would meet the refusal first
+            pump_.stop();
             sim_.controller.refuseReads(128, word, word, 1);
+            // A change in the word's block that the link's cycle then cannot read.
+            EXPECT_TRUE(sim_.controller.setVariable("openAskQuestion", "1"));
+            EXPECT_NE(LinkPump::refresh(), 50001);
             return true;
         },
         -1, true);

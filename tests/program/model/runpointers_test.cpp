@@ -216,6 +216,7 @@ TEST_F(RunPointerTest, ThreadRunsOnlyWhenSyncedIndexedAndRunning) {
     SimLink sim;
     ASSERT_TRUE(sim.connected);
     ASSERT_TRUE(sim.controller.setVariable("threadRunning", "2"));
+    ASSERT_EQ(LinkPump::refresh(), 50001);  // the link's cycle reads it
     RbParaModel::getInstance()->updateThreadRunState();
     EXPECT_FALSE(model_->checkThreadIsRunning("T2")) << "not synchronised: cannot tell";
     model_->setCodeSynch(true);
@@ -223,6 +224,7 @@ TEST_F(RunPointerTest, ThreadRunsOnlyWhenSyncedIndexedAndRunning) {
     EXPECT_FALSE(model_->checkThreadIsRunning("T10"));
     EXPECT_FALSE(model_->checkThreadIsRunning("T1")) << "no slot";
     ASSERT_TRUE(sim.controller.setVariable("threadRunning", "1"));
+    ASSERT_EQ(LinkPump::refresh(), 50001);
     RbParaModel::getInstance()->updateThreadRunState();
     EXPECT_FALSE(model_->checkThreadIsRunning("T2"));
     EXPECT_TRUE(model_->checkThreadIsRunning("T10"));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
 #include <string>
@@ -32,6 +33,9 @@ struct SimLink {
         // as the link thread's first cycle would make.
         std::string word;
         connected = connected && link->ReadRegister(0, 1, word, 128) == 50001;
+        // And the status image that cycle reads: the pendant's model reads its words there.
+        connected =
+            connected && MurakRobot::RobotLinkHolder::getInstance().getRobot()->cmdMgr()->pump() == 50001;
     }
     ~SimLink() {
         if (link != nullptr) {
@@ -51,12 +55,23 @@ struct SimLink {
 };
 
 // Stands in for the link thread while the model waits in a nested loop: every millisecond the
-// queued commands go to the stand-in, so a poll sees everything sent before it.
+// queued commands go to the stand-in, so a poll sees everything sent before it, and every 10 ms
+// a cycle reads the status image, so a poll sees the stand-in's answers. (Not more often: the
+// stand-in keeps the last 4096 requests only.)
 class LinkPump {
 public:
     LinkPump() {
         timer_.setInterval(1);
-        QObject::connect(&timer_, &QTimer::timeout, [] { drain(); });
+        sinceCycle_.start();
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            if (sinceCycle_.elapsed() >= 10) {
+                sinceCycle_.restart();
+                if (refresh() != 50001) {
+                    return;
+                }
+            }
+            drain();
+        });
         timer_.start();
     }
     void stop() { timer_.stop(); }
@@ -76,6 +91,7 @@ private:
         return MurakRobot::RobotLinkHolder::getInstance().getRobot()->cmdMgr();
     }
     QTimer timer_;
+    QElapsedTimer sinceCycle_;
 };
 
 // The register of a controller variable in area 128.

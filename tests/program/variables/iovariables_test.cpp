@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <vector>
+
 #include "iofixture.h"
 #include "robotlink/cmdmgr.h"
 
@@ -78,6 +81,63 @@ TEST_F(IOVariables, ValueWritesGoToTheFileAndTheController) {
     sim_->refuseWrites(136, 0, 0xFFFFFF, 0);
     EXPECT_FALSE(model_->setIOValue("Y4", true));
     EXPECT_EQ(fileRow("DO", "Y4").value(0), "1");
+}
+
+// A key's value write goes to the link thread like a command: the call asks the controller nothing
+// and writes no file, the link's next cycle writes the words in the order given, and an output's
+// file row follows once the key's turn is over. A toggle reads the word on the link thread too.
+TEST_F(IOVariables, AKeysValueWriteIsHandedToTheLinkThread) {
+    std::uint32_t y4 = 0;
+    std::uint32_t y5 = 0;
+    ASSERT_EQ(program()->getVarStartAddr(model_->varTypeEntry("DO").code, "Y4", y4), 50001);
+    ASSERT_EQ(program()->getVarStartAddr(model_->varTypeEntry("DO").code, "Y5", y5), 50001);
+    constexpr std::uint32_t kValueWord = 28;  // the value word after the record's first register
+    sim_->clearRequests();
+    ASSERT_TRUE(model_->postIOValue("Y4", true));
+    ASSERT_TRUE(model_->postIOValue("Y5", true));
+    ASSERT_TRUE(model_->postIOValue("Y4", false));
+    ASSERT_TRUE(model_->postIOValue("TPDI5", true));
+    EXPECT_TRUE(sim_->requests().empty()) << "no exchange on the caller's thread";
+    EXPECT_EQ(fileRow("DO", "Y4").value(0), "0") << "the file waits until the key's turn is over";
+    EXPECT_FALSE(model_->postIOValue("Nothing", true));
+
+    ASSERT_EQ(robot_->cmdMgr()->pump(), 50001);
+    std::vector<std::uint32_t> written;
+    for (const sim::ReceivedRequest& r : sim_->requests()) {
+        if (r.area == 136 && !r.refused && (r.address == y4 + kValueWord || r.address == y5 + kValueWord)) {
+            written.push_back(r.address);
+        }
+    }
+    EXPECT_EQ(written, (std::vector<std::uint32_t>{y4 + kValueWord, y5 + kValueWord, y4 + kValueWord}))
+        << "in the order given";
+    EXPECT_EQ(controllerValue("DO", "Y4"), 0);
+    EXPECT_EQ(controllerValue("DO", "Y5"), 1);
+    EXPECT_EQ(controllerValue("TPDI", "TPDI5"), 1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(fileRow("DO", "Y4").value(0), "0");
+    EXPECT_EQ(fileRow("DO", "Y5").value(0), "1");
+    EXPECT_EQ(fileRow("TPDI", "TPDI5").value(0), "0") << "a key's own input is not kept on file";
+
+    // A toggle negates what the controller holds.
+    sim_->clearRequests();
+    ASSERT_TRUE(model_->postIOToggle("Y5"));
+    EXPECT_TRUE(sim_->requests().empty());
+    ASSERT_EQ(robot_->cmdMgr()->pump(), 50001);
+    EXPECT_EQ(controllerValue("DO", "Y5"), 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(fileRow("DO", "Y5").value(0), "0");
+    ASSERT_TRUE(model_->postIOToggle("Y5"));
+    ASSERT_EQ(robot_->cmdMgr()->pump(), 50001);
+    EXPECT_EQ(controllerValue("DO", "Y5"), 1);
+
+    // Without the link it is refused at once and nothing is written later.
+    ASSERT_EQ(link_->Disconnect(), 50001);
+    EXPECT_FALSE(model_->postIOValue("Y5", false));
+    EXPECT_FALSE(model_->postIOToggle("Y5"));
+    ASSERT_EQ(link_->Connect(), 50001);
+    sim_->clearRequests();
+    robot_->cmdMgr()->pump();
+    EXPECT_EQ(controllerValue("DO", "Y5"), 1);
 }
 
 TEST_F(IOVariables, SimulationOnlyOnInputs) {

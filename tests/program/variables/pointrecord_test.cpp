@@ -27,6 +27,7 @@ protected:
             std::string why;
             ASSERT_TRUE(standIn_->setVariable(v.first, v.second, &why)) << v.first << ": " << why;
         }
+        ASSERT_EQ(standIn_.cycle(), 50001);  // the link's cycle reads them into the image
     }
     void TearDown() override {
         standIn_.stop();
@@ -45,6 +46,7 @@ TEST_F(PointRecordTest, TheEighteenFieldsOfThePosition) {
     ASSERT_EQ(model_->updateJointPos(texts), 50001);
     EXPECT_EQ(texts, QStringList({"1", "2", "3", "4", "5", "6.79"}));
     standIn_->stop();
+    EXPECT_NE(standIn_.cycle(), 50001);  // the link's next cycle finds it gone
     EXPECT_EQ(model_->updatePointPos(texts), 52031);
     EXPECT_TRUE(texts.isEmpty());
     texts = QStringList{"stale"};
@@ -68,6 +70,7 @@ TEST_F(PointRecordTest, RecordingWritesTheNamedElementOnly) {
     EXPECT_EQ(model_->recordPointPos("F1"), 52006);
     EXPECT_EQ(model_->recordPointPos("nobody"), 52006);
     standIn_->stop();
+    EXPECT_NE(standIn_.cycle(), 50001);  // the link's next cycle finds it gone
     QStringList texts;
     EXPECT_EQ(model_->updatePointPos(texts), 52031);
     EXPECT_TRUE(texts.isEmpty());
@@ -81,6 +84,7 @@ TEST_F(PointRecordTest, ANewPointFromTheRobot) {
     ASSERT_EQ(model_->addPointVar(name, true), 50001);
     EXPECT_EQ(model_->getJsonValue({"Points", name, "Value"}, 0).toList().value(0).toStringList(), recorded_);
     standIn_->stop();
+    EXPECT_NE(standIn_.cycle(), 50001);  // the link's next cycle finds it gone
     name = "P7";
     EXPECT_EQ(model_->addPointVar(name, true), 52031);
     EXPECT_FALSE(model_->getJsonValue({"Points", "P7"}, 0).isValid());

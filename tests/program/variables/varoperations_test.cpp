@@ -168,6 +168,7 @@ TEST_F(RunningThreadTest, AUseInARunningThreadIsFound) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.running) + " " + c.var);
         ASSERT_TRUE(standIn_->setVariable("threadRunning", c.running));
+        ASSERT_EQ(standIn_.cycle(), 50001);  // the link's cycle reads it
         // The states the status poll keeps.
         RbParaModel::getInstance()->updateThreadRunState();
         QString thread = "old";

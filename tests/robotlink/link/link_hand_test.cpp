@@ -127,8 +127,13 @@ TEST_F(HandOnLink, AJogOnASlowControllerStopsWhenLetGo) {
         std::chrono::milliseconds delay;
         std::chrono::milliseconds releaseWithin;
     };
-    // At 800 ms the exchange under way and the packet write alone take up to 1.6 s.
-    const Case cases[] = {{300ms, 1000ms}, {800ms, 2100ms}};
+    // The press left within the bound, so its packet, its ready word and the look at whether the
+    // controller took it are over, or the look is the exchange under way, when the key is let go
+    // 2 s later: the release finds the mailbox known free. It waits for the exchange under way,
+    // then its packet write is answered before its ready word goes: two replies, 600 ms or 1.6 s
+    // at most. 200 ms more is what a busy machine adds to two loopback exchanges and the thread
+    // wake-ups between them (measured: 1.28 s at 800 ms on an idle one).
+    const Case cases[] = {{300ms, 800ms}, {800ms, 1800ms}};
     const auto bound = std::chrono::milliseconds(robot_->cmdMgr()->releaseBound());
     servoOn();
     for (const Case& c : cases) {

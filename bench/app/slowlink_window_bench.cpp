@@ -1,0 +1,206 @@
+// The running pendant on a slow controller, started as main starts it (program folder of its own,
+// link thread to controller-sim in this process, main window shown offscreen): every reply of the
+// stand-in comes 800 ms late and the jog page is shown; the longest time the GUI thread went
+// without running its event loop over TOLVANE_STALL_SECONDS seconds (30 by default; ctest sets a
+// short one), measured by a 5 ms timer of its own (goal: at most 50 ms). One line gives the goal,
+// the figure and whether it was met. A benchmark that cannot do its work (no window, no slow link,
+// no exchange of the link while it measured) reports an error, and the program then exits with 1.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/core/mainwidgetstate.h"
+#include "app/main/controller.h"
+#include "app/main/globalmgr.h"
+#include "app/main/myapplication.h"
+#include "benchrun.h"
+#include "pages/operation/controlpanel.h"
+#include "pages/operation/inchingwidget.h"
+#include "program/project/robotraskmodel.h"
+#include "robotlink/cmdmgr.h"
+#include "robotlink/robot.h"
+#include "robotlink/robotlinkholder.h"
+#include "shell/mainwindow.h"
+#include "shell/toolsbar.h"
+#include "sim/controllersim.h"
+#include "widgets/buttongroup.h"
+
+namespace {
+
+int stallSeconds() {
+    bool ok = false;
+    const int seconds = qEnvironmentVariableIntValue("TOLVANE_STALL_SECONDS", &ok);
+    return ok && seconds > 0 ? seconds : 30;
+}
+
+bool waitFor(const std::function<bool()>& condition, int timeoutMs = 20000) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition()) {
+        if (clock.elapsed() > timeoutMs) {
+            return false;
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(2);
+    }
+    return true;
+}
+
+// A tap as a finger makes it, after pending layouts settled.
+bool tap(QWidget* widget) {
+    if (widget == nullptr || !widget->isVisible() || !widget->isEnabled()) {
+        return false;
+    }
+    QCoreApplication::processEvents();
+    QTest::mouseClick(widget, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    return true;
+}
+
+// The pendant as main starts it, in a program folder of its own, linked to a stand-in here.
+class Pendant {
+public:
+    Pendant() {
+        auto* application = qobject_cast<MyApplication*>(QCoreApplication::instance());
+        const QString folder = folder_.path();
+        for (const char* qm : {"Tolvane_zh_CN.qm", "Tolvane_en_tr.qm"}) {
+            QFile::copy(QStringLiteral(TOLVANE_PROGRAM_DIR "/") + qm, folder + "/" + qm);
+        }
+        sim::SimOptions options;
+        options.quiet = true;
+        sim_ = std::make_unique<sim::ControllerSim>(options);
+        std::string why;
+        if (!sim_->start(&why)) {
+            error_ = "no stand-in: " + why;
+            return;
+        }
+        RobotRaskModel::setDefaultProgramFolder(folder);
+        GlobalMgr* mgr = GlobalMgr::getInstance();
+        mgr->setProgramFolder(folder);
+        mgr->installEarlyTranslation(application);
+        mgr->loadEarlyFont();
+        mgr->setControllerOverride(QStringLiteral("127.0.0.1"), sim_->port());
+        if (!mgr->global_initial(application)) {
+            error_ = "the start-up sequence failed";
+            return;
+        }
+        window_ = new MainWindow(application);
+        window_->show();
+        if (!waitFor([this] { return window_->isVisible() && MainWidgetState::loadMainWidget; }) ||
+            !waitFor([] { return Controller::getInstance()->tcpState() == 2; })) {
+            error_ = "the main window did not come up linked";
+        }
+    }
+    ~Pendant() {
+        if (sim_) {
+            sim_->setFault(sim::Fault::DelayReply, false);
+        }
+        GlobalMgr::getInstance()->global_release();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (sim_) {
+            sim_->stop();
+        }
+    }
+    const std::string& error() const { return error_; }
+    MainWindow* window() const { return window_; }
+    sim::ControllerSim& standIn() const { return *sim_; }
+
+private:
+    QTemporaryDir folder_;
+    std::unique_ptr<sim::ControllerSim> sim_;
+    MainWindow* window_ = nullptr;
+    std::string error_;
+};
+
+void BM_GuiStallOnSlowLinkJogPageShown(benchmark::State& state) {
+    Pendant pendant;
+    if (!pendant.error().empty()) {
+        state.SkipWithError(pendant.error().c_str());
+        return;
+    }
+    MainWindow* window = pendant.window();
+    if (!tap(window->rightToolsBar()->moreButton()) || window->currentPage() != window->controlPanel()) {
+        state.SkipWithError("the control panel did not open");
+        return;
+    }
+    ControlPanel* panel = window->controlPanel();
+    if (!tap(panel->tabRow()->managedAt(ControlPanel::InchingTab)) || !panel->inchingPage()->isVisible()) {
+        state.SkipWithError("the jog page did not show");
+        return;
+    }
+    sim::ControllerSim& standIn = pendant.standIn();
+    standIn.setReplyDelay(std::chrono::milliseconds(800));
+    standIn.setFault(sim::Fault::DelayReply, true);
+    if (!waitFor([window] { return window->rightToolsBar()->linkSlow(); })) {
+        state.SkipWithError("the link never became slow");
+        return;
+    }
+    MurakRobot::CmdMgr* mgr = MurakRobot::RobotLinkHolder::getInstance().getRobot()->cmdMgr();
+    qint64 longest = 0;
+    int cycles = 0;
+    for (auto _ : state) {
+        QTimer tick;
+        tick.setTimerType(Qt::PreciseTimer);
+        QElapsedTimer since;
+        QObject::connect(&tick, &QTimer::timeout, [&] {
+            if (since.isValid()) {
+                longest = std::max(longest, since.restart());
+            } else {
+                since.start();
+            }
+        });
+        // The link's whole cycles while the screen runs: the controller was being talked to.
+        std::uint64_t lastCycle = mgr->cycleEndedAt();
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            const std::uint64_t ended = mgr->cycleEndedAt();
+            if (ended != lastCycle) {
+                lastCycle = ended;
+                ++cycles;
+            }
+        });
+        tick.start(5);
+        watch.start(100);
+        QEventLoop loop;
+        QTimer::singleShot(stallSeconds() * 1000, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    if (cycles == 0) {
+        state.SkipWithError("the link ended no cycle while the screen was measured");
+        return;
+    }
+    state.counters["longest_stall_ms"] = static_cast<double>(longest);
+    state.counters["link_cycles"] = cycles;
+    const bool met = longest <= 50;
+    char label[200];
+    std::snprintf(label, sizeof label, "jog page shown, replies 800 ms late; goal longest stall <= 50 ms: %s",
+                  met ? "met" : "missed");
+    state.SetLabel(label);
+    std::printf(
+        "GUI thread over %d s, replies 800 ms late, jog page shown: goal <= 50 ms, longest stall %lld ms, "
+        "%s (%d link cycles)\n",
+        stallSeconds(), static_cast<long long>(longest), met ? "met" : "missed", cycles);
+}
+BENCHMARK(BM_GuiStallOnSlowLinkJogPageShown)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Left alive to the end, as main leaves it: process-wide objects hold widgets.
+    auto* application = new MyApplication(argc, argv);
+    Q_UNUSED(application);
+    return benchrun::runBenchmarks(&argc, argv);
+}
