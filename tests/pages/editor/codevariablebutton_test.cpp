@@ -51,8 +51,14 @@ protected:
         model_->addModuleRowRange(0, "T1", "M1", 0, 10);
         model_->addVarUse("f1", "M1", "T1");
         ASSERT_TRUE(sim_->setNumber("threadRunning", on ? 1 : 0));
-        robot_->cmdMgr()->pump();
-        RbParaModel::getInstance()->updateThreadRunState();
+        // The model reads the state from the link's status image: cycle until the image shows it.
+        RbParaModel* params = RbParaModel::getInstance();
+        ASSERT_TRUE(cycleUntil([params, on] {
+            params->updateThreadRunState();
+            const ThreadRunStates states = params->threadRunStates();
+            const auto first = states.find(0);
+            return first != states.end() && first->second == (on ? 1 : 0);
+        })) << "the thread's run state reaches the model";
     }
     bool exists(const QString& name) {
         int attribute = 0;

@@ -845,6 +845,9 @@ TEST_F(VarPageOnline, RecordFillsTheElementFromTheRobotAndWritesNothing) {
     auto messages = takeMessages();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0], std::make_pair(tr("Record Pos"), tr("Make sure to record pos:%1?").arg("p1")));
+    // A position is recorded only while the image is current: a busy machine may have spent its
+    // bound on the steps above, so the link cycles once more, as its thread would.
+    ASSERT_EQ(cycle(), 50001);
     affirmMessage();
     QStringList texts;
     for (DimensionLineedit* field : page_->subParaPart()->fields()) {
