@@ -10,7 +10,7 @@
 
 #include "app/core/observerstring.h"
 #include "app/core/singleton.h"
-#include "app/main/tcpstate.h"
+#include "program/model/tcpstate.h"
 
 class CodeDataUpdateThread;
 class CodeEditer;
