@@ -38,6 +38,9 @@ public:
 
     MainWindow* getMainWindow() const;
     LoginWidget* getLoginWidget() const;
+    // The window the operator sees: the main window, or the login frame over it or before it;
+    // null while there is neither. Dialogs, the veil and the file picker size themselves by it.
+    QWidget* operatorWindow() const;
     EventLogWidget* getEventLogWidget() const;
     // The registered program editor, or null; a compile reloads the module it shows.
     CodeEditer* getCodeEditer() const;
