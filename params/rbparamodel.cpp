@@ -5,6 +5,7 @@
 
 #include "app/core/globalconfig.h"
 #include "app/core/log.h"
+#include "params/decimaltext.h"
 #include "params/paramtable.h"
 #include "params/valuetext.h"
 #include "robotlink/axis.h"
@@ -22,7 +23,6 @@
 #include "robotlink/tool.h"
 #include "robotlink/work.h"
 #include "store/eventlogmodel.h"
-#include "widgets/inputs/decimaltext.h"
 
 #include <algorithm>
 #include <chrono>

@@ -4,7 +4,7 @@
 #include <QWidget>
 
 #include "catalog/alarmtext.h"
-#include "widgets/widgetmgr.h"
+#include "program/project/widgetmgr.h"
 
 class QLabel;
 class QPushButton;

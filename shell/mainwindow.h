@@ -5,9 +5,9 @@
 
 #include "app/core/baseobserver.h"
 #include "catalog/alarmtext.h"
+#include "program/project/widgetmgr.h"
 #include "shell/robmeuninfo.h"
 #include "widgets/middlewidgetbase.h"
-#include "widgets/widgetmgr.h"
 
 class ButtonGroup_H;
 class ControlPanel;

@@ -4,9 +4,9 @@
 #include <QString>
 #include <QStringList>
 
+#include "program/project/widgetmgr.h"
 #include "widgets/buttons/mainmenubutton.h"
 #include "widgets/scrollareawidget.h"
-#include "widgets/widgetmgr.h"
 
 class QGridLayout;
 class QVBoxLayout;

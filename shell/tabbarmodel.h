@@ -5,9 +5,9 @@
 #include <QWidget>
 #include <vector>
 
+#include "program/project/widgetmgr.h"
 #include "widgets/buttongroup.h"
 #include "widgets/middlewidgetbase.h"
-#include "widgets/widgetmgr.h"
 
 // Keeper of the current main window's eight first-level pages (managed list, one slot per menu
 // index, null where a factory gave nothing) and of the tabs open in its tab bar. Never shown: it

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "robotlink/linklayout.h"
 #include "sim/appliedcommand.h"
 #include "sim/commandmailbox.h"
 #include "sim/faultswitches.h"
@@ -28,9 +29,10 @@ public:
     using Clock = std::chrono::steady_clock;
 
     static constexpr uint8_t kCommandArea = 128;  // mailboxes and status image
-    static constexpr uint8_t kSignalArea = 136;   // keep-alive word and signal tables
+    // Keep-alive word, signal tables and the program area.
+    static constexpr uint8_t kSignalArea = MurakRobot::ProgramArea::kArea;
     static constexpr uint8_t kRunStateArea = 13;  // coil 0: the controller runs
-    static constexpr uint32_t kKeepAliveRegister = 20997;
+    static constexpr uint32_t kKeepAliveRegister = MurakRobot::ProgramArea::kKeepAliveRegister;
     // The message block: state, thread, kind, length, two unused words, then the text from
     // register 5006, up to the 4000 bytes a pendant reads.
     static constexpr uint32_t kMessageRegister = 5000;
@@ -39,14 +41,14 @@ public:
     static constexpr uint32_t kCommandAreaRegisters = kMessageTextRegister + kMessageTextLimit / 2;
     // The program area: variable digest, size and image below register 100000, the code
     // digest at 99984 and the code blocks of five thread slots from 100000 on.
-    static constexpr uint32_t kSignalAreaRegisters = 200000;
-    static constexpr uint32_t kVarDigestRegister = 21982;
-    static constexpr uint32_t kCodeDigestRegister = 99984;
-    static constexpr uint32_t kCodeBlockRegister = 100000;
-    static constexpr uint32_t kCodeBlockStride = 20000;  // registers per thread slot
-    static constexpr uint32_t kCodeBlockBytes = 40000;
-    static constexpr uint32_t kCodeSlots = 5;
-    static constexpr uint32_t kDigestBytes = 32;
+    static constexpr uint32_t kSignalAreaRegisters = MurakRobot::ProgramArea::kAreaRegisters;
+    static constexpr uint32_t kVarDigestRegister = MurakRobot::ProgramArea::kVarDigestRegister;
+    static constexpr uint32_t kCodeDigestRegister = MurakRobot::ProgramArea::kCodeDigestRegister;
+    static constexpr uint32_t kCodeBlockRegister = MurakRobot::ProgramArea::kCodeBlockRegister;
+    static constexpr uint32_t kCodeBlockStride = MurakRobot::ProgramArea::kCodeBlockStride;
+    static constexpr uint32_t kCodeBlockBytes = MurakRobot::ProgramArea::kCodeBlockBytes;
+    static constexpr uint32_t kCodeSlots = MurakRobot::ProgramArea::kCodeSlots;
+    static constexpr uint32_t kDigestBytes = MurakRobot::ProgramArea::kDigestBytes;
     static constexpr uint32_t kRunStateBits = 16;
     static constexpr size_t kRecordLimit = 4096;  // records kept; the oldest go first
 

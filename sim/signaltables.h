@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "robotlink/linklayout.h"
 #include "sim/registerbank.h"
 
 namespace sim {
@@ -28,24 +29,26 @@ enum class SignalKind : uint32_t {
 // Lookups read what the registers hold, so an image written by a client is found as well.
 class SignalTables {
 public:
-    static constexpr uint32_t kSizeRegister = 21998;
-    static constexpr uint32_t kImageRegister = 22000;
-    static constexpr uint32_t kTypeCount = 23;
-    static constexpr uint32_t kTypeTableBytes = kTypeCount * 12;
-    static constexpr uint32_t kHeaderBytes = 56;
-    static constexpr uint32_t kNameBytes = 20;
+    static constexpr uint32_t kSizeRegister = MurakRobot::ProgramArea::kSizeWordRegister;
+    static constexpr uint32_t kImageRegister = MurakRobot::ProgramArea::kImageRegister;
+    static constexpr uint32_t kTypeCount = MurakRobot::ProgramArea::kTypeCodes;
+    static constexpr uint32_t kTypeTableBytes = MurakRobot::ProgramArea::kTypeTableBytes;
+    static constexpr uint32_t kHeaderBytes = MurakRobot::ProgramArea::kRecordHeaderBytes;
+    static constexpr uint32_t kNameBytes = MurakRobot::ProgramArea::kNameBytes;
     static constexpr uint32_t kMaxNameLength = kNameBytes - 1;  // a zero byte always ends the name
     static constexpr uint32_t kValueByte = 56;
     static constexpr uint32_t kSimulationByte = 80;
-    static constexpr uint32_t kMaxEntries = 900;     // per kind: both kinds stay within the image limit
-    static constexpr uint32_t kImageLimit = 156000;  // bytes, below register 100000
+    static constexpr uint32_t kMaxEntries = 900;  // per kind: both kinds stay within the image limit
+    // Bytes the image may take: it stays below the code blocks.
+    static constexpr uint32_t kImageLimit =
+        (MurakRobot::ProgramArea::kCodeBlockRegister - kImageRegister) * 2;
 
     explicit SignalTables(RegisterBank& bank) : bank_(bank) {}
 
     // X0..X7, X10..X15 or Y0..Y7, Y10..Y17 (octal numbers), in name order.
     static std::vector<std::string> defaultNames(SignalKind kind);
     static uint32_t headerRegister(SignalKind kind) {
-        return kImageRegister + 6 * static_cast<uint32_t>(kind);
+        return kImageRegister + MurakRobot::ProgramArea::kTypeEntryBytes / 2 * static_cast<uint32_t>(kind);
     }
     static uint32_t elementBytes(SignalKind kind) { return kind == SignalKind::X ? 26 : 24; }
 

@@ -68,7 +68,7 @@ void SimRobot::preset(uint16_t robotType) {
     // What the pendant's parameter rows show starts at their defaults, within their limits.
     applyRowStarts(image_, robotType);
     image_.setInteger(place("rbPointAddr"), kPointRegister);
-    image_.setInteger(place("rbPointDataType"), kPointArea == 136 ? 1 : 0);
+    image_.setInteger(place("rbPointDataType"), kPointArea == MurakRobot::ProgramArea::kArea ? 1 : 0);
     for (int i = 0; i < 6; ++i) {
         image_.setReal(place("robCurrentAngel"), kStartAngles[i], i);
         image_.setReal(place("robTargetAngel"), kStartAngles[i], i);

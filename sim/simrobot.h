@@ -69,7 +69,7 @@ public:
     // Move to a point: the controller publishes where the 72-byte target record goes
     // (rbPointAddr, in area 136 as rbPointDataType 1 says); a record written there is stored and
     // the robot moves to it with the servo on, at kMoveUnitsPerSecond at 100 % runSpeed.
-    static constexpr uint8_t kPointArea = 136;
+    static constexpr uint8_t kPointArea = MurakRobot::ProgramArea::kArea;
     static constexpr uint32_t kPointRegister = 20000;
     static constexpr uint32_t kPointRecordBytes = 72;
     static constexpr double kMoveUnitsPerSecond = 100.0;

@@ -121,6 +121,21 @@ bool BaseDynamicGroup::updateCurRobotTypeView() {
     return true;
 }
 
+void BaseDynamicGroup::robotTypeChanged(bool changed, const QWidget* view) {
+    if (!changed) {
+        return;
+    }
+    typeChanged_ = true;
+    if (view->isVisible()) {
+        updateCurRobotTypeView();
+    }
+}
+
+void BaseDynamicGroup::followRobotType(QWidget* view) {
+    QObject::connect(RbParaModel::getInstance(), &RbParaModel::changeCurRobotType, view,
+                     [this, view](bool changed) { robotTypeChanged(changed, view); });
+}
+
 int BaseDynamicGroup::reloadShown() {
     skipCount_ = 0;
     return periodicUpdate();

@@ -88,6 +88,12 @@ public:
 protected:
     // How the view greys its values; the default does nothing.
     virtual void showStale(bool stale);
+    // A new robot model marks the rows for a reload: at once while the view shows, when it is
+    // next shown otherwise.
+    void robotTypeChanged(bool changed, const QWidget* view);
+    // Has the parameter model's robot-type change reach robotTypeChanged for as long as the view
+    // lives.
+    void followRobotType(QWidget* view);
 
     std::function<void()> loadedCallback_;
     QVector<RobotPara*> rows_;

@@ -5,8 +5,8 @@
 #include <QStringList>
 #include <vector>
 
+#include "program/project/widgetmgr.h"
 #include "widgets/buttons/basebutton.h"
-#include "widgets/widgetmgr.h"
 
 class QBoxLayout;
 class QHBoxLayout;

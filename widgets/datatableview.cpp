@@ -45,16 +45,8 @@ DataTableView::DataTableView(QWidget* parent, int precision)
         valueScale_.set(isFloatCell(model_->index(row, column)) ? precision_ : 0);
     });
     connect(&updateRate_, &ObserverInt::changeData, this, [this](int) { connectRefreshTimer(); });
-    connect(RbParaModel::getInstance(), &RbParaModel::changeCurRobotType, this, [this](bool changed) {
-        if (!changed) {
-            return;
-        }
-        typeChanged_ = true;
-        // A hidden table rebuilds when it is next shown.
-        if (isVisible()) {
-            updateCurRobotTypeView();
-        }
-    });
+    // A hidden table rebuilds when it is next shown.
+    followRobotType(this);
 }
 
 DataTableView::~DataTableView() = default;

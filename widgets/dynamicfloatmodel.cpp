@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "app/core/log.h"
+#include "params/decimaltext.h"
 #include "widgets/basetableview.h"
-#include "widgets/inputs/decimaltext.h"
 #include "widgets/inputs/number_lineedit.h"
 #include "widgets/tipwindow.h"
 

@@ -7,7 +7,6 @@
 
 #include "app/core/log.h"
 #include "app/main/controller.h"
-#include "shell/loginwidget.h"
 #include "shell/mainwindow.h"
 
 FullscreenDialog::FullscreenDialog() : QPushButton(nullptr) {
@@ -25,19 +24,8 @@ QRect screenAreaOf(QWidget* window) {
 }
 }  // namespace
 
-QWidget* FullscreenDialog::pendantWindow() {
-    Controller* controller = Controller::getInstance();
-    QWidget* window = controller->getMainWindow();
-    QWidget* login = controller->getLoginWidget();
-    // The login frame opened again over the hidden main window is the window the operator sees.
-    if (window == nullptr || (login != nullptr && !login->isHidden() && window->isHidden())) {
-        window = login;
-    }
-    return window;
-}
-
 QRect FullscreenDialog::screenGeometry() {
-    QWidget* window = pendantWindow();
+    QWidget* window = Controller::getInstance()->operatorWindow();
     if (window == nullptr) {
         const QScreen* screen = QGuiApplication::primaryScreen();
         return screen != nullptr ? screen->geometry() : QRect();
@@ -60,7 +48,7 @@ void FullscreenDialog::placeOnScreen(QWidget* dialog) {
 }
 
 void FullscreenDialog::setFixedSize() {
-    QWidget* window = pendantWindow();
+    QWidget* window = Controller::getInstance()->operatorWindow();
     if (window == nullptr) {
         LOG_ERROR("[FullscreenDialog::setFixedSize] Failed to set the transparency control parent object;");
         return;

@@ -18,9 +18,6 @@ public:
 
     // Fits the veil over the main window's screen, or the login page before there is one.
     void setFixedSize();
-    // The window the operator sees: the main window, or the login frame over it or before it;
-    // null while there is neither.
-    static QWidget* pendantWindow();
     // The pendant's screen in global coordinates: the operator's window but the drawn keys, or
     // the primary screen while there is no window.
     static QRect screenGeometry();

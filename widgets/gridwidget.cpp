@@ -200,14 +200,8 @@ void GridWidget::showStale(bool stale) {
 }
 
 void GridWidget::onRobotTypeChanged(bool changed) {
-    if (!changed) {
-        return;
-    }
-    typeChanged_ = true;
     // A hidden grid reloads when it is next shown.
-    if (isVisible()) {
-        updateCurRobotTypeView();
-    }
+    robotTypeChanged(changed, this);
 }
 
 bool GridWidget::updateCurRobotTypeView() {

@@ -6,10 +6,10 @@
 #include <functional>
 
 #include "params/robotpara.h"
+#include "program/project/widgetmgr.h"
 #include "widgets/basedynamicgroup.h"
 #include "widgets/dynamicwidget.h"
 #include "widgets/gridcursor.h"
-#include "widgets/widgetmgr.h"
 
 class QGridLayout;
 class QHBoxLayout;

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "widgets/widgetmgr.h"
+#include "program/project/widgetmgr.h"
 
 class ButtonGroup_H;
 class DynamicWidget_General;

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "program/project/widgetmgr.h"
 #include "widgets/basesecond.h"
-#include "widgets/widgetmgr.h"
 
 class ButtonGroup_V;
 class QStackedWidget;

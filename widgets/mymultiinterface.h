@@ -4,8 +4,8 @@
 #include <QWidget>
 #include <vector>
 
+#include "program/project/widgetmgr.h"
 #include "widgets/gridcursor.h"
-#include "widgets/widgetmgr.h"
 
 class GridWidget;
 class QGridLayout;

@@ -12,6 +12,7 @@
 
 #include "robotlink/igeneralethernet.h"
 #include "robotlink/linkhealth.h"
+#include "robotlink/linklayout.h"
 
 struct modbus_context;
 
@@ -25,8 +26,8 @@ class Robot;
 class NetWorkWapper : public IGeneralEthernet {
 public:
     // Register area and word the controller watches for the keep-alive.
-    static constexpr std::uint32_t kKeepAliveArea = 136;
-    static constexpr std::uint32_t kKeepAliveRegister = 20997;
+    static constexpr std::uint32_t kKeepAliveArea = ProgramArea::kArea;
+    static constexpr std::uint32_t kKeepAliveRegister = ProgramArea::kKeepAliveRegister;
     static constexpr std::uint64_t kKeepAlivePeriodMs = 400;
 #ifndef MURAK_ROBOT_SDK
     // How long the pendant waits for an answer: a slow controller (replies 800 ms late) is slow,

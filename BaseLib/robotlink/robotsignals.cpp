@@ -8,6 +8,7 @@
 #include <string>
 
 #include "robotlink/igeneralethernet.h"
+#include "robotlink/linklayout.h"
 #include "robotlink/resultcode.h"
 #include "robotlink/robot.h"
 
@@ -15,16 +16,14 @@ namespace MurakRobot {
 
 namespace {
 
-constexpr std::uint32_t kSignalArea = 136;
-// The variable image's size in bytes (u32), just below the image.
-constexpr std::uint32_t kImageSizeRegister = 21998;
-constexpr std::uint32_t kSignalTableRegister = 22000;
-// The program area ends here whatever the size word claims.
-constexpr std::uint32_t kProgramAreaEnd = 200000;
+constexpr std::uint32_t kSignalArea = ProgramArea::kArea;
+constexpr std::uint32_t kImageSizeRegister = ProgramArea::kSizeWordRegister;
+constexpr std::uint32_t kSignalTableRegister = ProgramArea::kImageRegister;
+constexpr std::uint32_t kProgramAreaEnd = ProgramArea::kAreaRegisters;
 // Records are read in blocks of this many bytes (four requests), several records at a time.
 constexpr std::uint32_t kBlockBytes = 512;
-constexpr std::uint32_t kEntryBytes = 56;
-constexpr std::uint32_t kNextEntryOffset = 44;
+constexpr std::uint32_t kEntryBytes = ProgramArea::kRecordHeaderBytes;
+constexpr std::uint32_t kNextEntryOffset = ProgramArea::kNextDistanceOffset;
 // The value word follows the 56 bytes of the entry; the simulation word is 12 registers further on.
 constexpr std::uint32_t kValueWordRegister = kEntryBytes / 2;
 constexpr std::uint32_t kSimuWordDistance = 12;
@@ -52,12 +51,13 @@ std::string uint16ToBytes(std::uint16_t value) {
 
 namespace {
 
-// Reads the 12-byte header of a kind's table.
+// Reads the type table's entry of a kind (12 bytes).
 int readTableHeader(IGeneralEthernet* net, std::uint32_t kind, std::string& header) {
     if (net == nullptr) {
         return ResultCode::LinkNoContext;
     }
-    const int result = net->ReadRegister(kSignalTableRegister + 6 * kind, 12, header, kSignalArea);
+    const int result = net->ReadRegister(kSignalTableRegister + ProgramArea::kTypeEntryBytes / 2 * kind,
+                                         ProgramArea::kTypeEntryBytes, header, kSignalArea);
     if (result != ResultCode::Success) {
         return result;
     }

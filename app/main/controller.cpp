@@ -131,6 +131,16 @@ LoginWidget* Controller::getLoginWidget() const {
     return loginWidget_.data();
 }
 
+QWidget* Controller::operatorWindow() const {
+    QWidget* window = getMainWindow();
+    QWidget* login = getLoginWidget();
+    // The login frame opened again over the hidden main window is the window the operator sees.
+    if (window == nullptr || (login != nullptr && !login->isHidden() && window->isHidden())) {
+        window = login;
+    }
+    return window;
+}
+
 EventLogWidget* Controller::getEventLogWidget() const {
     return eventLogWidget_.data();
 }

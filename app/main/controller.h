@@ -10,7 +10,7 @@
 
 #include "app/core/observerstring.h"
 #include "app/core/singleton.h"
-#include "app/main/tcpstate.h"
+#include "program/model/tcpstate.h"
 
 class CodeDataUpdateThread;
 class CodeEditer;
@@ -38,6 +38,9 @@ public:
 
     MainWindow* getMainWindow() const;
     LoginWidget* getLoginWidget() const;
+    // The window the operator sees: the main window, or the login frame over it or before it;
+    // null while there is neither. Dialogs, the veil and the file picker size themselves by it.
+    QWidget* operatorWindow() const;
     EventLogWidget* getEventLogWidget() const;
     // The registered program editor, or null; a compile reloads the module it shows.
     CodeEditer* getCodeEditer() const;

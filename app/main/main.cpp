@@ -16,7 +16,7 @@
 #include "app/main/quitonsignal.h"
 #include "app/main/splashscreen.h"
 #include "app/main/startupprobe.h"
-#include "app/main/tcpstate.h"
+#include "program/model/tcpstate.h"
 #include "robotlink/tasktimer.h"
 #include "shell/mainwindow.h"
 #include "store/user_sysinfoevent.h"

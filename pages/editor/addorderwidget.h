@@ -5,8 +5,8 @@
 #include <QString>
 
 #include "pages/editor/orderediteritem.h"
+#include "program/project/widgetmgr.h"
 #include "widgets/buttongroup.h"
-#include "widgets/widgetmgr.h"
 
 class OrderEditerButtonGroup;
 class QShowEvent;

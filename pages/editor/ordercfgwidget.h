@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "catalog/orders/ordergroup.h"
+#include "program/project/widgetmgr.h"
 #include "widgets/inputs/codecombobox.h"
-#include "widgets/widgetmgr.h"
 
 class BaseButton;
 class GeneralLineEdit;

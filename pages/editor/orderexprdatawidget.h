@@ -3,8 +3,8 @@
 #include <QPushButton>
 #include <QString>
 
+#include "program/project/widgetmgr.h"
 #include "widgets/scrollareawidget.h"
-#include "widgets/widgetmgr.h"
 
 // The scrolling grid of data buttons of the expression page: five columns of the buttons that are
 // shown. Buttons are never deleted while the page lives; they are re-labelled, shown or hidden,

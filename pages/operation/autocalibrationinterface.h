@@ -1,7 +1,7 @@
 #pragma once
 
 #include "pages/operation/basecalibrationinterface.h"
-#include "widgets/widgetmgr.h"
+#include "program/project/widgetmgr.h"
 
 class BaseTableView;
 class ButtonGroup_H;

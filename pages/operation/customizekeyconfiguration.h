@@ -1,7 +1,7 @@
 #pragma once
 
+#include "program/project/widgetmgr.h"
 #include "widgets/vboxlayout_widget.h"
-#include "widgets/widgetmgr.h"
 
 class CustomizeKeyWidget;
 

@@ -4,8 +4,8 @@
 #include <QString>
 
 #include "pages/operation/baseeventlog.h"
+#include "program/project/widgetmgr.h"
 #include "store/user_sysinfoevent.h"
-#include "widgets/widgetmgr.h"
 
 class QPushButton;
 class QStackedWidget;

@@ -4,8 +4,8 @@
 #include <QList>
 #include <QMetaObject>
 
+#include "program/project/widgetmgr.h"
 #include "widgets/gridwidget.h"
-#include "widgets/widgetmgr.h"
 
 class GridWidget_Axis;
 class QHBoxLayout;

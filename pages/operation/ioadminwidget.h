@@ -4,9 +4,9 @@
 #include <QStringList>
 #include <cstdint>
 
+#include "program/project/widgetmgr.h"
 #include "widgets/basesecond.h"
 #include "widgets/basestackedbuttongroup.h"
-#include "widgets/widgetmgr.h"
 
 class ButtonGroup_H;
 class DynamicComboBox;

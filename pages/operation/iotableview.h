@@ -6,8 +6,8 @@
 #include <cstdint>
 
 #include "params/externiodata.h"
+#include "program/project/widgetmgr.h"
 #include "widgets/basetableview.h"
-#include "widgets/widgetmgr.h"
 
 class SwitchButton;
 

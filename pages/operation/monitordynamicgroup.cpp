@@ -1,22 +1,13 @@
 #include "pages/operation/monitordynamicgroup.h"
 
 #include "app/core/globaltimermodel.h"
-#include "params/rbparamodel.h"
 
 MonitorDynamicGroup::MonitorDynamicGroup(QWidget* parent)
     : BaseTableView(parent), BaseDynamicGroup(QStringList(), kRateCode) {
     setClickEdit(false);
     // What a monitor shows is the controller's of a moment ago: greyed when the link cannot say so.
     setMarksStale(true);
-    connect(RbParaModel::getInstance(), &RbParaModel::changeCurRobotType, this, [this](bool changed) {
-        if (!changed) {
-            return;
-        }
-        typeChanged_ = true;
-        if (isVisible()) {
-            updateCurRobotTypeView();
-        }
-    });
+    followRobotType(this);
 }
 
 MonitorDynamicGroup::~MonitorDynamicGroup() = default;

@@ -18,6 +18,7 @@
 #include "params/robotpara.h"
 #include "program/model/programdatamodel.h"
 #include "robotlink/basehighinfo.h"
+#include "robotlink/linklayout.h"
 #include "robotlink/resultcode.h"
 #include "robotlink/robot.h"
 #include "robotlink/robotlinkholder.h"
@@ -327,7 +328,9 @@ void ProgramDataSelectVarWidget::moveToPoint(CreateDialogs* dialog) {
     QString cause;
     MurakRobot::Robot* robot = MurakRobot::RobotLinkHolder::getInstance().getRobot();
     const std::uint16_t address = robot != nullptr ? robot->stateMgr()->getRbPointAddr() : 0;
-    const std::uint32_t area = robot != nullptr && robot->stateMgr()->getRbPointDataType() != 0 ? 136 : 128;
+    const std::uint32_t area = robot != nullptr && robot->stateMgr()->getRbPointDataType() != 0
+                                   ? MurakRobot::ProgramArea::kArea
+                                   : MurakRobot::Layout::kArea;
     // A point that does not convert whole would send zeros toward the origin, and address 0 of
     // area 128 is the command mailbox: neither is written.
     if (robot == nullptr) {

@@ -7,9 +7,9 @@
 #include <functional>
 
 #include "pages/programdata/programdatavarbasewidget.h"
+#include "program/project/widgetmgr.h"
 #include "program/variables/programvariable.h"
 #include "widgets/murakbackloadwidget.h"
-#include "widgets/widgetmgr.h"
 
 class ButtonGroup_H;
 class DimensionLineedit;

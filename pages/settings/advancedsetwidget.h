@@ -6,8 +6,8 @@
 #include <functional>
 
 #include "pages/settings/basesetwidget.h"
+#include "program/project/widgetmgr.h"
 #include "widgets/datatableview.h"
-#include "widgets/widgetmgr.h"
 
 class AdvancedTableView;
 class ButtonGroup_V;

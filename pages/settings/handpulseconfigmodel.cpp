@@ -2,9 +2,9 @@
 
 #include <QCoreApplication>
 
+#include "params/decimaltext.h"
 #include "params/rbparamodel.h"
 #include "robotlink/resultcode.h"
-#include "widgets/inputs/decimaltext.h"
 #include "widgets/inputs/number_lineedit.h"
 
 HandPulseConfigModel::HandPulseConfigModel(int precision, QObject* parent)

@@ -7,7 +7,7 @@
 
 #include "pages/settings/basesetwidget.h"
 #include "pages/settings/codewheelsettingview.h"
-#include "widgets/widgetmgr.h"
+#include "program/project/widgetmgr.h"
 
 class HandPulseConfigView;
 class QLayout;

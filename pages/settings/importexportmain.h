@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-#include "widgets/widgetmgr.h"
+#include "program/project/widgetmgr.h"
 
 class BaseButtoScrollAreaWidget;
 class GeneralLineEdit;

@@ -6,7 +6,7 @@
 #include "pages/settings/basesetwidget.h"
 #include "pages/settings/iosettingview.h"
 #include "program/model/programdatamodel.h"
-#include "widgets/widgetmgr.h"
+#include "program/project/widgetmgr.h"
 
 // The system functions of the on-board inputs and outputs: the input table beside the output
 // table, above cancel, affirm and restore default for both.

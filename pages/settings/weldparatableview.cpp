@@ -8,9 +8,9 @@
 #include "app/core/log.h"
 #include "app/core/qobjecttr.h"
 #include "pages/settings/weldparatabledelegate.h"
+#include "params/decimaltext.h"
 #include "program/model/programdatamodel.h"
 #include "widgets/dynamicfloatmodel.h"
-#include "widgets/inputs/decimaltext.h"
 #include "widgets/inputs/dynamiccombobox.h"
 #include "widgets/tipwindow.h"
 

@@ -44,8 +44,8 @@ QByteArray VarHeader::toBytes() const {
     for (int i = 0; i < 3; ++i) {
         putU32(at + 28 + 4 * i, static_cast<std::uint32_t>(dim[static_cast<std::size_t>(i)]));
     }
-    putU32(at + 40, static_cast<std::uint32_t>(previousDistance));
-    putU32(at + 44, static_cast<std::uint32_t>(nextDistance));
+    putU32(at + ProgramArea::kPreviousDistanceOffset, static_cast<std::uint32_t>(previousDistance));
+    putU32(at + ProgramArea::kNextDistanceOffset, static_cast<std::uint32_t>(nextDistance));
     putU16(at + 48, typeCode);
     putU16(at + 50, elementSize);
     putU16(at + 52, elementCount);
@@ -61,8 +61,8 @@ VarHeader VarHeader::fromBytes(const char* at) {
     for (int i = 0; i < 3; ++i) {
         h.dim[static_cast<std::size_t>(i)] = static_cast<std::int32_t>(u32(at + 28 + 4 * i));
     }
-    h.previousDistance = static_cast<std::int32_t>(u32(at + 40));
-    h.nextDistance = static_cast<std::int32_t>(u32(at + 44));
+    h.previousDistance = static_cast<std::int32_t>(u32(at + ProgramArea::kPreviousDistanceOffset));
+    h.nextDistance = static_cast<std::int32_t>(u32(at + ProgramArea::kNextDistanceOffset));
     h.typeCode = u16(at + 48);
     h.elementSize = u16(at + 50);
     h.elementCount = u16(at + 52);

@@ -8,32 +8,11 @@
 #include <map>
 #include <set>
 
-// The records of the controller's program area, each with its byte form written in one place.
-// Every multi-byte field is little-endian; register k of a span carries bytes 2k (low) and 2k + 1.
-namespace MurakRobot {
+#include "robotlink/linklayout.h"
 
-namespace ProgramArea {
-constexpr std::uint32_t kArea = 136;
-constexpr std::uint32_t kVarDigestRegister = 21982;
-constexpr std::uint32_t kSizeWordRegister = 21998;
-constexpr std::uint32_t kImageRegister = 22000;
-constexpr std::uint32_t kRecordsRegister = 22138;
-constexpr std::uint32_t kCodeDigestRegister = 99984;
-constexpr std::uint32_t kCodeBlockRegister = 100000;
-constexpr std::uint32_t kCodeBlockStride = 20000;  // registers per thread slot
-constexpr std::uint32_t kDigestBytes = 32;
-constexpr int kTypeCodes = 23;
-constexpr int kTypeTableBytes = kTypeCodes * 12;
-// The image ends where the code digest begins.
-constexpr std::uint32_t kMaxImageBytes = (kCodeDigestRegister - kImageRegister) * 2;
-constexpr int kCodeSlots = 5;
-constexpr int kCodeBlockBytes = 40000;
-constexpr int kCodeHeaderBytes = 280;
-// The header, the text and its zero byte fit one block.
-constexpr int kMaxCodeTextBytes = kCodeBlockBytes - kCodeHeaderBytes - 1;
-constexpr int kMaxModules = 10;
-constexpr int kNameBytes = 20;
-}  // namespace ProgramArea
+// The records of the controller's program area, each with its byte form written in one place.
+// Where the area's parts lie is in robotlink/linklayout.h.
+namespace MurakRobot {
 
 namespace LittleEndian {
 inline std::uint16_t u16(const char* at) {
@@ -69,7 +48,7 @@ QByteArray cutUtf8(const QByteArray& text, int maxBytes);
 QByteArray fieldName(const char* field, int width);
 
 struct TypeEntry {
-    static constexpr int kBytes = 12;
+    static constexpr int kBytes = ProgramArea::kTypeEntryBytes;
     std::uint32_t count = 0;   // records of the type
     std::uint32_t offset = 0;  // byte offset of its first record from the start of the image
     std::uint32_t size = 0;    // bytes of all its records
@@ -81,7 +60,7 @@ struct TypeEntry {
 };
 
 struct VarHeader {
-    static constexpr int kBytes = 56;
+    static constexpr int kBytes = ProgramArea::kRecordHeaderBytes;
     QByteArray name;  // at most 19 bytes travel, so a zero byte always ends it
     std::int32_t recordSize = 0;
     std::uint16_t attribute = 0;

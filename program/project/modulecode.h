@@ -4,7 +4,7 @@
 
 #include "program/project/basecomponent.h"
 #include "program/project/functioncode.h"
-#include "widgets/widgetmgr.h"
+#include "program/project/widgetmgr.h"
 
 // A module file of a thread; its children are its routines.
 class ModuleCode : public BaseComponent, public WidgetMgr<FunctionCode> {

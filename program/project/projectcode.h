@@ -4,7 +4,7 @@
 
 #include "program/project/basecomponent.h"
 #include "program/project/threadcode.h"
-#include "widgets/widgetmgr.h"
+#include "program/project/widgetmgr.h"
 
 // The open project, root of the code tree; its children are its threads.
 class ProjectCode : public BaseComponent, public WidgetMgr<ThreadCode> {

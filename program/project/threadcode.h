@@ -4,7 +4,7 @@
 
 #include "program/project/basecomponent.h"
 #include "program/project/modulecode.h"
-#include "widgets/widgetmgr.h"
+#include "program/project/widgetmgr.h"
 
 // A thread folder of the project; its children are its modules.
 class ThreadCode : public BaseComponent, public WidgetMgr<ModuleCode> {

@@ -1,8 +1,8 @@
 // ProgramDataModel: reading variables and the texts their values are shown with.
 
 #include "app/core/log.h"
+#include "params/decimaltext.h"
 #include "program/model/programdatamodel.h"
-#include "widgets/inputs/decimaltext.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "linkfixture.h"
+#include "params/decimaltext.h"
 #include "params/paramtable.h"
 #include "params/rbparamodel.h"
 #include "params/valuetext.h"
 #include "robotlink/resultcode.h"
-#include "widgets/inputs/decimaltext.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "app/main/keyboardmodel.h"
 #include "fixture.h"
-#include "widgets/inputs/decimaltext.h"
+#include "params/decimaltext.h"
 #include "widgets/inputs/dynamiclineedit.h"
 #include "widgets/inputs/mylineedit.h"
 #include "widgets/inputs/number_lineedit.h"

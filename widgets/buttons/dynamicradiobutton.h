@@ -4,9 +4,9 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "program/project/widgetmgr.h"
 #include "widgets/buttons/baseradiobutton.h"
 #include "widgets/dynamicbase.h"
-#include "widgets/widgetmgr.h"
 
 class QGridLayout;
 

@@ -4,8 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "program/project/widgetmgr.h"
 #include "widgets/buttons/basebutton.h"
-#include "widgets/widgetmgr.h"
 
 class QLabel;
 class SwitchButton;

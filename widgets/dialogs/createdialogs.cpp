@@ -7,8 +7,6 @@
 
 #include "app/core/log.h"
 #include "app/main/controller.h"
-#include "shell/loginwidget.h"
-#include "shell/mainwindow.h"
 #include "widgets/basesecond.h"
 #include "widgets/labels/closelabel.h"
 #include "widgets/scrollareawidget.h"
@@ -18,11 +16,7 @@ namespace {
 constexpr double kWindowShare = 0.7;
 
 QSize dialogSize() {
-    Controller* controller = Controller::getInstance();
-    QWidget* window = controller->getMainWindow();
-    if (window == nullptr) {
-        window = controller->getLoginWidget();
-    }
+    const QWidget* window = Controller::getInstance()->operatorWindow();
     if (window == nullptr) {
         return QSize(705, 500);
     }

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "params/robotpara.h"
+#include "program/project/widgetmgr.h"
 #include "widgets/dialogs/basedialog.h"
 #include "widgets/dynamicwidgetlayouts.h"
-#include "widgets/widgetmgr.h"
 
 class QHBoxLayout;
 class QVBoxLayout;

@@ -10,6 +10,7 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "app/main/controller.h"
 #include "app/main/keyboardmodel.h"
 #include "widgets/fullscreendialog.h"
 
@@ -54,7 +55,7 @@ TouchFileDialog::TouchFileDialog(QWidget* parent, const QString& caption, const 
 }
 
 void TouchFileDialog::fitToPendant() {
-    QWidget* window = FullscreenDialog::pendantWindow();
+    QWidget* window = Controller::getInstance()->operatorWindow();
     if (window != nullptr && !window->isHidden()) {
         // The screen only, its own frame included: the drawn pendant keys beside it stay uncovered.
         const QRect screen = FullscreenDialog::screenGeometry();

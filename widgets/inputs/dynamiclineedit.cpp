@@ -7,8 +7,8 @@
 
 #include "app/core/globalconfig.h"
 #include "app/core/log.h"
+#include "params/decimaltext.h"
 #include "widgets/dynamicwidget.h"
-#include "widgets/inputs/decimaltext.h"
 #include "widgets/inputs/mylineedit.h"
 
 namespace {

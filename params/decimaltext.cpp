@@ -1,4 +1,4 @@
-#include "widgets/inputs/decimaltext.h"
+#include "params/decimaltext.h"
 
 #include <QRegularExpression>
 #include <algorithm>
