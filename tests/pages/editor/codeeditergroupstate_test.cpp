@@ -1,5 +1,6 @@
 // The program editor page's cursor states and the editing the run state and operating mode allow,
 // with the position recorder; over controller-sim.
+#include <QStackedWidget>
 #include <QStringList>
 #include <QTest>
 #include <QTextBlock>
@@ -7,6 +8,7 @@
 #include <QVariantList>
 
 #include "editorpagefixture.h"
+#include "pages/editor/changeorderwidget.h"
 #include "pages/editor/orderediter.h"
 #include "pages/editor/orderediterbuttongroup.h"
 #include "program/model/programdatamodel.h"
