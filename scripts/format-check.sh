@@ -3,7 +3,7 @@
 #   scripts/format-check.sh           the sources the last commit changed (for a merge: what it brought in)
 #   scripts/format-check.sh --all     every source of the tree
 #   scripts/format-check.sh FILE...   the named files
-# Prints each file that would be reformatted, with clang-format's first complaints, and exits 1 if any.
+# Prints clang-format's first complaints and each file that would be reformatted, and exits 1 if any.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -27,22 +27,32 @@ else
   mapfile -t files < <(git ls-files -- '*.cpp' '*.h' '*.c' '*.hpp' '*.cc')
 fi
 
-checked=0
-failed=()
+sources=()
 for f in "${files[@]}"; do
-  if ! is_source "$f" || [ ! -f "$f" ]; then
-    continue
-  fi
-  checked=$((checked + 1))
-  if ! out=$(clang-format --style=file --dry-run --Werror "$f" 2>&1); then
-    failed+=("$f")
-    printf '%s\n' "$out" | head -n 6
+  if is_source "$f" && [ -f "$f" ]; then
+    sources+=("$f")
   fi
 done
+if [ ${#sources[@]} -eq 0 ]; then
+  echo "format-check: no C or C++ source to check"
+  exit 0
+fi
+
+status=0
+out=$(printf '%s\0' "${sources[@]}" |
+  xargs -0 -n 100 clang-format --style=file --dry-run --Werror 2>&1) || status=$?
+mapfile -t failed < <(printf '%s\n' "$out" |
+  sed -n 's/^\(.*\):[0-9]*:[0-9]*: error: code should be clang-formatted.*/\1/p' | sort -u)
 
 if [ ${#failed[@]} -gt 0 ]; then
-  echo "format-check: ${#failed[@]} of $checked files are not formatted; run clang-format -i on:"
+  printf '%s\n' "$out" | sed -n '1,40p'
+  echo "format-check: ${#failed[@]} of ${#sources[@]} files are not formatted; run clang-format -i on:"
   printf '  %s\n' "${failed[@]}"
   exit 1
 fi
-echo "format-check: $checked files formatted"
+if [ "$status" -ne 0 ]; then
+  printf '%s\n' "$out"
+  echo "format-check: clang-format failed" >&2
+  exit 2
+fi
+echo "format-check: ${#sources[@]} files checked, all formatted"
