@@ -3,12 +3,15 @@
 #   ./test.sh             the normal build in build/
 #   ./test.sh --sanitize  the libraries without widgets under AddressSanitizer + UBSan, in build-asan/
 #   ./test.sh --tsan      the worker-thread tests of the application core under ThreadSanitizer, in build-tsan/
+# TOLVANE_WERROR=ON (set by CI, and whenever CI=true) fails the normal build on any compiler warning.
 set -euo pipefail
 cd "$(dirname "$0")"
 
 scripts/install-deps.sh
 
 jobs=${JOBS:-$(nproc)}
+werror=${TOLVANE_WERROR:-OFF}
+[ "${CI:-}" = "true" ] && werror=ON
 # Makefiles rather than Ninja: with Ninja, Qt's automoc step does not notice a header added to a
 # globbed source list, and an incremental build then fails to link.
 generator="Unix Makefiles"
@@ -32,7 +35,7 @@ if [ "$dir" = build-asan ]; then
   cmake -S . -B "$dir" -G "$generator" -DCMAKE_BUILD_TYPE=Debug -DTOLVANE_SANITIZE=ON -DTOLVANE_BENCH=OFF \
         -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DCMAKE_C_FLAGS_DEBUG="-O1 -g1"
 else
-  cmake -S . -B "$dir" -G "$generator" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  cmake -S . -B "$dir" -G "$generator" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOLVANE_WERROR="$werror"
 fi
 cmake --build "$dir" -j"$jobs"
 cd "$dir"

@@ -6,6 +6,7 @@
 #include "app/core/globalconfig.h"
 #include "app/core/log.h"
 #include "params/decimaltext.h"
+#include "params/linkrobot.h"
 #include "params/paramtable.h"
 #include "params/valuetext.h"
 #include "robotlink/axis.h"
@@ -32,9 +33,7 @@
 #include <mutex>
 
 namespace {
-MurakRobot::Robot* robot() {
-    return MurakRobot::RobotLinkHolder::getInstance().getRobot();
-}
+using paramlink::robot;
 
 using ValueMap = std::map<std::string, MurakRobot::Value>;
 
@@ -489,18 +488,6 @@ bool showsValue(const QString& text, const MurakRobot::Value& value) {
                std::abs(shown - static_cast<double>(value.getFloat())) <= 5.1e-7;
     }
     return static_cast<long double>(shown) == numberOf(value);
-}
-
-bool sameElements(const MurakRobot::Value::Array& a, const MurakRobot::Value::Array& b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (a[i].type() != b[i].type() || numberOf(a[i]) != numberOf(b[i])) {
-            return false;
-        }
-    }
-    return true;
 }
 
 // A limit text of a row: empty or no number means none.

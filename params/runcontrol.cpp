@@ -1,6 +1,7 @@
 // Program run control of RbParaModel: start and stop, the download handshake word, the run
 // pointers and the threads' run states.
 #include "app/core/log.h"
+#include "params/linkrobot.h"
 #include "params/rbparamodel.h"
 #include "robotlink/programmgr.h"
 #include "robotlink/resultcode.h"
@@ -14,9 +15,7 @@ constexpr unsigned kPlcRequestBit = 1;
 constexpr unsigned kPlcAnswerBit = 2;
 constexpr unsigned kPlcPointersBit = 4;
 
-MurakRobot::Robot* robot() {
-    return MurakRobot::RobotLinkHolder::getInstance().getRobot();
-}
+using paramlink::robot;
 
 NamedValue uint16Request(const char* name, const QString& value = QString()) {
     return NamedValue(QString::fromLatin1(name), QStringLiteral("uint16"), value);

@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build pkg-config
+  build-essential cmake ninja-build pkg-config clang-format
   qtbase5-dev libqt5svg5-dev qttools5-dev-tools qttools5-dev
   libspdlog-dev libfmt-dev libsqlite3-dev sqlite3 rapidjson-dev libsqlitecpp-dev libunwind-dev
   libgtest-dev libgmock-dev libbenchmark-dev valgrind

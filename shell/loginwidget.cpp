@@ -14,8 +14,10 @@
 #include "app/main/keyboardmodel.h"
 #include "app/main/myapplication.h"
 #include "app/main/syssettingmodel.h"
+#include "robotlink/resultcode.h"
 #include "shell/mainwindow.h"
 #include "store/databaseguard.h"
+#include "store/loginmodel.h"
 #include "widgets/inputs/logincombobox.h"
 #include "widgets/inputs/loginlineedit.h"
 #include "widgets/labels/backdroplabel.h"
@@ -24,10 +26,6 @@
 #include "widgets/tipwindow.h"
 
 namespace {
-constexpr int kSuccess = 50001;
-constexpr int kFailure = 50002;
-constexpr int kBadPassword = 50403;
-constexpr int kDelayed = 50404;
 const char kOperator[] = "operator";
 
 QString tx(const char* text) {
@@ -230,14 +228,15 @@ QString LoginWidget::waitText(const QString& username) {
 
 int LoginWidget::onLogin(const QString& username, const QString& password) {
     pages_->setCurrentIndex(WaitingPage);
-    const int result = holdsNul(password) ? kBadPassword : emit userLogin(username, passwordBytes(password));
-    if (result == kSuccess) {
+    const int result = holdsNul(password) ? int(ResultCode::LoginBadPassword)
+                                          : emit userLogin(username, passwordBytes(password));
+    if (result == ResultCode::Success) {
         enterMainWindow();
         return result;
     }
     const QString text =
         holdsNul(password) ? nulText()
-        : result == kDelayed
+        : result == LoginModel::kLoginDelayed
             ? waitText(username)
             : tx(QT_TRANSLATE_NOOP("QObject",
                                    "The username or password is invalid.\nPlease correct and try again."));
@@ -278,17 +277,17 @@ void LoginWidget::onConfirm() {
 int LoginWidget::onModify(const QString& oldPassword, const QString& newPassword,
                           const QString& surePassword) {
     if (modifyUserName_.isEmpty()) {
-        return kFailure;
+        return ResultCode::Failed;
     }
     // The session that the change drops is the logged-in user's, who may change another's password.
     const QString sessionName = SyssettingModel::getInstance()->getCurUserName();
     const QString sessionUser =
         sessionName == QLatin1String(kOperator) ? QString() : tx(sessionName.toUtf8().constData());
     const bool nul = holdsNul(oldPassword) || holdsNul(newPassword) || holdsNul(surePassword);
-    const int result = nul ? kBadPassword
+    const int result = nul ? int(ResultCode::LoginBadPassword)
                            : emit updatePassword(modifyUserName_, passwordBytes(oldPassword),
                                                  passwordBytes(newPassword), passwordBytes(surePassword));
-    if (result == kSuccess) {
+    if (result == ResultCode::Success) {
         pages_->setCurrentIndex(LoginPage);
         emit usrLogout(tx(kOperator));
         enterMainWindow();
@@ -309,7 +308,7 @@ int LoginWidget::onModify(const QString& oldPassword, const QString& newPassword
         return result;
     }
     const QString text = nul ? nulText()
-                         : result == kDelayed
+                         : result == LoginModel::kLoginDelayed
                              ? waitText(modifyUserName_)
                              : tx(QT_TRANSLATE_NOOP("QObject", "The password is wrong or invalid."));
     TipWindow::getInstance()->addDialogItem(

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QSpacerItem>
 #include <QStyle>
+#include <QVariant>
 
 #include "app/core/globaltimermodel.h"
 #include "app/core/log.h"

@@ -28,7 +28,8 @@ Matrix3 multiply(const Matrix3& a, const Matrix3& b) {
     return out;
 }
 
-Vector3 apply(const Matrix3& m, const Vector3& v) {
+// Not `apply`: with std::array arguments the call would find std::apply as well.
+Vector3 times(const Matrix3& m, const Vector3& v) {
     Vector3 out{};
     for (int i = 0; i < 3; ++i) {
         out[i] = m[i][0] * v[0] + m[i][1] * v[1] + m[i][2] * v[2];
@@ -160,7 +161,7 @@ ToolCentreResult solveToolCentrePoint(const std::vector<FlangePose>& poses) {
     std::vector<Vector3> tips;
     tips.reserve(poses.size());
     for (std::size_t k = 0; k < poses.size(); ++k) {
-        Vector3 tip = apply(rotations[k], point.tool);
+        Vector3 tip = times(rotations[k], point.tool);
         tip[0] += poses[k].x;
         tip[1] += poses[k].y;
         tip[2] += poses[k].z;

@@ -12,7 +12,8 @@ namespace sim {
 
 namespace {
 
-bool toNumber(const std::string& text, unsigned long high, unsigned long& value) {
+// A control line's unsigned decimal word, at most `high`.
+bool lineNumber(const std::string& text, unsigned long high, unsigned long& value) {
     if (text.empty() || text[0] == '-') {
         return false;
     }
@@ -86,7 +87,7 @@ std::string ControlLines::apply(const std::string& line) {
         if (!isRequestFault(fault)) {
             return "error: " + words[1] + " is switched on or off only";
         }
-        if (!toNumber(words[3], 1000000, number) || number == 0) {
+        if (!lineNumber(words[3], 1000000, number) || number == 0) {
             return "error: fault at takes a request number from 1, not \"" + words[3] + "\"";
         }
         controller_.armFaultAt(fault, static_cast<unsigned>(number));
@@ -107,7 +108,7 @@ std::string ControlLines::apply(const std::string& line) {
         if (!isRequestFault(fault)) {
             return "error: " + words[1] + " is switched on or off only";
         }
-        if (!toNumber(words[2], 1000000, number) || number == 0) {
+        if (!lineNumber(words[2], 1000000, number) || number == 0) {
             return "error: fault takes on, off or a count of requests, not \"" + words[2] + "\"";
         }
         controller_.armFault(fault, static_cast<unsigned>(number));
@@ -117,17 +118,17 @@ std::string ControlLines::apply(const std::string& line) {
         return "error: unknown control line \"" + line + "\" (try help)";
     }
     using std::chrono::milliseconds;
-    if (verb == "reply-delay" && toNumber(words[1], 600000, number)) {
+    if (verb == "reply-delay" && lineNumber(words[1], 600000, number)) {
         controller_.setReplyDelay(milliseconds(number));
-    } else if (verb == "split-pause" && toNumber(words[1], 600000, number)) {
+    } else if (verb == "split-pause" && lineNumber(words[1], 600000, number)) {
         controller_.setSplitPause(milliseconds(number));
-    } else if (verb == "exception-code" && toNumber(words[1], 11, number) && number >= 1) {
+    } else if (verb == "exception-code" && lineNumber(words[1], 11, number) && number >= 1) {
         controller_.setExceptionCode(static_cast<uint8_t>(number));
-    } else if (verb == "reply-length" && toNumber(words[1], 0xFFFFFFFFul, number)) {
+    } else if (verb == "reply-length" && lineNumber(words[1], 0xFFFFFFFFul, number)) {
         controller_.setAnnouncedReplyLength(static_cast<uint32_t>(number));
-    } else if (verb == "refuse-after-cut" && toNumber(words[1], 600000, number)) {
+    } else if (verb == "refuse-after-cut" && lineNumber(words[1], 600000, number)) {
         controller_.setRefuseAfterCut(milliseconds(number));
-    } else if (verb == "key-bytes-size" && toNumber(words[1], 0xFFFFFFFFul, number)) {
+    } else if (verb == "key-bytes-size" && lineNumber(words[1], 0xFFFFFFFFul, number)) {
         controller_.setWrongKeyBytesSize(static_cast<uint32_t>(number));
     } else {
         return "error: unknown control line \"" + line + "\" (try help)";

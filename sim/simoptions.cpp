@@ -8,7 +8,8 @@
 namespace sim {
 
 namespace {
-bool toNumber(const std::string& text, long low, long high, long& value) {
+// An option's decimal value within [low, high].
+bool optionNumber(const std::string& text, long low, long high, long& value) {
     if (text.empty()) {
         return false;
     }
@@ -129,7 +130,7 @@ SimOptions::Parse SimOptions::parse(int argc, const char* const* argv, SimOption
             if (!value(text)) {
                 return Parse::Error;
             }
-            if (!toNumber(text, 0, 65535, number)) {
+            if (!optionNumber(text, 0, 65535, number)) {
                 message = "controller-sim: --port takes a number from 0 to 65535, not \"" + text + "\"\n";
                 return Parse::Error;
             }
@@ -149,7 +150,7 @@ SimOptions::Parse SimOptions::parse(int argc, const char* const* argv, SimOption
             if (!value(text)) {
                 return Parse::Error;
             }
-            if (!toNumber(text, 0, 65535, number)) {
+            if (!optionNumber(text, 0, 65535, number)) {
                 message =
                     "controller-sim: --robot-type takes a number from 0 to 65535, not \"" + text + "\"\n";
                 return Parse::Error;
@@ -169,7 +170,7 @@ SimOptions::Parse SimOptions::parse(int argc, const char* const* argv, SimOption
             }
             if (text == "never") {
                 options.answerDelayMs.reset();
-            } else if (toNumber(text, 0, 3600000, number)) {
+            } else if (optionNumber(text, 0, 3600000, number)) {
                 options.answerDelayMs = number;
             } else {
                 message =
@@ -182,7 +183,7 @@ SimOptions::Parse SimOptions::parse(int argc, const char* const* argv, SimOption
             if (!value(text)) {
                 return Parse::Error;
             }
-            if (!toNumber(text, 0, 600000, number)) {
+            if (!optionNumber(text, 0, 600000, number)) {
                 message = "controller-sim: --refuse-after-cut takes milliseconds from 0 to 600000, not \"" +
                           text + "\"\n";
                 return Parse::Error;

@@ -15,6 +15,7 @@
 #include "robotlink/robotlinkholder.h"
 #include "widgets/embeddedicon.h"
 #include "widgets/labels/closelabel.h"
+#include "widgets/objecttext.h"
 #include "widgets/reasonline.h"
 
 namespace {
@@ -23,9 +24,7 @@ constexpr std::int32_t kRightBits = 64;
 constexpr int kLinkRunning = 2;
 constexpr int kAutomaticMode = 2;
 
-QString text(const char* source) {
-    return QCoreApplication::translate("QObject", source);
-}
+using widgettexts::text;
 
 struct BarButton {
     const char* icon;

@@ -298,16 +298,6 @@ void DataTableView::rememberCellText(const QModelIndex& index, const QString& te
     floatModel_->mapValue_[index] = text;
 }
 
-QVector<RobotPara> DataTableView::plainRowCopies() const {
-    QVector<RobotPara> copies;
-    for (const RobotPara* row : rows_) {
-        if (isWrittenRow(*row)) {
-            copies.append(*row);
-        }
-    }
-    return copies;
-}
-
 int DataTableView::periodicUpdate() {
     if (typeChanged_ || rows_.isEmpty()) {
         return kNotReady;

@@ -75,8 +75,6 @@ protected:
 private:
     // 50001 or the link's code; the decimals of the current cell kind.
     int readRows();
-    // Copies of the plain rows that go to the controller (a key, widget type below 1000).
-    QVector<RobotPara> plainRowCopies() const;
 
     QMap<QModelIndex, QString> cellTexts_;
     QMap<QModelIndex, QString> defaultTexts_;

@@ -2,17 +2,17 @@
 
 #include <QString>
 
+#include "robotlink/resultcode.h"
+
 // What every parameter-bound control offers its DynamicWidget: a stored value (the value the
 // control believes the controller holds), the value it shows now, and a commit.
 class DynamicBase {
 public:
-    static constexpr int kSuccess = 50001;
-
     virtual ~DynamicBase() = default;
     // Stores the value; controls also show it and may refuse it with another code.
     virtual int setDynamicValue(const QString& text) {
         dynamicValue_ = text;
-        return kSuccess;
+        return ResultCode::Success;
     }
     virtual QString getDynamicValue() { return dynamicValue_; }
     virtual QString getShowText() { return QString(); }

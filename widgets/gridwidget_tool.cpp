@@ -12,12 +12,13 @@
 #include "widgets/buttons/toolwidgetbutton.h"
 #include "widgets/dynamicpopup.h"
 #include "widgets/dynamicwidgetlayouts.h"
+#include "widgets/toolrows.h"
 
 namespace {
 // Program running, robot error code, robot moving, coordinate system.
 constexpr int kStatusRows[] = {5, 6, 7, 8};
 constexpr int kErrorCodeRow = 6;
-constexpr qint16 kRunModeRowId = 4;
+using toolrows::kRunModeRowId;
 constexpr qint16 kComboType = 1000;
 }  // namespace
 

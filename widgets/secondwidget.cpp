@@ -7,13 +7,12 @@
 #include "app/core/log.h"
 #include "widgets/gridwidget.h"
 #include "widgets/mymultiinterface.h"
+#include "widgets/objecttext.h"
 #include "widgets/paramconfirm.h"
 #include "widgets/tipwindow.h"
 
 namespace {
-QString text(const char* source) {
-    return QCoreApplication::translate("QObject", source);
-}
+using widgettexts::text;
 }  // namespace
 
 SecondWidget::SecondWidget(const std::vector<QString>& groups, std::int32_t firstID, std::int32_t secondID,

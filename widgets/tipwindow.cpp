@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "app/core/log.h"
+#include "robotlink/resultcode.h"
 
 namespace {
 struct TypeLook {
@@ -39,8 +40,6 @@ const TypeLook& lookOf(int type) {
     return kTypeLooks[0];
 }
 
-constexpr int kSuccess = 50001;
-constexpr int kFailed = 50002;
 }  // namespace
 
 TipWindow::TipWindow()
@@ -87,7 +86,7 @@ TipWindow::TipWindow()
     board_->close = [this](std::uint64_t id) {
         for (std::size_t i = 0; i < vecDialog_.size(); ++i) {
             if (vecDialog_[i].id == id) {
-                return eraseAt(i, "[TipWindow::closeMessage]") == kSuccess;
+                return eraseAt(i, "[TipWindow::closeMessage]") == ResultCode::Success;
             }
         }
         return false;
@@ -191,14 +190,14 @@ bool TipWindow::ask(int type, const QString& title, const QString& text, const Q
 }
 
 int TipWindow::closeMessage(const TipHandle& handle) {
-    return handle.close() ? kSuccess : kFailed;
+    return handle.close() ? ResultCode::Success : ResultCode::Failed;
 }
 
 int TipWindow::addDialogItem(int type, const QString& title, const QString& text,
                              std::function<void()> affirmFunc, const QString& cancelText,
                              const QString& affirmText) {
     showMessage(type, title, text, {}, std::move(affirmFunc), cancelText, affirmText);
-    return kSuccess;
+    return ResultCode::Success;
 }
 
 int TipWindow::addDialogItem(int type, const QString& title, const QString& text,
@@ -206,7 +205,7 @@ int TipWindow::addDialogItem(int type, const QString& title, const QString& text
                              const QString& cancelText, const QString& affirmText, OnClear onClear) {
     showMessage(type, title, text, std::move(cancelFunc), std::move(affirmFunc), cancelText, affirmText,
                 onClear);
-    return kSuccess;
+    return ResultCode::Success;
 }
 
 int TipWindow::showDialogItem(const TipDialogItem& item) {
@@ -214,7 +213,7 @@ int TipWindow::showDialogItem(const TipDialogItem& item) {
               item.type, item.title);
     const TipDialogItem shown = item;
     emit tipWidgetChange(shown);
-    return kSuccess;
+    return ResultCode::Success;
 }
 
 void TipWindow::dropNewest() {
@@ -235,7 +234,7 @@ int TipWindow::eraseAt(std::size_t index, const char* logTag) {
     const std::uint64_t id = vecDialog_[index].id;
     const bool shown = index + 1 == vecDialog_.size();
     vecDialog_.erase(vecDialog_.begin() + static_cast<std::ptrdiff_t>(index));
-    int code = kSuccess;
+    int code = ResultCode::Success;
     if (vecDialog_.empty()) {
         hideBox();
         LOG_INFO("{} vecDialog_ is empty, hide dialog;", logTag);

@@ -11,6 +11,7 @@
 #include <rapidjson/writer.h>
 
 #include "robotlink/igeneralethernet.h"
+#include "robotlink/linkbytes.h"
 #include "robotlink/linkclock.h"
 #include "robotlink/linklog.h"
 #include "robotlink/registertable.h"
@@ -559,18 +560,8 @@ void CmdMgr::writeImage(int offset, const void* data, int size) {
 
 namespace {
 
-std::uint16_t wordOf(const std::string& bytes) {
-    return static_cast<std::uint16_t>(static_cast<unsigned char>(bytes[0]) |
-                                      (static_cast<unsigned char>(bytes[1]) << 8));
-}
-
-std::uint32_t u32At(const std::string& bytes, std::size_t at) {
-    std::uint32_t v = 0;
-    for (int i = 3; i >= 0; --i) {
-        v = (v << 8) | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
-    }
-    return v;
-}
+using linkbytes::u16At;
+using linkbytes::u32At;
 
 std::string wordBytes(int word) {
     return std::string{static_cast<char>(word & 0xFF), static_cast<char>(word >> 8)};
@@ -653,7 +644,7 @@ int CmdMgr::readReply() {
     }
     std::string word;
     if (net->ReadRegister(Layout::kReplyRegister, 2, word, Layout::kArea) != ResultCode::Success ||
-        wordOf(word) != Layout::kMailboxReady) {
+        u16At(word, 0) != Layout::kMailboxReady) {
         return ResultCode::Success;
     }
     // Under the pendant's rules a state command goes out between these exchanges too.
@@ -807,7 +798,7 @@ void CmdMgr::checkMailbox(IGeneralEthernet* net) {
     if (net->ReadRegister(Layout::kCommandRegister, 2, word, Layout::kArea) != ResultCode::Success) {
         return;
     }
-    const int status = wordOf(word);
+    const int status = u16At(word, 0);
     if (brokenOff_ == BrokenOff::ReadyWord &&
         (status == Layout::kMailboxReady || status == Layout::kMailboxTaken)) {
         // The ready word did arrive, only its answer was lost: the controller has the packet.

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "robotlink/igeneralethernet.h"
+#include "robotlink/linkbytes.h"
 #include "robotlink/linklayout.h"
 #include "robotlink/resultcode.h"
 #include "robotlink/robot.h"
@@ -28,13 +29,7 @@ constexpr std::uint32_t kNextEntryOffset = ProgramArea::kNextDistanceOffset;
 constexpr std::uint32_t kValueWordRegister = kEntryBytes / 2;
 constexpr std::uint32_t kSimuWordDistance = 12;
 
-std::uint32_t u32At(const std::string& bytes, std::size_t offset) {
-    std::uint32_t value = 0;
-    for (int i = 3; i >= 0; --i) {
-        value = (value << 8) | static_cast<unsigned char>(bytes[offset + i]);
-    }
-    return value;
-}
+using linkbytes::u32At;
 
 bool validName(const char* name, char letter) {
     return name != nullptr && name[0] == letter;
@@ -146,8 +141,7 @@ int Robot::readSignal(std::uint32_t kind, char letter, const char* name, std::ui
         value = 0;
         return result != ResultCode::Success ? result : int(ResultCode::LinkReadFailed);
     }
-    value = static_cast<std::uint16_t>(static_cast<unsigned char>(bytes[0]) |
-                                       (static_cast<unsigned char>(bytes[1]) << 8));
+    value = linkbytes::u16At(bytes, 0);
     return ResultCode::Success;
 }
 

@@ -39,7 +39,7 @@ QWidget* KeyboardModel::currentTopWindow() {
 }
 
 Murak::IKeyboardFactory* KeyboardModel::choose(int kind) {
-    if (kind == 1) {
+    if (kind == kFullKeyboard) {
         return fullKeyboard();
     }
     return &numberKeyboard_;
@@ -47,7 +47,7 @@ Murak::IKeyboardFactory* KeyboardModel::choose(int kind) {
 
 Murak::IKeyboardFactory* KeyboardModel::getKeyboard(int kind) {
     Murak::IKeyboardFactory* keyboard = choose(kind);
-    if (kind == 0 || kind == 1) {
+    if (kind == kNumberKeypad || kind == kFullKeyboard) {
         keyboard->setBoundWidget(currentTopWindow());
     }
     return keyboard;

@@ -18,6 +18,10 @@ class KeyboardModel : public QObject, public Singleton<KeyboardModel> {
 public:
     KeyboardModel();
 
+    // The kinds callers ask for.
+    static constexpr int kNumberKeypad = 0;
+    static constexpr int kFullKeyboard = 1;
+
     // Kind 0 or 1, bound to the current top window first; any other kind gives the keypad unbound.
     Murak::IKeyboardFactory* getKeyboard(int kind);
     // The same choice, bound in every case.

@@ -20,10 +20,6 @@ namespace {
 constexpr int kPoints[ExtaxisCalibrationInterface::kMethodCount] = {2, 6, 6, 8, 8};
 }  // namespace
 
-int ExtaxisCalibrationInterface::pointCountOf(int method) {
-    return method >= 0 && method < kMethodCount ? kPoints[method] : 0;
-}
-
 QString ExtaxisCalibrationInterface::methodNameOf(int method) {
     switch (method) {
         case 0:

@@ -22,8 +22,7 @@ public:
     QLabel* methodLabel() const { return methodLabel_; }
     GridWidget_H* angleGrid() const { return angleGrid_; }
     int method() const { return method_; }
-    // The method's points and name; the pictures of its points.
-    static int pointCountOf(int method);
+    // The method's name; the pictures of its points.
     static QString methodNameOf(int method);
     static QStringList picturesOf(int method);
 

@@ -25,7 +25,3 @@ bool ProgramDataVarRecord::setDeclaration(const QVariant& declaration) {
 }
 
 ProgramDataVarBaseWidget::ProgramDataVarBaseWidget(QWidget* parent) : QWidget(parent) {}
-
-void ProgramDataVarBaseWidget::loadRecord(const ProgramDataVarRecord& record) {
-    loadVarInfo(record.type, record.name, record.attribute, record.dimCount, record.dims, record.values);
-}

@@ -49,7 +49,4 @@ public:
     virtual void setEditable(const bool& editable) = 0;
     // Puts the part's value back to its default.
     virtual void clear() = 0;
-
-    // The record's fields handed to loadVarInfo.
-    void loadRecord(const ProgramDataVarRecord& record);
 };

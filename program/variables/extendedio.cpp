@@ -7,14 +7,15 @@
 
 #include "app/core/log.h"
 #include "program/model/programdatamodel.h"
+#include "program/variables/iotypes.h"
 #include "robotlink/resultcode.h"
 
 namespace {
 
 constexpr quint32 kModuleFactor = 10000;
 const QString kExpMark = QStringLiteral("<EXP>");
-const QString kDIType = QStringLiteral("DI");
-const QString kDOType = QStringLiteral("DO");
+using iotypes::kDI;
+using iotypes::kDO;
 
 // "X2_11" for input 9 of module 2: the point in octal digits.
 QString extIOName(QChar letter, int module, int point) {
@@ -85,8 +86,8 @@ void ProgramDataModel::changeExtendedIO(const QList<ExternIOData>& modules) {
         }
         // Whole names of module points only: an operator's "Xin_1" is no module's point and must
         // survive a module change.
-        if ((it.value() == kDIType && isModulePointName(it.key(), QLatin1Char('X'))) ||
-            (it.value() == kDOType && isModulePointName(it.key(), QLatin1Char('Y')))) {
+        if ((it.value() == kDI && isModulePointName(it.key(), QLatin1Char('X'))) ||
+            (it.value() == kDO && isModulePointName(it.key(), QLatin1Char('Y')))) {
             stale.append({it.value(), it.key()});
         }
     }
@@ -116,10 +117,10 @@ void ProgramDataModel::changeExtendedIO(const QList<ExternIOData>& modules) {
     const QStringList diRow{QStringLiteral("0"), QString(), QStringLiteral("0"), QStringLiteral("0")};
     for (const ExternIOData& module : modules) {
         for (int i = 0; i < module.outputs; ++i) {
-            create(kDOType, extIOName(QLatin1Char('Y'), module.module, i), doRow);
+            create(kDO, extIOName(QLatin1Char('Y'), module.module, i), doRow);
         }
         for (int i = 0; i < module.inputs; ++i) {
-            create(kDIType, extIOName(QLatin1Char('X'), module.module, i), diRow);
+            create(kDI, extIOName(QLatin1Char('X'), module.module, i), diRow);
         }
     }
 }

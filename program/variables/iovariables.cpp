@@ -9,14 +9,15 @@
 #include "params/rbparamodel.h"
 #include "program/image/program.h"
 #include "program/model/programdatamodel.h"
+#include "program/variables/iotypes.h"
 #include "robotlink/resultcode.h"
 
 namespace {
 
 constexpr int kIOFile = 1;
-const QString kDI = QStringLiteral("DI");
-const QString kDO = QStringLiteral("DO");
-const QString kTPDI = QStringLiteral("TPDI");
+using iotypes::kDI;
+using iotypes::kDO;
+using iotypes::kTPDI;
 
 // The I/O type told by the name's first letters; empty for any other name.
 QString ioTypeOf(const QString& name) {

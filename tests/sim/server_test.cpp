@@ -8,6 +8,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <thread>
@@ -410,14 +411,14 @@ std::vector<uint8_t> readFrame(int fd) {
 }
 
 std::vector<uint8_t> mbap(uint16_t tid, std::vector<uint8_t> pdu) {
-    std::vector<uint8_t> f = {static_cast<uint8_t>(tid >> 8),
-                              static_cast<uint8_t>(tid & 0xFF),
-                              0,
-                              0,
-                              0,
-                              static_cast<uint8_t>(pdu.size() + 1),
-                              255};
-    f.insert(f.end(), pdu.begin(), pdu.end());
+    // Sized once and filled: GCC 12 misreads a vector's insert after a short initializer list
+    // as a write out of bounds.
+    std::vector<uint8_t> f(7 + pdu.size());
+    f[0] = static_cast<uint8_t>(tid >> 8);
+    f[1] = static_cast<uint8_t>(tid & 0xFF);
+    f[5] = static_cast<uint8_t>(pdu.size() + 1);
+    f[6] = 255;
+    std::copy(pdu.begin(), pdu.end(), f.begin() + 7);
     return f;
 }
 

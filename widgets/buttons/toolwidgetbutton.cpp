@@ -10,10 +10,11 @@
 #include "params/rbparamodel.h"
 #include "robotlink/resultcode.h"
 #include "widgets/embeddedicon.h"
+#include "widgets/toolrows.h"
 
 namespace {
-constexpr qint16 kRunModeRowId = 4;
-constexpr qint16 kMechanicalRowId = 13;
+using toolrows::kMechanicalRowId;
+using toolrows::kRunModeRowId;
 constexpr qint16 kSliderType = 4000;
 constexpr int kJointCoordinate = 5;
 // Choice positions of the jog-axis row: "external axis", then X..RX, J1..J6, EJ1..EJ4 follow.

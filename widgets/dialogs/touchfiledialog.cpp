@@ -17,7 +17,6 @@
 namespace {
 constexpr int kScreenWidth = 1053;
 constexpr int kScreenHeight = 600;
-constexpr int kFullKeyboard = 1;
 }  // namespace
 
 TouchFileDialog::TouchFileDialog(QWidget* parent, const QString& caption, const QString& folder,
@@ -88,8 +87,9 @@ void TouchFileDialog::hideCompletions(QLineEdit* edit) {
 
 void TouchFileDialog::keepCompletionsOffKeyboard(QLineEdit* edit) {
     QAbstractItemView* list = edit->completer()->popup();
-    QWidget* keyboard =
-        KeyboardModel::hasInstance() ? KeyboardModel::getInstance()->getKeyboard(kFullKeyboard) : nullptr;
+    QWidget* keyboard = KeyboardModel::hasInstance()
+                            ? KeyboardModel::getInstance()->getKeyboard(KeyboardModel::kFullKeyboard)
+                            : nullptr;
     if (keyboard == nullptr || !keyboard->isVisible() || !list->isVisible()) {
         return;
     }
@@ -143,7 +143,7 @@ bool TouchFileDialog::eventFilter(QObject* watched, QEvent* event) {
     }
     if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::TouchBegin) {
         if (auto* edit = qobject_cast<QLineEdit*>(watched); edit != nullptr && edit->isEnabled()) {
-            KeyboardModel::getInstance()->showKeyboard(kFullKeyboard, edit);
+            KeyboardModel::getInstance()->showKeyboard(KeyboardModel::kFullKeyboard, edit);
         }
     } else if (event->type() == QEvent::Hide && qobject_cast<QLineEdit*>(watched) != nullptr) {
         hideCompletions(static_cast<QLineEdit*>(watched));

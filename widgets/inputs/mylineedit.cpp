@@ -9,8 +9,6 @@
 #include "widgets/inputs/dynamiclineedit.h"
 
 namespace {
-constexpr int kNumberKeypad = 0;
-constexpr int kFullKeyboard = 1;
 constexpr int kSelectDelayMs = 100;
 // The longest text still taken for a number whose width the field keeps.
 constexpr int kMaxNumberLength = 16;
@@ -69,7 +67,8 @@ void MyLineEdit::checkEditingFinisheds(int maxBytes) {
 void MyLineEdit::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
     auto* field = qobject_cast<DynamicLineEdit*>(parentWidget());
-    const int kind = field != nullptr && field->numberInput() ? kNumberKeypad : kFullKeyboard;
+    const int kind = field != nullptr && field->numberInput() ? KeyboardModel::kNumberKeypad
+                                                              : KeyboardModel::kFullKeyboard;
     KeyboardModel::getInstance()->showKeyboard(kind, this);
     QTimer::singleShot(kSelectDelayMs, this, [this] { selectAll(); });
     focused_ = true;

@@ -296,8 +296,8 @@ TEST_F(SettingsBaseTest, TheRobotPictureFollowsTheModelAndShowsAnyType) {
     EXPECT_EQ(first.size(), QSize(225, 265));
     EXPECT_EQ(first.picturePath(), ":/png/robotModel/R6.png");
     EXPECT_EQ(second.picturePath(), ":/png/robotModel/R62.png");
-    ASSERT_NE(first.pixmap(), nullptr);
-    EXPECT_FALSE(first.pixmap()->isNull()) << "the picture is in the resources";
+    // A label without a picture gives a null pixmap by value, as one with a broken picture does.
+    ASSERT_FALSE(first.pixmap(Qt::ReturnByValue).isNull()) << "the picture is in the resources";
 
     RbParaModel::getInstance()->changeRobotType(1, true);
     EXPECT_EQ(first.picturePath(), ":/png/robotModel/delta.png");
@@ -318,7 +318,7 @@ TEST_F(SettingsBaseTest, TheRobotPictureFollowsTheModelAndShowsAnyType) {
         second.showRobotType(c.type, c.column);
         EXPECT_EQ(first.picturePath(), QStringLiteral(":/png/robotModel/%1.png").arg(c.first)) << c.type;
         EXPECT_EQ(second.picturePath(), QStringLiteral(":/png/robotModel/%1.png").arg(c.second)) << c.type;
-        EXPECT_FALSE(first.pixmap()->isNull()) << c.type;
+        EXPECT_FALSE(first.pixmap(Qt::ReturnByValue).isNull()) << c.type;
     }
     EXPECT_EQ(RbParaModel::getInstance()->robotModel().typeCode, 1) << "a preview changes no model";
 }

@@ -232,7 +232,7 @@ TEST_F(Names, ExtendedIONamesArePredefinedAndTaken) {
     EXPECT_EQ(model_->globalNames(), (QSet<QString>{"X1_0", "Y1_0", "T1_9"}));
     model_->registerExtendedIONames();  // a second time: nothing more, no error
     EXPECT_EQ(model_->globalNames().size(), 3);
-    for (const QString& name : {"X1_0", "Y1_0", "T1_9"}) {
+    for (const char* name : {"X1_0", "Y1_0", "T1_9"}) {
         model_->varUseTypeModel().predefVars().remove(name);
     }
 }

@@ -1,6 +1,8 @@
 // The code area: blocks, digest, run settings and reading the blocks back.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "fixture.h"
 
 namespace programtest {
@@ -207,13 +209,15 @@ TEST_F(LinkedTest, ModuleLinesWithinTheText) {
 
 // A block as the controller may hold it: a header with the given size and line count, a text.
 std::vector<uint8_t> rawBlock(const char* name, uint32_t blockSize, uint16_t lines, const QByteArray& text) {
-    QByteArray header(280, '\0');
-    header.replace(0, static_cast<int>(strlen(name)), name);
-    MurakRobot::LittleEndian::putU32(header.data() + 20, blockSize);
-    MurakRobot::LittleEndian::putU16(header.data() + 38, lines);
-    header.replace(40, 2, "m1");
-    MurakRobot::LittleEndian::putU16(header.data() + 62, 0);
-    return vectorOf(header + text);
+    // The header in a plain buffer: GCC 12 takes a write through QByteArray::data() after a
+    // replace for one into the array's shared header.
+    char header[280] = {};
+    std::memcpy(header, name, strlen(name));
+    MurakRobot::LittleEndian::putU32(header + 20, blockSize);
+    MurakRobot::LittleEndian::putU16(header + 38, lines);
+    std::memcpy(header + 40, "m1", 2);
+    MurakRobot::LittleEndian::putU16(header + 62, 0);
+    return vectorOf(QByteArray(header, sizeof header) + text);
 }
 
 // A header that lies about its text refuses the whole area: nothing of it is taken, and the

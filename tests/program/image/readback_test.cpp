@@ -31,9 +31,16 @@ QByteArray soundImage() {
 QByteArray record(const QByteArray& name, uint16_t type, uint16_t count, const QByteArray& value) {
     QByteArray header = MurakRobot::VarHeader().toBytes();
     header.replace(0, name.size(), name);
-    MurakRobot::LittleEndian::putU16(header.data() + 48, type);
-    MurakRobot::LittleEndian::putU16(header.data() + 50, 99);  // ignored: the size comes from the code
-    MurakRobot::LittleEndian::putU16(header.data() + 52, count);
+    // Through a field of its own: GCC 12 takes a write through QByteArray::data() for one into the
+    // array's shared header.
+    auto putU16 = [&header](int at, uint16_t value) {
+        char field[2];
+        MurakRobot::LittleEndian::putU16(field, value);
+        header.replace(at, 2, field, 2);
+    };
+    putU16(48, type);
+    putU16(50, 99);  // ignored: the size comes from the code
+    putU16(52, count);
     return header + value;
 }
 

@@ -7,6 +7,7 @@
 #include <QMap>
 #include <QSignalSpy>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -53,9 +54,10 @@ std::vector<uint8_t> blockBytes(const Block& block) {
                              static_cast<std::uint16_t>(block.modules[i].lastLine)};
     }
     const auto record = header.toRecord();
-    std::vector<uint8_t> bytes(record.begin(), record.end());
-    bytes.insert(bytes.end(), block.text.begin(), block.text.end());
-    bytes.push_back(0);
+    // Sized once, the text's end zero: GCC 12 misreads an insert behind the record as a write out
+    // of bounds.
+    std::vector<uint8_t> bytes(record.size() + static_cast<std::size_t>(block.text.size()) + 1, 0);
+    std::copy(block.text.begin(), block.text.end(), std::copy(record.begin(), record.end(), bytes.begin()));
     return bytes;
 }
 

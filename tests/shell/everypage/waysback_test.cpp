@@ -43,6 +43,7 @@
 #include "pages/editor/procedurestatementwidget.h"
 #include "pages/editor/projectscombobox.h"
 #include "pages/editor/robotrasklistwidget.h"
+#include "pages/operation/controlpanel.h"
 #include "pages/operation/demarcatemain.h"
 #include "pages/operation/detaillogitem.h"
 #include "pages/operation/eventlogmian.h"
