@@ -8,13 +8,10 @@
 #include <QStackedWidget>
 #include <QTest>
 
-<<<<<<< HEAD
-#include "app/core/globalconfig.h"
-=======
 #include <functional>
 
+#include "app/core/globalconfig.h"
 #include "app/main/controller.h"
->>>>>>> lane/link
 #include "app/main/myapplication.h"
 #include "controlfixture.h"
 #include "pages/operation/controlpanel.h"

@@ -25,19 +25,6 @@ QStringList headers(const BaseTableView* table, Qt::Orientation orientation) {
     return list;
 }
 
-<<<<<<< HEAD
-void tick1000() {
-    emit GlobalTimerModel::getInstance()->timer1000_signals();
-=======
-QStringList texts(std::initializer_list<const char*> sources) {
-    QStringList list;
-    for (const char* source : sources) {
-        list << qobjectTr(source);
-    }
-    return list;
->>>>>>> lane/link
-}
-
 class MonitorPagesTest : public IOPagesTest {
 protected:
     // One cycle of the link (its thread makes several between two ticks), then the 1000 ms tick.
