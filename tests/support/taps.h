@@ -136,8 +136,8 @@ inline bool tapAt(QWidget* widget, QPoint at) {
         return false;
     }
     // A keyboard that is up takes the first tap outside it to close: that tap is the operator's
-    // too. A keyboard that is not up is left alone (a tap on a field opens it).
-    if (KeyboardModel::hasInstance() && !KeyboardModel::getInstance()->isKeyboardHidden()) {
+    // too. (Touches on a text field, which open a keyboard, are not made through here.)
+    if (KeyboardModel::hasInstance()) {
         KeyboardModel::getInstance()->hideKeyboard();
     }
     QCoreApplication::processEvents();

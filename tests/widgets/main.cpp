@@ -1,8 +1,6 @@
 // The test executable's application object is the program's own, so that its event dispatch
 // is the one the controls meet in the program.
-#include <QEvent>
 #include <QFile>
-#include <QMetaObject>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -12,23 +10,9 @@
 #include "app/core/sqlpath.h"
 #include "app/main/controller.h"
 #include "app/main/myapplication.h"
-#include "app/main/splashscreen.h"
 #include "fixture.h"
 
 namespace {
-// The page factory shows its progress on the start-up picture, which the program closes once its
-// window stands. A test builds pages long after any start-up: the picture it brings up would stay
-// over the screen, where no operator ever sees it, so it goes again at once.
-class StartPictureCloser : public QObject {
-public:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show && qobject_cast<SplashScreen*>(watched) != nullptr) {
-            QMetaObject::invokeMethod(watched, "hide", Qt::QueuedConnection);
-        }
-        return false;
-    }
-};
-
 class PendantAppEnvironment : public ::testing::Environment {
 public:
     void SetUp() override {
@@ -48,7 +32,6 @@ public:
         Controller::getInstance();
         // Clicks reach the widgets only while the program counts as up.
         MyApplication::loadMainWidget = true;
-        app_->installEventFilter(new StartPictureCloser);
     }
 
 private:
