@@ -20,6 +20,7 @@
 #include "robotlink/robot.h"
 #include "robotlink/robotlinkholder.h"
 #include "sim/controllersim.h"
+#include "tests/support/linkdoubles.h"
 
 namespace {
 
@@ -76,21 +77,9 @@ BENCHMARK(findRowSixAxis)->Unit(benchmark::kMicrosecond);
 BENCHRUN_GOAL(findRowSixAxis, benchrun::timeAtMost(0.01), "looked up on every grid refresh");
 
 // A link that answers register reads from a status image in memory: the model's own cost.
-class ImageLink : public MurakRobot::IGeneralEthernet {
+class ImageLink : public testsupport::OfflineLink {
 public:
     ImageLink() : image_(2 * 8192, '\0') {}
-    int SetNetworkAddress(const std::string&) override { return ResultCode::Success; }
-    std::string NetworkAddress() const override { return "memory"; }
-    int SetNetworkPort(std::uint16_t) override { return ResultCode::Success; }
-    std::uint16_t NetworkPort() const override { return 0; }
-    bool IsConnected() const override { return true; }
-    int Init() override { return ResultCode::Success; }
-    int Connect() override { return ResultCode::Success; }
-    int Disconnect() override { return ResultCode::Success; }
-    int Release() override { return ResultCode::Success; }
-    int StartDaemon() override { return ResultCode::Success; }
-    int StopDaemon() override { return ResultCode::Success; }
-    void ResetKeepAlive() override {}
     int ReadCoil(std::uint32_t, std::uint32_t count, std::vector<std::uint8_t>& out, std::uint32_t) override {
         out.assign(count, 0);
         return ResultCode::Success;

@@ -11,20 +11,11 @@
 
 #include "app/core/filewatcher.h"
 #include "app/core/projectwatcher.h"
+#include "tests/support/qtwait.h"
 
 namespace {
 
-// Runs the event loop until the condition holds or a generous deadline passes.
-bool waitUntil(const std::function<bool()>& condition) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            return false;
-        }
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
-}
+using testsupport::waitFor;
 
 void writeFile(const QString& path, const QByteArray& bytes) {
     QFile f(path);
@@ -48,18 +39,18 @@ TEST(CoreFileWatcher, CallsBackAtOnceAndAfterEveryEdit) {
     ASSERT_TRUE(watcher.addWatchFile(other, [&](const QString& t) { otherTexts.append(t); }));
 
     writeFile(path, "second");
-    ASSERT_TRUE(waitUntil([&] { return texts.contains("second"); })) << texts.join('|').toStdString();
+    ASSERT_TRUE(waitFor([&] { return texts.contains("second"); })) << texts.join('|').toStdString();
 
     // Saved the way editors do: a new file renamed over the old one.
     writeFile(dir.filePath("style.tmp"), "third");
     QFile::remove(path);
     ASSERT_TRUE(QFile::rename(dir.filePath("style.tmp"), path));
-    ASSERT_TRUE(waitUntil([&] { return texts.contains("third"); })) << texts.join('|').toStdString();
+    ASSERT_TRUE(waitFor([&] { return texts.contains("third"); })) << texts.join('|').toStdString();
     writeFile(path, "fourth");
-    ASSERT_TRUE(waitUntil([&] { return texts.contains("fourth"); })) << texts.join('|').toStdString();
+    ASSERT_TRUE(waitFor([&] { return texts.contains("fourth"); })) << texts.join('|').toStdString();
 
     writeFile(other, "y");
-    ASSERT_TRUE(waitUntil([&] { return otherTexts.contains("y"); }));
+    ASSERT_TRUE(waitFor([&] { return otherTexts.contains("y"); }));
     EXPECT_FALSE(texts.contains("y")) << "a callback hears only of its own file";
     EXPECT_FALSE(otherTexts.contains("fourth"));
 }
@@ -127,7 +118,7 @@ TEST_F(CoreProjectWatcher, WatchesTheProjectFilesAndTheProjectsFolder) {
 
     QSignalSpy dirs(&watcher, &ProjectWatcher::directoryChanged);
     ASSERT_TRUE(QDir().mkpath(projects_ + "/project2"));
-    ASSERT_TRUE(waitUntil([&] { return !dirs.isEmpty(); }));
+    ASSERT_TRUE(waitFor([&] { return !dirs.isEmpty(); }));
     EXPECT_EQ(dirs.first().at(0).toString(), projects_);
 
     watcher.clearWatcherPath(false);
@@ -149,7 +140,7 @@ TEST_F(CoreProjectWatcher, SwitchedOffFilesReportNothing) {
     watcher.setWatcherSwitch(true);
     writeFile(project_ + "/thread1/main.mod", "Func main\n");
     // The later edit is reported; the one made while switched off never is.
-    ASSERT_TRUE(waitUntil([&] {
+    ASSERT_TRUE(waitFor([&] {
         for (const QList<QVariant>& args : changed) {
             if (args.at(0).toString() == project_ + "/thread1/main.mod") {
                 return true;

@@ -3,7 +3,7 @@ file(GLOB core_test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/core_*
 list(FILTER core_test_sources EXCLUDE REGEX "core_crasher\\.cpp$")
 tolvane_test(appcore_tests QT
   SOURCES ${core_test_sources}
-  LIBS appcore tolvane_resources Qt5::Test)
+  LIBS appcore tolvane_resources tolvane_testsupport_qt Qt5::Test)
 
 # The program the crash-report tests run (and let die) in a folder of their own.
 add_executable(core_crasher ${CMAKE_CURRENT_SOURCE_DIR}/core_crasher.cpp)

@@ -9,6 +9,7 @@
 #include "app/core/globaltimermodel.h"
 #include "app/core/mainwidgetstate.h"
 #include "app/core/threadwrapper.h"
+#include "tests/support/waituntil.h"
 
 namespace {
 
@@ -106,16 +107,7 @@ protected:
     void process() override { ++passes; }
 };
 
-bool waitFor(const std::function<bool()>& condition) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            return false;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return true;
-}
+using testsupport::waitUntil;
 
 TEST(CoreThreadWrapper, RunsOnlyWhileResumed) {
     auto thread = ThreadWrapper::create<CountingThread>();
@@ -125,14 +117,14 @@ TEST(CoreThreadWrapper, RunsOnlyWhileResumed) {
     EXPECT_EQ(thread->passes.load(), 0) << "created paused";
 
     thread->resume();
-    ASSERT_TRUE(waitFor([&] { return thread->passes.load() >= 3; }));
+    ASSERT_TRUE(waitUntil([&] { return thread->passes.load() >= 3; }));
     thread->pause();
     const int atPause = thread->passes.load();
     std::this_thread::sleep_for(std::chrono::milliseconds(40));
     EXPECT_LE(thread->passes.load(), atPause + 1) << "at most the pass that had already begun";
 
     thread->resume();
-    ASSERT_TRUE(waitFor([&] { return thread->passes.load() >= atPause + 3; }));
+    ASSERT_TRUE(waitUntil([&] { return thread->passes.load() >= atPause + 3; }));
     thread.reset();  // ends while running; a hang here fails on the test's time limit
 }
 

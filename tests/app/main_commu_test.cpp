@@ -10,17 +10,13 @@
 #include "app/core/globalconfig.h"
 #include "app/main/commumodel.h"
 #include "app/main/controller.h"
+#include "main_fixture.h"
 #include "robotlink/igeneralethernet.h"
 #include "robotlink/robot.h"
 #include "robotlink/robotlinkholder.h"
 #include "sim/controllersim.h"
 
 namespace {
-
-MurakRobot::IGeneralEthernet* pendantLink() {
-    MurakRobot::Robot* robot = MurakRobot::RobotLinkHolder::getInstance().getRobot();
-    return robot != nullptr ? robot->link() : nullptr;
-}
 
 TEST(CommuModel, ConnectStoresTheEndpointAndRefusesASecond) {
     sim::SimOptions options;

@@ -14,25 +14,24 @@
 #include <spdlog/sinks/base_sink.h>
 
 #include "app/core/logmanager.h"
+#include "robotlink/igeneralethernet.h"
+#include "robotlink/robot.h"
+#include "robotlink/robotlinkholder.h"
+#include "tests/support/qtwait.h"
 
 class MyApplication;
 
 // The application object of the test executable.
 MyApplication* testApp();
 
-// Runs the event loop until the condition holds or the deadline passes; true when it held.
-inline bool waitFor(const std::function<bool()>& condition, int timeoutMs = 10000) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition()) {
-        if (clock.elapsed() > timeoutMs) {
-            return false;
-        }
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(5);
-    }
-    return true;
+// The pendant's own link object; null before the robot is made.
+inline MurakRobot::IGeneralEthernet* pendantLink() {
+    MurakRobot::Robot* robot = MurakRobot::RobotLinkHolder::getInstance().getRobot();
+    return robot != nullptr ? robot->link() : nullptr;
 }
+
+// Waits for a condition with the event loop running, to the tests' one deadline.
+using testsupport::waitFor;
 
 // Captures the log lines (the message only) written while it lives, from any thread, in place of
 // the logger's sinks.

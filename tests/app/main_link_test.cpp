@@ -26,11 +26,6 @@
 
 namespace {
 
-MurakRobot::IGeneralEthernet* pendantLink() {
-    MurakRobot::Robot* robot = MurakRobot::RobotLinkHolder::getInstance().getRobot();
-    return robot != nullptr ? robot->link() : nullptr;
-}
-
 std::vector<User_sysinfoevent> records() {
     std::vector<User_sysinfoevent> all;
     EventLogModel::getInstance()->getLogModule("entire", all);

@@ -2,7 +2,7 @@
 file(GLOB main_test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/main_*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/main_*.h)
 tolvane_test(appmain_tests QT TIMEOUT 600
   SOURCES ${main_test_sources}
-  LIBS appmain controller_sim tolvane_resources Qt5::Test)
+  LIBS appmain controller_sim tolvane_resources tolvane_testsupport_qt Qt5::Test)
 # The start-up tests run the real program in folders of their own; the screenshot lands in the
 # build folder, in both languages, for a person to look at.
 add_dependencies(appmain_tests Tolvane tolvane_translations)

@@ -8,6 +8,7 @@
 
 #include "modbus/modbus.h"
 #include "scriptedpeer.h"
+#include "tests/support/waituntil.h"
 
 struct ContextCloser {
     void operator()(modbus_context* ctx) const {
@@ -41,20 +42,10 @@ inline Bytes afterTid(const Bytes& frame) {
 }
 
 // Waits until bytes are waiting on fd, at most the deadline.
-inline bool waitReadable(int fd, std::chrono::milliseconds deadline = std::chrono::seconds(10)) {
+inline bool waitReadable(int fd, std::chrono::milliseconds deadline = testsupport::kDeadline) {
     pollfd pfd{fd, POLLIN, 0};
     return ::poll(&pfd, 1, int(deadline.count())) == 1;
 }
 
-// Waits until ready() holds, at most the deadline; whether it came to hold.
-template <typename Predicate>
-bool waitFor(Predicate ready, std::chrono::milliseconds deadline = std::chrono::seconds(10)) {
-    const auto end = std::chrono::steady_clock::now() + deadline;
-    while (!ready()) {
-        if (std::chrono::steady_clock::now() > end) {
-            return false;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-}
+// Waits until a condition holds, to the tests' one deadline.
+using testsupport::waitUntil;

@@ -86,7 +86,7 @@ TEST(ModbusPipelining, RequestsInOneSegmentAreAllAnsweredInOrder) {
             EXPECT_EQ(client->readFrame(), e.answer);
         }
         // Each request was received once: a request read twice would be answered (and applied) twice.
-        EXPECT_TRUE(waitFor([&] { return server.answered() >= int(p.exchanges.size()); }));
+        EXPECT_TRUE(waitUntil([&] { return server.answered() >= int(p.exchanges.size()); }));
         EXPECT_EQ(server.answered(), int(p.exchanges.size()));
         const bool wrote = p.name != "two_reads";
         EXPECT_EQ(mapping->registers[2], wrote ? 0xBEEF : 0);

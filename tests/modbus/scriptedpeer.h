@@ -13,6 +13,8 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/waituntil.h"
+
 using Bytes = std::vector<uint8_t>;
 
 class PeerConnection {
@@ -53,10 +55,10 @@ public:
     void record(const Bytes& frame);
     // Marks a point in a script that the test waits for.
     void signal();
-    bool waitSignals(int count, std::chrono::milliseconds deadline = std::chrono::seconds(10));
+    bool waitSignals(int count, std::chrono::milliseconds deadline = testsupport::kDeadline);
     // Lets a script that waits in waitReleased go on.
     void release();
-    bool waitReleased(int count, std::chrono::milliseconds deadline = std::chrono::seconds(10));
+    bool waitReleased(int count, std::chrono::milliseconds deadline = testsupport::kDeadline);
 
 private:
     void run();

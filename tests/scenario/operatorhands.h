@@ -29,28 +29,20 @@
 #include <gtest/gtest.h>
 
 #include "app/main/keyboardmodel.h"
+#include "tests/support/qtwait.h"
+#include "tests/support/taps.h"
 #include "widgets/buttons/basebutton.h"
 #include "widgets/fullscreendialog.h"
 #include "widgets/tipwindow.h"
 
 namespace hands {
 
-// A generous deadline: the stand-in, the link thread and the screen share two busy cores.
-constexpr int kDeadlineMs = 20000;
+// The tests' one deadline, and waiting for a condition with the event loop running.
+constexpr int kDeadlineMs = testsupport::kDeadlineMs;
+using testsupport::waitFor;
 
-// Runs the event loop until the condition holds or the deadline passes; true when it held.
-inline bool waitFor(const std::function<bool()>& condition, int timeoutMs = kDeadlineMs) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition()) {
-        if (clock.elapsed() > timeoutMs) {
-            return false;
-        }
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(5);
-    }
-    return true;
-}
+// A tap as a finger makes it: refused (a failed test) on what is hidden, disabled or covered.
+using testsupport::tap;
 
 // Every shown widget of the class, under root or on any window, in creation order.
 template <class T = QWidget>
@@ -94,44 +86,6 @@ inline QAbstractButton* button(const QString& text, QWidget* root = nullptr) {
         }
     }
     return found;
-}
-
-// A tap as a finger makes it: press and release in the middle, after pending layouts settled.
-// A tap outside the on-screen keyboard only closes it, so the keyboard goes first.
-inline bool tap(QWidget* widget) {
-    EXPECT_NE(widget, nullptr);
-    if (widget == nullptr) {
-        return false;
-    }
-    EXPECT_TRUE(widget->isVisible()) << widget->metaObject()->className();
-    EXPECT_TRUE(widget->isEnabled()) << widget->metaObject()->className();
-    if (KeyboardModel::hasInstance()) {
-        KeyboardModel::getInstance()->hideKeyboard();
-    }
-    QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
-    // A finger reaches only what is on top: an open dialog's veil covers the screen of the window
-    // under it (the drawn pendant keys beside the screen stay free).
-    const QWidget* veil = FullscreenDialog::hasInstance() ? FullscreenDialog::getInstance() : nullptr;
-    if (veil != nullptr && veil->isVisible() && veil->window() == widget->window() &&
-        veil->geometry().contains(widget->mapTo(widget->window(), widget->rect().center()))) {
-        std::string open;
-        for (QWidget* top : QApplication::topLevelWidgets()) {
-            if (top->isVisible() && top != widget->window()) {
-                open += std::string(" ") + top->metaObject()->className();
-                for (QLabel* label : top->findChildren<QLabel*>()) {
-                    if (label->isVisible() && !label->text().isEmpty()) {
-                        open += " \"" + label->text().toStdString() + "\"";
-                    }
-                }
-            }
-        }
-        ADD_FAILURE() << widget->metaObject()->className()
-                      << " lies under the veil of an open dialog:" << open;
-    }
-    QTest::mouseClick(widget, Qt::LeftButton);
-    QCoreApplication::processEvents();
-    return true;
 }
 
 // One of the pendant keys drawn beside the screen, touched through its window as a finger touches

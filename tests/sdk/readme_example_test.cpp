@@ -1,10 +1,7 @@
 // The SDK example that README.md shows: README carries examples/sdk_example.c verbatim, and the
 // example, built as C against the installed header and library, does against the stand-in what
 // README says it does.
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -16,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "sim/controllersim.h"
+#include "tests/support/standin.h"
 
 namespace {
 
@@ -49,29 +47,9 @@ ExampleRun runExample(int port, const std::filesystem::path& folder) {
     return run;
 }
 
-int closedPort() {
-    const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    socklen_t length = sizeof address;
-    getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    close(fd);
-    return ntohs(address.sin_port);
-}
-
 class ReadmeExample : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("sdk-example-" + std::to_string(getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(folder_);
-    }
-    void TearDown() override { std::filesystem::remove_all(folder_); }
-
-    std::filesystem::path folder_;
+    testsupport::TestFolder folder_{"sdk-example"};
 };
 
 TEST_F(ReadmeExample, ReadmeShowsTheExampleVerbatim) {
@@ -83,16 +61,15 @@ TEST_F(ReadmeExample, ReadmeShowsTheExampleVerbatim) {
 }
 
 TEST_F(ReadmeExample, ReadsThePositionAndWritesTheRegisterAtTheStandIn) {
-    sim::SimOptions options;
-    options.quiet = true;
-    sim::ControllerSim sim(options);
+    const std::unique_ptr<sim::ControllerSim> standIn = testsupport::startStandIn();
+    ASSERT_NE(standIn, nullptr);
+    sim::ControllerSim& sim = *standIn;
     std::string why;
-    ASSERT_TRUE(sim.start(&why)) << why;
     ASSERT_TRUE(sim.setVariable("robCurrentPos", "[412.5, -20.3, 533, 179.5, 0.5, -178]", &why)) << why;
     const std::vector<uint16_t> before = sim.registers(136, 21000, 2);
     ASSERT_EQ(before.size(), 2u);
 
-    const ExampleRun run = runExample(sim.port(), folder_);
+    const ExampleRun run = runExample(sim.port(), folder_.path());
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("position 412.5 -20.3 533.0 179.5 0.5 -178.0\n"), std::string::npos)
         << run.output;
@@ -115,7 +92,8 @@ TEST_F(ReadmeExample, ReadsThePositionAndWritesTheRegisterAtTheStandIn) {
 }
 
 TEST_F(ReadmeExample, SaysSoWhenNoControllerAnswers) {
-    const ExampleRun run = runExample(closedPort(), folder_);
+    const testsupport::ClosedPort closed;
+    const ExampleRun run = runExample(closed.port(), folder_.path());
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.output.find("connect failed: 50107\n"), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("position"), std::string::npos) << run.output;

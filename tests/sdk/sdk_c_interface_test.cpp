@@ -2,10 +2,6 @@
 // what the program read and wrote with the stand-in's state.
 #include <gtest/gtest.h>
 
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -14,6 +10,7 @@
 #include <string>
 
 #include "sim/controllersim.h"
+#include "tests/support/standin.h"
 
 namespace {
 
@@ -55,38 +52,16 @@ std::string floatsOf(const sim::ControllerSim& sim, const std::string& name) {
     return out.str();
 }
 
-// A port on loopback where nothing listens.
-int closedPort() {
-    const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    socklen_t length = sizeof address;
-    getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    close(fd);
-    return ntohs(address.sin_port);
-}
-
 class SdkCInterface : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("sdk-c-" + std::to_string(getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(folder_);
-    }
-    void TearDown() override { std::filesystem::remove_all(folder_); }
-
-    std::filesystem::path folder_;
+    testsupport::TestFolder folder_{"sdk-c"};
 };
 
 TEST_F(SdkCInterface, WholeInterfaceAgainstTheStandIn) {
-    sim::SimOptions options;
-    options.quiet = true;
-    sim::ControllerSim sim(options);
+    const std::unique_ptr<sim::ControllerSim> standIn = testsupport::startStandIn();
+    ASSERT_NE(standIn, nullptr);
+    sim::ControllerSim& sim = *standIn;
     std::string why;
-    ASSERT_TRUE(sim.start(&why)) << why;
 
     // What the controller shows: positions, angles, codes and a few signals.
     const std::map<std::string, std::string> preset = {
@@ -117,7 +92,7 @@ TEST_F(SdkCInterface, WholeInterfaceAgainstTheStandIn) {
     ASSERT_TRUE(sim.setSignalValue(sim::SignalKind::Y, "Y1", 101));
     sim.setPowered(false);  // the client's coil write powers it again
 
-    const ClientRun run = runClient("tour", sim.port(), folder_);
+    const ClientRun run = runClient("tour", sim.port(), folder_.path());
     EXPECT_EQ(run.exitCode, 0) << "the C client's own checks failed (see its stderr)";
     ASSERT_EQ(run.lines.count("done"), 1u);
 
@@ -152,7 +127,8 @@ TEST_F(SdkCInterface, WholeInterfaceAgainstTheStandIn) {
 }
 
 TEST_F(SdkCInterface, OfflineErrorPaths) {
-    const ClientRun run = runClient("offline", closedPort(), folder_);
+    const testsupport::ClosedPort closed;
+    const ClientRun run = runClient("offline", closed.port(), folder_.path());
     EXPECT_EQ(run.exitCode, 0) << "the C client's own checks failed (see its stderr)";
 }
 

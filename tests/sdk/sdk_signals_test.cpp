@@ -2,8 +2,6 @@
 // the controller stand-in with signal tables laid out by each test.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <atomic>
 #include <chrono>
 #include <filesystem>
@@ -14,6 +12,7 @@
 
 #include "MurakRobotSDK.h"
 #include "sim/controllersim.h"
+#include "tests/support/standin.h"
 
 namespace {
 
@@ -30,16 +29,12 @@ class SdkSignals : public ::testing::Test {
 protected:
     void SetUp() override {
         // The connect log goes into the current folder: keep it out of the build tree.
-        folder_ = std::filesystem::temp_directory_path() / ("sdk-signals-" + std::to_string(getpid()));
-        std::filesystem::create_directories(folder_);
+        folder_ = std::make_unique<testsupport::TestFolder>("sdk-signals");
         previous_ = std::filesystem::current_path();
-        std::filesystem::current_path(folder_);
+        std::filesystem::current_path(folder_->path());
 
-        sim::SimOptions options;
-        options.quiet = true;
-        sim_ = std::make_unique<sim::ControllerSim>(options);
-        std::string why;
-        ASSERT_TRUE(sim_->start(&why)) << why;
+        sim_ = testsupport::startStandIn();
+        ASSERT_NE(sim_, nullptr);
 
         robot_ = CreateRobotSDK();
         ASSERT_NE(robot_, nullptr);
@@ -52,12 +47,12 @@ protected:
         DestroyRobotSDK(robot_);
         sim_.reset();
         std::filesystem::current_path(previous_);
-        std::filesystem::remove_all(folder_);
+        folder_.reset();
     }
 
     void connect() { ASSERT_EQ(ConnectToPLC(link_), MURAK_SDK_SUCCESS); }
 
-    std::filesystem::path folder_;
+    std::unique_ptr<testsupport::TestFolder> folder_;
     std::filesystem::path previous_;
     std::unique_ptr<sim::ControllerSim> sim_;
     MurakRobotHandle* robot_ = nullptr;

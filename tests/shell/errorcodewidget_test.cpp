@@ -7,6 +7,7 @@
 #include "fixture.h"
 #include "shell/errorcodewidget.h"
 #include "shell/mainwindow.h"
+#include "tests/support/taps.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ TEST_F(AlarmPageTest, ACompileMessageIsShownReadOnlyAndConfirmWritesNothing) {
     EXPECT_EQ(page()->labelText(ErrorCodeWidget::Title), qobjectTr("program compilation"));
     EXPECT_EQ(page()->labelText(ErrorCodeWidget::CompileMessage), text);
 
-    QTest::mouseClick(page()->confirmButton(), Qt::LeftButton);
+    testsupport::tap(page()->confirmButton());
     EXPECT_FALSE(page()->isVisible()) << "confirm goes back to the page shown before";
     EXPECT_EQ(commandsAfterIdleCycles(), 0u) << "a compile message clears no controller error";
 }
@@ -56,7 +57,7 @@ TEST_F(AlarmPageTest, AnAlarmEntryFillsTheDetailsAndConfirmClearsTheControllerEr
     EXPECT_TRUE(
         QDateTime::fromString(page()->labelText(ErrorCodeWidget::Time), "yyyy-MM-dd hh:mm:ss").isValid());
 
-    QTest::mouseClick(page()->confirmButton(), Qt::LeftButton);
+    testsupport::tap(page()->confirmButton());
     ASSERT_TRUE(deliver(1));
     const std::string* value = commandMember(sim_->commands().at(0), "clearError");
     ASSERT_NE(value, nullptr);

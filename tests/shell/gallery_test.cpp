@@ -12,6 +12,7 @@
 #include "shell/mainwindow.h"
 #include "shell/sysmenu.h"
 #include "shell/toolsbar.h"
+#include "tests/support/taps.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ TEST_F(ShellGallery, MainWindowSheetsAndThePendantScreenshot) {
 
         SysMenu* menu = window->menuPage()->sysMenu();
         ASSERT_GE(menu->managedCount(), 3);
-        QTest::mouseClick(menu->managedAt(2), Qt::LeftButton);
+        testsupport::tap(menu->managedAt(2));
         QCoreApplication::processEvents();
         const QString shot = QStringLiteral(TOLVANE_GALLERY_DIR "/../pendant-page%1.png").arg(suffix);
         EXPECT_TRUE(window->grab().save(shot)) << shot.toStdString();

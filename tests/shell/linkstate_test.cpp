@@ -19,6 +19,7 @@
 #include "robotlink/value.h"
 #include "shell/mainwindow.h"
 #include "shell/toolsbar.h"
+#include "tests/support/statusrows.h"
 #include "widgets/gridwidget_tool.h"
 #include "widgets/tipwindow.h"
 #include "windowfixture.h"
@@ -66,8 +67,8 @@ TEST_F(LinkStateTest, TheStateStripGreysWhatItCannotKnowAndShowsTheRunState) {
     RightToolsBar* strip = window_->rightToolsBar();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        RbParaModel::getInstance()->updateRobotStatus(4, QString::number(c.runMode));
-        RbParaModel::getInstance()->updateRobotStatus(5, QString::number(c.running));
+        RbParaModel::getInstance()->updateRobotStatus(statusrows::kRunModeRow, QString::number(c.runMode));
+        RbParaModel::getInstance()->updateRobotStatus(statusrows::kMoveThreadRow, QString::number(c.running));
         announce(c.link);
         EXPECT_EQ(strip->statusGrid()->isEnabled(), c.link != 0);
         EXPECT_EQ(strip->runStateLabel()->isEnabled(), c.link != 0);

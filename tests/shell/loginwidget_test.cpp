@@ -32,6 +32,8 @@
 #include "shell/sysmenu.h"
 #include "store/databaseguard.h"
 #include "store/loginmodel.h"
+#include "tests/support/taps.h"
+#include "tests/support/tipbox.h"
 #include "widgets/fullscreendialog.h"
 #include "widgets/inputs/dynamiccombobox.h"
 #include "widgets/inputs/logincombobox.h"
@@ -43,19 +45,8 @@ namespace {
 const char kEngineerPassword[] = "123456";
 const char kSeed[] = ":/sqlite/User.sqlite";
 
-TipWindow* tips() {
-    return TipWindow::getInstance();
-}
-
-QString tipTitle() {
-    return tips()->findChild<QLabel*>("MyCommonLabelF18Bold")->text();
-}
-
-void answerTip() {
-    QPushButton* affirm = tips()->findChild<QPushButton*>("AffirmButton");
-    ASSERT_TRUE(affirm->isVisible());
-    QTest::mouseClick(affirm, Qt::LeftButton);
-}
+using testsupport::shownTitle;
+using testsupport::tips;
 
 QString currentUser() {
     return GlobalConfig::getInstance()->getValue({"cur_user", "name"}, QString()).toString();
@@ -118,7 +109,7 @@ protected:
 
     void click(QAbstractButton* button) {
         ASSERT_TRUE(button->isVisible());
-        QTest::mouseClick(button, Qt::LeftButton);
+        testsupport::tap(button);
     }
 
     bool loggedLine(const std::string& part) const {
@@ -201,11 +192,11 @@ TEST_F(LoginFrameTest, AWrongPasswordWaitsThenReportsAndGoesBackToTheSameUser) {
     EXPECT_EQ(pages.at(0).at(0).toInt(), LoginWidget::WaitingPage);
     EXPECT_EQ(frame_->pages()->currentIndex(), LoginWidget::WaitingPage);
     ASSERT_EQ(tips()->dialogCount(), 1);
-    EXPECT_EQ(tipTitle(), qobjectTr("Login to controller failed"));
+    EXPECT_EQ(shownTitle(), qobjectTr("Login to controller failed"));
     EXPECT_EQ(tips()->findChild<QTextEdit*>("MyCommonLabelF16")->toPlainText(),
               qobjectTr("The username or password is invalid.\nPlease correct and try again."));
     EXPECT_FALSE(tips()->findChild<QPushButton*>("AffirmButtonOFF")->isVisible()) << "no cancel";
-    answerTip();
+    testsupport::pressTipButton("AffirmButton");
     EXPECT_EQ(frame_->pages()->currentIndex(), LoginWidget::LoginPage);
     EXPECT_EQ(frame_->userChooser()->getCurrentText(), chosen);
     EXPECT_EQ(currentUser(), "operator");
@@ -270,7 +261,7 @@ TEST_F(LoginFrameTest, TheFailureBoxOfEveryFrameOpensAboveItWithItsVeilBelowTheB
         EXPECT_TRUE(veil->isVisible());
         const QList<QWidget*> layers = frame_->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
         EXPECT_EQ(layers.last(), veil) << "over the frame's pages and its close button";
-        answerTip();
+        testsupport::pressTipButton("AffirmButton");
         EXPECT_FALSE(veil->isVisible()) << "the close button is free again";
         EXPECT_EQ(frame_->pages()->currentIndex(), LoginWidget::LoginPage);
         click(frame_->closeButton());
@@ -351,8 +342,8 @@ TEST_F(LoginFrameTest, ChangingAPasswordNeedsAllThreeFieldsAndThenLogsTheOperato
     typeInto(frame_->modifyField(2), "654321");
     click(frame_->confirmButton());
     ASSERT_EQ(tips()->dialogCount(), 1);
-    EXPECT_EQ(tipTitle(), qobjectTr("Modify Failed"));
-    answerTip();
+    EXPECT_EQ(shownTitle(), qobjectTr("Modify Failed"));
+    testsupport::pressTipButton("AffirmButton");
     EXPECT_EQ(frame_->pages()->currentIndex(), LoginWidget::ModifyPage);
     EXPECT_EQ(currentUser(), "engineer");
 
@@ -364,11 +355,11 @@ TEST_F(LoginFrameTest, ChangingAPasswordNeedsAllThreeFieldsAndThenLogsTheOperato
     EXPECT_TRUE(window_->menuPage()->isVisible()) << "the home menu";
     // The main window says what happened to the session.
     ASSERT_EQ(tips()->dialogCount(), 1);
-    EXPECT_EQ(tipTitle(), qobjectTr("Change Password"));
+    EXPECT_EQ(shownTitle(), qobjectTr("Change Password"));
     EXPECT_EQ(tips()->findChild<QTextEdit*>("MyCommonLabelF16")->toPlainText(),
               qobjectTr("The password of %1 was changed. %1 was logged out; the operator is logged in now.")
                   .arg(qobjectTr("engineer")));
-    answerTip();
+    testsupport::pressTipButton("AffirmButton");
     // The event log's table holds the change, naming the user and no password.
     int changes = 0;
     {
@@ -418,7 +409,7 @@ TEST_F(LoginFrameTest, AChangeOfAnotherUsersPasswordNamesBothUsers) {
     EXPECT_EQ(tips()->findChild<QTextEdit*>("MyCommonLabelF16")->toPlainText(),
               qobjectTr("The password of %1 was changed. %2 was logged out; the operator is logged in now.")
                   .arg(qobjectTr("engineer"), qobjectTr("factory")));
-    answerTip();
+    testsupport::pressTipButton("AffirmButton");
     QStringList causes;
     {
         SQLite::Database db(SQLPath::getInstance()->getSQLPath(), SQLite::OPEN_READONLY);
@@ -453,8 +444,8 @@ TEST_F(LoginFrameTest, LogoutIsRefusedForTheOperatorAndOtherwiseLeavesAsOperator
     click(frame_->logoutButton());
     EXPECT_EQ(logouts.count(), 0);
     ASSERT_EQ(tips()->dialogCount(), 1);
-    EXPECT_EQ(tipTitle(), qobjectTr("Logout Failed"));
-    answerTip();
+    EXPECT_EQ(shownTitle(), qobjectTr("Logout Failed"));
+    testsupport::pressTipButton("AffirmButton");
     EXPECT_TRUE(frame_->isVisible()) << "the frame stays";
 
     ASSERT_EQ(model()->userLogin("engineer", kEngineerPassword), 50001);
@@ -507,7 +498,7 @@ TEST_F(LoginFrameTest, APasswordWithANulCharacterIsRefusedAtTheForm) {
     EXPECT_EQ(frame_->onLogin(qobjectTr("engineer"), withNul), 50403);
     ASSERT_EQ(tips()->dialogCount(), 1);
     EXPECT_EQ(tips()->findChild<QTextEdit*>("MyCommonLabelF16")->toPlainText(), refusal);
-    answerTip();
+    testsupport::pressTipButton("AffirmButton");
 
     click(frame_->modifyButton());
     for (int field = 0; field < 3; ++field) {
@@ -517,7 +508,7 @@ TEST_F(LoginFrameTest, APasswordWithANulCharacterIsRefusedAtTheForm) {
         EXPECT_EQ(frame_->onModify(texts[0], texts[1], texts[2]), 50403);
         ASSERT_EQ(tips()->dialogCount(), 1);
         EXPECT_EQ(tips()->findChild<QTextEdit*>("MyCommonLabelF16")->toPlainText(), refusal);
-        answerTip();
+        testsupport::pressTipButton("AffirmButton");
     }
     EXPECT_EQ(sent, 0) << "nothing with a NUL reaches the login model";
     EXPECT_EQ(currentUser(), "engineer");
@@ -537,7 +528,7 @@ TEST_F(LoginFrameTest, AfterTooManyWrongPasswordsTheMessageSaysHowLongToWait) {
     ASSERT_EQ(tips()->dialogCount(), 1);
     EXPECT_EQ(tips()->findChild<QTextEdit*>("MyCommonLabelF16")->toPlainText(),
               qobjectTr("Too many wrong passwords for this user.\nPlease try again in %1 s.").arg(1));
-    answerTip();
+    testsupport::pressTipButton("AffirmButton");
     EXPECT_EQ(currentUser(), "operator") << "refused, even with the right password";
 
     now += std::chrono::seconds(1);

@@ -17,7 +17,6 @@
 #include "app/main/globalmgr.h"
 #include "app/main/keyboardmodel.h"
 #include "app/main/myapplication.h"
-#include "windowfixture.h"
 #include "keyboard/keyboard.h"
 #include "pages/operation/controlpanel.h"
 #include "pages/operation/eventlogmian.h"
@@ -30,10 +29,12 @@
 #include "shell/sysmenu.h"
 #include "shell/tabbarmodel.h"
 #include "shell/toolsbar.h"
+#include "tests/support/taps.h"
 #include "widgets/buttongroup.h"
 #include "widgets/buttons/mainmenubutton.h"
 #include "widgets/buttons/sinkbutton.h"
 #include "widgets/messagewidget.h"
+#include "windowfixture.h"
 
 namespace {
 
@@ -44,11 +45,9 @@ protected:
         ASSERT_EQ(Controller::getInstance()->getMainWindow(), window_);
     }
     MiddleWidgetBase* firstPage(int index) const { return tabs()->managedAt(index); }
-    void clickLeft(int id) {
-        QTest::mouseClick(window_->leftToolsBar()->group()->button(id), Qt::LeftButton);
-    }
-    void clickPanel() { QTest::mouseClick(window_->rightToolsBar()->moreButton(), Qt::LeftButton); }
-    void home() { QTest::mouseClick(window_->homeButton(), Qt::LeftButton); }
+    void clickLeft(int id) { testsupport::tap(window_->leftToolsBar()->group()->button(id)); }
+    void clickPanel() { testsupport::tap(window_->rightToolsBar()->moreButton()); }
+    void home() { testsupport::tap(window_->homeButton()); }
 };
 
 TEST_F(MainWindowTest, TheFrameStartsOnTheHomeMenuWithEveryFirstLevelPage) {
@@ -180,7 +179,7 @@ TEST_F(MainWindowTest, TheLastPageFollowsTheMenuPagesOnly) {
                     window_->showErrorInfo(AlarmText{7, "m", "c", "r"});
                     break;
                 case Confirm:
-                    QTest::mouseClick(window_->errorCodePage()->confirmButton(), Qt::LeftButton);
+                    testsupport::tap(window_->errorCodePage()->confirmButton());
                     break;
                 case Home:
                     home();

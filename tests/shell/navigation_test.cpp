@@ -15,7 +15,6 @@
 #include "app/main/menumodel.h"
 #include "app/main/myapplication.h"
 #include "app/main/splashscreen.h"
-#include "windowfixture.h"
 #include "pages/settings/handpulsewidget.h"
 #include "pages/settings/manualwidget.h"
 #include "pages/settings/operatwidget.h"
@@ -25,7 +24,9 @@
 #include "shell/simulationwidget.h"
 #include "shell/sysmenu.h"
 #include "shell/tabbarmodel.h"
+#include "tests/support/taps.h"
 #include "widgets/buttongroup.h"
+#include "windowfixture.h"
 
 namespace {
 
@@ -181,7 +182,7 @@ TEST_F(NavigationTest, TheFourthTileOpensTheIOTab) {
     QStringList icons;
     Controller::getInstance()->menuModel()->getMenuIcons(icons);
     QSignalSpy clicks(menu, &SysMenu::menucMainMenuButtonlicked);
-    QTest::mouseClick(menu->managedAt(3), Qt::LeftButton);
+    testsupport::tap(menu->managedAt(3));
     ASSERT_EQ(clicks.count(), 1);
     EXPECT_EQ(clicks.at(0).at(0).toInt(), 3);
     EXPECT_EQ(clicks.at(0).at(1).toString(), icons.value(3));
@@ -279,7 +280,7 @@ TEST_F(NavigationTest, AMenuFileShortOfIconsGivesTilesWithoutAPicture) {
     }
     // A tile without a picture still opens its page.
     QSignalSpy clicks(tiles, &SysMenu::menucMainMenuButtonlicked);
-    QTest::mouseClick(tiles->managedAt(7), Qt::LeftButton);
+    testsupport::tap(tiles->managedAt(7));
     ASSERT_EQ(clicks.count(), 1);
     EXPECT_EQ(clicks.at(0).at(0).toInt(), 7);
     EXPECT_EQ(clicks.at(0).at(1).toString(), QString());

@@ -27,6 +27,7 @@
 #include "app/main/myapplication.h"
 #include "catalog/datatypecatalog.h"
 #include "fixture.h"
+#include "modules.h"
 #include "pages/editor/projectscombobox.h"
 #include "pages/editor/robotrasklisttableview.h"
 #include "pages/editor/robotrasklistwidget.h"
@@ -44,6 +45,7 @@
 #include "shell/simulationwidget.h"
 #include "shell/sysmenu.h"
 #include "shell/toolsbar.h"
+#include "tests/support/tipbox.h"
 #include "widgets/buttongroup.h"
 #include "widgets/buttons/alarmsinkbutton.h"
 #include "widgets/buttons/menubutton.h"
@@ -76,7 +78,7 @@ constexpr std::uint16_t kStopKey = 2;
 constexpr std::uint16_t kServoKey = 19;
 constexpr std::uint16_t kJogKey = 10005;
 
-const QString kMain = QStringLiteral("Func main()\nEndfunc\n");
+using shelltests::kMain;
 
 QString tr(const char* text) {
     return QCoreApplication::translate("QObject", text);
@@ -84,9 +86,7 @@ QString tr(const char* text) {
 QString trModel(const char* text) {
     return QCoreApplication::translate("ProgramDataModel", text);
 }
-TipWindow* tips() {
-    return TipWindow::getInstance();
-}
+using testsupport::tips;
 // The newest message's title and text; empty while none is on screen.
 QString message() {
     return hands::boxMessage();

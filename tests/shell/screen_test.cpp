@@ -19,6 +19,7 @@
 #include "params/rbparamodel.h"
 #include "shell/mainwindow.h"
 #include "shell/toolsbar.h"
+#include "tests/support/taps.h"
 #include "widgets/buttons/alarmsinkbutton.h"
 #include "widgets/buttons/toolwidgetbutton.h"
 #include "widgets/dynamicpopup.h"
@@ -165,7 +166,7 @@ TEST_F(ScreenTest, TheCoordinateEditorShowsItsRowsWhole) {
             }
         }
         ASSERT_NE(axis, nullptr) << language;
-        QTest::mouseClick(axis, Qt::LeftButton);
+        testsupport::tap(axis);
         auto* editor = qobject_cast<GridWidget_H*>(DynamicPopup::current());
         ASSERT_NE(editor, nullptr) << language;
         ASSERT_TRUE(waitFor([editor] { return editor->isVisible(); }));

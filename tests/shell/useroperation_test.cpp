@@ -12,7 +12,7 @@
 #include "app/main/controller.h"
 #include "app/main/splashscreen.h"
 #include "fixture.h"
-#include "threadrows.h"
+#include "modules.h"
 #include "pages/editor/codeediter.h"
 #include "pages/editor/codeeditergroup.h"
 #include "params/rbparamodel.h"
@@ -22,22 +22,21 @@
 #include "robotlink/robot.h"
 #include "shell/interfacefactory.h"
 #include "shell/userpages.h"
+#include "tests/support/statusrows.h"
+#include "tests/support/taps.h"
+#include "tests/support/tipbox.h"
+#include "threadrows.h"
 #include "widgets/buttongroup.h"
 #include "widgets/fullscreendialog.h"
 #include "widgets/tipwindow.h"
 
 namespace {
 
-const QString kMain = QStringLiteral("Func main()\nEndfunc\n");
+using shelltests::kMain;
 const QString kMain2 = QStringLiteral("Func main2()\nEndfunc\n");
 
-TipWindow* tips() {
-    return TipWindow::getInstance();
-}
-
-QString shownTitle() {
-    return tips()->findChild<QLabel*>("MyCommonLabelF18Bold")->text();
-}
+using testsupport::shownTitle;
+using testsupport::tips;
 
 QString readOnlyTitle(const QString& thread, const QString& module) {
     return thread + "/" + module + qobjectTr("(read only)");
@@ -50,12 +49,12 @@ protected:
         clearTips();
         setLinkState(2);
         setRights(~0ULL);
-        RbParaModel::getInstance()->updateRobotStatus(5, "0");
+        RbParaModel::getInstance()->updateRobotStatus(statusrows::kMoveThreadRow, "0");
         project_ = std::make_unique<ProjectFolder>();
     }
     void TearDown() override {
         delete page_;
-        RbParaModel::getInstance()->updateRobotStatus(5, "0");
+        RbParaModel::getInstance()->updateRobotStatus(statusrows::kMoveThreadRow, "0");
         clearTips();
         project_.reset();
         LinkedTest::TearDown();
@@ -202,7 +201,7 @@ TEST_F(UserPageTest, TheRunStateTogglesStartAndPointerResetWhileShown) {
     showPage();
     EXPECT_TRUE(enabled(UserOperation::Start) && enabled(UserOperation::PointerReset));
     for (const auto& s : steps) {
-        params->updateRobotStatus(5, s.running ? "1" : "0");
+        params->updateRobotStatus(statusrows::kMoveThreadRow, s.running ? "1" : "0");
         EXPECT_EQ(enabled(UserOperation::Start), !s.running) << s.step;
         EXPECT_EQ(enabled(UserOperation::PointerReset), !s.running) << s.step;
         EXPECT_TRUE(enabled(UserOperation::Stop)) << s.step;
@@ -210,12 +209,12 @@ TEST_F(UserPageTest, TheRunStateTogglesStartAndPointerResetWhileShown) {
 
     // Hidden, the page does not follow; its next show takes the state as it stands.
     page_->hide();
-    params->updateRobotStatus(5, "0");
+    params->updateRobotStatus(statusrows::kMoveThreadRow, "0");
     EXPECT_FALSE(enabled(UserOperation::Start));
     showPage();
     EXPECT_TRUE(enabled(UserOperation::Start));
     page_->hide();
-    params->updateRobotStatus(5, "1");
+    params->updateRobotStatus(statusrows::kMoveThreadRow, "1");
     showPage();
     EXPECT_FALSE(enabled(UserOperation::PointerReset));
 }
@@ -235,7 +234,7 @@ TEST_F(UserPageTest, EachButtonReachesTheRunControl) {
     for (const auto& c : cases) {
         clearTips();
         sim_->clearCommands();
-        QTest::mouseClick(button(c.index), Qt::LeftButton);
+        testsupport::tap(button(c.index));
         EXPECT_EQ(countLines("[UserOperation::operationButtonGroup] index = " + std::to_string(c.index)), 1);
         if (c.title.isEmpty()) {
             ASSERT_TRUE(deliver(1)) << c.index;
@@ -252,8 +251,8 @@ TEST_F(UserPageTest, EachButtonReachesTheRunControl) {
     // The reset's affirm puts the run pointer on the main routine's first row, in the viewer too;
     // a second click on the same button is handled again.
     clearTips();
-    QTest::mouseClick(button(UserOperation::PointerReset), Qt::LeftButton);
-    QTest::mouseClick(tips()->findChild<QPushButton*>("AffirmButton"), Qt::LeftButton);
+    testsupport::tap(button(UserOperation::PointerReset));
+    testsupport::tap(tips()->findChild<QPushButton*>("AffirmButton"));
     EXPECT_EQ(page_->viewer()->runRow(), 1);
     QString module;
     int row = 0;
@@ -336,7 +335,7 @@ TEST_F(UserPageTest, TheViewerFollowsTheControllersPointersWhileAProgramRuns) {
     CodeEditerGroup* viewer = page_->viewer();
     EXPECT_FALSE(viewer->isPointerRealTime());
 
-    RbParaModel::getInstance()->updateRobotStatus(5, "1");
+    RbParaModel::getInstance()->updateRobotStatus(statusrows::kMoveThreadRow, "1");
     EXPECT_TRUE(viewer->isPointerRealTime());
     EXPECT_TRUE(waitFor([&] { return viewer->runRow() == 3 && viewer->motionRow() == 2; }));
     setControllerRows(5, 4);
@@ -351,14 +350,14 @@ TEST_F(UserPageTest, TheViewerFollowsTheControllersPointersWhileAProgramRuns) {
     // read once more and kept in the model.
     setControllerRows(6, 1);
     model->setRunPointer("T1", "M1", 6);
-    RbParaModel::getInstance()->updateRobotStatus(5, "0");
+    RbParaModel::getInstance()->updateRobotStatus(statusrows::kMoveThreadRow, "0");
     EXPECT_FALSE(viewer->isPointerRealTime());
     EXPECT_EQ(viewer->runRow(), 6);
     EXPECT_EQ(viewer->motionRow(), 1);
     EXPECT_EQ(model->getMotionRow(), first + 1);
 
     // Running again, then hidden: the refresh goes off with the page.
-    RbParaModel::getInstance()->updateRobotStatus(5, "1");
+    RbParaModel::getInstance()->updateRobotStatus(statusrows::kMoveThreadRow, "1");
     EXPECT_TRUE(viewer->isPointerRealTime());
     page_->hide();
     EXPECT_FALSE(viewer->isPointerRealTime());

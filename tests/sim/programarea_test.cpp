@@ -14,6 +14,7 @@
 
 #include "probe.h"
 #include "sim/controllersim.h"
+#include "tests/support/standin.h"
 
 namespace sim {
 namespace {
@@ -23,15 +24,11 @@ std::string tempPath(const char* name) {
     return ::testing::TempDir() + name + "-" + std::to_string(::getpid()) + ".bin";
 }
 
-SimOptions quiet() {
-    SimOptions options;
-    options.quiet = true;
-    return options;
-}
+using testsupport::quietOptions;
 
 class ProgramAreaTest : public ::testing::Test {
 protected:
-    ProgramAreaTest() : sim_(quiet()) {}
+    ProgramAreaTest() : sim_(quietOptions()) {}
     void SetUp() override {
         std::string error;
         ASSERT_TRUE(sim_.start(&error)) << error;
@@ -167,7 +164,7 @@ TEST_F(ProgramAreaTest, SavedProgramAreaLoadsIntoAnotherStandIn) {
     std::string error;
     ASSERT_TRUE(sim_.saveProgramArea(path, &error)) << error;
 
-    ControllerSim other(quiet());
+    ControllerSim other(quietOptions());
     ASSERT_TRUE(other.loadProgramArea(path, &error)) << error;
     EXPECT_EQ(other.variableDigest(), std::string(32, 'v'));
     EXPECT_EQ(other.codeDigest(), std::string(32, 'c'));
@@ -178,7 +175,7 @@ TEST_F(ProgramAreaTest, SavedProgramAreaLoadsIntoAnotherStandIn) {
         std::ofstream file(path, std::ios::binary | std::ios::trunc);
         file << "short";
     }
-    ControllerSim fresh(quiet());
+    ControllerSim fresh(quietOptions());
     EXPECT_FALSE(fresh.loadProgramArea(path, &error));
     EXPECT_EQ(fresh.codeDigest(), std::string(32, ' '));
     EXPECT_FALSE(fresh.loadProgramArea("/nonexistent/area.bin", &error));

@@ -17,6 +17,7 @@
 #include "robotlink/cmdmgr.h"
 #include "robotlink/resultcode.h"
 #include "sim/controllersim.h"
+#include "tests/support/standin.h"
 
 namespace sim {
 namespace {
@@ -43,15 +44,11 @@ std::string linkPacket(int group, const std::vector<std::pair<std::string, Value
     return packet;
 }
 
-SimOptions quiet() {
-    SimOptions options;
-    options.quiet = true;
-    return options;
-}
+using testsupport::quietOptions;
 
 class ServerTest : public ::testing::Test {
 protected:
-    ServerTest() : sim_(quiet()) {}
+    ServerTest() : sim_(quietOptions()) {}
     void SetUp() override {
         std::string error;
         ASSERT_TRUE(sim_.start(&error)) << error;
@@ -605,13 +602,13 @@ TEST_F(ServerTest, ImageFaultsSeenByAClient) {
 }
 
 TEST(ControllerSimLife, FreePortsStopAndRestart) {
-    ControllerSim first(quiet());
-    ControllerSim second(quiet());
+    ControllerSim first(quietOptions());
+    ControllerSim second(quietOptions());
     ASSERT_TRUE(first.start());
     ASSERT_TRUE(second.start());
     EXPECT_NE(first.port(), second.port());
 
-    SimOptions taken = quiet();
+    SimOptions taken = quietOptions();
     taken.port = first.port();
     ControllerSim third(taken);
     std::string error;

@@ -15,8 +15,8 @@
 
 namespace {
 
-const char* const kSeed = ":/sqlite/User.sqlite";
-const std::string kFactoryPassword = "888888";
+using storetests::kFactoryPassword;
+using storetests::kSeed;
 
 QByteArray readAll(const QString& path) {
     QFile file(path);

@@ -25,13 +25,7 @@ std::vector<std::string> userNames(const std::vector<User_users>& users) {
     return names;
 }
 
-std::vector<int> codes(const Rows& rows) {
-    std::vector<int> result;
-    for (const User_sysinfoevent& r : rows) {
-        result.push_back(r.process_code);
-    }
-    return result;
-}
+using storetests::codes;
 
 using DBManagerTest = StoreTest;
 

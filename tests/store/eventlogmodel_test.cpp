@@ -22,13 +22,7 @@
 
 namespace {
 
-std::vector<int> codes(const std::vector<User_sysinfoevent>& rows) {
-    std::vector<int> result;
-    for (const User_sysinfoevent& r : rows) {
-        result.push_back(r.process_code);
-    }
-    return result;
-}
+using storetests::codes;
 
 std::string timeAt(int index) {
     const QDateTime base(QDate(2024, 3, 1), QTime(8, 0));

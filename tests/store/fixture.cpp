@@ -15,9 +15,7 @@
 #include "app/core/sqlpath.h"
 #include "store/eventlogmodel.h"
 
-namespace {
-const char* const kSeed = ":/sqlite/User.sqlite";
-}
+using storetests::kSeed;
 
 void StoreTest::SetUp() {
     ASSERT_TRUE(dir_.isValid());

@@ -12,6 +12,24 @@
 
 #include "store/user_sysinfoevent.h"
 
+namespace storetests {
+
+// The seed database the program ships, copied into place at the first start.
+inline const char* const kSeed = ":/sqlite/User.sqlite";
+// The factory user's default password; the tests check it against the configuration's digest.
+inline const std::string kFactoryPassword = "888888";
+
+// The event codes of the rows, in their order.
+inline std::vector<int> codes(const std::vector<User_sysinfoevent>& rows) {
+    std::vector<int> result;
+    for (const User_sysinfoevent& r : rows) {
+        result.push_back(r.process_code);
+    }
+    return result;
+}
+
+}  // namespace storetests
+
 // A fresh copy of the seed database and of the default configuration in a temporary folder,
 // with the database path and the configuration pointing at them, and every log line captured.
 class StoreTest : public ::testing::Test {

@@ -22,7 +22,7 @@ namespace {
 // The default passwords of the default configuration; the tests check them against its digests.
 const std::string kOperatorPassword = "111111";
 const std::string kEngineerPassword = "123456";
-const std::string kFactoryPassword = "888888";
+using storetests::kFactoryPassword;
 const std::string kResetPassword = "tolvane-reset";
 const std::string kWrong = "wrong-pass";
 

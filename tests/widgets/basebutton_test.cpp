@@ -7,6 +7,7 @@
 #include "app/main/controller.h"
 #include "app/main/myapplication.h"
 #include "fixture.h"
+#include "tests/support/taps.h"
 #include "widgets/buttons/basebutton.h"
 
 namespace {
@@ -98,12 +99,12 @@ TEST_F(BaseButtonTest, EachClickIsRecordedOnceWhileTheLogIsOn) {
     empty.show();
 
     const int before = queue->queuedCount();
-    QTest::mouseClick(&named, Qt::LeftButton);
+    testsupport::tap(&named);
     EXPECT_EQ(queue->queuedCount(), before + 1);
-    QTest::mouseClick(&empty, Qt::LeftButton);
+    testsupport::tap(&empty);
     EXPECT_EQ(queue->queuedCount(), before + 1) << "an empty caption records nothing";
     testApp()->setOperationLog(false);
-    QTest::mouseClick(&named, Qt::LeftButton);
+    testsupport::tap(&named);
     EXPECT_EQ(queue->queuedCount(), before + 1) << "nothing while the log is off";
 }
 

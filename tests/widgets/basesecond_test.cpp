@@ -14,6 +14,7 @@
 #include "app/core/globalconfig.h"
 #include "app/main/controller.h"
 #include "fixture.h"
+#include "tests/support/taps.h"
 #include "widgets/basesecond.h"
 #include "widgets/labels/closelabel.h"
 
@@ -236,7 +237,7 @@ TEST_F(PageBaseTest, TitleBarClosesThroughItsButton) {
     EXPECT_EQ(close->size(), QSize(44, 34));
     EXPECT_TRUE(close->styleSheet().contains("reject_686868.svg"));
     window()->show();
-    QTest::mouseClick(close, Qt::LeftButton);
+    testsupport::tap(close);
     EXPECT_EQ(closed, 1);
 
     CloseLabel* noClose = createTitleBar("Plain", "CloseLabel", window(), {});

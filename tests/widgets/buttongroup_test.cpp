@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "fixture.h"
+#include "tests/support/taps.h"
 #include "widgets/buttongroup.h"
 
 namespace {
@@ -23,9 +24,7 @@ protected:
         group->show();
         return group;
     }
-    static void click(ButtonGroup* group, int index) {
-        QTest::mouseClick(group->managedAt(index), Qt::LeftButton);
-    }
+    static void click(ButtonGroup* group, int index) { testsupport::tap(group->managedAt(index)); }
 };
 
 TEST_F(ButtonGroupTest, ClicksSelectOneButtonAndRepeatsAreRefused) {
@@ -90,7 +89,7 @@ TEST_F(ButtonGroupTest, InsertingShiftsTheIndices) {
     ASSERT_EQ(count.count(), 1);
     EXPECT_EQ(count.last().at(0).toInt(), 4);
     QSignalSpy selected(group, &ButtonGroup::buttonGroup);
-    QTest::mouseClick(formerFirst, Qt::LeftButton);
+    testsupport::tap(formerFirst);
     ASSERT_EQ(selected.count(), 1);
     EXPECT_EQ(selected.last().at(0).toInt(), 1);
 

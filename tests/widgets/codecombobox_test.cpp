@@ -14,6 +14,7 @@
 
 #include "app/main/keyboardmodel.h"
 #include "fixture.h"
+#include "tests/support/taps.h"
 #include "widgets/buttons/basecheckbox.h"
 #include "widgets/buttons/menubutton.h"
 #include "widgets/inputs/codecombobox.h"
@@ -195,7 +196,7 @@ TEST_F(CodeComboBoxTest, KeyboardEntryOpensTheKeyboardOfTheType) {
         EXPECT_TRUE(chooser.comboBox()->isOpenEdit());
         EXPECT_TRUE(keyboardShown(c.numeric)) << c.type;
         KeyboardModel::getInstance()->hideKeyboard();
-        QTest::mouseClick(chooser.comboBox()->lineEdit(), Qt::LeftButton);
+        testsupport::tap(chooser.comboBox()->lineEdit());
         EXPECT_TRUE(keyboardShown(c.numeric)) << c.type;
         EXPECT_FALSE(keyboardShown(!c.numeric)) << c.type;
 
@@ -221,7 +222,7 @@ TEST_F(CodeComboBoxTest, FlagSixtyFourIsKeyboardEntryWithoutMenu) {
     EXPECT_FALSE(chooser.comboBox()->lineEdit()->isReadOnly());
     EXPECT_FALSE(keyboardShown(true));
     EXPECT_FALSE(keyboardShown(false));
-    QTest::mouseClick(chooser.comboBox()->lineEdit(), Qt::LeftButton);
+    testsupport::tap(chooser.comboBox()->lineEdit());
     EXPECT_TRUE(keyboardShown(true)) << "none shown yet for it: the keypad";
 }
 

@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "fixture.h"
+#include "tests/support/taps.h"
 #include "widgets/basestackedbuttongroup.h"
 #include "widgets/buttongroup.h"
 #include "widgets/hboxlayoutwidget.h"
@@ -53,7 +54,7 @@ TEST_F(ContainersTest, StackedGroupShowsThePageOfTheClickedButton) {
         EXPECT_TRUE(pages.addPage(made[i], "MainTabBar", "", QString("tab %1").arg(i), "", ""));
     }
     EXPECT_FALSE(pages.addPage(nullptr, "MainTabBar", "", "none", "", ""));
-    QTest::mouseClick(group->managedAt(1), Qt::LeftButton);
+    testsupport::tap(group->managedAt(1));
     EXPECT_EQ(stack->currentWidget(), made[1]);
 }
 

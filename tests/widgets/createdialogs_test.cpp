@@ -9,6 +9,7 @@
 #include "fixture.h"
 #include "params/rbparamodel.h"
 #include "shell/loginwidget.h"
+#include "tests/support/taps.h"
 #include "widgets/dialogs/createdialogs.h"
 #include "widgets/fullscreendialog.h"
 #include "widgets/inputs/generallineedit.h"
@@ -73,7 +74,7 @@ TEST_F(CreateDialogsTest, UseWithoutEditsHandsBackTheDefaults) {
         EXPECT_NE(dynamic_cast<GeneralLineEdit*>(dialog->managedAt(i)->control()), nullptr) << i;
     }
     EXPECT_EQ(FullscreenDialog::getInstance()->openCount(), 1);
-    QTest::mouseClick(dialogButton(dialog, "dynamicAffirm"), Qt::LeftButton);
+    testsupport::tap(dialogButton(dialog, "dynamicAffirm"));
     EXPECT_EQ(affirms_, 1);
     EXPECT_EQ(values_, (QStringList{"1", "", "abc"}));
     EXPECT_EQ(FullscreenDialog::getInstance()->openCount(), 0);
@@ -87,7 +88,7 @@ TEST_F(CreateDialogsTest, AnEditedFieldLandsInItsOwnEntry) {
     field->lineEdit()->clear();
     QTest::keyClicks(field->lineEdit(), "x");
     QTest::keyClick(field->lineEdit(), Qt::Key_Return);
-    QTest::mouseClick(dialogButton(dialog, "dynamicAffirm"), Qt::LeftButton);
+    testsupport::tap(dialogButton(dialog, "dynamicAffirm"));
     EXPECT_EQ(values_, (QStringList{"1", "", "x"}));
 }
 
@@ -97,12 +98,10 @@ TEST_F(CreateDialogsTest, CancelTheCloseButtonAndARobotStateChangeEmitNothing) {
         std::function<void(CreateDialogs*)> close;
     };
     const Case cases[] = {
-        {"cancel",
-         [](CreateDialogs* d) { QTest::mouseClick(dialogButton(d, "dynamicCancel"), Qt::LeftButton); }},
+        {"cancel", [](CreateDialogs* d) { testsupport::tap(dialogButton(d, "dynamicCancel")); }},
         {"close button",
          [](CreateDialogs* d) {
-             QTest::mouseClick(d->findChild<CloseLabel*>("CloseLabel")->findChild<QToolButton*>(),
-                               Qt::LeftButton);
+             testsupport::tap(d->findChild<CloseLabel*>("CloseLabel")->findChild<QToolButton*>());
          }},
         {"mode change",
          [](CreateDialogs*) { emit RbParaModel::getInstance()->changeRobotMode(RobotModeAuto); }},
@@ -155,9 +154,9 @@ TEST_F(CreateDialogsTest, AnOwnWidgetGetsBothButtonsRunningOnlyTheGivenActions) 
     ASSERT_NE(use, nullptr);
     ASSERT_NE(cancel, nullptr);
     EXPECT_EQ(use->text(), "use");
-    QTest::mouseClick(use, Qt::LeftButton);
+    testsupport::tap(use);
     EXPECT_TRUE(dialog_->isVisible()) << "use without an action does nothing";
-    QTest::mouseClick(cancel, Qt::LeftButton);
+    testsupport::tap(cancel);
     EXPECT_EQ(cancels, 1);
 
     auto* confirmed = new CreateDialogs("Confirm", nullptr, {});

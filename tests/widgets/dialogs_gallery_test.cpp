@@ -22,7 +22,7 @@ QString qobjectText(const char* text) {
     return QCoreApplication::translate("QObject", text);
 }
 
-void renderSheet(QWidget* host, const QString& suffix) {
+void renderDialogsSheet(QWidget* host, const QString& suffix) {
     GallerySheet sheet("Message box and dialogs");
     TipWindow* tips = TipWindow::getInstance();
     const char* const captions[] = {"type 1 notice", "type 2 question", "type 3 information",
@@ -85,6 +85,6 @@ void renderSheet(QWidget* host, const QString& suffix) {
 class DialogsGalleryTest : public WidgetTest {};
 
 TEST_F(DialogsGalleryTest, MessageBoxAndDialogSheetsInBothLanguages) {
-    renderInBothLanguages(renderSheet);
+    renderInBothLanguages(renderDialogsSheet);
     FullscreenDialog::getInstance()->release();
 }

@@ -10,6 +10,7 @@
 #include "app/main/keyboardmodel.h"
 #include "catalog/datatypecatalog.h"
 #include "fixture.h"
+#include "tests/support/taps.h"
 #include "widgets/inputs/dimensionlineedit.h"
 #include "widgets/inputs/dynamiccombobox.h"
 #include "widgets/inputs/dynamiclineedit.h"
@@ -109,7 +110,7 @@ TEST_F(DimensionLineeditTest, ButtonModeElidesAndAsksForTheEditor) {
 
     QSignalSpy clicked(&field, &DimensionLineedit::clickedButton);
     field.setEditEnabled(false);
-    QTest::mouseClick(field.editButton(), Qt::LeftButton);
+    testsupport::tap(field.editButton());
     ASSERT_EQ(clicked.count(), 1);
     EXPECT_EQ(clicked.at(0).at(0).value<DimensionLineedit*>(), &field);
     EXPECT_FALSE(clicked.at(0).at(1).toBool());

@@ -8,6 +8,7 @@
 
 #include "catalog/iconcatalog.h"
 #include "fixture.h"
+#include "tests/support/taps.h"
 #include "widgets/buttons/dynamicbutton.h"
 #include "widgets/buttons/dynamicbuttongroup.h"
 #include "widgets/buttons/dynamicradiobutton.h"
@@ -19,7 +20,10 @@ namespace {
 struct CollectingRow {
     CollectingRow(const RobotPara& row, QWidget* parent)
         : widget(new DynamicWidget_General(0, row, parent, false)),
-          handed(widget, &DynamicWidget_General::setValue) {}
+          handed(widget, &DynamicWidget_General::setValue) {
+        // Shown, as its page shows it: a row made after its window stood stays hidden otherwise.
+        widget->show();
+    }
     QStringList texts() const {
         QStringList all;
         for (const QList<QVariant>& call : handed) {
@@ -69,13 +73,14 @@ TEST_F(DynamicButtonTest, WhatAClickHandsTheRow) {
         EXPECT_EQ(button->text(), "forward");
         EXPECT_EQ(button->styleName(), "transparency10_off_on");
         row.handed.clear();
-        QTest::mouseClick(button, Qt::LeftButton);
+        testsupport::tap(button);
         EXPECT_EQ(row.texts(), c.handed) << c.widgetType << " " << c.stored;
         EXPECT_EQ(button->isSelected(), c.selectedAfter) << c.widgetType << " " << c.stored;
     }
     // Without an owner only the look changes.
     DynamicButton alone(weldRow(6002, "0"), nullptr);
-    QTest::mouseClick(&alone, Qt::LeftButton);
+    alone.show();
+    testsupport::tap(&alone);
     EXPECT_FALSE(alone.isSelected());
     EXPECT_EQ(alone.getDynamicValue(), "");
 }
@@ -133,8 +138,8 @@ TEST_F(DynamicButtonTest, AnImmediateGroupWritesOnEveryClick) {
     EXPECT_FALSE(group->managedAt(0)->isSelected());
 
     row.handed.clear();
-    QTest::mouseClick(group->managedAt(0), Qt::LeftButton);
-    QTest::mouseClick(group->managedAt(0), Qt::LeftButton);
+    testsupport::tap(group->managedAt(0));
+    testsupport::tap(group->managedAt(0));
     EXPECT_EQ(row.texts(), (QStringList{"0", "0"}));
     EXPECT_EQ(group->getCurrentValue(), "0");
 
@@ -155,24 +160,24 @@ TEST_F(DynamicButtonTest, ADeferredGroupMarksUntilTheConfirm) {
     EXPECT_EQ(positive->text(), "");
     group->setDynamicValue("0");
 
-    QTest::mouseClick(negative, Qt::LeftButton);
+    testsupport::tap(negative);
     EXPECT_EQ(negative->property("DynamicButton").toString(), "temporary");
     EXPECT_TRUE(positive->isSelected());
     EXPECT_EQ(group->getCurrentValue(), "1");
-    QTest::mouseClick(positive, Qt::LeftButton);
+    testsupport::tap(positive);
     EXPECT_EQ(negative->property("DynamicButton").toBool(), false);
     EXPECT_EQ(group->getCurrentValue(), "0");
     EXPECT_TRUE(row.texts().isEmpty()) << "clicks write nothing";
 
     group->valueChange();
     EXPECT_TRUE(row.texts().isEmpty()) << "the marked choice is the stored one";
-    QTest::mouseClick(negative, Qt::LeftButton);
+    testsupport::tap(negative);
     row.widget->commitControl();
     EXPECT_EQ(row.texts(), QStringList{"1"});
 
     // A value from outside becomes current and marked.
     group->setDynamicValue("0");
-    QTest::mouseClick(negative, Qt::LeftButton);
+    testsupport::tap(negative);
     group->setDynamicValue("1");
     EXPECT_TRUE(negative->isSelected());
     EXPECT_FALSE(positive->isSelected());
@@ -210,7 +215,7 @@ TEST_F(DynamicButtonTest, RadioButtonsShowTheValueSetBack) {
     row.widget->show();
     QSignalSpy clicked(radio, &DynamicRadioButton::clickedIndex);
     row.handed.clear();
-    QTest::mouseClick(radio->managedAt(2), Qt::LeftButton);
+    testsupport::tap(radio->managedAt(2));
     EXPECT_EQ(row.texts(), QStringList{"2"});
     ASSERT_EQ(clicked.count(), 1);
     EXPECT_EQ(clicked.first().at(0).toInt(), 2);
@@ -228,7 +233,7 @@ TEST_F(DynamicButtonTest, RadioButtonsShowTheValueSetBack) {
     }
     five.show();
     QSignalSpy loose(&five, &DynamicRadioButton::clickedIndex);
-    QTest::mouseClick(five.managedAt(1), Qt::LeftButton);
+    testsupport::tap(five.managedAt(1));
     EXPECT_EQ(loose.count(), 0) << "without an owner nothing is handed";
 }
 
@@ -315,7 +320,7 @@ TEST_F(BoundButtonRowTest, TheMechanicalUnitGroupWritesItsPosition) {
     auto* group = dynamic_cast<DynamicButtonGroup*>(widget.control());
     ASSERT_NE(group, nullptr);
     EXPECT_EQ(widget.displayValue(), "0") << "a group affirm collects the position, not -1";
-    QTest::mouseClick(group->managedAt(1), Qt::LeftButton);
+    testsupport::tap(group->managedAt(1));
     ASSERT_TRUE(deliver(1));
     EXPECT_EQ(sim_->integer("mechanicalUnit"), 1);
     EXPECT_EQ(widget.robotPara().value, "1");

@@ -12,6 +12,7 @@
 #include "params/rbparamodel.h"
 #include "robotlink/cmdmgr.h"
 #include "robotlink/robot.h"
+#include "tests/support/taps.h"
 #include "widgets/buttons/dynamicswitch.h"
 #include "widgets/buttons/switchbutton.h"
 #include "widgets/dynamicwidgetlayouts.h"
@@ -93,13 +94,13 @@ TEST_F(DynamicSwitchTest, TheMotorCaptionActsLikeTheSwitch) {
     EXPECT_EQ(control->offIcon(), ":/image/svg/controlpanel/motor_off.svg");
     QSignalSpy collected(&field, &DynamicWidget_General::setValue);
 
-    QTest::mouseClick(control->captionButton(), Qt::LeftButton);
+    testsupport::tap(control->captionButton());
     ASSERT_EQ(collected.count(), 1);
     EXPECT_EQ(collected.last().at(1).toString(), "1");
     EXPECT_TRUE(control->getSwitch());
     EXPECT_EQ(control->captionButton()->text(), "Motor on");
 
-    QTest::mouseClick(control->switchButton(), Qt::LeftButton);
+    testsupport::tap(control->switchButton());
     ASSERT_EQ(collected.count(), 2);
     EXPECT_EQ(collected.last().at(1).toString(), "0");
     EXPECT_FALSE(control->getSwitch());
@@ -117,7 +118,7 @@ TEST_F(DynamicSwitchTest, TheLabelledFormAnnouncesAndCommitsNothing) {
     EXPECT_EQ(caption->fullText(), "Simulation");
     EXPECT_EQ(control.label()->alignment(), Qt::AlignRight | Qt::AlignVCenter);
     QSignalSpy toggled(&control, &DynamicSwitch::sigSwitchChanged);
-    QTest::mouseClick(control.switchButton(), Qt::LeftButton);
+    testsupport::tap(control.switchButton());
     ASSERT_EQ(toggled.count(), 1);
     EXPECT_TRUE(toggled.first().at(0).toBool());
     EXPECT_TRUE(control.getSwitch());
@@ -156,7 +157,7 @@ TEST_F(BoundSwitchRowTest, TheMotorSwitchEnablesTheServo) {
     ASSERT_NE(control, nullptr);
     EXPECT_EQ(control->captionButton()->text(), "Motor off");
 
-    QTest::mouseClick(control->switchButton(), Qt::LeftButton);
+    testsupport::tap(control->switchButton());
     EXPECT_TRUE(control->getSwitch());
     ASSERT_TRUE(deliver(1));
     const sim::AppliedCommand command = sim_->commands().front();
@@ -188,13 +189,13 @@ TEST_F(BoundSwitchRowTest, ARefusedEnableLeavesTheMotorOff) {
     RefusedEnableSwitch control(window(), "motor", "Motor off", "Motor on");
     control.show();
     control.setDynamicValue("0");
-    QTest::mouseClick(control.switchButton(), Qt::LeftButton);
+    testsupport::tap(control.switchButton());
     EXPECT_FALSE(control.getSwitch());
     EXPECT_EQ(control.getDynamicValue(), "0");
     EXPECT_EQ(countLines("[RobotEnableDynamicSwitch::valueChange] value change to=1 fail, ret=50106"), 1);
     EXPECT_EQ(commandsAfterIdleCycles(), 0u);
 
-    QTest::mouseClick(control.switchButton(), Qt::LeftButton);
+    testsupport::tap(control.switchButton());
     EXPECT_TRUE(control.getSwitch());
     ASSERT_TRUE(deliver(1));
     EXPECT_EQ(sim_->integer("enableStatus"), 1);
@@ -210,7 +211,7 @@ TEST_F(BoundSwitchRowTest, AFactorySwitchWritesItsRow) {
     auto* control = dynamic_cast<DynamicSwitch*>(widget.control());
     ASSERT_NE(control, nullptr);
     QSignalSpy real(RbParaModel::getInstance(), &RbParaModel::changeRealValue);
-    QTest::mouseClick(control->switchButton(), Qt::LeftButton);
+    testsupport::tap(control->switchButton());
     ASSERT_TRUE(deliver(1));
     ASSERT_NE(commandMember(sim_->commands().front(), row.key.toStdString()), nullptr);
     EXPECT_EQ(sim_->integer(row.key.toStdString()), 1);
@@ -221,7 +222,7 @@ TEST_F(BoundSwitchRowTest, AFactorySwitchWritesItsRow) {
 
     widget.setDynamicEnabled(false, QString());
     sim_->clearCommands();
-    QTest::mouseClick(control->switchButton(), Qt::LeftButton);
+    testsupport::tapDisabled(control->switchButton());
     EXPECT_EQ(commandsAfterIdleCycles(), 0u) << "a disabled switch writes nothing";
 }
 

@@ -21,25 +21,15 @@
 
 #include "params/robotpara.h"
 #include "sim/controllersim.h"
+#include "tests/support/qtwait.h"
 
 class MyApplication;
 
 // The application object of the test executable (the program's own).
 MyApplication* testApp();
 
-// Runs the event loop until the condition holds or the deadline passes; true when it held.
-inline bool waitFor(const std::function<bool()>& condition, int timeoutMs = 10000) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition()) {
-        if (clock.elapsed() > timeoutMs) {
-            return false;
-        }
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(5);
-    }
-    return true;
-}
+// Waits for a condition with the event loop running, to the tests' one deadline.
+using testsupport::waitFor;
 
 // Every test gets a fresh view of the log lines written during it and owns a top-level
 // window for its widgets, deleted afterwards.

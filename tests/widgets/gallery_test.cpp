@@ -48,7 +48,7 @@ public:
     }
 };
 
-void renderSheet(QWidget* window, const QString& title, const QString& file) {
+void renderControlsSheet(QWidget* window, const QString& title, const QString& file) {
     GallerySheet sheet(title);
 
     auto* buttons = whiteHolder(window, 540, 60);
@@ -143,8 +143,9 @@ class GalleryTest : public WidgetTest {};
 
 TEST_F(GalleryTest, WidgetFoundationSheetsInBothLanguages) {
     renderInBothLanguages([](QWidget* host, const QString& suffix) {
-        renderSheet(host, QStringLiteral("Widget foundation") + (suffix.isEmpty() ? QString() : " (zh_CN)"),
-                    QStringLiteral("widget-foundation") + suffix);
+        renderControlsSheet(host,
+                            QStringLiteral("Widget foundation") + (suffix.isEmpty() ? QString() : " (zh_CN)"),
+                            QStringLiteral("widget-foundation") + suffix);
     });
     MiddleWidgetBase::clearMenuCache();
 }

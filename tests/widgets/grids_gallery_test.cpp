@@ -8,6 +8,7 @@
 #include "fixture.h"
 #include "params/paramtable.h"
 #include "params/rbparamodel.h"
+#include "tests/support/statusrows.h"
 #include "widgets/gridwidget.h"
 #include "widgets/gridwidget_axis.h"
 #include "widgets/gridwidget_tool.h"
@@ -29,7 +30,7 @@ void fillValues() {
     }
 }
 
-void renderSheet(QWidget* host, const QString& title, const QString& file) {
+void renderGridsSheet(QWidget* host, const QString& title, const QString& file) {
     RbParaModel* model = RbParaModel::getInstance();
     model->changeRobotType(6, true);
     buildIconTables();
@@ -55,7 +56,7 @@ void renderSheet(QWidget* host, const QString& title, const QString& file) {
     sheet.add("GridWidget_V, three columns", vHolder);
 
     for (const bool motor : {true, false}) {
-        model->updateRobotStatus(2, motor ? "1" : "0");
+        model->updateRobotStatus(statusrows::kMotorRow, motor ? "1" : "0");
         auto* holder = whiteHolder(host, 400, 420);
         auto* jog = new GridWidget_Axis(qobjectTr("NodeMovement"), holder);
         jog->build();
@@ -87,8 +88,9 @@ class GridGalleryTest : public WidgetTest {};
 
 TEST_F(GridGalleryTest, ParameterGridSheetsInBothLanguages) {
     renderInBothLanguages([](QWidget* host, const QString& suffix) {
-        renderSheet(host, QStringLiteral("Parameter grids") + (suffix.isEmpty() ? QString() : " (zh_CN)"),
-                    QStringLiteral("parameter-grids") + suffix);
+        renderGridsSheet(host,
+                         QStringLiteral("Parameter grids") + (suffix.isEmpty() ? QString() : " (zh_CN)"),
+                         QStringLiteral("parameter-grids") + suffix);
     });
 }
 

@@ -11,6 +11,7 @@
 #include "fixture.h"
 #include "params/rbparamodel.h"
 #include "sim/controllersim.h"
+#include "tests/support/taps.h"
 #include "widgets/gridwidget.h"
 #include "widgets/mymultiinterface.h"
 #include "widgets/secondwidget.h"
@@ -96,30 +97,30 @@ TEST_F(GroupPageTest, RestoreDefaultOnlyAfterTheQuestionAndTheActionsReachNested
     const int before = tips->dialogCount();
     ASSERT_NE(barButton(page, "restore default"), nullptr);
     sim_->clearCommands();
-    QTest::mouseClick(barButton(page, "restore default"), Qt::LeftButton);
+    testsupport::tap(barButton(page, "restore default"));
     ASSERT_EQ(tips->dialogCount(), before + 1);
     EXPECT_EQ(commandsAfterIdleCycles(), 0u) << "nothing before the answer";
     EXPECT_EQ(gridUpdates.count(), 0);
     auto* cancel = tips->findChild<QPushButton*>("AffirmButtonOFF");
     ASSERT_NE(cancel, nullptr);
     ASSERT_TRUE(cancel->isVisible());
-    QTest::mouseClick(cancel, Qt::LeftButton);
+    testsupport::tap(cancel);
     EXPECT_EQ(tips->dialogCount(), before);
     EXPECT_EQ(gridUpdates.count(), 0) << "cancelled: nothing";
 
-    QTest::mouseClick(barButton(page, "restore default"), Qt::LeftButton);
+    testsupport::tap(barButton(page, "restore default"));
     auto* affirm = tips->findChild<QPushButton*>("AffirmButton");
     ASSERT_NE(affirm, nullptr);
-    QTest::mouseClick(affirm, Qt::LeftButton);
+    testsupport::tap(affirm);
     ASSERT_EQ(gridUpdates.count(), 1);
     EXPECT_EQ(gridUpdates.last().at(0).toInt(), 2);
     EXPECT_EQ(countLines("[SecondWidget::secondDefault] Confirm the modification of data parameters;"), 1);
     EXPECT_GE(commandsAfterIdleCycles(), 1u);
 
-    QTest::mouseClick(barButton(page, "cancel change"), Qt::LeftButton);
+    testsupport::tap(barButton(page, "cancel change"));
     EXPECT_EQ(gridUpdates.last().at(0).toInt(), 0);
     EXPECT_EQ(nestedUpdates.last().at(0).toInt(), 0);
-    QTest::mouseClick(barButton(page, "affirm change"), Qt::LeftButton);
+    testsupport::tap(barButton(page, "affirm change"));
     EXPECT_EQ(gridUpdates.last().at(0).toInt(), 1);
     EXPECT_EQ(nestedUpdates.last().at(0).toInt(), 1);
     EXPECT_EQ(countLines("[SecondWidget::secondAffirm] Confirm the modification of data parameters;"), 1);

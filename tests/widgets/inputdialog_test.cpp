@@ -7,6 +7,7 @@
 #include "app/main/controller.h"
 #include "fixture.h"
 #include "params/rbparamodel.h"
+#include "tests/support/taps.h"
 #include "widgets/dialogs/inputdialog.h"
 #include "widgets/fullscreendialog.h"
 #include "widgets/inputs/generallineedit.h"
@@ -46,7 +47,7 @@ Answer ask(const std::function<void(InputDialog*)>& act, QPointer<InputDialog>* 
 void press(InputDialog* dialog, const QString& text) {
     QPushButton* button = buttonWithText(dialog, text);
     ASSERT_NE(button, nullptr) << text.toStdString();
-    QTest::mouseClick(button, Qt::LeftButton);
+    testsupport::tap(button);
 }
 
 MyLineEdit* fieldOf(InputDialog* dialog) {

@@ -9,6 +9,7 @@
 #include "fixture.h"
 #include "params/rbparamodel.h"
 #include "sim/controllersim.h"
+#include "tests/support/statusrows.h"
 #include "widgets/gridwidget_axis.h"
 #include "widgets/moverobotbutton.h"
 
@@ -17,9 +18,9 @@ namespace {
 // The robot as the jog needs it: Manual, motor on, no program.
 void allowJogging(bool motor = true, int mode = 0, bool running = false) {
     RbParaModel* model = RbParaModel::getInstance();
-    model->updateRobotStatus(1, QString::number(mode));
-    model->updateRobotStatus(2, motor ? "1" : "0");
-    model->updateRobotStatus(5, running ? "1" : "0");
+    model->updateRobotStatus(statusrows::kModeRow, QString::number(mode));
+    model->updateRobotStatus(statusrows::kMotorRow, motor ? "1" : "0");
+    model->updateRobotStatus(statusrows::kMoveThreadRow, running ? "1" : "0");
 }
 
 class JogTest : public LinkedTest {

@@ -16,6 +16,7 @@
 #include "fixture.h"
 #include "params/rbparamodel.h"
 #include "program/model/programdatamodel.h"
+#include "tests/support/taps.h"
 #include "widgets/buttongroup.h"
 #include "widgets/buttons/alarmsinkbutton.h"
 #include "widgets/buttons/languagebutton.h"
@@ -158,7 +159,7 @@ TEST_F(ListButtonTest, AClickOpensTheMenuAndTheChosenActionComesOut) {
         QTest::keyClick(popup, Qt::Key_Return);
     });
     chooser.start();
-    QTest::mouseClick(button, Qt::LeftButton);
+    testsupport::tap(button);
     ASSERT_EQ(chosen.count(), 1);
     EXPECT_EQ(chosen.at(0).at(0).value<QAction*>(), second);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
@@ -228,7 +229,7 @@ TEST_F(ListButtonTest, TabsShowTheirSelectionAndCloseWithoutSelecting) {
     QSignalSpy onTab(editor, &BaseButton::buttonSubGroup);
     QSignalSpy onBar(bar, &ButtonGroup::buttonSubGroup);
     QSignalSpy selected(bar, &ButtonGroup::buttonGroup);
-    QTest::mouseClick(editor->closeButton(), Qt::LeftButton);
+    testsupport::tap(editor->closeButton());
     ASSERT_EQ(onTab.count(), 1);
     EXPECT_EQ(onTab.at(0).at(0).toInt(), 0);
     ASSERT_EQ(onBar.count(), 1);
@@ -272,13 +273,13 @@ TEST_F(ListButtonTest, ThreadItemSwitchFollowsItsTexts) {
     group->setGeometry(0, 0, 780, 80);
     window()->show();
     QSignalSpy inner(group, &ButtonGroup::buttonSubGroup);
-    QTest::mouseClick(item->switchButton(), Qt::LeftButton);
+    testsupport::tap(item->switchButton());
     ASSERT_EQ(inner.count(), 1);
     EXPECT_EQ(inner.at(0).at(1).toInt(), TaskModuleButton::kSwitchIndex);
     EXPECT_EQ(item->getTextList(), QStringList({"T1", "thread", "run", "0"}));
     EXPECT_FALSE(item->switchButton()->getSwitch());
 
-    QTest::mouseClick(item->managedAt(1), Qt::LeftButton);
+    testsupport::tap(item->managedAt(1));
     ASSERT_EQ(inner.count(), 2);
     EXPECT_EQ(inner.at(1).at(0).toInt(), 0);
     EXPECT_EQ(inner.at(1).at(1).toInt(), 1) << "Remove is the second action";

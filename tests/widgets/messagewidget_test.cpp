@@ -10,6 +10,7 @@
 #include "fixture.h"
 #include "params/rbparamodel.h"
 #include "program/image/program.h"
+#include "tests/support/taps.h"
 #include "widgets/buttongroup.h"
 #include "widgets/buttons/basebutton.h"
 #include "widgets/buttons/dynamicswitch.h"
@@ -99,7 +100,7 @@ TEST_F(MessageWidgetTest, QuestionOffersItsAnswersAndSendsTheChosenNumber) {
     EXPECT_TRUE(panel_->answerButton(1)->text().isEmpty()) << "the text lives in the label";
 
     sim_->clearCommands();
-    QTest::mouseClick(panel_->answerButton(1), Qt::LeftButton);
+    testsupport::tap(panel_->answerButton(1));
     ASSERT_EQ(panel_->list()->count(), 2);
     EXPECT_EQ(bubble(1)->text(), "_Go on?->No");
     EXPECT_TRUE(shownAnswers().empty());
@@ -198,11 +199,11 @@ TEST_F(MessageWidgetTest, HideSwitchAndClearButton) {
     BaseButton* clear = panel_->toolGroup()->managedAt(0);
     ASSERT_NE(clear, nullptr);
     EXPECT_EQ(clear->styleName(), "LoseButton");
-    QTest::mouseClick(clear, Qt::LeftButton);
+    testsupport::tap(clear);
     EXPECT_EQ(panel_->list()->count(), 0);
     EXPECT_EQ(panel_->managedCount(), 0);
     panel_->addMessage("T1", "_again", 1);
-    QTest::mouseClick(clear, Qt::LeftButton);
+    testsupport::tap(clear);
     EXPECT_EQ(panel_->list()->count(), 0) << "a second click clears again";
 }
 
@@ -224,7 +225,7 @@ TEST_F(MessageWidgetTest, TitleCloseAsksToClose) {
     ASSERT_NE(bar, nullptr);
     auto* button = bar->findChild<QAbstractButton*>();
     ASSERT_NE(button, nullptr);
-    QTest::mouseClick(button, Qt::LeftButton);
+    testsupport::tap(button);
     ASSERT_EQ(closed.count(), 1);
     EXPECT_FALSE(closed.at(0).at(0).toBool());
 }

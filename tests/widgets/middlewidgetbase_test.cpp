@@ -10,6 +10,7 @@
 #include "app/core/globalconfig.h"
 #include "fixture.h"
 #include "shell/interfacefactory.h"
+#include "tests/support/taps.h"
 #include "widgets/basesecond.h"
 #include "widgets/buttongroup.h"
 #include "widgets/middlewidgetbase.h"
@@ -90,9 +91,9 @@ TEST_F(FirstLevelTest, SettingsEntryGetsTenButtonsAndShowsTheFirstPage) {
     // The button of the page shown changes nothing.
     window()->show();
     QSignalSpy opened(group, &ButtonGroup::buttonGroup);
-    QTest::mouseClick(group->managedAt(0), Qt::LeftButton);
+    testsupport::tap(group->managedAt(0));
     EXPECT_EQ(opened.count(), 0);
-    QTest::mouseClick(group->managedAt(3), Qt::LeftButton);
+    testsupport::tap(group->managedAt(3));
     EXPECT_EQ(page->pageStack()->currentIndex(), 3);
     EXPECT_EQ(page->currentSecondName(), "I/OSetting");
 
@@ -127,7 +128,7 @@ TEST_F(FirstLevelTest, APageOpenedBeforeTheFirstShowIsTheOneShown) {
         EXPECT_EQ(page->managedAt(i)->parentWidget(), page->pageStack()) << i;
     }
     // The column's buttons open their pages as before.
-    QTest::mouseClick(group->managedAt(5), Qt::LeftButton);
+    testsupport::tap(group->managedAt(5));
     EXPECT_EQ(page->pageStack()->currentIndex(), 5);
     EXPECT_TRUE(page->managedAt(5)->isVisible());
 }

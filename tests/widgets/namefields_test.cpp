@@ -8,6 +8,7 @@
 
 #include "fixture.h"
 #include "program/model/programdatamodel.h"
+#include "tests/support/taps.h"
 #include "widgets/dynamicwidgetlayouts.h"
 #include "widgets/inputs/findlineedit.h"
 #include "widgets/inputs/generallineedit.h"
@@ -122,10 +123,13 @@ TEST_F(NameFieldTest, WithoutARowParentAChangeOnlyTurnsRed) {
 
 TEST_F(NameFieldTest, TheVariableNameFieldProposesAFreeNameForItsType) {
     auto* field = new VarStateLineEdit(row_);
+    // Shown, as its row shows it: made after its window stood, it stays hidden otherwise.
+    field->show();
     field->setDynamicValue("old");
     EXPECT_EQ(field->typeName(), "None");
-    // A type without a prefix proposes from its own name.
-    QTest::mouseClick(field->clearButton(), Qt::LeftButton);
+    // A type without a prefix proposes from its own name. The field's button is hidden here (it
+    // shows once the field is laid out in its row): pressed from the program.
+    field->clearButton()->click();
     EXPECT_EQ(field->getText(), "None1");
 
     ProgramDataModel* model = ProgramDataModel::getInstance();
@@ -173,7 +177,7 @@ TEST_F(FindFieldTest, ABurstOfChangesIsAnnouncedOnceWithTheFinalText) {
     emit field.lineEdit()->editingFinished();
     EXPECT_FALSE(timer->isActive()) << "the end of an edit announces nothing";
 
-    QTest::mouseClick(field.clearButton(), Qt::LeftButton);
+    testsupport::tap(field.clearButton());
     ASSERT_TRUE(waitFor([&] { return announced.count() == 2; }));
     EXPECT_EQ(announced.at(1).at(0).toString(), "");
     EXPECT_EQ(field.getText(), "");
@@ -194,11 +198,11 @@ TEST_F(LoginFieldTest, TheEyeButtonShowsAndHidesThePassword) {
     EXPECT_NE(qobject_cast<QFrame*>(layout->itemAt(1)->widget()), nullptr);
     EXPECT_EQ(layout->itemAt(2)->widget(), field.lineEdit());
 
-    QTest::mouseClick(field.clearButton(), Qt::LeftButton);
+    testsupport::tap(field.clearButton());
     EXPECT_EQ(field.lineEdit()->echoMode(), QLineEdit::Normal);
     EXPECT_TRUE(field.passwordShown());
     EXPECT_EQ(field.getText(), "secret") << "the eye button clears nothing";
-    QTest::mouseClick(field.clearButton(), Qt::LeftButton);
+    testsupport::tap(field.clearButton());
     EXPECT_EQ(field.lineEdit()->echoMode(), QLineEdit::Password);
     EXPECT_FALSE(field.passwordShown());
 }

@@ -35,7 +35,7 @@ QWidget* panel(QWidget* host, int height) {
     return widget;
 }
 
-void renderSheet(QWidget* host, const QString& title, const QString& file) {
+void renderParameterSheet(QWidget* host, const QString& title, const QString& file) {
     GallerySheet sheet(title);
     struct Type {
         const char* type;
@@ -87,8 +87,9 @@ class ParameterGalleryTest : public WidgetTest {};
 
 TEST_F(ParameterGalleryTest, ParameterControlSheetsInBothLanguages) {
     renderInBothLanguages([](QWidget* host, const QString& suffix) {
-        renderSheet(host, QStringLiteral("Parameter controls") + (suffix.isEmpty() ? QString() : " (zh_CN)"),
-                    QStringLiteral("parameter-control") + suffix);
+        renderParameterSheet(
+            host, QStringLiteral("Parameter controls") + (suffix.isEmpty() ? QString() : " (zh_CN)"),
+            QStringLiteral("parameter-control") + suffix);
     });
 }
 

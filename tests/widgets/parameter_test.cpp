@@ -33,7 +33,7 @@
 namespace {
 
 // A table row made a line-edit row (its own control comes with its own class).
-RobotPara tableRow(int id) {
+RobotPara lineEditRow(int id) {
     RobotPara row = paramRow(id);
     row.widgetType = 0;
     return row;
@@ -47,7 +47,7 @@ class ParameterRoadTest : public LinkedTest {};
 
 TEST_F(ParameterRoadTest, ATypedValueReachesTheStandIn) {
     window()->show();
-    RobotPara row = tableRow(10);  // jog mode, "uint16"
+    RobotPara row = lineEditRow(10);  // jog mode, "uint16"
     row.value = "0";
     auto* widget = new DynamicWidgetHBoxLayout(row, window(), false);
     widget->setGeometry(0, 0, 400, 50);
@@ -92,7 +92,7 @@ TEST_F(ParameterRoadTest, ATypedValueReachesTheStandIn) {
 }
 
 TEST_F(ParameterRoadTest, ARefusedWriteShowsTheStoredValueAgain) {
-    RobotPara row = tableRow(10);
+    RobotPara row = lineEditRow(10);
     row.id = 30000;  // no such row: the model refuses the write
     row.value = "1";
     DynamicWidgetHBoxLayout widget(row, window(), false);
@@ -117,7 +117,7 @@ TEST_F(ParameterRoadTest, TheMotorRowGoesThroughTheServoEnable) {
         int written;
     };
     for (const Case& c : {Case{"1", 1}, Case{"0", 0}, Case{"abc", 0}, Case{"7", 1}}) {
-        RobotPara row = tableRow(10);
+        RobotPara row = lineEditRow(10);
         row.id = 2;
         DynamicWidgetHBoxLayout widget(row, window(), false);
         sim_->clearCommands();
@@ -131,7 +131,7 @@ TEST_F(ParameterRoadTest, TheMotorRowGoesThroughTheServoEnable) {
 }
 
 TEST_F(ParameterRoadTest, TheFloatingEditorRefreshesOnlyAChangedValue) {
-    RobotPara row = tableRow(10);
+    RobotPara row = lineEditRow(10);
     row.value = "0";
     auto* editor = new DynamicWidgetHBoxLayout(row, 100, 100);
     ASSERT_EQ(DynamicPopup::current(), editor);

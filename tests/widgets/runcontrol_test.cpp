@@ -10,24 +10,15 @@
 #include "pages/editor/codeeditergroup.h"
 #include "params/rbparamodel.h"
 #include "program/model/programdatamodel.h"
+#include "tests/support/tipbox.h"
 #include "widgets/fullscreendialog.h"
 #include "widgets/tipwindow.h"
 
 namespace {
 
-TipWindow* tips() {
-    return TipWindow::getInstance();
-}
-
-QString shownTitle() {
-    return tips()->findChild<QLabel*>("MyCommonLabelF18Bold")->text();
-}
-
-void press(const char* name) {
-    QPushButton* b = tips()->findChild<QPushButton*>(name);
-    ASSERT_TRUE(b != nullptr && b->isVisible()) << name;
-    QTest::mouseClick(b, Qt::LeftButton);
-}
+using testsupport::pressTipButton;
+using testsupport::shownTitle;
+using testsupport::tips;
 
 class RunControlViews : public WidgetTest {
 protected:
@@ -77,7 +68,7 @@ TEST_F(RunControlViews, AStartOutOfSyncWarnsOnceInTheMessageBox) {
     EXPECT_EQ(shownTitle(), RbParaModel::tr("start") + RbParaModel::tr("Run"));
     RbParaModel::getInstance()->startStop("1");
     EXPECT_EQ(tips()->dialogCount(), 1) << "a start while a message waits is dropped";
-    press("AffirmButtonOFF");
+    pressTipButton("AffirmButtonOFF");
     EXPECT_EQ(tips()->dialogCount(), 0);
     EXPECT_FALSE(tips()->isVisible());
 }
@@ -94,7 +85,7 @@ TEST_F(RunControlViews, AResetMovesTheShownEditorPagesRunPointerAfterTheAffirm) 
     EXPECT_EQ(Controller::getInstance()->movePointerToMain(), 50001);
     EXPECT_EQ(shownTitle(), RbParaModel::tr("reset procedure"));
     EXPECT_EQ(first->runRow(), 0) << "nothing moves before the answer";
-    press("AffirmButton");
+    pressTipButton("AffirmButton");
     EXPECT_EQ(first->runRow(), 7);
     EXPECT_EQ(second->runRow(), 0) << "the kind-0 page is the one shown first";
     dismissNoRunThread();
@@ -103,7 +94,7 @@ TEST_F(RunControlViews, AResetMovesTheShownEditorPagesRunPointerAfterTheAffirm) 
     first->hide();
     ProgramDataModel::getInstance()->setRunPointer("T1", "M1", 9);
     Controller::getInstance()->movePointerToMain();
-    press("AffirmButton");
+    pressTipButton("AffirmButton");
     EXPECT_EQ(second->runRow(), 9);
     EXPECT_EQ(first->runRow(), 7);
     dismissNoRunThread();
@@ -114,7 +105,7 @@ TEST_F(RunControlViews, AResetMovesTheShownEditorPagesRunPointerAfterTheAffirm) 
     // A page closed while the question waits is not touched.
     Controller::getInstance()->movePointerToMain();
     delete second;
-    press("AffirmButton");
+    pressTipButton("AffirmButton");
     dismissNoRunThread();
     EXPECT_EQ(tips()->dialogCount(), 0);
 }

@@ -6,6 +6,7 @@
 #include <QSignalSpy>
 
 #include "fixture.h"
+#include "tests/support/taps.h"
 #include "widgets/buttons/basebutton.h"
 #include "widgets/buttons/connectpressselect.h"
 #include "widgets/dynamicwidgetlayouts.h"
@@ -113,11 +114,11 @@ TEST_F(SliserTest, TheSpeedFieldShowsTheValueAndLimitsItsButtons) {
 
     field->setDynamicValue("50");
     QSignalSpy handed(&row, &DynamicWidget_General::setValue);
-    QTest::mouseClick(field->addButton(), Qt::LeftButton);
+    testsupport::tap(field->addButton());
     ASSERT_EQ(handed.count(), 1);
     EXPECT_EQ(handed.last().at(1).toString(), "51");
     // The dialog row shows what it collected; the field steps from there.
-    QTest::mouseClick(field->subButton(), Qt::LeftButton);
+    testsupport::tap(field->subButton());
     EXPECT_EQ(handed.last().at(1).toString(), "50");
 
     // Dragged to the left end and let go: the field commits 1, never 0.
@@ -148,7 +149,7 @@ TEST_F(BoundSliserRowTest, PlusWritesTheNextStep) {
     widget.show();
     auto* field = dynamic_cast<DynamicSliser*>(widget.control());
     ASSERT_NE(field, nullptr);
-    QTest::mouseClick(field->addButton(), Qt::LeftButton);
+    testsupport::tap(field->addButton());
     ASSERT_TRUE(deliver(1));
     EXPECT_EQ(sim_->integer(row.key.toStdString()), 51);
     EXPECT_EQ(field->slider()->value(), 51);

@@ -18,6 +18,8 @@
 #include "params/rbparamodel.h"
 #include "shell/mainwindow.h"
 #include "sim/controllersim.h"
+#include "tests/support/statusrows.h"
+#include "tests/support/taps.h"
 #include "widgets/buttons/toolwidgetbutton.h"
 #include "widgets/dynamicpopup.h"
 #include "widgets/dynamicwidgetlayouts.h"
@@ -29,15 +31,9 @@
 
 namespace {
 
-RobotPara tableRow(int id) {
-    RobotPara row;
-    EXPECT_EQ(RbParaModel::getInstance()->copyRow(id, row), 50001) << id;
-    return row;
-}
-
 void setStatus(int mechanical, int coordinate) {
-    RbParaModel::getInstance()->updateRobotStatus(13, QString::number(mechanical));
-    RbParaModel::getInstance()->updateRobotStatus(8, QString::number(coordinate));
+    RbParaModel::getInstance()->updateRobotStatus(statusrows::kMechanicalRow, QString::number(mechanical));
+    RbParaModel::getInstance()->updateRobotStatus(statusrows::kCoordinateRow, QString::number(coordinate));
 }
 
 // The strip's rows in the tool bar's order.
@@ -76,7 +72,7 @@ protected:
 };
 
 TEST_F(StatusButtonTest, TheJogAxisShowsByMechanicalUnitAndCoordinateSystem) {
-    ToolWidgetButton button(tableRow(17), window());
+    ToolWidgetButton button(paramRow(17), window());
     EXPECT_EQ(button.objectName(), "ToolWidgetButton");
     EXPECT_EQ(button.items().size(), 23) << "one pair per choice with a picture";
     struct Case {
@@ -113,31 +109,31 @@ TEST_F(StatusButtonTest, TheJogAxisShowsByMechanicalUnitAndCoordinateSystem) {
     // The display follows the unit and the coordinate system without a new value.
     setStatus(0, 1);
     EXPECT_EQ(button.text(), "Y");
-    RbParaModel::getInstance()->updateRobotStatus(8, "5");
+    RbParaModel::getInstance()->updateRobotStatus(statusrows::kCoordinateRow, "5");
     EXPECT_EQ(button.text(), "J2");
 }
 
 TEST_F(StatusButtonTest, ChoicesPicturesTheSpeedTextAndTheRowNames) {
-    ToolWidgetButton speed(tableRow(3), window());
+    ToolWidgetButton speed(paramRow(3), window());
     EXPECT_EQ(speed.setDynamicValue("50"), 50001);
     EXPECT_EQ(speed.text(), qobjectTr("speed") + "50%");
     EXPECT_FALSE(speed.icon().isNull()) << "the row's one empty choice gives one pair, so the picture shows";
 
-    ToolWidgetButton operation(tableRow(4), window());
+    ToolWidgetButton operation(paramRow(4), window());
     EXPECT_EQ(operation.objectName(), "ToolWidgetline");
     EXPECT_EQ(operation.setDynamicValue("1"), 50001);
     EXPECT_EQ(operation.text(), qobjectTr("cycle"));
     EXPECT_EQ(operation.setDynamicValue("3"), ToolWidgetButton::kOutOfChoices);
     EXPECT_EQ(operation.text(), qobjectTr("cycle"));
 
-    ToolWidgetButton mechanical(tableRow(13), window());
+    ToolWidgetButton mechanical(paramRow(13), window());
     EXPECT_EQ(mechanical.objectName(), "ToolWidgetline");
-    ToolWidgetButton pattern(tableRow(1), window());
+    ToolWidgetButton pattern(paramRow(1), window());
     EXPECT_EQ(pattern.setDynamicValue("abc"), 50001) << "no number reads as the first choice";
     EXPECT_EQ(pattern.text(), qobjectTr("Manual"));
 
     // Fewer pictures than choices: only as many pairs as pictures.
-    RobotPara shortRow = tableRow(2);
+    RobotPara shortRow = paramRow(2);
     shortRow.options = QStringList{qobjectTr("Motor off"), qobjectTr("Motor on"), QStringLiteral("third")};
     ToolWidgetButton motor(shortRow, window());
     EXPECT_EQ(motor.items().size(), 2);
@@ -190,9 +186,9 @@ protected:
     void TearDown() override {
         closeDynamicPopup();
         RbParaModel* model = RbParaModel::getInstance();
-        model->updateRobotStatus(5, "0");
-        model->updateRobotStatus(2, "0");
-        model->updateRobotStatus(6, "0");
+        model->updateRobotStatus(statusrows::kMoveThreadRow, "0");
+        model->updateRobotStatus(statusrows::kMotorRow, "0");
+        model->updateRobotStatus(statusrows::kErrorCodeRow, "0");
         TipWindow::getInstance()->clearDialogItems();
         LinkedTest::TearDown();
     }
@@ -267,7 +263,7 @@ TEST_F(StatusStripTest, TapsOpenTheFloatingEditorAndASecondTapClosesIt) {
     strip->resize(800, 48);
     strip->show();
 
-    QTest::mouseClick(buttonOf(*strip, 2), Qt::LeftButton);
+    testsupport::tap(buttonOf(*strip, 2));
     auto* motor = dynamic_cast<DynamicWidgetHBoxLayout*>(DynamicPopup::current());
     ASSERT_NE(motor, nullptr);
     EXPECT_EQ(motor->robotPara().widgetType, 1000) << "a combo box of the choices, not a switch";
@@ -280,18 +276,18 @@ TEST_F(StatusStripTest, TapsOpenTheFloatingEditorAndASecondTapClosesIt) {
     EXPECT_TRUE(motor->isVisible());
     QPointer<QWidget> opened = motor;
 
-    QTest::mouseClick(buttonOf(*strip, 3), Qt::LeftButton);
+    testsupport::tap(buttonOf(*strip, 3));
     EXPECT_EQ(DynamicPopup::current(), nullptr) << "a second tap only closes";
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(opened.isNull());
 
-    QTest::mouseClick(buttonOf(*strip, 3), Qt::LeftButton);
+    testsupport::tap(buttonOf(*strip, 3));
     auto* speed = dynamic_cast<DynamicWidgetHBoxLayout*>(DynamicPopup::current());
     ASSERT_NE(speed, nullptr);
     EXPECT_EQ(speed->robotPara().widgetType, 4000) << "the speed row keeps its slider";
     closeDynamicPopup();
 
-    QTest::mouseClick(buttonOf(*strip, 17), Qt::LeftButton);
+    testsupport::tap(buttonOf(*strip, 17));
     auto* axis = dynamic_cast<GridWidget_H*>(DynamicPopup::current());
     ASSERT_NE(axis, nullptr);
     EXPECT_EQ(axis->keys(), QStringList{qobjectTr("CoordinatePara")});
@@ -299,11 +295,11 @@ TEST_F(StatusStripTest, TapsOpenTheFloatingEditorAndASecondTapClosesIt) {
     EXPECT_TRUE(axis->windowFlags() & Qt::SplashScreen);
     closeDynamicPopup();
 
-    RbParaModel::getInstance()->updateRobotStatus(5, "1");
-    QTest::mouseClick(buttonOf(*strip, 4), Qt::LeftButton);
+    RbParaModel::getInstance()->updateRobotStatus(statusrows::kMoveThreadRow, "1");
+    testsupport::tap(buttonOf(*strip, 4));
     EXPECT_EQ(DynamicPopup::current(), nullptr) << "the run mode waits while a program runs";
-    RbParaModel::getInstance()->updateRobotStatus(5, "0");
-    QTest::mouseClick(buttonOf(*strip, 4), Qt::LeftButton);
+    RbParaModel::getInstance()->updateRobotStatus(statusrows::kMoveThreadRow, "0");
+    testsupport::tap(buttonOf(*strip, 4));
     EXPECT_NE(DynamicPopup::current(), nullptr);
 }
 
@@ -322,7 +318,7 @@ TEST_F(StatusStripTest, OneTapOnTheSpeedStepIsOneCommand) {
     strip->show();
     ASSERT_TRUE(sim_->setNumber("runSpeed", 100));
     ASSERT_EQ(cycle(), 50001);
-    QTest::mouseClick(buttonOf(*strip, 3), Qt::LeftButton);
+    testsupport::tap(buttonOf(*strip, 3));
     auto* editor = dynamic_cast<DynamicWidgetHBoxLayout*>(DynamicPopup::current());
     ASSERT_NE(editor, nullptr);
     auto* field = dynamic_cast<DynamicSliser*>(editor->controlWidget());

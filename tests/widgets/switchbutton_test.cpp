@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "fixture.h"
+#include "tests/support/taps.h"
 #include "widgets/buttons/switchbutton.h"
 
 namespace {
@@ -93,7 +94,7 @@ TEST_F(SwitchButtonTest, SetSwitchSlidesTheKnobAndATapAsksTheOpposite) {
     EXPECT_TRUE(button->getSwitch());
     EXPECT_TRUE(knobAt(button, button->onPosition()));
     QSignalSpy requests(button, &SwitchButton::sigSwitchChanged);
-    QTest::mouseClick(button, Qt::LeftButton);
+    testsupport::tap(button);
     ASSERT_EQ(requests.count(), 1);
     EXPECT_FALSE(requests.first().at(0).toBool());
     button->setSwitch(false);
@@ -108,7 +109,7 @@ TEST_F(SwitchButtonTest, WaitModeMovesTheKnobAtOnceAndWaitsForTheAnswer) {
 
     QSignalSpy requests(button, &SwitchButton::sigSwitchChanged);
     QSignalSpy clicks(button, &QPushButton::clicked);
-    QTest::mouseClick(button, Qt::LeftButton);
+    testsupport::tap(button);
     EXPECT_TRUE(knobAt(button, button->onPosition()));
     EXPECT_EQ(requests.count(), 0);
     EXPECT_EQ(clicks.count(), 0);
@@ -120,7 +121,7 @@ TEST_F(SwitchButtonTest, WaitModeMovesTheKnobAtOnceAndWaitsForTheAnswer) {
     EXPECT_FALSE(button->getSwitch());
 
     // Accepted: the state follows, the knob stays where the tap sent it.
-    QTest::mouseClick(button, Qt::LeftButton);
+    testsupport::tap(button);
     EXPECT_TRUE(knobAt(button, button->onPosition()));
     button->setSwitchForWaitModel(true);
     EXPECT_TRUE(button->getSwitch());

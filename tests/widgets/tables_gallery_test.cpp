@@ -29,7 +29,7 @@ void addGalleryRows() {
     }
 }
 
-void renderSheet(QWidget* host, const QString& title, const QString& file) {
+void renderTablesSheet(QWidget* host, const QString& title, const QString& file) {
     addGalleryRows();
     GallerySheet sheet(title);
     for (int direction : {0, 1}) {
@@ -67,8 +67,8 @@ class TableGalleryTest : public WidgetTest {};
 
 TEST_F(TableGalleryTest, TableViewSheetsInBothLanguages) {
     renderInBothLanguages([](QWidget* host, const QString& suffix) {
-        renderSheet(host, QStringLiteral("Table views") + (suffix.isEmpty() ? QString() : " (zh_CN)"),
-                    QStringLiteral("table-views") + suffix);
+        renderTablesSheet(host, QStringLiteral("Table views") + (suffix.isEmpty() ? QString() : " (zh_CN)"),
+                          QStringLiteral("table-views") + suffix);
     });
 }
 

@@ -10,6 +10,7 @@
 #include <QToolButton>
 
 #include "fixture.h"
+#include "tests/support/taps.h"
 #include "widgets/dialogs/createdialogs.h"
 #include "widgets/dynamicwidgetlayouts.h"
 #include "widgets/fullscreendialog.h"
@@ -34,7 +35,7 @@ protected:
     }
     // Opens the dialog by a tap on the field's button.
     CreateDialogs* open(TimeLineEdit& field) {
-        QTest::mouseClick(field.button(), Qt::LeftButton);
+        testsupport::tap(field.button());
         return field.dialog();
     }
     static bool gone(const QPointer<CreateDialogs>& dialog) {
@@ -114,7 +115,7 @@ TEST_F(TimeLineEditTest, UseAnnouncesOnceCancelAndCloseChangeNothing) {
     ASSERT_FALSE(dialog.isNull());
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_NE(dialog->findChild<CloseLabel*>(), nullptr);
-    QTest::mouseClick(dialog->findChild<QPushButton*>("dynamicCancel"), Qt::LeftButton);
+    testsupport::tap(dialog->findChild<QPushButton*>("dynamicCancel"));
     EXPECT_TRUE(gone(dialog)) << "cancel closes the dialog";
     EXPECT_EQ(announced.count(), 0);
     EXPECT_EQ(field.getDateTime(), start);
@@ -123,7 +124,7 @@ TEST_F(TimeLineEditTest, UseAnnouncesOnceCancelAndCloseChangeNothing) {
     ASSERT_FALSE(dialog.isNull());
     QToolButton* close = dialog->findChild<CloseLabel*>()->findChild<QToolButton*>();
     ASSERT_NE(close, nullptr);
-    QTest::mouseClick(close, Qt::LeftButton);
+    testsupport::tap(close);
     EXPECT_TRUE(gone(dialog));
     EXPECT_EQ(announced.count(), 0);
 
@@ -134,7 +135,7 @@ TEST_F(TimeLineEditTest, UseAnnouncesOnceCancelAndCloseChangeNothing) {
                              : QDate::currentDate().addDays(-1);
     field.calendar()->setSelectedDate(chosen);
     field.timeEdit()->setTime(QTime(21, 30));
-    QTest::mouseClick(dialog->findChild<QPushButton*>("dynamicAffirm"), Qt::LeftButton);
+    testsupport::tap(dialog->findChild<QPushButton*>("dynamicAffirm"));
     ASSERT_EQ(announced.count(), 1);
     const QDateTime expected(chosen, QTime(21, 30), Qt::LocalTime);
     EXPECT_EQ(announced.first().at(0).toDateTime(), expected);

@@ -16,35 +16,21 @@
 #include "params/rbparamodel.h"
 #include "robotlink/robotlinkholder.h"
 #include "shell/loginwidget.h"
+#include "tests/support/taps.h"
+#include "tests/support/tipbox.h"
 #include "widgets/dialogs/basedialog.h"
 #include "widgets/fullscreendialog.h"
 #include "widgets/tipwindow.h"
 
 namespace {
-TipWindow* tips() {
-    return TipWindow::getInstance();
-}
+using testsupport::pressTipButton;
+using testsupport::shownText;
+using testsupport::shownTitle;
+using testsupport::tipButton;
+using testsupport::tips;
 
 FullscreenDialog* veil() {
     return FullscreenDialog::getInstance();
-}
-
-QString shownTitle() {
-    return tips()->findChild<QLabel*>("MyCommonLabelF18Bold")->text();
-}
-
-QString shownText() {
-    return tips()->findChild<QTextEdit*>("MyCommonLabelF16")->toPlainText();
-}
-
-QPushButton* button(const char* name) {
-    return tips()->findChild<QPushButton*>(name);
-}
-
-void press(const char* name) {
-    QPushButton* b = button(name);
-    ASSERT_TRUE(b->isVisible()) << name;
-    QTest::mouseClick(b, Qt::LeftButton);
 }
 
 // Leaves the box empty and the veil unused, whatever a test did.
@@ -102,12 +88,12 @@ TEST_F(TipWindowTest, AnsweringShowsTheMessageBeneathThenHidesTheBox) {
     EXPECT_EQ(shownText(), "second text");
     EXPECT_EQ(veil()->openCount(), 1) << "the veil opens once per showing of the box, not per message";
 
-    press("AffirmButton");
+    pressTipButton("AffirmButton");
     EXPECT_EQ(ran_, (std::vector<std::string>{"second affirm"}));
     EXPECT_EQ(shownTitle(), "first");
     EXPECT_TRUE(tips()->isVisible());
 
-    press("AffirmButtonOFF");
+    pressTipButton("AffirmButtonOFF");
     EXPECT_EQ(ran_, (std::vector<std::string>{"second affirm", "first cancel"}));
     EXPECT_EQ(tips()->dialogCount(), 0);
     EXPECT_FALSE(tips()->isVisible());
@@ -125,12 +111,12 @@ TEST_F(TipWindowTest, AnActionRunsAfterItsMessageIsGoneAndWhatItPushesGoesOnTop)
             tips()->addDialogItem(TipWindow::Notice, "pushed", "text", {}, QString(), "affirm");
         },
         "cancel", "affirm");
-    press("AffirmButton");
+    pressTipButton("AffirmButton");
     EXPECT_EQ(shownWhenRun, "beneath");
     EXPECT_EQ(tips()->dialogCount(), 2);
     EXPECT_EQ(shownTitle(), "pushed");
-    EXPECT_FALSE(button("AffirmButtonOFF")->isVisible()) << "a notice has no cancel button";
-    press("AffirmButton");
+    EXPECT_FALSE(tipButton("AffirmButtonOFF")->isVisible()) << "a notice has no cancel button";
+    pressTipButton("AffirmButton");
     EXPECT_EQ(shownTitle(), "beneath");
 }
 
@@ -156,7 +142,7 @@ TEST_F(TipWindowTest, ClosingByHandleBeneathTheShownMessageTakesOutOneAndRunsNoA
     EXPECT_EQ(tips()->dialogCount(), 2);
     EXPECT_EQ(announced, 0);
 
-    press("AffirmButtonOFF");
+    pressTipButton("AffirmButtonOFF");
     EXPECT_EQ(shownTitle(), "middle") << "the oldest is gone";
     EXPECT_EQ(tips()->closeMessage(middle), 50001);
     EXPECT_EQ(tips()->dialogCount(), 0);
@@ -167,8 +153,8 @@ TEST_F(TipWindowTest, ClosingByHandleBeneathTheShownMessageTakesOutOneAndRunsNoA
 
 TEST_F(TipWindowTest, APressOnAnEmptyBoxRunsAndRemovesNothing) {
     tips()->show();
-    QTest::mouseClick(button("AffirmButton"), Qt::LeftButton);
-    QTest::mouseClick(button("AffirmButtonOFF"), Qt::LeftButton);
+    testsupport::tap(tipButton("AffirmButton"));
+    testsupport::tap(tipButton("AffirmButtonOFF"));
     EXPECT_EQ(tips()->dialogCount(), 0);
     EXPECT_TRUE(ran_.empty());
     EXPECT_EQ(countLines("[TipWindow::removeDialogItem] vecDialog_.empty,The popover closes completely;"), 0);
@@ -198,16 +184,16 @@ TEST_F(TipWindowTest, ANoticeStillStandingAfterItsPatienceSaysSoAndCanBeClosed) 
     EXPECT_EQ(shownTitle(), "asked");
     EXPECT_EQ(shownText(), "text") << "a question is never turned";
     EXPECT_TRUE(asked.isOpen());
-    press("AffirmButton");
+    pressTipButton("AffirmButton");
 
     // Hanging, first under a question, then shown.
     const TipHandle hung = tips()->showNotice(TipWindow::Information, "Compile Project", "under way");
-    EXPECT_FALSE(button("AffirmButton")->isVisible());
+    EXPECT_FALSE(tipButton("AffirmButton")->isVisible());
     pushQuestion("over it");
     waitPastPatience();
     EXPECT_EQ(shownTitle(), "over it") << "the operator's question stays on screen";
     EXPECT_TRUE(hung.isOpen());
-    press("AffirmButton");
+    pressTipButton("AffirmButton");
     EXPECT_EQ(shownTitle(), "Compile Project");
     EXPECT_TRUE(shownText().startsWith("under way\n")) << shownText().toStdString();
     EXPECT_TRUE(shownText().contains(
@@ -217,15 +203,15 @@ TEST_F(TipWindowTest, ANoticeStillStandingAfterItsPatienceSaysSoAndCanBeClosed) 
             .arg(1)))
         << shownText().toStdString();
     EXPECT_EQ(tips()->pendingItems().back().type, TipWindow::Warning);
-    EXPECT_FALSE(button("AffirmButtonOFF")->isVisible());
-    ASSERT_TRUE(button("AffirmButton")->isVisible());
-    EXPECT_EQ(button("AffirmButton")->text(), QCoreApplication::translate("QObject", "close"));
+    EXPECT_FALSE(tipButton("AffirmButtonOFF")->isVisible());
+    ASSERT_TRUE(tipButton("AffirmButton")->isVisible());
+    EXPECT_EQ(tipButton("AffirmButton")->text(), QCoreApplication::translate("QObject", "close"));
     EXPECT_EQ(
         countLines("[TipWindow::noticeOverdue] work not ended after 1 s, the notice gets a close button; "
                    "title = Compile Project"),
         1);
     EXPECT_TRUE(veil()->isVisible());
-    press("AffirmButton");
+    pressTipButton("AffirmButton");
     EXPECT_FALSE(hung.isOpen());
     EXPECT_FALSE(tips()->isVisible());
     EXPECT_FALSE(veil()->isVisible()) << "the pendant is free again";
@@ -272,7 +258,7 @@ TEST_F(TipWindowTest, AHandleClosesItsOwnMessageOnlyWhereverItSits) {
             pushQuestion(QString("below%1").arg(i));
         }
         const TipHandle notice = tips()->showNotice(TipWindow::Information, "work", "under way");
-        EXPECT_FALSE(button("AffirmButton")->isVisible()) << c.name << ": a notice has no buttons";
+        EXPECT_FALSE(tipButton("AffirmButton")->isVisible()) << c.name << ": a notice has no buttons";
         for (int i = 0; i < c.above; ++i) {
             pushQuestion(QString("above%1").arg(i));
         }
@@ -305,7 +291,7 @@ TEST_F(TipWindowTest, AHandleClosesItsOwnMessageOnlyWhereverItSits) {
 TEST_F(TipWindowTest, AHandleOfAMessageThatIsGoneClosesNothing) {
     const TipHandle answered = tips()->showMessage(TipWindow::Question, "answered", "text", {},
                                                    record("affirm"), "cancel", "affirm");
-    press("AffirmButton");
+    pressTipButton("AffirmButton");
     EXPECT_FALSE(answered.isOpen());
     const TipHandle cleared = tips()->showNotice(TipWindow::Information, "cleared", "text");
     tips()->clearDialogItems();
@@ -331,8 +317,8 @@ TEST_F(TipWindowTest, AskWaitsForTheAnswerWithoutBlockingOtherWindows) {
         bool affirmed;
     };
     const Case cases[] = {
-        {"affirm", [] { press("AffirmButton"); }, true},
-        {"cancel", [] { press("AffirmButtonOFF"); }, false},
+        {"affirm", [] { pressTipButton("AffirmButton"); }, true},
+        {"cancel", [] { pressTipButton("AffirmButtonOFF"); }, false},
         {"cleared by a state change", [] { emit RbParaModel::getInstance()->changeRobotMode(RobotModeAuto); },
          false},
     };
@@ -380,8 +366,8 @@ TEST_F(TipWindowTest, TheTypePicksThePictureAndWhereTitleAndTextSit) {
         EXPECT_EQ(at(picture), std::make_pair(0, c.picture ? 0 : 1)) << c.type;
         EXPECT_EQ(at(title), std::make_pair(0, column)) << c.type;
         EXPECT_EQ(at(text), std::make_pair(1, column)) << c.type;
-        EXPECT_EQ(button("AffirmButtonOFF")->isVisible(), c.type != 1) << c.type;
-        EXPECT_TRUE(button("AffirmButton")->isVisible()) << c.type;
+        EXPECT_EQ(tipButton("AffirmButtonOFF")->isVisible(), c.type != 1) << c.type;
+        EXPECT_TRUE(tipButton("AffirmButton")->isVisible()) << c.type;
     }
     EXPECT_EQ(tips()->size(), QSize(480, 244));
 }

@@ -20,6 +20,7 @@
 #include "fixture.h"
 #include "keyboard/keybutton.h"
 #include "pages/editor/robotrasklistwidget.h"
+#include "tests/support/taps.h"
 #include "widgets/dialogs/touchfiledialog.h"
 #include "widgets/fullscreendialog.h"
 
@@ -127,7 +128,7 @@ TEST_F(TouchFileDialogTest, CoversThePendantScreenWithFingerSizedRowsAndTypesThr
     ASSERT_NE(name, nullptr);
     EXPECT_GE(name->height(), 40);
     name->clear();
-    QTest::mouseClick(name, Qt::LeftButton);
+    testsupport::tap(name);
     ASSERT_TRUE(waitFor([] { return keyboardShown(false); })) << "the full keyboard comes up";
     Murak::IKeyboardFactory* keyboard = KeyboardModel::getInstance()->getKeyboard(1);
     EXPECT_EQ(keyboard->targetWidget(), name);
@@ -181,7 +182,7 @@ TEST_F(TouchFileDialogTest, TheKeyboardTypesOnWhileTheFieldsCompleterShows) {
     ASSERT_NE(name, nullptr);
     ASSERT_NE(name->completer(), nullptr);
     name->clear();
-    QTest::mouseClick(name, Qt::LeftButton);
+    testsupport::tap(name);
     ASSERT_TRUE(waitFor([] { return keyboardShown(false); }));
     dialog.activateWindow();
     name->setFocus();

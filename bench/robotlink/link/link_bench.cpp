@@ -32,6 +32,7 @@
 #include "robotlink/robot.h"
 #include "robotlink/tasktimer.h"
 #include "sim/controllersim.h"
+#include "tests/support/linkdoubles.h"
 
 using namespace MurakRobot;
 using Clock = std::chrono::steady_clock;
@@ -39,28 +40,9 @@ using Clock = std::chrono::steady_clock;
 namespace {
 
 // Passes everything to the robot's own link object and remembers the thread that pumps.
-class WatchedLink : public IGeneralEthernet {
+class WatchedLink : public testsupport::ForwardingLink {
 public:
-    explicit WatchedLink(IGeneralEthernet& real) : real_(real) {}
-    int SetNetworkAddress(const std::string& a) override { return real_.SetNetworkAddress(a); }
-    std::string NetworkAddress() const override { return real_.NetworkAddress(); }
-    int SetNetworkPort(std::uint16_t p) override { return real_.SetNetworkPort(p); }
-    std::uint16_t NetworkPort() const override { return real_.NetworkPort(); }
-    bool IsConnected() const override { return real_.IsConnected(); }
-    int Init() override { return real_.Init(); }
-    int Connect() override { return real_.Connect(); }
-    int Disconnect() override { return real_.Disconnect(); }
-    int Release() override { return real_.Release(); }
-    int StartDaemon() override { return real_.StartDaemon(); }
-    int StopDaemon() override { return real_.StopDaemon(); }
-    void ResetKeepAlive() override { real_.ResetKeepAlive(); }
-    int ReadCoil(std::uint32_t a, std::uint32_t n, std::vector<std::uint8_t>& out,
-                 std::uint32_t area) override {
-        return real_.ReadCoil(a, n, out, area);
-    }
-    int WriteCoil(std::uint32_t a, const std::vector<std::uint8_t>& d, std::uint32_t area) override {
-        return real_.WriteCoil(a, d, area);
-    }
+    explicit WatchedLink(IGeneralEthernet& real) : ForwardingLink(real) {}
     int ReadRegister(std::uint32_t a, std::uint32_t n, std::string& out, std::uint32_t area) override {
         if (!seen_.exchange(true)) {
             thread_ = pthread_self();
@@ -68,14 +50,10 @@ public:
         }
         return real_.ReadRegister(a, n, out, area);
     }
-    int WriteRegister(std::uint32_t a, const std::string& data, std::uint32_t area) override {
-        return real_.WriteRegister(a, data, area);
-    }
     bool known() const { return known_; }
     pthread_t thread() const { return thread_; }
 
 private:
-    IGeneralEthernet& real_;
     std::atomic<bool> seen_{false};
     std::atomic<bool> known_{false};
     pthread_t thread_{};
@@ -106,7 +84,7 @@ struct Bench {
         destroyRobot(robot);
         controller->stop();
     }
-    // Whether the condition came true within 10 s.
+    // Whether the condition came true within 10 s; polled finely, since the benchmarks time it.
     template <typename F>
     static bool waitFor(F condition) {
         const auto end = Clock::now() + std::chrono::seconds(10);

@@ -20,8 +20,8 @@
 #include "pages/editor/orderediter.h"
 #include "pages/editor/orderediterbuttongroup.h"
 #include "program/project/robotraskmodel.h"
-#include "tests/pages/pagetaps.h"
 #include "tests/program/filesizelimit.h"
+#include "tests/support/taps.h"
 #include "widgets/buttons/basebutton.h"
 #include "widgets/scrollareawidget.h"
 #include "widgets/tipwindow.h"
@@ -143,7 +143,7 @@ TEST_F(EditorPageTest, TheFontSizeStaysWithinItsBounds) {
         SCOPED_TRACE(testing::Message() << c.start << " tool " << c.tool << " request " << c.request);
         page->setFontSize(c.start);
         if (c.tool >= 0) {
-            ASSERT_TRUE(pagetaps::tap(page->toolButtons()->managedAt(c.tool)));
+            ASSERT_TRUE(testsupport::tap(page->toolButtons()->managedAt(c.tool)));
         } else {
             page->setFontSize(c.request);
         }
@@ -216,11 +216,11 @@ TEST_F(EditorPageTest, PagingMovesByTheRowsOfAPageLessOne) {
     EXPECT_EQ(page->pageRows(), rows);
     QScrollBar* bar = editor->verticalScrollBar();
     bar->setValue(20);
-    ASSERT_TRUE(pagetaps::tap(page->toolButtons()->managedAt(CodeEditerGroup::NextPage)));
+    ASSERT_TRUE(testsupport::tap(page->toolButtons()->managedAt(CodeEditerGroup::NextPage)));
     EXPECT_EQ(bar->value(), 20 + rows - 1);
     EXPECT_EQ(page->lineNumbers()->verticalScrollBar()->value(), bar->value()) << "the numbers follow";
-    ASSERT_TRUE(pagetaps::tap(page->toolButtons()->managedAt(CodeEditerGroup::PreviousPage)));
-    ASSERT_TRUE(pagetaps::tap(page->toolButtons()->managedAt(CodeEditerGroup::PreviousPage)));
+    ASSERT_TRUE(testsupport::tap(page->toolButtons()->managedAt(CodeEditerGroup::PreviousPage)));
+    ASSERT_TRUE(testsupport::tap(page->toolButtons()->managedAt(CodeEditerGroup::PreviousPage)));
     EXPECT_EQ(bar->value(), std::max(0, 20 - rows + 1));
 }
 
@@ -308,7 +308,7 @@ TEST_F(EditorPageTest, AFailedSaveIsLoggedAndShown) {
 
 TEST_F(EditorPageTest, CompileStartsTheAsynchronousCompileOfTheProject) {
     CodeEditerGroup* page = openPage(0);
-    ASSERT_TRUE(pagetaps::tap(page->toolButtons()->managedAt(CodeEditerGroup::Compile)));
+    ASSERT_TRUE(testsupport::tap(page->toolButtons()->managedAt(CodeEditerGroup::Compile)));
     EXPECT_EQ(countLines("[CodeEditerGroup::compile].......................................start"), 1);
     EXPECT_EQ(countLines("[CodeEditerGroup::compile] Compile all files done, no errors, download project to "
                          "controller"),

@@ -24,7 +24,7 @@
 #include "program/model/programdatamodel.h"
 #include "program/project/robotraskmodel.h"
 #include "tests/pages/editor/showndialog.h"
-#include "tests/pages/pagetaps.h"
+#include "tests/support/taps.h"
 #include "widgets/buttongroup.h"
 #include "widgets/buttons/basebutton.h"
 #include "widgets/dialogs/createdialogs.h"
@@ -89,7 +89,7 @@ protected:
         QWidget* window = button->window();
         QWidget* hit = window->childAt(button->mapTo(window, button->rect().center()));
         ASSERT_TRUE(hit == button || button->isAncestorOf(hit)) << "under another widget or out of view";
-        pagetaps::tap(button);
+        testsupport::tap(button);
     }
     // The routine page, shown as its entry of the side panel shows it.
     static FuncManagementWidget* routinePage(CodeEditerGroup* page) {
@@ -107,7 +107,7 @@ protected:
         OrderEditerButton* routine = routineButton(page, name);
         ASSERT_NE(routine, nullptr);
         press(routine->removeButton());
-        ASSERT_TRUE(pagetaps::answerTip(true));
+        ASSERT_TRUE(testsupport::answerTip(true));
     }
     // The routine's Compile (change) with the dialog's name and error part ("" keeps a value).
     static void changeRoutine(CodeEditerGroup* page, const QString& name, const QStringList& values) {
@@ -127,7 +127,7 @@ protected:
         FuncManagementWidget* routines = page->routinePage();
         page->sidePanel()->selectItem(-1);
         ASSERT_TRUE(page->sidePanel()->selectItem(1));
-        ASSERT_TRUE(pagetaps::tap(routines->newButton()));
+        ASSERT_TRUE(testsupport::tap(routines->newButton()));
         CreateDialogs* dialog = shownDialog();
         ASSERT_NE(dialog, nullptr);
         dialog->managedAt(0)->valueChange(name);
@@ -264,7 +264,9 @@ TEST_F(EditorModuleTest, AModuleThatIsNoUtf8TextIsShownReadOnlyAndNeverSavedOver
         const int panel = page->sidePanel()->stackedWidget()->currentIndex();
         emit editor->mouseDoubleClickSignals();
         EXPECT_EQ(page->sidePanel()->stackedWidget()->currentIndex(), panel);
-        pagetaps::tap(page->routinePage()->newButton());
+        // Its New, on a panel not shown and disabled: no finger reaches it, a press from the
+        // program opens nothing either.
+        page->routinePage()->newButton()->click();
         EXPECT_EQ(shownDialog(), nullptr);
         // A change of its rows made past the editor's operations is not saved either.
         QTextCursor(editor->document()).insertText("x");
@@ -332,7 +334,7 @@ TEST_F(EditorModuleTest, AModuleLargerThanAThreadHoldsStaysEditableAndSaysSo) {
         ASSERT_EQ(tips()->dialogCount(), 1);
         EXPECT_EQ(shownTitle(), qobjectTr("Save module file"));
         EXPECT_EQ(shownText(), pastText(c.bytes));
-        EXPECT_TRUE(pagetaps::answerTip(true));
+        EXPECT_TRUE(testsupport::answerTip(true));
         // A further row says nothing more: the module was past the limit already.
         touch(page, 2, 5);
         press(editButton(page, EditProgramWidget::Copy));
@@ -345,7 +347,7 @@ TEST_F(EditorModuleTest, AModuleLargerThanAThreadHoldsStaysEditableAndSaysSo) {
         ASSERT_EQ(tips()->dialogCount(), 1);
         EXPECT_EQ(shownTitle(), qobjectTr("Open module file"));
         EXPECT_EQ(shownText(), pastText(c.bytes + 34));
-        EXPECT_TRUE(pagetaps::answerTip(true));
+        EXPECT_TRUE(testsupport::answerTip(true));
         EXPECT_FALSE(page->editor()->isReadOnlyModule());
         EXPECT_FALSE(page->editor()->isReadOnly());
         EXPECT_TRUE(page->groupOperationButtons()->isEnabled());

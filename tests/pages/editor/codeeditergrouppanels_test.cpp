@@ -11,7 +11,7 @@
 #include "pages/editor/orderediter.h"
 #include "pages/editor/orderediterbuttongroup.h"
 #include "pages/editor/procedurestatementwidget.h"
-#include "tests/pages/pagetaps.h"
+#include "tests/support/taps.h"
 #include "widgets/buttongroup.h"
 #include "widgets/buttons/basebutton.h"
 
@@ -52,7 +52,7 @@ TEST_F(EditorPagePanelTest, TheSidePanelHoldsTheSixPanelsInOrder) {
         EXPECT_EQ(group(i)->toolTip(), qobjectTr(tips[i])) << i;
     }
     EXPECT_EQ(page->groupOperationButtons(), row_);
-    ASSERT_TRUE(pagetaps::tap(group(2)));
+    ASSERT_TRUE(testsupport::tap(group(2)));
     EXPECT_EQ(stack->currentWidget(), page->addOrderPage()) << "Add opens the add-order panel";
 
     // The read-only view has none of it.
@@ -81,14 +81,14 @@ TEST_F(EditorPagePanelTest, TheRowActsAndIsEnabledAsTheEditPageIs) {
     // Cut in the row is the edit page's Cut: the move goes and is kept for pasting.
     touch(page, 1, 5);
     const QString move = editor->document()->findBlockByNumber(1).text();
-    ASSERT_TRUE(pagetaps::tap(group(3)));
+    ASSERT_TRUE(testsupport::tap(group(3)));
     EXPECT_EQ(page->editPage()->pasteValue(), move);
     EXPECT_EQ(editor->document()->findBlockByNumber(1).text().trimmed(), "If n == 1 Then");
     // Paste always goes below the selection.
     touch(page, 0, 1);
     touch(page, 4, 5);
     ASSERT_TRUE(group(5)->isEnabled());
-    ASSERT_TRUE(pagetaps::tap(group(5)));
+    ASSERT_TRUE(testsupport::tap(group(5)));
     EXPECT_EQ(editor->document()->findBlockByNumber(5).text(), move);
     EXPECT_EQ(editor->document()->findBlockByNumber(4).text().trimmed(), "MoveC P1, P2, V200, Zone0, Tool0;");
 }
@@ -105,10 +105,10 @@ TEST_F(EditorPagePanelTest, TheVariableEditorTakesTheWidthAndTheToggleHidesThePa
     EXPECT_EQ(page->sidePanel()->width(), 300);
 
     page->sidePanel()->selectItem(1);
-    ASSERT_TRUE(pagetaps::tap(page->sidePanelToggle()));
+    ASSERT_TRUE(testsupport::tap(page->sidePanelToggle()));
     EXPECT_TRUE(page->sidePanel()->isHidden());
     EXPECT_EQ(page->sidePanel()->stackedWidget()->currentIndex(), 0);
-    ASSERT_TRUE(pagetaps::tap(page->sidePanelToggle()));
+    ASSERT_TRUE(testsupport::tap(page->sidePanelToggle()));
     EXPECT_TRUE(page->sidePanel()->isVisible());
 }
 

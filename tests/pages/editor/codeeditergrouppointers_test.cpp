@@ -4,7 +4,7 @@
 #include "pages/editor/orderediterbuttongroup.h"
 #include "program/model/programdatamodel.h"
 #include "program/project/robotraskmodel.h"
-#include "tests/pages/pagetaps.h"
+#include "tests/support/taps.h"
 #include "widgets/buttons/basebutton.h"
 
 namespace {
@@ -123,7 +123,7 @@ TEST_F(EditorPagePointerTest, PointerPosPutsTheRunPointerOnTheCursorOrItsBlocksF
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         touch(page, c.row, c.column);
-        ASSERT_TRUE(pagetaps::tap(page->toolButtons()->managedAt(CodeEditerGroup::PointerPos)));
+        ASSERT_TRUE(testsupport::tap(page->toolButtons()->managedAt(CodeEditerGroup::PointerPos)));
         EXPECT_EQ(page->runRow(), c.run);
         QString module;
         int row = 0;

@@ -14,7 +14,7 @@
 #include "program/model/programdatamodel.h"
 #include "robotlink/cmdmgr.h"
 #include "robotlink/robot.h"
-#include "tests/pages/pagetaps.h"
+#include "tests/support/taps.h"
 #include "widgets/buttons/basebutton.h"
 
 namespace {
@@ -109,8 +109,8 @@ TEST_F(EditorPageStateTest, TheRecorderAsksForTheVariableOrRefuses) {
     ASSERT_TRUE(sim_->setVariable("robCurrentPos", "[12.5, 0, 100, 1.5, 2, 3]"));
     ASSERT_EQ(robot_->cmdMgr()->pump(), 50001);
     touch(page, 1, 11);
-    ASSERT_TRUE(pagetaps::tap(page->toolButtons()->managedAt(CodeEditerGroup::LocationRecord)));
-    ASSERT_TRUE(pagetaps::answerTip(true));
+    ASSERT_TRUE(testsupport::tap(page->toolButtons()->managedAt(CodeEditerGroup::LocationRecord)));
+    ASSERT_TRUE(testsupport::answerTip(true));
     const QVariantList value =
         ProgramDataModel::getInstance()->getJsonValue({"Points", "P1", "Value"}, 0).toList();
     ASSERT_FALSE(value.isEmpty());

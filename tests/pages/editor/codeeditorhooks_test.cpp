@@ -9,7 +9,7 @@
 #include "pages/editor/modulescombobox.h"
 #include "pages/editor/orderediter.h"
 #include "pages/editor/procedurestatementwidget.h"
-#include "tests/pages/pagetaps.h"
+#include "tests/support/taps.h"
 #include "widgets/buttongroup.h"
 #include "widgets/buttons/basebutton.h"
 
@@ -37,7 +37,7 @@ TEST_F(CodeEditorHooksTest, LoadRunsTheHookFirstAndAHiddenEditorAreaTurnsTheChoo
     auto panelHome = [group] { emit group->sidePanel()->showEditerWidget(); };
     auto load = [group] {
         clearTips();
-        ASSERT_TRUE(pagetaps::tap(group->groupOperationButtons()->managedAt(9)));
+        ASSERT_TRUE(testsupport::tap(group->groupOperationButtons()->managedAt(9)));
     };
 
     struct Step {

@@ -37,7 +37,7 @@
 #include "program/model/programdatamodel.h"
 #include "program/project/robotraskmodel.h"
 #include "shell/interfacefactory.h"
-#include "tests/pages/pagetaps.h"
+#include "tests/support/taps.h"
 #include "widgets/buttons/basebutton.h"
 #include "widgets/fullscreendialog.h"
 #include "widgets/taskmodulescrollareawidget.h"
@@ -240,7 +240,7 @@ TEST_F(CodeEditorPageTest, RunPointerToMainFromTheDebugMenu) {
             group->debugPage()->buttonGroup()->managedAt(DebuggingProgramWidget::RunPointerToMain);
         ASSERT_EQ(toMain->getText(), qobjectTr("Run pointer to Main"));
         TipWindow::getInstance()->clearDialogItems();
-        ASSERT_TRUE(pagetaps::tap(toMain));
+        ASSERT_TRUE(testsupport::tap(toMain));
 
         QString module;
         int row = 0;
@@ -447,7 +447,7 @@ TEST_F(CodeEditorPageTest, EachSidePanelPageIsMadeAtItsFirstOpenFromTheList) {
         SCOPED_TRACE(entry);
         ASSERT_FALSE(panel->isItemMade(entry));
         ASSERT_EQ(stack->currentIndex(), 0);
-        ASSERT_TRUE(pagetaps::tap(panel->buttonGroupWidget()->managedAt(entry)));
+        ASSERT_TRUE(testsupport::tap(panel->buttonGroupWidget()->managedAt(entry)));
         EXPECT_TRUE(panel->isItemMade(entry));
         EXPECT_EQ(stack->currentIndex(), entry + 1) << "opened by the tap that made it";
         auto* opened = qobject_cast<BaseOrderEditerItem*>(stack->currentWidget());
@@ -459,7 +459,7 @@ TEST_F(CodeEditorPageTest, EachSidePanelPageIsMadeAtItsFirstOpenFromTheList) {
     }
     // Made once: a second open shows the same panel.
     BaseOrderEditerItem* routines = panel->item(1);
-    ASSERT_TRUE(pagetaps::tap(panel->buttonGroupWidget()->managedAt(1)));
+    ASSERT_TRUE(testsupport::tap(panel->buttonGroupWidget()->managedAt(1)));
     EXPECT_EQ(stack->currentWidget(), routines);
     EXPECT_EQ(group->findChildren<FuncManagementWidget*>().size(), 1);
 }

@@ -12,7 +12,7 @@
 #include "program/model/programdatamodel.h"
 #include "robotlink/cmdmgr.h"
 #include "robotlink/robot.h"
-#include "tests/pages/pagetaps.h"
+#include "tests/support/taps.h"
 #include "widgets/buttongroup.h"
 #include "widgets/tipwindow.h"
 
@@ -110,7 +110,7 @@ TEST_F(VariableButtonTest, TheEntryShowsTheModelsValueAndFollowsNewOnes) {
 
 TEST_F(VariableButtonTest, RemovalAsksAndACancelRemovesNothing) {
     QSignalSpy sub(group_, &ButtonGroup::buttonSubGroup);
-    ASSERT_TRUE(pagetaps::tap(small("Remove")));
+    ASSERT_TRUE(testsupport::tap(small("Remove")));
     ASSERT_EQ(sub.count(), 1);
     EXPECT_EQ(sub.at(0), QList<QVariant>({0, 2}));
     ASSERT_EQ(tips_.size(), 1u);
@@ -118,14 +118,14 @@ TEST_F(VariableButtonTest, RemovalAsksAndACancelRemovesNothing) {
     EXPECT_EQ(lastTip(), qobjectTr("Remove Var") + "|" +
                              qobjectTr("Do you want to remove the variable named:") + "f1 ?");
     EXPECT_EQ(tips_[0].cancelText, qobjectTr("cancel"));
-    ASSERT_TRUE(pagetaps::answerTip(false));
+    ASSERT_TRUE(testsupport::answerTip(false));
     EXPECT_TRUE(exists("f1"));
     EXPECT_EQ(countLines("[CodeVariableButton::clickedVarRemove] Clicked Remove Button, Var=f1"), 1);
     EXPECT_EQ(countLines("[CodeVariableButton::clickedVarRemove] Clicked remove var, type=Float, name=f1."),
               0);
 
-    ASSERT_TRUE(pagetaps::tap(small("Remove")));
-    ASSERT_TRUE(pagetaps::answerTip(true));
+    ASSERT_TRUE(testsupport::tap(small("Remove")));
+    ASSERT_TRUE(testsupport::answerTip(true));
     EXPECT_FALSE(exists("f1"));
     EXPECT_EQ(countLines("[CodeVariableButton::clickedVarRemove] Clicked remove var, type=Float, name=f1."),
               1);
@@ -133,7 +133,7 @@ TEST_F(VariableButtonTest, RemovalAsksAndACancelRemovesNothing) {
 
 TEST_F(VariableButtonTest, AVariableOfARunningThreadIsNotRemoved) {
     setRunning(true);
-    ASSERT_TRUE(pagetaps::tap(small("Remove")));
+    ASSERT_TRUE(testsupport::tap(small("Remove")));
     ASSERT_EQ(tips_.size(), 1u);
     EXPECT_EQ(lastTip(),
               qobjectTr("Remove Var") + "|" + qobjectTr("The thread=%1 using variable is running").arg("T1"));
@@ -142,17 +142,17 @@ TEST_F(VariableButtonTest, AVariableOfARunningThreadIsNotRemoved) {
         countLines("[CodeVariableButton::clickedVarRemove] The thread using variable is running, varName=f1, "
                    "threadName=T1, moduleName=M1"),
         1);
-    ASSERT_TRUE(pagetaps::answerTip(true));
+    ASSERT_TRUE(testsupport::answerTip(true));
     EXPECT_TRUE(exists("f1"));
 
     // A thread that starts while the question is open still keeps the variable.
     setRunning(false);
     tips_.clear();
-    ASSERT_TRUE(pagetaps::tap(small("Remove")));
+    ASSERT_TRUE(testsupport::tap(small("Remove")));
     EXPECT_EQ(lastTip(), qobjectTr("Remove Var") + "|" +
                              qobjectTr("Do you want to remove the variable named:") + "f1 ?");
     setRunning(true);
-    ASSERT_TRUE(pagetaps::answerTip(true));
+    ASSERT_TRUE(testsupport::answerTip(true));
     EXPECT_TRUE(exists("f1"));
     EXPECT_EQ(lastTip(),
               qobjectTr("Remove Var") + "|" + qobjectTr("The thread=%1 using variable is running").arg("T1"));
@@ -163,7 +163,7 @@ TEST_F(VariableButtonTest, ACopyTakesAFreeNameAndAFailureIsShown) {
     ASSERT_NE(copyName, "f1");
     ASSERT_FALSE(exists(copyName));
     QSignalSpy sub(group_, &ButtonGroup::buttonSubGroup);
-    ASSERT_TRUE(pagetaps::tap(small("Copy")));
+    ASSERT_TRUE(testsupport::tap(small("Copy")));
     EXPECT_TRUE(exists(copyName));
     EXPECT_EQ(model_->getVarInitValue(copyName, "Float"), model_->getVarInitValue("f1", "Float"));
     EXPECT_TRUE(tips_.empty());
@@ -176,7 +176,7 @@ TEST_F(VariableButtonTest, ACopyTakesAFreeNameAndAFailureIsShown) {
     ghost->show();
     for (QPushButton* button : ghost->findChildren<QPushButton*>("rebooting")) {
         if (button->text() == qobjectTr("Copy")) {
-            ASSERT_TRUE(pagetaps::tap(button));
+            ASSERT_TRUE(testsupport::tap(button));
         }
     }
     ASSERT_EQ(tips_.size(), 1u);

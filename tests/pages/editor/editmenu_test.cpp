@@ -8,7 +8,7 @@
 #include "pages/editor/codeediter.h"
 #include "pages/editor/editprogramwidget.h"
 #include "pages/editor/orderediterbuttongroup.h"
-#include "tests/pages/pagetaps.h"
+#include "tests/support/taps.h"
 #include "widgets/buttons/basebutton.h"
 
 namespace {
@@ -40,7 +40,7 @@ protected:
         }
         return states;
     }
-    void click(int index) { pagetaps::tap(button(index)); }
+    void click(int index) { testsupport::tap(button(index)); }
 
     EditProgramWidget* page_ = nullptr;
 };
@@ -164,7 +164,12 @@ TEST_F(EditMenuTest, EachButtonAnnouncesItsAction) {
             page_->setPasteValue("rows");
         }
         heard.clear();
-        click(c.index);
+        if (*c.heard == '\0') {
+            // Nothing to announce: the button is shown disabled and takes nothing.
+            testsupport::tapDisabled(button(c.index));
+        } else {
+            click(c.index);
+        }
         EXPECT_EQ(heard.join(','), QString(c.heard));
     }
     // Out of range: nothing.

@@ -22,7 +22,7 @@
 #include "program/project/robotraskmodel.h"
 #include "robotlink/cmdmgr.h"
 #include "robotlink/robot.h"
-#include "tests/pages/statusrows.h"
+#include "tests/support/statusrows.h"
 #include "threadrows.h"
 #include "widgets/fullscreendialog.h"
 #include "widgets/tipwindow.h"

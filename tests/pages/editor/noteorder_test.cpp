@@ -8,6 +8,7 @@
 #include "fixture.h"
 #include "pages/editor/noteordertextedit.h"
 #include "pages/editor/noteorderwidget.h"
+#include "tests/support/taps.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ TEST_F(NoteOrderTest, TheNoteIsOneLineAndTheClearButtonFollowsIt) {
     EXPECT_EQ(clear->geometry().bottomRight(), note_->textEdit()->rect().bottomRight());
     EXPECT_GE(clear->width(), 32) << "a finger finds it";
     EXPECT_FALSE(clear->geometry().intersects(text->geometry())) << "it covers no text";
-    QTest::mouseClick(note_->clearButton(), Qt::LeftButton);
+    testsupport::tap(note_->clearButton());
     EXPECT_EQ(note_->noteText(), "");
     EXPECT_FALSE(note_->clearButton()->isVisible());
 }
@@ -74,6 +75,7 @@ TEST_F(NoteOrderTest, AHiddenNoteComesBackEmpty) {
 }
 
 TEST_F(NoteOrderTest, ATouchBringsTheLetterKeyboardAndLeavingHidesIt) {
+    // A touch on the text itself (the tap of a button would close the keyboard first).
     QTest::mouseClick(note_->textEdit()->viewport(), Qt::LeftButton);
     EXPECT_TRUE(keyboardShown(false));
     EXPECT_FALSE(keyboardShown(true));

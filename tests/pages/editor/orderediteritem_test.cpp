@@ -17,7 +17,7 @@
 #include "pages/editor/orderstructcfgwidget.h"
 #include "pages/programdata/programdataselectwidget.h"
 #include "program/model/programdatamodel.h"
-#include "tests/pages/pagetaps.h"
+#include "tests/support/taps.h"
 #include "widgets/inputs/codecombobox.h"
 #include "widgets/tipwindow.h"
 
@@ -97,7 +97,7 @@ protected:
     QString lastTip() const {
         return tips_.empty() ? QString() : tips_.back().title + "|" + tips_.back().text;
     }
-    static void answer(bool affirm) { ASSERT_TRUE(pagetaps::answerTip(affirm)); }
+    static void answer(bool affirm) { ASSERT_TRUE(testsupport::answerTip(affirm)); }
     QString moduleButtonText() const { return page_->findChild<QPushButton*>("buttonBack")->text(); }
     void tapModuleButton() { page_->findChild<QPushButton*>("buttonBack")->click(); }
     // The module button's text for a title, with the mark of an unsynchronised program.

@@ -20,7 +20,6 @@
 #include "pages/editor/orderexprdatawidget.h"
 #include "pages/editor/orderstructcfgwidget.h"
 #include "program/model/programdatamodel.h"
-#include "tests/pages/pagetaps.h"
 #include "widgets/buttongroup.h"
 #include "widgets/inputs/codecombobox.h"
 #include "widgets/tipwindow.h"

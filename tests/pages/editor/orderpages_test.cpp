@@ -22,7 +22,7 @@
 #include "pages/editor/procedurestatementwidget.h"
 #include "pages/settings/findmodel.h"
 #include "program/model/programdatamodel.h"
-#include "tests/pages/pagetaps.h"
+#include "tests/support/taps.h"
 #include "widgets/tipwindow.h"
 
 namespace {
@@ -163,11 +163,11 @@ TEST_F(OrderPagesTest, AConfirmedChangeReplacesExactlyItsRow) {
     const QString order = panel->orderCfg()->getOrderText();
     ASSERT_FALSE(order.isEmpty());
     emit panel->orderCfg()->buttonClick(1);
-    ASSERT_TRUE(pagetaps::answerTip(false));
+    ASSERT_TRUE(testsupport::answerTip(false));
     EXPECT_EQ(editor_->toPlainText(), kNoteMovePrintModule) << "cancelled";
     EXPECT_EQ(backs_, 0);
     emit panel->orderCfg()->buttonClick(1);
-    ASSERT_TRUE(pagetaps::answerTip(true));
+    ASSERT_TRUE(testsupport::answerTip(true));
     QString expected = kNoteMovePrintModule;
     expected.replace("    Print \"x\";", "    " + order);
     EXPECT_EQ(editor_->toPlainText(), expected);
@@ -342,7 +342,7 @@ TEST_F(AddOrderPageTest, AnOrderWithoutParametersGoesInAtOnceAnyOtherOpensTheFor
         inserted_.clear();
         selectRow(1);
         panel_->itemClicked("Retry");
-        ASSERT_TRUE(pagetaps::answerTip(below));
+        ASSERT_TRUE(testsupport::answerTip(below));
         ASSERT_EQ(inserted_.size(), 1u);
         EXPECT_EQ(inserted_[0].rowType, below ? 2 : 0);
     }

@@ -20,8 +20,8 @@
 #include "params/rbparamodel.h"
 #include "robotlink/robotlinkholder.h"
 #include "shell/interfacefactory.h"
-#include "tests/pages/pagetaps.h"
 #include "tests/program/filesizelimit.h"
+#include "tests/support/taps.h"
 #include "widgets/buttons/basebutton.h"
 #include "widgets/inputs/codecombobox.h"
 
@@ -68,7 +68,7 @@ protected:
         QCoreApplication::processEvents();
     }
     bool openEntry(int entry) {
-        return pagetaps::tap(group_->sidePanel()->buttonGroupWidget()->managedAt(entry));
+        return testsupport::tap(group_->sidePanel()->buttonGroupWidget()->managedAt(entry));
     }
     QString moduleText() const { return group_->editor()->toPlainText(); }
     QString savedText() const {
@@ -81,11 +81,15 @@ protected:
         int classIndex = -1;
         int position = -1;
         EXPECT_TRUE(OrderModel::getInstance()->findOrder(name, classIndex, position)) << name.toStdString();
-        EXPECT_TRUE(openEntry(kAddEntry));
+        // The entry is on the panel's list; a panel still on the add page (a change that was not
+        // saved leaves it there) is picked from at once.
+        if (group_->sidePanel()->stackedWidget()->currentWidget() != add) {
+            EXPECT_TRUE(openEntry(kAddEntry));
+        }
         EXPECT_EQ(group_->sidePanel()->stackedWidget()->currentWidget(), add);
-        pagetaps::tap(add->tabRow()->managedAt(1));
-        pagetaps::tap(add->classList()->managedAt(classIndex));
-        pagetaps::tap(add->managedAt(classIndex)->managedAt(position));
+        testsupport::tap(add->tabRow()->managedAt(1));
+        testsupport::tap(add->classList()->managedAt(classIndex));
+        testsupport::tap(add->managedAt(classIndex)->managedAt(position));
         return add;
     }
     // The module with `row` put in front of row `at`.
@@ -115,7 +119,7 @@ TEST_F(OrderRoadTest, AMoveAddedFromTheAddPageTakesTheRobotsPointAndCompiles) {
     OrderCfgWidget* form = add->orderCfg();
     ASSERT_EQ(form->orderName(), "MoveJ");
     ASSERT_EQ(form->getOrderText(), "MoveJ P3, V5, Zone0, Tool0;") << "a new point proposed";
-    ASSERT_TRUE(pagetaps::tap(form->affirmButton()));
+    ASSERT_TRUE(testsupport::tap(form->affirmButton()));
     QCoreApplication::processEvents();
 
     const QString expected = withRow(6, "    MoveJ P3, V5, Zone0, Tool0;");
@@ -160,7 +164,7 @@ TEST_F(OrderRoadTest, BelowABlocksHeadTheOperatorIsAskedWhere) {
         ASSERT_EQ(asked_.size(), 1u);
         EXPECT_EQ(asked_[0].text, qobjectTr("Add order above or below?"));
         EXPECT_EQ(moduleText(), editorpage::kMovesAndIfModule) << "nothing before the answer";
-        ASSERT_TRUE(pagetaps::answerTip(c.below));
+        ASSERT_TRUE(testsupport::answerTip(c.below));
         const QString indent = c.row == 3 ? "        " : "    ";
         EXPECT_EQ(moduleText(), withRow(c.at, indent + "Retry;"));
         EXPECT_EQ(savedText(), moduleText());
@@ -216,13 +220,13 @@ TEST_F(OrderRoadTest, TheChangePageReplacesExactlyItsRowOnlyWhenAffirmed) {
     for (const bool affirm : {false, true}) {
         SCOPED_TRACE(affirm);
         asked_.clear();
-        ASSERT_TRUE(pagetaps::tap(form->affirmButton()));
+        ASSERT_TRUE(testsupport::tap(form->affirmButton()));
         ASSERT_EQ(asked_.size(), 1u);
         EXPECT_EQ(asked_[0].type, 4);
         EXPECT_EQ(asked_[0].title, qobjectTr("Change") + qobjectTr("Order"));
         EXPECT_EQ(asked_[0].text, qobjectTr("Are you sure to modify the instruction?"));
         EXPECT_EQ(moduleText(), editorpage::kMovesAndIfModule) << "nothing before the answer";
-        ASSERT_TRUE(pagetaps::answerTip(affirm));
+        ASSERT_TRUE(testsupport::answerTip(affirm));
         QCoreApplication::processEvents();
     }
     const QString expected = withRowReplaced(1, "    MoveL P2, V200, Zone0, Tool0;");
@@ -241,7 +245,7 @@ TEST_F(OrderRoadTest, APositionTheControllerRefusesAddsNothing) {
     holder.setScreenBounds(MurakRobot::RobotLinkHolder::kDefaultSlowReplyMs, 100);
     sim_->setFault(sim::Fault::ExceptionReply, true);
     ASSERT_TRUE(cycleUntil([&holder] { return !holder.valuesCurrent(); }));
-    ASSERT_TRUE(pagetaps::tap(form->affirmButton()));
+    ASSERT_TRUE(testsupport::tap(form->affirmButton()));
     sim_->setFault(sim::Fault::ExceptionReply, false);
     holder.setScreenBounds(0, 0);
     ASSERT_EQ(cycle(), 50001);
@@ -252,8 +256,8 @@ TEST_F(OrderRoadTest, APositionTheControllerRefusesAddsNothing) {
     EXPECT_FALSE(ProgramDataModel::getInstance()->getJsonValue({"Points", "P3"}, 0).isValid());
     EXPECT_EQ(group_->addOrderPage()->stackedWidget()->currentIndex(), 2) << "the form kept";
     // Once the controller answers, the same form adds the order.
-    ASSERT_TRUE(pagetaps::answerTip(true));
-    ASSERT_TRUE(pagetaps::tap(form->affirmButton()));
+    ASSERT_TRUE(testsupport::answerTip(true));
+    ASSERT_TRUE(testsupport::tap(form->affirmButton()));
     EXPECT_EQ(moduleText(), withRow(6, "    MoveJ P3, V5, Zone0, Tool0;"));
     EXPECT_TRUE(ProgramDataModel::getInstance()->getJsonValue({"Points", "P3"}, 0).isValid());
 }
@@ -271,7 +275,7 @@ TEST_F(OrderRoadTest, AnOrderTheDiskCannotTakeIsReported) {
     EXPECT_EQ(asked_[0].type, 5);
     EXPECT_EQ(asked_[0].title, qobjectTr("Save module file"));
     EXPECT_EQ(asked_[0].text, qobjectTr("Save module file fail; the change is not on file."));
-    ASSERT_TRUE(pagetaps::answerTip(true));
+    ASSERT_TRUE(testsupport::answerTip(true));
     // With room again the next change saves the whole text.
     pickOrder("Retry");
     EXPECT_EQ(moduleText(), withRow(6, "    Retry;\n    Retry;"));

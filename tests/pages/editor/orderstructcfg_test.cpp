@@ -5,7 +5,7 @@
 
 #include "fixture.h"
 #include "pages/editor/orderstructcfgwidget.h"
-#include "tests/pages/pagetaps.h"
+#include "tests/support/taps.h"
 #include "widgets/buttongroup.h"
 #include "widgets/buttons/orderstructbutton.h"
 #include "widgets/tipwindow.h"
@@ -145,7 +145,7 @@ TEST_F(StructPageTest, BranchesWithStatementsAreDeletedOnlyAfterTheQuestion) {
     EXPECT_EQ(tips_[0].text,
               qobjectTr("Are you sure to delete the Else statement?\nThe following instructions will be lost:\n") +
                   "    Print \"c\";\n    a := 0;\n");
-    ASSERT_TRUE(pagetaps::answerTip(false));
+    ASSERT_TRUE(testsupport::answerTip(false));
     EXPECT_EQ(checkedHeads().size(), 4);
 
     // Asked again; the answer deletes the Else even after an Elseif moved it.
@@ -153,7 +153,7 @@ TEST_F(StructPageTest, BranchesWithStatementsAreDeletedOnlyAfterTheQuestion) {
     form_->deleteElseButton()->click();
     ASSERT_EQ(tips_.size(), 2u);
     form_->addElseifButton()->click();
-    ASSERT_TRUE(pagetaps::answerTip(true));
+    ASSERT_TRUE(testsupport::answerTip(true));
     EXPECT_EQ(checkedHeads(),
               (QStringList{"If a == 1 Then", "Elseif b == 2 Then", "Elseif <EXP> Then", "Elseif <EXP> Then"}));
 
@@ -164,7 +164,7 @@ TEST_F(StructPageTest, BranchesWithStatementsAreDeletedOnlyAfterTheQuestion) {
     EXPECT_EQ(tips_[2].text,
               qobjectTr("Are you sure to delete the Elseif statement?\nThe following instructions will be lost:\n") +
                   "    Print \"b\";\n");
-    ASSERT_TRUE(pagetaps::answerTip(true));
+    ASSERT_TRUE(testsupport::answerTip(true));
     EXPECT_EQ(checkedHeads(), (QStringList{"If a == 1 Then", "Elseif <EXP> Then", "Elseif <EXP> Then"}));
     EXPECT_EQ(applied(), "If a == 1 Then\n    Print \"a\";\nElseif <EXP> Then\n    <SMT>\nElseif <EXP> Then\n"
                          "    <SMT>\nEndif");

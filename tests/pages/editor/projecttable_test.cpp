@@ -24,6 +24,7 @@
 #include "program/project/robotraskmodel.h"
 #include "robotlink/cmdmgr.h"
 #include "robotlink/robot.h"
+#include "tests/support/taps.h"
 #include "widgets/dialogs/inputdialog.h"
 #include "widgets/fullscreendialog.h"
 #include "widgets/inputs/generallineedit.h"
@@ -42,7 +43,7 @@ using editortests::resetDialogs;
 void answerTip(const char* button) {
     auto* b = tips()->findChild<QPushButton*>(button);
     ASSERT_NE(b, nullptr);
-    QTest::mouseClick(b, Qt::LeftButton);
+    testsupport::tap(b);
 }
 
 // Answers the name dialog once it is on screen: the text typed (none: the default kept) and the
@@ -88,7 +89,7 @@ private:
             if (before_) {
                 before_();
             }
-            QTest::mouseClick(pressed, Qt::LeftButton);
+            testsupport::tap(pressed);
             return;
         }
     }

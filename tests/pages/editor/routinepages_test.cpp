@@ -22,7 +22,7 @@
 #include "program/checker/codeparser.h"
 #include "program/model/programdatamodel.h"
 #include "tests/pages/editor/showndialog.h"
-#include "tests/pages/pagetaps.h"
+#include "tests/support/taps.h"
 #include "widgets/dialogs/createdialogs.h"
 #include "widgets/dynamicwidgetlayouts.h"
 #include "widgets/tipwindow.h"
@@ -164,15 +164,15 @@ TEST_F(DebugMenuTest, ThreeActionsUnderTheirTitleAndTheRoutinesOfTheModule) {
 TEST_F(DebugMenuTest, RoutineListSearchAndWayBack) {
     QSignalSpy toMain(page_, &BaseOrderEditerItem::buttonGroupClick);
     QSignalSpy heads(page_, &DebuggingProgramWidget::cursortoFunctionSignal);
-    pagetaps::tap(action(0));
+    testsupport::tap(action(0));
     ASSERT_EQ(toMain.count(), 1);
     EXPECT_EQ(toMain.at(0).at(0).toInt(), 0);
     EXPECT_EQ(page_->currentView(), DebuggingProgramWidget::ActionView);
 
-    pagetaps::tap(action(2));
+    testsupport::tap(action(2));
     EXPECT_EQ(page_->currentView(), DebuggingProgramWidget::RoutineView);
     EXPECT_TRUE(page_->searchBar()->isVisible());
-    pagetaps::tap(page_->routineList()->managedAt(2));
+    testsupport::tap(page_->routineList()->managedAt(2));
     ASSERT_EQ(heads.count(), 1);
     EXPECT_EQ(heads.at(0).at(0).toString(), "Func weld()");
 
@@ -194,7 +194,7 @@ TEST_F(DebugMenuTest, RoutineListSearchAndWayBack) {
     EXPECT_EQ(backs_, 0);
     page_->goBack();
     EXPECT_EQ(backs_, 1);
-    pagetaps::tap(action(2));
+    testsupport::tap(action(2));
     page_->showMainPage();
     EXPECT_EQ(page_->currentView(), DebuggingProgramWidget::ActionView);
     EXPECT_FALSE(page_->searchBar()->isVisible());
@@ -218,7 +218,7 @@ public:
     void pressSub(const QString& name, int which) {
         OrderEditerButton* button = routine(name);
         ASSERT_NE(button, nullptr) << name.toStdString();
-        pagetaps::tap(which == 0 ? button->compileButton() : button->removeButton());
+        testsupport::tap(which == 0 ? button->compileButton() : button->removeButton());
     }
     // Fills the shown dialog (an empty text keeps a row) and confirms it.
     static void confirmDialog(const QStringList& values) { editortests::confirmShownDialog(values); }
@@ -258,7 +258,7 @@ TEST_F(RoutineManagerTest, ListsTheRoutinesWithTheirButtonsAndFindsThem) {
     EXPECT_FALSE(page_->newButton()->isEnabled());
     EXPECT_FALSE(routine("main")->compileButton()->isEnabled());
     EXPECT_FALSE(routine("main")->removeButton()->isEnabled());
-    pagetaps::tap(routine("Mainx"));
+    testsupport::tap(routine("Mainx"));
     EXPECT_EQ(editor_->getCurRow(), 3);
     // Buttons made later follow the state too.
     ProgramDataModel::getInstance()->addFunction("later", "M1", ProgramDataModel::AddFunctionCheck);
@@ -284,7 +284,7 @@ TEST_F(RoutineManagerTest, ChangesReachModelTextAndFile) {
         {"new without error part, final line break",
          kThreeRoutinesModule,
          [](RoutineManagerTest* t) {
-             pagetaps::tap(t->page_->newButton());
+             testsupport::tap(t->page_->newButton());
              EXPECT_EQ(t->dialogValues(), QStringList({"Function1", "0"}));
              t->confirmDialog({});
          },
@@ -294,7 +294,7 @@ TEST_F(RoutineManagerTest, ChangesReachModelTextAndFile) {
         {"new with error part, no final line break",
          "Func main()\n    x = 1;\nEndfunc",
          [](RoutineManagerTest* t) {
-             pagetaps::tap(t->page_->newButton());
+             testsupport::tap(t->page_->newButton());
              t->confirmDialog({"second", "1"});
          },
          "Func main()\n    x = 1;\nEndfunc\nFunc second()\n    <SMT>\nErrorfunc\n    <SMT>\nEndfunc\n",
@@ -334,7 +334,7 @@ TEST_F(RoutineManagerTest, ChangesReachModelTextAndFile) {
          "Func main()\nEndfunc\nFunc weld()\n    x = 2;\nErrorfunc\n    x = 3;\nEndfunc\n",
          [](RoutineManagerTest* t) {
              t->pressSub("weld", 1);
-             EXPECT_TRUE(pagetaps::answerTip(true));
+             EXPECT_TRUE(testsupport::answerTip(true));
          },
          "Func main()\nEndfunc\n",
          {"main"},
@@ -360,7 +360,7 @@ TEST_F(RoutineManagerTest, ChangesReachModelTextAndFile) {
         {"new named main...",
          kThreeRoutinesModule,
          [](RoutineManagerTest* t) {
-             pagetaps::tap(t->page_->newButton());
+             testsupport::tap(t->page_->newButton());
              t->confirmDialog({"main2", ""});
          },
          kThreeRoutinesModule,
@@ -397,7 +397,7 @@ TEST_F(RoutineManagerTest, ChangesReachModelTextAndFile) {
          "Func main()\n    x = 1;\nFunc weld()\n    x = 2;\nEndfunc\n",
          [](RoutineManagerTest* t) {
              t->pressSub("main", 1);
-             EXPECT_TRUE(pagetaps::answerTip(true));
+             EXPECT_TRUE(testsupport::answerTip(true));
          },
          "Func main()\n    x = 1;\nFunc weld()\n    x = 2;\nEndfunc\n",
          {"main", "weld"},

@@ -11,7 +11,7 @@
 #include "pages/editor/orderediterbutton.h"
 #include "pages/editor/orderediterbuttongroup.h"
 #include "pages/editor/ordernamebutton.h"
-#include "tests/pages/pagetaps.h"
+#include "tests/support/taps.h"
 
 namespace {
 
@@ -86,21 +86,21 @@ TEST_F(SidePanelTest, AnEntryOpensItsPanelAndTheBackButtonReturnsToTheList) {
     QSignalSpy back(editer_, &OrderEditer::showEditerWidget);
     for (int i = 0; i < 6; ++i) {
         SCOPED_TRACE(kKeys[i]);
-        ASSERT_TRUE(pagetaps::tap(entry(i)->innerButton()));
+        ASSERT_TRUE(testsupport::tap(entry(i)->innerButton()));
         EXPECT_EQ(shown(), panels_[i]);
-        ASSERT_TRUE(pagetaps::tap(backButton(panels_[i])));
+        ASSERT_TRUE(testsupport::tap(backButton(panels_[i])));
         EXPECT_EQ(editer_->stackedWidget()->currentIndex(), 0);
         EXPECT_EQ(back.count(), i + 1);
     }
     // The entry tapped last is still the current one: a tap on it opens its panel again.
-    ASSERT_TRUE(pagetaps::tap(entry(5)->innerButton()));
+    ASSERT_TRUE(testsupport::tap(entry(5)->innerButton()));
     EXPECT_EQ(shown(), panels_[5]);
     EXPECT_EQ(panels_[5]->asked, 2);
 }
 
 TEST_F(SidePanelTest, APanelThatDeclinesLeavesTheListShown) {
     panels_[3]->opens = false;
-    ASSERT_TRUE(pagetaps::tap(entry(3)->innerButton()));
+    ASSERT_TRUE(testsupport::tap(entry(3)->innerButton()));
     EXPECT_EQ(editer_->stackedWidget()->currentIndex(), 0);
     EXPECT_EQ(panels_[3]->asked, 1);
     EXPECT_TRUE(editer_->selectItem(3)) << "the tap itself happened";
@@ -173,17 +173,19 @@ TEST_F(OrderButtonsTest, AnEntryReportsItsSubButtonsThroughTheGroup) {
     EXPECT_EQ(button->findChildren<QPushButton*>("rebooting").size(), 2);
     EXPECT_EQ(button->compileButton()->getText(), qobjectTr("Compile"));
     EXPECT_EQ(button->removeButton()->getText(), qobjectTr("Remove"));
+    // Its window stands, as the editor's does: a group in a window never shown shows nothing.
+    window()->show();
     group.show();
 
     QSignalSpy sub(&group, &ButtonGroup::buttonSubGroup);
     QSignalSpy pressed(&group, &ButtonGroup::pressGroup);
     QSignalSpy clicked(&group, &ButtonGroup::buttonGroup);
-    ASSERT_TRUE(pagetaps::tap(button->compileButton()));
-    ASSERT_TRUE(pagetaps::tap(button->removeButton()));
+    ASSERT_TRUE(testsupport::tap(button->compileButton()));
+    ASSERT_TRUE(testsupport::tap(button->removeButton()));
     ASSERT_EQ(sub.count(), 2);
     EXPECT_EQ(sub.at(0), QList<QVariant>({1, 0}));
     EXPECT_EQ(sub.at(1), QList<QVariant>({1, 1}));
-    ASSERT_TRUE(pagetaps::tap(button->innerButton()));
+    ASSERT_TRUE(testsupport::tap(button->innerButton()));
     EXPECT_EQ(pressed.count(), 1);
     EXPECT_EQ(pressed.at(0).at(0).toInt(), 1);
     ASSERT_EQ(clicked.count(), 1);
@@ -216,11 +218,11 @@ TEST_F(OrderButtonsTest, AFavouriteMadeInTheCatalogueStarsEveryButtonOfThatOrder
     QSignalSpy sub(&list, &ButtonGroup::buttonSubGroup);
     window()->show();
     list.show();
-    ASSERT_TRUE(pagetaps::tap(first->starButton()));
+    ASSERT_TRUE(testsupport::tap(first->starButton()));
     first->setTextList({"MoveJ", "0"});
     EXPECT_EQ(first->getText(), "MoveJ");
     EXPECT_FALSE(first->starButton()->isSelected());
-    ASSERT_TRUE(pagetaps::tap(first->starButton()));
+    ASSERT_TRUE(testsupport::tap(first->starButton()));
     ASSERT_EQ(sub.count(), 2);
     EXPECT_EQ(sub.at(0), QList<QVariant>({0, 0})) << "a favourite asks to be dropped";
     EXPECT_EQ(sub.at(1), QList<QVariant>({0, 1})) << "any other asks to be kept";

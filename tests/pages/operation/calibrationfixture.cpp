@@ -15,8 +15,8 @@
 #include "robotlink/cmdmgr.h"
 #include "robotlink/robot.h"
 #include "shell/interfacefactory.h"
-#include "tests/pages/pagetaps.h"
-#include "tests/pages/statusrows.h"
+#include "tests/support/statusrows.h"
+#include "tests/support/taps.h"
 #include "widgets/gridwidget.h"
 #include "widgets/inputs/dynamiclineedit.h"
 #include "widgets/tipwindow.h"
@@ -102,7 +102,7 @@ int CalibrationTest::countMember(const std::vector<sim::AppliedCommand>& command
 }
 
 bool CalibrationTest::answerTip(bool affirm) {
-    return pagetaps::answerTip(affirm);
+    return testsupport::answerTip(affirm);
 }
 
 int CalibrationTest::pendingTips() {
@@ -133,5 +133,5 @@ void CalibrationTest::typeInto(GridWidget* grid, int position, const QString& te
 }
 
 bool CalibrationTest::click(QWidget* widget) {
-    return pagetaps::tap(widget);
+    return testsupport::tap(widget);
 }

@@ -10,8 +10,8 @@
 #include "params/rbparamodel.h"
 #include "robotlink/cmdmgr.h"
 #include "robotlink/robot.h"
-#include "tests/pages/pagetaps.h"
-#include "tests/pages/statusrows.h"
+#include "tests/support/statusrows.h"
+#include "tests/support/taps.h"
 #include "widgets/tipwindow.h"
 
 namespace {
@@ -79,7 +79,7 @@ std::vector<std::string> ControlPanelTest::memberValues(const std::vector<sim::A
 }
 
 bool ControlPanelTest::answerTip(bool affirm) {
-    return pagetaps::answerTip(affirm);
+    return testsupport::answerTip(affirm);
 }
 
 int ControlPanelTest::pendingTips() {
@@ -91,7 +91,7 @@ void ControlPanelTest::setStatus(int row, int value) {
 }
 
 bool ControlPanelTest::click(QWidget* widget) {
-    return pagetaps::tap(widget);
+    return testsupport::tap(widget);
 }
 
 QPushButton* ControlPanelTest::buttonText(QWidget* parent, const QString& text) {

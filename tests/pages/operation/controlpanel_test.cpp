@@ -13,7 +13,7 @@
 #include "robotlink/cmdmgr.h"
 #include "robotlink/robot.h"
 #include "store/loginmodel.h"
-#include "tests/pages/statusrows.h"
+#include "tests/support/statusrows.h"
 #include "widgets/buttongroup.h"
 #include "widgets/dynamicwidget.h"
 #include "widgets/labels/versionlabel.h"

@@ -17,7 +17,7 @@
 #include "pages/operation/controlpanel.h"
 #include "pages/operation/inchingwidget.h"
 #include "params/rbparamodel.h"
-#include "tests/pages/statusrows.h"
+#include "tests/support/statusrows.h"
 #include "widgets/buttongroup.h"
 #include "widgets/buttons/dynamicbuttongroup.h"
 #include "widgets/dynamicwidget.h"

@@ -14,6 +14,7 @@
 #include "program/image/program.h"
 #include "robotlink/cmdmgr.h"
 #include "robotlink/robot.h"
+#include "tests/support/taps.h"
 #include "widgets/buttongroup.h"
 #include "widgets/buttons/switchbutton.h"
 #include "widgets/inputs/dynamiccombobox.h"
@@ -151,7 +152,7 @@ TEST_F(IOPageTest, ASecondTapOnTheSameValueCellForcesIt) {
     // Simulated, an input can be forced.
     openTab(page, IOAdminWidget::RealityTab);
     QSignalSpy simulated(panel, &IOTableView::clickSimulatedSwitch);
-    QTest::mouseClick(panel->switchOfRow(1), Qt::LeftButton);
+    testsupport::tap(panel->switchOfRow(1));
     ASSERT_EQ(simulated.count(), 1);
     EXPECT_EQ(simulated.at(0).at(0).toString(), "X1");
     EXPECT_TRUE(simulated.at(0).at(1).toBool());
@@ -257,7 +258,7 @@ TEST_F(IOPageTest, WithoutTheRightNothingIsChangedButTabsAndTheFilterWork) {
     EXPECT_FALSE(panel->isEditable());
     EXPECT_FALSE(panel->switchOfRow(0)->isEnabled());
     EXPECT_FALSE(panel->standardModel()->item(0, IOTableView::NoteColumn)->isEditable());
-    QTest::mouseClick(panel->switchOfRow(0), Qt::LeftButton);
+    testsupport::tapDisabled(panel->switchOfRow(0));
     tapCell(panel, 20, IOTableView::ValueColumn);
     tapCell(panel, 20, IOTableView::ValueColumn);
     EXPECT_EQ(panel->itemText(20, IOTableView::ValueColumn), "false");

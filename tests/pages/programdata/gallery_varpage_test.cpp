@@ -9,7 +9,7 @@
 #include "pages/programdata/programdatavarvaluewidget.h"
 #include "partsfixture.h"
 #include "shell/interfacefactory.h"
-#include "tests/pages/pagetaps.h"
+#include "tests/support/taps.h"
 #include "widgets/buttongroup.h"
 #include "widgets/inputs/dimensionlineedit.h"
 #include "widgets/middlewidgetbase.h"
@@ -73,7 +73,7 @@ TEST_F(VarPageGalleryTest, GalleryOfTheVariablePage) {
             if (tips->dialogCount() > 0) {
                 EXPECT_TRUE(waitFor([tips] { return tips->isVisible(); }));
                 const int before = tips->dialogCount();
-                EXPECT_TRUE(pagetaps::answerTip(true));
+                EXPECT_TRUE(testsupport::answerTip(true));
                 EXPECT_TRUE(waitFor([tips, before] { return tips->dialogCount() < before; }));
             }
             ProgramDataVarSubWidget* shown = nullptr;

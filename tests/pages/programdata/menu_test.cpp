@@ -26,8 +26,8 @@
 #include "robotlink/statemgr.h"
 #include "shell/interfacefactory.h"
 #include "syncedproject.h"
-#include "tests/pages/pagetaps.h"
 #include "tests/program/filesizelimit.h"
+#include "tests/support/taps.h"
 #include "valuetexts.h"
 #include "widgets/buttongroup.h"
 #include "widgets/buttons/taskmodulebutton.h"
@@ -117,7 +117,7 @@ protected:
         TaskModuleButton* row = item(name);
         ASSERT_NE(row, nullptr) << name.toStdString();
         ASSERT_TRUE(row->managedAt(index)->isVisible());
-        ASSERT_TRUE(pagetaps::tap(row->managedAt(index)));
+        ASSERT_TRUE(testsupport::tap(row->managedAt(index)));
     }
     void openType(const QString& type) {
         menu_->openSelectVarWidget(type);
@@ -181,7 +181,7 @@ protected:
         }
         auto* use = dialog->findChild<QPushButton*>("dynamicAffirm");
         ASSERT_NE(use, nullptr);
-        ASSERT_TRUE(pagetaps::tap(use));
+        ASSERT_TRUE(testsupport::tap(use));
         QTRY_VERIFY_WITH_TIMEOUT(openDialog() == nullptr, 20000);
     }
 
@@ -215,23 +215,23 @@ TEST_F(MenuTest, NavigationBetweenThePages) {
     const int points =
         static_cast<int>(types_->selectWidget()->itemArea()->rows().indexOf(QStringList{"Points"}));
     ASSERT_GE(points, 0);
-    ASSERT_TRUE(pagetaps::tap(typeItems->managedAt(points)));
+    ASSERT_TRUE(testsupport::tap(typeItems->managedAt(points)));
     EXPECT_EQ(current(), 1);
     EXPECT_EQ(vars_->backButton()->text(), "Program Data:Points");
     EXPECT_EQ(names(), QStringList({"p1", "p2"}));
     EXPECT_EQ(vars_->currentTitle(), "Used");
-    ASSERT_TRUE(pagetaps::tap(vars_->backButton()));
+    ASSERT_TRUE(testsupport::tap(vars_->backButton()));
     EXPECT_EQ(current(), 0);
-    ASSERT_TRUE(pagetaps::tap(typeItems->managedAt(points)));  // the same type again
+    ASSERT_TRUE(testsupport::tap(typeItems->managedAt(points)));  // the same type again
     EXPECT_EQ(current(), 1);
 
-    ASSERT_TRUE(pagetaps::tap(item("p2")));
+    ASSERT_TRUE(testsupport::tap(item("p2")));
     EXPECT_EQ(current(), 2);
     EXPECT_EQ(edit_->varSubWidget()->varName(), "p2");
     EXPECT_FALSE(edit_->currentTitle().isEmpty());
     emit edit_->varSubWidget()->backWidget();
     EXPECT_EQ(current(), 1);
-    ASSERT_TRUE(pagetaps::tap(vars_->createButton()));
+    ASSERT_TRUE(testsupport::tap(vars_->createButton()));
     EXPECT_EQ(current(), 2);
     EXPECT_TRUE(edit_->varSubWidget()->isCreate());
     EXPECT_EQ(seen, (std::vector<std::pair<std::string, int>>{
@@ -296,7 +296,7 @@ TEST_F(MenuTest, CopyRemoveAndRecordOnTheMessageBox) {
               (std::vector<std::pair<QString, QString>>{
                   {"CopyVar",
                    "Do you want to Copy the variable named: p1 ?The new variable named: " + copy + "."}}));
-    ASSERT_TRUE(pagetaps::answerTip(true));
+    ASSERT_TRUE(testsupport::answerTip(true));
     EXPECT_EQ(names().value(0), copy);
     EXPECT_EQ(storedVar("Points", copy).value("Value"), storedVar("Points", "p1").value("Value"));
     EXPECT_EQ(storedVar("Points", copy).value("Attribute").toArray().at(0).toString(), "1");
@@ -306,10 +306,10 @@ TEST_F(MenuTest, CopyRemoveAndRecordOnTheMessageBox) {
     const QString lost = model_->getAutoName("p2");
     ASSERT_TRUE(model_->delVariable("Points", "p2", true));
     takeMessages();
-    ASSERT_TRUE(pagetaps::answerTip(true));
+    ASSERT_TRUE(testsupport::answerTip(true));
     EXPECT_EQ(takeMessages(), (std::vector<std::pair<QString, QString>>{{"CopyVar", "Copy variable fail!"}}));
     EXPECT_TRUE(storedVar("Points", lost).isEmpty());
-    ASSERT_TRUE(pagetaps::answerTip(true));
+    ASSERT_TRUE(testsupport::answerTip(true));
 
     // A running thread that uses the point keeps it.
     model_->addModuleRowRange(0, "T1", "M1", 0, 10);
@@ -320,8 +320,8 @@ TEST_F(MenuTest, CopyRemoveAndRecordOnTheMessageBox) {
     action("p1", 1);
     EXPECT_EQ(takeMessages(), (std::vector<std::pair<QString, QString>>{
                                   {"Remove Var", "The thread=T1 using variable is running"}}));
-    EXPECT_FALSE(pagetaps::answerTip(false)) << "only affirm is offered";
-    ASSERT_TRUE(pagetaps::answerTip(true));
+    EXPECT_FALSE(testsupport::answerTip(false)) << "only affirm is offered";
+    ASSERT_TRUE(testsupport::answerTip(true));
     EXPECT_FALSE(storedVar("Points", "p1").isEmpty());
     ASSERT_TRUE(sim_->setVariable("threadRunning", "0"));
     ASSERT_EQ(cycle(), 50001);
@@ -330,11 +330,11 @@ TEST_F(MenuTest, CopyRemoveAndRecordOnTheMessageBox) {
     EXPECT_EQ(takeMessages(),
               (std::vector<std::pair<QString, QString>>{
                   {"RemoveVar", "Do you want to Remove the variable named: " + copy + " ?"}}));
-    ASSERT_TRUE(pagetaps::answerTip(false));
+    ASSERT_TRUE(testsupport::answerTip(false));
     EXPECT_TRUE(names().contains(copy)) << "cancel keeps it";
     action(copy, 1);
     takeMessages();
-    ASSERT_TRUE(pagetaps::answerTip(true));
+    ASSERT_TRUE(testsupport::answerTip(true));
     EXPECT_FALSE(names().contains(copy));
     EXPECT_TRUE(storedVar("Points", copy).isEmpty());
 
@@ -345,7 +345,7 @@ TEST_F(MenuTest, CopyRemoveAndRecordOnTheMessageBox) {
     action("p1", 2);
     EXPECT_EQ(takeMessages(), (std::vector<std::pair<QString, QString>>{
                                   {"RecordPoint", "Do you want to Record the variable named: p1 ?"}}));
-    ASSERT_TRUE(pagetaps::answerTip(true));
+    ASSERT_TRUE(testsupport::answerTip(true));
     const QJsonArray stored = storedVar("Points", "p1").value("Value").toArray().at(0).toArray();
     EXPECT_EQ(stored.at(0).toString(), "10");
     EXPECT_EQ(stored.at(2).toString(), "30");
@@ -382,7 +382,7 @@ TEST_F(MenuTest, TheRemoveQuestionSaysWhereTheVariableIsUsed) {
     EXPECT_EQ(takeMessages(), (std::vector<std::pair<QString, QString>>{
                                   {"RemoveVar", head + "It is used in: T1/M1 line 2, T1/M1 line 5, "
                                                        "T1/M1 line 7, and 1 more"}}));
-    ASSERT_TRUE(pagetaps::answerTip(false));
+    ASSERT_TRUE(testsupport::answerTip(false));
     EXPECT_TRUE(names().contains("p1")) << "cancel keeps it";
     EXPECT_EQ(bytes(), before) << "asking reads the module, it writes nothing";
 
@@ -393,7 +393,7 @@ TEST_F(MenuTest, TheRemoveQuestionSaysWhereTheVariableIsUsed) {
     action("p9", 1);
     EXPECT_EQ(takeMessages(), (std::vector<std::pair<QString, QString>>{
                                   {"RemoveVar", "Do you want to Remove the variable named: p9 ?"}}));
-    ASSERT_TRUE(pagetaps::answerTip(false));
+    ASSERT_TRUE(testsupport::answerTip(false));
 }
 
 TEST_F(MenuTest, ACopyOnAFullDiskMakesNothing) {
@@ -403,7 +403,7 @@ TEST_F(MenuTest, ACopyOnAFullDiskMakesNothing) {
     {
         FileSizeLimit full(1);
         takeMessages();
-        ASSERT_TRUE(pagetaps::answerTip(true));
+        ASSERT_TRUE(testsupport::answerTip(true));
     }
     EXPECT_EQ(takeMessages(), (std::vector<std::pair<QString, QString>>{{"CopyVar", "Copy variable fail!"}}));
     EXPECT_FALSE(names().contains(copy));
@@ -421,7 +421,7 @@ TEST_F(MenuTest, ARemovalOnAFullDiskKeepsTheVariableAndSaysSo) {
     {
         FileSizeLimit full(1);
         takeMessages();
-        ASSERT_TRUE(pagetaps::answerTip(true));
+        ASSERT_TRUE(testsupport::answerTip(true));
     }
     EXPECT_EQ(takeMessages(),
               (std::vector<std::pair<QString, QString>>{{"RemoveVar", "Remove variable fail!"}}));
@@ -430,12 +430,12 @@ TEST_F(MenuTest, ARemovalOnAFullDiskKeepsTheVariableAndSaysSo) {
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), before) << "the file is as it was";
     file.close();
-    ASSERT_TRUE(pagetaps::answerTip(true));
+    ASSERT_TRUE(testsupport::answerTip(true));
 
     // With room again the removal goes through.
     action("p1", 1);
     takeMessages();
-    ASSERT_TRUE(pagetaps::answerTip(true));
+    ASSERT_TRUE(testsupport::answerTip(true));
     EXPECT_FALSE(names().contains("p1"));
     EXPECT_TRUE(storedVar("Points", "p1").isEmpty());
 }
@@ -529,7 +529,7 @@ TEST_F(MenuTest, RefusedMovesWriteNothing) {
         EXPECT_EQ(messages[0].first, "MotionPoint") << c.what;
         EXPECT_TRUE(messages[0].second.startsWith("Motion variable fail!\n" + c.cause))
             << c.what << ": " << messages[0].second.toStdString();
-        ASSERT_TRUE(pagetaps::answerTip(true));
+        ASSERT_TRUE(testsupport::answerTip(true));
         if (!c.stopSim) {
             EXPECT_EQ(sim_->registers(136, address, 36), before) << c.what;
             EXPECT_EQ(sim_->registers(136, 0, 36), before) << c.what;
@@ -551,7 +551,7 @@ TEST_F(MenuTest, AMoveWithoutATargetSaysWhyInBothLanguages) {
         EXPECT_EQ(messages[0].second, qobjectTr("%1 variable fail!").arg(qobjectTr("Motion")) + "\n" +
                                           qobjectTr("The controller names no target address."));
         EXPECT_EQ(messages[0].second.contains(QStringLiteral("目标地址")), chinese);
-        ASSERT_TRUE(pagetaps::answerTip(true));
+        ASSERT_TRUE(testsupport::answerTip(true));
     }
     ASSERT_TRUE(loadChinese(false));
 }

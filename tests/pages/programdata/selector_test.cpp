@@ -8,7 +8,7 @@
 
 #include "pages/programdata/programdataselectwidget.h"
 #include "syncedproject.h"
-#include "tests/pages/pagetaps.h"
+#include "tests/support/taps.h"
 #include "valuetexts.h"
 #include "widgets/buttongroup.h"
 #include "widgets/buttons/taskmodulebutton.h"
@@ -215,7 +215,7 @@ TEST_F(SelectorTest, ClicksWithAndWithoutTheButtonBar) {
     bar->itemGroup()->buttonclicked(static_cast<int>(names().indexOf("Points")));
     EXPECT_EQ(typeClicks.count(), 0);
     EXPECT_EQ(bar->selectedText(), "Points");
-    ASSERT_TRUE(pagetaps::tap(bar->applyButton()));
+    ASSERT_TRUE(testsupport::tap(bar->applyButton()));
     ASSERT_EQ(applied.count(), 1);
     EXPECT_EQ(applied.at(0).at(0).toString(), "Points");
     EXPECT_EQ(bar->currentView(), 0);
@@ -224,11 +224,11 @@ TEST_F(SelectorTest, ClicksWithAndWithoutTheButtonBar) {
     EXPECT_TRUE(bar->itemArea()->searchText().isEmpty());
     EXPECT_EQ(bar->itemGroup()->currentIndex(), -1);
     // Nothing clicked since: an empty choice.
-    ASSERT_TRUE(pagetaps::tap(bar->applyButton()));
+    ASSERT_TRUE(testsupport::tap(bar->applyButton()));
     ASSERT_EQ(applied.count(), 2);
     EXPECT_TRUE(applied.at(1).at(0).toString().isEmpty());
     bar->viewGroup()->clickButton(1);
-    ASSERT_TRUE(pagetaps::tap(bar->cancelButton()));
+    ASSERT_TRUE(testsupport::tap(bar->cancelButton()));
     EXPECT_EQ(cancelled.count(), 1);
     EXPECT_EQ(bar->currentView(), 0);
 }

@@ -24,6 +24,7 @@
 #include "sim/controllersim.h"
 #include "syncedproject.h"
 #include "tests/program/filesizelimit.h"
+#include "tests/support/taps.h"
 #include "valuetexts.h"
 #include "widgets/buttongroup.h"
 #include "widgets/inputs/dimensionlineedit.h"
@@ -75,6 +76,8 @@ protected:
                          [this](const TipDialogItem& item) { shown_.push_back(item); });
         page_ = new ProgramDataVarSubWidget(window());
         page_->resize(1000, 700);
+        // The window holds the whole page: a button outside it is out of a finger's reach.
+        window()->resize(page_->size());
         window()->show();
     }
     void TearDown() override {
@@ -101,12 +104,12 @@ protected:
         auto* button = TipWindow::getInstance()->findChild<QPushButton*>("AffirmButton");
         ASSERT_NE(button, nullptr);
         ASSERT_TRUE(button->isVisible());
-        QTest::mouseClick(button, Qt::LeftButton);
+        testsupport::tap(button);
     }
     void click(QPushButton* button) {
         ASSERT_TRUE(button->isVisible());
         ASSERT_TRUE(button->isEnabled());
-        QTest::mouseClick(button, Qt::LeftButton);
+        testsupport::tap(button);
     }
     void tab(int index) { page_->tabGroup()->clickButton(index); }
     QVector<DimensionLineedit*> initialFields() const {
@@ -119,7 +122,7 @@ protected:
     void openElement(DimensionLineedit* field) {
         ASSERT_NE(field, nullptr);
         ASSERT_TRUE(field->editButton()->isVisible());
-        QTest::mouseClick(field->editButton(), Qt::LeftButton);
+        testsupport::tap(field->editButton());
         ASSERT_TRUE(page_->subParaShown());
     }
     QString title() const { return page_->backButton()->text(); }

@@ -23,7 +23,7 @@
 #include "program/model/programdatamodel.h"
 #include "program/project/robotraskmodel.h"
 #include "settingsfixture.h"
-#include "tests/pages/statusrows.h"
+#include "tests/support/statusrows.h"
 #include "widgets/buttongroup.h"
 #include "widgets/inputs/generallineedit.h"
 #include "widgets/inputs/mylineedit.h"

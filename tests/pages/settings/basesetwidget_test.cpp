@@ -114,11 +114,20 @@ TEST_F(SettingsBaseTest, ATabSwitchScrollsTheRowAndTheButtonsStepIt) {
     EXPECT_EQ(bar->value(), bar->maximum() / 4 * 2);
     page->selectTab(0);
     EXPECT_EQ(bar->value(), bar->minimum());
-    click(page->rightButton());
-    EXPECT_EQ(bar->value(), std::min(bar->maximum(), 98));
-    EXPECT_EQ(bar->singleStep(), 98);
-    click(page->leftButton());
-    EXPECT_EQ(bar->value(), 0);
+    // The step buttons come from six tabs on: a row that long, stepped by them.
+    page->hide();
+    BaseSetWidget* stepped =
+        pageWithTabs(BaseSetWidget::kScrollButtonTabs, QStringLiteral("A rather long tab title "));
+    stepped->resize(300, 300);
+    stepped->show();
+    QScrollBar* steppedBar = stepped->tabArea()->horizontalScrollBar();
+    ASSERT_TRUE(waitFor([&] { return steppedBar->maximum() > 0; }));
+    stepped->selectTab(0);
+    click(stepped->rightButton());
+    EXPECT_EQ(steppedBar->value(), std::min(steppedBar->maximum(), 98));
+    EXPECT_EQ(steppedBar->singleStep(), 98);
+    click(stepped->leftButton());
+    EXPECT_EQ(steppedBar->value(), 0);
 }
 
 TEST_F(SettingsBaseTest, TitlesAreRegisteredWithTheMenuAndTheLastRegistrationWins) {

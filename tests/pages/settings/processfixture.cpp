@@ -7,7 +7,7 @@
 #include "params/rbparamodel.h"
 #include "program/model/programdatamodel.h"
 #include "shell/interfacefactory.h"
-#include "tests/pages/statusrows.h"
+#include "tests/support/statusrows.h"
 #include "widgets/tipwindow.h"
 
 namespace {

@@ -14,8 +14,8 @@
 #include "robotlink/cmdmgr.h"
 #include "robotlink/robot.h"
 #include "shell/interfacefactory.h"
-#include "tests/pages/pagetaps.h"
-#include "tests/pages/statusrows.h"
+#include "tests/support/statusrows.h"
+#include "tests/support/taps.h"
 #include "widgets/buttongroup.h"
 #include "widgets/tipwindow.h"
 
@@ -103,7 +103,7 @@ std::map<std::string, std::string> SettingsTest::drainCommands() {
 }
 
 bool SettingsTest::answerTip(bool affirm) {
-    return pagetaps::answerTip(affirm);
+    return testsupport::answerTip(affirm);
 }
 
 int SettingsTest::pendingTips() {
@@ -124,7 +124,7 @@ QPushButton* SettingsTest::buttonText(QWidget* parent, const char* source) {
 }
 
 bool SettingsTest::click(QWidget* widget) {
-    return pagetaps::tap(widget);
+    return testsupport::tap(widget);
 }
 
 void SettingsTest::clickTab(BaseSetWidget* page, int index) {

@@ -197,6 +197,8 @@ TEST_F(TimeAndLanguageTest, UseIsEnabledOnlyForTheLanguageNotInForce) {
     config->setValue({"global", "language"}, 1);
     page->languageGroup()->clickButton(0);
     page->languageGroup()->clickButton(1);
+    // The language's own tab, where the operator finds the button.
+    clickTab(page, 1);
     click(page->useButton());
     ASSERT_EQ(pendingTips(), 1);
     ASSERT_TRUE(answerTip(false));
@@ -213,6 +215,8 @@ TEST_F(TimeAndLanguageTest, ALanguageThatCannotBeStoredIsReportedAndNothingResta
     TimeAndLanguage* page = shownPage();
     ASSERT_NE(page, nullptr);
     page->languageGroup()->clickButton(1);
+    // The language's own tab, where the operator finds the button.
+    clickTab(page, 1);
     click(page->useButton());
     ASSERT_EQ(pendingTips(), 1);
     {

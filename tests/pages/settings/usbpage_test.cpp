@@ -13,7 +13,7 @@
 #include "pages/settings/importexportmain.h"
 #include "params/rbparamodel.h"
 #include "settingsfixture.h"
-#include "tests/pages/statusrows.h"
+#include "tests/support/statusrows.h"
 #include "widgets/basebuttoscrollareawidget.h"
 #include "widgets/buttongroup.h"
 #include "widgets/inputs/generallineedit.h"

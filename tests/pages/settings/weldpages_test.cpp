@@ -32,6 +32,9 @@ protected:
         auto* page = qobject_cast<Page*>(buildWeldPage(index));
         EXPECT_NE(page, nullptr);
         if (page != nullptr) {
+            // At the pendant's page size: a page of its own default size hides rows a finger
+            // then cannot reach.
+            page->resize(realPageSize());
             page->show();
             QCoreApplication::processEvents();
         }
@@ -166,7 +169,7 @@ TEST_F(WeldPagesTest, TheLinkPageWritesThePowerSourceAndOnlyShowsTheConnection) 
     setProgramRunning(true);
     setProgramRunning(false);
     sim_->clearCommands();
-    click(state->switchButton());
+    testsupport::tapDisabled(state->switchButton());
     EXPECT_TRUE(drainCommands().empty());
     EXPECT_FALSE(state->getSwitch());
     ASSERT_TRUE(sim_->setNumber("weldConnectStatus", 1));

@@ -11,6 +11,7 @@
 #include "modelprobe.h"
 #include "params/rbparamodel.h"
 #include "simlink.h"
+#include "tests/support/qtwait.h"
 
 using Order = std::vector<std::string>;
 
@@ -18,15 +19,8 @@ using Order = std::vector<std::string>;
 inline const Order kRequestAndClear{"plcRunStop=1", "plcRunStop=2"};
 inline const Order kRequestUnanswered{"plcRunStop=1", "plcRunStop=0"};
 
-// Processes events until the condition holds or ten seconds passed; whether it holds.
-inline bool waitFor(const std::function<bool()>& condition) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition() && clock.elapsed() < 10000) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return condition();
-}
+// Waits for a condition with the event loop running, to the tests' one deadline.
+using testsupport::waitFor;
 
 // A fresh parameter model (it remembers the handshake word it last wrote) around each case.
 inline void freshParams() {

@@ -12,12 +12,13 @@
 #include "robotlink/resultcode.h"
 #include "robotlink/robot.h"
 #include "robotlink/tasktimer.h"
+#include "tests/support/linkdoubles.h"
 
 namespace linktest {
 
 // A link object without a network: the registers of area 128 in memory, every transfer
 // recorded, and a hook that can fail any of them. Thread-safe.
-class FakeLink : public MurakRobot::IGeneralEthernet {
+class FakeLink : public testsupport::OfflineLink {
 public:
     struct Call {
         char op;  // 'R' read, 'W' write
@@ -33,20 +34,8 @@ public:
 
     // The registers 0 to registers - 1 of one area.
     explicit FakeLink(std::uint32_t area = kArea, std::size_t registers = 5000)
-        : area_(area), memory_(2 * registers, 0) {}
+        : OfflineLink("fake"), area_(area), memory_(2 * registers, 0) {}
 
-    int SetNetworkAddress(const std::string&) override { return ResultCode::Success; }
-    std::string NetworkAddress() const override { return "fake"; }
-    int SetNetworkPort(std::uint16_t) override { return ResultCode::Success; }
-    std::uint16_t NetworkPort() const override { return 0; }
-    bool IsConnected() const override { return true; }
-    int Init() override { return ResultCode::Success; }
-    int Connect() override { return ResultCode::Success; }
-    int Disconnect() override { return ResultCode::Success; }
-    int Release() override { return ResultCode::Success; }
-    int StartDaemon() override { return ResultCode::Success; }
-    int StopDaemon() override { return ResultCode::Success; }
-    void ResetKeepAlive() override {}
     int ReadCoil(std::uint32_t, std::uint32_t, std::vector<std::uint8_t>&, std::uint32_t) override {
         return ResultCode::LinkReadFailed;
     }

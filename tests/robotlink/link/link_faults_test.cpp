@@ -12,6 +12,7 @@
 
 #include "robotlink/programmgr.h"
 #include "simlink.h"
+#include "tests/support/linkdoubles.h"
 
 using namespace MurakRobot;
 using namespace linktest;
@@ -28,13 +29,14 @@ protected:
             }
         });
         ASSERT_EQ(link().StartDaemon(), ResultCode::Success);
-        ASSERT_TRUE(waitFor([&] { return imagesAgree(); })) << "no steady start";
+        ASSERT_TRUE(waitUntil([&] { return imagesAgree(); })) << "no steady start";
     }
 
     // Waits for the condition while calling getters as a page would, and remembers the longest
     // a getter took.
-    bool waitReading(const std::function<bool()>& condition, std::chrono::milliseconds deadline = 20s) {
-        return waitFor(
+    bool waitReading(const std::function<bool()>& condition,
+                     std::chrono::milliseconds deadline = testsupport::kDeadline) {
+        return waitUntil(
             [&] {
                 const auto start = std::chrono::steady_clock::now();
                 robot_->baseHighInfo()->getRobCurrentPos();
@@ -251,34 +253,12 @@ TEST_F(FaultRecovery, ControllerLayoutSizeShowsAsItIs) {
 
 // Passes every transfer to the robot's own link object, and switches a fault on at the
 // controller just before one chosen write to the command mailbox.
-class ArmingLink : public IGeneralEthernet {
+class ArmingLink : public testsupport::ForwardingLink {
 public:
     ArmingLink(IGeneralEthernet& real, std::function<bool(const std::string&)> chosen,
                std::function<void()> arm, int times = 1)
-        : real_(real), chosen_(std::move(chosen)), arm_(std::move(arm)), times_(times) {}
+        : ForwardingLink(real), chosen_(std::move(chosen)), arm_(std::move(arm)), times_(times) {}
 
-    int SetNetworkAddress(const std::string& a) override { return real_.SetNetworkAddress(a); }
-    std::string NetworkAddress() const override { return real_.NetworkAddress(); }
-    int SetNetworkPort(std::uint16_t p) override { return real_.SetNetworkPort(p); }
-    std::uint16_t NetworkPort() const override { return real_.NetworkPort(); }
-    bool IsConnected() const override { return real_.IsConnected(); }
-    int Init() override { return real_.Init(); }
-    int Connect() override { return real_.Connect(); }
-    int Disconnect() override { return real_.Disconnect(); }
-    int Release() override { return real_.Release(); }
-    int StartDaemon() override { return real_.StartDaemon(); }
-    int StopDaemon() override { return real_.StopDaemon(); }
-    void ResetKeepAlive() override { real_.ResetKeepAlive(); }
-    int ReadCoil(std::uint32_t a, std::uint32_t n, std::vector<std::uint8_t>& out,
-                 std::uint32_t area) override {
-        return real_.ReadCoil(a, n, out, area);
-    }
-    int WriteCoil(std::uint32_t a, const std::vector<std::uint8_t>& d, std::uint32_t area) override {
-        return real_.WriteCoil(a, d, area);
-    }
-    int ReadRegister(std::uint32_t a, std::uint32_t n, std::string& out, std::uint32_t area) override {
-        return real_.ReadRegister(a, n, out, area);
-    }
     int WriteRegister(std::uint32_t a, const std::string& data, std::uint32_t area) override {
         if (a == 0 && area == 128 && arms_ < times_ && chosen_(data)) {
             ++arms_;
@@ -290,7 +270,6 @@ public:
     int arms() const { return arms_; }
 
 private:
-    IGeneralEthernet& real_;
     std::function<bool(const std::string&)> chosen_;
     std::function<void()> arm_;
     const int times_;

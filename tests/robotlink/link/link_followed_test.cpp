@@ -181,14 +181,14 @@ TEST_F(FollowedCommands, TheKeptRunStateFollowsTheControllerWithoutAnExchange) {
     ASSERT_EQ(link().Connect(), ResultCode::Success);
     ASSERT_EQ(link().StartDaemon(), ResultCode::Success);
     sim_->setPowered(false);
-    EXPECT_TRUE(waitFor([&] { return own.runState() == 1; }));
+    EXPECT_TRUE(waitUntil([&] { return own.runState() == 1; }));
     sim_->setPowered(true);
-    EXPECT_TRUE(waitFor([&] { return own.runState() == 2; }));
+    EXPECT_TRUE(waitUntil([&] { return own.runState() == 2; }));
     sim_->dropConnections();
     sim_->setFault(sim::Fault::DropConnection, true);
-    EXPECT_TRUE(waitFor([&] { return own.runState() == 0; }));
+    EXPECT_TRUE(waitUntil([&] { return own.runState() == 0; }));
     sim_->setFault(sim::Fault::DropConnection, false);
-    EXPECT_TRUE(waitFor([&] { return own.runState() == 2; }));
+    EXPECT_TRUE(waitUntil([&] { return own.runState() == 2; }));
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ protected:
     }
     void servoOn() {
         ASSERT_EQ(robot_->axis()->setEnableType(1), ResultCode::Success);
-        ASSERT_TRUE(waitFor([&] { return robot_->axis()->getEnableStatus() == 1; }));
+        ASSERT_TRUE(waitUntil([&] { return robot_->axis()->getEnableStatus() == 1; }));
     }
 };
 
@@ -94,7 +94,7 @@ TEST_F(HandOnLink, ASendBrokenOffAtALinkLossIsNeverWrittenAfterTheReconnect) {
             ASSERT_TRUE(sim_->waitForLogLine(cut.logged)) << "the cut never hit";
             if (command.state) {
                 // Reported while the link is still refused, like a command still queued.
-                ASSERT_TRUE(waitFor([&] { return outcomeOf(ticket).has_value(); }));
+                ASSERT_TRUE(waitUntil([&] { return outcomeOf(ticket).has_value(); }));
                 EXPECT_EQ(outcomeOf(ticket), std::optional<int>(ResultCode::LinkNotConnected));
             }
             waitRecovered();
@@ -107,7 +107,7 @@ TEST_F(HandOnLink, ASendBrokenOffAtALinkLossIsNeverWrittenAfterTheReconnect) {
                 ASSERT_EQ(written.size(), 1u) << "a parameter write arrives exactly once";
                 EXPECT_EQ(written[0].first, command.value(round));
                 EXPECT_EQ(std::to_string(*sim_->integer(command.variable)), command.value(round));
-                EXPECT_TRUE(waitFor([&] { return wasTaken(ticket); }));
+                EXPECT_TRUE(waitUntil([&] { return wasTaken(ticket); }));
                 EXPECT_FALSE(outcomeOf(ticket).has_value());
             }
             for (const auto& c : sim_->commands()) {
@@ -140,7 +140,7 @@ TEST_F(HandOnLink, AJogOnASlowControllerStopsWhenLetGo) {
         SCOPED_TRACE(std::to_string(c.delay.count()) + " ms replies");
         sim_->setReplyDelay(c.delay);
         sim_->setFault(sim::Fault::DelayReply, true);
-        ASSERT_TRUE(waitFor([&] { return wapper().slowestExchangeMs() >= c.delay.count() * 9 / 10; }));
+        ASSERT_TRUE(waitUntil([&] { return wapper().slowestExchangeMs() >= c.delay.count() * 9 / 10; }));
         sim_->clearCommands();
         sim_->clearRequests();
 
@@ -153,7 +153,7 @@ TEST_F(HandOnLink, AJogOnASlowControllerStopsWhenLetGo) {
 
         // Watched together: when the robot stands, and when the release arrives.
         std::optional<Clock::time_point> stood;
-        ASSERT_TRUE(waitFor(
+        ASSERT_TRUE(waitUntil(
             [&] {
                 if (!stood && sim_->integer("robMoving") == std::optional<std::int64_t>(0)) {
                     stood = Clock::now();
@@ -181,7 +181,7 @@ TEST_F(HandOnLink, AJogOnASlowControllerStopsWhenLetGo) {
             ASSERT_TRUE(packet.has_value());
             EXPECT_LE(msBetween(pressed, *packet), (bound + 200ms).count()) << "a late press went out";
         } else {
-            ASSERT_TRUE(waitFor([&] { return outcomeOf(press).has_value(); }));
+            ASSERT_TRUE(waitUntil([&] { return outcomeOf(press).has_value(); }));
             EXPECT_TRUE(outcomeOf(press) == std::optional<int>(ResultCode::CmdExpired) ||
                         outcomeOf(press) == std::optional<int>(ResultCode::CmdReplaced))
                 << *outcomeOf(press);
@@ -197,10 +197,10 @@ TEST_F(HandOnLink, AJogOnASlowControllerStopsWhenLetGo) {
 TEST_F(HandOnLink, AReleaseThatCannotGetOutLetsTheDeadManStopTheRobot) {
     servoOn();
     ASSERT_EQ(jog(2, 1), ResultCode::Success);
-    ASSERT_TRUE(waitFor([&] { return sim_->jogging(); }));
+    ASSERT_TRUE(waitUntil([&] { return sim_->jogging(); }));
     sim_->setFault(sim::Fault::MailboxNeverFreed, true);
     ASSERT_EQ(robot_->programMgr()->setRunSpeed(55), ResultCode::Success);
-    ASSERT_TRUE(waitFor([&] { return sim_->commandWord() == 2; }));
+    ASSERT_TRUE(waitUntil([&] { return sim_->commandWord() == 2; }));
     sim_->clearLogLines();
     const Clock::time_point released = Clock::now();
     ASSERT_EQ(jog(2, 0), ResultCode::Success);
@@ -218,7 +218,7 @@ TEST_F(HandOnLink, AReleaseThatCannotGetOutLetsTheDeadManStopTheRobot) {
 
     sim_->clearKeepAliveTimes();
     sim_->setFault(sim::Fault::MailboxNeverFreed, false);
-    ASSERT_TRUE(waitFor([&] {
+    ASSERT_TRUE(waitUntil([&] {
         const auto flags = arrivals(*sim_, "pressFlag");
         return !flags.empty() && flags.back().first == "0";
     }));
@@ -230,20 +230,20 @@ TEST_F(HandOnLink, AReleaseThatCannotGetOutLetsTheDeadManStopTheRobot) {
 // slow under late replies, stale once the controller stops answering, and well again after.
 TEST_F(HandOnLink, HealthSaysWhetherTheLinkIsUpSlowOrStale) {
     const auto health = [&] { return wapper().health(); };
-    EXPECT_TRUE(waitFor([&] {
+    EXPECT_TRUE(waitUntil([&] {
         const LinkHealth h = health();
         return h.connected && h.answering && h.statusAgeMs < 1000 && h.cycleAgeMs < 1000 &&
                !h.slowerThan(300) && !h.staleAfter(1000);
     }));
     sim_->setReplyDelay(800ms);
     sim_->setFault(sim::Fault::DelayReply, true);
-    EXPECT_TRUE(waitFor([&] { return health().slowerThan(300); }));
+    EXPECT_TRUE(waitUntil([&] { return health().slowerThan(300); }));
     EXPECT_TRUE(health().connected) << "slow is not down";
     sim_->setFault(sim::Fault::DelayReply, false);
     sim_->setFault(sim::Fault::StopAnswering, true);
-    EXPECT_TRUE(waitFor([&] { return health().staleAfter(1000); }));
+    EXPECT_TRUE(waitUntil([&] { return health().staleAfter(1000); }));
     sim_->setFault(sim::Fault::StopAnswering, false);
-    EXPECT_TRUE(waitFor(
+    EXPECT_TRUE(waitUntil(
         [&] {
             const LinkHealth h = health();
             return h.connected && h.answering && !h.slowerThan(300) && !h.staleAfter(1000);

@@ -158,7 +158,7 @@ TEST_F(LinkTransfers, RegisterFailuresTakeTheLinkDownCoilFailuresDoNot) {
 // Refused reads of an area the controller does not serve keep the one connection: no reconnect,
 // and the other callers' transfers go on.
 TEST_F(LinkTransfers, RefusedReadsKeepTheConnection) {
-    ASSERT_TRUE(waitFor([&] { return sim_->clientCount() == 1; }));
+    ASSERT_TRUE(waitUntil([&] { return sim_->clientCount() == 1; }));
     for (int i = 0; i < 20; ++i) {
         std::string out;
         EXPECT_EQ(link().ReadRegister(0, 2, out, 99), ResultCode::LinkReadFailed);
@@ -180,15 +180,15 @@ TEST_F(LinkTransfers, CoilsReadAndWriteOneBytePerCoil) {
 }
 
 TEST_F(LinkTransfers, ConnectClosesAndOpensAnew) {
-    ASSERT_TRUE(waitFor([&] { return sim_->clientCount() == 1; }));
+    ASSERT_TRUE(waitUntil([&] { return sim_->clientCount() == 1; }));
     EXPECT_EQ(link().Connect(), ResultCode::Success);
     std::string out;
     EXPECT_EQ(link().ReadRegister(3000, 4, out, 128), ResultCode::Success);
-    EXPECT_TRUE(waitFor([&] { return sim_->clientCount() == 1; }));
+    EXPECT_TRUE(waitUntil([&] { return sim_->clientCount() == 1; }));
     EXPECT_EQ(link().Disconnect(), ResultCode::Success);
     EXPECT_FALSE(link().IsConnected());
     EXPECT_EQ(link().ReadRegister(3000, 4, out, 128), ResultCode::LinkNotConnected);
-    EXPECT_TRUE(waitFor([&] { return sim_->clientCount() == 0; }));
+    EXPECT_TRUE(waitUntil([&] { return sim_->clientCount() == 0; }));
 }
 
 TEST_F(LinkTransfers, DaemonPassSendsTheKeepAliveWhenDue) {
@@ -233,11 +233,11 @@ TEST_F(LinkTransfers, SecondDaemonStartLeavesOneTask) {
 
 TEST_F(LinkTransfers, DroppedLinkIsReconnectedByTheNextDaemonPass) {
     ASSERT_EQ(link().StartDaemon(), ResultCode::Success);
-    ASSERT_TRUE(waitFor([&] { return imagesAgree(); }));
+    ASSERT_TRUE(waitUntil([&] { return imagesAgree(); }));
     sim_->dropConnections();
-    ASSERT_TRUE(waitFor([&] { return sim_->clientCount() == 1 && link().IsConnected(); }));
+    ASSERT_TRUE(waitUntil([&] { return sim_->clientCount() == 1 && link().IsConnected(); }));
     ASSERT_TRUE(sim_->setNumber("robCurrentPos", 42.5, 2));
-    EXPECT_TRUE(waitFor([&] { return robot_->baseHighInfo()->getRobCurrentPos()[2] == 42.5f; }));
+    EXPECT_TRUE(waitUntil([&] { return robot_->baseHighInfo()->getRobCurrentPos()[2] == 42.5f; }));
 }
 
 TEST_F(LinkTransfers, StoppedDaemonLeavesTheLinkAlone) {
@@ -260,7 +260,7 @@ TEST_F(LinkTransfers, DestroyingTheRobotWithItsDaemonRegisteredIsSafe) {
     sim_->setReplyDelay(100ms);
     sim_->setFault(sim::Fault::DelayReply, true);
     sim_->clearRequests();
-    ASSERT_TRUE(waitFor([&] { return !sim_->requests().empty(); })) << "no pass under way";
+    ASSERT_TRUE(waitUntil([&] { return !sim_->requests().empty(); })) << "no pass under way";
     // The owner forgot to stop the task thread: the task left behind finds its link gone.
     destroyRobot(robot_);
     sim_->setFault(sim::Fault::DelayReply, false);

@@ -122,7 +122,7 @@ TEST_F(ScreenOnLink, ErrandsRunOnTheLinkThreadInTheirOrder) {
     sim_->refuseWrites(136, kScratch + 5, kScratch + 5, 1);
     ASSERT_TRUE(errands.post(writeWord(kScratch + 5, 9), reports.doneOf(5)));
     ASSERT_TRUE(errands.post(writeWord(kScratch + 6, 7), reports.doneOf(6)));
-    ASSERT_TRUE(waitFor([&] { return reports.count() == 7; }));
+    ASSERT_TRUE(waitUntil([&] { return reports.count() == 7; }));
 
     const auto taken = reports.taken();
     for (int i = 0; i < 7; ++i) {
@@ -143,12 +143,12 @@ TEST_F(ScreenOnLink, ErrandsRunOnTheLinkThreadInTheirOrder) {
 // under way and its own, not for the errands.
 TEST_F(ScreenOnLink, AJogReleaseGoesBeforeTheWaitingErrands) {
     ASSERT_EQ(robot_->axis()->setEnableType(1), ResultCode::Success);
-    ASSERT_TRUE(waitFor([&] { return robot_->axis()->getEnableStatus() == 1; }));
+    ASSERT_TRUE(waitUntil([&] { return robot_->axis()->getEnableStatus() == 1; }));
     ASSERT_EQ(jog(1, 1), ResultCode::Success);
-    ASSERT_TRUE(waitFor([&] { return sim_->jogging(); }));
+    ASSERT_TRUE(waitUntil([&] { return sim_->jogging(); }));
     sim_->setReplyDelay(300ms);
     sim_->setFault(sim::Fault::DelayReply, true);
-    ASSERT_TRUE(waitFor([&] { return wapper().slowestExchangeMs() >= 270; }));
+    ASSERT_TRUE(waitUntil([&] { return wapper().slowestExchangeMs() >= 270; }));
 
     Reports reports;
     constexpr int kErrands = 5;
@@ -157,16 +157,16 @@ TEST_F(ScreenOnLink, AJogReleaseGoesBeforeTheWaitingErrands) {
             writeWord(kScratch + 10 + static_cast<std::uint32_t>(i), 1), reports.doneOf(i)));
     }
     // The first of them is under way.
-    ASSERT_TRUE(waitFor([&] { return reports.count() >= 1; }));
+    ASSERT_TRUE(waitUntil([&] { return reports.count() >= 1; }));
     sim_->clearCommands();
     const Clock::time_point released = Clock::now();
     ASSERT_EQ(jog(1, 0), ResultCode::Success);
-    ASSERT_TRUE(waitFor([&] {
+    ASSERT_TRUE(waitUntil([&] {
         const auto flags = arrivals(*sim_, "pressFlag");
         return !flags.empty() && flags.back().first == "0";
     }));
     const Clock::time_point applied = arrivals(*sim_, "pressFlag").back().second;
-    ASSERT_TRUE(waitFor([&] { return reports.count() == kErrands; }, 30s));
+    ASSERT_TRUE(waitUntil([&] { return reports.count() == kErrands; }, 30s));
     const auto taken = reports.taken();
     // The release was applied before the errands after the one under way had ended.
     const auto later =
@@ -185,7 +185,7 @@ TEST_F(ScreenOnLink, AJogReleaseGoesBeforeTheWaitingErrands) {
 TEST_F(ScreenOnLink, ErrandsAreRefusedAndDroppedWithTheLink) {
     sim_->setReplyDelay(800ms);
     sim_->setFault(sim::Fault::DelayReply, true);
-    ASSERT_TRUE(waitFor([&] { return wapper().slowestExchangeMs() >= 700; }));
+    ASSERT_TRUE(waitUntil([&] { return wapper().slowestExchangeMs() >= 700; }));
     Reports reports;
     for (int i = 0; i < 4; ++i) {
         ASSERT_TRUE(robot_->cmdMgr()->errands().post(
@@ -193,8 +193,8 @@ TEST_F(ScreenOnLink, ErrandsAreRefusedAndDroppedWithTheLink) {
     }
     sim_->setRefuseAfterCut(1000ms);
     sim_->dropConnections();
-    ASSERT_TRUE(waitFor([&] { return reports.count() == 4; }));
-    ASSERT_TRUE(waitFor([&] { return !robot_->cmdMgr()->linkUp(); }));
+    ASSERT_TRUE(waitUntil([&] { return reports.count() == 4; }));
+    ASSERT_TRUE(waitUntil([&] { return !robot_->cmdMgr()->linkUp(); }));
     for (const auto& r : reports.taken()) {
         if (r.result == ResultCode::Success) {
             continue;  // the one that went out before the cut
@@ -230,15 +230,15 @@ TEST_F(ScreenOnLink, WatchesReadOnTheLinkThreadUntilRemoved) {
         },
         100);
     ASSERT_TRUE(sim_->setRegisters(136, kScratch + 40, {321}));
-    EXPECT_TRUE(waitFor([&] { return seen == 321; }));
+    EXPECT_TRUE(waitUntil([&] { return seen == 321; }));
     ASSERT_TRUE(sim_->setRegisters(136, kScratch + 40, {654}));
-    EXPECT_TRUE(waitFor([&] { return seen == 654; }));
+    EXPECT_TRUE(waitUntil([&] { return seen == 654; }));
     robot_->cmdMgr()->errands().removeWatch(id);
     // A run under way when it was removed may still end; none starts after.
     const auto cycles = [&](int n) {
         for (int i = 0; i < n; ++i) {
             const std::uint64_t ended = robot_->cmdMgr()->cycleEndedAt();
-            if (!waitFor([&] { return robot_->cmdMgr()->cycleEndedAt() != ended; })) {
+            if (!waitUntil([&] { return robot_->cmdMgr()->cycleEndedAt() != ended; })) {
                 return false;
             }
         }

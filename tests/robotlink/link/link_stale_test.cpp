@@ -56,10 +56,10 @@ TEST_F(StaleCommands, StateCommandsGivenIntoADeadLinkNeverRunLater) {
         SCOPED_TRACE(c.name);
         sim_->clearCommands();
         sim_->setFault(sim::Fault::StopAnswering, true);
-        ASSERT_TRUE(waitFor([&] { return !robot_->cmdMgr()->linkUp(); }));
+        ASSERT_TRUE(waitUntil([&] { return !robot_->cmdMgr()->linkUp(); }));
         // Tapped while the link is down, and again once the socket is open but unanswered.
         EXPECT_EQ(c.command(*robot_), ResultCode::LinkNotConnected);
-        ASSERT_TRUE(waitFor([&] { return link().IsConnected(); }));
+        ASSERT_TRUE(waitUntil([&] { return link().IsConnected(); }));
         const int tapped = c.command(*robot_);
         EXPECT_TRUE(tapped == ResultCode::LinkNotConnected || tapped == ResultCode::Success) << tapped;
         sim_->setFault(sim::Fault::StopAnswering, false);
@@ -83,23 +83,23 @@ TEST_F(StaleCommands, AJogAcrossADropEndsStopped) {
         if (c.pressArrivesFirst) {
             ASSERT_EQ(jog(3, 1), ResultCode::Success);
             ASSERT_TRUE(
-                waitFor([&] { return sim_->integer("pressFlag") == std::optional<std::int64_t>(1); }));
+                waitUntil([&] { return sim_->integer("pressFlag") == std::optional<std::int64_t>(1); }));
             sim_->setFault(sim::Fault::StopAnswering, true);
         } else {
             // The mailbox stays busy, so the press waits in the queue when the link fails.
             sim_->setFault(sim::Fault::MailboxNeverFreed, true);
             ASSERT_EQ(jog(1, 1), ResultCode::Success);
             ASSERT_EQ(jog(3, 1), ResultCode::Success);
-            ASSERT_TRUE(waitFor([&] { return sim_->commandWord() == 2; }));
+            ASSERT_TRUE(waitUntil([&] { return sim_->commandWord() == 2; }));
             ASSERT_EQ(jog(3, 1), ResultCode::Success);
             sim_->setFault(sim::Fault::StopAnswering, true);
             sim_->setFault(sim::Fault::MailboxNeverFreed, false);
         }
-        ASSERT_TRUE(waitFor([&] { return !robot_->cmdMgr()->linkUp(); }));
+        ASSERT_TRUE(waitUntil([&] { return !robot_->cmdMgr()->linkUp(); }));
         EXPECT_EQ(jog(3, 0), ResultCode::Success) << "a release is never refused";
         sim_->setFault(sim::Fault::StopAnswering, false);
         waitRecovered();
-        ASSERT_TRUE(waitFor([&] { return robot_->cmdMgr()->queue()->size() == 0; }));
+        ASSERT_TRUE(waitUntil([&] { return robot_->cmdMgr()->queue()->size() == 0; }));
         waitRecovered();
         const std::vector<std::string> flags = pressFlags();
         ASSERT_FALSE(flags.empty());
@@ -119,7 +119,7 @@ TEST_F(StaleCommands, SlowRepliesKeepTheKeepAliveAndTheLink) {
         sim_->clearKeepAliveTimes();
         bool stayedConnected = true;
         const auto watching = [&](const std::function<bool()>& condition) {
-            return waitFor(
+            return waitUntil(
                 [&] {
                     stayedConnected = stayedConnected && link().IsConnected();
                     return condition();
@@ -141,7 +141,7 @@ TEST_F(StaleCommands, SlowRepliesKeepTheKeepAliveAndTheLink) {
                                << " ms";
         EXPECT_TRUE(stayedConnected) << "the link went down under a slow controller";
         sim_->setFault(sim::Fault::DelayReply, false);
-        ASSERT_TRUE(waitFor([&] { return imagesAgree(); }, 60s));
+        ASSERT_TRUE(waitUntil([&] { return imagesAgree(); }, 60s));
     }
 }
 
@@ -171,7 +171,7 @@ TEST_F(StaleCommands, ACommandThatWasNotSentIsReported) {
         if (c.result == ResultCode::CmdExpired) {
             // Something the controller takes and never lets go of, so the next one waits.
             ASSERT_EQ(robot_->programMgr()->setRunSpeed(40), ResultCode::Success);
-            ASSERT_TRUE(waitFor([&] { return sim_->commandWord() == 2; }));
+            ASSERT_TRUE(waitUntil([&] { return sim_->commandWord() == 2; }));
         }
         ASSERT_EQ(robot_->axis()->setToolNum(7), ResultCode::Success);
         if (c.result == ResultCode::CmdExpired) {
@@ -179,7 +179,7 @@ TEST_F(StaleCommands, ACommandThatWasNotSentIsReported) {
             std::this_thread::sleep_for(600ms);
             c.off(*sim_);
         }
-        ASSERT_TRUE(waitFor([&] { return !outcomes().empty(); }));
+        ASSERT_TRUE(waitUntil([&] { return !outcomes().empty(); }));
         const CmdMgr::Outcome o = outcomes().front();
         EXPECT_EQ(o.names, "toolNum");
         EXPECT_EQ(o.result, c.result);

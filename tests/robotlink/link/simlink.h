@@ -26,22 +26,14 @@
 #include "robotlink/tasktimer.h"
 #include "robotlink/value.h"
 #include "sim/controllersim.h"
+#include "tests/support/waituntil.h"
 
 namespace linktest {
 
 using namespace std::chrono_literals;
 
-// Polls until the condition holds or the deadline passes; generous for a loaded machine.
-inline bool waitFor(const std::function<bool()>& condition, std::chrono::milliseconds deadline = 15s) {
-    const auto end = std::chrono::steady_clock::now() + deadline;
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > end) {
-            return false;
-        }
-        std::this_thread::sleep_for(5ms);
-    }
-    return true;
-}
+// Waits until a condition holds, to the tests' one deadline.
+using testsupport::waitUntil;
 
 inline std::unique_ptr<sim::ControllerSim> startSim(int port = 0) {
     sim::SimOptions options;
@@ -102,7 +94,7 @@ protected:
     int pump() { return robot_->cmdMgr()->pump(); }
     // Runs cycles by hand until the condition holds.
     bool pumpUntil(const std::function<bool()>& condition, std::chrono::milliseconds deadline = 15s) {
-        return waitFor(
+        return waitUntil(
             [&] {
                 pump();
                 return condition();
@@ -148,7 +140,7 @@ protected:
             taken_.push_back(ticket);
         });
         ASSERT_EQ(link().StartDaemon(), ResultCode::Success);
-        ASSERT_TRUE(waitFor([&] { return imagesAgree() && mgr->linkUp(); })) << "no steady start";
+        ASSERT_TRUE(waitUntil([&] { return imagesAgree() && mgr->linkUp(); })) << "no steady start";
     }
 
     std::vector<MurakRobot::CmdMgr::Outcome> outcomes() {
@@ -178,10 +170,10 @@ protected:
     }
     // Waits until the link answers again and a few cycles have passed since.
     void waitRecovered() {
-        ASSERT_TRUE(waitFor([&] { return robot_->cmdMgr()->linkUp(); }, 30s));
+        ASSERT_TRUE(waitUntil([&] { return robot_->cmdMgr()->linkUp(); }, 30s));
         const std::size_t seen = sim_->keepAliveTimes().size();
-        ASSERT_TRUE(waitFor([&] { return sim_->keepAliveTimes().size() >= seen + 3; }, 30s));
-        ASSERT_TRUE(waitFor([&] { return imagesAgree(); }, 30s));
+        ASSERT_TRUE(waitUntil([&] { return sim_->keepAliveTimes().size() >= seen + 3; }, 30s));
+        ASSERT_TRUE(waitUntil([&] { return imagesAgree(); }, 30s));
     }
 
 private:

@@ -15,26 +15,15 @@
 #include <vector>
 
 #include "robotlink/linklog.h"
+#include "tests/support/waituntil.h"
 
 using namespace MurakRobot;
 using namespace std::chrono_literals;
 
 namespace {
 
-// Generous: the machine may be loaded; a passing run never waits this long.
-constexpr auto kDeadline = 30s;
-
-template <typename Pred>
-bool waitFor(Pred pred) {
-    const auto end = std::chrono::steady_clock::now() + kDeadline;
-    while (!pred()) {
-        if (std::chrono::steady_clock::now() > end) {
-            return false;
-        }
-        std::this_thread::sleep_for(1ms);
-    }
-    return true;
-}
+using testsupport::kDeadline;
+using testsupport::waitUntil;
 
 // Runs f and ends the whole run when f hangs, so that the hang is reported, not waited out.
 void expectReturnsInTime(const char* what, std::function<void()> f) {
@@ -61,7 +50,7 @@ TEST(TaskTimer, StartsPausedAndRunsOnlyWhileEnabled) {
 
     EXPECT_TRUE(timer.setEnabled(true));
     EXPECT_FALSE(timer.setEnabled(true));
-    ASSERT_TRUE(waitFor([&] { return passes.load() >= 100; }));
+    ASSERT_TRUE(waitUntil([&] { return passes.load() >= 100; }));
 
     EXPECT_TRUE(timer.setEnabled(false));
     EXPECT_FALSE(timer.setEnabled(false));
@@ -81,13 +70,13 @@ TEST(TaskTimer, HoldsOneTask) {
     ASSERT_TRUE(timer.addTask([&] { ++first; }));
     EXPECT_FALSE(timer.addTask([&] { ++second; }));
     timer.setEnabled(true);
-    ASSERT_TRUE(waitFor([&] { return first.load() >= 3; }));
+    ASSERT_TRUE(waitUntil([&] { return first.load() >= 3; }));
     EXPECT_EQ(second.load(), 0);
 
     EXPECT_TRUE(timer.removeFirstTask());
     EXPECT_FALSE(timer.removeFirstTask());
     EXPECT_TRUE(timer.addTask([&] { ++second; }));
-    ASSERT_TRUE(waitFor([&] { return second.load() >= 3; }));
+    ASSERT_TRUE(waitUntil([&] { return second.load() >= 3; }));
 }
 
 TEST(TaskTimer, ThrowingTaskIsLoggedAndTheThreadLivesOn) {
@@ -110,7 +99,7 @@ TEST(TaskTimer, ThrowingTaskIsLoggedAndTheThreadLivesOn) {
             }
         });
         timer.setEnabled(true);
-        EXPECT_TRUE(waitFor([&] { return passes.load() >= 5; }));
+        EXPECT_TRUE(waitUntil([&] { return passes.load() >= 5; }));
     }
     LinkLog::setSink(nullptr);
     ASSERT_GE(logged.size(), 2u);
@@ -132,7 +121,7 @@ TEST(TaskTimer, StopsPromptly) {
         timer->addTask([&] { ++passes; });
         if (row.enable) {
             timer->setEnabled(true);
-            ASSERT_TRUE(waitFor([&] { return passes.load() == 1; }));
+            ASSERT_TRUE(waitUntil([&] { return passes.load() == 1; }));
         }
         expectReturnsInTime("stopping the timer", [&] { timer.reset(); });
         EXPECT_EQ(passes.load(), row.enable ? 1 : 0);
@@ -157,7 +146,7 @@ TEST(TaskTimer, StopWaitsForThePassUnderWay) {
         finished = true;
     });
     timer->setEnabled(true);
-    ASSERT_TRUE(waitFor([&] { return inside.load(); }));
+    ASSERT_TRUE(waitUntil([&] { return inside.load(); }));
     auto stopping = std::async(std::launch::async, [&] { timer.reset(); });
     std::this_thread::sleep_for(20ms);
     EXPECT_FALSE(finished.load());
@@ -175,7 +164,7 @@ TEST(TaskTimer, ProcessWideInstance) {
     std::atomic<int> passes{0};
     timer->addTask([&] { ++passes; });
     timer->setEnabled(true);
-    ASSERT_TRUE(waitFor([&] { return passes.load() >= 1; }));
+    ASSERT_TRUE(waitUntil([&] { return passes.load() >= 1; }));
 
     releaseTaskTimer();
     const int afterRelease = passes.load();

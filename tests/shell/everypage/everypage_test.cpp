@@ -1590,7 +1590,7 @@ protected:
                     }
                     expr->panelGroup()->clickButton(0);
                     if (expr->changeTypeButton()->isEnabled()) {
-                        QTest::mouseClick(expr->changeTypeButton(), Qt::LeftButton);
+                        testsupport::tap(expr->changeTypeButton());
                         if (item->dataSelect()->isVisible()) {
                             checker.check(page + QStringLiteral(" / type"));
                         } else {
@@ -1651,7 +1651,7 @@ protected:
         });
         poll.start();
         QCursor::setPos(button->mapToGlobal(button->rect().center()));
-        QTest::mouseClick(button, Qt::LeftButton);
+        testsupport::tap(button);
         poll.stop();
         if (menu->isVisible()) {
             menu->close();
@@ -1730,7 +1730,7 @@ protected:
                 return;
             }
             const int before = tips->dialogCount();
-            QTest::mouseClick(affirm, Qt::LeftButton);
+            testsupport::tap(affirm);
             waitFor([tips, before] { return tips->dialogCount() < before; });
         }
     }
