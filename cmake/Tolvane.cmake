@@ -13,15 +13,6 @@ if(TOLVANE_UNITY AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-Wno-subobject-linkage>)
 endif()
 
-# tolvane_compile_alone(<source> ...)
-# Sources whose file-local names (anonymous namespace, static) clash with those of another
-# source of the same target, compiled on their own outside the batches. Paths are relative to
-# the calling folder.
-function(tolvane_compile_alone)
-  set_source_files_properties(${ARGN} DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
-                              PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
-endfunction()
-
 # Adds a source folder once it has its own CMakeLists.txt.
 function(tolvane_add_dir dir)
   if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/CMakeLists.txt)

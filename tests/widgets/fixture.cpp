@@ -157,7 +157,7 @@ bool LinkedTest::cycleUntil(const std::function<bool()>& condition) {
     QElapsedTimer clock;
     clock.start();
     while (!condition()) {
-        if (clock.elapsed() > 2000) {
+        if (clock.elapsed() > testsupport::kDeadlineMs) {
             return false;
         }
         cycle();

@@ -74,7 +74,8 @@ protected:
     // One mailbox cycle of the link, as its thread makes: the status image then shows the
     // stand-in's values, which the screen reads from there.
     int cycle();
-    // Cycles the link every 5 ms until the condition holds; false when it did not in two seconds.
+    // Cycles the link every 5 ms until the condition holds; false when it did not by the shared
+    // deadline.
     bool cycleUntil(const std::function<bool()>& condition);
     // Cycles the link until its read of the message block (every 100 ms) shows the text.
     bool linkShowsMessage(const std::string& text);

@@ -178,6 +178,8 @@ TEST_F(MechanicalTest, AnEditedCellReachesTheStandInOnAffirmAndABadEntryIsRefuse
     ASSERT_EQ(table->itemText(1, 0), "65536");
     EXPECT_TRUE(drainCommands().empty()) << "nothing before affirm";
     click(buttonText(page_->tabPage(4), "affirm change"));
+    // The stand-in applies the command on its own thread, after the link has handed it over.
+    ASSERT_TRUE(cycleUntil([&] { return sim_->integer(key, row->index).value_or(-1) == 65536; })) << key;
     const std::map<std::string, std::string> taken = drainCommands();
     ASSERT_EQ(taken.count(key), 1u) << key;
     EXPECT_EQ(memberElement(taken.at(key), row->index), 65536);
