@@ -14,6 +14,7 @@
 #include "params/paramtable.h"
 #include "processfixture.h"
 #include "shell/interfacefactory.h"
+#include "tests/support/taps.h"
 #include "widgets/buttons/dynamicbutton.h"
 #include "widgets/buttons/dynamicswitch.h"
 #include "widgets/buttons/switchbutton.h"
