@@ -632,9 +632,18 @@ void jog(InchingWidget* page, int grid, int axis, const char* moving, bool check
     GridWidget* shown = page->positionGrid(grid);
     const int index = axis - 1;
     const double held = standIn().number(moving, index).value_or(0);
-    QTest::mousePress(key, Qt::LeftButton);
-    const bool moved = waitFor([&] { return standIn().number(moving, index).value_or(0) > held + 0.5; });
-    QTest::mouseRelease(key, Qt::LeftButton);
+    // A press the link cannot send within its bound is dropped, not sent late (a busy machine can
+    // hold it up that long): the operator then lets go and presses again.
+    bool moved = false;
+    for (int press = 0; press < 3 && !moved; ++press) {
+        QTest::mousePress(key, Qt::LeftButton);
+        moved = waitFor([&] { return standIn().number(moving, index).value_or(0) > held + 0.5; },
+                        testsupport::kDeadlineMs / 4);
+        QTest::mouseRelease(key, Qt::LeftButton);
+        if (!moved) {
+            ASSERT_TRUE(waitFor([] { return stood("pressFlag") == 0; }));
+        }
+    }
     ASSERT_TRUE(moved) << moving;
     ASSERT_TRUE(waitFor([&] { return stood("robMoving") == 0 && stood("pressFlag") == 0; }));
     const double reported = standIn().number("robCurrentPos", index).value_or(0);
@@ -752,7 +761,8 @@ TEST(OperatorScenario, RecordsThePositionIntoAPointAndMovesToIt) {
         const QString shown = row->getTextList().value(1);
         const bool online = !ProgramDataModel::getInstance()->getVarRecord(point, {}, "Points").empty();
         return shown.contains(online ? downloadedText : recordedText) &&
-               shown.startsWith(online ? tr("OnlineValue:%1").arg(QString()) : tr("InitValue:%1").arg(QString()));
+               shown.startsWith(online ? tr("OnlineValue:%1").arg(QString())
+                                       : tr("InitValue:%1").arg(QString()));
     })) << row->getTextList().value(1).toStdString();
 
     // Away from it, then the move to it: the stand-in takes the record at its target address and
