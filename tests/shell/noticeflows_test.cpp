@@ -676,6 +676,12 @@ TEST_F(PendantFlows, TheDrawnStopKeyActsUnderTheNoticeOfALoad) {
         }
         return false;
     })) << "the stand-in's command log holds the stop";
+    // The load's own result, if it shows one (a load the stop broke off may say why it failed), is
+    // read and answered as the operator would.
+    for (int box = 0; box < 3 && waitFor([] { return hands::boxWorkDone(); }) && tips()->dialogCount() > 0;
+         ++box) {
+        ASSERT_TRUE(hands::answerBox(true)) << message().toStdString();
+    }
     expectNothingLeft("the load under the stop");
 }
 
