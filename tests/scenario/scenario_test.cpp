@@ -72,6 +72,7 @@
 #include "shell/sysmenu.h"
 #include "shell/toolsbar.h"
 #include "sim/controllersim.h"
+#include "sim/simrobot.h"
 #include "widgets/buttongroup.h"
 #include "widgets/buttons/alarmsinkbutton.h"
 #include "widgets/buttons/baseradiobutton.h"
@@ -681,6 +682,8 @@ TEST(OperatorScenario, JogsJ1) {
     InchingWidget* page = panel->inchingPage();
     choose(coordinateBox(page), tr("joint"));
     ASSERT_TRUE(waitFor([&] { return page->pageStack()->currentIndex() == InchingWidget::JointPage; }));
+    // The jog moves the frame the stand-in took: the choice has reached it first.
+    ASSERT_TRUE(waitFor([] { return stood("coord") == sim::SimRobot::kJointCoordinate; }));
     jog(page, InchingWidget::JointPage, 1, "robCurrentAngel");
     choose(coordinateBox(page), tr("base coordinates"));
     closeControlPanel();
