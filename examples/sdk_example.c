@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
         DestroyRobotSDK(robot);
         return 1;
     }
-    /* The getters read the status image that the link thread reloads every 50 ms or so: wait for the first. */
+    /* The getters read the status image the link thread reloads about every 50 ms: wait for the first. */
     for (tries = 0; tries < 100 && pos[0] == 0 && pos[1] == 0 && pos[2] == 0; ++tries) {
         nanosleep(&pause, NULL);
         GetCurrentPos(status, 6, pos);

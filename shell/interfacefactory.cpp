@@ -135,8 +135,8 @@ QWidget* SettingFactory::create(int firstMenu, int secondMenu, QWidget* parent) 
         case 6:
             return new TimeAndLanguage(firstMenu, secondMenu, parent);
         case 7:
-            return new OtherSetWidget(firstMenu, secondMenu, QCoreApplication::translate("QObject", "teachingSet"),
-                                      parent);
+            return new OtherSetWidget(firstMenu, secondMenu,
+                                      QCoreApplication::translate("QObject", "teachingSet"), parent);
         case 8:
             return new PowerSetWidget(firstMenu, secondMenu, parent);
         case 9:

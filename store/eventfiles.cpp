@@ -79,8 +79,8 @@ int EventLogModel::exportEventDatabase(const QString& folder, bool overwrite, st
     }
     if (result != ResultCode::Success) {
         QFile::remove(temporary);
-        LOG_ERROR("[EventLogModel::exportEventDatabase] {} not written, ErrorCode={}, ErrorMsg:{}", target, result,
-                  error);
+        LOG_ERROR("[EventLogModel::exportEventDatabase] {} not written, ErrorCode={}, ErrorMsg:{}", target,
+                  result, error);
         if (why != nullptr) {
             *why = error;
         }
@@ -112,7 +112,8 @@ int EventLogModel::importEventFile(const QString& path, std::string* why, int* c
     int result = error.empty() ? ResultCode::Success : ResultCode::Failed;
     std::vector<User_sysinfoevent> records;
     if (result == ResultCode::Success) {
-        result = DBManager::getInstance()->get_all(makeEventStorage(source), User_sysinfoevent(), records, error);
+        result =
+            DBManager::getInstance()->get_all(makeEventStorage(source), User_sysinfoevent(), records, error);
     }
     if (result == ResultCode::Success) {
         // The newest records, as many as the table keeps.
@@ -130,7 +131,8 @@ int EventLogModel::importEventFile(const QString& path, std::string* why, int* c
         result = replaceEvents(records, error);
     }
     if (result != ResultCode::Success) {
-        LOG_ERROR("[EventLogModel::importEventFile] {} not imported, ErrorCode={}, ErrorMsg:{}", path, result, error);
+        LOG_ERROR("[EventLogModel::importEventFile] {} not imported, ErrorCode={}, ErrorMsg:{}", path, result,
+                  error);
         if (why != nullptr) {
             *why = error;
         }

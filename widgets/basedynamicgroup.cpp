@@ -179,7 +179,8 @@ int BaseDynamicGroup::periodicUpdate() {
         return kNotReady;
     }
     // A failed read keeps the values shown; the next tick tries again.
-    if (RbParaModel::getInstance()->getDataSub(QString(), rows_, valueScale_.value()) == ResultCode::Success) {
+    if (RbParaModel::getInstance()->getDataSub(QString(), rows_, valueScale_.value()) ==
+        ResultCode::Success) {
         refresh();
     }
     return ResultCode::Success;

@@ -61,7 +61,8 @@ void GridWidget_Axis::build(bool stretch) {
 
 int GridWidget_Axis::periodicUpdate() {
     RbParaModel* model = RbParaModel::getInstance();
-    const bool allowed = model->robotMode() != kAutoMode && model->robotMotorState() && !model->robotMoveThread();
+    const bool allowed =
+        model->robotMode() != kAutoMode && model->robotMotorState() && !model->robotMoveThread();
     for (QPushButton* button : findChildren<QPushButton*>()) {
         button->setEnabled(allowed);
     }

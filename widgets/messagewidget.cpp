@@ -112,8 +112,8 @@ bool MessageWidget::initWidget() {
     list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     CloseLabel* title =
-        createTitleBar(qtr("Meg") + qtr(QT_TRANSLATE_NOOP("QObject", "Dialog")),
-                       QStringLiteral("CloseLabel"), this, [this] { emit messWidgetclose(false); });
+        createTitleBar(qtr("Meg") + qtr(QT_TRANSLATE_NOOP("QObject", "Dialog")), QStringLiteral("CloseLabel"),
+                       this, [this] { emit messWidgetclose(false); });
 
     answerRow_ = new QWidget(this);
     auto* answerLayout = new QHBoxLayout(answerRow_);
@@ -128,8 +128,8 @@ bool MessageWidget::initWidget() {
     toolLayout->addStretch();
     hideSwitch_ = new DynamicWidget_General(
         0,
-        RobotPara(qtr(QT_TRANSLATE_NOOP("QObject", "Hide")) + qtr("Meg"), 3000,
-                  QStringLiteral("uint16"), QStringLiteral("0"), QStringList(), QString()),
+        RobotPara(qtr(QT_TRANSLATE_NOOP("QObject", "Hide")) + qtr("Meg"), 3000, QStringLiteral("uint16"),
+                  QStringLiteral("0"), QStringList(), QString()),
         this);
     hideSwitch_->setFixedSize(200, 36);
     connect(hideSwitch_, &DynamicWidget_General::setValue, this, &MessageWidget::ShowHideItem);

@@ -52,7 +52,8 @@ void MoveRobotButton::setDynamicEnabled(bool enabled, const QString&) {
 
 int MoveRobotButton::RobotMove() {
     if (MyApplication::matrixKeyIndex_ != 0) {
-        LOG_WARN("[MoveRobotButton::RobotMove] MyApplication::matrixKeyIndex_ = {}", MyApplication::matrixKeyIndex_);
+        LOG_WARN("[MoveRobotButton::RobotMove] MyApplication::matrixKeyIndex_ = {}",
+                 MyApplication::matrixKeyIndex_);
         return ResultCode::Failed;
     }
     MurakRobot::Robot* r = robot();
@@ -77,7 +78,8 @@ int MoveRobotButton::RobotMove() {
 
 void MoveRobotButton::RobotStop() {
     if (MyApplication::matrixKeyIndex_ != 0) {
-        LOG_WARN("[MoveRobotButton::RobotStop] MyApplication::matrixKeyIndex_ = {}", MyApplication::matrixKeyIndex_);
+        LOG_WARN("[MoveRobotButton::RobotStop] MyApplication::matrixKeyIndex_ = {}",
+                 MyApplication::matrixKeyIndex_);
         return;
     }
     moving_ = false;

@@ -124,7 +124,7 @@ enum : int {
     CompileLast = 52071,
 
     // Loading a project back from the controller
-    LoadNoThread = 52100,               // the controller holds no thread
+    LoadNoThread = 52100,                // the controller holds no thread
     LoadThreadHeaderUnreadable = 52101,  // a thread's header cannot be read
     LoadModuleUnreadable = 52103,        // a module's text cannot be read
 

@@ -282,8 +282,9 @@ void StartupProbe::watch(QWidget* window) {
                     wallBefore = step.wallMs;
                     faultsBefore = step.faults;
                 }
-                std::printf("TOLVANE_SHOWN elapsed_ms=%lld rss_kb=%ld link=%d cpu_ms=%.1f peak_kb=%ld faults=%ld\n",
-                            static_cast<long long>(shownAt), shownRss, link, shownCpu, shownPeak, shownFaults);
+                std::printf(
+                    "TOLVANE_SHOWN elapsed_ms=%lld rss_kb=%ld link=%d cpu_ms=%.1f peak_kb=%ld faults=%ld\n",
+                    static_cast<long long>(shownAt), shownRss, link, shownCpu, shownPeak, shownFaults);
                 std::fflush(stdout);
                 QCoreApplication::quit();
             });

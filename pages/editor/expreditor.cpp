@@ -202,7 +202,8 @@ void ExprEditor::keepTypesThroughTyping(const QString& before, const QString& af
         ++head;
     }
     int tail = 0;
-    while (tail < shorter - head && before.at(before.size() - 1 - tail) == after.at(after.size() - 1 - tail)) {
+    while (tail < shorter - head &&
+           before.at(before.size() - 1 - tail) == after.at(after.size() - 1 - tail)) {
         ++tail;
     }
     const int shift = after.size() - before.size();

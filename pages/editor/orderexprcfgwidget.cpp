@@ -69,13 +69,13 @@ OrderExprCfgWidget::~OrderExprCfgWidget() {
 
 void OrderExprCfgWidget::initUI() {
     const QString group = QStringLiteral("GroupOperation");
-    addButton_ = operationGroup_->addButton(group, QStringLiteral(":/image/svg/code/creation.svg"),
-                                            qtr("Add"));
-    delButton_ = operationGroup_->addButton(group, QStringLiteral(":/image/svg/code/delete.svg"),
-                                            qtr("Del"));
-    subParaButton_ = operationGroup_->addButton(
-        group, QStringLiteral(":/image/svg/code/SubPara_off.svg"), QStringLiteral(":/image/svg/code/SubPara_on.svg"),
-        qtr("SubPara") + qtr("Open"), qtr("SubPara") + qtr("Close"), -1);
+    addButton_ =
+        operationGroup_->addButton(group, QStringLiteral(":/image/svg/code/creation.svg"), qtr("Add"));
+    delButton_ = operationGroup_->addButton(group, QStringLiteral(":/image/svg/code/delete.svg"), qtr("Del"));
+    subParaButton_ =
+        operationGroup_->addButton(group, QStringLiteral(":/image/svg/code/SubPara_off.svg"),
+                                   QStringLiteral(":/image/svg/code/SubPara_on.svg"),
+                                   qtr("SubPara") + qtr("Open"), qtr("SubPara") + qtr("Close"), -1);
     operationGroup_->addStretch(0);
     keypadButton_ = operationGroup_->addButton(group, QStringLiteral(":/image/svg/code/Keypad.svg"),
                                                QStringLiteral(":/image/svg/code/Keypad2.svg"), qtr("Keypad"));
@@ -171,7 +171,8 @@ void OrderExprCfgWidget::connectSignals() {
     connect(keyboard, &KeyboardModel::clickedDelete, this, &OrderExprCfgWidget::keyboardDelete);
     connect(keyboard, &KeyboardModel::clickedMinus, this, &OrderExprCfgWidget::keyboardMinus);
     connect(keyboard, &KeyboardModel::clickedPeriod, this, &OrderExprCfgWidget::keyboardPeriod);
-    connect(model(), &ProgramDataModel::ProgramVariableOperation, this, &OrderExprCfgWidget::onVariableOperation);
+    connect(model(), &ProgramDataModel::ProgramVariableOperation, this,
+            &OrderExprCfgWidget::onVariableOperation);
 }
 
 void OrderExprCfgWidget::loadOp() {
@@ -228,7 +229,8 @@ void OrderExprCfgWidget::operatorKeyboardRule() {
     }
 }
 
-void OrderExprCfgWidget::textSelected(const QString& selected, int pos, int startPos, const QString& expType) {
+void OrderExprCfgWidget::textSelected(const QString& selected, int pos, int startPos,
+                                      const QString& expType) {
     QString name = selected;
     selectedStartPos_ = startPos;
     const QString line = exprEditor_->toPlainText();
@@ -486,7 +488,8 @@ void OrderExprCfgWidget::replaceFunc(int index) {
     LOG_DEBUG("[OrderExprCfgWidget::replaceFunc] Clicked Button Text={}", label);
     // The arguments are values, not placeholders: no types are recorded for them.
     if (label == QLatin1String("OffsetC") || label == QLatin1String("OffsetJ")) {
-        exprEditor_->replaceText(label + QStringLiteral("(%1,%2,%2,%2,%2,%2,%2)").arg(block, QStringLiteral("0")));
+        exprEditor_->replaceText(label +
+                                 QStringLiteral("(%1,%2,%2,%2,%2,%2,%2)").arg(block, QStringLiteral("0")));
     } else if (label == QLatin1String("Pallet")) {
         exprEditor_->replaceText(label + QStringLiteral("(%1,%1)").arg(QStringLiteral("1")));
     } else {
@@ -554,7 +557,8 @@ void OrderExprCfgWidget::changeVarType(const QString& type) {
 }
 
 void OrderExprCfgWidget::onVariableOperation(ProgramVariable, const QString& type, const QString&) {
-    if (!m_selectedVarType.value().isEmpty() && m_selectedVarType.value() == type && !subParaButton_->isSelected()) {
+    if (!m_selectedVarType.value().isEmpty() && m_selectedVarType.value() == type &&
+        !subParaButton_->isSelected()) {
         loadVar(getVarNames(type));
         loadFunc(type);
     }

@@ -27,8 +27,14 @@ class OrderExprCfgWidget : public QWidget {
     Q_OBJECT
 public:
     // Kinds of the chosen element.
-    enum SelectedKind { KindNumber = 0, KindOperand = 1, KindString = 2, KindArithmetic = 3, KindRelational = 4,
-                        KindPlaceholder = 5 };
+    enum SelectedKind {
+        KindNumber = 0,
+        KindOperand = 1,
+        KindString = 2,
+        KindArithmetic = 3,
+        KindRelational = 4,
+        KindPlaceholder = 5
+    };
 
     explicit OrderExprCfgWidget(QWidget* parent);
     ~OrderExprCfgWidget() override;

@@ -50,12 +50,14 @@ OrderStructCfgWidget::~OrderStructCfgWidget() {
 
 void OrderStructCfgWidget::initUI() {
     const QString action = QStringLiteral("rebooting");
-    applyButton_ = createBaseButton(QStringLiteral(":/image/svg/code/affirm.svg"), qtr("Apply"), action, this);
+    applyButton_ =
+        createBaseButton(QStringLiteral(":/image/svg/code/affirm.svg"), qtr("Apply"), action, this);
     cancelButton_ =
         createBaseButton(QStringLiteral(":/image/svg/code/back_murak.svg"), qtr("Cancel"), action, this);
     deleteElseButton_ =
         createBaseButton(QStringLiteral(":/image/svg/code/delete.svg"), qtr("Delete Else"), action, this);
-    elseButton_ = createBaseButton(QStringLiteral(":/image/svg/code/delete.svg"), qtr("Add Else"), action, this);
+    elseButton_ =
+        createBaseButton(QStringLiteral(":/image/svg/code/delete.svg"), qtr("Add Else"), action, this);
     addElseifButton_ =
         createBaseButton(QStringLiteral(":/image/svg/code/creation.svg"), qtr("Add Elseif"), action, this);
 
@@ -239,9 +241,9 @@ void OrderStructCfgWidget::deleteBranch(bool isElse) {
     QPointer<BaseButton> entry = structGroup_->managedAt(index);
     QPointer<OrderStructCfgWidget> self = this;
     const QString question =
-        isElse ? qtr("Are you sure to delete the Else statement?\nThe following instructions will be lost:\n")
-               : qtr(
-                     "Are you sure to delete the Elseif statement?\nThe following instructions will be lost:\n");
+        isElse
+            ? qtr("Are you sure to delete the Else statement?\nThe following instructions will be lost:\n")
+            : qtr("Are you sure to delete the Elseif statement?\nThe following instructions will be lost:\n");
     TipWindow::getInstance()->addDialogItem(
         TipWindow::Warning, qtr("Modify Order"), question + branch.section(QLatin1Char('\n'), 1),
         [self, entry] {

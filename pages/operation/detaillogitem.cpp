@@ -115,12 +115,12 @@ void DetailLogItem::updateData(int index, User_sysinfoevent* pdata) {
     }
     level_ = pdata->event_type;
     value_ = QString::number(pdata->process_code);
-    LOG_DEBUG("[DetailLogItem::updateData] index = {}; level = {}; value = {}; info = {}; time = {};", index, level_,
-              value_, pdata->event_info, pdata->event_time);
+    LOG_DEBUG("[DetailLogItem::updateData] index = {}; level = {}; value = {}; info = {}; time = {};", index,
+              level_, value_, pdata->event_info, pdata->event_time);
     levelButton_->setIcon(embeddedIcon(levelIconPath(level_)));
-    const QString texts[] = {QString::fromStdString(pdata->event_info), value_,
-                             QString::fromStdString(pdata->event_time), QString::fromStdString(pdata->event_cause),
-                             QString::fromStdString(pdata->event_method)};
+    const QString texts[] = {
+        QString::fromStdString(pdata->event_info), value_, QString::fromStdString(pdata->event_time),
+        QString::fromStdString(pdata->event_cause), QString::fromStdString(pdata->event_method)};
     for (int i = 0; i < 5; ++i) {
         managedAt(i)->setText(texts[i]);
     }

@@ -174,8 +174,9 @@ ExtAdvancedTableView* AdvancedSetWidget::extTable() const {
 void AdvancedSetWidget::styleZeroTableHeader(QTableView* table) {
     QHeaderView* header = table->horizontalHeader();
     header->setEnabled(true);
-    header->setStyleSheet(QStringLiteral(
-        "QHeaderView{font:15px;} QHeaderView::section{ background-color:rgba(00, 140, 214, 0.3);color: black;font:15px;} "));
+    header->setStyleSheet(
+        QStringLiteral("QHeaderView{font:15px;} QHeaderView::section{ background-color:rgba(00, 140, 214, "
+                       "0.3);color: black;font:15px;} "));
     header->setHighlightSections(false);
 }
 

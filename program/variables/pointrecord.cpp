@@ -16,15 +16,24 @@ struct PosRequest {
 
 // The 18 fields of a Points element in field order.
 const PosRequest kPointRequests[] = {
-    {"robCurrentPos", "float", true, 0},        {"robCurrentPos", "float", true, 1},
-    {"robCurrentPos", "float", true, 2},        {"robCurrentPos", "float", true, 3},
-    {"robCurrentPos", "float", true, 4},        {"robCurrentPos", "float", true, 5},
-    {"robCf1", "int16", false, 0},              {"robCf4", "int16", false, 0},
-    {"robCf6", "int16", false, 0},              {"robCurrentPosType", "uint16", false, 0},
-    {"robCurrentCoordNum", "uint16", false, 0}, {"robCurrentWorkNum", "uint16", false, 0},
-    {"robCurrentToolNum", "uint16", false, 0},  {"extAxisFeedbackTheta", "float", true, 0},
-    {"extAxisFeedbackTheta", "float", true, 1}, {"extAxisFeedbackTheta", "float", true, 2},
-    {"extAxisFeedbackTheta", "float", true, 3}, {"extAxisFeedbackTheta", "float", true, 4},
+    {"robCurrentPos", "float", true, 0},
+    {"robCurrentPos", "float", true, 1},
+    {"robCurrentPos", "float", true, 2},
+    {"robCurrentPos", "float", true, 3},
+    {"robCurrentPos", "float", true, 4},
+    {"robCurrentPos", "float", true, 5},
+    {"robCf1", "int16", false, 0},
+    {"robCf4", "int16", false, 0},
+    {"robCf6", "int16", false, 0},
+    {"robCurrentPosType", "uint16", false, 0},
+    {"robCurrentCoordNum", "uint16", false, 0},
+    {"robCurrentWorkNum", "uint16", false, 0},
+    {"robCurrentToolNum", "uint16", false, 0},
+    {"extAxisFeedbackTheta", "float", true, 0},
+    {"extAxisFeedbackTheta", "float", true, 1},
+    {"extAxisFeedbackTheta", "float", true, 2},
+    {"extAxisFeedbackTheta", "float", true, 3},
+    {"extAxisFeedbackTheta", "float", true, 4},
 };
 
 const PosRequest kJointRequests[] = {
@@ -37,8 +46,8 @@ template <std::size_t N>
 QVector<NamedValue> requestsOf(const PosRequest (&table)[N]) {
     QVector<NamedValue> requests;
     for (const PosRequest& r : table) {
-        requests.append(NamedValue(QString::fromLatin1(r.name), QString::fromLatin1(r.type), QString(), r.array,
-                                   r.index));
+        requests.append(NamedValue(QString::fromLatin1(r.name), QString::fromLatin1(r.type), QString(),
+                                   r.array, r.index));
     }
     return requests;
 }

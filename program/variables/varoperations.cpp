@@ -7,9 +7,9 @@
 
 #include "app/core/log.h"
 #include "app/core/qobjecttr.h"
+#include "params/rbparamodel.h"
 #include "program/model/programdatamodel.h"
 #include "program/project/robotraskmodel.h"
-#include "params/rbparamodel.h"
 #include "robotlink/resultcode.h"
 
 namespace {
@@ -153,7 +153,8 @@ int ProgramDataModel::delGlobalName(const QString& name) {
     return ResultCode::NameMissing;
 }
 
-int ProgramDataModel::flatArrayIndex(int& out, const std::vector<int>& indices, const std::vector<int>& dims) {
+int ProgramDataModel::flatArrayIndex(int& out, const std::vector<int>& indices,
+                                     const std::vector<int>& dims) {
     out = 0;
     if (indices.size() > 3 || indices.size() != dims.size()) {
         logIndexError("dim not equal with Data.json.");
@@ -188,7 +189,8 @@ int ProgramDataModel::flatArrayIndex(int& out, const std::vector<int>& indices, 
     return ResultCode::Success;
 }
 
-bool ProgramDataModel::checkVarInRunningThread(const QString& name, QString& threadName, QString& moduleName) {
+bool ProgramDataModel::checkVarInRunningThread(const QString& name, QString& threadName,
+                                               QString& moduleName) {
     threadName.clear();
     moduleName.clear();
     const auto uses = varUses_.constFind(name);
@@ -370,24 +372,27 @@ QString ProgramDataModel::automaticNaming(const QString& candidate) {
         QString identifier;
         extractIdentifier(next, identifier);
         if (checkName(identifier, false) == ResultCode::Success) {
-            LOG_DEBUG("[ProgramDataModel::automaticNaming] Automatic naming cannot be set with the same "
-                      "name,newName = {}",
-                      identifier);
+            LOG_DEBUG(
+                "[ProgramDataModel::automaticNaming] Automatic naming cannot be set with the same "
+                "name,newName = {}",
+                identifier);
             return identifier;
         }
         if (identifier.size() >= 19) {
             const QString counter = identifier.mid(automaticName_.size());
-            if (QString::number(counter.toLongLong() + 1).size() > counter.size() && !automaticName_.isEmpty()) {
+            if (QString::number(counter.toLongLong() + 1).size() > counter.size() &&
+                !automaticName_.isEmpty()) {
                 automaticName_.chop(1);
-                LOG_DEBUG("[ProgramDataModel::automaticNaming] The variable deletes one byte,automaticName_ = {}",
-                          automaticName_);
+                LOG_DEBUG(
+                    "[ProgramDataModel::automaticNaming] The variable deletes one byte,automaticName_ = {}",
+                    automaticName_);
             }
         }
         ++autoNameIndex_;
         next = automaticName_ + QString::number(autoNameIndex_);
     }
-    LOG_ERROR("[ProgramDataModel::automaticNaming] no free name after {} candidates from {}", kMaxNamingAttempts,
-              candidate);
+    LOG_ERROR("[ProgramDataModel::automaticNaming] no free name after {} candidates from {}",
+              kMaxNamingAttempts, candidate);
     return QString();
 }
 

@@ -44,7 +44,8 @@ TEST(Splash, EachStepShowsWhatAFreshPaintShows) {
     EXPECT_EQ(splash.pixmap().size(), picture.scaled(800, 460, Qt::KeepAspectRatio));
     EXPECT_EQ(splash.pixmap().size(), QSize(800, 460));
     splash.showProgressMessage(0, QString::fromUtf8("Loading boot screen files... 正在加载"));
-    splash.showProgressMessage(40, QString::fromUtf8("A much longer step text than the one before it, 加载配置文件"));
+    splash.showProgressMessage(
+        40, QString::fromUtf8("A much longer step text than the one before it, 加载配置文件"));
     splash.showProgressMessage(50, "short");
     SplashScreen fresh;
     fresh.showProgressMessage(50, "short");

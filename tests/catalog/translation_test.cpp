@@ -5,9 +5,9 @@
 #include <QTranslator>
 
 #include "catalog/alarmcatalog.h"
-#include "catalog/orders/alarmlookup.h"
 #include "catalog/datatypecatalog.h"
 #include "catalog/iconcatalog.h"
+#include "catalog/orders/alarmlookup.h"
 #include "fixture.h"
 #include "robotlink/resultcode.h"
 

@@ -12,11 +12,11 @@
 #include <QTest>
 
 #include "app/core/globalconfig.h"
-#include "widgets/gridwidget_tool.h"
 #include "linkfixture.h"
 #include "params/paramtable.h"
 #include "params/rbparamodel.h"
 #include "robotlink/resultcode.h"
+#include "widgets/gridwidget_tool.h"
 
 namespace {
 

@@ -134,7 +134,8 @@ TEST_F(NavigationTest, RightsBitsFollowTheMenuOrder) {
         MiddleWidgetBase* page = tabs()->managedAt(first);
         for (int second = 0; second < page->managedCount(); ++second) {
             if (auto* placeholder = qobject_cast<PlaceholderPage*>(page->managedAt(second))) {
-                EXPECT_EQ(placeholder->entryName(), page->secondNames().value(second)) << first << "," << second;
+                EXPECT_EQ(placeholder->entryName(), page->secondNames().value(second))
+                    << first << "," << second;
                 ++placeholders;
             }
         }

@@ -686,7 +686,8 @@ TEST_F(EventLogModelTest, AnExportThatCannotBeWrittenLeavesTheFileThereAlone) {
     QFile kept(target);
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), QByteArray("an earlier export"));
-    EXPECT_EQ(QDir(usb.path()).entryList(QDir::Files | QDir::Hidden), QStringList{EventLogModel::databaseFileName()})
+    EXPECT_EQ(QDir(usb.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{EventLogModel::databaseFileName()})
         << "no half-written copy is left beside it";
 
     ASSERT_EQ(model()->exportEventDatabase(usb.path(), true), ResultCode::Success);

@@ -109,7 +109,8 @@ TEST_F(CodeComboBoxTest, ArrayNamesAreCompletedAndToggled) {
         EXPECT_EQ(chooser.dims(), c.dims);
     }
 
-    TableChooser chooser("Int", {"none", "arr"}, CodeComboBox::ArrayIndex, {{"arr", {"3", "2", "0"}}}, window());
+    TableChooser chooser("Int", {"none", "arr"}, CodeComboBox::ArrayIndex, {{"arr", {"3", "2", "0"}}},
+                         window());
     chooser.comboBox()->setCurrentIndex(1);
     QAction* array = actionNamed(chooser, "Array");
     ASSERT_NE(array, nullptr);
@@ -260,7 +261,8 @@ TEST_F(CodeComboBoxTest, VariableChangesOfTheType) {
     chooser.onVariableOperation(3, "Int", "B");
     EXPECT_EQ(items(chooser.comboBox()), (QStringList{"b", "c"})) << "names match with case";
 
-    TableOneType weld("Welddata", {"w0"}, {{"w1", {"0", "0", "0"}}, {"warr", {"3", "0", "0"}}, {"w0", {"2", "0", "0"}}},
+    TableOneType weld("Welddata", {"w0"},
+                      {{"w1", {"0", "0", "0"}}, {"warr", {"3", "0", "0"}}, {"w0", {"2", "0", "0"}}},
                       window());
     weld.onVariableOperation(2, "Welddata", "w1");
     weld.onVariableOperation(2, "Welddata", "warr");

@@ -66,9 +66,12 @@ void renderGridsSheet(QWidget* host, const QString& title, const QString& file) 
 
     auto* strip = new GridWidget_Tool(QString(), host);
     strip->build();
-    for (const auto& [group, name] : {std::pair{"ControlPanel", "operation"}, {"ControlPanel", "pattern"},
-                                      {"ControlPanel", "speed"}, {"ControlPanel", "motor"},
-                                      {"Clicksetting", "Mechanical"}, {"CoordinateAxis", "CoordinateAxis"}}) {
+    for (const auto& [group, name] : {std::pair{"ControlPanel", "operation"},
+                                      {"ControlPanel", "pattern"},
+                                      {"ControlPanel", "speed"},
+                                      {"ControlPanel", "motor"},
+                                      {"Clicksetting", "Mechanical"},
+                                      {"CoordinateAxis", "CoordinateAxis"}}) {
         strip->addDynamicWidget(qobjectTr(group), qobjectTr(name));
     }
     strip->resize(540, 48);

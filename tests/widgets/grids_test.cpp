@@ -80,10 +80,11 @@ TEST_F(GroupBaseTest, RateCodesChooseTheTick) {
         int code;
         BaseDynamicGroup::TickSignal signal;
     };
-    const Case cases[] = {{0, &GlobalTimerModel::timer100_signals},  {1, &GlobalTimerModel::timer200_signals},
-                          {2, &GlobalTimerModel::timer500_signals},  {3, &GlobalTimerModel::timer1000_signals},
-                          {4, &GlobalTimerModel::timer2000_signals}, {7, &GlobalTimerModel::timer1000_signals},
-                          {-1, &GlobalTimerModel::timer1000_signals}};
+    const Case cases[] = {
+        {0, &GlobalTimerModel::timer100_signals},  {1, &GlobalTimerModel::timer200_signals},
+        {2, &GlobalTimerModel::timer500_signals},  {3, &GlobalTimerModel::timer1000_signals},
+        {4, &GlobalTimerModel::timer2000_signals}, {7, &GlobalTimerModel::timer1000_signals},
+        {-1, &GlobalTimerModel::timer1000_signals}};
     for (const Case& c : cases) {
         EXPECT_TRUE(BaseDynamicGroup::tickSignal(c.code) == c.signal) << c.code;
     }
@@ -156,7 +157,8 @@ TEST_F(GridTest, AffirmWritesTheGroupOnceAndSkipsTwoReads) {
 TEST_F(GridTest, ARefusedWriteRevertsEveryRow) {
     // Two rows of a variable the controller does not know: the link refuses their write.
     for (qint16 id : {30001, 30002}) {
-        RobotPara row(QStringLiteral("noSuchVariable"), QStringLiteral("float"), QStringLiteral("0"), false, 0);
+        RobotPara row(QStringLiteral("noSuchVariable"), QStringLiteral("float"), QStringLiteral("0"), false,
+                      0);
         row.id = id;
         row.group = QStringLiteral("RefusedRows");
         row.name = QStringLiteral("Row%1").arg(id);
@@ -398,7 +400,8 @@ TEST_F(GridTest, LabelsOfTheHorizontalGridShareOneWidth) {
     grid->show();
     ASSERT_TRUE(waitFor([&] {
         const int first = grid->dynamicWidgetAt(0)->labelWidth();
-        return first == grid->dynamicWidgetAt(1)->labelWidth() && first == grid->dynamicWidgetAt(2)->labelWidth();
+        return first == grid->dynamicWidgetAt(1)->labelWidth() &&
+               first == grid->dynamicWidgetAt(2)->labelWidth();
     }));
     grid->setEnableState(false);
     EXPECT_FALSE(grid->enableState().value());

@@ -53,8 +53,9 @@ protected:
 };
 
 TEST_F(GroupPageTest, FiveGroupsFillThreeColumnsAroundTakenCells) {
-    const std::vector<QString> groups{qobjectTr("ControlPanel"), qobjectTr("Clicksetting"), qobjectTr("CoordinatePara"),
-                                      qobjectTr("DHCompenPara"), qobjectTr("CoordinateAxis")};
+    const std::vector<QString> groups{qobjectTr("ControlPanel"), qobjectTr("Clicksetting"),
+                                      qobjectTr("CoordinatePara"), qobjectTr("DHCompenPara"),
+                                      qobjectTr("CoordinateAxis")};
     MyMultiInterface multi(groups, window());
     EXPECT_EQ(multi.size(), QSize(600, 480));
     EXPECT_TRUE(multi.createGridWidgets());

@@ -15,7 +15,8 @@ namespace {
 class LoginComboBoxTest : public WidgetTest {
 protected:
     void TearDown() override {
-        Controller::getInstance()->loginModel()->userLoginDirect(QCoreApplication::translate("QObject", "operator"));
+        Controller::getInstance()->loginModel()->userLoginDirect(
+            QCoreApplication::translate("QObject", "operator"));
         loadChinese(false);
         WidgetTest::TearDown();
     }
@@ -31,7 +32,9 @@ TEST_F(LoginComboBoxTest, NamesShownTranslatedWithTheCurrentUserChosen) {
     const QStringList stored = storedNames();
     ASSERT_TRUE(stored.contains("operator"));
     ASSERT_TRUE(stored.contains("engineer"));
-    ASSERT_EQ(Controller::getInstance()->loginModel()->userLoginDirect(QCoreApplication::translate("QObject", "engineer")), 50001);
+    ASSERT_EQ(Controller::getInstance()->loginModel()->userLoginDirect(
+                  QCoreApplication::translate("QObject", "engineer")),
+              50001);
 
     LoginComboBox chooser(QObject::tr("operator"), window());
     DynamicComboBox* box = chooser.comboBox();

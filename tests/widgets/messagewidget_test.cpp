@@ -125,10 +125,8 @@ TEST_F(MessageWidgetTest, QuestionsThatAreNotWellFormed) {
     };
     const Case cases[] = {
         {"Go on?\0Yes"s, true, 0},  // the text after the last NUL is dropped
-        {"Q\0a\0b\0c\0d\0e\0"s, true, 5},
-        {"Q\0a\0b\0c\0d\0e\0f\0"s, false, 0},  // seven parts
-        {"\0Yes\0"s, false, 0},
-        {"Go on?"s, false, 0},
+        {"Q\0a\0b\0c\0d\0e\0"s, true, 5}, {"Q\0a\0b\0c\0d\0e\0f\0"s, false, 0},  // seven parts
+        {"\0Yes\0"s, false, 0},           {"Go on?"s, false, 0},
     };
     for (const Case& c : cases) {
         panel_->DeleteAllMsg();
@@ -215,7 +213,8 @@ TEST_F(MessageWidgetTest, LongTextsWrap) {
     const QSize size = longOne.setMessage("T", QString(46, 'a'));
     EXPECT_TRUE(longOne.label()->wordWrap());
     EXPECT_EQ(size.height(), longOne.label()->sizeHint().height() + 10);
-    EXPECT_TRUE(longOne.label()->text().startsWith("<SPAN STYLE='COLOR:#63B8FF;'>")) << "thread 7 takes colour 2";
+    EXPECT_TRUE(longOne.label()->text().startsWith("<SPAN STYLE='COLOR:#63B8FF;'>"))
+        << "thread 7 takes colour 2";
 }
 
 TEST_F(MessageWidgetTest, TitleCloseAsksToClose) {

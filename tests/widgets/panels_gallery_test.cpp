@@ -29,14 +29,15 @@ protected:
         panel->show();
         ASSERT_TRUE(sim_->postMessage(1, 1, "Hello"));
         panel->readMessage();
-        ASSERT_TRUE(sim_->postMessage(2, 1, "Welding finished at station 2; the part is ready for the next step."));
+        ASSERT_TRUE(
+            sim_->postMessage(2, 1, "Welding finished at station 2; the part is ready for the next step."));
         panel->readMessage();
         ASSERT_TRUE(sim_->postMessage(1, 2, "Go on?\0Yes\0No\0Repeat the last point\0"s));
         panel->readMessage();
         sheet.add("MessageWidget: two messages and a question", panel);
 
-        auto* chooser = new CodeComboBox("Int", QCoreApplication::translate("QObject", "Till"), {"n1", "n2"}, 63, 1,
-                                         host);
+        auto* chooser = new CodeComboBox("Int", QCoreApplication::translate("QObject", "Till"), {"n1", "n2"},
+                                         63, 1, host);
         chooser->resize(360, 90);
         sheet.add("CodeComboBox, optional parameter", chooser);
         QMenu* menu = chooser->menuButton()->menu();

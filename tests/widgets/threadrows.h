@@ -22,7 +22,8 @@ inline int indexOfT1() {
 }
 
 inline int firstRowOf(const QString& module) {
-    for (const ModuleRowRange& range : ProgramDataModel::getInstance()->moduleRowRanges().value(indexOfT1())) {
+    for (const ModuleRowRange& range :
+         ProgramDataModel::getInstance()->moduleRowRanges().value(indexOfT1())) {
         if (range.moduleName == module) {
             return range.firstRow;
         }

@@ -8,7 +8,8 @@ QString stateText(int state) {
 }
 }  // namespace
 
-BaseCheckBox::BaseCheckBox(const QString& text, DynamicWidget* owner) : QCheckBox(text, owner), owner_(owner) {
+BaseCheckBox::BaseCheckBox(const QString& text, DynamicWidget* owner)
+    : QCheckBox(text, owner), owner_(owner) {
     setUp();
 }
 

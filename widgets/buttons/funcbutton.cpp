@@ -3,7 +3,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-FuncButton::FuncButton(const QString& text, QWidget* parent) : QPushButton(parent), label_(new QLabel(text, this)) {
+FuncButton::FuncButton(const QString& text, QWidget* parent)
+    : QPushButton(parent), label_(new QLabel(text, this)) {
     setMinimumSize(100, 40);
     label_->setMinimumSize(100, 40);
     label_->setAlignment(Qt::AlignCenter);

@@ -38,8 +38,8 @@ void CodeParaComboBox::showKeyboardOrPopup(bool show, int kind) {
 
 bool CodeParaComboBox::eventFilter(QObject* object, QEvent* event) {
     const QEvent::Type type = event->type();
-    if (lineEdit() != nullptr && !isOpenEdit() && (type == QEvent::MouseButtonRelease || type == QEvent::TouchEnd) &&
-        !textFits()) {
+    if (lineEdit() != nullptr && !isOpenEdit() &&
+        (type == QEvent::MouseButtonRelease || type == QEvent::TouchEnd) && !textFits()) {
         lineEdit()->setCursorPosition(0);
     }
     if (object == lineEdit()) {
@@ -94,8 +94,8 @@ void CodeComboBox::build(const QString& title, const QStringList& choices, bool 
     label_ = new QLabel(withColon(title), this);
     menuButton_ = new MenuButton(this);
     if (withCheck) {
-        optionalCheck_ = new BaseCheckBox(qtr(QT_TRANSLATE_NOOP("QObject", "Optional Para")),
-                                          static_cast<QWidget*>(this));
+        optionalCheck_ =
+            new BaseCheckBox(qtr(QT_TRANSLATE_NOOP("QObject", "Optional Para")), static_cast<QWidget*>(this));
     }
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     firstRow_->addWidget(label_);
@@ -116,13 +116,11 @@ void CodeComboBox::build(const QString& title, const QStringList& choices, bool 
 }
 
 QString CodeComboBox::keyboardText() {
-    return qtr(QT_TRANSLATE_NOOP("QObject", "Keyboard")) +
-           qtr(QT_TRANSLATE_NOOP("QObject", "Input"));
+    return qtr(QT_TRANSLATE_NOOP("QObject", "Keyboard")) + qtr(QT_TRANSLATE_NOOP("QObject", "Input"));
 }
 
 QString CodeComboBox::closeKeyboardText() {
-    return qtr(QT_TRANSLATE_NOOP("QObject", "Colse")) +
-           qtr(QT_TRANSLATE_NOOP("QObject", "Keyboard")) +
+    return qtr(QT_TRANSLATE_NOOP("QObject", "Colse")) + qtr(QT_TRANSLATE_NOOP("QObject", "Keyboard")) +
            qtr(QT_TRANSLATE_NOOP("QObject", "Input"));
 }
 
@@ -287,10 +285,8 @@ void CodeComboBox::setMenu(int flags, int editExprMode, bool stretch) {
     const Entry entries[] = {
         {CreateVar, qtr(QT_TRANSLATE_NOOP("QObject", "Create Var")),
          ":/image/svg/MenuActionButton_Create.svg"},
-        {EditExpr, qtr(QT_TRANSLATE_NOOP("QObject", "Edit Expr")),
-         ":/image/svg/MenuActionButton_Edit.svg"},
-        {AddLogic, qtr(QT_TRANSLATE_NOOP("QObject", "Add Logic")),
-         ":/image/svg/MenuActionButton_Add.svg"},
+        {EditExpr, qtr(QT_TRANSLATE_NOOP("QObject", "Edit Expr")), ":/image/svg/MenuActionButton_Edit.svg"},
+        {AddLogic, qtr(QT_TRANSLATE_NOOP("QObject", "Add Logic")), ":/image/svg/MenuActionButton_Add.svg"},
         {DeleteCondition, qtr(QT_TRANSLATE_NOOP("QObject", "Delete Condition")),
          ":/image/svg/MenuActionButton_Del.svg"},
         {KeyboardInput, keyboardText(), ":/image/svg/KeyboardInput.svg"},
@@ -321,8 +317,8 @@ void CodeComboBox::setMenu(int flags, int editExprMode, bool stretch) {
     checkCondition1();
 }
 
-void CodeComboBox::onMenuAction(QAction* action, QAction* create, QAction* edit, QAction* addLogic, QAction* del,
-                                QAction* keyboard, QAction* array) {
+void CodeComboBox::onMenuAction(QAction* action, QAction* create, QAction* edit, QAction* addLogic,
+                                QAction* del, QAction* keyboard, QAction* array) {
     if (action == nullptr) {
         return;
     }
@@ -403,8 +399,8 @@ void CodeComboBox::checkText(const QString& text) {
             for (int i = 0; i < n; ++i) {
                 ones << QStringLiteral("1");
             }
-            comboBox_->setComboText(text + QStringLiteral("[") + ones.join(QLatin1Char(',')) + QStringLiteral("]"),
-                                    true);
+            comboBox_->setComboText(
+                text + QStringLiteral("[") + ones.join(QLatin1Char(',')) + QStringLiteral("]"), true);
         }
     }
     emit changeCurText(text);
@@ -442,8 +438,8 @@ void CodeComboBox::onVariableOperation(int operation, QString type, QString name
     }
 }
 
-OneDataTypeComboBox::OneDataTypeComboBox(const QString& type, const QString& title, const QStringList& choices,
-                                         int unused, QWidget* parent)
+OneDataTypeComboBox::OneDataTypeComboBox(const QString& type, const QString& title,
+                                         const QStringList& choices, int unused, QWidget* parent)
     : CodeComboBox(type, title, choices, unused, parent) {}
 
 QStringList OneDataTypeComboBox::variableDim(const QString& name, const QString& type) {

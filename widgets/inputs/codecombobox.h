@@ -55,10 +55,11 @@ public:
     // What keyboard entry takes: any text, or a whole number (with or without a sign).
     enum class NumberInput { Any, Whole, NonNegativeWhole };
 
-    CodeComboBox(const QString& type, const QString& title, const QStringList& choices, int flags, int editExprMode,
-                 QWidget* parent);
+    CodeComboBox(const QString& type, const QString& title, const QStringList& choices, int flags,
+                 int editExprMode, QWidget* parent);
     // No check box and no menu; the integer is ignored.
-    CodeComboBox(const QString& type, const QString& title, const QStringList& choices, int unused, QWidget* parent);
+    CodeComboBox(const QString& type, const QString& title, const QStringList& choices, int unused,
+                 QWidget* parent);
     ~CodeComboBox() override;
 
     QString getCurrentText() const;
@@ -70,7 +71,8 @@ public:
     void setPara(const QString& type, const QString& title, const QStringList& choices);
     void setParaChoices(const QString& type, const QStringList& choices);
     void resetChoices(const QStringList& choices);
-    void resetPara(const QString& type, const QString& title, const QStringList& choices, int flags, int editExprMode);
+    void resetPara(const QString& type, const QString& title, const QStringList& choices, int flags,
+                   int editExprMode);
     void setCurrentText(const QString& text, bool isItem);
     void setFixedChoices(bool fixed);
     bool fixedChoices() const { return fixedChoices_; }

@@ -26,7 +26,9 @@ DynamicLineEdit* makeTemplate(QWidget* parent) {
 }  // namespace
 
 DimensionLineedit::DimensionLineedit(const QStringList& choices, QWidget* parent)
-    : QWidget(parent), comboBox_(new DynamicComboBox(choices, this, false)), editButton_(new QPushButton(this)) {
+    : QWidget(parent),
+      comboBox_(new DynamicComboBox(choices, this, false)),
+      editButton_(new QPushButton(this)) {
     editButton_->hide();
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -34,7 +36,10 @@ DimensionLineedit::DimensionLineedit(const QStringList& choices, QWidget* parent
 }
 
 DimensionLineedit::DimensionLineedit(bool buttonMode, const QString& typeName, int member, QWidget* parent)
-    : QWidget(parent), buttonMode_(buttonMode), label_(new QLabel(this)), editButton_(new QPushButton(this)),
+    : QWidget(parent),
+      buttonMode_(buttonMode),
+      label_(new QLabel(this)),
+      editButton_(new QPushButton(this)),
       typeName_(typeName) {
     createLineEdit(false, typeName, member);
     connectButton();
@@ -51,13 +56,15 @@ QString DimensionLineedit::typeLimitText(const QString& elementType, bool isMax)
         return QString::number(isMax ? std::numeric_limits<uint16_t>::max() : 0);
     }
     if (elementType == QLatin1String("int16")) {
-        return QString::number(isMax ? std::numeric_limits<int16_t>::max() : std::numeric_limits<int16_t>::min());
+        return QString::number(isMax ? std::numeric_limits<int16_t>::max()
+                                     : std::numeric_limits<int16_t>::min());
     }
     if (elementType == QLatin1String("uint32")) {
         return QString::number(isMax ? std::numeric_limits<uint32_t>::max() : 0u);
     }
     if (elementType == QLatin1String("int32") || elementType == QLatin1String("Int")) {
-        return QString::number(isMax ? std::numeric_limits<int32_t>::max() : std::numeric_limits<int32_t>::min());
+        return QString::number(isMax ? std::numeric_limits<int32_t>::max()
+                                     : std::numeric_limits<int32_t>::min());
     }
     if (elementType == QLatin1String("bool")) {
         return isMax ? QStringLiteral("1") : QStringLiteral("0");

@@ -56,7 +56,8 @@ protected:
             ASSERT_TRUE(model->insertVariable("Int", name, 1, scalar, QVariantList{QStringList{"1"}}, true));
         }
         ASSERT_TRUE(model->insertVariable("Float", "f1", 1, scalar, QVariantList{QStringList{"1.5"}}, true));
-        ASSERT_TRUE(model->insertVariable("Bool", "flag", 1, scalar, QVariantList{QStringList{"false"}}, true));
+        ASSERT_TRUE(
+            model->insertVariable("Bool", "flag", 1, scalar, QVariantList{QStringList{"false"}}, true));
         ASSERT_TRUE(model->insertVariable("Points", "P1", 1, scalar, repeatedPoints(1), true));
         ASSERT_TRUE(model->insertVariable("Points", "V", 1, {"2", "3", "0"}, repeatedPoints(6), true));
         TipWindow::getInstance()->clearDialogItems();
@@ -412,8 +413,9 @@ TEST_F(ExprPageTest, TheKeyboardEditsOnlyTheLineThatOpenedIt) {
 TEST_F(ExprPageTest, ApplyHandsBackOnlyAnExpressionThatPasses) {
     QSignalSpy applied(form_, &OrderExprCfgWidget::apply);
     CodeComboBox* appliedField = nullptr;
-    QObject::connect(form_, &OrderExprCfgWidget::apply, window(),
-                     [&appliedField](CodeComboBox* field, const QString&, const QString&) { appliedField = field; });
+    QObject::connect(
+        form_, &OrderExprCfgWidget::apply, window(),
+        [&appliedField](CodeComboBox* field, const QString&, const QString&) { appliedField = field; });
     open("== 1", 1, "Bool");
     form_->applyButton()->click();
     EXPECT_EQ(applied.count(), 0);
@@ -482,8 +484,8 @@ TEST_F(ExprPageTest, GallerySheetOfTheExpressionAndStructurePages) {
         sheet.add("SubPara on: the members of the point", members);
         auto* structure = new OrderStructCfgWidget(host);
         structure->setFixedSize(760, 400);
-        structure->loadStruct("If", {"If a == 1 Then\n    a := 2;\n", "Elseif b == 2 Then\n    <SMT>\n",
-                                     "Else\n    <SMT>\n"});
+        structure->loadStruct(
+            "If", {"If a == 1 Then\n    a := 2;\n", "Elseif b == 2 Then\n    <SMT>\n", "Else\n    <SMT>\n"});
         sheet.add("OrderStructCfgWidget: three branches", structure);
         ASSERT_TRUE(sheet.save("expression-editor" + suffix));
     });

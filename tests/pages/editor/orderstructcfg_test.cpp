@@ -12,7 +12,8 @@
 
 namespace {
 
-const QStringList kThreeBranches{"If a == 1 Then\n    Print \"a\";\n", "Elseif b == 2 Then\n    Print \"b\";\n",
+const QStringList kThreeBranches{"If a == 1 Then\n    Print \"a\";\n",
+                                 "Elseif b == 2 Then\n    Print \"b\";\n",
                                  "Else\n    Print \"c\";\n    a := 0;\n"};
 
 QStringList heads(const QStringList& texts) {
@@ -61,7 +62,8 @@ protected:
     }
     QString offered() const {
         QStringList shown;
-        for (BaseButton* button : {form_->deleteElseButton(), form_->elseButton(), form_->addElseifButton()}) {
+        for (BaseButton* button :
+             {form_->deleteElseButton(), form_->elseButton(), form_->addElseifButton()}) {
             if (!button->isHidden()) {
                 shown << button->getText();
             }
@@ -105,9 +107,9 @@ TEST_F(StructPageTest, AddsAndEmptyDeletesKeepEntriesAndTextsInStep) {
             select(s.select);
         }
         const QString press = s.press;
-        BaseButton* button = press == "else"         ? form_->elseButton()
-                             : press == "elseif"     ? form_->addElseifButton()
-                                                     : form_->deleteElseButton();
+        BaseButton* button = press == "else"     ? form_->elseButton()
+                             : press == "elseif" ? form_->addElseifButton()
+                                                 : form_->deleteElseButton();
         ASSERT_FALSE(button->isHidden());
         button->click();
         EXPECT_EQ(checkedHeads(), s.heads);
@@ -135,16 +137,18 @@ TEST_F(StructPageTest, BranchesWithStatementsAreDeletedOnlyAfterTheQuestion) {
     EXPECT_EQ(applied(), kThreeBranches.join("") + "Endif") << "the real bodies, untouched";
 
     form_->addElseifButton()->click();
-    EXPECT_EQ(checkedHeads(), (QStringList{"If a == 1 Then", "Elseif b == 2 Then", "Elseif <EXP> Then", "Else"}));
+    EXPECT_EQ(checkedHeads(),
+              (QStringList{"If a == 1 Then", "Elseif b == 2 Then", "Elseif <EXP> Then", "Else"}));
 
     // The Else with two statements: asked, kept on cancel.
     select(3);
     form_->deleteElseButton()->click();
     ASSERT_EQ(tips_.size(), 1u);
     EXPECT_EQ(tips_[0].title, qobjectTr("Modify Order"));
-    EXPECT_EQ(tips_[0].text,
-              qobjectTr("Are you sure to delete the Else statement?\nThe following instructions will be lost:\n") +
-                  "    Print \"c\";\n    a := 0;\n");
+    EXPECT_EQ(
+        tips_[0].text,
+        qobjectTr("Are you sure to delete the Else statement?\nThe following instructions will be lost:\n") +
+            "    Print \"c\";\n    a := 0;\n");
     ASSERT_TRUE(testsupport::answerTip(false));
     EXPECT_EQ(checkedHeads().size(), 4);
 
@@ -154,20 +158,23 @@ TEST_F(StructPageTest, BranchesWithStatementsAreDeletedOnlyAfterTheQuestion) {
     ASSERT_EQ(tips_.size(), 2u);
     form_->addElseifButton()->click();
     ASSERT_TRUE(testsupport::answerTip(true));
-    EXPECT_EQ(checkedHeads(),
-              (QStringList{"If a == 1 Then", "Elseif b == 2 Then", "Elseif <EXP> Then", "Elseif <EXP> Then"}));
+    EXPECT_EQ(checkedHeads(), (QStringList{"If a == 1 Then", "Elseif b == 2 Then", "Elseif <EXP> Then",
+                                           "Elseif <EXP> Then"}));
 
     // The Elseif with a statement.
     select(1);
     form_->elseButton()->click();
     ASSERT_EQ(tips_.size(), 3u);
-    EXPECT_EQ(tips_[2].text,
-              qobjectTr("Are you sure to delete the Elseif statement?\nThe following instructions will be lost:\n") +
-                  "    Print \"b\";\n");
+    EXPECT_EQ(
+        tips_[2].text,
+        qobjectTr(
+            "Are you sure to delete the Elseif statement?\nThe following instructions will be lost:\n") +
+            "    Print \"b\";\n");
     ASSERT_TRUE(testsupport::answerTip(true));
     EXPECT_EQ(checkedHeads(), (QStringList{"If a == 1 Then", "Elseif <EXP> Then", "Elseif <EXP> Then"}));
-    EXPECT_EQ(applied(), "If a == 1 Then\n    Print \"a\";\nElseif <EXP> Then\n    <SMT>\nElseif <EXP> Then\n"
-                         "    <SMT>\nEndif");
+    EXPECT_EQ(applied(),
+              "If a == 1 Then\n    Print \"a\";\nElseif <EXP> Then\n    <SMT>\nElseif <EXP> Then\n"
+              "    <SMT>\nEndif");
 
     // A new load replaces everything.
     form_->loadStruct("If", {"If c Then\n    <SMT>\n", "Else\n    <SMT>\n"});

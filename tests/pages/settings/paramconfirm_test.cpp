@@ -77,8 +77,8 @@ TEST_F(ParamConfirmTest, AffirmChangeShowsWhatTheControllerTookOrWhyItDidNot) {
         std::function<void()> fault;   // after the edit, before the tap
         std::function<void()> during;  // while the test waits for the answer
         std::function<void()> heal;
-        int result;   // 50001: taken; else the reason shown
-        bool atOnce;  // known at the tap: the write could not even be queued
+        int result;             // 50001: taken; else the reason shown
+        bool atOnce;            // known at the tap: the write could not even be queued
         bool linkLost = false;  // the reason is the link that went, not a refusal
     };
     const Case cases[] = {

@@ -3,8 +3,8 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <functional>
 #include <QJsonObject>
+#include <functional>
 
 #include "../image/fixture.h"
 #include "program/image/programlayout.h"
@@ -52,15 +52,43 @@ TEST_F(HandOverTest, HeadersAsTheHandOverFillsThem) {
             ["1","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0"],
             ["2","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0"]]})";
     const Case cases[] = {
-        {"Int of two elements", 0, R"({"Attribute":["1"],"Dim":["0","0","0"],"Value":[["5"],["6"]]})", 2, 4, 64,
-         1, 0, {{0, 0, 0}}},
+        {"Int of two elements",
+         0,
+         R"({"Attribute":["1"],"Dim":["0","0","0"],"Value":[["5"],["6"]]})",
+         2,
+         4,
+         64,
+         1,
+         0,
+         {{0, 0, 0}}},
         {"three Points", 7, threePoints, 3, 60, 236, 1, 1, {{3, 0, 0}}},
-        {"two dimensions", 0, R"({"Attribute":["0"],"Dim":["3","4","0"],"Value":[["1"]]})", 1, 4, 60, 0, 2,
+        {"two dimensions",
+         0,
+         R"({"Attribute":["0"],"Dim":["3","4","0"],"Value":[["1"]]})",
+         1,
+         4,
+         60,
+         0,
+         2,
          {{3, 4, 0}}},
-        {"no leading dimension", 0, R"({"Attribute":["2"],"Dim":["0","4","0"],"Value":[["1"]]})", 1, 4, 60, 2, 0,
+        {"no leading dimension",
+         0,
+         R"({"Attribute":["2"],"Dim":["0","4","0"],"Value":[["1"]]})",
+         1,
+         4,
+         60,
+         2,
+         0,
          {{0, 4, 0}}},
-        {"JSON numbers read as 0 and empty texts", 0, R"({"Attribute":[7],"Dim":[3,4,0],"Value":[[5]]})", 1, 4,
-         60, 0, 0, {{0, 0, 0}}},
+        {"JSON numbers read as 0 and empty texts",
+         0,
+         R"({"Attribute":[7],"Dim":[3,4,0],"Value":[[5]]})",
+         1,
+         4,
+         60,
+         0,
+         0,
+         {{0, 0, 0}}},
         {"a short Dim", 1, R"({"Dim":["2"],"Value":[["1"],["2"]]})", 2, 4, 64, 0, 1, {{2, 0, 0}}},
     };
     for (const Case& c : cases) {
@@ -168,7 +196,8 @@ TEST_F(HandOverTest, EveryNamedTypeComesBackAsItsTexts) {
         EXPECT_EQ(info.type, c.type);
         EXPECT_EQ(info.name, "v");
         EXPECT_EQ(info.attribute, 1);
-        EXPECT_EQ(info.dims, QStringList({QString::number(c.value.size() > 1 ? c.value.size() : 0), "0", "0"}));
+        EXPECT_EQ(info.dims,
+                  QStringList({QString::number(c.value.size() > 1 ? c.value.size() : 0), "0", "0"}));
         EXPECT_EQ(info.value.toList(), value);
     }
 }
@@ -195,7 +224,7 @@ TEST_F(HandOverTest, DecodeTable) {
         QByteArray image;
         std::vector<QStringList> expected;
     };
-    const QStringList zeros18 = {"0", "0", "0", "0", "0", "0", "0", "0", "0",
+    const QStringList zeros18 = {"0",  "0", "0", "0", "0", "0", "0", "0", "0",
                                  "-1", "0", "0", "0", "0", "0", "0", "0", "0"};
     const Case cases[] = {
         {"Points Hand 0xFFFF", header(7, 60, 1), points, rows({zeros18})},
@@ -234,7 +263,8 @@ TEST_F(HandOverTest, ArrayElementsReadBackAsTheFilesAddressThem) {
     ASSERT_TRUE(model_->jsonFileInsertVariable("Int", "grid", 1, {"3", "4", "0"}, value, 0));
     ASSERT_TRUE(model_->jsonFileInsertVariable("Int", "row", 1, {"3", "0", "0"},
                                                elements({{"10"}, {"11"}, {"12"}}), 0));
-    EXPECT_EQ(model_->SaveVarType(QJsonObject::fromVariantMap(model_->getJsonValue({"Int"}, 0).toMap()), 0), 50001);
+    EXPECT_EQ(model_->SaveVarType(QJsonObject::fromVariantMap(model_->getJsonValue({"Int"}, 0).toMap()), 0),
+              50001);
 
     EXPECT_EQ(model_->getVarRecord("grid", {"2", "3", "0"}, "Int"), rows({{"6"}}));
     EXPECT_EQ(model_->getVarRecord("grid[2,3]", {"3", "4", "1"}, "Int"), rows({{"11"}}));
@@ -275,14 +305,15 @@ protected:
 TEST_F(HandOverLinkedTest, DataJsonIsRewrittenFromTheControllersRecords) {
     seed([](Program& source) {
         programtest::storeVariable(source, 0, "n1", {{"1"}, {"2"}});
-        programtest::storeVariable(source, 7, "P9",
-                                   {{"1", "2", "3", "0", "0", "0", "0", "0", "0", "1", "0", "0", "0", "0", "0",
-                                     "0", "0", "0"}});
+        programtest::storeVariable(
+            source, 7, "P9",
+            {{"1", "2", "3", "0", "0", "0", "0", "0", "0", "1", "0", "0", "0", "0", "0", "0", "0", "0"}});
         programtest::storeVariable(source, 12, "X0", {{"1", "in0", "0", "0"}});
     });
     const QVariant ioBefore = model_->getJsonValue({"TPDI"}, 1);
     ASSERT_EQ(model_->loadJsonData(0, image()), 50001);
-    EXPECT_EQ(model_->getJsonValue({"Float"}, 0), QVariant(QStringLiteral(""))) << "a type the controller lacks";
+    EXPECT_EQ(model_->getJsonValue({"Float"}, 0), QVariant(QStringLiteral("")))
+        << "a type the controller lacks";
     EXPECT_EQ(model_->getJsonValue({"Int"}, 0).toMap().keys(), QStringList({"n1"}));
     EXPECT_EQ(model_->getJsonValue({"Int", "n1"}, 0).toMap(),
               QVariantMap({{"Attribute", QVariantList{"1"}},
@@ -314,8 +345,10 @@ TEST_F(HandOverLinkedTest, OneVariableIsReadLiveFromTheController) {
     EXPECT_TRUE(model_->getPlcVarInfo("X99", "DI").name.isEmpty()) << "not in the image";
 
     // The DI and DO entries of the model follow the controller; names it does not hold stay out.
-    ASSERT_TRUE(model_->jsonFileInsertVariable("DI", "X3", 1, {"0", "0", "0"}, elements({{"0", "X3", "0", "0"}}), 1));
-    ASSERT_TRUE(model_->jsonFileInsertVariable("DO", "Y2", 1, {"0", "0", "0"}, elements({{"0", "Y2", "0"}}), 1));
+    ASSERT_TRUE(
+        model_->jsonFileInsertVariable("DI", "X3", 1, {"0", "0", "0"}, elements({{"0", "X3", "0", "0"}}), 1));
+    ASSERT_TRUE(
+        model_->jsonFileInsertVariable("DO", "Y2", 1, {"0", "0", "0"}, elements({{"0", "Y2", "0"}}), 1));
     ASSERT_TRUE(standIn_->setSignalValue(sim::SignalKind::Y, "Y2", 1));
     EXPECT_EQ(model_->getPlcVarInfo("X3", "").type, "DI") << "the type of the name";
     model_->updateIOVarInfos();

@@ -34,7 +34,7 @@ protected:
         FreshModelFixture::TearDown();
     }
 
-    const QStringList recorded_ = {"12.35", "0", "100", "1.5", "2", "3",     "-1", "0", "1",
+    const QStringList recorded_ = {"12.35", "0", "100", "1.5", "2",  "3",  "-1",    "0", "1",
                                    "1",     "2", "3",   "4",   "10", "20", "30.13", "0", "-7"};
     programtest::LinkedStandIn standIn_;
 };
@@ -57,7 +57,8 @@ TEST_F(PointRecordTest, TheEighteenFieldsOfThePosition) {
 TEST_F(PointRecordTest, RecordingWritesTheNamedElementOnly) {
     const QStringList zeros = {"0", "0", "0", "0", "0", "0", "0", "0", "0",
                                "0", "0", "0", "0", "0", "0", "0", "0", "0"};
-    ASSERT_TRUE(model_->insertVariable("Points", "P1", 1, {"3", "0", "0"}, elements({zeros, zeros, zeros}), true));
+    ASSERT_TRUE(
+        model_->insertVariable("Points", "P1", 1, {"3", "0", "0"}, elements({zeros, zeros, zeros}), true));
     ASSERT_TRUE(model_->insertVariable("Float", "F1", 1, {"0", "0", "0"}, elements({{"1"}}), true));
     ASSERT_EQ(model_->recordPointPos("P1[2]"), 50001);
     const QVariantList value = model_->getJsonValue({"Points", "P1", "Value"}, 0).toList();

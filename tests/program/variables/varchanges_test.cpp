@@ -71,7 +71,8 @@ TEST_F(VarChangesTest, RefusedInsertsLeaveEverythingAlone) {
     const Case cases[] = {
         {"a name beginning with main", "Int", "mainCount", elements({{"1"}}), true},
         {"a change of an unregistered name", "Int", "n9", elements({{"1"}}), false},
-        {"a refused value", "Weavedata", "w1", elements({{"4", "0", "5", "4", "0", "0", "0", "0", "0"}}), true},
+        {"a refused value", "Weavedata", "w1", elements({{"4", "0", "5", "4", "0", "0", "0", "0", "0"}}),
+         true},
         {"a value of ten texts", "Weavedata", "w2",
          elements({{"1", "0", "10", "4", "0", "1", "1", "1", "0", "0"}}), true},
     };
@@ -137,11 +138,19 @@ TEST_F(VarChangesTest, InitialValuesOfVariablesAndElements) {
         int code;
     };
     const Case cases[] = {
-        {"P1[2]", "Points", point, 50001},  {"P1[4]", "Points", point, 52035}, {"P1[0]", "Points", point, 52038},
-        {"P1", "Points", point, 52034},     {"P1[x]", "Points", point, 52038}, {"g[2,3]", "Int", {"6"}, 50001},
-        {"g[2,0]", "Int", {"9"}, 52039},    {"g[2]", "Int", {"9"}, 52034},     {"n", "Int", {"7", "8"}, 50001},
-        {"s", "Speed", {"9", "1", "10", "30", "30", "30", "30"}, 50001},        {"Y1_0", "DO", {"1", "lit", "0"}, 50001},
-        {"nope", "Int", {"1"}, 52032},      {"n", "", {"1"}, 52032},
+        {"P1[2]", "Points", point, 50001},
+        {"P1[4]", "Points", point, 52035},
+        {"P1[0]", "Points", point, 52038},
+        {"P1", "Points", point, 52034},
+        {"P1[x]", "Points", point, 52038},
+        {"g[2,3]", "Int", {"6"}, 50001},
+        {"g[2,0]", "Int", {"9"}, 52039},
+        {"g[2]", "Int", {"9"}, 52034},
+        {"n", "Int", {"7", "8"}, 50001},
+        {"s", "Speed", {"9", "1", "10", "30", "30", "30", "30"}, 50001},
+        {"Y1_0", "DO", {"1", "lit", "0"}, 50001},
+        {"nope", "Int", {"1"}, 52032},
+        {"n", "", {"1"}, 52032},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

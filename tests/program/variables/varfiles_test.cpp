@@ -40,7 +40,8 @@ TEST_F(VarFilesTest, OnlyFileIndexesZeroAndOneAreFiles) {
     EXPECT_FALSE(model_->getJsonValue({"Bool", "true"}, -1).isValid());
     const QByteArray before = readFile(root() + "/project1/Data.json");
     EXPECT_FALSE(model_->setValues({"Int", "n1"}, {"Dim"}, {QVariant(QVariantList{"0", "0", "0"})}, 2));
-    EXPECT_FALSE(model_->setValues({"Int", "n1"}, {"Dim", "Value"}, {QVariant(QVariantList{"0", "0", "0"})}, 0));
+    EXPECT_FALSE(
+        model_->setValues({"Int", "n1"}, {"Dim", "Value"}, {QVariant(QVariantList{"0", "0", "0"})}, 0));
     EXPECT_EQ(readFile(root() + "/project1/Data.json"), before);
     EXPECT_TRUE(model_->setValues({"Int", "n1"}, {"Dim"}, {QVariant(QVariantList{"0", "0", "0"})}, 0));
     EXPECT_NE(readFile(root() + "/project1/Data.json"), before);  // saved at once

@@ -162,8 +162,8 @@ TEST_F(RunningThreadTest, AUseInARunningThreadIsFound) {
         const char* module;
     };
     const Case cases[] = {
-        {"0", "v", false, "", ""},         {"1", "v", true, "T1", "M1"}, {"2", "v", true, "T2", "M3"},
-        {"3", "v", true, "T1", "M1"},      {"4", "v", false, "", ""},    {"3", "w", false, "", ""},
+        {"0", "v", false, "", ""},    {"1", "v", true, "T1", "M1"}, {"2", "v", true, "T2", "M3"},
+        {"3", "v", true, "T1", "M1"}, {"4", "v", false, "", ""},    {"3", "w", false, "", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.running) + " " + c.var);
