@@ -3,7 +3,7 @@
 #   ./test.sh             the normal build in build/
 #   ./test.sh --sanitize  the libraries without widgets under AddressSanitizer + UBSan, in build-asan/
 #   ./test.sh --tsan      the worker-thread tests of the application core under ThreadSanitizer, in build-tsan/
-# TOLVANE_WERROR=ON (set by CI, and whenever CI=true) fails the normal build on any compiler warning.
+# TOLVANE_WERROR=ON (set by CI, and whenever CI=true) fails each of the three builds on any compiler warning.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -23,7 +23,7 @@ if [ -f "$dir/CMakeCache.txt" ] && ! grep -qx "CMAKE_GENERATOR:INTERNAL=$generat
   rm -rf "$dir"
 fi
 if [ "$dir" = build-tsan ]; then
-  cmake -S . -B "$dir" -G "$generator" -DCMAKE_BUILD_TYPE=Debug -DTOLVANE_BENCH=OFF \
+  cmake -S . -B "$dir" -G "$generator" -DCMAKE_BUILD_TYPE=Debug -DTOLVANE_BENCH=OFF -DTOLVANE_WERROR="$werror" \
         -DCMAKE_CXX_FLAGS="-fsanitize=thread -O1 -g1" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=thread"
   cmake --build "$dir" -j"$jobs" --target appcore_tests
   # Qt itself is not instrumented: the threads' own code is what is checked.
@@ -33,7 +33,7 @@ if [ "$dir" = build-tsan ]; then
 fi
 if [ "$dir" = build-asan ]; then
   cmake -S . -B "$dir" -G "$generator" -DCMAKE_BUILD_TYPE=Debug -DTOLVANE_SANITIZE=ON -DTOLVANE_BENCH=OFF \
-        -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DCMAKE_C_FLAGS_DEBUG="-O1 -g1"
+        -DTOLVANE_WERROR="$werror" -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DCMAKE_C_FLAGS_DEBUG="-O1 -g1"
 else
   cmake -S . -B "$dir" -G "$generator" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOLVANE_WERROR="$werror"
 fi
