@@ -120,6 +120,10 @@ void LinkedTest::setLinkState(int state) {
         sim_->setPowered(state == 2);
     }
     ASSERT_EQ(MurakRobot::RobotLinkHolder::getInstance().getTcpState(), state);
+    // The screen takes the new state now, not at whichever later watch tick the test's events reach:
+    // a page shown meanwhile would see the change in the middle of the test (a grid reloads its rows
+    // when the controller comes to run).
+    Controller::getInstance()->update_network();
 }
 
 bool LinkedTest::deliver(std::size_t count) {

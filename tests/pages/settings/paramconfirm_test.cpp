@@ -12,6 +12,7 @@
 #include "pages/settings/operatwidget.h"
 #include "params/linkoutcomes.h"
 #include "robotlink/cmdmgr.h"
+#include "robotlink/igeneralethernet.h"
 #include "robotlink/linklayout.h"
 #include "robotlink/msgqueue.h"
 #include "robotlink/resultcode.h"
@@ -99,7 +100,8 @@ TEST_F(ParamConfirmTest, AffirmChangeShowsWhatTheControllerTookOrWhyItDidNot) {
                  MurakRobot::Layout::kCommandRegister + MurakRobot::Layout::kCommandMailboxSize / 2 - 1, 0);
          },
          [] {}, [this] { sim_->clearRefusals(); }, ResultCode::LinkWriteFailed, false},
-        {"the link is down at the tap", [this] { setLinkState(0); }, [] {}, [this] { setLinkState(2); },
+        // Dropped just before the tap, before the screen's watch has seen it and locked the page.
+        {"the link is down at the tap", [this] { link_->Release(); }, [] {}, [this] { setLinkState(2); },
          ResultCode::LinkNotConnected, true},
         {"the link drops before it is sent and stays down", [] {},
          [this, ageBeyondLimit] {
