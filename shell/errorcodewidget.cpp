@@ -11,6 +11,7 @@
 #include "app/main/controller.h"
 #include "catalog/orders/alarmlookup.h"
 #include "params/rbparamodel.h"
+#include "robotlink/resultcode.h"
 #include "shell/mainwindow.h"
 #include "store/eventlogmodel.h"
 #include "widgets/basesecond.h"
@@ -111,7 +112,7 @@ bool ErrorCodeWidget::updateErrorCodeWidget(int code) {
     RbParaModel* model = RbParaModel::getInstance();
     if (code == kOverspeed || code == kSoftLimit) {
         NamedValue index(QStringLiteral("robOverRunAxisIndex"), QStringLiteral("int16"));
-        const int axis = model->getOneValue(index) == 50001 ? index.value.toInt() : 0;
+        const int axis = model->getOneValue(index) == ResultCode::Success ? index.value.toInt() : 0;
         if (axis != 0) {
             const QString direction = axis < 0 ? QObject::tr("Negative") : QObject::tr("Positive");
             const QString text = code == kOverspeed ? QObject::tr("Axis %1 %2 overspeed")
@@ -124,7 +125,7 @@ bool ErrorCodeWidget::updateErrorCodeWidget(int code) {
             codes.push_back(NamedValue(QStringLiteral("robAxisCode"), QStringLiteral("uint32"), QString(),
                                        true, static_cast<qint16>(k)));
         }
-        if (!codes.isEmpty() && model->getValues(codes) == 50001) {
+        if (!codes.isEmpty() && model->getValues(codes) == ResultCode::Success) {
             for (int k = 0; k < codes.size(); ++k) {
                 if (codes[k].value != QLatin1String("0")) {
                     const QString axis = QString::number(k + 1);

@@ -8,6 +8,7 @@
 #include "app/core/globaltimermodel.h"
 #include "app/main/controller.h"
 #include "params/rbparamodel.h"
+#include "robotlink/resultcode.h"
 #include "shell/mainwindow.h"
 #include "widgets/dynamicbase.h"
 #include "widgets/dynamicpopup.h"
@@ -75,7 +76,7 @@ void DynamicWidgetHBoxLayout::valueChange(const QString& text) {
 void DynamicWidgetHBoxLayout::refreshFromController() {
     // Read into a copy, so that a changed value still counts as a change of this row.
     RobotPara current = row_;
-    if (RbParaModel::getInstance()->getRowData(current, kFloatingDecimals) != 50001) {
+    if (RbParaModel::getInstance()->getRowData(current, kFloatingDecimals) != ResultCode::Success) {
         return;
     }
     if (!pending_.isEmpty()) {

@@ -14,12 +14,8 @@
 
 namespace {
 constexpr int kControllerRunning = 2;
-MurakRobot::Robot* robot() {
-    return MurakRobot::RobotLinkHolder::getInstance().getRobot();
-}
-
 void writePressFlagZero() {
-    if (MurakRobot::Robot* r = robot()) {
+    if (MurakRobot::Robot* r = MurakRobot::RobotLinkHolder::getInstance().getRobot()) {
         r->axis()->setPressFlag(0);
     }
 }
@@ -56,13 +52,14 @@ int MoveRobotButton::RobotMove() {
                  MyApplication::matrixKeyIndex_);
         return ResultCode::Failed;
     }
-    MurakRobot::Robot* r = robot();
+    MurakRobot::RobotLinkHolder& holder = MurakRobot::RobotLinkHolder::getInstance();
+    MurakRobot::Robot* r = holder.getRobot();
     if (r == nullptr) {
         return ResultCode::Failed;
     }
     // A press without a link is refused, not queued: sent on the reconnect it would move the
     // robot with no key held. A controller that reports itself not powered takes no jog either.
-    const int state = MurakRobot::RobotLinkHolder::getInstance().linkState();
+    const int state = holder.linkState();
     if (state != kControllerRunning) {
         LOG_WARN("[MoveRobotButton::RobotMove] {}; the jog of axis {} is refused",
                  state == 0 ? "no link to the controller" : "the controller is not powered on", getIndex());

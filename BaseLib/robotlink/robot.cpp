@@ -299,19 +299,14 @@ int Robot::readValue(const std::string& name, std::uint16_t index, std::string& 
 }
 
 int Robot::imageValue(const std::string& name, std::uint16_t index, std::string& out) {
-    bool array = false;
-    ValueType type = ValueType::None;
-    int offset = 0;
-    int size = 0;
-    if (!registerInfo(name, array, type, offset, size)) {
-        return ResultCode::Failed;
-    }
-    std::string bytes(static_cast<std::size_t>(size), '\0');
-    const int read = cmdMgr_->readCurrentImage(offset, size, bytes.data());
+    std::string bytes;
+    const int read = imageBytes(name, bytes);
     if (read != ResultCode::Success) {
         return read;
     }
-    return elementText(bytes, type, size, index, out);
+    // imageBytes found the name, so its place is known.
+    const RegisterInfo& info = RegisterMap::instance().at(name);
+    return elementText(bytes, info.elementType, info.size, index, out);
 }
 
 int Robot::imageBytes(const std::string& name, std::string& out) {

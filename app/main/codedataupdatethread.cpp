@@ -4,6 +4,7 @@
 #include <QMutexLocker>
 
 #include "program/image/program.h"
+#include "robotlink/resultcode.h"
 #include "store/eventlogmodel.h"
 
 CodeDataUpdateThread::CodeDataUpdateThread() : ThreadWrapper(nullptr, kPeriodMs) {}
@@ -34,7 +35,7 @@ bool CodeDataUpdateThread::writeOperationLog() {
     }
     const QString info = QCoreApplication::translate("Controller", "OperationButton: %1 ").arg(text);
     return EventLogModel::getInstance()->addOperationLog(LOGLEVEL_INFO, 100005, info, QString(), QString()) ==
-           50001;
+           ResultCode::Success;
 }
 
 void CodeDataUpdateThread::process() {

@@ -7,6 +7,7 @@
 
 #include "app/core/globalconfig.h"
 #include "app/core/log.h"
+#include "robotlink/resultcode.h"
 
 namespace {
 QStringList texts(const QJsonValue& value) {
@@ -50,12 +51,12 @@ void MenuModel::updateMenu() {
 
 int MenuModel::getMenuListModel(QStringList& list) {
     list = texts(root_.value("sort"));
-    return 50001;
+    return ResultCode::Success;
 }
 
 int MenuModel::getMenuIcons(QStringList& list) {
     list = texts(root_.value("icons"));
-    return 50001;
+    return ResultCode::Success;
 }
 
 int MenuModel::getMenuModel(QString menuName, MenuList& cur_menu) {
@@ -64,5 +65,5 @@ int MenuModel::getMenuModel(QString menuName, MenuList& cur_menu) {
     for (const QString& key : texts(root_.value("sort"))) {
         cur_menu.emplace_back(key, texts(menu.value(key)));
     }
-    return 50001;
+    return ResultCode::Success;
 }

@@ -15,16 +15,13 @@
 // A benchmark that cannot do its work reports an error, and the program then exits with 1.
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPushButton>
 #include <QStackedWidget>
-#include <QTemporaryDir>
 #include <QTest>
-#include <QThread>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
@@ -44,15 +41,16 @@
 #include "app/core/globalconfig.h"
 #include "app/core/mainwidgetstate.h"
 #include "app/main/controller.h"
-#include "app/main/globalmgr.h"
 #include "app/main/keyboardmodel.h"
 #include "app/main/myapplication.h"
 #include "bench/program/generatedmodule.h"
+#include "benchpendant.h"
 #include "benchrun.h"
 #include "pages/editor/codemain.h"
 #include "pages/operation/controlpanel.h"
 #include "params/rbparamodel.h"
 #include "program/model/programdatamodel.h"
+#include "program/model/tcpstate.h"
 #include "program/project/robotraskmodel.h"
 #include "shell/interfacefactory.h"
 #include "shell/mainwindow.h"
@@ -128,76 +126,15 @@ Idle& floorIdle() {
     return floor;
 }
 
-// Runs the event loop until the condition holds or the deadline passes.
-bool waitFor(const std::function<bool()>& condition, int timeoutMs = 20000) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition()) {
-        if (clock.elapsed() > timeoutMs) {
-            return false;
-        }
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(2);
-    }
-    return true;
-}
-
-// The pendant as main starts it, in a program folder of its own, linked to a stand-in here.
-class Pendant {
-public:
-    Pendant() {
-        auto* application = qobject_cast<MyApplication*>(QCoreApplication::instance());
-        const QString folder = folder_.path();
-        for (const char* qm : {"Tolvane_zh_CN.qm", "Tolvane_en_tr.qm"}) {
-            QFile::copy(QStringLiteral(TOLVANE_PROGRAM_DIR "/") + qm, folder + "/" + qm);
-        }
-        sim::SimOptions options;
-        options.quiet = true;
-        sim_ = std::make_unique<sim::ControllerSim>(options);
-        std::string why;
-        if (!sim_->start(&why)) {
-            error_ = "no stand-in: " + why;
-            return;
-        }
-        RobotRaskModel::setDefaultProgramFolder(folder);
-        GlobalMgr* mgr = GlobalMgr::getInstance();
-        mgr->setProgramFolder(folder);
-        mgr->installEarlyTranslation(application);
-        mgr->loadEarlyFont();
-        mgr->setControllerOverride(QStringLiteral("127.0.0.1"), sim_->port());
-        if (!mgr->global_initial(application)) {
-            error_ = "the start-up sequence failed";
-            return;
-        }
-        window_ = new MainWindow(application);
-        window_->show();
-        if (!waitFor([this] { return window_->isVisible() && MainWidgetState::loadMainWidget; }) ||
-            !waitFor([] { return Controller::getInstance()->tcpState() >= 1; })) {
-            error_ = "the main window did not come up linked";
-        }
-    }
-    ~Pendant() {
-        GlobalMgr::getInstance()->global_release();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        sim_->stop();
-    }
-    const std::string& error() const { return error_; }
-    MainWindow* window() const { return window_; }
-    sim::ControllerSim& standIn() const { return *sim_; }
-
-private:
-    QTemporaryDir folder_;
-    std::unique_ptr<sim::ControllerSim> sim_;
-    MainWindow* window_ = nullptr;
-    std::string error_;
-};
+using benchapp::Pendant;
+using benchapp::waitFor;
 
 std::unique_ptr<Pendant> g_pendant;
 
 // Started on first use, after the floor was measured without it.
 Pendant& pendant() {
     if (!g_pendant) {
-        g_pendant = std::make_unique<Pendant>();
+        g_pendant = std::make_unique<Pendant>(TCPState_Stop);
     }
     return *g_pendant;
 }

@@ -8,28 +8,20 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
-#include <QThread>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
-#include <functional>
-#include <memory>
-#include <string>
 
-#include "app/core/mainwidgetstate.h"
-#include "app/main/controller.h"
-#include "app/main/globalmgr.h"
 #include "app/main/myapplication.h"
+#include "benchpendant.h"
 #include "benchrun.h"
 #include "pages/operation/controlpanel.h"
 #include "pages/operation/inchingwidget.h"
-#include "program/project/robotraskmodel.h"
+#include "program/model/tcpstate.h"
 #include "robotlink/cmdmgr.h"
 #include "robotlink/robot.h"
 #include "robotlink/robotlinkholder.h"
@@ -46,18 +38,8 @@ int stallSeconds() {
     return ok && seconds > 0 ? seconds : 30;
 }
 
-bool waitFor(const std::function<bool()>& condition, int timeoutMs = 20000) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition()) {
-        if (clock.elapsed() > timeoutMs) {
-            return false;
-        }
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(2);
-    }
-    return true;
-}
+using benchapp::Pendant;
+using benchapp::waitFor;
 
 // A tap as a finger makes it, after pending layouts settled.
 bool tap(QWidget* widget) {
@@ -70,63 +52,8 @@ bool tap(QWidget* widget) {
     return true;
 }
 
-// The pendant as main starts it, in a program folder of its own, linked to a stand-in here.
-class Pendant {
-public:
-    Pendant() {
-        auto* application = qobject_cast<MyApplication*>(QCoreApplication::instance());
-        const QString folder = folder_.path();
-        for (const char* qm : {"Tolvane_zh_CN.qm", "Tolvane_en_tr.qm"}) {
-            QFile::copy(QStringLiteral(TOLVANE_PROGRAM_DIR "/") + qm, folder + "/" + qm);
-        }
-        sim::SimOptions options;
-        options.quiet = true;
-        sim_ = std::make_unique<sim::ControllerSim>(options);
-        std::string why;
-        if (!sim_->start(&why)) {
-            error_ = "no stand-in: " + why;
-            return;
-        }
-        RobotRaskModel::setDefaultProgramFolder(folder);
-        GlobalMgr* mgr = GlobalMgr::getInstance();
-        mgr->setProgramFolder(folder);
-        mgr->installEarlyTranslation(application);
-        mgr->loadEarlyFont();
-        mgr->setControllerOverride(QStringLiteral("127.0.0.1"), sim_->port());
-        if (!mgr->global_initial(application)) {
-            error_ = "the start-up sequence failed";
-            return;
-        }
-        window_ = new MainWindow(application);
-        window_->show();
-        if (!waitFor([this] { return window_->isVisible() && MainWidgetState::loadMainWidget; }) ||
-            !waitFor([] { return Controller::getInstance()->tcpState() == 2; })) {
-            error_ = "the main window did not come up linked";
-        }
-    }
-    ~Pendant() {
-        if (sim_) {
-            sim_->setFault(sim::Fault::DelayReply, false);
-        }
-        GlobalMgr::getInstance()->global_release();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        if (sim_) {
-            sim_->stop();
-        }
-    }
-    const std::string& error() const { return error_; }
-    MainWindow* window() const { return window_; }
-    sim::ControllerSim& standIn() const { return *sim_; }
-
-private:
-    QTemporaryDir folder_;
-    std::unique_ptr<sim::ControllerSim> sim_;
-    MainWindow* window_ = nullptr;
-    std::string error_;
-};
-
 void BM_GuiStallOnSlowLinkJogPageShown(benchmark::State& state) {
-    Pendant pendant;
+    Pendant pendant(TCPState_Run);
     if (!pendant.error().empty()) {
         state.SkipWithError(pendant.error().c_str());
         return;

@@ -140,6 +140,20 @@ struct SixAxisGroups {
     }
 };
 
+// Reads every group of the six-axis table per iteration; the rows and the time per row.
+void measureSixAxisReads(benchmark::State& state) {
+    SixAxisGroups six;
+    for (auto _ : state) {
+        if (six.readAll() != ResultCode::Success) {
+            state.SkipWithError("a read failed");
+            break;
+        }
+    }
+    state.counters["rows"] = six.rows;
+    state.counters["per_row"] = benchmark::Counter(static_cast<double>(state.iterations()) * six.rows,
+                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
 void readSixAxisFromMemory(benchmark::State& state) {
     MurakRobot::Robot* robot = MurakRobot::RobotLinkHolder::getInstance().getRobot();
     ImageLink image;
@@ -155,16 +169,7 @@ void readSixAxisFromMemory(benchmark::State& state) {
         state.SkipWithError("the image could not be read");
         return;
     }
-    SixAxisGroups six;
-    for (auto _ : state) {
-        if (six.readAll() != ResultCode::Success) {
-            state.SkipWithError("a read failed");
-            break;
-        }
-    }
-    state.counters["rows"] = six.rows;
-    state.counters["per_row"] = benchmark::Counter(static_cast<double>(state.iterations()) * six.rows,
-                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    measureSixAxisReads(state);
     mailbox->setLinkUp(false);
     robot->link() = real;
     state.SetLabel("goal: <= 5 ms, the model's own part of a page refresh");
@@ -210,16 +215,7 @@ void readSixAxisFromStandIn(benchmark::State& state) {
         state.SkipWithError("no link to controller-sim");
         return;
     }
-    SixAxisGroups six;
-    for (auto _ : state) {
-        if (six.readAll() != ResultCode::Success) {
-            state.SkipWithError("a read failed");
-            break;
-        }
-    }
-    state.counters["rows"] = six.rows;
-    state.counters["per_row"] = benchmark::Counter(static_cast<double>(state.iterations()) * six.rows,
-                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    measureSixAxisReads(state);
     state.SetLabel("goal: <= 50 ms, a tap that opens a parameter page");
 }
 BENCHMARK(readSixAxisFromStandIn)->Unit(benchmark::kMillisecond)->UseRealTime();

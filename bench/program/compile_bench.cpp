@@ -177,22 +177,23 @@ QStringList modulesOfTheWholeModule(int& lines) {
     return modules;
 }
 
-// A whole compile of the largest project the controller holds (five threads, each code block
-// full of the generated module's routines), every variable declared: checked, compiled and clean.
-// Its time is also given per 10,000 lines.
-void BM_WholeCompile(benchmark::State& state) {
-    CaseFolder folder(QStringLiteral("T1"), QStringLiteral("M1"), true);
+// The declared project of `folder` with thread i + 1 holding modules[i] as its module M1 (T1 the
+// motion thread, run at start, as a project that runs does; T2 gone when no module is its),
+// opened with its compile at start. False, the benchmark skipped, when it does not compile clean.
+bool openedClean(benchmark::State& state, const CaseFolder& folder, const QStringList& modules,
+                 const char* what) {
     if (!folder.valid()) {
         state.SkipWithError("the declared project could not be made");
-        return;
+        return false;
     }
     RobotRaskModel* store = RobotRaskModel::getInstance();
     const QString project = store->getCurProjectPath();
-    // The motion thread runs at start, as a project that runs does.
     store->delThreadFromJson(project, QStringLiteral("T1"));
+    if (modules.size() < 2) {
+        store->delThreadFromJson(project, QStringLiteral("T2"));
+        QDir(project + QStringLiteral("/T2")).removeRecursively();
+    }
     store->addThreadToJson(project, {"T1", "1", "1", "1"});
-    int lines = 0;
-    const QStringList modules = modulesOfTheWholeModule(lines);
     for (int i = 0; i < modules.size(); ++i) {
         const QString thread = QStringLiteral("T%1").arg(i + 1);
         if (i >= 2) {
@@ -204,17 +205,31 @@ void BM_WholeCompile(benchmark::State& state) {
         file.write(modules.at(i).toUtf8());
         file.close();
     }
-    ProgramDataModel* model = ProgramDataModel::getInstance();
     QString errors;
     ProgramDataModel::setCompileErrorSink([&errors](const QString& shown) { errors = shown; });
     // The first compile writes the formatted modules; the measured ones read them unchanged.
-    model->initProject(QStringLiteral("project1"), project, ProgramDataModel::CompileShowErrors);
+    ProgramDataModel::getInstance()->initProject(QStringLiteral("project1"), project,
+                                                 ProgramDataModel::CompileShowErrors);
     ProgramDataModel::setCompileErrorSink({});
     if (!errors.isEmpty()) {
         state.SkipWithError(
-            ("the project does not compile clean: " + errors.left(400)).toStdString().c_str());
+            (std::string(what) + " does not compile clean: " + errors.left(400).toStdString()).c_str());
+        return false;
+    }
+    return true;
+}
+
+// A whole compile of the largest project the controller holds (five threads, each code block
+// full of the generated module's routines), every variable declared: checked, compiled and clean.
+// Its time is also given per 10,000 lines.
+void BM_WholeCompile(benchmark::State& state) {
+    CaseFolder folder(QStringLiteral("T1"), QStringLiteral("M1"), true);
+    int lines = 0;
+    const QStringList modules = modulesOfTheWholeModule(lines);
+    if (!openedClean(state, folder, modules, "the project")) {
         return;
     }
+    ProgramDataModel* model = ProgramDataModel::getInstance();
     QElapsedTimer clock;
     clock.start();
     for (auto _ : state) {
@@ -239,31 +254,12 @@ BENCHRUN_GOAL(BM_WholeCompile, benchrun::counterAtMost("ms_per_10k_lines", 100, 
 void BM_CleanCompile(benchmark::State& state) {
     // The variables of the generated module, declared in the project's files.
     CaseFolder folder(QStringLiteral("T1"), QStringLiteral("M1"), true);
-    if (!folder.valid()) {
-        state.SkipWithError("the declared project could not be made");
-        return;
-    }
-    RobotRaskModel* store = RobotRaskModel::getInstance();
-    const QString project = store->getCurProjectPath();
-    store->delThreadFromJson(project, QStringLiteral("T1"));
-    store->delThreadFromJson(project, QStringLiteral("T2"));
-    QDir(project + QStringLiteral("/T2")).removeRecursively();
-    store->addThreadToJson(project, {"T1", "1", "1", "1"});
     int lines = 0;
     const QString text = largestFittingModule(lines);
-    QFile file(project + QStringLiteral("/T1/M1"));
-    file.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    file.write(text.toUtf8());
-    file.close();
-    ProgramDataModel* model = ProgramDataModel::getInstance();
-    QString errors;
-    ProgramDataModel::setCompileErrorSink([&errors](const QString& shown) { errors = shown; });
-    model->initProject(QStringLiteral("project1"), project, ProgramDataModel::CompileShowErrors);
-    ProgramDataModel::setCompileErrorSink({});
-    if (!errors.isEmpty()) {
-        state.SkipWithError(("the module does not compile clean: " + errors.left(400)).toStdString().c_str());
+    if (!openedClean(state, folder, {text}, "the module")) {
         return;
     }
+    ProgramDataModel* model = ProgramDataModel::getInstance();
     bool clean = true;
     QElapsedTimer clock;
     clock.start();

@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "benchrun.h"
+#include "standinsetup.h"
 
 #include <QApplication>
 #include <QFile>
@@ -23,39 +24,8 @@
 
 namespace {
 
-// Configuration and database in a temporary folder, the link connected to a stand-in.
-class Setup {
-public:
-    Setup() {
-        SQLPath::getInstance()->initSQLPathIn(dir_.path(), "User.sqlite", ":/sqlite/User.sqlite");
-        const QString config = dir_.filePath("config.json");
-        QFile::copy(":/config/config.json", config);
-        QFile::setPermissions(config, QFile::ReadOwner | QFile::WriteOwner);
-        GlobalConfig::getInstance()->load(config);
-        LogManager::getInstance()->init(0);
-        LogManager::getInstance()->setLevel(4);
-        sim::SimOptions options;
-        options.quiet = true;
-        sim_ = std::make_unique<sim::ControllerSim>(options);
-        std::string error;
-        ok_ = sim_->start(&error);
-        MurakRobot::IGeneralEthernet* link = MurakRobot::RobotLinkHolder::getInstance().getRobot()->link();
-        link->SetNetworkAddress("127.0.0.1");
-        link->SetNetworkPort(sim_->port());
-        ok_ = ok_ && link->Init() == 50001 && link->Connect() == 50001;
-        sim_->setRunState(true);
-        Controller::getInstance();
-    }
-    bool ok() const { return ok_; }
-
-private:
-    QTemporaryDir dir_;
-    std::unique_ptr<sim::ControllerSim> sim_;
-    bool ok_ = false;
-};
-
-Setup& setup() {
-    static Setup instance;
+StandInSetup& setup() {
+    static StandInSetup instance;
     return instance;
 }
 

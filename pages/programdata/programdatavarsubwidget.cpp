@@ -677,7 +677,7 @@ void ProgramDataVarSubWidget::apply() {
 
     const bool rename = name != lastName;
     if (rename) {
-        if (model->checkName(name, true) != 50001) {
+        if (model->checkName(name, true) != ResultCode::Success) {
             LOG_ERROR("[ProgramDataVarStatementWidget::apply] Edit Var={} Fail", name);
             tell(5, title, tr0(QT_TRANSLATE_NOOP("QObject", "Edit var fail, write to file fail")), true);
             return;
@@ -888,7 +888,7 @@ void ProgramDataVarSubWidget::record() {
     QStringList values;
     if (m_varType == QLatin1String("Points")) {
         const int ret = ProgramDataModel::getInstance()->updatePointPos(values);
-        if (ret != 50001) {
+        if (ret != ResultCode::Success) {
             LOG_ERROR("[ProgramDataVarSubWidget::record] read the robot's position fail, ret={}", ret);
             tell(5, QT_TRANSLATE_NOOP("QObject", "Record Pos"),
                  tr0(QT_TRANSLATE_NOOP("QObject", "%1 variable fail!"))

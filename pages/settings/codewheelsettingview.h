@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "pages/settings/mutualsettingview.h"
+#include "robotlink/resultcode.h"
 
 // One table of the hand wheel's inputs: the axis selector (kind 0), the magnification selector
 // (kind 1) or the pulse channels (kind 2). Its choices are the project's DI names; an input
@@ -39,5 +40,5 @@ public slots:
 
 private:
     int wheelKind_;
-    int lastWriteResult_ = 50001;
+    int lastWriteResult_ = ResultCode::Success;
 };

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "robotlink/resultcode.h"
 #include "widgets/basetableview.h"
 
 class HandPulseConfigModel;
@@ -55,6 +56,6 @@ private:
     QStringList cache_;
     // The cells' texts when the stored values were last shown.
     QStringList shownStored_;
-    int lastWriteResult_ = 50001;
+    int lastWriteResult_ = ResultCode::Success;
     bool built_ = false;
 };

@@ -48,7 +48,7 @@ int write(std::uint32_t reg, const QByteArray& bytes) {
 
 int writeWord(std::uint32_t reg, std::uint16_t value) {
     QByteArray bytes(2, '\0');
-    LittleEndian::putU16(bytes.data(), value);
+    linkbytes::putU16At(bytes.data(), value);
     return write(reg, bytes);
 }
 
@@ -89,7 +89,7 @@ bool postToggleWord(std::uint32_t reg, std::function<void(int result, bool on)> 
             if (read != ResultCode::Success) {
                 return read;
             }
-            const bool on = LittleEndian::u16(word.data()) != 1;
+            const bool on = linkbytes::u16At(word.data()) != 1;
             *written = on;
             return net.WriteRegister(reg, wordBytes(on ? 1 : 0), ProgramArea::kArea);
         },
@@ -368,7 +368,7 @@ int Program::syncVarToPLC() {
     QByteArray digest;
     {
         QMutexLocker lock(&mutex_);
-        LittleEndian::putU32(size.data(), varImageSize_);
+        linkbytes::putU32At(size.data(), varImageSize_);
         digest = md5Var_.toLatin1();
     }
     // The digest goes last: a failure before it leaves the controller's old digest.

@@ -49,7 +49,7 @@ int Program::GetIOValue(int type, const QByteArray& name, bool& on) {
     }
     QByteArray word;
     ret = ProgramLink::read(reg, 2, word);
-    on = ret == ResultCode::Success && word.size() == 2 && LittleEndian::u16(word.constData()) == 1;
+    on = ret == ResultCode::Success && word.size() == 2 && linkbytes::u16At(word.constData()) == 1;
     return ret;
 }
 

@@ -2,7 +2,10 @@
 
 namespace MurakRobot {
 
-using namespace LittleEndian;
+using linkbytes::putU16At;
+using linkbytes::putU32At;
+using linkbytes::u16At;
+using linkbytes::u32At;
 
 QByteArray cutUtf8(const QByteArray& text, int maxBytes) {
     if (text.size() <= maxBytes) {
@@ -21,16 +24,16 @@ QByteArray fieldName(const char* field, int width) {
 }
 
 void TypeEntry::write(char* at) const {
-    putU32(at, count);
-    putU32(at + 4, offset);
-    putU32(at + 8, size);
+    putU32At(at, count);
+    putU32At(at + 4, offset);
+    putU32At(at + 8, size);
 }
 
 TypeEntry TypeEntry::read(const char* at) {
     TypeEntry entry;
-    entry.count = u32(at);
-    entry.offset = u32(at + 4);
-    entry.size = u32(at + 8);
+    entry.count = u32At(at);
+    entry.offset = u32At(at + 4);
+    entry.size = u32At(at + 8);
     return entry;
 }
 
@@ -39,34 +42,34 @@ QByteArray VarHeader::toBytes() const {
     char* at = bytes.data();
     const QByteArray cut = name.left(ProgramArea::kNameBytes - 1);
     std::memcpy(at, cut.constData(), static_cast<std::size_t>(cut.size()));
-    putU32(at + 20, static_cast<std::uint32_t>(recordSize));
-    putU16(at + 24, attribute);
+    putU32At(at + 20, static_cast<std::uint32_t>(recordSize));
+    putU16At(at + 24, attribute);
     for (int i = 0; i < 3; ++i) {
-        putU32(at + 28 + 4 * i, static_cast<std::uint32_t>(dim[static_cast<std::size_t>(i)]));
+        putU32At(at + 28 + 4 * i, static_cast<std::uint32_t>(dim[static_cast<std::size_t>(i)]));
     }
-    putU32(at + ProgramArea::kPreviousDistanceOffset, static_cast<std::uint32_t>(previousDistance));
-    putU32(at + ProgramArea::kNextDistanceOffset, static_cast<std::uint32_t>(nextDistance));
-    putU16(at + 48, typeCode);
-    putU16(at + 50, elementSize);
-    putU16(at + 52, elementCount);
-    putU16(at + 54, dimCount);
+    putU32At(at + ProgramArea::kPreviousDistanceOffset, static_cast<std::uint32_t>(previousDistance));
+    putU32At(at + ProgramArea::kNextDistanceOffset, static_cast<std::uint32_t>(nextDistance));
+    putU16At(at + 48, typeCode);
+    putU16At(at + 50, elementSize);
+    putU16At(at + 52, elementCount);
+    putU16At(at + 54, dimCount);
     return QByteArray(bytes.data(), kBytes);
 }
 
 VarHeader VarHeader::fromBytes(const char* at) {
     VarHeader h;
     h.name = fieldName(at, ProgramArea::kNameBytes);
-    h.recordSize = static_cast<std::int32_t>(u32(at + 20));
-    h.attribute = u16(at + 24);
+    h.recordSize = static_cast<std::int32_t>(u32At(at + 20));
+    h.attribute = u16At(at + 24);
     for (int i = 0; i < 3; ++i) {
-        h.dim[static_cast<std::size_t>(i)] = static_cast<std::int32_t>(u32(at + 28 + 4 * i));
+        h.dim[static_cast<std::size_t>(i)] = static_cast<std::int32_t>(u32At(at + 28 + 4 * i));
     }
-    h.previousDistance = static_cast<std::int32_t>(u32(at + ProgramArea::kPreviousDistanceOffset));
-    h.nextDistance = static_cast<std::int32_t>(u32(at + ProgramArea::kNextDistanceOffset));
-    h.typeCode = u16(at + 48);
-    h.elementSize = u16(at + 50);
-    h.elementCount = u16(at + 52);
-    h.dimCount = u16(at + 54);
+    h.previousDistance = static_cast<std::int32_t>(u32At(at + ProgramArea::kPreviousDistanceOffset));
+    h.nextDistance = static_cast<std::int32_t>(u32At(at + ProgramArea::kNextDistanceOffset));
+    h.typeCode = u16At(at + 48);
+    h.elementSize = u16At(at + 50);
+    h.elementCount = u16At(at + 52);
+    h.dimCount = u16At(at + 54);
     return h;
 }
 
@@ -75,17 +78,17 @@ std::array<std::uint8_t, ProgramArea::kCodeHeaderBytes> CodeBlockHeader::toRecor
     char* at = reinterpret_cast<char*>(record.data());
     const QByteArray cut = cutUtf8(name, ProgramArea::kNameBytes);
     std::memcpy(at, cut.constData(), static_cast<std::size_t>(cut.size()));
-    putU32(at + 20, static_cast<std::uint32_t>(blockSize));
-    putU16(at + 32, enable);
-    putU16(at + 34, type);
-    putU16(at + 36, runTime);
-    putU16(at + 38, lineCount);
+    putU32At(at + 20, static_cast<std::uint32_t>(blockSize));
+    putU16At(at + 32, enable);
+    putU16At(at + 34, type);
+    putU16At(at + 36, runTime);
+    putU16At(at + 38, lineCount);
     for (std::size_t i = 0; i < modules.size(); ++i) {
         char* entry = at + 40 + static_cast<int>(i) * ModuleEntry::kBytes;
         const QByteArray moduleName = cutUtf8(modules[i].name.toUtf8(), ProgramArea::kNameBytes);
         std::memcpy(entry, moduleName.constData(), static_cast<std::size_t>(moduleName.size()));
-        putU16(entry + 20, modules[i].firstLine);
-        putU16(entry + 22, modules[i].lastLine);
+        putU16At(entry + 20, modules[i].firstLine);
+        putU16At(entry + 22, modules[i].lastLine);
     }
     return record;
 }
@@ -93,16 +96,16 @@ std::array<std::uint8_t, ProgramArea::kCodeHeaderBytes> CodeBlockHeader::toRecor
 CodeBlockHeader CodeBlockHeader::fromBytes(const char* at) {
     CodeBlockHeader h;
     h.name = fieldName(at, ProgramArea::kNameBytes);
-    h.blockSize = static_cast<std::int32_t>(u32(at + 20));
-    h.enable = u16(at + 32);
-    h.type = u16(at + 34);
-    h.runTime = u16(at + 36);
-    h.lineCount = u16(at + 38);
+    h.blockSize = static_cast<std::int32_t>(u32At(at + 20));
+    h.enable = u16At(at + 32);
+    h.type = u16At(at + 34);
+    h.runTime = u16At(at + 36);
+    h.lineCount = u16At(at + 38);
     for (std::size_t i = 0; i < h.modules.size(); ++i) {
         const char* entry = at + 40 + static_cast<int>(i) * ModuleEntry::kBytes;
         h.modules[i].name = QString::fromUtf8(fieldName(entry, ProgramArea::kNameBytes));
-        h.modules[i].firstLine = u16(entry + 20);
-        h.modules[i].lastLine = u16(entry + 22);
+        h.modules[i].firstLine = u16At(entry + 20);
+        h.modules[i].lastLine = u16At(entry + 22);
     }
     return h;
 }

@@ -8,29 +8,12 @@
 #include <map>
 #include <set>
 
+#include "robotlink/linkbytes.h"
 #include "robotlink/linklayout.h"
 
 // The records of the controller's program area, each with its byte form written in one place.
 // Where the area's parts lie is in robotlink/linklayout.h.
 namespace MurakRobot {
-
-namespace LittleEndian {
-inline std::uint16_t u16(const char* at) {
-    const auto* b = reinterpret_cast<const unsigned char*>(at);
-    return static_cast<std::uint16_t>(b[0] | (b[1] << 8));
-}
-inline std::uint32_t u32(const char* at) {
-    return static_cast<std::uint32_t>(u16(at)) | (static_cast<std::uint32_t>(u16(at + 2)) << 16);
-}
-inline void putU16(char* at, std::uint16_t value) {
-    at[0] = static_cast<char>(value & 0xFF);
-    at[1] = static_cast<char>(value >> 8);
-}
-inline void putU32(char* at, std::uint32_t value) {
-    putU16(at, static_cast<std::uint16_t>(value & 0xFFFF));
-    putU16(at + 2, static_cast<std::uint16_t>(value >> 16));
-}
-}  // namespace LittleEndian
 
 // Name order of the store and the image: bytes compared unsigned, a prefix first (A1 < A10 < A2).
 struct NameOrder {

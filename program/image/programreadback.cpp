@@ -21,7 +21,7 @@ bool Program::isAutoSync() const {
 std::uint32_t Program::readSizeWord() {
     QByteArray bytes;
     ProgramLink::read(ProgramArea::kSizeWordRegister, 4, bytes);
-    return bytes.size() >= 4 ? LittleEndian::u32(bytes.constData()) : 0;
+    return bytes.size() >= 4 ? linkbytes::u32At(bytes.constData()) : 0;
 }
 
 bool Program::hasVarImage() {

@@ -227,7 +227,7 @@ void putText(char* at, const QString& text, int width) {
 void putReal(char* at, float value) {
     std::uint32_t bits = 0;
     std::memcpy(&bits, &value, sizeof bits);
-    LittleEndian::putU32(at, bits);
+    linkbytes::putU32At(at, bits);
 }
 
 // Converts one field into its place; false when a strict rule finds no number in range.
@@ -238,18 +238,18 @@ bool putField(char* at, Rule rule, const QString& field) {
     switch (rule) {
         case Rule::IntLenient:
             readInteger(text, integer, fits);
-            LittleEndian::putU32(at, static_cast<std::uint32_t>(integer));
+            linkbytes::putU32At(at, static_cast<std::uint32_t>(integer));
             return true;
         case Rule::U16Lenient:
             readInteger(text, integer, fits);
-            LittleEndian::putU16(at, static_cast<std::uint16_t>(integer));
+            linkbytes::putU16At(at, static_cast<std::uint16_t>(integer));
             return true;
         case Rule::I16Strict:
         case Rule::U16Strict:
             if (!readInteger(text, integer, fits) || !fits) {
                 return false;
             }
-            LittleEndian::putU16(at, static_cast<std::uint16_t>(integer));
+            linkbytes::putU16At(at, static_cast<std::uint16_t>(integer));
             return true;
         case Rule::RealStrict: {
             float value = 0;
@@ -266,7 +266,7 @@ bool putField(char* at, Rule rule, const QString& field) {
             const double value = std::trunc(lenientReal(text));
             const double bounded =
                 std::isfinite(value) ? std::fmax(std::fmin(value, 2147483647.0), -2147483648.0) : 0;
-            LittleEndian::putU16(at, static_cast<std::uint16_t>(static_cast<std::int64_t>(bounded)));
+            linkbytes::putU16At(at, static_cast<std::uint16_t>(static_cast<std::int64_t>(bounded)));
             return true;
         }
         case Rule::Remark:
@@ -290,15 +290,15 @@ QString realText(float value) {
 QString showField(const char* at, const Field& field) {
     switch (field.show) {
         case Show::I16:
-            return QString::number(static_cast<std::int16_t>(LittleEndian::u16(at)));
+            return QString::number(static_cast<std::int16_t>(linkbytes::u16At(at)));
         case Show::U16:
-            return QString::number(LittleEndian::u16(at));
+            return QString::number(linkbytes::u16At(at));
         case Show::I32:
-            return QString::number(static_cast<std::int32_t>(LittleEndian::u32(at)));
+            return QString::number(static_cast<std::int32_t>(linkbytes::u32At(at)));
         case Show::U32:
-            return QString::number(LittleEndian::u32(at));
+            return QString::number(linkbytes::u32At(at));
         case Show::F32: {
-            const std::uint32_t bits = LittleEndian::u32(at);
+            const std::uint32_t bits = linkbytes::u32At(at);
             float value = 0;
             std::memcpy(&value, &bits, sizeof value);
             return realText(value);

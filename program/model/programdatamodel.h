@@ -34,6 +34,7 @@
 #include "program/variables/programvariable.h"
 #include "program/variables/varinfo.h"
 #include "program/variables/varusetypemodel.h"
+#include "robotlink/resultcode.h"
 
 class ProjectWatcher;
 class ThreadCode;
@@ -107,7 +108,7 @@ public:
     struct IOSettingOutcome {
         QStringList notSaved;
         QStringList notSent;
-        int sendCode = 50001;
+        int sendCode = ResultCode::Success;
         bool complete() const { return notSaved.isEmpty() && notSent.isEmpty(); }
     };
     // True when every function reached both the file and the controller.

@@ -16,6 +16,7 @@
 
 #include "app/core/globalconfig.h"
 #include "app/core/robotparabasejson.h"
+#include "tests/program/filesizelimit.h"
 
 namespace {
 
@@ -285,26 +286,6 @@ TEST(CoreRobotParaBaseJson, EmptyOrMissingFilesTakeTheDefault) {
     EXPECT_EQ(GlobalConfig::getValueIn(saved, {"k", "w"}), "x");
     EXPECT_EQ(GlobalConfig::getValueIn(saved, {"k2", "a"}), 1.0);
 }
-
-// Files written past the limit fail as on a full disk (root included); restored on scope exit.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        ::getrlimit(RLIMIT_FSIZE, &previous_);
-        rlimit limited = previous_;
-        limited.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &previous_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-
-private:
-    rlimit previous_{};
-    void (*previousHandler_)(int) = SIG_DFL;
-};
 
 QByteArray bytesOf(const QString& path) {
     QFile file(path);

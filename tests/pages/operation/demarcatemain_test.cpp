@@ -4,6 +4,8 @@
 // the parameter table made at a wizard's first show.
 #include <QStackedWidget>
 #include <QStringList>
+#include <iterator>
+#include <vector>
 
 #include "app/main/controller.h"
 #include "calibrationfixture.h"
@@ -246,6 +248,25 @@ TEST_F(DemarcateMainTest, AnEditOfOneFrameLeavesTheOthersInFullPrecision) {
     };
     const Case cases[] = {{"tool table", 0, "tcpCaliPara1st"}, {"workpiece table", 2, "userCaliPara1st"}};
     const float calibrated[] = {57.217284f, -0.528673f, -2.335314f, 0.123456f, -1.987654f, 179.999f};
+    // Two confirms one after the other, each of one frame's X. Before each the controller holds
+    // `held` from element `heldFrom` on, and the table shows its first value.
+    struct Confirm {
+        const char* what;
+        int heldFrom;
+        std::vector<double> held;
+        int row;  // the frame edited; its X is element 6 * row
+        const char* text;
+        float written;
+    };
+    const Confirm confirms[] = {
+        // Frame 2 (elements 6 to 11) as a calibration left it; frame 3 (12 to 17) is edited.
+        {"first confirm", 6, std::vector<double>(std::begin(calibrated), std::end(calibrated)), 2, "12.5",
+         12.5f},
+        // A second confirm at once, of the next frame: the controller changed the first frame's X
+        // in between, and the table shows its value. The value written here before is older than
+        // the controller's and is not sent again with the next frame's.
+        {"second confirm at once", 12, {57.217}, 3, "33", 33.0f},
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         if (c.wizard != 0) {
@@ -253,61 +274,48 @@ TEST_F(DemarcateMainTest, AnEditOfOneFrameLeavesTheOthersInFullPrecision) {
         }
         auto* wizard = qobject_cast<BaseDemarcate*>(menu_->pageStack()->currentWidget());
         ASSERT_NE(wizard, nullptr);
-        // Frame 2 (elements 6 to 11) as a calibration left it; frame 3 (12 to 17) is edited.
-        for (int i = 0; i < 6; ++i) {
-            ASSERT_TRUE(sim_->setNumber(c.array, calibrated[i], 6 + i));
-        }
-        tickAll();
         ToolUserTableView* table = wizard->paraTable();
-        ASSERT_TRUE(waitFor([&] { return table->model()->index(1, 0).data().toString() == "57.22"; }))
-            << table->model()->index(1, 0).data().toString().toStdString();
-        drainCommands();
         QStringList shown;
         QObject watch;  // the connection ends with it
         QObject::connect(TipWindow::getInstance(), &TipWindow::tipWidgetChange, &watch,
                          [&shown](const TipDialogItem& item) { shown << item.title; });
-        click(menu_->reviseButton());
-        ASSERT_TRUE(table->model()->setData(table->model()->index(2, 0), "12.5", Qt::EditRole));
-        click(menu_->affirmChangeButton());
-        const std::vector<sim::AppliedCommand> sent = drainCommands();
-        ASSERT_EQ(sent.size(), 1u);
-        ASSERT_NE(commandMember(sent[0], c.array), nullptr);
-        EXPECT_EQ(static_cast<float>(*sim_->number(c.array, 12)), 12.5f);
-        for (int i = 0; i < 6; ++i) {
-            EXPECT_EQ(static_cast<float>(*sim_->number(c.array, 6 + i)), calibrated[i])
-                << "element " << 6 + i;
-        }
-        // The one message says that the controller took the edit.
-        ASSERT_TRUE(waitFor([] { return pendingTips() == 1; })) << pendingTips();
-        EXPECT_EQ(shown, QStringList{qobjectTr("Parameters written")});
-        TipWindow::getInstance()->clearDialogItems();
-
-        // A second confirm at once, of the next frame: the controller changed the first frame's X
-        // in between, and the table shows its value. The value written here before is older than
-        // the controller's and is not sent again with the next frame's.
-        ASSERT_TRUE(sim_->setNumber(c.array, 57.217, 12));
-        tickAll();
-        ASSERT_TRUE(waitFor([&] {
+        for (const Confirm& confirm : confirms) {
+            SCOPED_TRACE(confirm.what);
+            for (std::size_t i = 0; i < confirm.held.size(); ++i) {
+                ASSERT_TRUE(
+                    sim_->setNumber(c.array, confirm.held[i], confirm.heldFrom + static_cast<int>(i)));
+            }
             tickAll();
-            return table->model()->index(2, 0).data().toString() == "57.22";
-        })) << table->model()->index(2, 0).data().toString().toStdString();
-        drainCommands();
-        shown.clear();
-        click(menu_->reviseButton());
-        ASSERT_TRUE(table->model()->setData(table->model()->index(3, 0), "33", Qt::EditRole));
-        click(menu_->affirmChangeButton());
-        const std::vector<sim::AppliedCommand> second = drainCommands();
-        ASSERT_EQ(second.size(), 1u);
-        ASSERT_NE(commandMember(second[0], c.array), nullptr);
-        EXPECT_NEAR(*sim_->number(c.array, 12), 57.217, 1e-4) << "the older 12.5 is not sent again";
-        EXPECT_EQ(static_cast<float>(*sim_->number(c.array, 18)), 33.0f);
-        for (int i = 0; i < 6; ++i) {
-            EXPECT_EQ(static_cast<float>(*sim_->number(c.array, 6 + i)), calibrated[i])
-                << "element " << 6 + i;
+            const int heldRow = confirm.heldFrom / 6;
+            ASSERT_TRUE(waitFor([&] {
+                tickAll();
+                return table->model()->index(heldRow, 0).data().toString() == "57.22";
+            })) << table->model()->index(heldRow, 0).data().toString().toStdString();
+            drainCommands();
+            shown.clear();
+            click(menu_->reviseButton());
+            ASSERT_TRUE(
+                table->model()->setData(table->model()->index(confirm.row, 0), confirm.text, Qt::EditRole));
+            click(menu_->affirmChangeButton());
+            const std::vector<sim::AppliedCommand> sent = drainCommands();
+            ASSERT_EQ(sent.size(), 1u);
+            ASSERT_NE(commandMember(sent[0], c.array), nullptr);
+            EXPECT_EQ(static_cast<float>(*sim_->number(c.array, 6 * confirm.row)), confirm.written);
+            for (std::size_t i = 0; i < confirm.held.size(); ++i) {
+                EXPECT_NEAR(*sim_->number(c.array, confirm.heldFrom + static_cast<int>(i)), confirm.held[i],
+                            1e-4)
+                    << "element " << confirm.heldFrom + static_cast<int>(i)
+                    << " as the controller holds it; an older value written here is not sent again";
+            }
+            for (int i = 0; i < 6; ++i) {
+                EXPECT_EQ(static_cast<float>(*sim_->number(c.array, 6 + i)), calibrated[i])
+                    << "element " << 6 + i;
+            }
+            // The one message says that the controller took the edit.
+            ASSERT_TRUE(waitFor([] { return pendingTips() == 1; })) << pendingTips();
+            EXPECT_EQ(shown, QStringList{qobjectTr("Parameters written")});
+            TipWindow::getInstance()->clearDialogItems();
         }
-        ASSERT_TRUE(waitFor([] { return pendingTips() == 1; })) << pendingTips();
-        EXPECT_EQ(shown, QStringList{qobjectTr("Parameters written")});
-        TipWindow::getInstance()->clearDialogItems();
     }
 }
 

@@ -33,16 +33,8 @@ TEST_F(AdvancedGalleryTest, AdvancedAndHandWheelPagesInBothLanguages) {
         // Inside the settings menu at the pendant's page size, chosen from its column as the operator does.
         MiddleWidgetBase* menu = showMenuPage(2, host);
         ASSERT_NE(menu, nullptr);
-        for (int second : {2, 9}) {
-            menu->buttonGroup()->clickButton(second);
-            auto* page = qobject_cast<BaseSetWidget*>(menu->pageStack()->currentWidget());
-            ASSERT_NE(page, nullptr) << second;
-            for (int tab = 0; tab < page->tabCount(); ++tab) {
-                page->selectTab(tab);
-                QCoreApplication::processEvents();
-                sheet.add(QStringLiteral("%1 / %2").arg(page->title(), page->currentTitle()), menu);
-            }
-        }
+        ASSERT_NO_FATAL_FAILURE(
+            addEveryTab(sheet, menu, {2, 9}, [](int, BaseSetWidget* page) { return page->title(); }));
         delete menu;
         MiddleWidgetBase::clearMenuCache();
         EXPECT_EQ(sheet.count(), 7 + 2);

@@ -106,6 +106,36 @@ TEST_F(ConfirmRefusalsTest, AConfirmThatChangesNothingSaysWhy) {
     };
     AdjustWidget* weld = nullptr;
     HandPulseWidget* wheel = nullptr;
+    // The hand wheel's filter changed and affirmed while `fault` stands, mended once the message
+    // is up; the message of a write that did not land.
+    const auto wheelWriteFails = [&](std::function<void()> fault, std::function<void()> mend, bool linkLost) {
+        return [&, fault, mend, linkLost] {
+            wheel = handWheelPage();
+            edit(wheel->configView()->configModel(), HandPulseConfigModel::kFilterRow, 1, "12");
+            fault();
+            EXPECT_TRUE(click(pageButton(wheel, "affirm change")));
+            EXPECT_TRUE(cycleUntil([] { return pendingTips() > 0; }));
+            mend();
+            return LinkOutcomes::notWrittenText(HandPulseWidget::settingsName(), ResultCode::LinkWriteFailed,
+                                                linkLost);
+        };
+    };
+    // A choice of the power page on the virtual pendant: taken back, and the caption named.
+    const auto powerBoxCase = [this](const char* name, DynamicComboBox* (PowerWidget::*boxOf)() const,
+                                     QString (*caption)()) {
+        return Case{name, [] {},
+                    [this, boxOf, caption] {
+                        auto* power = new PowerWidget(window());
+                        power->show();
+                        DynamicComboBox* box = (power->*boxOf)();
+                        const QString inForce = box->currentText();
+                        box->setCurrentIndex(box->currentIndex() == 0 ? 1 : 0);
+                        EXPECT_EQ(box->currentText(), inForce) << "taken back";
+                        return PowerWidget::refusalText() + "\n" +
+                               qobjectTr("The %1 stays at %2.").arg(caption(), inForce);
+                    },
+                    [] {}};
+    };
     const Case cases[] = {
         {"weld: affirm without a variable of the type", [] {},
          [&] {
@@ -190,60 +220,24 @@ TEST_F(ConfirmRefusalsTest, AConfirmThatChangesNothingSaysWhy) {
          },
          [] {}},
         {"hand wheel: a write the controller refuses", [] {},
-         [&] {
-             wheel = handWheelPage();
-             edit(wheel->configView()->configModel(), HandPulseConfigModel::kFilterRow, 1, "12");
-             refuseCommands();
-             EXPECT_TRUE(click(pageButton(wheel, "affirm change")));
-             EXPECT_TRUE(cycleUntil([] { return pendingTips() > 0; }));
-             return LinkOutcomes::notWrittenText(HandPulseWidget::settingsName(),
-                                                 ResultCode::LinkWriteFailed);
-         },
+         wheelWriteFails([&] { refuseCommands(); }, [] {}, false),
          [&] {
              EXPECT_TRUE(wheel->configView()->valueCache().isEmpty());
              EXPECT_EQ(wheel->configView()->shownValues().value(0), "7") << "the controller's filter again";
          }},
         {"hand wheel: the link drops at the tap", [] {},
-         [&] {
-             wheel = handWheelPage();
-             edit(wheel->configView()->configModel(), HandPulseConfigModel::kFilterRow, 1, "12");
-             sim_->setFault(sim::Fault::DropConnection, true);
-             EXPECT_TRUE(click(pageButton(wheel, "affirm change")));
-             EXPECT_TRUE(cycleUntil([] { return pendingTips() > 0; }));
-             sim_->setFault(sim::Fault::DropConnection, false);
-             return LinkOutcomes::notWrittenText(HandPulseWidget::settingsName(), ResultCode::LinkWriteFailed,
-                                                 true);
-         },
+         wheelWriteFails([&] { sim_->setFault(sim::Fault::DropConnection, true); },
+                         [&] { sim_->setFault(sim::Fault::DropConnection, false); }, true),
          [&] {
              setLinkState(2);
              EXPECT_TRUE(wheel->configView()->valueCache().isEmpty());
              EXPECT_TRUE(cycleUntil([&] { return wheel->configView()->shownValues().value(0) == "7"; }))
                  << "the controller's filter again";
          }},
-        {"power: the screen-time box on the virtual pendant", [] {},
-         [&] {
-             auto* power = new PowerWidget(window());
-             power->show();
-             DynamicComboBox* box = power->screenTimeBox();
-             const QString inForce = box->currentText();
-             box->setCurrentIndex(box->currentIndex() == 0 ? 1 : 0);
-             EXPECT_EQ(box->currentText(), inForce) << "taken back";
-             return PowerWidget::refusalText() + "\n" +
-                    qobjectTr("The %1 stays at %2.").arg(PowerWidget::screenTimeCaption(), inForce);
-         },
-         [] {}},
-        {"power: a screen box on the virtual pendant", [] {},
-         [&] {
-             auto* power = new PowerWidget(window());
-             power->show();
-             DynamicComboBox* box = power->luminanceBox();
-             const QString inForce = box->currentText();
-             box->setCurrentIndex(box->currentIndex() == 0 ? 1 : 0);
-             EXPECT_EQ(box->currentText(), inForce) << "taken back";
-             return PowerWidget::refusalText() + "\n" +
-                    qobjectTr("The %1 stays at %2.").arg(PowerWidget::luminanceCaption(), inForce);
-         },
-         [] {}},
+        powerBoxCase("power: the screen-time box on the virtual pendant", &PowerWidget::screenTimeBox,
+                     PowerWidget::screenTimeCaption),
+        powerBoxCase("power: a screen box on the virtual pendant", &PowerWidget::luminanceBox,
+                     PowerWidget::luminanceCaption),
         {"time: the controller refuses its clock", [] {},
          [&] {
              auto* page = qobject_cast<TimeAndLanguage*>(buildPage(kTimePage));

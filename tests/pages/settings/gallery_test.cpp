@@ -41,18 +41,9 @@ TEST_F(SettingsGalleryTest, SettingsPagesInBothLanguages) {
         sheet.add(QStringLiteral("SettingMain, search \"%1\"").arg(typed), menu);
         menu->searchBox()->lineEdit()->clear();
         ASSERT_TRUE(waitFor([&] { return menu->resultList()->isHidden(); }));
-        for (int second : {0, 1, 4}) {
-            menu->buttonGroup()->clickButton(second);
-            auto* page = qobject_cast<BaseSetWidget*>(menu->pageStack()->currentWidget());
-            ASSERT_NE(page, nullptr) << second;
-            for (int tab = 0; tab < page->tabCount(); ++tab) {
-                page->selectTab(tab);
-                QCoreApplication::processEvents();
-                sheet.add(
-                    QStringLiteral("%1 / %2").arg(menu->secondNames().value(second), page->currentTitle()),
-                    menu);
-            }
-        }
+        ASSERT_NO_FATAL_FAILURE(addEveryTab(sheet, menu, {0, 1, 4}, [menu](int second, BaseSetWidget*) {
+            return menu->secondNames().value(second);
+        }));
         EXPECT_EQ(sheet.count(), 1 + 7 + 3 + 4);
         const QString file = QStringLiteral("settings-pages") + suffix;
         ASSERT_TRUE(sheet.save(file));

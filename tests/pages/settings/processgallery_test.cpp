@@ -44,18 +44,9 @@ TEST_F(ProcessGalleryTest, ProcessPagesInBothLanguages) {
         menu->resize(realPageSize());
         menu->show();
         ASSERT_EQ(menu->secondNames().size(), 4);
-        for (int second = 0; second < 4; ++second) {
-            menu->buttonGroup()->clickButton(second);
-            auto* page = qobject_cast<BaseSetWidget*>(menu->pageStack()->currentWidget());
-            ASSERT_NE(page, nullptr) << second;
-            for (int tab = 0; tab < page->tabCount(); ++tab) {
-                page->selectTab(tab);
-                QCoreApplication::processEvents();
-                sheet.add(
-                    QStringLiteral("%1 / %2").arg(menu->secondNames().value(second), page->currentTitle()),
-                    menu);
-            }
-        }
+        ASSERT_NO_FATAL_FAILURE(addEveryTab(sheet, menu, {0, 1, 2, 3}, [menu](int second, BaseSetWidget*) {
+            return menu->secondNames().value(second);
+        }));
         EXPECT_EQ(sheet.count(), 1 + 3 + 1 + 1 + 1);
         const QString file = QStringLiteral("process-pages") + suffix;
         ASSERT_TRUE(sheet.save(file));

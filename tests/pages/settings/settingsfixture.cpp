@@ -1,6 +1,7 @@
 #include "settingsfixture.h"
 
 #include <QCoreApplication>
+#include <QStackedWidget>
 #include <QTest>
 #include <cstdlib>
 
@@ -17,6 +18,7 @@
 #include "tests/support/statusrows.h"
 #include "tests/support/taps.h"
 #include "widgets/buttongroup.h"
+#include "widgets/middlewidgetbase.h"
 #include "widgets/tipwindow.h"
 
 namespace {
@@ -147,4 +149,18 @@ double memberElement(const std::string& json, int index) {
         }
     }
     return std::strtod(text.c_str(), nullptr);
+}
+
+void addEveryTab(GallerySheet& sheet, MiddleWidgetBase* menu, const std::vector<int>& seconds,
+                 const std::function<QString(int second, BaseSetWidget* page)>& pageName) {
+    for (int second : seconds) {
+        menu->buttonGroup()->clickButton(second);
+        auto* page = qobject_cast<BaseSetWidget*>(menu->pageStack()->currentWidget());
+        ASSERT_NE(page, nullptr) << second;
+        for (int tab = 0; tab < page->tabCount(); ++tab) {
+            page->selectTab(tab);
+            QCoreApplication::processEvents();
+            sheet.add(QStringLiteral("%1 / %2").arg(pageName(second, page), page->currentTitle()), menu);
+        }
+    }
 }

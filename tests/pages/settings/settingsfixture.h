@@ -2,12 +2,15 @@
 
 #include <QPushButton>
 #include <QString>
+#include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "fixture.h"
 
 class BaseSetWidget;
+class MiddleWidgetBase;
 class SettingMain;
 
 // The settings pages against the stand-in: a six-axis model, the controller running, every
@@ -40,6 +43,11 @@ protected:
     // The page's tab button at index.
     static void clickTab(BaseSetWidget* page, int index);
 };
+
+// Each second-level page of the menu in `seconds`, chosen from its column, and every tab of it in
+// turn, added to the sheet as "<page> / <tab>" with the page named by `pageName`.
+void addEveryTab(GallerySheet& sheet, MiddleWidgetBase* menu, const std::vector<int>& seconds,
+                 const std::function<QString(int second, BaseSetWidget* page)>& pageName);
 
 // The member's number as the stand-in took it: the element of an array text, or the plain value.
 double memberElement(const std::string& json, int index);

@@ -42,18 +42,9 @@ TEST_F(SystemGalleryTest, SystemPagesInBothLanguages) {
         ASSERT_NE(menu, nullptr);
         menu->resize(realPageSize());
         menu->show();
-        for (int second : {5, 7, 8, 6}) {
-            menu->buttonGroup()->clickButton(second);
-            auto* page = qobject_cast<BaseSetWidget*>(menu->pageStack()->currentWidget());
-            ASSERT_NE(page, nullptr) << second;
-            for (int tab = 0; tab < page->tabCount(); ++tab) {
-                page->selectTab(tab);
-                QCoreApplication::processEvents();
-                sheet.add(
-                    QStringLiteral("%1 / %2").arg(menu->secondNames().value(second), page->currentTitle()),
-                    menu);
-            }
-        }
+        ASSERT_NO_FATAL_FAILURE(addEveryTab(sheet, menu, {5, 7, 8, 6}, [menu](int second, BaseSetWidget*) {
+            return menu->secondNames().value(second);
+        }));
         auto* time = qobject_cast<TimeAndLanguage*>(menu->pageStack()->currentWidget());
         ASSERT_NE(time, nullptr);
         time->languageGroup()->clickButton(suffix.isEmpty() ? 0 : 1);

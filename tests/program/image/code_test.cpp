@@ -43,7 +43,7 @@ TEST(CodeBlocks, HeadersAndBlocks) {
     const QByteArray& first = blocks[0];
     ASSERT_EQ(first.size(), 280 + 10 + 1);
     EXPECT_EQ(first.left(5), QByteArray("main\0", 5));
-    EXPECT_EQ(MurakRobot::LittleEndian::u32(first.constData() + 20), 290u) << "block size";
+    EXPECT_EQ(MurakRobot::linkbytes::u32At(first.constData() + 20), 290u) << "block size";
     EXPECT_EQ(first.mid(24, 8), QByteArray(8, '\0'));
     EXPECT_EQ(first.mid(32, 8), hex("0100 0100 0a00 0500")) << "enable, type, runTime, lines";
     EXPECT_EQ(first.mid(40, 24), QByteArray("m1") + QByteArray(18, '\0') + hex("0000 0100"));
@@ -61,7 +61,7 @@ TEST(CodeBlocks, HeadersAndBlocks) {
     QString name;
     EXPECT_TRUE(program.getThreadName(2, name));
     EXPECT_EQ(name, QString("t"));
-    EXPECT_EQ(MurakRobot::LittleEndian::u16(program.buildCodeBlocks()[2].constData() + 38), 3)
+    EXPECT_EQ(MurakRobot::linkbytes::u16At(program.buildCodeBlocks()[2].constData() + 38), 3)
         << "three lines";
     EXPECT_FALSE(program.getThreadName(3, name));
     EXPECT_TRUE(name.isEmpty());
@@ -213,10 +213,10 @@ std::vector<uint8_t> rawBlock(const char* name, uint32_t blockSize, uint16_t lin
     // replace for one into the array's shared header.
     char header[280] = {};
     std::memcpy(header, name, strlen(name));
-    MurakRobot::LittleEndian::putU32(header + 20, blockSize);
-    MurakRobot::LittleEndian::putU16(header + 38, lines);
+    MurakRobot::linkbytes::putU32At(header + 20, blockSize);
+    MurakRobot::linkbytes::putU16At(header + 38, lines);
     std::memcpy(header + 40, "m1", 2);
-    MurakRobot::LittleEndian::putU16(header + 62, 0);
+    MurakRobot::linkbytes::putU16At(header + 62, 0);
     return vectorOf(QByteArray(header, sizeof header) + text);
 }
 

@@ -35,7 +35,7 @@ QByteArray record(const QByteArray& name, uint16_t type, uint16_t count, const Q
     // array's shared header.
     auto putU16 = [&header](int at, uint16_t value) {
         char field[2];
-        MurakRobot::LittleEndian::putU16(field, value);
+        MurakRobot::linkbytes::putU16At(field, value);
         header.replace(at, 2, field, 2);
     };
     putU16(48, type);
@@ -47,7 +47,7 @@ QByteArray record(const QByteArray& name, uint16_t type, uint16_t count, const Q
 QByteArray tableWith(std::initializer_list<std::pair<int, uint32_t>> counts) {
     QByteArray table(276, '\0');
     for (const auto& [code, count] : counts) {
-        MurakRobot::LittleEndian::putU32(table.data() + code * 12, count);
+        MurakRobot::linkbytes::putU32At(table.data() + code * 12, count);
     }
     return table;
 }

@@ -27,7 +27,7 @@ void smallStore(Program& program) {
 }
 
 uint32_t u32(const QByteArray& bytes, int at) {
-    return MurakRobot::LittleEndian::u32(bytes.constData() + at);
+    return MurakRobot::linkbytes::u32At(bytes.constData() + at);
 }
 
 TEST_F(LinkedTest, SmallStoreImageByteForByte) {
@@ -72,13 +72,13 @@ TEST_F(LinkedTest, SmallStoreImageByteForByte) {
         EXPECT_EQ(u32(image, r.at + 44), r.forward);
         EXPECT_EQ(image.mid(r.at + 56, r.value.size()), r.value);
         uint32_t reg = 0;
-        const int type = MurakRobot::LittleEndian::u16(image.constData() + r.at + 48);
+        const int type = MurakRobot::linkbytes::u16At(image.constData() + r.at + 48);
         ASSERT_EQ(program.getVarStartAddr(type, name, reg), 50001);
         EXPECT_EQ(reg, r.reg);
     }
     EXPECT_EQ(image[456 + 19], '\0') << "a 19-byte name keeps its zero byte";
     EXPECT_EQ(u32(image, 516 + 20), 80u) << "record size";
-    EXPECT_EQ(MurakRobot::LittleEndian::u16(image.constData() + 516 + 24), 1) << "attribute";
+    EXPECT_EQ(MurakRobot::linkbytes::u16At(image.constData() + 516 + 24), 1) << "attribute";
 
     QByteArray records2;
     program.buildVarRecords(records2);
