@@ -773,6 +773,11 @@ void RbParaModel::forgetWritten(const QString& key) {
     pendingArrays_.erase(key);
 }
 
+void RbParaModel::forgetAllWritten() {
+    pendingArrays_.clear();
+    writeBases_.clear();
+}
+
 int RbParaModel::setData(const QVector<RobotPara>& rows) {
     RobotPara refused;
     if (refusedRow(rows, refused)) {

@@ -99,6 +99,8 @@ public:
     // A write of the variable that the controller never took: later changes of its array build
     // on what the controller shows, not on that write.
     void forgetWritten(const QString& key);
+    // Every such write: the link now leads to a controller that holds none of them.
+    void forgetAllWritten();
     // The first of the rows whose value its limits (or its type) refuse; false when none is.
     bool refusedRow(const QVector<RobotPara>& rows, RobotPara& refused);
     int setOneValue(const NamedValue& request);

@@ -94,6 +94,8 @@ void LinkedTest::SetUp() {
     ASSERT_NE(link_, nullptr);
     link_->SetNetworkAddress("127.0.0.1");
     link_->SetNetworkPort(sim_->port());
+    // This test's stand-in is fresh: no array element an earlier test wrote is waiting to show.
+    RbParaModel::getInstance()->forgetAllWritten();
     setLinkState(1);
     // Commands an earlier test queued and did not see delivered go out first, before this test's.
     robot_->cmdMgr()->pump();
