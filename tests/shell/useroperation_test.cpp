@@ -10,7 +10,6 @@
 
 #include "app/core/globalconfig.h"
 #include "app/main/controller.h"
-#include "app/main/splashscreen.h"
 #include "fixture.h"
 #include "modules.h"
 #include "pages/editor/codeediter.h"
@@ -382,9 +381,6 @@ TEST_F(UserPageTest, TheFactoryRowsBuildTheContainerPagesWithoutAColumn) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(user->buttonGroup(), nullptr) << "deleted";
     EXPECT_EQ(user->pageStack()->currentIndex(), 0);
-    SplashScreen::getInstance()->closeSplash();
-    delete SplashScreen::getInstance();
-    SplashScreen::resetInstance();
     clearTips();
 }
 
