@@ -553,6 +553,10 @@ TEST_F(LoginFrameTest, ADatabaseReplacedAtStartIsNamedOnTheFrame) {
     EXPECT_TRUE(frame_->noticeLabel()->isVisible());
     EXPECT_EQ(frame_->noticeLabel()->text(), guard->notice());
     EXPECT_TRUE(frame_->noticeLabel()->text().contains(path + ".broken"));
+    // The notice leaves the login page whole, its buttons on the frame.
+    QWidget* page = frame_->pages()->currentWidget();
+    EXPECT_TRUE(frame_->rect().contains(QRect(page->mapTo(frame_, QPoint(0, 0)), page->size())));
+    EXPECT_TRUE(frame_->pages()->rect().contains(page->geometry()));
     chooseUser(2);
     typeInto(frame_->passwordField(), "888888");
     click(frame_->loginButton());

@@ -238,6 +238,9 @@ TEST_F(NavigationTest, TheSimulatedKeysSendTheirCodesOnPressAndRelease) {
                           {10007, "btnSimulationAdd"},    {20010, "btnSimulationReduce"},
                           {19, "btnSimulationLightning"}, {13, "btnSimulationReduce"},
                           {16, "btnSimulationFour"}};
+    // The codes are what is checked here: the program's answer to a start or a stop key (a question,
+    // a command to the controller and its outcome box) would come when the next test runs.
+    QObject::disconnect(keys, &SimulationWidget::VirtulKeyPressed, nullptr, nullptr);
     std::vector<std::pair<int, bool>> sent;
     QObject::connect(keys, &SimulationWidget::VirtulKeyPressed, window(),
                      [&sent](std::uint16_t code, bool pressed) { sent.emplace_back(code, pressed); });

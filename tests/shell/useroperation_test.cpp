@@ -72,6 +72,8 @@ protected:
     void showPage() {
         if (page_ == nullptr) {
             page_ = new UserOperation(5, 0, window());
+            // At the size it has on the pendant's screen: left at its own, it reached past the window.
+            page_->resize(realPageSize());
         }
         window()->show();
         page_->show();
