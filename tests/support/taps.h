@@ -2,9 +2,8 @@
 
 // The operator's tap on the pendant: the finger of fingertaps.h (a widget that is hidden, disabled,
 // outside its window, under another widget, a modal window or a window standing over its own is
-// not reached), and besides it an open dialog's veil covers what lies under it, and the on-screen
-// keyboard closes first. With TOLVANE_TAPS_SEE_COVERS unset only the modal window is looked for
-// among the covers.
+// not reached), and besides it an open dialog's veil covers what lies under it, and an on-screen
+// keyboard that is up closes first unless the tap is on a text field or on the keyboard.
 #include <QApplication>
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -42,9 +41,6 @@ inline std::string whyUntappable(QWidget* widget, QPoint at = QPoint(-1, -1), bo
                                                                   : widget->mapTo(window, at))) {
         return finger::nameOf(widget) +
                " lies under the veil of an open dialog:" + finger::openWindows(widget);
-    }
-    if (!qEnvironmentVariableIsSet("TOLVANE_TAPS_SEE_COVERS")) {
-        return finger::whyUnderModal(widget);
     }
     return finger::whyCovered(widget, at);
 }
