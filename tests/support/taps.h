@@ -7,9 +7,11 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPoint>
 #include <QPushButton>
 #include <QTest>
+#include <QTextEdit>
 #include <QWidget>
 #include <string>
 
@@ -49,7 +51,8 @@ inline std::string whyUntappable(QWidget* widget, QPoint at = QPoint(-1, -1), bo
 // keyboard that is up as it is (the program closes it only for a tap elsewhere).
 inline bool keepsTheKeyboard(const QWidget* widget) {
     for (const QWidget* w = widget; w != nullptr; w = w->parentWidget()) {
-        if (qobject_cast<const QLineEdit*>(w) != nullptr ||
+        if (qobject_cast<const QLineEdit*>(w) != nullptr || qobject_cast<const QTextEdit*>(w) != nullptr ||
+            qobject_cast<const QPlainTextEdit*>(w) != nullptr ||
             qobject_cast<const Murak::IKeyboardFactory*>(w) != nullptr) {
             return true;
         }
