@@ -243,7 +243,9 @@ AbstractFactory* InterfaceFactory::getFactory(int firstMenu) const {
     if (firstMenu == 0) {
         MyApplication::loadMainWidget = false;
     }
-    if (listed) {
+    // The start-up picture stands only while the start-up builds the pages (it is made first and
+    // gone when the main window stands); a page built later shows none.
+    if (listed && SplashScreen::hasInstance()) {
         const FactoryRow& row = kFactories[firstMenu];
         SplashScreen::getInstance()->showProgressMessage(row.progress, qtr(row.message));
     }

@@ -58,8 +58,8 @@ public:
     QWidget* create(int firstMenu, int secondMenu, QWidget* parent) override;
 };
 
-// The map from a first-level menu index to its page factory. Every call reports the entry's
-// start-up progress on the splash screen.
+// The map from a first-level menu index to its page factory. While the start-up runs (its splash
+// screen is up) every call reports the entry's start-up progress there.
 class InterfaceFactory : public Singleton<InterfaceFactory> {
 public:
     // Puts a factory of the caller's in place of an entry's own (the caller keeps it); a null

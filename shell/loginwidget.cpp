@@ -111,6 +111,11 @@ void LoginWidget::initFrame() {
     notice_->setFixedWidth(552);
     notice_->setVisible(!notice_->text().isEmpty());
     grid_->addWidget(notice_, 2, 0, 1, 3, Qt::AlignHCenter | Qt::AlignTop);
+    if (!notice_->text().isEmpty()) {
+        // The notice takes the room kept free under the pages: with that room kept as well, the
+        // frame would squeeze the pages and cut their buttons off.
+        grid_->setContentsMargins(40, 40, 40, 40);
+    }
 
     connect(closeButton_, &QToolButton::clicked, this, &LoginWidget::enterMainWindow);
 }

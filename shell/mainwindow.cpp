@@ -65,11 +65,14 @@ MainWindow::MainWindow(MyApplication* application, QWidget* parent) : QWidget(pa
     Controller::getInstance()->setMainWindow(this);
     initFrame();
 
-    SplashScreen* splash = SplashScreen::getInstance();
-    splash->showProgressMessage(100, QCoreApplication::translate("QObject", "Start..."));
-    splash->closeSplash();
-    delete splash;
-    SplashScreen::resetInstance();
+    // The start-up's last step; a window built without the start-up (none is up) has no picture.
+    if (SplashScreen::hasInstance()) {
+        SplashScreen* splash = SplashScreen::getInstance();
+        splash->showProgressMessage(100, QCoreApplication::translate("QObject", "Start..."));
+        splash->closeSplash();
+        delete splash;
+        SplashScreen::resetInstance();
+    }
 }
 
 MainWindow::~MainWindow() {

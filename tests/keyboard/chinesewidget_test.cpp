@@ -135,8 +135,7 @@ TEST_F(Candidates, ChoiceTypesEachCharacterThenLeavesOneEmptyItem) {
     list_.show();
     list_.searchPinyin("zg");
     QSignalSpy typed(&list_, &ChineseWidget::pressedChanged);
-    QTest::mouseClick(list_.viewport(), Qt::LeftButton, Qt::NoModifier,
-                      list_.visualItemRect(list_.item(4)).center());
+    testsupport::finger::tapAt(list_.viewport(), list_.visualItemRect(list_.item(4)).center());
     ASSERT_TRUE(QTest::qWaitFor([&] { return typed.count() == 3; }, 10000)) << typed.count();
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(typed.at(i).at(0).toInt(), -1);

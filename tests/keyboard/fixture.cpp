@@ -31,15 +31,10 @@ Murak::KeyButton* keyByCode(QWidget* keyboard, int code) {
     return nullptr;
 }
 
-void tap(QWidget* key) {
-    Q_ASSERT(key != nullptr);
-    QTest::mouseClick(key, Qt::LeftButton);
-}
-
 void tapLetters(QWidget* keyboard, const QString& letters) {
     for (QChar c : letters) {
         Murak::KeyButton* key = keyByText(keyboard, QString(c));
-        Q_ASSERT(key != nullptr);
+        EXPECT_NE(key, nullptr) << "no key shows " << QString(c).toStdString();
         tap(key);
     }
 }

@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "tests/support/fingertaps.h"
+
 class QLineEdit;
 class QPlainTextEdit;
 
@@ -22,8 +24,8 @@ namespace kbtest {
 // A key of a keyboard by the text it shows, or by the key code of its current mode.
 Murak::KeyButton* keyByText(QWidget* keyboard, const QString& shown);
 Murak::KeyButton* keyByCode(QWidget* keyboard, int code);
-// A real press and release on the key.
-void tap(QWidget* key);
+// A finger's press and release on the key; fails the test when an operator could not reach it.
+using testsupport::finger::tap;
 // Taps the keys showing these texts, one per character.
 void tapLetters(QWidget* keyboard, const QString& letters);
 

@@ -197,8 +197,7 @@ TEST_F(FullKeyboard, PinyinTypingChoosingAndBuffer) {
     EXPECT_LE(list->count(), 31);
 
     const QString word = list->item(1)->text();
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      list->visualItemRect(list->item(1)).center());
+    testsupport::finger::tapAt(list->viewport(), list->visualItemRect(list->item(1)).center());
     ASSERT_TRUE(QTest::qWaitFor([&] { return edit_->text() == word; }, 10000)) << edit_->text().toStdString();
     EXPECT_EQ(keyboard_->pinyinBuffer(), "");
     EXPECT_EQ(candidates(list), QStringList({""}));
@@ -220,8 +219,7 @@ TEST_F(FullKeyboard, PinyinTypingChoosingAndBuffer) {
     EXPECT_FALSE(keyboard_->isHidden());
 
     // Choosing the typed pinyin itself types its letters.
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      list->visualItemRect(list->item(0)).center());
+    testsupport::finger::tapAt(list->viewport(), list->visualItemRect(list->item(0)).center());
     ASSERT_TRUE(QTest::qWaitFor([&] { return edit_->text() == word + "g"; }, 10000))
         << edit_->text().toStdString();
 
@@ -384,9 +382,9 @@ TEST_F(FullKeyboard, AHeldKeyStopsWhenItsReleaseCannotComeBack) {
     edit(edit_);
     KeyButton* x = key("x");
     ASSERT_NE(x, nullptr);
-    QTest::mousePress(x, Qt::LeftButton);
+    ASSERT_TRUE(testsupport::finger::press(x));
     waitRepeats(x, 4);
-    QTest::mouseRelease(x, Qt::LeftButton);
+    testsupport::finger::lift(x);
     const int repeated = edit_->text().size();
     EXPECT_GE(repeated, 3) << edit_->text().toStdString();
     waitRepeats(x, 4);
@@ -404,7 +402,7 @@ TEST_F(FullKeyboard, AHeldKeyStopsWhenItsReleaseCannotComeBack) {
         keyboard_->show();
         KeyButton* held = key("x");
         ASSERT_NE(held, nullptr);
-        QTest::mousePress(held, Qt::LeftButton);
+        ASSERT_TRUE(testsupport::finger::press(held));
         EXPECT_EQ(edit_->text(), "x");
         c.interrupt();
         c.release();
@@ -428,9 +426,12 @@ TEST(Keyboards, PeriodIntoPlainTextEditor) {
     auto* plain = new QPlainTextEdit(&window);
     new QHBoxLayout(&window);
     window.layout()->addWidget(plain);
-    kbtest::activate(&window);
     Murak::NumberKeyboard keypad(nullptr, 190, 190);
     keypad.buildKeys();
+    // Up for the window, as the operator sees it; the window stays the active one.
+    keypad.setBoundWidget(&window);
+    keypad.show();
+    kbtest::activate(&window);
     plain->setFocus();
     kbtest::SignalLog log(&keypad);
     tap(keyByText(&keypad, "."));

@@ -6,11 +6,15 @@
 #include <QWidget>
 
 #include "keyboard/keybutton.h"
+#include "tests/support/fingertaps.h"
 
 namespace {
 
 using Murak::KeyButton;
 using Murak::KeyMode;
+using testsupport::finger::lift;
+using testsupport::finger::press;
+using testsupport::finger::tap;
 
 const QVariant kNull = QVariant(QString());
 
@@ -55,8 +59,9 @@ TEST(KeyButton, CompletesKindsAndValues) {
 TEST(KeyButton, AmpersandShowsOnceAndSendsItself) {
     QWidget parent;
     KeyButton key({mode(Qt::Key_unknown, "&", QString("&&"))}, &parent);
+    parent.show();
     QSignalSpy pressed(&key, SIGNAL(pressed(int, QString)));
-    QTest::mouseClick(&key, Qt::LeftButton);
+    tap(&key);
     ASSERT_EQ(pressed.count(), 1);
     EXPECT_EQ(pressed.at(0).at(1).toString(), "&");
     // "&&" is how a button label shows one ampersand.
@@ -78,25 +83,26 @@ TEST(KeyButton, EnterActsOnReleaseOnceOtherKeysOnPressAndRepeat) {
     QWidget parent;
     KeyButton enter({mode(Qt::Key_Enter, "")}, &parent);
     KeyButton digit({mode(Qt::Key_1, "1")}, &parent);
+    parent.show();
     EXPECT_FALSE(enter.autoRepeat());
     EXPECT_TRUE(digit.autoRepeat());
     EXPECT_EQ(enter.focusPolicy(), Qt::NoFocus);
 
     QSignalSpy enterSpy(&enter, SIGNAL(pressed(int, QString)));
-    QTest::mousePress(&enter, Qt::LeftButton);
+    ASSERT_TRUE(press(&enter));
     EXPECT_EQ(enterSpy.count(), 0);
-    QTest::mouseRelease(&enter, Qt::LeftButton);
+    lift(&enter);
     ASSERT_EQ(enterSpy.count(), 1);
     EXPECT_EQ(enterSpy.at(0).at(0).toInt(), int(Qt::Key_Enter));
 
     QSignalSpy digitSpy(&digit, SIGNAL(pressed(int, QString)));
-    QTest::mousePress(&digit, Qt::LeftButton);
+    ASSERT_TRUE(press(&digit));
     ASSERT_EQ(digitSpy.count(), 1);
     EXPECT_EQ(digitSpy.at(0).at(0).toInt(), int(Qt::Key_1));
     EXPECT_EQ(digitSpy.at(0).at(1).toString(), "1");
     // Held down, the key repeats.
     EXPECT_TRUE(QTest::qWaitFor([&] { return digitSpy.count() >= 3; }, 10000));
-    QTest::mouseRelease(&digit, Qt::LeftButton);
+    lift(&digit);
 }
 
 TEST(KeyButton, CaseAndSymbolSwitches) {
@@ -171,8 +177,9 @@ TEST(KeyButton, ConnectPressedBySlotSignature) {
     QWidget parent;
     Receiver receiver;
     KeyButton key({mode(Qt::Key_W, "w")}, &parent);
+    parent.show();
     key.connectPressed(&receiver, "1onButtonPressed(const int&, const QString&)");
-    QTest::mouseClick(&key, Qt::LeftButton);
+    tap(&key);
     ASSERT_EQ(receiver.got.size(), 1);
     EXPECT_EQ(receiver.got.first().first, int(Qt::Key_W));
     EXPECT_EQ(receiver.got.first().second, "w");

@@ -116,9 +116,9 @@ TEST_F(Keypad, LineEditKeys) {
     tap(keyByCode(&keypad_, Qt::Key_Clear));
     EXPECT_EQ(edit_->text(), "");
     // Enter acts on release only.
-    QTest::mousePress(keyByCode(&keypad_, Qt::Key_Enter), Qt::LeftButton);
+    ASSERT_TRUE(testsupport::finger::press(keyByCode(&keypad_, Qt::Key_Enter)));
     EXPECT_FALSE(keypad_.isHidden());
-    QTest::mouseRelease(keyByCode(&keypad_, Qt::Key_Enter), Qt::LeftButton);
+    testsupport::finger::lift(keyByCode(&keypad_, Qt::Key_Enter));
     EXPECT_TRUE(keypad_.isHidden());
     EXPECT_FALSE(edit_->hasFocus());
 

@@ -277,6 +277,8 @@ TEST_F(LoginFrameTest, ThePasswordFieldTakesLatinLettersFromAKeyboardLeftInPinyi
     // The operator typed Chinese into another field before.
     QLineEdit other;
     other.show();
+    // Its window comes up active; the frame takes the activation back below, for good.
+    ASSERT_TRUE(waitFor([&] { return other.isActiveWindow(); }));
     keyboard->setTargetWidget(&other);
     if (!keyboard->chineseMode()) {
         keyboard->switchEnOrCh();
@@ -285,7 +287,7 @@ TEST_F(LoginFrameTest, ThePasswordFieldTakesLatinLettersFromAKeyboardLeftInPinyi
 
     QLineEdit* field = frame_->passwordField()->lineEdit();
     QApplication::setActiveWindow(frame_);
-    QTest::mouseClick(field, Qt::LeftButton);
+    testsupport::tap(field);
     ASSERT_TRUE(waitFor([&] { return keyboard->targetWidget() == field && keyboard->isVisible(); }));
     // The offscreen platform activates the keyboard's window when it shows.
     QApplication::setActiveWindow(frame_);
@@ -553,6 +555,10 @@ TEST_F(LoginFrameTest, ADatabaseReplacedAtStartIsNamedOnTheFrame) {
     EXPECT_TRUE(frame_->noticeLabel()->isVisible());
     EXPECT_EQ(frame_->noticeLabel()->text(), guard->notice());
     EXPECT_TRUE(frame_->noticeLabel()->text().contains(path + ".broken"));
+    // The notice leaves the login page whole, its buttons on the frame.
+    QWidget* page = frame_->pages()->currentWidget();
+    EXPECT_TRUE(frame_->rect().contains(QRect(page->mapTo(frame_, QPoint(0, 0)), page->size())));
+    EXPECT_TRUE(frame_->pages()->rect().contains(page->geometry()));
     chooseUser(2);
     typeInto(frame_->passwordField(), "888888");
     click(frame_->loginButton());

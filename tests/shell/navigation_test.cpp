@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSplashScreen>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -103,7 +104,9 @@ TEST_F(NavigationTest, FactoriesBuildTheClassOfEachRow) {
     ASSERT_NE(operating, nullptr);
     EXPECT_EQ(operating->title(), qobjectTr("operating parameter"));
 
-    // A first-level page has built its second-level pages when the call returns.
+    // A first-level page has built its second-level pages when the call returns. Built during the
+    // start-up (its picture up), each build reports the row's progress there.
+    SplashScreen::getInstance();
     auto* io =
         qobject_cast<MiddleWidgetBase*>(InterfaceFactory::getInstance()->createInterface(3, -1, window()));
     ASSERT_NE(io, nullptr);
@@ -113,6 +116,25 @@ TEST_F(NavigationTest, FactoriesBuildTheClassOfEachRow) {
     SplashScreen::getInstance()->closeSplash();
     delete SplashScreen::getInstance();
     SplashScreen::resetInstance();
+}
+
+// The start-up picture belongs to the start-up: a page of any row built once the main window
+// stands brings no picture up over it.
+TEST_F(NavigationTest, APageBuiltAfterTheStartShowsNoStartUpPicture) {
+    ASSERT_FALSE(SplashScreen::hasInstance()) << "the main window's build closed the start-up picture";
+    for (int first = 0; first < InterfaceFactory::kFirstMenuCount; ++first) {
+        for (int second : {-1, 0}) {
+            QWidget* page = InterfaceFactory::getInstance()->createInterface(first, second, window());
+            EXPECT_NE(page, nullptr) << first << "," << second;
+            QCoreApplication::processEvents();
+            EXPECT_FALSE(SplashScreen::hasInstance()) << first << "," << second;
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                EXPECT_FALSE(top->isVisible() && qobject_cast<QSplashScreen*>(top) != nullptr)
+                    << "a start-up picture stands after building " << first << "," << second;
+            }
+        }
+    }
+    MyApplication::loadMainWidget = true;
 }
 
 TEST_F(NavigationTest, RightsBitsFollowTheMenuOrder) {
@@ -216,6 +238,9 @@ TEST_F(NavigationTest, TheSimulatedKeysSendTheirCodesOnPressAndRelease) {
                           {10007, "btnSimulationAdd"},    {20010, "btnSimulationReduce"},
                           {19, "btnSimulationLightning"}, {13, "btnSimulationReduce"},
                           {16, "btnSimulationFour"}};
+    // The codes are what is checked here: the program's answer to a start or a stop key (a question,
+    // a command to the controller and its outcome box) would come when the next test runs.
+    QObject::disconnect(keys, &SimulationWidget::VirtulKeyPressed, nullptr, nullptr);
     std::vector<std::pair<int, bool>> sent;
     QObject::connect(keys, &SimulationWidget::VirtulKeyPressed, window(),
                      [&sent](std::uint16_t code, bool pressed) { sent.emplace_back(code, pressed); });

@@ -10,7 +10,6 @@
 
 #include "app/core/globalconfig.h"
 #include "app/main/controller.h"
-#include "app/main/splashscreen.h"
 #include "fixture.h"
 #include "modules.h"
 #include "pages/editor/codeediter.h"
@@ -73,6 +72,8 @@ protected:
     void showPage() {
         if (page_ == nullptr) {
             page_ = new UserOperation(5, 0, window());
+            // At the size it has on the pendant's screen: left at its own, it reached past the window.
+            page_->resize(realPageSize());
         }
         window()->show();
         page_->show();
@@ -382,9 +383,6 @@ TEST_F(UserPageTest, TheFactoryRowsBuildTheContainerPagesWithoutAColumn) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(user->buttonGroup(), nullptr) << "deleted";
     EXPECT_EQ(user->pageStack()->currentIndex(), 0);
-    SplashScreen::getInstance()->closeSplash();
-    delete SplashScreen::getInstance();
-    SplashScreen::resetInstance();
     clearTips();
 }
 

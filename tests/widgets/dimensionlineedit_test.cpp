@@ -129,7 +129,7 @@ TEST_F(DimensionLineeditTest, AControllerValueLeavesAnEditAlone) {
     ASSERT_TRUE(waitFor([&] { return window()->isActiveWindow(); }));
     field.setShowValue("5", true);
     EXPECT_EQ(field.lineEdit()->getDynamicValue(), "5");
-    QTest::mouseClick(field.lineEdit()->lineEdit(), Qt::LeftButton);
+    testsupport::tap(field.lineEdit()->lineEdit());
     ASSERT_TRUE(waitFor([&] { return field.lineEdit()->lineEdit()->isFocused(); }));
     field.setShowValue("7", true);
     EXPECT_EQ(field.lineEdit()->getDynamicValue(), "5") << "focused with a value: kept";

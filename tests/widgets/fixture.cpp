@@ -37,7 +37,9 @@
 #include "shell/interfacefactory.h"
 #include "sim/controllersim.h"
 #include "store/eventlogmodel.h"
+#include "widgets/fullscreendialog.h"
 #include "widgets/middlewidgetbase.h"
+#include "widgets/tipwindow.h"
 
 void WidgetTest::SetUp() {
     LogManager* const logs = LogManager::getInstance();
@@ -57,6 +59,14 @@ void WidgetTest::SetUp() {
 }
 
 void WidgetTest::TearDown() {
+    // A box a test left open would stand over the next test's widgets.
+    if (TipWindow::hasInstance()) {
+        TipWindow::getInstance()->clearDialogItems();
+        TipWindow::getInstance()->hide();
+    }
+    if (FullscreenDialog::hasInstance()) {
+        FullscreenDialog::getInstance()->release();
+    }
     window_.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     LogManager::getInstance()->logger()->sinks().clear();

@@ -9,6 +9,7 @@
 #include "app/main/keyboardmodel.h"
 #include "fixture.h"
 #include "params/decimaltext.h"
+#include "tests/support/taps.h"
 #include "widgets/inputs/dynamiclineedit.h"
 #include "widgets/inputs/mylineedit.h"
 #include "widgets/inputs/number_lineedit.h"
@@ -323,7 +324,8 @@ TEST_F(LineEditTest, ATapOpensTheKeyboardOfTheFieldAndSelectsAll) {
     number->setDynamicValue("42");
     auto* text = new VariantLineEdit(window());
     text->setNumberInput(false);
-    text->setGeometry(0, 50, 200, 36);
+    // Beside the number field: under it, the keypad that field opens would cover it.
+    text->setGeometry(300, 0, 200, 36);
     text->setDynamicValue("abc");
     number->show();
     text->show();
@@ -331,7 +333,7 @@ TEST_F(LineEditTest, ATapOpensTheKeyboardOfTheFieldAndSelectsAll) {
     QApplication::setActiveWindow(window());
     ASSERT_TRUE(waitFor([&] { return window()->isActiveWindow(); }));
 
-    QTest::mouseClick(number->lineEdit(), Qt::LeftButton);
+    testsupport::tap(number->lineEdit());
     ASSERT_TRUE(waitFor([&] { return number->lineEdit()->isFocused(); }));
     EXPECT_TRUE(keyboardShown(true));
     EXPECT_FALSE(keyboardShown(false));
@@ -341,7 +343,7 @@ TEST_F(LineEditTest, ATapOpensTheKeyboardOfTheFieldAndSelectsAll) {
     // The shown keyboard took the activation; the edited window gets it back.
     QApplication::setActiveWindow(window());
     ASSERT_TRUE(waitFor([&] { return window()->isActiveWindow(); }));
-    QTest::mouseClick(text->lineEdit(), Qt::LeftButton);
+    testsupport::tap(text->lineEdit());
     ASSERT_TRUE(waitFor([&] { return text->lineEdit()->isFocused(); }));
     EXPECT_TRUE(keyboardShown(false));
     EXPECT_TRUE(waitFor([&] { return text->lineEdit()->selectedText() == "abc"; }));

@@ -55,9 +55,14 @@ protected:
         WidgetTest::TearDown();
     }
 
+    // At the size it has on the pendant's screen: left at its own, its column reached past it.
     MiddleWidgetBase* buildSettings() {
-        return qobject_cast<MiddleWidgetBase*>(
+        auto* page = qobject_cast<MiddleWidgetBase*>(
             InterfaceFactory::getInstance()->createInterface(2, -1, window()));
+        if (page != nullptr) {
+            page->resize(realPageSize());
+        }
+        return page;
     }
 
     TestFactory factory_;

@@ -17,6 +17,7 @@
 #include "params/rbparamodel.h"
 #include "shell/mainwindow.h"
 #include "sim/controllersim.h"
+#include "tests/support/taps.h"
 #include "widgets/buttons/dynamicbutton.h"
 #include "widgets/buttons/dynamicbuttongroup.h"
 #include "widgets/buttons/dynamicradiobutton.h"
@@ -58,7 +59,7 @@ TEST_F(ParameterRoadTest, ATypedValueReachesTheStandIn) {
     QApplication::setActiveWindow(window());
     ASSERT_TRUE(waitFor([&] { return window()->isActiveWindow(); }));
 
-    QTest::mouseClick(field->lineEdit(), Qt::LeftButton);
+    testsupport::tap(field->lineEdit());
     ASSERT_TRUE(waitFor([&] { return field->lineEdit()->isFocused(); }));
     EXPECT_TRUE(keyboardShown(true));
     // The text is selected a moment after the focus comes.

@@ -11,6 +11,9 @@ BaseLineEdit::BaseLineEdit(QWidget* parent)
     : HBoxLayoutWidget(parent), lineEdit_(new MyLineEdit(this)), clearButton_(new QToolButton(this)) {
     setFocusPolicy(Qt::NoFocus);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    // The button's place at the right end is counted from its size: the size the style sheet gives
+    // it, held also before (or without) the sheet, where it would cover the middle of the field.
+    clearButton_->setFixedSize(24, 24);
     clearConnection_ = connect(clearButton_, &QToolButton::clicked, this, [this] { reset(); });
     updateConnection_ = connect(lineEdit_, &QLineEdit::textChanged, this, &BaseLineEdit::updateClearButton);
     connect(lineEdit_, &QLineEdit::textChanged, this, &BaseLineEdit::textChanged);

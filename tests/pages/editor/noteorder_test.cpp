@@ -75,8 +75,8 @@ TEST_F(NoteOrderTest, AHiddenNoteComesBackEmpty) {
 }
 
 TEST_F(NoteOrderTest, ATouchBringsTheLetterKeyboardAndLeavingHidesIt) {
-    // A touch on the text itself (the tap of a button would close the keyboard first).
-    QTest::mouseClick(note_->textEdit()->viewport(), Qt::LeftButton);
+    // A touch on the text itself.
+    testsupport::tap(note_->textEdit()->viewport());
     EXPECT_TRUE(keyboardShown(false));
     EXPECT_FALSE(keyboardShown(true));
     ASSERT_TRUE(focus(note_));

@@ -43,6 +43,8 @@ protected:
         ASSERT_NE(menu_, nullptr);
         // The menu clears the flag until the main window shows; a shown main window sets it.
         MyApplication::loadMainWidget = true;
+        // The window holds the whole menu, so that the side panel's entries are on the screen.
+        window()->resize(1000, 700);
         menu_->resize(1000, 650);
         menu_->show();
         for (int i = 0; i < menu_->pageStack()->count() && page_ == nullptr; ++i) {

@@ -8,7 +8,6 @@
 #include "app/main/controller.h"
 #include "app/main/keyboardmodel.h"
 #include "app/main/myapplication.h"
-#include "app/main/splashscreen.h"
 #include "pages/operation/demarcatemain.h"
 #include "pages/operation/toolcaliwidget.h"
 #include "params/rbparamodel.h"
@@ -42,11 +41,6 @@ void CalibrationTest::TearDown() {
     setProgramRunning(false);
     delete menu_;
     menu_ = nullptr;
-    if (SplashScreen::hasInstance()) {
-        SplashScreen::getInstance()->closeSplash();
-        delete SplashScreen::getInstance();
-        SplashScreen::resetInstance();
-    }
     LinkedTest::TearDown();
     MyApplication::loadMainWidget = true;
 }

@@ -534,7 +534,10 @@ TEST_F(VarPageTest, SignalNamesAreStoredAsNumbersAndShownAsNames) {
     ASSERT_EQ(shown.size(), 1);
     EXPECT_EQ(shown.at(0).toStringList().mid(0, 3), QStringList({"1_Y3", "2_Y10", "<EXP>"}));
 
-    // Opened again, the stored numbers show as names.
+    // The operator affirms the box that tells the variable was added, then opens it again: the
+    // stored numbers show as names.
+    ASSERT_TRUE(waitFor([] { return TipWindow::getInstance()->isVisible(); }));
+    affirmMessage();
     page_->reloadWidget("SignalGo", "SignalGo1", false);
     openElement(initialFields().at(0));
     QStringList texts;

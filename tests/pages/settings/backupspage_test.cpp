@@ -3,6 +3,7 @@
 // lock, renaming the current project, and import and export through its two buttons, against
 // damaged, oversize and linked folders and a full disk.
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -76,6 +77,9 @@ std::string tree(const QString& path) {
     return list.join(QLatin1Char('\n')).toStdString();
 }
 
+// How long a person reads a box before answering it.
+constexpr qint64 kReadingMs = 1000;
+
 class BackupsPageTest : public SettingsTest {
 protected:
     void SetUp() override {
@@ -113,6 +117,34 @@ protected:
         SettingsTest::TearDown();
     }
 
+    // The operator affirms each notice the last action left on the screen, read at a person's
+    // speed once its work is over (its affirm button shown), before the next tap; what each said
+    // stays in shown_.
+    static bool click(QWidget* widget) {
+        TipWindow* tips = TipWindow::getInstance();
+        QElapsedTimer reading;
+        const auto answerable = [tips, &reading] {
+            if (tips->dialogCount() == 0) {
+                return true;
+            }
+            if (!tips->isVisible() || tips->pendingItems().back().affirmText.isEmpty()) {
+                reading.restart();
+                return false;
+            }
+            return reading.elapsed() >= kReadingMs;
+        };
+        while (tips->dialogCount() > 0) {
+            reading.start();
+            if (!waitFor(answerable)) {
+                ADD_FAILURE() << "a box without an answer stands over the page";
+                break;
+            }
+            if (tips->dialogCount() > 0 && !SettingsTest::answerTip(true)) {
+                break;
+            }
+        }
+        return SettingsTest::click(widget);
+    }
     static RobotRaskModel* store() { return RobotRaskModel::getInstance(); }
     QString root() const { return store()->getRootPath(); }
     static QString current() { return store()->getCurProjectName(); }

@@ -7,7 +7,6 @@
 
 #include "app/main/keyboardmodel.h"
 #include "app/main/myapplication.h"
-#include "app/main/splashscreen.h"
 #include "pages/settings/basesetwidget.h"
 #include "pages/settings/settingmain.h"
 #include "params/paramtable.h"
@@ -59,11 +58,6 @@ void SettingsTest::holdValuesWithinLimits() {
 void SettingsTest::TearDown() {
     TipWindow::getInstance()->clearDialogItems();
     setMotors(false);
-    if (SplashScreen::hasInstance()) {
-        SplashScreen::getInstance()->closeSplash();
-        delete SplashScreen::getInstance();
-        SplashScreen::resetInstance();
-    }
     LinkedTest::TearDown();
     RbParaModel::getInstance()->changeRobotType(6, true);
     // The factory's index 0 and the main window's show own this flag; the tests run as if shown.

@@ -231,6 +231,9 @@ TEST_F(WeldPagesTest, ARefusedWritePutsTheControlBack) {
     auto* start = dynamic_cast<DynamicSwitch*>(rowOf(locking->grid(), "weldStart")->control());
     ASSERT_NE(start, nullptr);
     sim_->clearCommands();
+    // The pages share the window's place: the one tapped on is the one in front, as its menu
+    // shows one page at a time.
+    locking->raise();
     click(start->switchButton());
     EXPECT_FALSE(start->getSwitch());
     EXPECT_EQ(start->getDynamicValue(), "0");
@@ -249,6 +252,7 @@ TEST_F(WeldPagesTest, ARefusedWritePutsTheControlBack) {
     EXPECT_TRUE(drainCommands().empty());
 
     // Accepted, the switch writes its state.
+    locking->raise();
     click(rowOf(locking->grid(), "weaveStart")->findChild<SwitchButton*>());
     EXPECT_EQ(drainCommands()["weaveStart"], "1");
 }

@@ -1357,11 +1357,13 @@ protected:
                                          .arg(title, button->isVisible() ? "disabled" : "hidden"));
                 continue;
             }
+            bringIntoView(button);
             hands::tap(button);
             checker.check(name + " / " + title);
         }
         if (BaseButton* back = row->managedAt(first);
             back != nullptr && back->isVisible() && back->isEnabled()) {
+            bringIntoView(back);
             hands::tap(back);
         } else {
             row->clickButton(first);
@@ -1499,6 +1501,17 @@ protected:
         }
     }
 
+    // A control in a scrolled list or row comes into view first, as the operator's finger drags
+    // (or steps) the list to it.
+    static void bringIntoView(QWidget* widget) {
+        for (QWidget* w = widget->parentWidget(); w != nullptr; w = w->parentWidget()) {
+            if (auto* area = qobject_cast<QScrollArea*>(w)) {
+                area->ensureWidgetVisible(widget, 0, 0);
+            }
+        }
+        QCoreApplication::processEvents();
+    }
+
     // The add page's "classify" tab: its list of order classes, and each class's orders, tapped as
     // the operator does; then back to the common orders.
     static void walkOrderClasses(AddOrderWidget* add, const QString& name, PageChecker& checker) {
@@ -1518,6 +1531,7 @@ protected:
                 checker.report(title, QStringLiteral("class %1 cannot be tapped").arg(i));
                 continue;
             }
+            bringIntoView(entry);
             hands::tap(entry);
             checker.check(title + " / " + entry->text());
             hands::tap(classify);
