@@ -19,6 +19,7 @@
 
 #include "app/main/keyboardmodel.h"
 #include "tests/support/fingertaps.h"
+#include "tests/support/qtwait.h"
 #include "widgets/fullscreendialog.h"
 #include "widgets/tipwindow.h"
 
@@ -112,6 +113,12 @@ inline bool answerTip(bool affirm) {
     if (tips->dialogCount() == 0) {
         return false;
     }
+    // A box asked for is answered once it stands with its buttons, as an operator sees it: on a
+    // busy machine it can be counted before it shows.
+    waitFor([tips] {
+        auto* shown = tips->findChild<QPushButton*>("AffirmButton");
+        return tips->isVisible() && shown != nullptr && shown->isVisible();
+    });
     auto* button = tips->findChild<QPushButton*>(affirm ? "AffirmButton" : "AffirmButtonOFF");
     if (button == nullptr || !button->isVisible()) {
         return false;
