@@ -12,6 +12,7 @@
 #include "params/paramtable.h"
 #include "params/rbparamodel.h"
 #include "robotlink/cmdmgr.h"
+#include "robotlink/msgqueue.h"
 #include "robotlink/robot.h"
 #include "shell/interfacefactory.h"
 #include "tests/support/statusrows.h"
@@ -83,11 +84,17 @@ QWidget* SettingsTest::buildPage(int secondIndex) {
 }
 
 std::map<std::string, std::string> SettingsTest::drainCommands() {
-    for (int idle = 0, i = 0; idle < 3 && i < 200; ++i) {
+    // Done once three cycles in a row took nothing while nothing waited in the queue; a page's
+    // answer to a taken command (its next command) arrives through the event loop.
+    int idle = 0;
+    testsupport::waitFor([&] {
         const std::size_t before = sim_->commands().size();
         robot_->cmdMgr()->pump();
-        idle = sim_->commands().size() == before ? idle + 1 : 0;
-    }
+        QCoreApplication::processEvents();
+        const bool quiet = sim_->commands().size() == before && robot_->cmdMgr()->queue()->size() == 0;
+        idle = quiet ? idle + 1 : 0;
+        return idle >= 3;
+    });
     std::map<std::string, std::string> members;
     for (const sim::AppliedCommand& command : sim_->commands()) {
         EXPECT_TRUE(command.accepted) << command.reason << " " << command.text;
