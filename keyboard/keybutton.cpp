@@ -105,7 +105,9 @@ void KeyButton::hideEvent(QHideEvent* event) {
 }
 
 bool KeyButton::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != this) {
+    // Only widgets count: a window system hands the pointer's events to the key's window first
+    // (a QWindow), on their way to this key.
+    if (watched != this && watched->isWidgetType()) {
         switch (event->type()) {
             case QEvent::MouseButtonPress:
             case QEvent::MouseButtonRelease:

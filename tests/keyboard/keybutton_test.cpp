@@ -4,6 +4,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 
 #include "keyboard/keybutton.h"
 #include "tests/support/fingertaps.h"
@@ -94,6 +95,15 @@ TEST(KeyButton, EnterActsOnReleaseOnceOtherKeysOnPressAndRepeat) {
     lift(&enter);
     ASSERT_EQ(enterSpy.count(), 1);
     EXPECT_EQ(enterSpy.at(0).at(0).toInt(), int(Qt::Key_Enter));
+
+    // As a window system delivers a finger: through the key's window, which hands it on.
+    QWindow* window = parent.windowHandle();
+    ASSERT_NE(window, nullptr);
+    const QPoint onEnter = enter.mapTo(&parent, enter.rect().center());
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, onEnter);
+    EXPECT_EQ(enterSpy.count(), 1);
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, onEnter);
+    ASSERT_EQ(enterSpy.count(), 2) << "the release through the window acts too";
 
     QSignalSpy digitSpy(&digit, SIGNAL(pressed(int, QString)));
     ASSERT_TRUE(press(&digit));
