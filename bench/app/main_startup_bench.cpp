@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <cstdio>
 #include <utility>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -164,28 +165,68 @@ BENCHRUN_GOAL(BM_StartupToShownWindow, benchrun::counterRatioAtMost("cpu_ms", "B
 BENCHRUN_GOAL(BM_StartupToShownWindow, benchrun::counterAtMost("peak_mb_over_bare", 40, "MB"),
               "the peak resident memory above a bare window's");
 
+// The instructions of one callgrind profile file: its "summary:" line, -1 without one.
+double profileInstructions(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    while (!file.atEnd()) {
+        const QByteArray line = file.readLine();
+        if (line.startsWith("summary:")) {
+            return line.mid(8).trimmed().toDouble();
+        }
+    }
+    return -1;
+}
+
 // The instructions of a whole run, from the exec to the quit after the shown window, counted by
 // callgrind: a count that the machine's load does not move. 0 when the run gave no count.
-double callgrindInstructions(const QString& program, const QStringList& arguments, QString* why) {
+// With `steps`, the profile is cut before each mark of the pendant's start-up probe and the
+// instructions of each step are put there in the order of its report, the last entry being what
+// follows the shown window (its first paint, the probe's wait, the quit).
+double callgrindInstructions(const QString& program, const QStringList& arguments, QString* why,
+                             std::vector<std::pair<QString, double>>* steps = nullptr) {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
     process.setProcessEnvironment(env);
     process.setWorkingDirectory(programFolder().path());
     const QString out = programFolder().filePath(QStringLiteral("callgrind.out"));
-    process.start(QStringLiteral("valgrind"),
-                  QStringList{QStringLiteral("--tool=callgrind"),
-                              QStringLiteral("--callgrind-out-file=") + out, program} +
-                      arguments);
+    QStringList options{QStringLiteral("--tool=callgrind"), QStringLiteral("--callgrind-out-file=") + out};
+    if (steps != nullptr) {
+        options << QStringLiteral("--dump-before=StartupProbe::mark*");
+    }
+    process.start(QStringLiteral("valgrind"), options + QStringList{program} + arguments);
     if (!process.waitForFinished(240000)) {
         process.kill();
         *why = program + QStringLiteral(" did not end under callgrind");
         return 0;
     }
-    QFile::remove(out);
     const QString log = QString::fromUtf8(process.readAllStandardError());
+    const QString said = QString::fromUtf8(process.readAllStandardOutput());
+    if (steps != nullptr) {
+        // One profile per mark (out.1, out.2, ...) in the order the marks were reached, which is the
+        // order the probe reports its steps in; the profile without a number ends the run.
+        int part = 1;
+        QRegularExpressionMatchIterator names =
+            QRegularExpression(QStringLiteral("^TOLVANE_STEP (.+) cpu_ms="),
+                               QRegularExpression::MultilineOption)
+                .globalMatch(said);
+        while (names.hasNext()) {
+            const QString name = names.next().captured(1);
+            const QString path = out + QLatin1Char('.') + QString::number(part++);
+            steps->emplace_back(name, profileInstructions(path));
+            QFile::remove(path);
+        }
+        for (; QFile::exists(out + QLatin1Char('.') + QString::number(part)); ++part) {
+            QFile::remove(out + QLatin1Char('.') + QString::number(part));
+        }
+        steps->emplace_back(QStringLiteral("after the window was shown"), profileInstructions(out));
+    }
+    QFile::remove(out);
     const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("Collected : (\\d+)")).match(log);
-    if (!m.hasMatch() || !QString::fromUtf8(process.readAllStandardOutput()).contains("TOLVANE_SHOWN")) {
+    if (!m.hasMatch() || !said.contains("TOLVANE_SHOWN")) {
         *why = program + QStringLiteral(" gave no count or showed no window");
         return 0;
     }
@@ -193,26 +234,33 @@ double callgrindInstructions(const QString& program, const QStringList& argument
 }
 
 // The pendant's start-up against the start floor in instructions: both run once under callgrind.
+// The pendant's steps are printed with their instructions, so that a reader sees where they go.
 void BM_StartupInstructions(benchmark::State& state) {
     if (QStandardPaths::findExecutable(QStringLiteral("valgrind")).isEmpty()) {
         state.SkipWithError("valgrind is missing (scripts/install-deps.sh installs it)");
         return;
     }
     double pendant = 0, floor = 0;
+    std::vector<std::pair<QString, double>> steps;
     for (auto _ : state) {
         QString why;
         QElapsedTimer clock;
         clock.start();
+        steps.clear();
         floor = callgrindInstructions(programFolder().filePath("start_floor"), {}, &why);
-        pendant = floor > 0
-                      ? callgrindInstructions(programFolder().filePath("Tolvane"), {"--startup-probe"}, &why)
-                      : 0;
+        pendant = floor > 0 ? callgrindInstructions(programFolder().filePath("Tolvane"), {"--startup-probe"},
+                                                    &why, &steps)
+                            : 0;
         if (pendant <= 0) {
             state.SkipWithError(why.toStdString().c_str());
             return;
         }
         state.SetIterationTime(static_cast<double>(clock.nsecsElapsed()) / 1e9);
     }
+    for (const auto& [name, instructions] : steps) {
+        std::fprintf(stderr, "TOLVANE_STEP_INSTRUCTIONS %s: %.2f M\n", qPrintable(name), instructions / 1e6);
+    }
+    std::fprintf(stderr, "TOLVANE_STEP_INSTRUCTIONS the start floor's whole run: %.2f M\n", floor / 1e6);
     state.counters["instructions_m"] = pendant / 1e6;
     state.counters["floor_instructions_m"] = floor / 1e6;
     state.counters["instructions_x_floor"] = pendant / floor;
