@@ -74,62 +74,56 @@ std::vector<Field> join(std::initializer_list<std::vector<Field>> parts) {
 const std::vector<ElementLayout>& layouts() {
     using R = Rule;
     using S = Show;
+    // clang-format off
     static const std::vector<ElementLayout> table = {
-        {4, 1, true, {{0, R::IntLenient, S::I32}}},           // 0 Int
-        {4, 1, true, {{0, R::RealStrict, S::F32}}},           // 1 Float
-        {2, 1, true, {{0, R::U16Lenient, S::I16}}},           // 2 Bool
-        {24, 6, false, run(0, 6, 4, R::RealStrict, S::F32)},  // 3
-        {28, 7, false, run(0, 7, 4, R::RealStrict, S::F32)},  // 4 Speed
-        {12,
-         3,
-         false,  // 5 Zone
+        {4, 1, true, {{0, R::IntLenient, S::I32}}},                                       // 0 Int
+        {4, 1, true, {{0, R::RealStrict, S::F32}}},                                       // 1 Float
+        {2, 1, true, {{0, R::U16Lenient, S::I16}}},                                       // 2 Bool
+        {24, 6, false, run(0, 6, 4, R::RealStrict, S::F32)},                              // 3
+        {28, 7, false, run(0, 7, 4, R::RealStrict, S::F32)},                              // 4 Speed
+        {12, 3, false,                                                                    // 5 Zone
          {{0, R::U16Lenient, S::I16}, {4, R::RealStrict, S::F32}, {8, R::U16Lenient, S::I16}}},
-        {28, 1, false, {{24, R::U16Lenient, S::U16}}},  // 6 Tool
-        {60, 18, false,                                 // 7 Points
+        {28, 1, false, {{24, R::U16Lenient, S::U16}}},                                    // 6 Tool
+        {60, 18, false,                                                                   // 7 Points
          join({run(0, 6, 4, R::RealStrict, S::F32),
                run(24, 3, 2, R::I16Strict, S::I16),
                {{30, R::U16Strict, S::I16}},
                run(32, 3, 2, R::U16Lenient, S::I16),
                run(40, 5, 4, R::RealStrict, S::F32)})},
-        {12, 3, false, run(0, 3, 4, R::RealStrict, S::F32), false},  // 8
-        {16, 4, false, run(0, 4, 4, R::RealStrict, S::F32), false},  // 9
-        {8, 4, false, run(0, 3, 2, R::U16Strict, S::U16), false},    // 10
-        {24,
-         3,
-         false,  // 11 DO
+        {12, 3, false, run(0, 3, 4, R::RealStrict, S::F32), false},                       // 8
+        {16, 4, false, run(0, 4, 4, R::RealStrict, S::F32), false},                       // 9
+        {8, 4, false, run(0, 3, 2, R::U16Strict, S::U16), false},                         // 10
+        {24, 3, false,                                                                    // 11 DO
          {{0, R::U16Lenient, S::I16}, {2, R::Remark, S::Text}, {22, R::U16Lenient, S::I16}}},
-        {26,
-         4,
-         false,  // 12 DI
+        {26, 4, false,                                                                    // 12 DI
          {{0, R::U16Lenient, S::I16},
           {2, R::Remark, S::Text},
           {22, R::U16Lenient, S::I16},
           {24, R::U16Lenient, S::I16}}},
-        {12, 3, false, run(0, 3, 4, R::RealStrict, S::F32)},                    // 13 Arch
-        {22, 2, false, {{0, R::U16Lenient, S::I16}, {2, R::Remark, S::Text}}},  // 14 TPDI
-        {2, 1, false, {{0, R::U16Lenient, S::U16}}},                            // 15 User
-        {40, 10, false,                                                         // 16 Seamdata
+        {12, 3, false, run(0, 3, 4, R::RealStrict, S::F32)},                              // 13 Arch
+        {22, 2, false, {{0, R::U16Lenient, S::I16}, {2, R::Remark, S::Text}}},            // 14 TPDI
+        {2, 1, false, {{0, R::U16Lenient, S::U16}}},                                      // 15 User
+        {40, 10, false,                                                                   // 16 Seamdata
          join({run(0, 8, 4, R::RealLenient, S::F32),
                {{32, R::IntLenient, S::U32}, {36, R::RealLenient, S::F32}}})},
-        {16, 4, false,  // 17 Welddata
+        {16, 4, false,                                                                    // 17 Welddata
          join({run(0, 3, 4, R::RealLenient, S::F32), {{12, R::U16FromReal, S::U16}}})},
-        {32, 9, false,  // 18 Weavedata
+        {32, 9, false,                                                                    // 18 Weavedata
          join({run(0, 2, 2, R::U16Lenient, S::U16),
                run(4, 6, 4, R::RealLenient, S::F32),
                {{28, R::U16Lenient, S::U16}}})},
-        {64, 1, false, {{0, R::Text, S::Text}}},  // 19 String
-        {16,
-         6,
-         false,  // 20 ProcessOut
+        {64, 1, false, {{0, R::Text, S::Text}}},                                          // 19 String
+        {16, 6, false,                                                                    // 20 ProcessOut
          {{0, R::U16Lenient, S::U16},
           {2, R::U16Lenient, S::U16},
           {4, R::RealLenient, S::F32},
           {8, R::IntLenient, S::U32},
           {12, R::U16Lenient, S::U16},
           {14, R::U16Lenient, S::U16}}},
-        {32, 8, false, run(0, 8, 4, R::IntLenient, S::U32)},  // 21 SignalGo
-        {32, 8, false, run(0, 8, 4, R::IntLenient, S::U32)},  // 22 SignalGi
+        {32, 8, false, run(0, 8, 4, R::IntLenient, S::U32)},                              // 21 SignalGo
+        {32, 8, false, run(0, 8, 4, R::IntLenient, S::U32)},                              // 22 SignalGi
     };
+    // clang-format on
     return table;
 }
 

@@ -64,10 +64,23 @@ protected:
 };
 
 // Every slot's block is written, the empty ones too, between the voided and the new code digest.
-const Order kWholeDownload{"plcRunStop=1", "image",       "size",        "digest",
-                           "code digest",  "block 0",     "block 1",     "block 2",
-                           "block 3",      "block 4",     "code digest", "prgRow=[0,1,0,0,0]",
-                           "plcRunStop=7", "isCompile=1", "plcRunStop=6"};
+// clang-format off
+const Order kWholeDownload{"plcRunStop=1",
+                           "image",
+                           "size",
+                           "digest",
+                           "code digest",
+                           "block 0",
+                           "block 1",
+                           "block 2",
+                           "block 3",
+                           "block 4",
+                           "code digest",
+                           "prgRow=[0,1,0,0,0]",
+                           "plcRunStop=7",
+                           "isCompile=1",
+                           "plcRunStop=6"};
+// clang-format on
 
 TEST_F(Download, EverythingReachesTheControllerInOrderAndTheProjectIsHeld) {
     QSignalSpy downs(model_.get(), &ProgramDataModel::projectDown);
