@@ -2,7 +2,6 @@
 // For the widget benchmarks against controller-sim: configuration and database in a temporary
 // folder, the pendant's link connected to a stand-in in this process that reports itself running,
 // and the Controller made.
-#include <QFile>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -17,16 +16,14 @@
 #include "robotlink/resultcode.h"
 #include "robotlink/robot.h"
 #include "robotlink/robotlinkholder.h"
+#include "shippedconfig.h"
 #include "sim/controllersim.h"
 
 class StandInSetup {
 public:
     StandInSetup() {
         SQLPath::getInstance()->initSQLPathIn(dir_.path(), "User.sqlite", ":/sqlite/User.sqlite");
-        const QString config = dir_.filePath("config.json");
-        QFile::copy(":/config/config.json", config);
-        QFile::setPermissions(config, QFile::ReadOwner | QFile::WriteOwner);
-        GlobalConfig::getInstance()->load(config);
+        loadShippedConfigIn(dir_);
         LogManager::getInstance()->init(0);
         LogManager::getInstance()->setLevel(4);
         sim::SimOptions options;

@@ -25,6 +25,7 @@
 #include "benchrun.h"
 #include "pages/operation/eventlogmian.h"
 #include "pages/operation/eventlogwidget.h"
+#include "shippedconfig.h"
 #include "store/eventlogmodel.h"
 
 namespace {
@@ -159,10 +160,7 @@ int main(int argc, char** argv) {
     QTemporaryDir dir;
     g_dir = &dir;
     QDir(dir.path()).mkpath(QStringLiteral("usb"));
-    const QString config = dir.filePath("config.json");
-    QFile::copy(":/config/config.json", config);
-    QFile::setPermissions(config, QFile::ReadOwner | QFile::WriteOwner);
-    GlobalConfig::getInstance()->load(config);
+    loadShippedConfigIn(dir);
     // Only the factory user may import at the start.
     GlobalConfig::getInstance()->setValue({"cur_user", "name"}, "factory");
     std::string why;

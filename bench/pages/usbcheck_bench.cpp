@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "benchrun.h"
+#include "shippedconfig.h"
 
 #include <QApplication>
 #include <QDir>
@@ -29,10 +30,7 @@ void BM_UsbDiskCheckOverAThousandEntries(benchmark::State& state) {
     mounts.open(QIODevice::WriteOnly);
     mounts.write("/dev/sdb1 " + disk.toLocal8Bit() + " vfat rw 0 0\n");
     mounts.close();
-    const QString config = dir.filePath("config.json");
-    QFile::copy(":/config/config.json", config);
-    QFile::setPermissions(config, QFile::ReadOwner | QFile::WriteOwner);
-    GlobalConfig::getInstance()->load(config);
+    loadShippedConfigIn(dir);
     LogManager::getInstance()->init(0);
     LogManager::getInstance()->setLevel(4);
     SyssettingModel::getInstance()->setUdiskPath(disk);

@@ -12,6 +12,7 @@
 #include <benchmark/benchmark.h>
 
 #include "benchrun.h"
+#include "shippedconfig.h"
 
 #include <chrono>
 #include <cstdint>
@@ -139,9 +140,7 @@ int main(int argc, char** argv) {
         g_memory = memory.get();
     }
     useFolder(0);
-    const QString config = dir.filePath("config.json");
-    QFile::copy(":/config/config.json", config);
-    GlobalConfig::getInstance()->load(config);
+    loadShippedConfigIn(dir);
     GlobalConfig::getInstance()->setValue({"cur_user", "name"}, "engineer");
 
     return benchrun::runBenchmarks(&argc, argv);
