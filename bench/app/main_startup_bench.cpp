@@ -258,7 +258,12 @@ void BM_StartupInstructions(benchmark::State& state) {
         state.SetIterationTime(static_cast<double>(clock.nsecsElapsed()) / 1e9);
     }
     for (const auto& [name, instructions] : steps) {
-        std::fprintf(stderr, "TOLVANE_STEP_INSTRUCTIONS %s: %.2f M\n", qPrintable(name), instructions / 1e6);
+        if (instructions < 0) {
+            std::fprintf(stderr, "TOLVANE_STEP_INSTRUCTIONS %s: no profile\n", qPrintable(name));
+        } else {
+            std::fprintf(stderr, "TOLVANE_STEP_INSTRUCTIONS %s: %.2f M\n", qPrintable(name),
+                         instructions / 1e6);
+        }
     }
     std::fprintf(stderr, "TOLVANE_STEP_INSTRUCTIONS the start floor's whole run: %.2f M\n", floor / 1e6);
     state.counters["instructions_m"] = pendant / 1e6;
