@@ -8452,6 +8452,14 @@ This operation cannot be undone</source>
         <translation>%1：U盘中已有同名文件，将被覆盖！</translation>
     </message>
     <message>
+        <source>The pendant's project %1 is the one open now: it will be replaced!</source>
+        <translation>示教器上的工程 %1 正是当前打开的工程：它将被替换！</translation>
+    </message>
+    <message>
+        <source>The pendant already has a project %1: it will be replaced!</source>
+        <translation>示教器上已有工程 %1：它将被替换！</translation>
+    </message>
+    <message>
         <source>Login</source>
         <translation>登录</translation>
     </message>
