@@ -24,6 +24,7 @@
 #include "widgets/basesecond.h"
 #include "widgets/buttongroup.h"
 #include "widgets/inputs/dimensionlineedit.h"
+#include "widgets/labels/captiontext.h"
 #include "widgets/tipwindow.h"
 
 namespace {
@@ -434,8 +435,8 @@ void ProgramDataVarSubWidget::openSubPara(ProgramDataVarBaseWidget* from, bool o
         m_backButton->show();
     }
     m_pageStack->setCurrentIndex(1);
-    setTitle(QStringLiteral(": ") + tr0(online ? QT_TRANSLATE_NOOP("QObject", "Actual Value")
-                                               : QT_TRANSLATE_NOOP("QObject", "Initial Value")));
+    setTitle(tr0(online ? QT_TRANSLATE_NOOP("QObject", "Actual Value")
+                        : QT_TRANSLATE_NOOP("QObject", "Initial Value")));
     setCurrentPart(SubParaPart);
 }
 
@@ -460,10 +461,10 @@ void ProgramDataVarSubWidget::goBack() {
     }
 }
 
-void ProgramDataVarSubWidget::setTitle(const QString& suffix) {
-    m_backButton->setText(tr0(m_isCreate ? QT_TRANSLATE_NOOP("QObject", "Create Var")
-                                         : QT_TRANSLATE_NOOP("QObject", "Edit Var")) +
-                          suffix);
+void ProgramDataVarSubWidget::setTitle(const QString& part) {
+    const QString title = tr0(m_isCreate ? QT_TRANSLATE_NOOP("QObject", "Create Var")
+                                         : QT_TRANSLATE_NOOP("QObject", "Edit Var"));
+    m_backButton->setText(part.isEmpty() ? title : withCaption(title, part));
 }
 
 void ProgramDataVarSubWidget::setBackIcon(bool show) {

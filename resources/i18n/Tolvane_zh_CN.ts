@@ -6690,10 +6690,6 @@ Only the first four parameters of the 4-axis are effective</source>
         <translation>是否退出标定流程并清除标定数据？</translation>
     </message>
     <message>
-        <source>%1:</source>
-        <translation>%1:</translation>
-    </message>
-    <message>
         <source>recorded</source>
         <translation>已记录</translation>
     </message>
@@ -8930,6 +8926,11 @@ Please try again in %1 s.</source>
         <source>:</source>
         <comment>after a caption</comment>
         <translation>：</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a caption and its text</comment>
+        <translation>%1：%2</translation>
     </message>
     <message>
         <source>%1(%2)</source>

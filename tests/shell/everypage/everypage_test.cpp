@@ -673,12 +673,26 @@ private:
         }
     }
 
+    // The Chinese screen writes a caption's colon full-width: an ASCII one after a Chinese word is
+    // a colon joined in code instead of through the translation.
+    void checkPunctuation(const QWidget* widget, const QString& text) {
+        if (QLatin1String(language_) != QLatin1String("zh_CN")) {
+            return;
+        }
+        static const QRegularExpression asciiColon(QStringLiteral("[\\x{4E00}-\\x{9FFF}]\\s*:"));
+        if (asciiColon.match(text).hasMatch()) {
+            problem(widget,
+                    QStringLiteral("\"%1\" joins an ASCII colon to a Chinese word").arg(shortText(text)));
+        }
+    }
+
     void checkLabel(QLabel* label) {
         const QString text = label->text();
         const QString whole = heldText(label);
         if (whole.isEmpty()) {
             return;
         }
+        checkPunctuation(label, whole);
         if (text.isEmpty() || text == QString(kEllipsis)) {
             problem(label, QStringLiteral("\"%1\" is shown empty").arg(shortText(whole)));
             return;
@@ -771,6 +785,7 @@ private:
             }
             return;
         }
+        checkPunctuation(button, button->toolTip().isEmpty() ? text : button->toolTip());
         const int picture = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
         int room = button->contentsRect().width();
         if (auto* push = qobject_cast<QPushButton*>(button)) {
@@ -1939,6 +1954,34 @@ TEST_F(EveryPageTest, EveryPageFitsTheScreenInBothLanguages) {
 // The check catches each kind of fault it looks for: each is planted once in a small widget, and
 // the same widget without it passes.
 class EveryPageCheckTest : public WidgetTest {};
+
+TEST_F(EveryPageCheckTest, ItReportsAnAsciiColonOnTheChineseScreenOnly) {
+    const struct {
+        const char* language;
+        const char* text;
+        bool reported;
+    } cases[] = {
+        {"zh_CN", "方法:", true},   {"zh_CN", "编辑变量: 初始值", true},
+        {"zh_CN", "方法：", false}, {"zh_CN", "12:30", false},
+        {"en", "Method:", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        QWidget root;
+        root.resize(400, 200);
+        auto* caption = new QLabel(QString::fromUtf8(c.text), &root);
+        caption->setGeometry(10, 10, 300, 30);
+        root.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&root));
+        PageChecker checker(nullptr, c.language);
+        checker.checkAlone(&root, QStringLiteral("colon"));
+        std::string all;
+        for (const std::string& line : checker.problems()) {
+            all += line + "\n";
+        }
+        EXPECT_EQ(all.find("ASCII colon") != std::string::npos, c.reported) << all;
+    }
+}
 
 TEST_F(EveryPageCheckTest, ItReportsEachKindOfFaultPlantedInAWidget) {
     TouchTip::install();
