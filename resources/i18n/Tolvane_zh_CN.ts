@@ -721,6 +721,14 @@
         <translation>取消</translation>
     </message>
     <message>
+        <source>Record Pos</source>
+        <translation>记录位置</translation>
+    </message>
+    <message>
+        <source>Reading the robot&apos;s position......</source>
+        <translation>正在读取机器人位置……</translation>
+    </message>
+    <message>
         <source>Project is loading......</source>
         <translation>工程加载中……</translation>
     </message>
