@@ -232,8 +232,9 @@ int Program::loadCodeFromPLC(QString* fault) {
         }
         const bool namesModules = std::any_of(header.modules.begin(), header.modules.end(),
                                               [](const ModuleEntry& entry) { return !entry.name.isEmpty(); });
-        if (header.lineCount == 0 && !namesModules) {
-            continue;  // a thread without text or modules: nothing to load
+        // A thread without text: nothing to load, unless it is a thread of empty modules.
+        if (header.lineCount == 0 && !(text.isEmpty() && namesModules)) {
+            continue;
         }
         if (text.count('\n') < header.lineCount) {
             return refuse(ResultCode::LoadThreadHeaderUnreadable,
