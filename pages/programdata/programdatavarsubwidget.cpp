@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -18,6 +19,7 @@
 #include "params/rbparamodel.h"
 #include "program/model/programdatamodel.h"
 #include "robotlink/igeneralethernet.h"
+#include "robotlink/linkclock.h"
 #include "robotlink/resultcode.h"
 #include "robotlink/robot.h"
 #include "robotlink/robotlinkholder.h"
@@ -886,18 +888,26 @@ void ProgramDataVarSubWidget::askRecordPos() {
 }
 
 void ProgramDataVarSubWidget::record() {
-    QStringList values;
-    if (m_varType == QLatin1String("Points")) {
-        const int ret = ProgramDataModel::getInstance()->updatePointPos(values);
-        if (ret != ResultCode::Success) {
-            LOG_ERROR("[ProgramDataVarSubWidget::record] read the robot's position fail, ret={}", ret);
-            tell(5, QT_TRANSLATE_NOOP("QObject", "Record Pos"),
-                 tr0(QT_TRANSLATE_NOOP("QObject", "%1 variable fail!"))
-                     .arg(tr0(QT_TRANSLATE_NOOP("QObject", "Record"))),
-                 true);
-            return;
-        }
+    if (m_varType != QLatin1String("Points")) {
+        m_subParaWidget->setRecordValues({});
+        return;
     }
-    m_subParaWidget->setRecordValues(values);
-    LOG_DEBUG("[ProgramDataVarSubWidget::record] t_values size = {}", values.size());
+    // Where the robot is when the operator affirms: a status read that begins after this tap.
+    QPointer<ProgramDataVarSubWidget> self(this);
+    ProgramDataModel::getInstance()->freshPointPos(
+        MurakRobot::steadyMs(), [self](int ret, const QStringList& values) {
+            if (self == nullptr) {
+                return;
+            }
+            if (ret != ResultCode::Success) {
+                LOG_ERROR("[ProgramDataVarSubWidget::record] read the robot's position fail, ret={}", ret);
+                self->tell(5, QT_TRANSLATE_NOOP("QObject", "Record Pos"),
+                           tr0(QT_TRANSLATE_NOOP("QObject", "%1 variable fail!"))
+                               .arg(tr0(QT_TRANSLATE_NOOP("QObject", "Record"))),
+                           true);
+                return;
+            }
+            self->m_subParaWidget->setRecordValues(values);
+            LOG_DEBUG("[ProgramDataVarSubWidget::record] t_values size = {}", values.size());
+        });
 }

@@ -562,6 +562,17 @@
     </message>
 </context>
 <context>
+    <name>Program</name>
+    <message>
+        <source>thread %1 is damaged; download the project again</source>
+        <translation>线程 %1 已损坏，请重新下载工程</translation>
+    </message>
+    <message>
+        <source>module %1 of thread %2 is damaged; download the project again</source>
+        <translation>线程 %2 的模块 %1 已损坏，请重新下载工程</translation>
+    </message>
+</context>
+<context>
     <name>ProgramDataModel</name>
     <message>
         <source>Module=%1 is no UTF-8 text; it is left as it was.</source>
@@ -708,6 +719,14 @@
     <message>
         <source>cancel</source>
         <translation>取消</translation>
+    </message>
+    <message>
+        <source>Record Pos</source>
+        <translation>记录位置</translation>
+    </message>
+    <message>
+        <source>Reading the robot&apos;s position......</source>
+        <translation>正在读取机器人位置……</translation>
     </message>
     <message>
         <source>Project is loading......</source>

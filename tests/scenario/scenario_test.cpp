@@ -743,6 +743,10 @@ TEST(OperatorScenario, RecordsThePositionIntoAPointAndMovesToIt) {
     tap(row->managedAt(kRecordAction));
     ASSERT_TRUE(waitFor([] { return !message().isEmpty(); }));
     answer(true);
+    // The position is taken from a status read that began after the tap: its message says when.
+    ASSERT_TRUE(waitFor([&] {
+        return message().contains(tr("The robot's position was recorded in %1.").arg(point));
+    })) << message().toStdString();
     const QJsonArray stored = storedVariable("Points", point).value("Value").toArray().at(0).toArray();
     ASSERT_GE(stored.size(), 6);
     for (int i = 0; i < 6; ++i) {

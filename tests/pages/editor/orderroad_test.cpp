@@ -122,9 +122,12 @@ TEST_F(OrderRoadTest, AMoveAddedFromTheAddPageTakesTheRobotsPointAndCompiles) {
     ASSERT_EQ(form->orderName(), "MoveJ");
     ASSERT_EQ(form->getOrderText(), "MoveJ P3, V5, Zone0, Tool0;") << "a new point proposed";
     ASSERT_TRUE(testsupport::tap(form->affirmButton()));
-    QCoreApplication::processEvents();
-
+    // The point takes the position of a status read that began after the tap.
     const QString expected = withRow(6, "    MoveJ P3, V5, Zone0, Tool0;");
+    ASSERT_TRUE(testsupport::waitFor([&] {
+        cycle();
+        return moduleText() == expected;
+    })) << moduleText().toStdString();
     EXPECT_EQ(moduleText(), expected);
     EXPECT_EQ(savedText(), expected);
     EXPECT_TRUE(asked_.empty()) << "below a row that is no block's head: no question";
@@ -248,6 +251,11 @@ TEST_F(OrderRoadTest, APositionTheControllerRefusesAddsNothing) {
     sim_->setFault(sim::Fault::ExceptionReply, true);
     ASSERT_TRUE(cycleUntil([&holder] { return !holder.valuesCurrent(); }));
     ASSERT_TRUE(testsupport::tap(form->affirmButton()));
+    // No status read goes through after the tap within the bound: the point is refused.
+    ASSERT_TRUE(testsupport::waitFor([&] {
+        cycle();
+        return !asked_.empty();
+    }));
     sim_->setFault(sim::Fault::ExceptionReply, false);
     holder.setScreenBounds(0, 0);
     ASSERT_EQ(cycle(), 50001);
@@ -260,7 +268,10 @@ TEST_F(OrderRoadTest, APositionTheControllerRefusesAddsNothing) {
     // Once the controller answers, the same form adds the order.
     ASSERT_TRUE(testsupport::answerTip(true));
     ASSERT_TRUE(testsupport::tap(form->affirmButton()));
-    EXPECT_EQ(moduleText(), withRow(6, "    MoveJ P3, V5, Zone0, Tool0;"));
+    ASSERT_TRUE(testsupport::waitFor([&] {
+        cycle();
+        return moduleText() == withRow(6, "    MoveJ P3, V5, Zone0, Tool0;");
+    })) << moduleText().toStdString();
     EXPECT_TRUE(ProgramDataModel::getInstance()->getJsonValue({"Points", "P3"}, 0).isValid());
 }
 
