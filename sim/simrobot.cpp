@@ -74,7 +74,8 @@ void SimRobot::preset(uint16_t robotType) {
     applyRowStarts(image_, robotType);
     image_.setInteger(place("rbPointAddr"), kPointRegister);
     image_.setInteger(place("rbPointDataType"), kPointArea == MurakRobot::ProgramArea::kArea ? 1 : 0);
-    const FlangePose start = flangePose(armLengths(), kStartAngles);
+    armFollowed_ = armLengths();
+    const FlangePose start = flangePose(armFollowed_, kStartAngles);
     const double pose[6] = {start.x, start.y, start.z, start.rz, start.ry, start.rx};
     for (int i = 0; i < 6; ++i) {
         const std::size_t k = static_cast<std::size_t>(i);
@@ -222,13 +223,15 @@ void SimRobot::followController(const std::string& name) {
     if (name == "coord" || name == "robCurrentAngel") {
         showFrame();  // what robCurrentPos shows follows at once
     }
-    if (name == "robCurrentAngel" || name == "robMacPara" || name == "robType") {
+    if (name == "robCurrentAngel") {
         followJoints();
+    } else if (name == "robMacPara" || name == "robType") {
+        followLengths();
     } else if (name == "robCurrentPos" && !jointShown_) {
-        // A pose set as the controller stays as set; the joints follow where the arm reaches it.
+        // A pose set as the controller stays as set; the joints follow where the arm reaches it,
+        // searched from where they stand and from two postures that face the flange down or forward.
         const FlangePose pose = currentPose();
-        const std::optional<JointAngles> reached = jointsFor(armLengths(), pose, joints());
-        if (reached && withinLimits(*reached)) {
+        if (const std::optional<JointAngles> reached = reach(pose)) {
             storeJoints(*reached);
         }
         storePose(pose);
@@ -240,7 +243,7 @@ void SimRobot::react(const std::string& name) {
         return;
     }
     if (name == "robMacPara") {
-        followJoints();  // new link lengths: the same angles hold the flange elsewhere
+        followLengths();
     } else if (name == "enableType") {
         const bool on = integer("enableType") != 0;
         setInteger("enableStatus", on ? 1 : 0);
@@ -393,11 +396,37 @@ bool SimRobot::withinLimits(const JointAngles& angles) const {
 
 bool SimRobot::moveFlangeTo(const FlangePose& pose) {
     const std::optional<JointAngles> reached = jointsFor(armLengths(), pose, joints());
-    if (!reached || !withinLimits(*reached)) {
+    if (reached && withinLimits(*reached)) {
+        storeJoints(*reached);
+        storePose(pose);
+        return true;
+    }
+    // A pose set as the controller that the arm cannot hold moves on its own, as it was set,
+    // until the joints can follow it again.
+    if (!armHoldsPose()) {
+        storePose(pose);
+        return true;
+    }
+    return false;
+}
+
+bool SimRobot::armHoldsPose() const {
+    const FlangePose held = flangePose(armLengths(), joints());
+    const FlangePose now = currentPose();
+    if (std::fabs(held.x - now.x) > 1e-3 || std::fabs(held.y - now.y) > 1e-3 ||
+        std::fabs(held.z - now.z) > 1e-3) {
         return false;
     }
-    storeJoints(*reached);
-    storePose(pose);
+    const auto a = poseRotation(held);
+    const auto b = poseRotation(now);
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 3; ++j) {
+            if (std::fabs(a[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] -
+                          b[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)]) > 1e-6) {
+                return false;
+            }
+        }
+    }
     return true;
 }
 
@@ -408,8 +437,30 @@ void SimRobot::setJoint(int index, double value) {
     followJoints();
 }
 
+std::optional<JointAngles> SimRobot::reach(const FlangePose& pose) const {
+    for (const JointAngles& from : {joints(), kStartAngles, JointAngles{0, 0, 0, 0, 0, 0}}) {
+        const std::optional<JointAngles> reached = jointsFor(armLengths(), pose, from);
+        if (reached && withinLimits(*reached)) {
+            return reached;
+        }
+    }
+    return std::nullopt;
+}
+
 void SimRobot::followJoints() {
-    storePose(flangePose(armLengths(), joints()));
+    armFollowed_ = armLengths();
+    storePose(flangePose(armFollowed_, joints()));
+}
+
+void SimRobot::followLengths() {
+    // Only new lengths move the flange: a rewrite of the same ones leaves a pose set as the
+    // controller where it is.
+    const ArmLengths now = armLengths();
+    const ArmLengths& was = armFollowed_;
+    if (now.d1 != was.d1 || now.a1 != was.a1 || now.a2 != was.a2 || now.a3 != was.a3 || now.d4 != was.d4 ||
+        now.d6 != was.d6) {
+        followJoints();
+    }
 }
 
 void SimRobot::standAt(const TaughtPoint& point) {
@@ -671,6 +722,13 @@ void SimRobot::takePointTarget(const std::vector<uint8_t>& record) {
     }
     pointTarget_ = target;
     const bool joint = target.coord == kJointCoordinate;
+    // A joint move to a pose goes to the joints that hold it; a linear one moves the flange on
+    // the straight line.
+    pointJoints_.reset();
+    if (!joint && target.moveWay != kMoveLinear && target.moveWay != kJumpLinear) {
+        const auto& a = target.axes;
+        pointJoints_ = reach({a[0], a[1], a[2], a[3], a[4], a[5]});
+    }
     std::string axes;
     for (float axis : target.axes) {
         axes += (axes.empty() ? "" : ", ") + std::to_string(axis);
@@ -692,13 +750,15 @@ void SimRobot::takePointTarget(const std::vector<uint8_t>& record) {
 bool SimRobot::tickPointMove(double seconds) {
     const PointTarget& target = *pointTarget_;
     const bool joint = target.coord == kJointCoordinate;
+    const bool byJoints = joint || pointJoints_.has_value();
     const VariablePlace angles = place("robCurrentAngel");
     const VariablePlace external = place("extAxisFeedbackTheta");
     double now[11];
     double goal[11];
     for (int i = 0; i < 6; ++i) {
-        now[i] = joint ? image_.real(angles, i) : cartesian(i);
-        goal[i] = target.axes[static_cast<std::size_t>(i)];
+        now[i] = byJoints ? image_.real(angles, i) : cartesian(i);
+        goal[i] = pointJoints_ ? (*pointJoints_)[static_cast<std::size_t>(i)]
+                               : target.axes[static_cast<std::size_t>(i)];
         if (joint) {
             const double high = image_.real(place("robMaxAngle"), i);
             const double low = image_.real(place("robMinAngle"), i);
@@ -729,11 +789,15 @@ bool SimRobot::tickPointMove(double seconds) {
         }
         if (i >= 6) {
             setReal("extAxisFeedbackTheta", next, i - 6);
-        } else if (joint) {
+        } else if (byJoints) {
             setJoint(i, next);
         }
     }
-    if (!joint) {
+    if (pointJoints_ && share >= 1.0) {
+        const auto& a = target.axes;
+        storePose({a[0], a[1], a[2], a[3], a[4], a[5]});  // the pose as the record gives it
+    }
+    if (!byJoints) {
         FlangePose next;
         double* values[6] = {&next.x, &next.y, &next.z, &next.rz, &next.ry, &next.rx};
         for (int i = 0; i < 6; ++i) {

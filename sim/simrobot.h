@@ -78,6 +78,9 @@ public:
     void takePointTarget(const std::vector<uint8_t>& record);
     const std::optional<PointTarget>& pointTarget() const { return pointTarget_; }
     bool movingToPoint() const { return movingToPoint_; }
+    // The record's moveWay of the linear moves; every other way moves the joints.
+    static constexpr int16_t kMoveLinear = 2;
+    static constexpr int16_t kJumpLinear = 4;
     // The flange's Cartesian pose, whichever frame robCurrentPos shows.
     FlangePose cartesianPose() const { return currentPose(); }
     // The link lengths the arm moves by: the six-axis model's rows (robMacPara 0 to 5, d1, a1,
@@ -130,9 +133,17 @@ private:
     // A Cartesian motion: the joints that put the flange on the pose, within their limits, and
     // the pose itself; false, moving nothing, when the arm cannot reach it.
     bool moveFlangeTo(const FlangePose& pose);
+    // Whether the joint angles put the flange where the pose says.
+    bool armHoldsPose() const;
     // A joint motion: the angle, and the pose follows.
     void setJoint(int index, double value);
     void followJoints();
+    void followLengths();
+    // The joints that hold the pose within their limits, searched from where they stand and
+    // from two postures that face the flange down or forward; none when the arm cannot reach it.
+    std::optional<JointAngles> reach(const FlangePose& pose) const;
+    std::optional<JointAngles> pointJoints_;  // where a joint move to a pose goes
+    ArmLengths armFollowed_;                  // the lengths the pose was last found with
     bool withinLimits(const JointAngles& joints) const;
     bool outOfReachLogged_ = false;  // once per jog
     bool jointShown_ = false;

@@ -61,6 +61,12 @@ void ToolCaliWidget::initLayout() {
     connect(useToolBox_, &QComboBox::currentTextChanged, this,
             [this](const QString&) { setCurToolNumber(useToolBox_->currentIndex()); });
     // A new method or posture clears the controller's points, and with them any result.
+    // Step 0 is shown only once the exit was written, which clears the controller's points and result.
+    connect(this, &BaseDemarcate::changeCurWidbet, this, [this](int index) {
+        if (index == 0) {
+            forgetResult();
+        }
+    });
     connect(methodBox_, &QComboBox::currentTextChanged, this, [this](const QString&) {
         forgetResult();
         writeCalibrationValues({{"caliMethod", static_cast<std::uint16_t>(methodBox_->currentIndex() + 1)}});
@@ -206,10 +212,6 @@ int ToolCaliWidget::buildStepPages() {
 void ToolCaliWidget::changeCurWidget(int index, bool clear) {
     if (index == 2 && methodBox_ != nullptr) {
         emit upadtePaint(methodBox_->currentIndex(), postureBox_->currentIndex());
-    }
-    if (index == 0 || clear) {
-        // Step 0 is reached only through the exit, which clears the controller's points and result.
-        forgetResult();
     }
     BaseDemarcate::changeCurWidget(index, clear);
 }

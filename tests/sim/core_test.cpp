@@ -623,6 +623,32 @@ TEST_F(CoreTest, MoveToPointReachesTheStoredRecord) {
     EXPECT_TRUE(logged(log_, "move to point stopped: servo off"));
 }
 
+// A joint move (MoveJ) to a pose turns the joints to the angles that hold it, every joint arriving
+// at once, and ends with the flange on the record's pose.
+TEST_F(CoreTest, AJointMoveToAPoseTurnsTheJoints) {
+    send(command(1000, "\"enableType\":1"));
+    const JointAngles there{30, -20, 50, 10, 40, 20};
+    const FlangePose pose = flangePose(core_.robot().armLengths(), there);
+    PointTarget target;
+    target.axes = {static_cast<float>(pose.x),  static_cast<float>(pose.y),  static_cast<float>(pose.z),
+                   static_cast<float>(pose.rz), static_cast<float>(pose.ry), static_cast<float>(pose.rx)};
+    target.moveWay = 1;
+    const std::vector<uint8_t> bytes = target.encode();
+    area136().writeBytes(20000, bytes.data(), bytes.size());
+    core_.registersWritten(ControllerCore::kSignalArea, 20000, 36);
+    ASSERT_TRUE(core_.robot().movingToPoint());
+    aliveFor(0.1);  // 10 of the 30 degrees J1 has to turn
+    EXPECT_NEAR(real("robCurrentAngel", 0), 10, 1e-3);
+    for (int i = 0; i < 10 && core_.robot().movingToPoint(); ++i) {
+        aliveFor(0.1);
+    }
+    EXPECT_FALSE(core_.robot().movingToPoint());
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_NEAR(real("robCurrentAngel", i), there[static_cast<std::size_t>(i)], 1e-2) << i;
+        EXPECT_NEAR(real("robCurrentPos", i), target.axes[static_cast<std::size_t>(i)], 1e-4) << i;
+    }
+}
+
 // A jog, or a move to a point, stops once the keep-alive word has not been written for more than
 // a second: it moves for that second, then stops, logged, and only a new press starts it again.
 TEST_F(CoreTest, DeadManStopsAMotionWhenTheKeepAliveStops) {

@@ -392,7 +392,7 @@ TEST_F(ToolCaliTest, ARefusedCalibrationShowsNoResultAndUseSendsNothing) {
 }
 
 // "againTeach" and "accomplish" again without a new point: the controller holds the same result,
-// and the result step shows it again.
+// and the result step shows it again; it lasts until the exit is affirmed.
 TEST_F(ToolCaliTest, AResultStandsWhileItsPointsDo) {
     receiveAResult();
     const double maxError = *sim_->number("tcpError", 0);
@@ -402,6 +402,18 @@ TEST_F(ToolCaliTest, AResultStandsWhileItsPointsDo) {
     EXPECT_EQ(wizard_->resultState(), ToolCaliWidget::ResultState::Received);
     EXPECT_EQ(*sim_->number("tcpError", 0), maxError);
     EXPECT_TRUE(wizard_->useButton()->isEnabled());
+
+    // The exit question cancelled leaves the result as it is; affirmed, it is gone with the points.
+    ASSERT_TRUE(click(wizard_->nextStepButton()));
+    ASSERT_TRUE(answerTip(false));
+    EXPECT_EQ(wizard_->curStep(), 3);
+    EXPECT_EQ(wizard_->resultState(), ToolCaliWidget::ResultState::Received);
+    EXPECT_TRUE(wizard_->errorGrid()->isVisible());
+    EXPECT_TRUE(wizard_->useButton()->isEnabled());
+    ASSERT_TRUE(click(wizard_->nextStepButton()));
+    ASSERT_TRUE(answerTip(true));
+    EXPECT_EQ(wizard_->curStep(), 0);
+    EXPECT_EQ(wizard_->resultState(), ToolCaliWidget::ResultState::None);
 }
 
 TEST_F(ToolCaliTest, GalleryOfTheSteps) {
