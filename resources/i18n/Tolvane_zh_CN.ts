@@ -8867,6 +8867,14 @@ Please try again in %1 s.</source>
         <translation>%1 未启用：控制器连接拒绝了请求（代码 %2）。</translation>
     </message>
     <message>
+        <source>Waiting for the controller&apos;s calibration result...</source>
+        <translation>正在等待控制器的标定结果……</translation>
+    </message>
+    <message>
+        <source>No calibration result was received from the controller: nothing can be used. Teach the points again, each in another orientation.</source>
+        <translation>未收到控制器的标定结果：没有可启用的结果。请重新示教各点，每点换一个姿态。</translation>
+    </message>
+    <message>
         <source>This operation is for the real pendant; the virtual pendant does not perform it.</source>
         <translation>此操作仅适用于真实示教器；虚拟示教器不执行此操作。</translation>
     </message>
