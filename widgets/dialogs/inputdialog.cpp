@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "keyboard/ikeyboardfactory.h"
 #include "widgets/inputs/generallineedit.h"
 
 InputDialog::InputDialog(QWidget* parent, bool withTitle) : BaseDialog(parent, true) {
@@ -36,6 +37,8 @@ QString InputDialog::getText(const QString& prompt, bool* accepted, const QStrin
     buttons->addWidget(firstButton_, 0, Qt::AlignCenter);
     buttons->addWidget(secondButton_, 0, Qt::AlignCenter);
     layout->addLayout(buttons);
+    // The keyboard that edits the name leaves the buttons that end the input in sight.
+    Murak::IKeyboardFactory::keepInSight(field, {firstButton_, secondButton_});
 
     // The loop and the answer live here, not in the dialog: a dialog that deletes itself on close
     // may be gone before the loop returns. Connected before the show, which may already serve
