@@ -485,7 +485,7 @@ TEST_F(LoginFrameTest, CloseLeavesWithoutAChangeAndBuildsAWindowWhenNoneExists) 
 }
 
 // Escape takes the operator out as the close button does; with the keyboard up it closes that
-// first, and the typed password with it.
+// first.
 TEST_F(LoginFrameTest, EscapeClosesTheKeyboardThenTheFrame) {
     openFrame();
     chooseUser(1);

@@ -785,6 +785,43 @@ TEST_F(PendantFlows, TheKeyboardLeavesTheFieldAndTheButtonThatEndsTheInputInSigh
     expectNothingLeft("the keyboards' fields");
 }
 
+// A new project's name that is not an identifier, typed and affirmed: the box names the rule, and
+// no project is made, neither under that name nor under the default the dialog showed.
+TEST_F(PendantFlows, ANewProjectNameThatIsNotAnIdentifierIsRefusedWithTheRule) {
+    CreateDialogs* table = projectTable();
+    ASSERT_NE(table, nullptr);
+    auto* rows = table->findChild<RobotRaskListTableView*>();
+    ASSERT_NE(rows, nullptr);
+    const QStringList before = rows->columnTexts(1);
+    const QStringList folders = RobotRaskModel::getInstance()->listSubDirs(root_);
+    QString proposed;
+    hands::whenAsked([] { return hands::newest<InputDialog>() != nullptr; },
+                     [&] {
+                         InputDialog* dialog = hands::newest<InputDialog>();
+                         QLineEdit* field = hands::newest<QLineEdit>(dialog);
+                         ASSERT_NE(field, nullptr);
+                         proposed = field->text();
+                         hands::type(field, "1bad");
+                         EXPECT_EQ(field->text(), "1bad") << "the field keeps what was typed";
+                         hands::tap(hands::button(tr("affirm"), dialog));
+                     });
+    tapTableButton(table, kTableNew);
+    ASSERT_FALSE(proposed.isEmpty());
+    ASSERT_TRUE(hands::readBeforeAnswering([] {
+        return hands::boxAsks() &&
+               message().contains(
+                   tr("Project (%1) failed: a project name starts with a letter or _ and holds "
+                      "only letters, digits and _, at most 19 characters!")
+                       .arg("1bad"));
+    })) << message().toStdString();
+    ASSERT_TRUE(hands::answerBox(true));
+    EXPECT_EQ(rows->columnTexts(1), before) << "the table as it was";
+    EXPECT_EQ(RobotRaskModel::getInstance()->listSubDirs(root_), folders) << "no folder made";
+    EXPECT_FALSE(QDir(root_ + "/" + proposed).exists()) << "nor one under the default name";
+    closeTable();
+    expectNothingLeft("the refused name");
+}
+
 // The drawn servo key and a jog key held and let go act under each kind of box: the stand-in
 // jogs while the key is held, stops with its release, and takes the servo key's switch.
 TEST_F(PendantFlows, TheDrawnServoAndJogKeysActUnderEveryKindOfBox) {

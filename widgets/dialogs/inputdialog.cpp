@@ -22,7 +22,9 @@ InputDialog::InputDialog(QWidget* parent, bool withTitle) : BaseDialog(parent, t
 QString InputDialog::getText(const QString& prompt, bool* accepted, const QString& text,
                              const QString& firstText, const QString& secondText) {
     auto* layout = new QVBoxLayout(this);
-    auto* field = new GeneralLineEdit(this, false);
+    // The text goes out as typed: the asker's own check refuses a name it cannot take and says why,
+    // where a field that put the default back would have the asker make what was not typed.
+    auto* field = new GeneralLineEdit(this, true);
     field->setDynamicValue(text);
     text_ = text;
     accepted_ = false;
