@@ -95,16 +95,16 @@ QPoint IKeyboardFactory::clearOfSight(const QPoint& pos, const QWidget* target) 
         return pos;
     }
     const QSize size = frameGeometry().size();
-    auto covers = [&sight, size](const QPoint& at) {
+    // How many of the widgets in sight the keyboard would cover at the place.
+    auto covered = [&sight, size](const QPoint& at) {
         const QRect keyboard(at, size);
+        int count = 0;
         for (const QRect& rect : sight) {
-            if (keyboard.intersects(rect)) {
-                return true;
-            }
+            count += keyboard.intersects(rect) ? 1 : 0;
         }
-        return false;
+        return count;
     };
-    if (!covers(pos)) {
+    if (covered(pos) == 0) {
         return pos;
     }
     QRect all;
@@ -116,13 +116,22 @@ QPoint IKeyboardFactory::clearOfSight(const QPoint& pos, const QWidget* target) 
     // Under all of it, over all of it, then under or over the field alone.
     const int tops[] = {all.bottom() + 1 + kGap, all.top() - kGap - size.height(), field.bottom() + 1 + kGap,
                         field.top() - kGap - size.height()};
+    // The first place that covers nothing; else the one that leaves the field and most of the
+    // rest in sight.
+    QPoint best = pos;
+    int least = covered(pos);
     for (int top : tops) {
         const QPoint at = keptInArea(QPoint(pos.x(), top));
-        if (!covers(at)) {
+        const int count = covered(at);
+        if (count == 0) {
             return at;
         }
+        if (count < least && !QRect(at, size).intersects(field)) {
+            best = at;
+            least = count;
+        }
     }
-    return pos;
+    return best;
 }
 
 QPoint IKeyboardFactory::keptInArea(const QPoint& pos) const {

@@ -509,6 +509,34 @@ TEST_F(LoginFrameTest, EscapeClosesTheKeyboardThenTheFrame) {
     EXPECT_EQ(currentUser(), "operator") << "no change of user";
 }
 
+// The change-password form: the keyboard of each password leaves that field and the form's
+// Confirm in sight, on the screen beside the drawn keys.
+TEST_F(LoginFrameTest, TheKeyboardOfEachNewPasswordLeavesItsFieldAndConfirmInSight) {
+    ASSERT_EQ(model()->userLogin("engineer", kEngineerPassword), 50001);
+    openFrame();
+    chooseUser(1);
+    click(frame_->modifyButton());
+    ASSERT_EQ(frame_->pages()->currentIndex(), LoginWidget::ModifyPage);
+    const QRect screen(window_->mapToGlobal(window_->screenArea().topLeft()), window_->screenArea().size());
+    QWidget* keyboard = KeyboardModel::getInstance()->getKeyboard(KeyboardModel::kFullKeyboard);
+    auto placeOf = [](const QWidget* widget) {
+        return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+    };
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        QLineEdit* field = frame_->modifyField(i)->lineEdit();
+        QApplication::setActiveWindow(frame_);
+        testsupport::tap(field);
+        ASSERT_TRUE(waitFor([&] { return keyboard->isVisible(); }));
+        const QRect at = keyboard->frameGeometry();
+        EXPECT_TRUE(screen.contains(at)) << "on the screen";
+        EXPECT_FALSE(at.intersects(placeOf(field))) << "the field in sight";
+        EXPECT_FALSE(at.intersects(placeOf(frame_->confirmButton()))) << "Confirm in sight";
+        KeyboardModel::getInstance()->hideKeyboard();
+        ASSERT_TRUE(waitFor([&] { return keyboard->isHidden(); }));
+    }
+}
+
 TEST_F(LoginFrameTest, AnOpenKeyboardFollowsTheFrame) {
     openFrame();
     frame_->move(10, 10);
