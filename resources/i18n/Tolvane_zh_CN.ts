@@ -876,6 +876,10 @@ Download anyway?</source>
         <translation>工程（%1）失败，工程数量已满！</translation>
     </message>
     <message>
+        <source>Project (%1) failed: a project name starts with a letter or _ and holds only letters, digits and _, at most 19 characters!</source>
+        <translation>工程（%1）失败：工程名须以字母或 _ 开头，只含字母、数字和 _，至多 19 个字符！</translation>
+    </message>
+    <message>
         <source>Project (%1) failed, its copy could not be written whole (the disk may be full); nothing was changed!</source>
         <translation>工程（%1）失败，其副本无法完整写入（磁盘可能已满）；未做任何更改！</translation>
     </message>

@@ -177,15 +177,18 @@ TEST_F(OrderRoadTest, BelowABlocksHeadTheOperatorIsAskedWhere) {
 }
 
 // "Above" is one of the two answers, not a way out: when the program clears the open question (the
-// link drops, the robot's state changes) the order goes nowhere and nothing is written or sent.
+// link drops, the robot's mode changes) the order goes nowhere and nothing is written or sent. The
+// servo key clears nothing: the question stays for its answer, and nothing is added meanwhile.
 TEST_F(OrderRoadTest, AQuestionTheProgramClearsAddsNothing) {
     const struct {
         const char* what;
         std::function<void()> clear;
+        bool clears;
     } cases[] = {
-        {"link drop", [] { emit Controller::getInstance()->update_network_status(TCPState_NotConnect); }},
-        {"robot mode", [] { emit RbParaModel::getInstance()->changeRobotMode(RobotModeManual); }},
-        {"motor state", [] { emit RbParaModel::getInstance()->changeRobotMotorSate(true); }},
+        {"link drop", [] { emit Controller::getInstance()->update_network_status(TCPState_NotConnect); },
+         true},
+        {"robot mode", [] { emit RbParaModel::getInstance()->changeRobotMode(RobotModeManual); }, true},
+        {"motor state", [] { emit RbParaModel::getInstance()->changeRobotMotorSate(true); }, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -200,10 +203,16 @@ TEST_F(OrderRoadTest, AQuestionTheProgramClearsAddsNothing) {
         sim_->clearCommands();
         c.clear();
         QCoreApplication::processEvents();
-        EXPECT_EQ(tips()->dialogCount(), 0) << "the question is gone";
+        if (c.clears) {
+            EXPECT_EQ(tips()->dialogCount(), 0) << "the question is gone";
+        } else {
+            EXPECT_EQ(tips()->dialogCount(), 1) << "the question stays";
+            EXPECT_TRUE(tips()->isVisible());
+        }
         EXPECT_EQ(moduleText(), editorpage::kMovesAndIfModule);
         EXPECT_EQ(savedText(), editorpage::kMovesAndIfModule) << "the module file as it was";
         EXPECT_EQ(commandsAfterIdleCycles(), 0u) << "nothing sent";
+        tips()->clearDialogItems();
     }
 }
 
