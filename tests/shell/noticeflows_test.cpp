@@ -37,6 +37,7 @@
 #include "pages/operation/demarcatemain.h"
 #include "pages/operation/eventlogmian.h"
 #include "pages/operation/eventlogwidget.h"
+#include "pages/operation/toolcalibrationinterface.h"
 #include "pages/operation/toolcaliwidget.h"
 #include "pages/settings/backupssetwidget.h"
 #include "params/rbparamodel.h"
@@ -49,6 +50,7 @@
 #include "shell/simulationwidget.h"
 #include "shell/sysmenu.h"
 #include "shell/toolsbar.h"
+#include "sim/calibrationsolver.h"
 #include "tests/support/tipbox.h"
 #include "widgets/buttongroup.h"
 #include "widgets/buttons/alarmsinkbutton.h"
@@ -559,8 +561,37 @@ const Flow kFlows[] = {
          auto* wizard = qobject_cast<ToolCaliWidget*>(menu->pageStack()->currentWidget());
          ASSERT_NE(wizard, nullptr);
          hands::tap(menu->demarcateButton());
-         // The result step, as a finished calibration leaves it (the way there is the scenario's).
-         wizard->selectStepButton(3);
+         hands::tap(wizard->nextStepButton());
+         ToolCalibrationInterface* view = wizard->pointView();
+         ASSERT_TRUE(t.standIn().setNumber("enableStatus", 1));
+         // Four poses of the flange that hold the tool's point on one spot, each recorded on its
+         // row: the controller computes the tool, and "use" is the step's to tap then.
+         const sim::Vector3 tip{0, 0, 100};
+         const sim::Vector3 spot{500, 0, 300};
+         const sim::FlangePose orientations[4] = {
+             {0, 0, 0, 0, 0, 180}, {0, 0, 0, 0, 35, 180}, {0, 0, 0, 90, 35, 180}, {0, 0, 0, 0, -20, 145}};
+         for (int row = 0; row < 4; ++row) {
+             const auto r = sim::poseRotation(orientations[row]);
+             const double pose[6] = {spot[0] - (r[0][0] * tip[0] + r[0][1] * tip[1] + r[0][2] * tip[2]),
+                                     spot[1] - (r[1][0] * tip[0] + r[1][1] * tip[1] + r[1][2] * tip[2]),
+                                     spot[2] - (r[2][0] * tip[0] + r[2][1] * tip[1] + r[2][2] * tip[2]),
+                                     orientations[row].rz,
+                                     orientations[row].ry,
+                                     orientations[row].rx};
+             for (int i = 0; i < 6; ++i) {
+                 ASSERT_TRUE(t.standIn().setNumber("robCurrentPos", pose[i], i));
+             }
+             ASSERT_TRUE(hands::waitFor([&] { return view->pointTable()->currentRow() == row; }));
+             hands::tap(view->operatingButtons()->managedAt(BaseCalibrationInterface::RecordButton));
+             ASSERT_TRUE(hands::waitFor([&] {
+                 return t.standIn().integer("tcpPotStatus").value_or(0) == (1 << (row + 1)) - 1;
+             })) << row;
+         }
+         BaseButton* accomplish =
+             view->operatingButtons()->managedAt(BaseCalibrationInterface::AccomplishButton);
+         ASSERT_TRUE(hands::waitFor([&] { return accomplish->isEnabled(); }));
+         hands::tap(accomplish);
+         ASSERT_TRUE(hands::waitFor([&] { return wizard->useButton()->isEnabled(); }));
          wizard->useToolBox()->setCurrentIndex(1);
          t.standIn().clearCommands();
          hands::tap(wizard->useButton());

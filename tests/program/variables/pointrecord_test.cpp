@@ -14,7 +14,10 @@ protected:
     void SetUp() override {
         FreshModelFixture::SetUp();
         ASSERT_TRUE(standIn_.start());
+        // The stand-in's arm moves its flange with its joints: the joints are set first, so the
+        // pose set after them stays as set.
         const std::pair<const char*, const char*> values[] = {
+            {"robCurrentAngel", "[1, 2, 3, 4, 5, 6.789]"},
             {"robCurrentPos", "[12.3456, -0.004, 100, 1.5, 2, 3]"},
             {"robCf1", "-1"},
             {"robCf4", "0"},
@@ -24,7 +27,6 @@ protected:
             {"robCurrentWorkNum", "3"},
             {"robCurrentToolNum", "4"},
             {"extAxisFeedbackTheta", "[10, 20, 30.129, 0, -7]"},
-            {"robCurrentAngel", "[1, 2, 3, 4, 5, 6.789]"},
         };
         for (const auto& v : values) {
             std::string why;
@@ -46,6 +48,9 @@ TEST_F(PointRecordTest, TheEighteenFieldsOfThePosition) {
     QStringList texts{"stale"};
     ASSERT_EQ(model_->updatePointPos(texts), 50001);
     EXPECT_EQ(texts, recorded_);
+    // The joints the arm took for that pose, set again as the controller reports them.
+    ASSERT_TRUE(standIn_->setVariable("robCurrentAngel", "[1, 2, 3, 4, 5, 6.789]"));
+    ASSERT_EQ(standIn_.cycle(), 50001);
     ASSERT_EQ(model_->updateJointPos(texts), 50001);
     EXPECT_EQ(texts, QStringList({"1", "2", "3", "4", "5", "6.79"}));
     standIn_->stop();
