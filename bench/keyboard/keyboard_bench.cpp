@@ -51,12 +51,16 @@ void firstLetter(benchmark::State& state) {
     }
 }
 
-void BM_FirstLetterTypedCold(benchmark::State& state) { firstLetter(state); }
+void BM_FirstLetterTypedCold(benchmark::State& state) {
+    firstLetter(state);
+}
 BENCHMARK(BM_FirstLetterTypedCold)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHRUN_GOAL(BM_FirstLetterTypedCold, benchrun::timeAtMost(100),
               "the first pinyin letter typed, the first in the process: word list read, candidates shown");
 
-void BM_FirstLetterTypedWarm(benchmark::State& state) { firstLetter(state); }
+void BM_FirstLetterTypedWarm(benchmark::State& state) {
+    firstLetter(state);
+}
 BENCHMARK(BM_FirstLetterTypedWarm)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHRUN_GOAL(BM_FirstLetterTypedWarm, benchrun::timeAtMost(100),
               "the first pinyin letter typed on a keyboard made afresh");
@@ -68,7 +72,8 @@ void BM_LoadDictionary(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LoadDictionary)->Unit(benchmark::kMillisecond);
-BENCHRUN_GOAL(BM_LoadDictionary, benchrun::yardstick(), "the shipped word list loaded alone, without a keyboard");
+BENCHRUN_GOAL(BM_LoadDictionary, benchrun::yardstick(),
+              "the shipped word list loaded alone, without a keyboard");
 
 // "zhongg" and "shangh" stop at the 31st item; "zqqqqq" matches nothing and walks the whole
 // bucket of z, the largest one.
