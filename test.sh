@@ -7,7 +7,7 @@
 #                         and image, and the application core
 #   ./test.sh --sanitize-pages  the shell's and the pages' suites under AddressSanitizer + UBSan, in
 #                         build-asan-pages/ (Qt itself not instrumented)
-# TOLVANE_WERROR=ON (set by CI, and whenever CI=true) fails each of the three builds on any compiler warning.
+# TOLVANE_WERROR=ON (set by CI, and whenever CI=true) fails each of these builds on any compiler warning.
 set -euo pipefail
 cd "$(dirname "$0")"
 
