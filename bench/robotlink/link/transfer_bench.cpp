@@ -3,19 +3,21 @@
 // (not the link thread), as the program model's Load and download and the parameter pages do:
 //   - varImageRead: the variable image read back whole (a seeded image of about 127 KB);
 //   - programWrite: a download-like write of the variable image of the program area;
-//   - paramBlockReload: the parameter block of the status image read whole, again and again.
+//   - paramBlockReload: the parameter block of the status image read whole, again and again;
+//   - idle (at 300 ms replies): no transfer, the link's own figures beside the others.
 // Measured:
 //   - a stop command (startStop 0) and a jog release from the call until the stand-in took them,
 //     longest wait over the samples as p99 (goal: p99 <= one exchange + 100 ms each);
 //   - a value changed at the controller until the status image shows it, at 300 ms replies while
-//     the variable image is read (goal: p90 <= 1.5 s for the servo word enableStatus, <= 2.5 s for
-//     a position);
+//     the variable image is read, and with the link idle (goal: p90 <= 1.5 s for the servo word
+//     enableStatus, <= 2.5 s for a position);
 //   - Load (the image read back) and download (the image written) of a small image at 300 ms
 //     replies, against its request count times the reply time (goal: <= 1.2 x).
-// Every wait has a bound: a command or value that did not get through within it is counted as
-// waited the bound and in timed_out, and its series stops there (a missed goal, not a hang). The
-// transfers end once the series are done: the replies are made prompt again and the transfer
-// finishes. A benchmark that cannot do its work (no link, no servo, a failed Load) fails.
+// The goals hold whatever the link carries, nothing included. Every wait has a bound (3 s; 4 s at
+// 300 ms replies; 10 s for a value): a command or value that did not get through within it is
+// counted as waited the bound and in timed_out, and its series stops there (a missed goal, not a
+// hang). The transfers end once the series are done: the replies are made prompt again and the
+// transfer finishes. A benchmark that cannot do its work (no link, no servo, a failed Load) fails.
 #include <QCoreApplication>
 
 #include <algorithm>
@@ -165,12 +167,16 @@ bool rigReady(benchmark::State& state) {
     return true;
 }
 
-enum class Transfer { VarImageRead, ProgramWrite, ParamBlockReload };
+// None: no transfer at all, the link's own figures beside the others.
+enum class Transfer { VarImageRead, ProgramWrite, ParamBlockReload, None };
 
 // The long transfer, again and again on a thread of its own until stopped.
 class TransferThread {
 public:
     explicit TransferThread(Transfer kind) : kind_(kind) {
+        if (kind_ == Transfer::None) {
+            return;
+        }
         thread_ = std::thread([this] { run(); });
         waitFor([this] { return started_.load(); }, std::chrono::seconds(5));
     }
@@ -203,6 +209,8 @@ private:
                     break;
                 case Transfer::ProgramWrite:
                     result = rig->large->syncVarToPLC();
+                    break;
+                case Transfer::None:
                     break;
                 case Transfer::ParamBlockReload:
                     result = rig->robot->link()->ReadRegister(Layout::kParamBlockRegister,
@@ -367,35 +375,40 @@ void BM_StopAndReleaseAt300ms(benchmark::State& state, Transfer kind) {
 
 TRANSFER_CASES(BM_StopAndReleaseAt0ms);
 BENCHRUN_GOAL(BM_StopAndReleaseAt0ms, benchrun::counterAtMost("stop_p99_ms", 100, "ms"),
-              "a stop during the transfer, prompt replies, p99");
+              "a stop while the transfer runs (none: idle), prompt replies, p99");
 BENCHRUN_GOAL(BM_StopAndReleaseAt0ms, benchrun::counterAtMost("release_p99_ms", 100, "ms"),
-              "a jog release during the transfer, prompt replies, p99");
+              "a jog release while the transfer runs (none: idle), prompt replies, p99");
 TRANSFER_CASES(BM_StopAndReleaseAt20ms);
 BENCHRUN_GOAL(BM_StopAndReleaseAt20ms, benchrun::counterAtMost("stop_p99_ms", 120, "ms"),
-              "a stop during the transfer, replies 20 ms late, p99");
+              "a stop while the transfer runs (none: idle), replies 20 ms late, p99");
 BENCHRUN_GOAL(BM_StopAndReleaseAt20ms, benchrun::counterAtMost("release_p99_ms", 120, "ms"),
-              "a jog release during the transfer, replies 20 ms late, p99");
+              "a jog release while the transfer runs (none: idle), replies 20 ms late, p99");
 TRANSFER_CASES(BM_StopAndReleaseAt300ms);
+BENCHMARK_CAPTURE(BM_StopAndReleaseAt300ms, idle, Transfer::None)
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHRUN_GOAL(BM_StopAndReleaseAt300ms, benchrun::counterAtMost("stop_p99_ms", 400, "ms"),
-              "a stop during the transfer, replies 300 ms late, p99");
+              "a stop while the transfer runs (none: idle), replies 300 ms late, p99");
 BENCHRUN_GOAL(BM_StopAndReleaseAt300ms, benchrun::counterAtMost("release_p99_ms", 400, "ms"),
-              "a jog release during the transfer, replies 300 ms late, p99");
+              "a jog release while the transfer runs (none: idle), replies 300 ms late, p99");
 
 // A value set at the controller until the status image shows it, at 300 ms replies while the
 // variable image is read.
-void valueToImage(benchmark::State& state, const std::function<void(int)>& setAtController,
+void valueToImage(benchmark::State& state, Transfer kind, const std::function<void(int)>& setAtController,
                   const std::function<bool(int)>& shown) {
     if (!rigReady(state)) {
         return;
     }
-    constexpr auto kBound = std::chrono::milliseconds(6000);
+    constexpr auto kBound = std::chrono::milliseconds(10000);
     Series series;
     for (auto _ : state) {
         rig->setReplies(300);
-        TransferThread transfer(Transfer::VarImageRead);
+        TransferThread transfer(kind);
         std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        // 0, 1, 0, 1, 0: each a change from what the controller held (the servo is on at first).
         for (int i = 1; i <= 5 && series.open(); ++i) {
-            const int value = i % 2;
+            const int value = (i + 1) % 2;
             const auto given = Clock::now();
             setAtController(value);
             if (!waitFor([&] { return shown(value); }, kBound)) {
@@ -412,31 +425,45 @@ void valueToImage(benchmark::State& state, const std::function<void(int)>& setAt
     state.counters["timed_out"] = series.timedOut;
 }
 
-void BM_ServoWordToImageAt300ms(benchmark::State& state) {
+void BM_ServoWordToImageAt300ms(benchmark::State& state, Transfer kind) {
     valueToImage(
-        state, [](int value) { rig->controller->setNumber("enableStatus", value); },
+        state, kind, [](int value) { rig->controller->setNumber("enableStatus", value); },
         [](int value) { return rig->robot->axis()->getEnableStatus() == value; });
     // The servo is on again for what follows.
     rig->controller->setNumber("enableStatus", 1);
 }
-BENCHMARK(BM_ServoWordToImageAt300ms)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ServoWordToImageAt300ms, varImageRead, Transfer::VarImageRead)
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ServoWordToImageAt300ms, idle, Transfer::None)
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHRUN_GOAL(BM_ServoWordToImageAt300ms, benchrun::counterAtMost("p90_ms", 1500, "ms"),
               "enableStatus changed at the controller until the image shows it, replies 300 ms late, "
-              "the variable image being read, p90");
+              "while the transfer runs (none: idle), p90");
 
-void BM_PositionToImageAt300ms(benchmark::State& state) {
+void BM_PositionToImageAt300ms(benchmark::State& state, Transfer kind) {
     const auto position = [](int value) { return 100.0 + 25.0 * value; };
     valueToImage(
-        state, [&](int value) { rig->controller->setNumber("robCurrentPos", position(value), 0); },
+        state, kind, [&](int value) { rig->controller->setNumber("robCurrentPos", position(value), 0); },
         [&](int value) {
             const auto shown = rig->robot->baseHighInfo()->getRobCurrentPos();
             return !shown.empty() && std::abs(static_cast<double>(shown[0]) - position(value)) < 1e-3;
         });
 }
-BENCHMARK(BM_PositionToImageAt300ms)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PositionToImageAt300ms, varImageRead, Transfer::VarImageRead)
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PositionToImageAt300ms, idle, Transfer::None)
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHRUN_GOAL(BM_PositionToImageAt300ms, benchrun::counterAtMost("p90_ms", 2500, "ms"),
               "a position changed at the controller until the image shows it, replies 300 ms late, "
-              "the variable image being read, p90");
+              "while the transfer runs (none: idle), p90");
 
 // The requests of the program area's image (digest, size word, type table and records) since a
 // point in time.
