@@ -14,11 +14,15 @@
 //   1 MB from the first opening to the eighth).
 // - revoke and recovery of a statement inserted in a module of 10,000 and of 50,000 lines (goal:
 //   each at most the insert's time + 1 ms).
+// - open it as the project manager does, after the small module: from the open to the page laid
+//   out and drawn, against the same text given to a plain text widget of the page's size (goal: at
+//   most 2 x at 10,000 lines; 50,000 lines printed beside it).
 // A benchmark that cannot do its work reports an error, and the program then exits with 1.
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QFile>
+#include <QPlainTextEdit>
 #include <QString>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -193,6 +197,90 @@ void BM_IdleAfterOpening(benchmark::State& state) {
 BENCHMARK(BM_IdleAfterOpening)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 BENCHRUN_GOAL(BM_IdleAfterOpening, benchrun::counterAtMost("above_floor_percent", 2, "%"),
               "the GUI thread idle beside a 10,000-line module, above the 8-line floor");
+
+// The same text in a plain text widget of the page's size, shown: what any editor of it costs.
+void plainTextOpen(benchmark::State& state, int lines) {
+    MainWidgetState::loadMainWidget = true;
+    LargeModulePage setup;
+    if (!setup.start(editorpage::kMovesAndIfModule)) {
+        setup.stop();
+        state.SkipWithError("no editor page over the project");
+        return;
+    }
+    const QString text = generatedModule(lines);
+    for (auto _ : state) {
+        auto* plain = new QPlainTextEdit(setup.page()->parentWidget());
+        plain->setGeometry(setup.page()->geometry());
+        plain->show();
+        QCoreApplication::processEvents();
+        const auto begin = std::chrono::steady_clock::now();
+        plain->setPlainText(text);
+        QCoreApplication::processEvents();
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
+        if (plain->blockCount() < lines) {
+            state.SkipWithError("the plain text widget did not take the text");
+        }
+        delete plain;
+    }
+    state.counters["lines"] = lines;
+    setup.stop();
+}
+
+// The module opened on the page as the project manager opens it, from the small module shown.
+void moduleOpen(benchmark::State& state, int lines) {
+    MainWidgetState::loadMainWidget = true;
+    LargeModulePage setup;
+    if (!setup.start(generatedModule(lines))) {
+        setup.stop();
+        state.SkipWithError("no editor page over the project");
+        return;
+    }
+    for (auto _ : state) {
+        if (!setup.open(QStringLiteral("M1"))) {
+            state.SkipWithError("the small module did not open");
+            break;
+        }
+        const auto begin = std::chrono::steady_clock::now();
+        const bool opened = setup.open(QStringLiteral("BIG"));
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
+        if (!opened || setup.page()->editor()->blockCount() < lines) {
+            state.SkipWithError("the large module did not open");
+            break;
+        }
+    }
+    state.counters["lines"] = lines;
+    setup.stop();
+}
+
+void BM_OpenInAPlainTextWidget(benchmark::State& state) {
+    plainTextOpen(state, 10000);
+}
+BENCHMARK(BM_OpenInAPlainTextWidget)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHRUN_GOAL(BM_OpenInAPlainTextWidget, benchrun::yardstick(),
+              "10,000 lines given to a plain text widget of the page's size: the floor of an open");
+
+void BM_OpenALargeModule(benchmark::State& state) {
+    moduleOpen(state, 10000);
+}
+BENCHMARK(BM_OpenALargeModule)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHRUN_GOAL(BM_OpenALargeModule, benchrun::timeRatioAtMost("BM_OpenInAPlainTextWidget", 2),
+              "a 10,000-line module opened on the page, against a plain text widget");
+
+void BM_OpenInAPlainTextWidget50k(benchmark::State& state) {
+    plainTextOpen(state, 50000);
+}
+BENCHMARK(BM_OpenInAPlainTextWidget50k)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHRUN_GOAL(BM_OpenInAPlainTextWidget50k, benchrun::yardstick(),
+              "50,000 lines given to a plain text widget: the floor of the open beside it");
+
+void BM_OpenAVeryLargeModule(benchmark::State& state) {
+    moduleOpen(state, 50000);
+}
+BENCHMARK(BM_OpenAVeryLargeModule)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHRUN_GOAL(BM_OpenAVeryLargeModule, benchrun::yardstick(),
+              "a 50,000-line module opened on the page, printed beside its plain text floor");
 
 void BM_EditARowAtTheEnd(benchmark::State& state) {
     MainWidgetState::loadMainWidget = true;
