@@ -31,6 +31,9 @@ std::uint32_t coilBase(std::uint32_t area, std::uint32_t address) {
     return (area << 24) | address;
 }
 
+// Set while this thread runs a pass of the daemon: its transfers are the cycle's own.
+thread_local bool tOnLinkThread = false;
+
 }  // namespace
 
 NetWorkWapper::NetWorkWapper(Robot* robot, const std::string& address, std::uint16_t port)
@@ -50,7 +53,16 @@ NetWorkWapper::~NetWorkWapper() {
     connected_ = false;
 }
 
+void NetWorkWapper::setServing(bool on) {
+    if (CmdMgr* mgr = robot_ ? robot_->cmdMgr() : nullptr) {
+        mgr->handOver().setServing(on);
+    }
+}
+
 void NetWorkWapper::endDaemon() {
+    // First the waiting transfers go, so that a pass serving them ends and nobody waits on it.
+    daemonRegistered_ = false;
+    setServing(false);
     {
         std::lock_guard<std::mutex> lock(guard_->mutex);
         guard_->link = nullptr;
@@ -160,12 +172,16 @@ int NetWorkWapper::StartDaemon() {
     }
     std::shared_ptr<DaemonGuard> guard = guard_;
     // Refused when a daemon is already registered: that one keeps running alone.
-    timer->addTask([guard] {
-        std::lock_guard<std::mutex> lock(guard->mutex);
-        if (guard->link) {
-            guard->link->onDaemonTick();
-        }
-    });
+    if (timer->addTask([guard] {
+            std::lock_guard<std::mutex> lock(guard->mutex);
+            if (guard->link) {
+                guard->link->onDaemonTick();
+            }
+        })) {
+        daemonRegistered_ = true;
+    }
+    // Another link's daemon would never serve this one's transfers.
+    setServing(daemonRegistered_);
     timer->setEnabled(true);
 #ifndef MURAK_ROBOT_SDK
     startKeeper();
@@ -174,6 +190,8 @@ int NetWorkWapper::StartDaemon() {
 }
 
 int NetWorkWapper::StopDaemon() {
+    daemonRegistered_ = false;
+    setServing(false);
     TaskTimer* timer = TaskTimer::getInstance();
     if (timer) {
         timer->removeFirstTask();
@@ -188,6 +206,10 @@ void NetWorkWapper::ResetKeepAlive() {
 }
 
 void NetWorkWapper::onDaemonTick() {
+    struct LinkThread {
+        LinkThread() { tOnLinkThread = true; }
+        ~LinkThread() { tOnLinkThread = false; }
+    } linkThread;
     // The task thread does not catch: nothing may leave a pass.
     try {
         if (!connected_) {
@@ -210,6 +232,13 @@ void NetWorkWapper::onDaemonTick() {
             nextRunState_ = steadyMs() + kRunStatePeriodMs;
         }
 #endif
+        if (mgr && mgr->handOver().serving() &&
+            (mgr->handOver().bulkWaiting() || mgr->handOver().singleWaiting())) {
+            // A transfer goes on: the next pass starts at once instead of after the sleep.
+            if (TaskTimer* timer = TaskTimer::getInstance()) {
+                timer->nudge();
+            }
+        }
     } catch (...) {
         linkLost();
     }
@@ -247,7 +276,7 @@ bool NetWorkWapper::keepAliveWithheld() {
         LinkLog::write(
             LinkLog::Warn,
             withhold
-                ? "[NetWorkWapper::keepAliveWithheld] keep-alive withheld: a jog release has waited over " +
+                ? "[NetWorkWapper::keepAliveWithheld] keep-alive withheld: a jog release or a stop has waited over " +
                       std::to_string(mgr->releaseBound()) + " ms"
                 : std::string("[NetWorkWapper::keepAliveWithheld] keep-alive resumed"));
     }
@@ -257,9 +286,11 @@ bool NetWorkWapper::keepAliveWithheld() {
 void NetWorkWapper::linkLost() {
     connected_ = false;
     runState_ = 0;
-    // The waiting state commands go with the link (while the owner's rule says so).
+    // The waiting state commands go with the link (while the owner's rule says so), and so do the
+    // requests of other threads' transfers.
     if (CmdMgr* mgr = robot_ ? robot_->cmdMgr() : nullptr) {
         mgr->setLinkUp(false);
+        mgr->handOver().releaseWaiting(ResultCode::LinkNotConnected);
     }
 }
 
@@ -439,140 +470,238 @@ int NetWorkWapper::checkTransfer(bool empty) const {
     return ResultCode::Success;
 }
 
+bool NetWorkWapper::onLinkThread() {
+    return tOnLinkThread;
+}
+
+int NetWorkWapper::request(bool single, int giveUpCode, const std::function<int()>& body) {
+    const auto locked = [this, &body] {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return body();
+    };
+    CmdMgr* mgr = robot_ ? robot_->cmdMgr() : nullptr;
+    if (mgr && mgr->refusesStateWhileDown() && !tOnLinkThread) {
+        // The link thread runs it between its own exchanges, after the operator's state commands.
+        int result = ResultCode::Failed;
+        if (mgr->handOver().run(single, locked, giveUpCode, result)) {
+            return result;
+        }
+    }
+    return locked();
+}
+
 int NetWorkWapper::ReadCoil(std::uint32_t address, std::uint32_t count, std::vector<std::uint8_t>& out,
                             std::uint32_t area) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    const int checked = checkTransfer(count == 0);
-    if (checked != ResultCode::Success) {
-        return checked;
+    if (!connected_) {
+        return ResultCode::LinkNotConnected;
     }
-    out.resize(count);
+    if (count == 0) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return checkTransfer(true);
+    }
     std::vector<std::uint8_t> work(count, 0);
     const std::uint32_t base = coilBase(area, address);
+    const bool single = count <= kChunk;
     for (std::uint32_t done = 0; done < count;) {
         const std::uint32_t chunk = std::min(kChunk, count - done);
-        const int got = timed([&] {
-            return modbus_read_bits_ext(context_, base + done, static_cast<int>(chunk), work.data() + done);
-        });
-        if (got != static_cast<int>(chunk)) {
+        const int ret = request(single, ResultCode::LinkReadFailed, [&] {
+            const int checked = checkTransfer(false);
+            if (checked != ResultCode::Success) {
+                return checked;
+            }
+            const int got = timed([&] {
+                return modbus_read_bits_ext(context_, base + done, static_cast<int>(chunk), work.data() + done);
+            });
             // Coil failures leave the link up; a stale answer is refused by the next exchange.
-            return ResultCode::LinkReadFailed;
+            return got == static_cast<int>(chunk) ? int(ResultCode::Success) : int(ResultCode::LinkReadFailed);
+        });
+        if (ret != ResultCode::Success) {
+            return ret;
         }
         done += chunk;
     }
+    out.resize(count);
     for (std::uint32_t i = 0; i < count; ++i) {
         out[i] = work[i] ? 1 : 0;
     }
-    linkAnswered();
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        linkAnswered();
+    }
     return ResultCode::Success;
 }
 
 int NetWorkWapper::WriteCoil(std::uint32_t address, const std::vector<std::uint8_t>& data,
                              std::uint32_t area) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    const int checked = checkTransfer(data.empty());
-    if (checked != ResultCode::Success) {
-        return checked;
+    if (!connected_) {
+        return ResultCode::LinkNotConnected;
+    }
+    if (data.empty()) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return checkTransfer(true);
     }
     std::vector<std::uint8_t> work(data.size());
     std::transform(data.begin(), data.end(), work.begin(), [](std::uint8_t b) { return b ? 1 : 0; });
     const std::uint32_t base = coilBase(area, address);
     const std::uint32_t count = static_cast<std::uint32_t>(work.size());
+    const bool single = count <= kChunk;
     for (std::uint32_t done = 0; done < count;) {
         const std::uint32_t chunk = std::min(kChunk, count - done);
-        const int put = timed([&] {
-            return modbus_write_bits_ext(context_, base + done, static_cast<int>(chunk), work.data() + done);
+        const int ret = request(single, ResultCode::LinkWriteFailed, [&] {
+            const int checked = checkTransfer(false);
+            if (checked != ResultCode::Success) {
+                return checked;
+            }
+            const int put = timed([&] {
+                return modbus_write_bits_ext(context_, base + done, static_cast<int>(chunk), work.data() + done);
+            });
+            return put == static_cast<int>(chunk) ? int(ResultCode::Success) : int(ResultCode::LinkWriteFailed);
         });
-        if (put != static_cast<int>(chunk)) {
-            return ResultCode::LinkWriteFailed;
+        if (ret != ResultCode::Success) {
+            return ret;
         }
         done += chunk;
     }
-    linkAnswered();
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        linkAnswered();
+    }
     return ResultCode::Success;
 }
 
 int NetWorkWapper::ReadRegister(std::uint32_t address, std::uint32_t count, std::string& out,
                                 std::uint32_t area) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    const int checked = checkTransfer(count == 0);
-    if (checked != ResultCode::Success) {
-        return checked;
+    if (!connected_) {
+        return ResultCode::LinkNotConnected;
+    }
+    if (count == 0) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return checkTransfer(true);
     }
     out.resize(count);
     const std::uint32_t base = registerBase(area, address);
-    std::uint16_t regs[kChunk / 2];
+    const bool single = count <= kChunk;
+    // One request: n registers from the register at byte `at`, their low bytes first, into out
+    // (the high byte of a last register past count is dropped).
+    const auto readWords = [&](std::uint32_t at, std::uint32_t n) {
+        return request(single, ResultCode::LinkReadFailed, [&, at, n] {
+            const int checked = checkTransfer(false);
+            if (checked != ResultCode::Success) {
+                return checked;
+            }
+            std::uint16_t regs[kChunk / 2];
+            if (timed([&] {
+                    return modbus_read_registers_ext(context_, base + at / 2, static_cast<int>(n), regs);
+                }) != static_cast<int>(n)) {
+                if (!refusedByPeer()) {
+                    linkLost();
+                }
+                return int(ResultCode::LinkReadFailed);
+            }
+            for (std::uint32_t k = 0; k < n; ++k) {
+                out[at + 2 * k] = static_cast<char>(regs[k] & 0xFF);
+                if (at + 2 * k + 1 < count) {
+                    out[at + 2 * k + 1] = static_cast<char>(regs[k] >> 8);
+                }
+            }
+            linkAnswered();
+            return int(ResultCode::Success);
+        });
+    };
     for (std::uint32_t done = 0; count - done >= 2;) {
         const std::uint32_t words = std::min(kChunk, count - done) / 2;
-        if (timed([&] {
-                return modbus_read_registers_ext(context_, base + done / 2, static_cast<int>(words), regs);
-            }) != static_cast<int>(words)) {
-            if (!refusedByPeer()) {
-                linkLost();
-            }
-            return ResultCode::LinkReadFailed;
-        }
-        for (std::uint32_t k = 0; k < words; ++k) {
-            out[done + 2 * k] = static_cast<char>(regs[k] & 0xFF);
-            out[done + 2 * k + 1] = static_cast<char>(regs[k] >> 8);
+        const int ret = readWords(done, words);
+        if (ret != ResultCode::Success) {
+            return ret;
         }
         done += words * 2;
     }
     if (count % 2) {
-        if (timed([&] { return modbus_read_registers_ext(context_, base + count / 2, 1, regs); }) != 1) {
-            if (!refusedByPeer()) {
-                linkLost();
-            }
-            return ResultCode::LinkReadFailed;
+        const int ret = readWords(count - 1, 1);
+        if (ret != ResultCode::Success) {
+            return ret;
         }
-        out[count - 1] = static_cast<char>(regs[0] & 0xFF);
     }
-    linkAnswered();
     return ResultCode::Success;
 }
 
 int NetWorkWapper::WriteRegister(std::uint32_t address, const std::string& data, std::uint32_t area) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    const int checked = checkTransfer(data.empty());
-    if (checked != ResultCode::Success) {
-        return checked;
+    if (!connected_) {
+        return ResultCode::LinkNotConnected;
+    }
+    if (data.empty()) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return checkTransfer(true);
     }
     const std::uint32_t count = static_cast<std::uint32_t>(data.size());
     const std::uint32_t base = registerBase(area, address);
+    const bool single = count <= kChunk;
     const auto byteAt = [&data](std::uint32_t i) {
         return static_cast<std::uint16_t>(static_cast<unsigned char>(data[i]));
     };
-    std::uint16_t regs[kChunk / 2];
     for (std::uint32_t done = 0; count - done >= 2;) {
         const std::uint32_t words = std::min(kChunk, count - done) / 2;
-        for (std::uint32_t k = 0; k < words; ++k) {
-            regs[k] = static_cast<std::uint16_t>(byteAt(done + 2 * k) | (byteAt(done + 2 * k + 1) << 8));
-        }
-        if (timed([&] {
-                return modbus_write_registers_ext(context_, base + done / 2, static_cast<int>(words), regs);
-            }) != static_cast<int>(words)) {
-            if (!refusedByPeer()) {
-                linkLost();
+        const int ret = request(single, ResultCode::LinkWriteFailed, [&] {
+            const int checked = checkTransfer(false);
+            if (checked != ResultCode::Success) {
+                return checked;
             }
-            return ResultCode::LinkWriteFailed;
+            std::uint16_t regs[kChunk / 2];
+            for (std::uint32_t k = 0; k < words; ++k) {
+                regs[k] = static_cast<std::uint16_t>(byteAt(done + 2 * k) | (byteAt(done + 2 * k + 1) << 8));
+            }
+            if (timed([&] {
+                    return modbus_write_registers_ext(context_, base + done / 2, static_cast<int>(words), regs);
+                }) != static_cast<int>(words)) {
+                if (!refusedByPeer()) {
+                    linkLost();
+                }
+                return int(ResultCode::LinkWriteFailed);
+            }
+            linkAnswered();
+            return int(ResultCode::Success);
+        });
+        if (ret != ResultCode::Success) {
+            return ret;
         }
         done += words * 2;
     }
     if (count % 2) {
         // The last byte shares its register with whatever follows: keep that high byte.
         const std::uint32_t last = base + count / 2;
-        if (timed([&] { return modbus_read_registers_ext(context_, last, 1, regs); }) != 1) {
-            if (!refusedByPeer()) {
-                linkLost();
+        std::uint16_t reg = 0;
+        int ret = request(single, ResultCode::LinkReadFailed, [&] {
+            const int checked = checkTransfer(false);
+            if (checked != ResultCode::Success) {
+                return checked;
             }
-            return ResultCode::LinkReadFailed;
+            if (timed([&] { return modbus_read_registers_ext(context_, last, 1, &reg); }) != 1) {
+                if (!refusedByPeer()) {
+                    linkLost();
+                }
+                return int(ResultCode::LinkReadFailed);
+            }
+            return int(ResultCode::Success);
+        });
+        if (ret != ResultCode::Success) {
+            return ret;
         }
-        regs[0] = static_cast<std::uint16_t>((regs[0] & 0xFF00) | byteAt(count - 1));
-        if (timed([&] { return modbus_write_registers_ext(context_, last, 1, regs); }) != 1) {
-            return ResultCode::LinkWriteFailed;
+        reg = static_cast<std::uint16_t>((reg & 0xFF00) | byteAt(count - 1));
+        ret = request(single, ResultCode::LinkWriteFailed, [&] {
+            const int checked = checkTransfer(false);
+            if (checked != ResultCode::Success) {
+                return checked;
+            }
+            if (timed([&] { return modbus_write_registers_ext(context_, last, 1, &reg); }) != 1) {
+                return int(ResultCode::LinkWriteFailed);
+            }
+            linkAnswered();
+            return int(ResultCode::Success);
+        });
+        if (ret != ResultCode::Success) {
+            return ret;
         }
     }
-    linkAnswered();
     return ResultCode::Success;
 }
 
