@@ -544,7 +544,8 @@ bool SimRobot::tick(double seconds) {
         // A pendant whose stop cannot get through withholds the keep-alive: the program stops too.
         setInteger("startStop", 0);
         setInteger("threadRunning", 0);
-        log_("program stopped: no keep-alive for " + std::to_string(static_cast<int>(kDeadManSeconds)) + " s");
+        log_("program stopped: no keep-alive for " + std::to_string(static_cast<int>(kDeadManSeconds)) +
+             " s");
         moved = true;
     }
     return moved || answered || jogging_ || movingToPoint_;

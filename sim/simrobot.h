@@ -151,7 +151,7 @@ private:
     const FaultSwitches& faults_;
     Log log_;
     bool jogging_ = false;
-    double silence_ = 0;  // seconds since the keep-alive was written or a motion started
+    double silence_ = 0;      // seconds since the keep-alive was written or a motion started
     bool keptAlive_ = false;  // the keep-alive word was written at least once
     std::optional<PointTarget> pointTarget_;
     bool movingToPoint_ = false;

@@ -586,8 +586,9 @@ int CmdMgr::pump(const std::function<void()>& betweenSteps) {
     } reset{betweenSteps_};
     expireWaiting();
     // The cycle's own steps, each after an interlude: first the operator's hand on the robot, then
-    // the reply, the status block, the screen's watches, the parameter block, the next command;
-    // other threads' transfers go on request by request in the interludes.
+    // the reply, the status block, the screen's watches, the parameter block (the status block
+    // again while long transfers wait), the next command; other threads' transfers go on request
+    // by request in the interludes.
     int ret = interlude(true);
     if (ret != ResultCode::Success) {
         return ret;
@@ -619,6 +620,17 @@ int CmdMgr::pump(const std::function<void()>& betweenSteps) {
     ret = interlude(true);
     if (ret != ResultCode::Success) {
         return ret;
+    }
+    if (refuseStateWhileDown_ && handOver_.longWaiting()) {
+        // A cycle with long transfers in its gaps is long: the status is looked at twice in it.
+        ret = refreshStatusBlock();
+        if (ret != ResultCode::Success) {
+            return ret;
+        }
+        ret = interlude(true);
+        if (ret != ResultCode::Success) {
+            return ret;
+        }
     }
     ret = sendNext();
     if (ret == ResultCode::Success) {
@@ -752,8 +764,8 @@ int CmdMgr::refreshBlock(int reg, int offset, int size) {
             }
             std::string part;
             const int bytes = std::min(kBlockRequestBytes, size - done);
-            ret = net->ReadRegister(static_cast<std::uint32_t>(reg + done / 2), static_cast<std::uint32_t>(bytes),
-                                    part, Layout::kArea);
+            ret = net->ReadRegister(static_cast<std::uint32_t>(reg + done / 2),
+                                    static_cast<std::uint32_t>(bytes), part, Layout::kArea);
             if (ret != ResultCode::Success) {
                 return unread(ret);
             }
@@ -793,13 +805,13 @@ int CmdMgr::serveHandedOver() {
     if (!refuseStateWhileDown_) {
         return ResultCode::Success;
     }
-    const int quota = followUp_ ? 0 : readingBlock_ ? 1 : kBulkPerGap;
-    for (int bulk = 0;;) {
-        const bool single = handOver_.singleWaiting();
-        if (!single && (bulk >= quota || !handOver_.bulkWaiting())) {
+    const int quota = followUp_ ? 0 : readingBlock_ ? 1 : kLongPerGap;
+    for (int served = 0;;) {
+        const bool isShort = handOver_.shortWaiting();
+        if (!isShort && (served >= quota || !handOver_.longWaiting())) {
             return ResultCode::Success;
         }
-        if (bulk > 0 && betweenSteps_ && *betweenSteps_) {
+        if (served > 0 && betweenSteps_ && *betweenSteps_) {
             (*betweenSteps_)();
         }
         // The operator's hand goes before every request of a transfer, whoever started it.
@@ -807,8 +819,8 @@ int CmdMgr::serveHandedOver() {
         if (ret != ResultCode::Success) {
             return ret;
         }
-        if (handOver_.serveOne(single) && !single) {
-            ++bulk;
+        if (handOver_.serveOne(isShort) && !isShort) {
+            ++served;
         }
     }
 }

@@ -157,6 +157,13 @@ public:
     // then a jog release first). The cycle runs it between its exchanges, the link object between
     // its own; on the link thread only.
     int sendStateFirst();
+    // Between two of the link thread's own exchanges (ownStep: between the cycle's steps, which the
+    // SDK has too; else between the requests of a step, under the pendant's rules only), in this
+    // order: the daemon's own step (the keep-alive when due), the waiting state commands, the
+    // screen's errands, then other threads' handed-over transfers, short ones first, long ones by
+    // their quota, each request after the state commands again. The link object runs it before its
+    // own run-state read. Link thread.
+    int interlude(bool ownStep = false);
     int readReply();
     int refreshStatusBlock();
     int refreshParamBlock();
@@ -181,11 +188,11 @@ public:
     LinkErrands& errands() { return errands_; }
     // The requests of other threads' transfers, which the cycle runs between its own exchanges.
     LinkHandOver& handOver() { return handOver_; }
-    // Requests of long transfers run in a gap between two of the cycle's own exchanges: five of
-    // every six exchanges go to a long transfer while nothing changes. One only while a block whose
+    // Requests of long transfers run in a gap between two of the link thread's own exchanges: six of
+    // every seven exchanges go to long transfers while nothing changes. One only while a block whose
     // counter moved is read, none after a servo or run command went out until the cycle has read
     // the parameter block's counter again (the screen shows what the operator did first).
-    static constexpr int kBulkPerGap = 5;
+    static constexpr int kLongPerGap = 6;
     // While the parameter block is read, the status block's counter is read every this many of its
     // requests, so that a change of the status does not wait behind the whole block.
     static constexpr int kStatusCheckEvery = 4;
@@ -205,12 +212,6 @@ private:
     void checkMailbox(IGeneralEthernet* net);
     // Writes the packet and then the ready word; a send that breaks off is held or dropped.
     int send(IGeneralEthernet* net, stMsg&& msg);
-    // Between two exchanges of the cycle (ownStep: between its steps, which the SDK has too; else
-    // between the requests of a step, under the pendant's rules only), in this order: the daemon's
-    // own step (the keep-alive when due), the waiting state commands, the screen's errands, then the
-    // other threads' handed-over requests, one-request ones first, long ones by their quota, each
-    // after the state commands again. Link thread.
-    int interlude(bool ownStep = false);
     int serveHandedOver();
     // The due watches, each after an interlude; link thread.
     int runWatches();

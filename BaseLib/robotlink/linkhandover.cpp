@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "robotlink/linkclock.h"
 #include "robotlink/resultcode.h"
 #include "robotlink/tasktimer.h"
 
@@ -23,83 +24,110 @@ bool LinkHandOver::serving() const {
     return serving_;
 }
 
-bool LinkHandOver::run(bool single, const Request& request, int giveUpCode, int& result) {
-    Item item;
-    item.request = &request;
-    item.single = single;
+bool LinkHandOver::run(bool isShort, std::size_t count, const Request& request, int giveUpCode, int& result) {
+    Transfer transfer;
+    transfer.request = &request;
+    transfer.count = count;
+    transfer.isShort = isShort;
     std::unique_lock<std::mutex> lock(mutex_);
     if (!serving_) {
         return false;
     }
-    queue_.push_back(&item);
+    if (count == 0) {
+        result = ResultCode::Success;
+        return true;
+    }
+    transfer.progressAt = steadyMs();
+    queue_.push_back(&transfer);
     lock.unlock();
     // The link thread takes it at its next gap, not after its sleep.
     if (TaskTimer* timer = TaskTimer::getInstance()) {
         timer->nudge();
     }
     lock.lock();
-    const auto giveUpAt = std::chrono::steady_clock::now() + std::chrono::milliseconds(kGiveUpMs);
-    if (!done_.wait_until(lock, giveUpAt, [&item] { return item.state != State::Queued; })) {
-        queue_.erase(std::remove(queue_.begin(), queue_.end(), &item), queue_.end());
-        result = giveUpCode;
-        return true;
+    while (!transfer.done) {
+        done_.wait_for(lock, std::chrono::milliseconds(kGiveUpMs), [&transfer] { return transfer.done; });
+        if (!transfer.done && !transfer.running && steadyMs() >= transfer.progressAt + kGiveUpMs) {
+            queue_.erase(std::remove(queue_.begin(), queue_.end(), &transfer), queue_.end());
+            result = giveUpCode;
+            return true;
+        }
     }
-    // Once taken it runs to its end: the caller's buffers are in use until then.
-    done_.wait(lock, [&item] { return item.state == State::Done; });
-    result = item.result;
+    result = transfer.result;
     return true;
+}
+
+void LinkHandOver::finishLocked(Transfer* transfer, int result) {
+    transfer->result = result;
+    transfer->done = true;
+    queue_.erase(std::remove(queue_.begin(), queue_.end(), transfer), queue_.end());
 }
 
 void LinkHandOver::releaseWaiting(int reason) {
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        for (Item* item : queue_) {
-            item->result = reason;
-            item->state = State::Done;
+        std::deque<Transfer*> waiting = queue_;
+        for (Transfer* transfer : waiting) {
+            if (transfer->running) {
+                // Its request is the caller's code running on the link thread: it ends after it.
+                transfer->released = reason;
+            } else {
+                finishLocked(transfer, reason);
+            }
         }
-        queue_.clear();
     }
     done_.notify_all();
 }
 
-bool LinkHandOver::waitingLocked(bool single) const {
-    return std::any_of(queue_.begin(), queue_.end(), [single](const Item* i) { return i->single == single; });
+bool LinkHandOver::waitingLocked(bool isShort) const {
+    return std::any_of(queue_.begin(), queue_.end(),
+                       [isShort](const Transfer* t) { return t->isShort == isShort && !t->running; });
 }
 
-bool LinkHandOver::singleWaiting() const {
+bool LinkHandOver::shortWaiting() const {
     std::lock_guard<std::mutex> lock(mutex_);
     return waitingLocked(true);
 }
 
-bool LinkHandOver::bulkWaiting() const {
+bool LinkHandOver::longWaiting() const {
     std::lock_guard<std::mutex> lock(mutex_);
     return waitingLocked(false);
 }
 
-bool LinkHandOver::serveOne(bool single) {
-    Item* item = nullptr;
+bool LinkHandOver::serveOne(bool isShort) {
+    Transfer* transfer = nullptr;
+    std::size_t i = 0;
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        const auto it =
-            std::find_if(queue_.begin(), queue_.end(), [single](const Item* i) { return i->single == single; });
+        const auto it = std::find_if(queue_.begin(), queue_.end(), [isShort](const Transfer* t) {
+            return t->isShort == isShort && !t->running;
+        });
         if (it == queue_.end()) {
             return false;
         }
-        item = *it;
-        queue_.erase(it);
-        item->state = State::Running;
+        transfer = *it;
+        transfer->running = true;
+        i = transfer->next;
     }
     int result = ResultCode::Failed;
     // The request is the caller's code: nothing it throws may leave the link thread.
     try {
-        result = (*item->request)();
+        result = (*transfer->request)(i);
     } catch (...) {
         result = ResultCode::Failed;
     }
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        item->result = result;
-        item->state = State::Done;
+        transfer->running = false;
+        transfer->progressAt = steadyMs();
+        ++transfer->next;
+        if (result != ResultCode::Success || transfer->next == transfer->count) {
+            finishLocked(transfer, result);
+        } else if (transfer->released != 0) {
+            finishLocked(transfer, transfer->released);
+        }
+        // Otherwise it keeps its place: long transfers go one after the other, as whole as they were
+        // when each held the link alone, and only the cycle's exchanges and short ones come between.
     }
     done_.notify_all();
     return true;

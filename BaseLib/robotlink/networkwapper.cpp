@@ -224,16 +224,16 @@ void NetWorkWapper::onDaemonTick() {
         // The pendant's screen shows this state; its GUI thread reads it here, never the network.
         const std::uint64_t now = steadyMs();
         if (connected_ && now >= nextRunState_) {
-            // The operator's hand goes before this read too.
+            // The operator's hand and other threads' transfers go before this read too.
             if (mgr) {
-                mgr->sendStateFirst();
+                mgr->interlude(true);
             }
             readRunState();
             nextRunState_ = steadyMs() + kRunStatePeriodMs;
         }
 #endif
         if (mgr && mgr->handOver().serving() &&
-            (mgr->handOver().bulkWaiting() || mgr->handOver().singleWaiting())) {
+            (mgr->handOver().longWaiting() || mgr->handOver().shortWaiting())) {
             // A transfer goes on: the next pass starts at once instead of after the sleep.
             if (TaskTimer* timer = TaskTimer::getInstance()) {
                 timer->nudge();
@@ -273,12 +273,11 @@ bool NetWorkWapper::keepAliveWithheld() {
     const bool withhold = mgr != nullptr && mgr->withholdKeepAlive();
     if (withholding_.exchange(withhold) != withhold) {
         // The controller's dead-man stops the robot while its release cannot get through.
-        LinkLog::write(
-            LinkLog::Warn,
-            withhold
-                ? "[NetWorkWapper::keepAliveWithheld] keep-alive withheld: a jog release or a stop has waited over " +
-                      std::to_string(mgr->releaseBound()) + " ms"
-                : std::string("[NetWorkWapper::keepAliveWithheld] keep-alive resumed"));
+        LinkLog::write(LinkLog::Warn,
+                       withhold ? "[NetWorkWapper::keepAliveWithheld] keep-alive withheld: a jog release or "
+                                  "a stop has waited over " +
+                                      std::to_string(mgr->releaseBound()) + " ms"
+                                : std::string("[NetWorkWapper::keepAliveWithheld] keep-alive resumed"));
     }
     return withhold;
 }
@@ -474,20 +473,28 @@ bool NetWorkWapper::onLinkThread() {
     return tOnLinkThread;
 }
 
-int NetWorkWapper::request(bool single, int giveUpCode, const std::function<int()>& body) {
-    const auto locked = [this, &body] {
+int NetWorkWapper::runRequests(bool isShort, std::size_t count,
+                               const std::function<int(std::size_t)>& request, int giveUpCode) {
+    const LinkHandOver::Request locked = [this, &request](std::size_t i) {
         std::lock_guard<std::mutex> lock(mutex_);
-        return body();
+        const int checked = checkTransfer(false);
+        return checked != ResultCode::Success ? checked : request(i);
     };
     CmdMgr* mgr = robot_ ? robot_->cmdMgr() : nullptr;
     if (mgr && mgr->refusesStateWhileDown() && !tOnLinkThread) {
-        // The link thread runs it between its own exchanges, after the operator's state commands.
+        // The link thread runs them between its own exchanges, after the operator's state commands.
         int result = ResultCode::Failed;
-        if (mgr->handOver().run(single, locked, giveUpCode, result)) {
+        if (mgr->handOver().run(isShort, count, locked, giveUpCode, result)) {
             return result;
         }
     }
-    return locked();
+    for (std::size_t i = 0; i < count; ++i) {
+        const int ret = locked(i);
+        if (ret != ResultCode::Success) {
+            return ret;
+        }
+    }
+    return ResultCode::Success;
 }
 
 int NetWorkWapper::ReadCoil(std::uint32_t address, std::uint32_t count, std::vector<std::uint8_t>& out,
@@ -501,32 +508,32 @@ int NetWorkWapper::ReadCoil(std::uint32_t address, std::uint32_t count, std::vec
     }
     std::vector<std::uint8_t> work(count, 0);
     const std::uint32_t base = coilBase(area, address);
-    const bool single = count <= kChunk;
-    for (std::uint32_t done = 0; done < count;) {
-        const std::uint32_t chunk = std::min(kChunk, count - done);
-        const int ret = request(single, ResultCode::LinkReadFailed, [&] {
-            const int checked = checkTransfer(false);
-            if (checked != ResultCode::Success) {
-                return checked;
-            }
+    const std::size_t requests = (count + kChunk - 1) / kChunk;
+    const int ret = runRequests(
+        requests == 1, requests,
+        [&](std::size_t i) {
+            const std::uint32_t done = static_cast<std::uint32_t>(i) * kChunk;
+            const std::uint32_t chunk = std::min(kChunk, count - done);
             const int got = timed([&] {
-                return modbus_read_bits_ext(context_, base + done, static_cast<int>(chunk), work.data() + done);
+                return modbus_read_bits_ext(context_, base + done, static_cast<int>(chunk),
+                                            work.data() + done);
             });
             // Coil failures leave the link up; a stale answer is refused by the next exchange.
-            return got == static_cast<int>(chunk) ? int(ResultCode::Success) : int(ResultCode::LinkReadFailed);
-        });
-        if (ret != ResultCode::Success) {
-            return ret;
-        }
-        done += chunk;
+            if (got != static_cast<int>(chunk)) {
+                return int(ResultCode::LinkReadFailed);
+            }
+            if (i + 1 == requests) {
+                linkAnswered();
+            }
+            return int(ResultCode::Success);
+        },
+        ResultCode::LinkReadFailed);
+    if (ret != ResultCode::Success) {
+        return ret;
     }
     out.resize(count);
     for (std::uint32_t i = 0; i < count; ++i) {
         out[i] = work[i] ? 1 : 0;
-    }
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        linkAnswered();
     }
     return ResultCode::Success;
 }
@@ -544,29 +551,25 @@ int NetWorkWapper::WriteCoil(std::uint32_t address, const std::vector<std::uint8
     std::transform(data.begin(), data.end(), work.begin(), [](std::uint8_t b) { return b ? 1 : 0; });
     const std::uint32_t base = coilBase(area, address);
     const std::uint32_t count = static_cast<std::uint32_t>(work.size());
-    const bool single = count <= kChunk;
-    for (std::uint32_t done = 0; done < count;) {
-        const std::uint32_t chunk = std::min(kChunk, count - done);
-        const int ret = request(single, ResultCode::LinkWriteFailed, [&] {
-            const int checked = checkTransfer(false);
-            if (checked != ResultCode::Success) {
-                return checked;
-            }
+    const std::size_t requests = (count + kChunk - 1) / kChunk;
+    return runRequests(
+        requests == 1, requests,
+        [&](std::size_t i) {
+            const std::uint32_t done = static_cast<std::uint32_t>(i) * kChunk;
+            const std::uint32_t chunk = std::min(kChunk, count - done);
             const int put = timed([&] {
-                return modbus_write_bits_ext(context_, base + done, static_cast<int>(chunk), work.data() + done);
+                return modbus_write_bits_ext(context_, base + done, static_cast<int>(chunk),
+                                             work.data() + done);
             });
-            return put == static_cast<int>(chunk) ? int(ResultCode::Success) : int(ResultCode::LinkWriteFailed);
-        });
-        if (ret != ResultCode::Success) {
-            return ret;
-        }
-        done += chunk;
-    }
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        linkAnswered();
-    }
-    return ResultCode::Success;
+            if (put != static_cast<int>(chunk)) {
+                return int(ResultCode::LinkWriteFailed);
+            }
+            if (i + 1 == requests) {
+                linkAnswered();
+            }
+            return int(ResultCode::Success);
+        },
+        ResultCode::LinkWriteFailed);
 }
 
 int NetWorkWapper::ReadRegister(std::uint32_t address, std::uint32_t count, std::string& out,
@@ -580,25 +583,24 @@ int NetWorkWapper::ReadRegister(std::uint32_t address, std::uint32_t count, std:
     }
     out.resize(count);
     const std::uint32_t base = registerBase(area, address);
-    const bool single = count <= kChunk;
-    // One request: n registers from the register at byte `at`, their low bytes first, into out
-    // (the high byte of a last register past count is dropped).
-    const auto readWords = [&](std::uint32_t at, std::uint32_t n) {
-        return request(single, ResultCode::LinkReadFailed, [&, at, n] {
-            const int checked = checkTransfer(false);
-            if (checked != ResultCode::Success) {
-                return checked;
-            }
+    // Whole registers in requests of up to kChunk bytes, then the register of an odd last byte.
+    const std::size_t full = (count / 2 * 2 + kChunk - 1) / kChunk;
+    const std::size_t requests = full + count % 2;
+    return runRequests(
+        count <= kChunk, requests,
+        [&](std::size_t i) {
+            const std::uint32_t at = i < full ? static_cast<std::uint32_t>(i) * kChunk : count - 1;
+            const std::uint32_t words = i < full ? std::min(kChunk, count / 2 * 2 - at) / 2 : 1;
             std::uint16_t regs[kChunk / 2];
             if (timed([&] {
-                    return modbus_read_registers_ext(context_, base + at / 2, static_cast<int>(n), regs);
-                }) != static_cast<int>(n)) {
+                    return modbus_read_registers_ext(context_, base + at / 2, static_cast<int>(words), regs);
+                }) != static_cast<int>(words)) {
                 if (!refusedByPeer()) {
                     linkLost();
                 }
                 return int(ResultCode::LinkReadFailed);
             }
-            for (std::uint32_t k = 0; k < n; ++k) {
+            for (std::uint32_t k = 0; k < words; ++k) {
                 out[at + 2 * k] = static_cast<char>(regs[k] & 0xFF);
                 if (at + 2 * k + 1 < count) {
                     out[at + 2 * k + 1] = static_cast<char>(regs[k] >> 8);
@@ -606,23 +608,8 @@ int NetWorkWapper::ReadRegister(std::uint32_t address, std::uint32_t count, std:
             }
             linkAnswered();
             return int(ResultCode::Success);
-        });
-    };
-    for (std::uint32_t done = 0; count - done >= 2;) {
-        const std::uint32_t words = std::min(kChunk, count - done) / 2;
-        const int ret = readWords(done, words);
-        if (ret != ResultCode::Success) {
-            return ret;
-        }
-        done += words * 2;
-    }
-    if (count % 2) {
-        const int ret = readWords(count - 1, 1);
-        if (ret != ResultCode::Success) {
-            return ret;
-        }
-    }
-    return ResultCode::Success;
+        },
+        ResultCode::LinkReadFailed);
 }
 
 int NetWorkWapper::WriteRegister(std::uint32_t address, const std::string& data, std::uint32_t area) {
@@ -635,74 +622,55 @@ int NetWorkWapper::WriteRegister(std::uint32_t address, const std::string& data,
     }
     const std::uint32_t count = static_cast<std::uint32_t>(data.size());
     const std::uint32_t base = registerBase(area, address);
-    const bool single = count <= kChunk;
     const auto byteAt = [&data](std::uint32_t i) {
         return static_cast<std::uint16_t>(static_cast<unsigned char>(data[i]));
     };
-    for (std::uint32_t done = 0; count - done >= 2;) {
-        const std::uint32_t words = std::min(kChunk, count - done) / 2;
-        const int ret = request(single, ResultCode::LinkWriteFailed, [&] {
-            const int checked = checkTransfer(false);
-            if (checked != ResultCode::Success) {
-                return checked;
-            }
-            std::uint16_t regs[kChunk / 2];
-            for (std::uint32_t k = 0; k < words; ++k) {
-                regs[k] = static_cast<std::uint16_t>(byteAt(done + 2 * k) | (byteAt(done + 2 * k + 1) << 8));
-            }
-            if (timed([&] {
-                    return modbus_write_registers_ext(context_, base + done / 2, static_cast<int>(words), regs);
-                }) != static_cast<int>(words)) {
-                if (!refusedByPeer()) {
-                    linkLost();
+    // Whole registers in requests of up to kChunk bytes; an odd last byte shares its register with
+    // whatever follows, whose high byte is read first and kept.
+    const std::size_t full = (count / 2 * 2 + kChunk - 1) / kChunk;
+    const std::size_t requests = full + (count % 2) * 2;
+    const std::uint32_t last = base + count / 2;
+    std::uint16_t lastReg = 0;
+    return runRequests(
+        count <= kChunk, requests,
+        [&](std::size_t i) {
+            if (i < full) {
+                const std::uint32_t done = static_cast<std::uint32_t>(i) * kChunk;
+                const std::uint32_t words = std::min(kChunk, count / 2 * 2 - done) / 2;
+                std::uint16_t regs[kChunk / 2];
+                for (std::uint32_t k = 0; k < words; ++k) {
+                    regs[k] =
+                        static_cast<std::uint16_t>(byteAt(done + 2 * k) | (byteAt(done + 2 * k + 1) << 8));
                 }
-                return int(ResultCode::LinkWriteFailed);
-            }
-            linkAnswered();
-            return int(ResultCode::Success);
-        });
-        if (ret != ResultCode::Success) {
-            return ret;
-        }
-        done += words * 2;
-    }
-    if (count % 2) {
-        // The last byte shares its register with whatever follows: keep that high byte.
-        const std::uint32_t last = base + count / 2;
-        std::uint16_t reg = 0;
-        int ret = request(single, ResultCode::LinkReadFailed, [&] {
-            const int checked = checkTransfer(false);
-            if (checked != ResultCode::Success) {
-                return checked;
-            }
-            if (timed([&] { return modbus_read_registers_ext(context_, last, 1, &reg); }) != 1) {
-                if (!refusedByPeer()) {
-                    linkLost();
+                if (timed([&] {
+                        return modbus_write_registers_ext(context_, base + done / 2, static_cast<int>(words),
+                                                          regs);
+                    }) != static_cast<int>(words)) {
+                    if (!refusedByPeer()) {
+                        linkLost();
+                    }
+                    return int(ResultCode::LinkWriteFailed);
                 }
-                return int(ResultCode::LinkReadFailed);
+            } else if (i == full) {
+                if (timed([&] { return modbus_read_registers_ext(context_, last, 1, &lastReg); }) != 1) {
+                    if (!refusedByPeer()) {
+                        linkLost();
+                    }
+                    return int(ResultCode::LinkReadFailed);
+                }
+                return int(ResultCode::Success);
+            } else {
+                lastReg = static_cast<std::uint16_t>((lastReg & 0xFF00) | byteAt(count - 1));
+                if (timed([&] { return modbus_write_registers_ext(context_, last, 1, &lastReg); }) != 1) {
+                    return int(ResultCode::LinkWriteFailed);
+                }
+            }
+            if (i + 1 == requests) {
+                linkAnswered();
             }
             return int(ResultCode::Success);
-        });
-        if (ret != ResultCode::Success) {
-            return ret;
-        }
-        reg = static_cast<std::uint16_t>((reg & 0xFF00) | byteAt(count - 1));
-        ret = request(single, ResultCode::LinkWriteFailed, [&] {
-            const int checked = checkTransfer(false);
-            if (checked != ResultCode::Success) {
-                return checked;
-            }
-            if (timed([&] { return modbus_write_registers_ext(context_, last, 1, &reg); }) != 1) {
-                return int(ResultCode::LinkWriteFailed);
-            }
-            linkAnswered();
-            return int(ResultCode::Success);
-        });
-        if (ret != ResultCode::Success) {
-            return ret;
-        }
-    }
-    return ResultCode::Success;
+        },
+        ResultCode::LinkWriteFailed);
 }
 
 void NetWorkWapper::log(const std::string& message) const {

@@ -3,6 +3,7 @@
 #include <array>
 #include <atomic>
 #include <condition_variable>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -111,9 +112,11 @@ private:
         NetWorkWapper* link = nullptr;
     };
 
-    // Runs one request of a transfer, body under mutex_: here, or handed to the link thread (see
-    // the class comment); giveUpCode is its result when the link thread never took it.
-    int request(bool single, int giveUpCode, const std::function<int()>& body);
+    // Runs requests 0 to count - 1 of a transfer, each under mutex_ after the common checks and
+    // stopping at the first failure: here, or handed to the link thread (see the class comment);
+    // giveUpCode is the result when the link thread stopped taking them.
+    int runRequests(bool isShort, std::size_t count, const std::function<int(std::size_t)>& request,
+                    int giveUpCode);
     // The handed-over requests are served while this link's daemon task is registered.
     void setServing(bool on);
     std::atomic<bool> daemonRegistered_{false};

@@ -96,7 +96,8 @@ protected:
         return word;
     }
     // Requests the stand-in received that touch registers first to last of the area.
-    static bool touches(const sim::ReceivedRequest& r, std::uint32_t area, std::uint32_t first, std::uint32_t last) {
+    static bool touches(const sim::ReceivedRequest& r, std::uint32_t area, std::uint32_t first,
+                        std::uint32_t last) {
         return r.area == area && r.address <= last && r.address + r.quantity > first;
     }
 };
@@ -140,7 +141,8 @@ TEST_P(CommandDuringTransfer, TheCommandGetsOutBeforeTheTransferEnds) {
     std::optional<ForeignTransfer> foreign;
     if (c.transfer == Transfer::ImageRead) {
         foreign.emplace([&] {
-            return link().ReadRegister(kImageRegister, static_cast<std::uint32_t>(kBytes), readBack, kProgramArea);
+            return link().ReadRegister(kImageRegister, static_cast<std::uint32_t>(kBytes), readBack,
+                                       kProgramArea);
         });
     } else if (c.transfer == Transfer::ProgramWrite) {
         first = kCodeRegister;
@@ -164,7 +166,8 @@ TEST_P(CommandDuringTransfer, TheCommandGetsOutBeforeTheTransferEnds) {
         return mine;
     };
     sim_->clearRequests();
-    ASSERT_TRUE(waitUntil([&] { return transferRequests().size() >= 3; }, 60s)) << "the transfer did not start";
+    ASSERT_TRUE(waitUntil([&] { return transferRequests().size() >= 3; }, 60s))
+        << "the transfer did not start";
 
     sim_->clearCommands();
     const Clock::time_point given = Clock::now();
@@ -176,9 +179,11 @@ TEST_P(CommandDuringTransfer, TheCommandGetsOutBeforeTheTransferEnds) {
         ASSERT_EQ(jog(2, 0), ResultCode::Success);
     } else {
         member = "enableType";
-        ASSERT_EQ(robot_->axis()->setEnableType(c.transfer == Transfer::ParamReload ? 0 : 1), ResultCode::Success);
+        ASSERT_EQ(robot_->axis()->setEnableType(c.transfer == Transfer::ParamReload ? 0 : 1),
+                  ResultCode::Success);
     }
-    ASSERT_TRUE(waitUntil([&] { return !arrivals(*sim_, member).empty(); }, 60s)) << "the command never arrived";
+    ASSERT_TRUE(waitUntil([&] { return !arrivals(*sim_, member).empty(); }, 60s))
+        << "the command never arrived";
     const Clock::time_point arrived = arrivals(*sim_, member).front().second;
 
     if (foreign) {
@@ -192,7 +197,8 @@ TEST_P(CommandDuringTransfer, TheCommandGetsOutBeforeTheTransferEnds) {
         return r.at >= given && r.at <= arrived;
     });
     const std::vector<sim::ReceivedRequest> mine = transferRequests();
-    const auto after = std::count_if(mine.begin(), mine.end(), [&](const sim::ReceivedRequest& r) { return r.at > arrived; });
+    const auto after = std::count_if(mine.begin(), mine.end(),
+                                     [&](const sim::ReceivedRequest& r) { return r.at > arrived; });
     // The command's own packet, its ready word and the mailbox reads, behind the exchange under way.
     EXPECT_LE(between, 8) << "the command waited behind the transfer";
     EXPECT_GE(after, 3) << "the transfer did not go on after the command";
@@ -268,8 +274,9 @@ TEST_F(OrderOnLink, TheServoWordShowsBeforeTheRestOfTheParameterBlock) {
     const auto seen = blockReads();
     EXPECT_LT(seen, Layout::kParamBlockSize / 128) << "the servo word waited for the whole block";
     int value = 0;
-    EXPECT_EQ(robot_->cmdMgr()->readCurrentImage(kRegisterRows[findRegisterRow("enableStatus")].offset, 2, &value),
-              ResultCode::Success);
+    EXPECT_EQ(
+        robot_->cmdMgr()->readCurrentImage(kRegisterRows[findRegisterRow("enableStatus")].offset, 2, &value),
+        ResultCode::Success);
     ASSERT_TRUE(waitUntil([&] { return imagesAgree(); }, 60s));
 }
 
@@ -279,8 +286,10 @@ TEST_F(LiveLink, AnotherThreadsTransferWorksWithoutTheDaemon) {
     const std::vector<std::uint8_t> seeded = patternBytes(5000, 5);
     ASSERT_TRUE(sim_->seedVariableImage(seeded));
     std::string readBack;
-    ForeignTransfer read(
-        [&] { return link().ReadRegister(kImageRegister, static_cast<std::uint32_t>(seeded.size()), readBack, kProgramArea); });
+    ForeignTransfer read([&] {
+        return link().ReadRegister(kImageRegister, static_cast<std::uint32_t>(seeded.size()), readBack,
+                                   kProgramArea);
+    });
     ASSERT_TRUE(waitUntil([&] { return read.done(); }));
     EXPECT_EQ(read.result(), ResultCode::Success);
     EXPECT_EQ(readBack, asText(seeded));
@@ -288,7 +297,8 @@ TEST_F(LiveLink, AnotherThreadsTransferWorksWithoutTheDaemon) {
     ForeignTransfer write([&] { return link().WriteRegister(kCodeRegister, asText(written), kProgramArea); });
     ASSERT_TRUE(waitUntil([&] { return write.done(); }));
     EXPECT_EQ(write.result(), ResultCode::Success);
-    EXPECT_EQ(registerBytes(*sim_, kProgramArea, kCodeRegister, 1501).substr(0, written.size()), asText(written));
+    EXPECT_EQ(registerBytes(*sim_, kProgramArea, kCodeRegister, 1501).substr(0, written.size()),
+              asText(written));
 }
 
 // The daemon ends while another thread's read waits for the link thread (held up here by an errand
@@ -307,17 +317,19 @@ TEST_F(OrderOnLink, EndingTheDaemonReleasesAWaitingTransfer) {
     ASSERT_TRUE(waitUntil([&] { return inErrand.load(); }));
     std::string readBack;
     ForeignTransfer read([&] {
-        return link().ReadRegister(kImageRegister, static_cast<std::uint32_t>(seeded.size()), readBack, kProgramArea);
+        return link().ReadRegister(kImageRegister, static_cast<std::uint32_t>(seeded.size()), readBack,
+                                   kProgramArea);
     });
-    ASSERT_TRUE(waitUntil([&] { return robot_->cmdMgr()->handOver().bulkWaiting(); }));
+    ASSERT_TRUE(waitUntil([&] { return robot_->cmdMgr()->handOver().longWaiting(); }));
     std::thread ender([&] { wapper().endDaemon(); });
     EXPECT_TRUE(waitUntil([&] { return read.done(); })) << "the transfer hangs";
     letGo = true;
     ender.join();
     EXPECT_EQ(read.result(), ResultCode::LinkNotConnected);
     std::string again;
-    EXPECT_EQ(link().ReadRegister(kImageRegister, static_cast<std::uint32_t>(seeded.size()), again, kProgramArea),
-              ResultCode::Success);
+    EXPECT_EQ(
+        link().ReadRegister(kImageRegister, static_cast<std::uint32_t>(seeded.size()), again, kProgramArea),
+        ResultCode::Success);
     EXPECT_EQ(again, asText(seeded));
 }
 
