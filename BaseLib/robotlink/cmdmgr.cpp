@@ -755,7 +755,9 @@ int CmdMgr::refreshBlock(int reg, int offset, int size) {
                     return unread(ret);
                 }
             }
-            ret = interlude();
+            // The first request follows its counter at once (the servo word is in it): only the
+            // operator's hand goes between them.
+            ret = n == 0 ? sendStateFirst() : interlude();
             if (ret != ResultCode::Success) {
                 return unread(ret);
             }
@@ -787,7 +789,7 @@ int CmdMgr::interlude(bool ownStep) {
     if (betweenSteps_ && *betweenSteps_) {
         (*betweenSteps_)();
     }
-    int ret = sendStateFirst();
+    int ret = stateFirst();
     if (ret != ResultCode::Success) {
         return ret;
     }
@@ -801,12 +803,22 @@ int CmdMgr::interlude(bool ownStep) {
     return serveHandedOver();
 }
 
+int CmdMgr::stateFirst() {
+    const int ret = sendStateFirst();
+    if (ret != ResultCode::Success || !followUp_ || readingBlock_ || !refuseStateWhileDown_) {
+        return ret;
+    }
+    // What a servo or run command changed shows before anything else goes on.
+    return refreshParamBlock();
+}
+
 int CmdMgr::serveHandedOver() {
     if (!refuseStateWhileDown_) {
         return ResultCode::Success;
     }
-    const int quota = followUp_ ? 0 : readingBlock_ ? 1 : kLongPerGap;
     for (int served = 0;;) {
+        // A servo or run command sent on the way ends the run: the next gap reads what it changed.
+        const int quota = followUp_ ? 0 : readingBlock_ ? 1 : kLongPerGap;
         const bool isShort = handOver_.shortWaiting();
         if (!isShort && (served >= quota || !handOver_.longWaiting())) {
             return ResultCode::Success;
@@ -815,9 +827,12 @@ int CmdMgr::serveHandedOver() {
             (*betweenSteps_)();
         }
         // The operator's hand goes before every request of a transfer, whoever started it.
-        const int ret = sendStateFirst();
+        const int ret = stateFirst();
         if (ret != ResultCode::Success) {
             return ret;
+        }
+        if (!isShort && followUp_) {
+            continue;
         }
         if (handOver_.serveOne(isShort) && !isShort) {
             ++served;

@@ -159,9 +159,10 @@ public:
     int sendStateFirst();
     // Between two of the link thread's own exchanges (ownStep: between the cycle's steps, which the
     // SDK has too; else between the requests of a step, under the pendant's rules only), in this
-    // order: the daemon's own step (the keep-alive when due), the waiting state commands, the
-    // screen's errands, then other threads' handed-over transfers, short ones first, long ones by
-    // their quota, each request after the state commands again. The link object runs it before its
+    // order: the daemon's own step (the keep-alive when due), the waiting state commands (after a
+    // servo or run command the parameter block), the screen's errands, then other threads'
+    // handed-over transfers, short ones first, long ones by their quota, each request after the
+    // state commands again. The link object runs it before its
     // own run-state read. Link thread.
     int interlude(bool ownStep = false);
     int readReply();
@@ -190,8 +191,8 @@ public:
     LinkHandOver& handOver() { return handOver_; }
     // Requests of long transfers run in a gap between two of the link thread's own exchanges: six of
     // every seven exchanges go to long transfers while nothing changes. One only while a block whose
-    // counter moved is read, none after a servo or run command went out until the cycle has read
-    // the parameter block's counter again (the screen shows what the operator did first).
+    // counter moved is read. After a servo or run command went out the next gap reads the parameter
+    // block first (the screen shows what the operator did before anything else goes on).
     static constexpr int kLongPerGap = 6;
     // While the parameter block is read, the status block's counter is read every this many of its
     // requests, so that a change of the status does not wait behind the whole block.
@@ -213,6 +214,9 @@ private:
     // Writes the packet and then the ready word; a send that breaks off is held or dropped.
     int send(IGeneralEthernet* net, stMsg&& msg);
     int serveHandedOver();
+    // The waiting state commands, and after a servo or run command the parameter block's counter
+    // (the block when it moved) before anything else; link thread.
+    int stateFirst();
     // The due watches, each after an interlude; link thread.
     int runWatches();
     int sendOneState(bool& sent, bool haltsOnly);
