@@ -224,6 +224,78 @@ INSTANTIATE_TEST_SUITE_P(
                       OrderCase{Transfer::ParamReload, Command::Servo, "ParamReloadServo"}),
     [](const ::testing::TestParamInfo<OrderCase>& info) { return std::string(info.param.name); });
 
+// The whole variable image as the update thread reads it, with replies a little late (so that the
+// read lasts some seconds however fast the machine): a stop given while it is read goes out before
+// the read ends, and the read arrives byte-exact.
+TEST_F(OrderOnLink, AStopGoesOutDuringAWholeImageRead) {
+    const std::vector<std::uint8_t> seeded = patternBytes(127 * 1024, 4);
+    ASSERT_TRUE(sim_->seedVariableImage(seeded));
+    ASSERT_TRUE(waitUntil([&] { return imagesAgree(); }));
+    slowReplies(5ms);
+    sim_->clearRequests();
+    sim_->clearCommands();
+    const auto imageRequests = [&] {
+        std::vector<sim::ReceivedRequest> mine;
+        for (const sim::ReceivedRequest& r : sim_->requests()) {
+            if (touches(r, kProgramArea, kImageRegister, ProgramArea::kCodeDigestRegister - 1)) {
+                mine.push_back(r);
+            }
+        }
+        return mine;
+    };
+    std::string readBack;
+    ForeignTransfer read([&] {
+        return link().ReadRegister(kImageRegister, static_cast<std::uint32_t>(seeded.size()), readBack,
+                                   kProgramArea);
+    });
+    ASSERT_TRUE(waitUntil([&] { return imageRequests().size() >= 20; }, 60s));
+    ASSERT_EQ(robot_->setValues({{"startStop", Value(std::uint16_t{0})}}), ResultCode::Success);
+    ASSERT_TRUE(waitUntil([&] { return !arrivals(*sim_, "startStop").empty(); }));
+    const Clock::time_point arrived = arrivals(*sim_, "startStop").front().second;
+    ASSERT_TRUE(waitUntil([&] { return read.done(); }, 120s));
+    EXPECT_EQ(read.result(), ResultCode::Success);
+    EXPECT_EQ(readBack, asText(seeded));
+    const std::vector<sim::ReceivedRequest> mine = imageRequests();
+    EXPECT_GE(std::count_if(mine.begin(), mine.end(),
+                            [&](const sim::ReceivedRequest& r) { return r.at > arrived; }),
+              3)
+        << "the stop waited for the whole image";
+}
+
+// A fresh look at one word (as the download handshake's) from another thread goes ahead of a long
+// transfer that is under way: it is over while the long one still goes on.
+TEST_F(OrderOnLink, AShortReadGoesAheadOfALongTransfer) {
+    constexpr std::size_t kBytes = 24 * 128;
+    const std::vector<std::uint8_t> seeded = patternBytes(kBytes, 6);
+    ASSERT_TRUE(sim_->seedVariableImage(seeded));
+    ASSERT_TRUE(waitUntil([&] { return imagesAgree(); }));
+    slowReplies(300ms);
+    ASSERT_TRUE(waitUntil([&] { return wapper().health().slowestExchangeMs >= 250; }));
+    sim_->clearRequests();
+    std::string longRead;
+    ForeignTransfer read([&] {
+        return link().ReadRegister(kImageRegister, static_cast<std::uint32_t>(kBytes), longRead,
+                                   kProgramArea);
+    });
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const auto requests = sim_->requests();
+            return std::count_if(requests.begin(), requests.end(), [](const sim::ReceivedRequest& r) {
+                       return touches(r, kProgramArea, kImageRegister, kImageRegister + kBytes / 2 - 1);
+                   }) >= 3;
+        },
+        60s));
+    std::string word;
+    ForeignTransfer poll(
+        [&] { return link().ReadRegister(ProgramArea::kSizeWordRegister, 4, word, kProgramArea); });
+    ASSERT_TRUE(waitUntil([&] { return poll.done(); }, 60s));
+    EXPECT_FALSE(read.done()) << "the short read waited for the long one";
+    EXPECT_EQ(poll.result(), ResultCode::Success);
+    ASSERT_TRUE(waitUntil([&] { return read.done(); }, 120s));
+    EXPECT_EQ(read.result(), ResultCode::Success);
+    EXPECT_EQ(longRead, asText(seeded));
+}
+
 // The controller's mailbox stays busy, so the stop cannot get out: past the release bound the link
 // withholds the keep-alive, and the stand-in's watchdog stops the running program, saying so. The
 // link stays up, and the keep-alive flows again once the stop is out.
