@@ -121,7 +121,8 @@ public:
     // 136, rbPointDataType 1), and whether the robot is on its way to it.
     std::optional<PointTarget> pointTarget() const;
     bool movingToPoint() const;
-    // A jog or a move to a point stops once the keep-alive word has not been written for this long.
+    // A jog, a move to a point or a running program stops once the keep-alive word has not been
+    // written for this long (a program only after the keep-alive had been written at all).
     static constexpr Duration kDeadMan{1000};
 
     // The stand-in's own log lines, oldest first (the last 4096), kept also when quiet: what it

@@ -281,6 +281,9 @@ void SimRobot::react(const std::string& name) {
         }
         if (run != (integer("threadRunning") != 0)) {
             log_(run ? "program started" : "program stopped");
+            if (run) {
+                silence_ = 0;
+            }
         }
         setInteger("threadRunning", run ? 1 : 0);
     } else if (name == "plcRunStop") {
@@ -691,6 +694,14 @@ bool SimRobot::tick(double seconds) {
     }
     if ((jogging_ || movingToPoint_) && silence_ > kDeadManSeconds) {
         stopForSilence();
+        moved = true;
+    }
+    if (keptAlive_ && silence_ > kDeadManSeconds && integer("threadRunning") != 0) {
+        // A pendant whose stop cannot get through withholds the keep-alive: the program stops too.
+        setInteger("startStop", 0);
+        setInteger("threadRunning", 0);
+        log_("program stopped: no keep-alive for " + std::to_string(static_cast<int>(kDeadManSeconds)) +
+             " s");
         moved = true;
     }
     return moved || answered || jogging_ || movingToPoint_;

@@ -60,13 +60,18 @@ public:
     // Advances a held jog and a move to a point by the time passed; true while something moves.
     // Both stop (logged) once the keep-alive word has not been written for more than
     // kDeadManSeconds, counted from the later of its last write and the motion's start; nothing
-    // moves past that time. The pendant writes the same word every time: a write counts.
+    // moves past that time. A running program stops the same way, once the keep-alive had been
+    // written at all (a client that never writes it runs programs unwatched). The pendant writes
+    // the same word every time: a write counts.
     bool tick(double seconds);
     bool jogging() const { return jogging_; }
 
     static constexpr double kDeadManSeconds = 1.0;
     // The pendant wrote the keep-alive word.
-    void keepAlive() { silence_ = 0; }
+    void keepAlive() {
+        silence_ = 0;
+        keptAlive_ = true;
+    }
 
     // Move to a point: the controller publishes where the 72-byte target record goes
     // (rbPointAddr, in area 136 as rbPointDataType 1 says); a record written there is stored and
@@ -188,7 +193,8 @@ private:
     const FaultSwitches& faults_;
     Log log_;
     bool jogging_ = false;
-    double silence_ = 0;  // seconds since the keep-alive was written or a motion started
+    double silence_ = 0;      // seconds since the keep-alive was written or a motion started
+    bool keptAlive_ = false;  // the keep-alive word was written at least once
     std::optional<PointTarget> pointTarget_;
     bool movingToPoint_ = false;
     std::optional<double> answerDelay_{0.0};

@@ -156,7 +156,7 @@ CmdMgr::Collector::~Collector() {
     tCollector = outer_;
 }
 
-int CmdMgr::submit(int id, const std::string& packet, const std::string& names, JogEdge edge) {
+int CmdMgr::submit(int id, const std::string& packet, const std::string& names, JogEdge edge, bool stop) {
     const std::uint64_t ticket = ++nextTicket_;
     if (tCollector != nullptr) {
         tCollector->tickets_.push_back(ticket);
@@ -178,6 +178,7 @@ int CmdMgr::submit(int id, const std::string& packet, const std::string& names, 
     msg.data = packet;
     msg.names = names;
     msg.edge = edge;
+    msg.stop = stop && id == kRunGroup;
     msg.ticket = ticket;
     std::vector<stMsg> replaced;
     if (id == kEnableGroup) {
@@ -578,24 +579,17 @@ int CmdMgr::pump() {
 }
 
 int CmdMgr::pump(const std::function<void()>& betweenSteps) {
-    // The steps below and the block reads run the daemon's own step between their exchanges.
     betweenSteps_ = &betweenSteps;
     struct Reset {
         const std::function<void()>*& steps;
         ~Reset() { steps = nullptr; }
     } reset{betweenSteps_};
-    const auto between = [&betweenSteps] {
-        if (betweenSteps) {
-            betweenSteps();
-        }
-    };
     expireWaiting();
-    // The operator's hand on the robot goes first: it waits for no reply and no block read.
-    int ret = sendStateFirst();
-    if (ret != ResultCode::Success) {
-        return ret;
-    }
-    ret = runErrands();
+    // The cycle's own steps, each after an interlude: first the operator's hand on the robot, then
+    // the reply, the status block, the screen's watches, the parameter block (the status block
+    // again while long transfers wait), the next command; other threads' transfers go on request
+    // by request in the interludes.
+    int ret = interlude(true);
     if (ret != ResultCode::Success) {
         return ret;
     }
@@ -603,8 +597,7 @@ int CmdMgr::pump(const std::function<void()>& betweenSteps) {
     if (ret != ResultCode::Success) {
         return ret;
     }
-    between();
-    ret = sendStateFirst();
+    ret = interlude(true);
     if (ret != ResultCode::Success) {
         return ret;
     }
@@ -612,12 +605,11 @@ int CmdMgr::pump(const std::function<void()>& betweenSteps) {
     if (ret != ResultCode::Success) {
         return ret;
     }
-    between();
-    ret = sendStateFirst();
+    ret = runWatches();
     if (ret != ResultCode::Success) {
         return ret;
     }
-    ret = runWatches();
+    ret = interlude(true);
     if (ret != ResultCode::Success) {
         return ret;
     }
@@ -625,10 +617,20 @@ int CmdMgr::pump(const std::function<void()>& betweenSteps) {
     if (ret != ResultCode::Success) {
         return ret;
     }
-    between();
-    ret = sendStateFirst();
+    ret = interlude(true);
     if (ret != ResultCode::Success) {
         return ret;
+    }
+    if (refuseStateWhileDown_ && handOver_.longWaiting()) {
+        // A cycle with long transfers in its gaps is long: the status is looked at twice in it.
+        ret = refreshStatusBlock();
+        if (ret != ResultCode::Success) {
+            return ret;
+        }
+        ret = interlude(true);
+        if (ret != ResultCode::Success) {
+            return ret;
+        }
     }
     ret = sendNext();
     if (ret == ResultCode::Success) {
@@ -711,6 +713,9 @@ int CmdMgr::refreshBlock(int reg, int offset, int size) {
     if (ret != ResultCode::Success) {
         return ret;
     }
+    if (!status) {
+        followUp_ = false;
+    }
     std::uint32_t held = 0;
     readImage(offset, Layout::kCounterSize, &held);
     if (u32At(counter, 0) == held && !(reloadBlocks_ & blockBit)) {
@@ -731,13 +736,29 @@ int CmdMgr::refreshBlock(int reg, int offset, int size) {
         if (ret != ResultCode::Success) {
             return unread(ret);
         }
+        writeImage(offset, block.data(), size);
     } else {
-        // Request by request, so that a state command waits for no more than one of them. A
-        // command sent in between may change the block under the read: the counter held then
-        // is the one of the first request, and the next cycle reads the block again.
-        block.reserve(static_cast<std::size_t>(size));
-        for (int done = 0; done < size; done += kBlockRequestBytes) {
-            ret = interlude();
+        // Request by request, so that a state command waits for no more than one of them, and
+        // each request's bytes show at once. A command sent in between may change the block under
+        // the read: the counter held then is the one of the first request, and the next cycle
+        // reads the block again.
+        struct Reading {
+            bool& flag;
+            bool was;
+            ~Reading() { flag = was; }
+        } reading{readingBlock_, readingBlock_};
+        readingBlock_ = true;
+        for (int done = 0, n = 0; done < size; done += kBlockRequestBytes, ++n) {
+            if (!status && n > 0 && n % kStatusCheckEvery == 0) {
+                // A change of the status does not wait for the rest of this block.
+                ret = refreshStatusBlock();
+                if (ret != ResultCode::Success) {
+                    return unread(ret);
+                }
+            }
+            // The first request follows its counter at once (the servo word is in it): only the
+            // operator's hand goes between them.
+            ret = n == 0 ? sendStateFirst() : interlude();
             if (ret != ResultCode::Success) {
                 return unread(ret);
             }
@@ -745,16 +766,15 @@ int CmdMgr::refreshBlock(int reg, int offset, int size) {
                 return unread(ResultCode::CmdNoLinkObject);
             }
             std::string part;
+            const int bytes = std::min(kBlockRequestBytes, size - done);
             ret = net->ReadRegister(static_cast<std::uint32_t>(reg + done / 2),
-                                    static_cast<std::uint32_t>(std::min(kBlockRequestBytes, size - done)),
-                                    part, Layout::kArea);
+                                    static_cast<std::uint32_t>(bytes), part, Layout::kArea);
             if (ret != ResultCode::Success) {
                 return unread(ret);
             }
-            block += part;
+            writeImage(offset + done, part.data(), bytes);
         }
     }
-    writeImage(offset, block.data(), size);
     reloadBlocks_ &= ~blockBit;
     loadedBlocks_ |= blockBit;
     if (status) {
@@ -763,26 +783,62 @@ int CmdMgr::refreshBlock(int reg, int offset, int size) {
     return ResultCode::Success;
 }
 
-int CmdMgr::interlude() {
-    if (!refuseStateWhileDown_) {
+int CmdMgr::interlude(bool ownStep) {
+    if (!refuseStateWhileDown_ && !ownStep) {
         return ResultCode::Success;
     }
     if (betweenSteps_ && *betweenSteps_) {
         (*betweenSteps_)();
     }
-    const int ret = sendStateFirst();
+    int ret = stateFirst();
     if (ret != ResultCode::Success) {
         return ret;
     }
-    return runErrands();
+    IGeneralEthernet* net = link();
+    if (net && linkUp_) {
+        ret = errands_.runErrands(*net, [this] { return sendStateFirst(); });
+        if (ret != ResultCode::Success) {
+            return ret;
+        }
+    }
+    return serveHandedOver();
 }
 
-int CmdMgr::runErrands() {
-    IGeneralEthernet* net = link();
-    if (!net || !linkUp_) {
+int CmdMgr::stateFirst() {
+    const int ret = sendStateFirst();
+    if (ret != ResultCode::Success || !followUp_ || readingBlock_ || !refuseStateWhileDown_) {
+        return ret;
+    }
+    // What a servo or run command changed shows before anything else goes on.
+    return refreshParamBlock();
+}
+
+int CmdMgr::serveHandedOver() {
+    if (!refuseStateWhileDown_) {
         return ResultCode::Success;
     }
-    return errands_.runErrands(*net, [this] { return sendStateFirst(); });
+    for (int served = 0;;) {
+        // A servo or run command sent on the way ends the run: the next gap reads what it changed.
+        const int quota = followUp_ ? 0 : readingBlock_ ? 1 : kLongPerGap;
+        const bool isShort = handOver_.shortWaiting();
+        if (!isShort && (served >= quota || !handOver_.longWaiting())) {
+            return ResultCode::Success;
+        }
+        if (served > 0 && betweenSteps_ && *betweenSteps_) {
+            (*betweenSteps_)();
+        }
+        // The operator's hand goes before every request of a transfer, whoever started it.
+        const int ret = stateFirst();
+        if (ret != ResultCode::Success) {
+            return ret;
+        }
+        if (!isShort && followUp_) {
+            continue;
+        }
+        if (handOver_.serveOne(isShort) && !isShort) {
+            ++served;
+        }
+    }
 }
 
 int CmdMgr::runWatches() {
@@ -790,7 +846,7 @@ int CmdMgr::runWatches() {
     if (!net || !linkUp_) {
         return ResultCode::Success;
     }
-    return errands_.runWatches(*net, [this] { return interlude(); });
+    return errands_.runWatches(*net, [this] { return interlude(true); });
 }
 
 void CmdMgr::checkMailbox(IGeneralEthernet* net) {
@@ -851,7 +907,7 @@ int CmdMgr::sendStateFirst() {
         return ResultCode::Success;
     }
     // Several go at once while the controller takes each at once (a press and its release);
-    // after a few the block reads go on, and only a release still goes first.
+    // after a few the block reads go on, and only a stop or a release still goes first.
     bool sent = false;
     for (int i = 0;; ++i) {
         const int ret = sendOneState(sent, i >= kStateSendsAtOnce);
@@ -861,15 +917,17 @@ int CmdMgr::sendStateFirst() {
     }
 }
 
-int CmdMgr::sendOneState(bool& sent, bool releaseOnly) {
+int CmdMgr::sendOneState(bool& sent, bool haltsOnly) {
     sent = false;
     dropLatePresses();
-    // A release goes ahead of everything (it only stops); any other state command keeps its
-    // place behind a parameter write queued before it.
+    // A stop and then a release go ahead of everything (they only stop); any other state command
+    // keeps its place behind a parameter write queued before it.
+    const auto stop = [](const stMsg& m) { return m.stop; };
     const auto release = [](const stMsg& m) { return m.edge == JogEdge::Release; };
     const auto state = [](const stMsg& m) { return isStateGroup(m.id); };
+    const bool stopWaits = queue_->any(stop);
     const bool releaseWaits = queue_->any(release);
-    if (!releaseWaits && (releaseOnly || !queue_->any(state))) {
+    if (!stopWaits && !releaseWaits && (haltsOnly || !queue_->any(state))) {
         return ResultCode::Success;
     }
     IGeneralEthernet* net = link();
@@ -886,8 +944,11 @@ int CmdMgr::sendOneState(bool& sent, bool releaseOnly) {
     }
     stMsg msg;
     std::vector<stMsg> expired;
-    bool taken = releaseWaits && queue_->takeFirst(release, false, msg, &expired);
-    if (!taken && !releaseOnly) {
+    bool taken = stopWaits && queue_->takeFirst(stop, false, msg, &expired);
+    if (!taken) {
+        taken = releaseWaits && queue_->takeFirst(release, false, msg, &expired);
+    }
+    if (!taken && !haltsOnly) {
         taken = queue_->takeFirst(state, true, msg, &expired);
     }
     reportExpired(expired);
@@ -900,7 +961,7 @@ int CmdMgr::sendOneState(bool& sent, bool releaseOnly) {
 
 int CmdMgr::send(IGeneralEthernet* net, stMsg&& msg) {
     mailboxWritable_ = false;
-    const bool release = msg.edge == JogEdge::Release;
+    const bool release = msg.edge == JogEdge::Release || msg.stop;
     if (release) {
         releaseSending_ = msg.timestamp != 0 ? msg.timestamp : 1;
     }
@@ -943,8 +1004,11 @@ int CmdMgr::send(IGeneralEthernet* net, stMsg&& msg) {
         return holdBrokenOff(std::move(msg), BrokenOff::ReadyWord, ret);
     }
     brokenOff_ = BrokenOff::None;
-    if (release) {
+    if (msg.edge == JogEdge::Release) {
         releaseGivenUp_ = false;
+    }
+    if (refuseStateWhileDown_ && (msg.id == kEnableGroup || msg.id == kRunGroup)) {
+        followUp_ = true;
     }
     reportTaken(msg);
     if (refuseStateWhileDown_) {
@@ -1004,7 +1068,7 @@ bool CmdMgr::withholdKeepAlive() const {
         return false;
     }
     std::optional<std::uint64_t> waited =
-        queue_->oldestAge([](const stMsg& m) { return m.edge == JogEdge::Release; });
+        queue_->oldestAge([](const stMsg& m) { return m.edge == JogEdge::Release || m.stop; });
     const std::uint64_t sending = releaseSending_;
     if (sending != 0) {
         const std::uint64_t now = queue_->now();
@@ -1075,12 +1139,14 @@ int CmdMgr::setVariable(const std::string& name, const T& value, int group) {
         return framed;
     }
     JogEdge edge = JogEdge::None;
+    bool stop = false;
     if constexpr (std::is_arithmetic_v<T>) {
         if (name == "pressFlag") {
             edge = value != T{} ? JogEdge::Press : JogEdge::Release;
         }
+        stop = name == "startStop" && value == T{};
     }
-    return submit(group, packet, name, edge);
+    return submit(group, packet, name, edge, stop);
 }
 
 template int CmdMgr::setVariable(const std::string&, const std::int16_t&, int);

@@ -12,6 +12,7 @@
 #include <rapidjson/document.h>
 
 #include "robotlink/linkerrands.h"
+#include "robotlink/linkhandover.h"
 #include "robotlink/linklayout.h"
 #include "robotlink/msgqueue.h"
 #include "robotlink/value.h"
@@ -43,10 +44,12 @@ public:
     static int framePacket(std::string& packet, const std::string& text);
     // Queues a framed packet by the posting rules of its group.
     bool post(int id, const std::string& packet);
-    // As post, naming the variables for the outcome report and marking a jog press or release.
-    // 50001 when queued; 50106 when the command moves the robot or changes its state and the
-    // link is not up while that is refused (setRefuseStateWhileDown), nothing queued then.
-    int submit(int id, const std::string& packet, const std::string& names, JogEdge edge = JogEdge::None);
+    // As post, naming the variables for the outcome report and marking a jog press or release,
+    // or a program stop (startStop 0). 50001 when queued; 50106 when the command moves the robot
+    // or changes its state and the link is not up while that is refused
+    // (setRefuseStateWhileDown), nothing queued then.
+    int submit(int id, const std::string& packet, const std::string& names, JogEdge edge = JogEdge::None,
+               bool stop = false);
 
     // What became of a queued command that never reached the controller: the group, the
     // variables it wrote and the reason (50106 the link was lost, 60013 it waited past the age
@@ -94,14 +97,15 @@ public:
     // by default, as the SDK has it.
     void setRefuseStateWhileDown(bool on);
     bool refusesStateWhileDown() const { return refuseStateWhileDown_; }
-    // How long a jog release may wait before the keep-alive is withheld (so that the
+    // How long a jog release or a program stop may wait before the keep-alive is withheld (so that the
     // controller's own dead-man stops the robot), and a jog press before it is dropped unsent;
     // 0 switches both off. The pendant reads it from its configuration ("tcp"/"releaseBoundMs").
     static constexpr std::uint64_t kDefaultReleaseBoundMs = 300;
     void setReleaseBound(std::uint64_t ms) { releaseBoundMs_ = ms; }
     std::uint64_t releaseBound() const { return releaseBoundMs_; }
-    // Whether the keep-alive must not go out now: a jog release has waited past the bound, or
-    // one was given up while the status still shows the robot moving. Any thread.
+    // Whether the keep-alive must not go out now: a jog release or a program stop has waited past
+    // the bound, or a release was given up while the status still shows the robot moving. Any
+    // thread.
     bool withholdKeepAlive() const;
 
     // Steady-clock ms (see linkclock.h) of the start of the last status-block counter read
@@ -148,13 +152,22 @@ public:
     int setVariable(const std::string& name, const T& value, int group);
 
     // The mailbox cycle: one exchange with the controller per call, on the link thread. The
-    // link object's keep-alive runs between its steps when due.
+    // link object's keep-alive runs between its steps when due. The order of everything the link
+    // thread does is here and in interlude (see docs/robot-link.md).
     int pump();
     int pump(const std::function<void()>& betweenSteps);
-    // Under the pendant's rules: sends the waiting state commands the mailbox takes now (a jog
-    // release first). The cycle runs it between its exchanges, the link object between its own;
-    // on the link thread only.
+    // Under the pendant's rules: sends the waiting state commands the mailbox takes now (a stop,
+    // then a jog release first). The cycle runs it between its exchanges, the link object between
+    // its own; on the link thread only.
     int sendStateFirst();
+    // Between two of the link thread's own exchanges (ownStep: between the cycle's steps, which the
+    // SDK has too; else between the requests of a step, under the pendant's rules only), in this
+    // order: the daemon's own step (the keep-alive when due), the waiting state commands (after a
+    // servo or run command the parameter block), the screen's errands, then other threads'
+    // handed-over transfers, short ones first, long ones by their quota, each request after the
+    // state commands again. The link object runs it before its
+    // own run-state read. Link thread.
+    int interlude(bool ownStep = false);
     int readReply();
     int refreshStatusBlock();
     int refreshParamBlock();
@@ -177,6 +190,16 @@ public:
     // The screen's and the keys' own exchanges, run by the cycle between its own (see LinkErrands);
     // they are taken while the link is up and dropped when it is lost.
     LinkErrands& errands() { return errands_; }
+    // The requests of other threads' transfers, which the cycle runs between its own exchanges.
+    LinkHandOver& handOver() { return handOver_; }
+    // Requests of long transfers run in a gap between two of the link thread's own exchanges: six of
+    // every seven exchanges go to long transfers while nothing changes. One only while a block whose
+    // counter moved is read. After a servo or run command went out the next gap reads the parameter
+    // block first (the screen shows what the operator did before anything else goes on).
+    static constexpr int kLongPerGap = 6;
+    // While the parameter block is read, the status block's counter is read every this many of its
+    // requests, so that a change of the status does not wait behind the whole block.
+    static constexpr int kStatusCheckEvery = 4;
     Robot* robot() const { return robot_; }
 
 private:
@@ -193,13 +216,13 @@ private:
     void checkMailbox(IGeneralEthernet* net);
     // Writes the packet and then the ready word; a send that breaks off is held or dropped.
     int send(IGeneralEthernet* net, stMsg&& msg);
-    // Under the pendant's rules, between two exchanges of the cycle: the run of the daemon's
-    // own step and then a waiting state command sent, when the mailbox takes it.
-    int interlude();
-    // The waiting errands and the due watches, each after the state commands; link thread.
-    int runErrands();
+    int serveHandedOver();
+    // The waiting state commands, and after a servo or run command the parameter block's counter
+    // (the block when it moved) before anything else; link thread.
+    int stateFirst();
+    // The due watches, each after an interlude; link thread.
     int runWatches();
-    int sendOneState(bool& sent, bool releaseOnly);
+    int sendOneState(bool& sent, bool haltsOnly);
     static constexpr int kStateSendsAtOnce = 4;
     // Drops the jog presses that waited past the release bound, and reports each one.
     void dropLatePresses();
@@ -220,6 +243,7 @@ private:
     StatusImage image_{};
     std::shared_ptr<MsgQueue> queue_;
     LinkErrands errands_;
+    LinkHandOver handOver_;
     Robot* robot_ = nullptr;
     mutable std::mutex imageMutex_;
     // Jog commands are thinned so that a backlog of them cannot build up behind a slow link.
@@ -230,8 +254,12 @@ private:
     // written since, so the next packet need not ask first.
     bool mailboxWritable_ = false;
     const std::function<void()>* betweenSteps_ = nullptr;
+    // A servo or run command went out and the parameter block's counter was not read since.
+    bool followUp_ = false;
+    // A block whose counter moved is being read.
+    bool readingBlock_ = false;
     std::atomic<std::uint64_t> releaseBoundMs_{kDefaultReleaseBoundMs};
-    // The queue's clock at the push of a release being sent now (0: none), and whether a release
+    // The queue's clock at the push of a release or stop being sent now (0: none), and whether one
     // was given up unsent.
     std::atomic<std::uint64_t> releaseSending_{0};
     std::atomic<bool> releaseGivenUp_{false};

@@ -27,6 +27,8 @@ struct stMsg {
     // The variables the command writes, joined by ", ", for the caller's outcome report.
     std::string names;
     JogEdge edge = JogEdge::None;
+    // A program stop (startStop 0): like a release it only stops, so it goes first.
+    bool stop = false;
     // Names the command in what the link reports of it (0: no report asked for by name).
     std::uint64_t ticket = 0;
 };

@@ -31,6 +31,9 @@ std::uint32_t coilBase(std::uint32_t area, std::uint32_t address) {
     return (area << 24) | address;
 }
 
+// Set while this thread runs a pass of the daemon: its transfers are the cycle's own.
+thread_local bool tOnLinkThread = false;
+
 }  // namespace
 
 NetWorkWapper::NetWorkWapper(Robot* robot, const std::string& address, std::uint16_t port)
@@ -50,7 +53,16 @@ NetWorkWapper::~NetWorkWapper() {
     connected_ = false;
 }
 
+void NetWorkWapper::setServing(bool on) {
+    if (CmdMgr* mgr = robot_ ? robot_->cmdMgr() : nullptr) {
+        mgr->handOver().setServing(on);
+    }
+}
+
 void NetWorkWapper::endDaemon() {
+    // First the waiting transfers go, so that a pass serving them ends and nobody waits on it.
+    daemonRegistered_ = false;
+    setServing(false);
     {
         std::lock_guard<std::mutex> lock(guard_->mutex);
         guard_->link = nullptr;
@@ -160,12 +172,16 @@ int NetWorkWapper::StartDaemon() {
     }
     std::shared_ptr<DaemonGuard> guard = guard_;
     // Refused when a daemon is already registered: that one keeps running alone.
-    timer->addTask([guard] {
-        std::lock_guard<std::mutex> lock(guard->mutex);
-        if (guard->link) {
-            guard->link->onDaemonTick();
-        }
-    });
+    if (timer->addTask([guard] {
+            std::lock_guard<std::mutex> lock(guard->mutex);
+            if (guard->link) {
+                guard->link->onDaemonTick();
+            }
+        })) {
+        daemonRegistered_ = true;
+    }
+    // Another link's daemon would never serve this one's transfers.
+    setServing(daemonRegistered_);
     timer->setEnabled(true);
 #ifndef MURAK_ROBOT_SDK
     startKeeper();
@@ -174,6 +190,8 @@ int NetWorkWapper::StartDaemon() {
 }
 
 int NetWorkWapper::StopDaemon() {
+    daemonRegistered_ = false;
+    setServing(false);
     TaskTimer* timer = TaskTimer::getInstance();
     if (timer) {
         timer->removeFirstTask();
@@ -188,6 +206,10 @@ void NetWorkWapper::ResetKeepAlive() {
 }
 
 void NetWorkWapper::onDaemonTick() {
+    struct LinkThread {
+        LinkThread() { tOnLinkThread = true; }
+        ~LinkThread() { tOnLinkThread = false; }
+    } linkThread;
     // The task thread does not catch: nothing may leave a pass.
     try {
         if (!connected_) {
@@ -202,14 +224,21 @@ void NetWorkWapper::onDaemonTick() {
         // The pendant's screen shows this state; its GUI thread reads it here, never the network.
         const std::uint64_t now = steadyMs();
         if (connected_ && now >= nextRunState_) {
-            // The operator's hand goes before this read too.
+            // The operator's hand and other threads' transfers go before this read too.
             if (mgr) {
-                mgr->sendStateFirst();
+                mgr->interlude(true);
             }
             readRunState();
             nextRunState_ = steadyMs() + kRunStatePeriodMs;
         }
 #endif
+        if (mgr && mgr->handOver().serving() &&
+            (mgr->handOver().longWaiting() || mgr->handOver().shortWaiting())) {
+            // A transfer goes on: the next pass starts at once instead of after the sleep.
+            if (TaskTimer* timer = TaskTimer::getInstance()) {
+                timer->nudge();
+            }
+        }
     } catch (...) {
         linkLost();
     }
@@ -244,12 +273,11 @@ bool NetWorkWapper::keepAliveWithheld() {
     const bool withhold = mgr != nullptr && mgr->withholdKeepAlive();
     if (withholding_.exchange(withhold) != withhold) {
         // The controller's dead-man stops the robot while its release cannot get through.
-        LinkLog::write(
-            LinkLog::Warn,
-            withhold
-                ? "[NetWorkWapper::keepAliveWithheld] keep-alive withheld: a jog release has waited over " +
-                      std::to_string(mgr->releaseBound()) + " ms"
-                : std::string("[NetWorkWapper::keepAliveWithheld] keep-alive resumed"));
+        LinkLog::write(LinkLog::Warn,
+                       withhold ? "[NetWorkWapper::keepAliveWithheld] keep-alive withheld: a jog release or "
+                                  "a stop has waited over " +
+                                      std::to_string(mgr->releaseBound()) + " ms"
+                                : std::string("[NetWorkWapper::keepAliveWithheld] keep-alive resumed"));
     }
     return withhold;
 }
@@ -257,9 +285,11 @@ bool NetWorkWapper::keepAliveWithheld() {
 void NetWorkWapper::linkLost() {
     connected_ = false;
     runState_ = 0;
-    // The waiting state commands go with the link (while the owner's rule says so).
+    // The waiting state commands go with the link (while the owner's rule says so), and so do the
+    // requests of other threads' transfers.
     if (CmdMgr* mgr = robot_ ? robot_->cmdMgr() : nullptr) {
         mgr->setLinkUp(false);
+        mgr->handOver().releaseWaiting(ResultCode::LinkNotConnected);
     }
 }
 
@@ -439,141 +469,208 @@ int NetWorkWapper::checkTransfer(bool empty) const {
     return ResultCode::Success;
 }
 
+bool NetWorkWapper::onLinkThread() {
+    return tOnLinkThread;
+}
+
+int NetWorkWapper::runRequests(bool isShort, std::size_t count,
+                               const std::function<int(std::size_t)>& request, int giveUpCode) {
+    const LinkHandOver::Request locked = [this, &request](std::size_t i) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        const int checked = checkTransfer(false);
+        return checked != ResultCode::Success ? checked : request(i);
+    };
+    CmdMgr* mgr = robot_ ? robot_->cmdMgr() : nullptr;
+    if (mgr && mgr->refusesStateWhileDown() && !tOnLinkThread) {
+        // The link thread runs them between its own exchanges, after the operator's state commands.
+        int result = ResultCode::Failed;
+        if (mgr->handOver().run(isShort, count, locked, giveUpCode, result)) {
+            return result;
+        }
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        const int ret = locked(i);
+        if (ret != ResultCode::Success) {
+            return ret;
+        }
+    }
+    return ResultCode::Success;
+}
+
 int NetWorkWapper::ReadCoil(std::uint32_t address, std::uint32_t count, std::vector<std::uint8_t>& out,
                             std::uint32_t area) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    const int checked = checkTransfer(count == 0);
-    if (checked != ResultCode::Success) {
-        return checked;
+    if (!connected_) {
+        return ResultCode::LinkNotConnected;
     }
-    out.resize(count);
+    if (count == 0) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return checkTransfer(true);
+    }
     std::vector<std::uint8_t> work(count, 0);
     const std::uint32_t base = coilBase(area, address);
-    for (std::uint32_t done = 0; done < count;) {
-        const std::uint32_t chunk = std::min(kChunk, count - done);
-        const int got = timed([&] {
-            return modbus_read_bits_ext(context_, base + done, static_cast<int>(chunk), work.data() + done);
-        });
-        if (got != static_cast<int>(chunk)) {
+    const std::size_t requests = (count + kChunk - 1) / kChunk;
+    const int ret = runRequests(
+        requests == 1, requests,
+        [&](std::size_t i) {
+            const std::uint32_t done = static_cast<std::uint32_t>(i) * kChunk;
+            const std::uint32_t chunk = std::min(kChunk, count - done);
+            const int got = timed([&] {
+                return modbus_read_bits_ext(context_, base + done, static_cast<int>(chunk),
+                                            work.data() + done);
+            });
             // Coil failures leave the link up; a stale answer is refused by the next exchange.
-            return ResultCode::LinkReadFailed;
-        }
-        done += chunk;
+            if (got != static_cast<int>(chunk)) {
+                return int(ResultCode::LinkReadFailed);
+            }
+            if (i + 1 == requests) {
+                linkAnswered();
+            }
+            return int(ResultCode::Success);
+        },
+        ResultCode::LinkReadFailed);
+    if (ret != ResultCode::Success) {
+        return ret;
     }
+    out.resize(count);
     for (std::uint32_t i = 0; i < count; ++i) {
         out[i] = work[i] ? 1 : 0;
     }
-    linkAnswered();
     return ResultCode::Success;
 }
 
 int NetWorkWapper::WriteCoil(std::uint32_t address, const std::vector<std::uint8_t>& data,
                              std::uint32_t area) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    const int checked = checkTransfer(data.empty());
-    if (checked != ResultCode::Success) {
-        return checked;
+    if (!connected_) {
+        return ResultCode::LinkNotConnected;
+    }
+    if (data.empty()) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return checkTransfer(true);
     }
     std::vector<std::uint8_t> work(data.size());
     std::transform(data.begin(), data.end(), work.begin(), [](std::uint8_t b) { return b ? 1 : 0; });
     const std::uint32_t base = coilBase(area, address);
     const std::uint32_t count = static_cast<std::uint32_t>(work.size());
-    for (std::uint32_t done = 0; done < count;) {
-        const std::uint32_t chunk = std::min(kChunk, count - done);
-        const int put = timed([&] {
-            return modbus_write_bits_ext(context_, base + done, static_cast<int>(chunk), work.data() + done);
-        });
-        if (put != static_cast<int>(chunk)) {
-            return ResultCode::LinkWriteFailed;
-        }
-        done += chunk;
-    }
-    linkAnswered();
-    return ResultCode::Success;
+    const std::size_t requests = (count + kChunk - 1) / kChunk;
+    return runRequests(
+        requests == 1, requests,
+        [&](std::size_t i) {
+            const std::uint32_t done = static_cast<std::uint32_t>(i) * kChunk;
+            const std::uint32_t chunk = std::min(kChunk, count - done);
+            const int put = timed([&] {
+                return modbus_write_bits_ext(context_, base + done, static_cast<int>(chunk),
+                                             work.data() + done);
+            });
+            if (put != static_cast<int>(chunk)) {
+                return int(ResultCode::LinkWriteFailed);
+            }
+            if (i + 1 == requests) {
+                linkAnswered();
+            }
+            return int(ResultCode::Success);
+        },
+        ResultCode::LinkWriteFailed);
 }
 
 int NetWorkWapper::ReadRegister(std::uint32_t address, std::uint32_t count, std::string& out,
                                 std::uint32_t area) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    const int checked = checkTransfer(count == 0);
-    if (checked != ResultCode::Success) {
-        return checked;
+    if (!connected_) {
+        return ResultCode::LinkNotConnected;
+    }
+    if (count == 0) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return checkTransfer(true);
     }
     out.resize(count);
     const std::uint32_t base = registerBase(area, address);
-    std::uint16_t regs[kChunk / 2];
-    for (std::uint32_t done = 0; count - done >= 2;) {
-        const std::uint32_t words = std::min(kChunk, count - done) / 2;
-        if (timed([&] {
-                return modbus_read_registers_ext(context_, base + done / 2, static_cast<int>(words), regs);
-            }) != static_cast<int>(words)) {
-            if (!refusedByPeer()) {
-                linkLost();
+    // Whole registers in requests of up to kChunk bytes, then the register of an odd last byte.
+    const std::size_t full = (count / 2 * 2 + kChunk - 1) / kChunk;
+    const std::size_t requests = full + count % 2;
+    return runRequests(
+        count <= kChunk, requests,
+        [&](std::size_t i) {
+            const std::uint32_t at = i < full ? static_cast<std::uint32_t>(i) * kChunk : count - 1;
+            const std::uint32_t words = i < full ? std::min(kChunk, count / 2 * 2 - at) / 2 : 1;
+            std::uint16_t regs[kChunk / 2];
+            if (timed([&] {
+                    return modbus_read_registers_ext(context_, base + at / 2, static_cast<int>(words), regs);
+                }) != static_cast<int>(words)) {
+                if (!refusedByPeer()) {
+                    linkLost();
+                }
+                return int(ResultCode::LinkReadFailed);
             }
-            return ResultCode::LinkReadFailed;
-        }
-        for (std::uint32_t k = 0; k < words; ++k) {
-            out[done + 2 * k] = static_cast<char>(regs[k] & 0xFF);
-            out[done + 2 * k + 1] = static_cast<char>(regs[k] >> 8);
-        }
-        done += words * 2;
-    }
-    if (count % 2) {
-        if (timed([&] { return modbus_read_registers_ext(context_, base + count / 2, 1, regs); }) != 1) {
-            if (!refusedByPeer()) {
-                linkLost();
+            for (std::uint32_t k = 0; k < words; ++k) {
+                out[at + 2 * k] = static_cast<char>(regs[k] & 0xFF);
+                if (at + 2 * k + 1 < count) {
+                    out[at + 2 * k + 1] = static_cast<char>(regs[k] >> 8);
+                }
             }
-            return ResultCode::LinkReadFailed;
-        }
-        out[count - 1] = static_cast<char>(regs[0] & 0xFF);
-    }
-    linkAnswered();
-    return ResultCode::Success;
+            linkAnswered();
+            return int(ResultCode::Success);
+        },
+        ResultCode::LinkReadFailed);
 }
 
 int NetWorkWapper::WriteRegister(std::uint32_t address, const std::string& data, std::uint32_t area) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    const int checked = checkTransfer(data.empty());
-    if (checked != ResultCode::Success) {
-        return checked;
+    if (!connected_) {
+        return ResultCode::LinkNotConnected;
+    }
+    if (data.empty()) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return checkTransfer(true);
     }
     const std::uint32_t count = static_cast<std::uint32_t>(data.size());
     const std::uint32_t base = registerBase(area, address);
     const auto byteAt = [&data](std::uint32_t i) {
         return static_cast<std::uint16_t>(static_cast<unsigned char>(data[i]));
     };
-    std::uint16_t regs[kChunk / 2];
-    for (std::uint32_t done = 0; count - done >= 2;) {
-        const std::uint32_t words = std::min(kChunk, count - done) / 2;
-        for (std::uint32_t k = 0; k < words; ++k) {
-            regs[k] = static_cast<std::uint16_t>(byteAt(done + 2 * k) | (byteAt(done + 2 * k + 1) << 8));
-        }
-        if (timed([&] {
-                return modbus_write_registers_ext(context_, base + done / 2, static_cast<int>(words), regs);
-            }) != static_cast<int>(words)) {
-            if (!refusedByPeer()) {
-                linkLost();
+    // Whole registers in requests of up to kChunk bytes; an odd last byte shares its register with
+    // whatever follows, whose high byte is read first and kept.
+    const std::size_t full = (count / 2 * 2 + kChunk - 1) / kChunk;
+    const std::size_t requests = full + (count % 2) * 2;
+    const std::uint32_t last = base + count / 2;
+    std::uint16_t lastReg = 0;
+    return runRequests(
+        count <= kChunk, requests,
+        [&](std::size_t i) {
+            if (i < full) {
+                const std::uint32_t done = static_cast<std::uint32_t>(i) * kChunk;
+                const std::uint32_t words = std::min(kChunk, count / 2 * 2 - done) / 2;
+                std::uint16_t regs[kChunk / 2];
+                for (std::uint32_t k = 0; k < words; ++k) {
+                    regs[k] =
+                        static_cast<std::uint16_t>(byteAt(done + 2 * k) | (byteAt(done + 2 * k + 1) << 8));
+                }
+                if (timed([&] {
+                        return modbus_write_registers_ext(context_, base + done / 2, static_cast<int>(words),
+                                                          regs);
+                    }) != static_cast<int>(words)) {
+                    if (!refusedByPeer()) {
+                        linkLost();
+                    }
+                    return int(ResultCode::LinkWriteFailed);
+                }
+            } else if (i == full) {
+                if (timed([&] { return modbus_read_registers_ext(context_, last, 1, &lastReg); }) != 1) {
+                    if (!refusedByPeer()) {
+                        linkLost();
+                    }
+                    return int(ResultCode::LinkReadFailed);
+                }
+                return int(ResultCode::Success);
+            } else {
+                lastReg = static_cast<std::uint16_t>((lastReg & 0xFF00) | byteAt(count - 1));
+                if (timed([&] { return modbus_write_registers_ext(context_, last, 1, &lastReg); }) != 1) {
+                    return int(ResultCode::LinkWriteFailed);
+                }
             }
-            return ResultCode::LinkWriteFailed;
-        }
-        done += words * 2;
-    }
-    if (count % 2) {
-        // The last byte shares its register with whatever follows: keep that high byte.
-        const std::uint32_t last = base + count / 2;
-        if (timed([&] { return modbus_read_registers_ext(context_, last, 1, regs); }) != 1) {
-            if (!refusedByPeer()) {
-                linkLost();
+            if (i + 1 == requests) {
+                linkAnswered();
             }
-            return ResultCode::LinkReadFailed;
-        }
-        regs[0] = static_cast<std::uint16_t>((regs[0] & 0xFF00) | byteAt(count - 1));
-        if (timed([&] { return modbus_write_registers_ext(context_, last, 1, regs); }) != 1) {
-            return ResultCode::LinkWriteFailed;
-        }
-    }
-    linkAnswered();
-    return ResultCode::Success;
+            return int(ResultCode::Success);
+        },
+        ResultCode::LinkWriteFailed);
 }
 
 void NetWorkWapper::log(const std::string& message) const {

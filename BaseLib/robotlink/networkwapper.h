@@ -3,7 +3,9 @@
 #include <array>
 #include <atomic>
 #include <condition_variable>
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -21,8 +23,10 @@ namespace MurakRobot {
 class Robot;
 
 // The link object over one Modbus TCP context. One mutex makes the exchanges one at a time
-// across all threads; the connected flag, address and port can be read from any thread without
-// waiting for an exchange in flight.
+// across all threads, held for one request, never for a whole transfer; under the pendant's rules
+// a transfer called on another thread while the daemon runs is handed to the link thread request
+// by request (see LinkHandOver). The connected flag, address and port can be read from any thread
+// without waiting for an exchange in flight.
 class NetWorkWapper : public IGeneralEthernet {
 public:
     // Register area and word the controller watches for the keep-alive.
@@ -86,6 +90,8 @@ public:
     // between the cycle's steps, so a slow cycle does not hold it back).
     void onDaemonTick();
     void OnKeepAlive();
+    // Whether this thread runs a pass of a daemon now (the link thread).
+    static bool onLinkThread();
 
     // Whether the keep-alive goes over its own connection on its own cadence (the pendant's
     // daemon does so while that connection works; otherwise the daemon writes it itself).
@@ -106,6 +112,14 @@ private:
         NetWorkWapper* link = nullptr;
     };
 
+    // Runs requests 0 to count - 1 of a transfer, each under mutex_ after the common checks and
+    // stopping at the first failure: here, or handed to the link thread (see the class comment);
+    // giveUpCode is the result when the link thread stopped taking them.
+    int runRequests(bool isShort, std::size_t count, const std::function<int(std::size_t)>& request,
+                    int giveUpCode);
+    // The handed-over requests are served while this link's daemon task is registered.
+    void setServing(bool on);
+    std::atomic<bool> daemonRegistered_{false};
     // Common checks of the four transfers, called under mutex_.
     int checkTransfer(bool empty) const;
     void log(const std::string& message) const;

@@ -194,13 +194,16 @@ int Robot::setValues(const std::map<std::string, Value>& values) {
         }
         std::string names;
         JogEdge edge = JogEdge::None;
+        bool stop = false;
         for (const auto& [name, value] : entries) {
             names += (names.empty() ? "" : ", ") + name;
             if (name == "pressFlag") {
                 edge = isNonZero(value) ? JogEdge::Press : JogEdge::Release;
+            } else if (name == "startStop") {
+                stop = !isNonZero(value);
             }
         }
-        const int queued = mgr->submit(group, packet, names, edge);
+        const int queued = mgr->submit(group, packet, names, edge, stop);
         if (queued != ResultCode::Success) {
             return queued;
         }

@@ -702,6 +702,31 @@ TEST_F(CoreTest, DeadManStopsAMotionWhenTheKeepAliveStops) {
     EXPECT_TRUE(logged(log_, "move to point stopped: no keep-alive for 1 s"));
 }
 
+// A running program stops like a motion once the keep-alive stops, but only after a client had
+// written it: one that never does runs its programs unwatched.
+TEST_F(CoreTest, DeadManStopsARunningProgramOnceTheKeepAliveWasWritten) {
+    send(command(1003, "\"startStop\":1"));
+    ASSERT_EQ(integer("threadRunning"), 1);
+    core_.tick(5.0);
+    EXPECT_EQ(integer("threadRunning"), 1) << "no keep-alive was ever written";
+    EXPECT_FALSE(logged(log_, "program stopped"));
+
+    aliveFor(0.5);
+    aliveFor(0.5);
+    core_.tick(0.4);
+    EXPECT_EQ(integer("threadRunning"), 1) << "0.9 s of silence";
+    core_.tick(0.2);
+    EXPECT_EQ(integer("threadRunning"), 0);
+    EXPECT_EQ(integer("startStop"), 0);
+    EXPECT_TRUE(logged(log_, "program stopped: no keep-alive for 1 s"));
+
+    // A start after a long silence counts as the pendant being there, as a jog's does.
+    core_.tick(3.0);
+    send(command(1003, "\"startStop\":1"));
+    core_.tick(0.5);
+    EXPECT_EQ(integer("threadRunning"), 1);
+}
+
 // A controller that is not powered runs nothing: a start in either run mode is taken back and
 // logged, and power going off stops what runs and drops the servo.
 TEST_F(CoreTest, NoProgramRunsWhileNotPowered) {

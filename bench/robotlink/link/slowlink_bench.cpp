@@ -7,6 +7,11 @@
 //    comes 300 ms late (goal: p99 <= 700 ms, about two exchanges: the one under way and the
 //    packet's). TOLVANE_RELEASE_SAMPLES releases (40 by hand; ctest takes a few); presses_dropped
 //    counts the presses that waited past the bound and were pressed again.
+//  - another thread's long read of the variable image while every reply comes 300 ms late, with a
+//    program stop given once it is under way: the read's time over its requests times the reply
+//    time (goal: at most 1.2, five of every six exchanges go to it) and the stop's time until the
+//    stand-in took it (stop_ms, about two exchanges). TOLVANE_TRANSFER_REQUESTS requests (100
+//    by hand; ctest takes fewer).
 // Each iteration is one interval or one press and release; the counters give the median and the
 // 99th percentile in ms, and the label says the goal and whether it was met. A wait that runs
 // out fails the benchmark. For numbers over many samples run e.g.
@@ -31,6 +36,7 @@
 #include "robotlink/basehighinfo.h"
 #include "robotlink/cmdmgr.h"
 #include "robotlink/igeneralethernet.h"
+#include "robotlink/linklayout.h"
 #include "robotlink/networkwapper.h"
 #include "robotlink/resultcode.h"
 #include "robotlink/robot.h"
@@ -257,5 +263,136 @@ void BM_JogReleaseUnder300msReplies(benchmark::State& state) {
 BENCHMARK(BM_JogReleaseUnder300msReplies)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHRUN_GOAL(BM_JogReleaseUnder300msReplies, benchrun::counterAtMost("p99_ms", 700, "ms"),
               "a jog release under 300 ms replies, p99");
+
+int transferRequests() {
+    const char* text = std::getenv("TOLVANE_TRANSFER_REQUESTS");
+    const int requests = text != nullptr ? std::atoi(text) : 0;
+    return requests > 0 ? requests : 100;
+}
+
+void BM_LongTransferAndStopUnder300msReplies(benchmark::State& state) {
+    PendantLink bench;
+    if (!bench.started) {
+        state.SkipWithError("the link to the stand-in did not come up");
+        return;
+    }
+    sim::ControllerSim& controller = *bench.controller;
+    const int requests = transferRequests();
+    std::vector<std::uint8_t> image(static_cast<std::size_t>(requests) * NetWorkWapper::kChunk);
+    for (std::size_t i = 0; i < image.size(); ++i) {
+        image[i] = static_cast<std::uint8_t>(i * 13 + i / 128);
+    }
+    if (!controller.seedVariableImage(image)) {
+        state.SkipWithError("the stand-in did not take the image");
+        return;
+    }
+    constexpr double kReplyMs = 300;
+    controller.setReplyDelay(std::chrono::milliseconds(static_cast<int>(kReplyMs)));
+    controller.setFault(sim::Fault::DelayReply, true);
+    auto* wapper = dynamic_cast<NetWorkWapper*>(bench.robot->link());
+    if (wapper == nullptr || !waitFor([&] { return wapper->slowestExchangeMs() >= 280; })) {
+        state.SkipWithError("the replies did not come late");
+        return;
+    }
+    // The seeded image moved the parameter block: the read starts once the link has it again.
+    const auto imagesAgree = [&] {
+        const auto mine = bench.robot->baseHighInfo()->statusImage();
+        const auto theirs = controller.image();
+        return std::equal(mine.begin(), mine.end(), theirs.begin(), theirs.end());
+    };
+    if (!waitFor(imagesAgree, std::chrono::seconds(60))) {
+        state.SkipWithError("the status image did not follow the stand-in");
+        return;
+    }
+    const auto stopTaken = [&] {
+        for (const auto& command : controller.commands()) {
+            for (const auto& member : command.members) {
+                if (member.first == "startStop" && member.second == "0") {
+                    return std::optional<Clock::time_point>(command.at);
+                }
+            }
+        }
+        return std::optional<Clock::time_point>();
+    };
+    // One read alone, one with a stop and one with the servo switched on, each given once the read
+    // is under way: the reads' times over the requests times the reply time, the stop's time until
+    // the stand-in took it, and the servo's until the pendant's image shows it on.
+    enum Phase { Alone, WithStop, WithServo };
+    double ratio = 0;
+    double stoppedRatio = 0;
+    double stopMs = 0;
+    double servoMs = 0;
+    const auto readRequests = [&] {
+        const auto all = controller.requests();
+        return std::count_if(all.begin(), all.end(), [](const sim::ReceivedRequest& r) {
+            return r.area == ProgramArea::kArea && r.address >= ProgramArea::kImageRegister;
+        });
+    };
+    for (auto _ : state) {
+        for (const Phase phase : {Alone, WithStop, WithServo}) {
+            const bool withStop = phase == WithStop;
+            controller.clearCommands();
+            controller.clearRequests();
+            std::string read;
+            int result = 0;
+            const auto begun = Clock::now();
+            std::thread reader([&] {
+                result = bench.robot->link()->ReadRegister(ProgramArea::kImageRegister,
+                                                           static_cast<std::uint32_t>(image.size()), read,
+                                                           ProgramArea::kArea);
+            });
+            std::optional<Clock::time_point> given;
+            std::optional<Clock::time_point> taken;
+            if (withStop) {
+                waitFor([&] { return readRequests() >= 5; }, std::chrono::seconds(60));
+                given = Clock::now();
+                bench.robot->setValues({{"startStop", Value(std::uint16_t{0})}});
+                waitFor([&] { return (taken = stopTaken()).has_value(); }, std::chrono::seconds(60));
+            } else if (phase == WithServo) {
+                waitFor([&] { return readRequests() >= 5; }, std::chrono::seconds(60));
+                given = Clock::now();
+                bench.robot->axis()->setEnableType(1);
+                if (waitFor([&] { return bench.robot->axis()->getEnableStatus() == 1; },
+                            std::chrono::seconds(60))) {
+                    servoMs = msBetween(*given, Clock::now());
+                }
+            }
+            reader.join();
+            const auto ended = Clock::now();
+            if (result != ResultCode::Success || read.size() != image.size() ||
+                !std::equal(image.begin(), image.end(), read.begin(),
+                            [](std::uint8_t a, char b) { return a == static_cast<std::uint8_t>(b); })) {
+                state.SkipWithError("the read did not come whole");
+                break;
+            }
+            if (withStop && !taken) {
+                state.SkipWithError("the stand-in never took the stop");
+                break;
+            }
+            if (phase != WithServo) {
+                (withStop ? stoppedRatio : ratio) = msBetween(begun, ended) / (requests * kReplyMs);
+            }
+            if (withStop) {
+                stopMs = msBetween(*given, *taken);
+            }
+        }
+    }
+    controller.setFault(sim::Fault::DelayReply, false);
+    state.counters["transfer_ratio"] = ratio;
+    // The stop makes the controller change its parameter block, which the link reads again first.
+    state.counters["stopped_transfer_ratio"] = stoppedRatio;
+    state.counters["stop_ms"] = stopMs;
+    state.counters["servo_shown_ms"] = servoMs;
+    state.counters["requests"] = requests;
+    state.SetLabel("goal: transfer <= 1.2 x requests x reply, " + std::to_string(ratio).substr(0, 4) + ", " +
+                   (ratio <= 1.2 ? "met" : "missed") + "; stop " + std::to_string(static_cast<int>(stopMs)) +
+                   " ms");
+}
+BENCHMARK(BM_LongTransferAndStopUnder300msReplies)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHRUN_GOAL(BM_LongTransferAndStopUnder300msReplies, benchrun::counterAtMost("transfer_ratio", 1.2, ""),
+              "another thread's long read under 300 ms replies, over requests x reply time");
 
 }  // namespace
