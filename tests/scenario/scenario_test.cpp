@@ -1165,4 +1165,61 @@ TEST(OperatorScenario, JogsWithTheKeyOnASlowControllerAndStopsWhenLetGo) {
     }
     closeControlPanel();
 }
+
+// Every reply comes 300 ms late while the I/O page's table is shown, so the pendant reads the
+// controller's variable image for it all the while. The operator starts the program with the key
+// beside the screen and stops it with the drawn stop key: the stop reaches the controller whatever
+// the link is carrying.
+TEST(OperatorScenario, StopsTheProgramWithTheKeyOnASlowControllerWhileTheIOTableIsShown) {
+    if (stood("enableStatus") != 1) {
+        pressKey(kMotorKey);
+    }
+    ASSERT_TRUE(waitFor([] { return stood("enableStatus") == 1; }));
+    QWidget* io = openPage(3, 0);
+    ASSERT_NE(io, nullptr);
+    ASSERT_TRUE(waitFor([&] { return io->isVisible(); }));
+    // The project came in again by the import: the start asks for its download first, and the
+    // operator agrees, waits for it and starts again.
+    pressKey(kStartKey);
+    ASSERT_TRUE(waitFor([] { return stood("threadRunning") == 1 || !message().isEmpty(); }, 30000));
+    if (stood("threadRunning") != 1) {
+        ASSERT_TRUE(message().contains(QCoreApplication::translate(
+            "RbParaModel",
+            "Code not synchronized, unable to run program; Do you want to download the project?")))
+            << message().toStdString();
+        ASSERT_TRUE(answer(true));
+        ASSERT_TRUE(waitFor([] { return tips()->dialogCount() == 0 && !tips()->isVisible(); }, 60000))
+            << message().toStdString();
+        pressKey(kStartKey);
+    }
+    ASSERT_TRUE(waitFor([] { return stood("threadRunning") == 1; }, 30000)) << message().toStdString();
+    standIn().setReplyDelay(std::chrono::milliseconds(300));
+    standIn().setFault(sim::Fault::DelayReply, true);
+    ASSERT_TRUE(waitFor([] { return window()->rightToolsBar()->linkSlow(); }));
+    // The table's reads of the variable image go on meanwhile.
+    standIn().clearRequests();
+    const auto imageRead = [] {
+        for (const sim::ReceivedRequest& request : standIn().requests()) {
+            if (request.area == 136 && request.address >= 21998 && request.address < 100000) {
+                return true;
+            }
+        }
+        return false;
+    };
+    ASSERT_TRUE(waitFor(imageRead, 30000)) << "the I/O table reads no variable image";
+    ASSERT_EQ(stood("threadRunning"), 1);
+
+    pressKey(kStopKey);
+    EXPECT_TRUE(waitFor([] { return stood("threadRunning") == 0; }, 15000))
+        << "the program runs on after the stop key";
+    EXPECT_EQ(stood("startStop"), 0);
+    EXPECT_TRUE(io->isVisible()) << "the stop took the operator off the I/O page";
+    standIn().setFault(sim::Fault::DelayReply, false);
+    EXPECT_TRUE(waitFor([] { return !window()->rightToolsBar()->linkSlow(); }));
+    if (!message().isEmpty()) {
+        ASSERT_TRUE(answer(true));
+    }
+    tap(window()->homeButton());
+}
+
 }  // namespace
