@@ -17,6 +17,7 @@
 #include "app/core/qobjecttr.h"
 #include "app/main/globalmgr.h"
 #include "params/rbparamodel.h"
+#include "program/model/tcpstate.h"
 #include "robotlink/igeneralethernet.h"
 #include "robotlink/robot.h"
 #include "robotlink/robotlinkholder.h"
@@ -133,8 +134,9 @@ bool RightToolsBar::buildToolBar() {
     // least), so that no state is cut; the status buttons beside it cut their texts instead.
     runState_->ensurePolished();
     int widest = 0;
-    for (const QString& state : {runStateText(true, false, 0), runStateText(false, false, 0),
-                                 runStateText(false, true, 0), runStateText(false, true, 1), slowText()}) {
+    for (const QString& state :
+         {runStateText(true, false, 0), runStateText(false, false, 0), runStateText(false, true, 0),
+          runStateText(false, true, 1), slowText(), connectingText()}) {
         widest = std::max(widest, runState_->fontMetrics().horizontalAdvance(state));
     }
     const QMargins margins = runState_->contentsMargins();
@@ -161,17 +163,25 @@ bool RightToolsBar::buildToolBar() {
 }
 
 void RightToolsBar::setLinkState(int state) {
-    linkDown_ = state == 0;
+    // While connecting the values are not the controller's yet either.
+    connecting_ = state == TCPState_Connecting;
+    linkDown_ = state == TCPState_NotConnect || connecting_;
     if (statusGrid_ != nullptr) {
         statusGrid_->setEnabled(!linkDown_);
-        statusGrid_->setToolTip(linkDown_ ? tr("Not connected to the controller: the values are not current")
-                                          : QString());
+        statusGrid_->setToolTip(connecting_ ? tr("Connecting to the controller: the values are not current")
+                                : linkDown_
+                                    ? tr("Not connected to the controller: the values are not current")
+                                    : QString());
     }
     updateRunState();
 }
 
 QString RightToolsBar::slowText() {
     return tr("Slow link");
+}
+
+QString RightToolsBar::connectingText() {
+    return tr("Connecting…");
 }
 
 void RightToolsBar::updateLinkHealth() {
@@ -203,8 +213,10 @@ void RightToolsBar::updateRunState() {
         return;
     }
     RbParaModel* model = RbParaModel::getInstance();
-    QString text = runStateText(linkDown_, model->robotMoveThread(), model->robotRunMode());
-    if (slow_ && !linkDown_) {
+    QString text = connecting_ ? connectingText()
+                               : runStateText(linkDown_, model->robotMoveThread(), model->robotRunMode());
+    // A controller that answers slowly while the link connects is slow, not down.
+    if (slow_ && (!linkDown_ || connecting_)) {
         text += QLatin1Char('\n') + slowText();
     }
     runState_->setText(text);

@@ -336,12 +336,35 @@ void GlobalMgr::startLink() {
     // connects from the communication page.
     if (link->Init() == ResultCode::Success && link->Connect() == ResultCode::Success) {
         link->StartDaemon();
-        MurakRobot::Program::getInstance()->loadFromPLC();
+        // The variable image takes many requests: read off the GUI thread, so that the splash
+        // and the main window never wait for a slow controller; the model takes it when it is in.
+        ProgramDataModel* model = ProgramDataModel::getInstance();
+        QPointer<ProgramDataModel> receiver(model);
+        MurakRobot::Program::getInstance()->loadFromPLCInBackground([receiver](int result) {
+            QMetaObject::invokeMethod(
+                receiver.data(),
+                [receiver, result] {
+                    if (receiver) {
+                        receiver->onVarImageRead(result);
+                    }
+                },
+                Qt::QueuedConnection);
+        });
     }
 }
 
 bool GlobalMgr::global_release() {
     Controller* controller = Controller::getInstance();
+    MurakRobot::Program* program = MurakRobot::Program::getInstance();
+    if (program->backgroundReadRunning()) {
+        // Cut first, the read's remaining requests fail at once instead of holding up the exit.
+        MurakRobot::Robot* robot = MurakRobot::RobotLinkHolder::getInstance().getRobot();
+        if (robot != nullptr && robot->link() != nullptr) {
+            robot->link()->StopDaemon();
+            robot->link()->Disconnect();
+        }
+    }
+    program->joinBackgroundRead();
     controller->closeMainWindow();
     // Its passes use the link, which goes away at process exit.
     controller->stopUpdateThread();
