@@ -28,21 +28,28 @@ ServoIntent* ServoIntent::getInstance() {
 }
 
 ServoIntent::ServoIntent(QObject* parent) : QObject(parent) {
-    sender_ = [](std::uint16_t type) {
-        MurakRobot::Robot* robot = MurakRobot::RobotLinkHolder::getInstance().getRobot();
-        return robot != nullptr ? robot->axis()->setEnableType(type) : static_cast<int>(ResultCode::Failed);
-    };
-    servoWord_ = [] { return RbParaModel::getInstance()->robotMotorState(); };
+    setSender({});
+    setServoWord({});
     connect(RbParaModel::getInstance(), &RbParaModel::changeRobotMotorSate, this, &ServoIntent::onServoWord);
     actCheck_.setInterval(kActCheckMs);
     connect(&actCheck_, &QTimer::timeout, this, &ServoIntent::checkActed);
 }
 
 void ServoIntent::setSender(Sender sender) {
+    if (!sender) {
+        sender = [](std::uint16_t type) {
+            MurakRobot::Robot* robot = MurakRobot::RobotLinkHolder::getInstance().getRobot();
+            return robot != nullptr ? robot->axis()->setEnableType(type)
+                                    : static_cast<int>(ResultCode::Failed);
+        };
+    }
     sender_ = std::move(sender);
 }
 
 void ServoIntent::setServoWord(ServoWord word) {
+    if (!word) {
+        word = [] { return RbParaModel::getInstance()->robotMotorState(); };
+    }
     servoWord_ = std::move(word);
 }
 
@@ -137,8 +144,12 @@ void ServoIntent::settle() {
 }
 
 QString ServoIntent::pendingText(bool on) {
-    return on ? QCoreApplication::translate("QObject", "Motor on…")
-              : QCoreApplication::translate("QObject", "Motor off…");
+    // Short: the strip's motor button, beside its motor picture, has no room for more in English.
+    return on ? tr("On...") : tr("Off...");
+}
+
+QString ServoIntent::keyText(bool on) {
+    return on ? tr("Motor on...") : tr("Motor off...");
 }
 
 QString ServoIntent::stateText(bool on) {

@@ -21,10 +21,12 @@ public:
 
     static ServoIntent* getInstance();
 
-    // The link's servo-enable write (1 on, 0 off); its result code. The link's own by default.
+    // The link's servo-enable write (1 on, 0 off); its result code. The link's own by default and
+    // for an empty one.
     using Sender = std::function<int(std::uint16_t type)>;
     void setSender(Sender sender);
-    // Where the controller's servo word is read; the parameter model's status by default.
+    // Where the controller's servo word is read; the parameter model's status by default and for
+    // an empty one.
     using ServoWord = std::function<bool()>;
     void setServoWord(ServoWord word);
 
@@ -39,8 +41,11 @@ public:
     // Asks for the state; the result of the queueing (50001 queued).
     int request(bool on);
 
-    // "Motor on…" or "Motor off…", translated.
+    // The status strip's motor button while a command is on its way: "On..." or "Off..." beside
+    // its motor picture ("电机开…" in Chinese), translated.
     static QString pendingText(bool on);
+    // The servo key's words meanwhile: "Motor on..." or "Motor off...", translated.
+    static QString keyText(bool on);
     // "Motor on" or "Motor off", translated, as the status strip says them.
     static QString stateText(bool on);
 

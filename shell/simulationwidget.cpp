@@ -67,7 +67,7 @@ void SimulationWidget::showServoIntent(int pending) {
     }
     // The key says what it asked for until the controller shows it, beside its picture.
     const bool shown = pending != ServoIntent::kNone;
-    key->setText(shown ? ServoIntent::pendingText(pending == 1) : QString());
+    key->setText(shown ? ServoIntent::keyText(pending == 1) : QString());
     if (key->property("servoPending").toBool() != shown) {
         key->setProperty("servoPending", shown);
         key->style()->unpolish(key);

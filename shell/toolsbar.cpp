@@ -181,7 +181,7 @@ QString RightToolsBar::slowText() {
 }
 
 QString RightToolsBar::connectingText() {
-    return tr("Connecting…");
+    return tr("Connecting...");
 }
 
 void RightToolsBar::updateLinkHealth() {

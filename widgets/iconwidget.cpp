@@ -10,7 +10,7 @@ IconWidget::IconWidget(const QString& iconPath, const QString& text, QWidget* pa
       layout_(new QHBoxLayout),
       disconnectedText_(QCoreApplication::translate("QObject", "disconnected controller")),
       notPoweredText_(QCoreApplication::translate("QObject", "the controller is not powered on")),
-      connectingText_(QCoreApplication::translate("QObject", "Connecting to the controller…")) {
+      connectingText_(QCoreApplication::translate("QObject", "Connecting to the controller...")) {
     layout_->setAlignment(Qt::AlignHCenter);
     layout_->setContentsMargins(0, 0, 0, 0);
     setFixedHeight(26);

@@ -777,15 +777,7 @@ Download anyway?</source>
 <context>
     <name>QObject</name>
     <message>
-        <source>Motor on…</source>
-        <translation>电机开…</translation>
-    </message>
-    <message>
-        <source>Motor off…</source>
-        <translation>电机关…</translation>
-    </message>
-    <message>
-        <source>Connecting to the controller…</source>
+        <source>Connecting to the controller...</source>
         <translation>正在连接控制器…</translation>
     </message>
     <message>
@@ -9175,7 +9167,7 @@ Please try again in %1 s.</source>
         <translation>正在连接控制器：显示的值不是当前值</translation>
     </message>
     <message>
-        <source>Connecting…</source>
+        <source>Connecting...</source>
         <translation>连接中…</translation>
     </message>
     <message>
@@ -9208,6 +9200,22 @@ Please try again in %1 s.</source>
     <message>
         <source>Servo on</source>
         <translation>伺服开</translation>
+    </message>
+    <message>
+        <source>On...</source>
+        <translation>电机开…</translation>
+    </message>
+    <message>
+        <source>Off...</source>
+        <translation>电机关…</translation>
+    </message>
+    <message>
+        <source>Motor on...</source>
+        <translation>电机开…</translation>
+    </message>
+    <message>
+        <source>Motor off...</source>
+        <translation>电机关…</translation>
     </message>
     <message>
         <source>Servo off</source>
