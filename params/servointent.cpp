@@ -20,6 +20,8 @@ constexpr int kActCheckMs = 200;
 // The status strip reads the image into the parameter model every 500 ms: a read of the image
 // counts once the strip has had a poll after it.
 constexpr std::uint64_t kStripPollMs = 600;
+// Cycle ends are worked out from ages read at different times: closer than this is the same end.
+constexpr std::uint64_t kCycleJitterMs = 50;
 }  // namespace
 
 ServoIntent* ServoIntent::getInstance() {
@@ -65,6 +67,7 @@ int ServoIntent::request(bool on) {
     const std::uint64_t generation = ++generation_;
     pending_ = on ? 1 : 0;
     takenAt_ = 0;
+    firstCycleEnd_ = 0;
     actCheck_.stop();
     emit pendingChanged(pending_);
     auto sent = std::make_shared<int>(ResultCode::Success);
@@ -95,6 +98,7 @@ void ServoIntent::onWatchDone(std::uint64_t generation, bool on, int sendResult,
         return;
     }
     takenAt_ = MurakRobot::steadyMs();
+    firstCycleEnd_ = 0;
     if (servoWord_() == on) {
         settle();
         return;
@@ -118,13 +122,23 @@ void ServoIntent::checkActed() {
         settle();
         return;
     }
+    // The status block is read whole within a mailbox cycle: a cycle that began after the bound
+    // (it ended after a cycle that ended after the bound) has read the servo word as the
+    // controller holds it since.
     const MurakRobot::LinkHealth health = MurakRobot::RobotLinkHolder::getInstance().health();
-    if (health.statusAgeMs == MurakRobot::LinkHealth::kNever) {
+    if (health.cycleAgeMs == MurakRobot::LinkHealth::kNever) {
         return;
     }
     const std::uint64_t now = MurakRobot::steadyMs();
-    const std::uint64_t readAt = now > health.statusAgeMs ? now - health.statusAgeMs : 0;
-    if (readAt < takenAt_ + kActBoundMs || now < readAt + kStripPollMs) {
+    const std::uint64_t cycleEnd = now > health.cycleAgeMs ? now - health.cycleAgeMs : 0;
+    if (cycleEnd < takenAt_ + kActBoundMs) {
+        return;
+    }
+    if (firstCycleEnd_ == 0) {
+        firstCycleEnd_ = cycleEnd;
+        return;
+    }
+    if (cycleEnd <= firstCycleEnd_ + kCycleJitterMs || now < cycleEnd + kStripPollMs) {
         return;
     }
     // The controller took it and its servo word, read since, says it did not act on it.
@@ -136,6 +150,7 @@ void ServoIntent::checkActed() {
 void ServoIntent::settle() {
     actCheck_.stop();
     takenAt_ = 0;
+    firstCycleEnd_ = 0;
     if (pending_ == kNone) {
         return;
     }

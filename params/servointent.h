@@ -15,8 +15,8 @@ class ServoIntent : public QObject {
     Q_OBJECT
 public:
     static constexpr int kNone = -1;
-    // Once the controller's mailbox took the command, how long a status read begun after that
-    // may still show the old servo word before the command counts as taken but not acted on.
+    // Once the controller's mailbox took the command, how long it has to act on it: a status block
+    // read whole after that which still shows the old servo word says it did not.
     static constexpr std::uint64_t kActBoundMs = 1000;
 
     static ServoIntent* getInstance();
@@ -62,7 +62,7 @@ public slots:
 private:
     explicit ServoIntent(QObject* parent = nullptr);
     void settle();
-    // While taken and not confirmed: a status read that began after the bound settles it.
+    // While taken and not confirmed: a status block read whole after the bound settles it.
     void checkActed();
     void onWatchDone(std::uint64_t generation, bool on, int sendResult, int notWrittenResult, bool linkLost,
                      bool notWritten);
@@ -75,5 +75,7 @@ private:
     std::uint64_t generation_ = 0;
     // Steady-clock ms at which the controller's mailbox took the pending command; 0 not yet.
     std::uint64_t takenAt_ = 0;
+    // Steady-clock ms at which the first mailbox cycle seen ending past the bound ended; 0 none.
+    std::uint64_t firstCycleEnd_ = 0;
     QTimer actCheck_;
 };

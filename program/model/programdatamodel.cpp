@@ -77,7 +77,7 @@ void ProgramDataModel::init() {
     connect(&m_codeSynch, &ObserverBool::changeData, this, &ProgramDataModel::changeCodeSynch);
     connect(m_syncTimer, &QTimer::timeout, this, &ProgramDataModel::syncTimerFunc);
     connect(m_delayTimer, &QTimer::timeout, this, &ProgramDataModel::delayTimerFunc);
-    // The start-up manager started the link and loaded the controller's variable image before,
+    // The start-up manager started the link before (the variable image follows in the background),
     // so the compile can tell whether the controller holds this project.
     RobotRaskModel* store = RobotRaskModel::getInstance();
     initProject(store->getCurProjectName(), store->getCurProjectPath(), 0);

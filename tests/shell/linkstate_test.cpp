@@ -140,7 +140,12 @@ TEST_F(LinkStateTest, ACommandThatDidNotReachTheControllerIsShown) {
         QString what;
     };
     const Case cases[] = {
-        {"servo key while the link is down", [this] { announce(0); },
+        {"servo key while the link is down",
+         [this] {
+             // The motors shown off: the key asks for on.
+             RbParaModel::getInstance()->updateRobotStatus(statusrows::kMotorRow, QStringLiteral("0"));
+             announce(0);
+         },
          [] {
              testApp()->matrixKeyPress(19);
              testApp()->matrixKeyRelease(19);

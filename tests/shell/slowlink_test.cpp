@@ -58,6 +58,8 @@ protected:
         sim_->setFault(sim::Fault::DelayReply, false);
         sim_->setFault(sim::Fault::ExceptionReply, false);
         sim_->setReplyDelay(0ms);
+        // The next test finds the motors shown off, as the fixture's stand-in starts.
+        RbParaModel::getInstance()->updateRobotStatus(2, QStringLiteral("0"));
         if (!link_->IsConnected()) {
             link_->Init();
             link_->Connect();
