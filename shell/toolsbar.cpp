@@ -134,9 +134,8 @@ bool RightToolsBar::buildToolBar() {
     // least), so that no state is cut; the status buttons beside it cut their texts instead.
     runState_->ensurePolished();
     int widest = 0;
-    for (const QString& state :
-         {runStateText(true, false, 0), runStateText(false, false, 0), runStateText(false, true, 0),
-          runStateText(false, true, 1), slowText(), connectingText()}) {
+    for (const QString& state : {runStateText(true, false, 0), runStateText(false, false, 0),
+                                 runStateText(false, true, 0), runStateText(false, true, 1), slowText()}) {
         widest = std::max(widest, runState_->fontMetrics().horizontalAdvance(state));
     }
     const QMargins margins = runState_->contentsMargins();
@@ -180,10 +179,6 @@ QString RightToolsBar::slowText() {
     return tr("Slow link");
 }
 
-QString RightToolsBar::connectingText() {
-    return tr("Connecting...");
-}
-
 void RightToolsBar::updateLinkHealth() {
     const MurakRobot::RobotLinkHolder& holder = MurakRobot::RobotLinkHolder::getInstance();
     setLinkHealth(holder.linkSlow(), holder.valuesStale());
@@ -213,8 +208,8 @@ void RightToolsBar::updateRunState() {
         return;
     }
     RbParaModel* model = RbParaModel::getInstance();
-    QString text = connecting_ ? connectingText()
-                               : runStateText(linkDown_, model->robotMoveThread(), model->robotRunMode());
+    // While connecting the run state is not known yet: the banner says the link is connecting.
+    QString text = runStateText(linkDown_, model->robotMoveThread(), model->robotRunMode());
     // A controller that answers slowly while the link connects is slow, not down.
     if (slow_ && (!linkDown_ || connecting_)) {
         text += QLatin1Char('\n') + slowText();

@@ -65,7 +65,7 @@ public:
 
     // While the link is down (state 0) the values are the last ones seen, not the controller's:
     // the strip greys them and the run state reads unknown. While it connects (state 3) they are
-    // greyed too and the run state reads "Connecting…", with "Slow link" under it when slow.
+    // greyed too and the run state reads unknown, with "Slow link" under it when slow.
     void setLinkState(int state);
     bool linkDown() const { return linkDown_; }
     // The program's run state from the controller's values: running, stepping or stopped.
@@ -79,7 +79,6 @@ public:
     bool linkSlow() const { return slow_; }
     bool valuesStale() const { return stale_; }
     static QString slowText();
-    static QString connectingText();
     bool connecting() const { return connecting_; }
     bool panelOpen() const { return panelOpen_; }
 

@@ -9167,10 +9167,6 @@ Please try again in %1 s.</source>
         <translation>正在连接控制器：显示的值不是当前值</translation>
     </message>
     <message>
-        <source>Connecting...</source>
-        <translation>连接中…</translation>
-    </message>
-    <message>
         <source>Not connected to the controller: the values are not current</source>
         <translation>未连接控制器：显示的值不是当前值</translation>
     </message>
