@@ -23,6 +23,7 @@
 #include "pages/settings/importexportmain.h"
 #include "params/linkoutcomes.h"
 #include "params/rbparamodel.h"
+#include "params/servointent.h"
 #include "robotlink/robotlinkholder.h"
 #include "shell/errorcodewidget.h"
 #include "shell/mainwindowalarmview.h"
@@ -110,7 +111,9 @@ void MainWindow::initFrame() {
     banner_ = new IconWidget(":/image/svg/Warn.svg", QString(), bannerHolder);
     banner_->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Minimum);
     bannerLayout->addWidget(banner_);
-    banner_->setLinkState(MurakRobot::RobotLinkHolder::getInstance().linkState());
+    // The Controller's state of the link (a slow controller that answers is connecting, not down).
+    Controller::getInstance()->watchNetwork();
+    banner_->setLinkState(Controller::getInstance()->tcpState());
     pageArea_->setSpacing(0);
     pageArea_->setContentsMargins(0, 0, 0, 0);
     auto* bottomBar = new QWidget(this);
@@ -129,6 +132,9 @@ void MainWindow::initFrame() {
     leftToolsBar_->buildToolBar();
     rightToolsBar_ = new RightToolsBar(this);
     rightToolsBar_->buildToolBar();
+    if (Controller::getInstance()->tcpState() >= 0) {
+        rightToolsBar_->setLinkState(Controller::getInstance()->tcpState());
+    }
     toolRow->addWidget(leftToolsBar_);
     toolRow->addWidget(rightToolsBar_, 1);
     leftToolsBar_->setMessageCallback([this](bool on) {
@@ -187,6 +193,7 @@ void MainWindow::initFrame() {
             [this](TCPState state) { rightToolsBar_->setLinkState(state); });
     connect(LinkOutcomes::getInstance(), &LinkOutcomes::commandNotSent, this,
             [this](int, const QString& names, int result) { showCommandNotSent(names, result); });
+    connect(ServoIntent::getInstance(), &ServoIntent::refused, this, &MainWindow::showServoRefused);
     connect(eventLog_, &EventLogMian::widgetcolse, leftToolsBar_,
             [this] { leftToolsBar_->onButtonGroupClicked(LeftToolsBar::kLogId); });
     connect(message_, qOverload<bool>(&MessageWidget::messWidgetclose), leftToolsBar_,
@@ -204,6 +211,12 @@ void MainWindow::showCommandNotSent(const QString& names, int result) {
     LOG_WARN("[MainWindow::showCommandNotSent] {}", text.toStdString());
     TipWindow::getInstance()->addDialogItem(TipWindow::Error, tr("Not sent to the controller"), text, {},
                                             QString(), QCoreApplication::translate("QObject", "affirm"));
+}
+
+void MainWindow::showServoRefused(const QString& text) {
+    LOG_WARN("[MainWindow::showServoRefused] {}", text.toStdString());
+    TipWindow::getInstance()->addDialogItem(TipWindow::Error, tr("Servo"), text, {}, QString(),
+                                            QCoreApplication::translate("QObject", "affirm"));
 }
 
 ErrorCodeWidget* MainWindow::errorCodePage() {

@@ -56,6 +56,8 @@ public:
     // A command that never reached the controller: an error message naming it and the reason.
     // The same message again within two seconds (a key held or tapped) is not stacked again.
     void showCommandNotSent(const QString& names, int result);
+    // A servo command the controller did not take or did not act on, with the reason.
+    void showServoRefused(const QString& text);
 
     ButtonGroup_H* buttonGroup() const { return tabButtonGroup_; }
     ScrollAreaWidget* tabScrollArea() const { return tabScrollArea_; }

@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "app/main/globalmgr.h"
+#include "params/servointent.h"
 #include "widgets/fullscreendialog.h"
 
 const std::vector<SimulationWidget::Key>& SimulationWidget::keys() {
@@ -53,11 +54,29 @@ SimulationWidget::SimulationWidget(QWidget* parent) : QWidget(parent) {
             button, &QPushButton::released, this, [this, code] { emit VirtulKeyPressed(code, false); },
             Qt::DirectConnection);
     }
+    connect(ServoIntent::getInstance(), &ServoIntent::pendingChanged, this,
+            &SimulationWidget::showServoIntent);
+    showServoIntent(ServoIntent::getInstance()->pending());
     connect(GlobalMgr::getInstance(), &GlobalMgr::reload_qss, this, [this] {
         style()->unpolish(this);
         style()->polish(this);
     });
     qApp->installEventFilter(this);
+}
+
+void SimulationWidget::showServoIntent(int pending) {
+    QPushButton* key = button(kServoKey);
+    if (key == nullptr) {
+        return;
+    }
+    // The key says what it asked for until the controller shows it, beside its picture.
+    const bool shown = pending != ServoIntent::kNone;
+    key->setText(shown ? ServoIntent::keyText(pending == 1) : QString());
+    if (key->property("servoPending").toBool() != shown) {
+        key->setProperty("servoPending", shown);
+        key->style()->unpolish(key);
+        key->style()->polish(key);
+    }
 }
 
 QPushButton* SimulationWidget::keyAt(const QPoint& global) const {

@@ -25,9 +25,16 @@ public:
 
     explicit SimulationWidget(QWidget* parent = nullptr);
 
+    // The servo key's code.
+    static constexpr std::uint16_t kServoKey = 19;
+
     // The 19 keys, in grid order.
     static const std::vector<Key>& keys();
     QPushButton* button(std::uint16_t code) const;
+
+public slots:
+    // The servo key's text: the servo command on its way ("Motor on…"), or none.
+    void showServoIntent(int pending);
 
 signals:
     void VirtulKeyPressed(std::uint16_t index, bool isPressed);

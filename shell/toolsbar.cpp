@@ -17,6 +17,7 @@
 #include "app/core/qobjecttr.h"
 #include "app/main/globalmgr.h"
 #include "params/rbparamodel.h"
+#include "program/model/tcpstate.h"
 #include "robotlink/igeneralethernet.h"
 #include "robotlink/robot.h"
 #include "robotlink/robotlinkholder.h"
@@ -161,11 +162,15 @@ bool RightToolsBar::buildToolBar() {
 }
 
 void RightToolsBar::setLinkState(int state) {
-    linkDown_ = state == 0;
+    // While connecting the values are not the controller's yet either.
+    connecting_ = state == TCPState_Connecting;
+    linkDown_ = state == TCPState_NotConnect || connecting_;
     if (statusGrid_ != nullptr) {
         statusGrid_->setEnabled(!linkDown_);
-        statusGrid_->setToolTip(linkDown_ ? tr("Not connected to the controller: the values are not current")
-                                          : QString());
+        statusGrid_->setToolTip(connecting_ ? tr("Connecting to the controller: the values are not current")
+                                : linkDown_
+                                    ? tr("Not connected to the controller: the values are not current")
+                                    : QString());
     }
     updateRunState();
 }
@@ -203,8 +208,10 @@ void RightToolsBar::updateRunState() {
         return;
     }
     RbParaModel* model = RbParaModel::getInstance();
+    // While connecting the run state is not known yet: the banner says the link is connecting.
     QString text = runStateText(linkDown_, model->robotMoveThread(), model->robotRunMode());
-    if (slow_ && !linkDown_) {
+    // A controller that answers slowly while the link connects is slow, not down.
+    if (slow_ && (!linkDown_ || connecting_)) {
         text += QLatin1Char('\n') + slowText();
     }
     runState_->setText(text);

@@ -64,7 +64,8 @@ public:
     QLabel* runStateLabel() const { return runState_; }
 
     // While the link is down (state 0) the values are the last ones seen, not the controller's:
-    // the strip greys them and the run state reads unknown.
+    // the strip greys them and the run state reads unknown. While it connects (state 3) they are
+    // greyed too and the run state reads unknown, with "Slow link" under it when slow.
     void setLinkState(int state);
     bool linkDown() const { return linkDown_; }
     // The program's run state from the controller's values: running, stepping or stopped.
@@ -78,6 +79,7 @@ public:
     bool linkSlow() const { return slow_; }
     bool valuesStale() const { return stale_; }
     static QString slowText();
+    bool connecting() const { return connecting_; }
     bool panelOpen() const { return panelOpen_; }
 
     static const char* openStyle();
@@ -93,6 +95,7 @@ private:
     QPushButton* moreButton_ = nullptr;
     QLabel* runState_ = nullptr;
     bool linkDown_ = false;
+    bool connecting_ = false;
     bool slow_ = false;
     bool stale_ = false;
     ToolCallback panelCallback_;

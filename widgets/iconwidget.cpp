@@ -9,7 +9,8 @@ IconWidget::IconWidget(const QString& iconPath, const QString& text, QWidget* pa
     : QFrame(parent),
       layout_(new QHBoxLayout),
       disconnectedText_(QCoreApplication::translate("QObject", "disconnected controller")),
-      notPoweredText_(QCoreApplication::translate("QObject", "the controller is not powered on")) {
+      notPoweredText_(QCoreApplication::translate("QObject", "the controller is not powered on")),
+      connectingText_(QCoreApplication::translate("QObject", "Connecting to the controller...")) {
     layout_->setAlignment(Qt::AlignHCenter);
     layout_->setContentsMargins(0, 0, 0, 0);
     setFixedHeight(26);
@@ -39,6 +40,10 @@ void IconWidget::setLinkState(int state) {
             break;
         case 2:
             hide();
+            break;
+        case 3:
+            textLabel_->setText(connectingText_);
+            show();
             break;
         default:
             break;

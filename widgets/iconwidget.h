@@ -6,7 +6,8 @@
 class QHBoxLayout;
 class QLabel;
 
-// The orange banner that tells the operator the controller link is down.
+// The orange banner that tells the operator the controller link is down, not powered or
+// still connecting.
 class IconWidget : public QFrame {
     Q_OBJECT
 public:
@@ -16,12 +17,14 @@ public:
     QString text() const;
 
 public slots:
-    // 0 and 1 show the banner with their text, 2 hides it; other values change nothing.
+    // 0, 1 and 3 (connecting) show the banner with their text, 2 hides it; other values change
+    // nothing.
     void setLinkState(int state);
 
 private:
     QHBoxLayout* layout_;
     QString disconnectedText_;
     QString notPoweredText_;
+    QString connectingText_;
     QLabel* textLabel_;
 };

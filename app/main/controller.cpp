@@ -19,9 +19,12 @@
 #include "program/model/programdatamodel.h"
 #include "program/project/robotraskmodel.h"
 #include "robotlink/cmdmgr.h"
+#include "robotlink/linkclock.h"
+#include "robotlink/networkwapper.h"
 #include "robotlink/resultcode.h"
 #include "robotlink/robot.h"
 #include "robotlink/robotlinkholder.h"
+#include "robotlink/tasktimer.h"
 #include "shell/loginwidget.h"
 #include "shell/mainwindow.h"
 #include "shell/mainwindowalarmview.h"
@@ -396,11 +399,40 @@ int Controller::setPower(const std::vector<std::int64_t>& power) {
 }
 
 void Controller::update_network() {
-    applyNetworkState(MurakRobot::RobotLinkHolder::getInstance().getTcpState());
+    MurakRobot::RobotLinkHolder& holder = MurakRobot::RobotLinkHolder::getInstance();
+    // The link thread keeps the state once it runs: no exchange here. Only a link no thread
+    // tends (connected by hand, with no daemon) is asked.
+    const MurakRobot::TaskTimer* timer = MurakRobot::TaskTimer::getInstance();
+    const bool tended = timer != nullptr && timer->isRunning() && timer->isEnabled();
+    applyNetworkState(shownLinkState(tended ? holder.linkState() : holder.getTcpState(), holder.health()));
 }
 
 void Controller::watchNetwork() {
-    applyNetworkState(MurakRobot::RobotLinkHolder::getInstance().linkState());
+    MurakRobot::RobotLinkHolder& holder = MurakRobot::RobotLinkHolder::getInstance();
+    applyNetworkState(shownLinkState(holder.linkState(), holder.health()));
+}
+
+int Controller::shownLinkState(int runState, const MurakRobot::LinkHealth& health) {
+    if (!health.connected) {
+        connectedSince_ = 0;
+        runStateSeen_ = false;
+        return TCPState_NotConnect;
+    }
+    const std::uint64_t now = MurakRobot::steadyMs();
+    if (connectedSince_ == 0) {
+        connectedSince_ = now;
+    }
+    if (runState == TCPState_Stop || runState == TCPState_Run) {
+        runStateSeen_ = true;
+        return runState;
+    }
+    // Before the link's first read of the run state a controller that answers, however slowly,
+    // is connecting, not down; down is a connection unanswered past the link's response timeout.
+    // Once read, a failed read of it says the controller no longer answers it.
+    if (!runStateSeen_ && (health.answering || now < connectedSince_ + kNoAnswerBoundMs)) {
+        return TCPState_Connecting;
+    }
+    return TCPState_NotConnect;
 }
 
 void Controller::applyNetworkState(int newState) {

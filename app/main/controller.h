@@ -11,6 +11,8 @@
 #include "app/core/observerstring.h"
 #include "app/core/singleton.h"
 #include "program/model/tcpstate.h"
+#include "robotlink/linkhealth.h"
+#include "robotlink/networkwapper.h"
 
 class CodeDataUpdateThread;
 class CodeEditer;
@@ -109,7 +111,8 @@ public:
     int tcpState() const { return tcpState_; }
 
 public slots:
-    // Reads the link state from the controller now and announces a change.
+    // Takes the link state now and announces a change: the state the link thread keeps (no
+    // exchange on this thread); only a link no thread tends is asked.
     void update_network();
     // The 200 ms poll: the state the link thread keeps, so a slow or silent controller never
     // holds up the GUI thread.
@@ -130,6 +133,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // How long a connection may go unanswered before it shows as down: the link's own wait.
+    static constexpr std::uint64_t kNoAnswerBoundMs = MurakRobot::NetWorkWapper::kResponseTimeoutMs;
+    // The state the screen shows: the run state once it was read, "connecting" while the link is
+    // up and its controller answers (or the connection is younger than the bound), else down.
+    int shownLinkState(int runState, const MurakRobot::LinkHealth& health);
     void applyNetworkState(int newState);
     void connectCodeEditerGroup(CodeEditerGroup* group);
     // Takes the main window out of the Controller: backdrop, tab bar and login check undone.
@@ -154,6 +162,10 @@ private:
     std::atomic<bool> eventLogShown_{false};
     // Outside 0 to 2 so that the first poll announces the state it finds.
     int tcpState_ = -1;
+    // Steady-clock ms at which the link was first seen connected since it was last down; 0 while down.
+    std::uint64_t connectedSince_ = 0;
+    // Whether the run state was read since then.
+    bool runStateSeen_ = false;
 };
 
 // The connect-only registrations need the models complete.

@@ -137,6 +137,7 @@ bool GlobalMgr::global_initial(MyApplication* application) {
     StartupProbe::mark("project");
     RbParaModel::getInstance()->init();
     StartupProbe::mark("parameter model");
+    readProgramImage();
 
     GlobalConfig* config = GlobalConfig::getInstance();
     config->setValue({"version", "software_version"},
@@ -336,12 +337,42 @@ void GlobalMgr::startLink() {
     // connects from the communication page.
     if (link->Init() == ResultCode::Success && link->Connect() == ResultCode::Success) {
         link->StartDaemon();
-        MurakRobot::Program::getInstance()->loadFromPLC();
     }
+}
+
+void GlobalMgr::readProgramImage() {
+    MurakRobot::Robot* robot = MurakRobot::RobotLinkHolder::getInstance().getRobot();
+    if (robot == nullptr || robot->link() == nullptr || !robot->link()->IsConnected()) {
+        return;
+    }
+    // The variable image takes many requests: read off the GUI thread, so that the splash and
+    // the main window never wait for a slow controller; the model takes it when it is in. Begun
+    // after the models' own start, which would otherwise queue behind it for the link.
+    QPointer<ProgramDataModel> receiver(ProgramDataModel::getInstance());
+    MurakRobot::Program::getInstance()->loadFromPLCInBackground([receiver](int result) {
+        QMetaObject::invokeMethod(
+            receiver.data(),
+            [receiver, result] {
+                if (receiver) {
+                    receiver->onVarImageRead(result);
+                }
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 bool GlobalMgr::global_release() {
     Controller* controller = Controller::getInstance();
+    MurakRobot::Program* program = MurakRobot::Program::getInstance();
+    if (program->backgroundReadRunning()) {
+        // Cut first, the read's remaining requests fail at once instead of holding up the exit.
+        MurakRobot::Robot* robot = MurakRobot::RobotLinkHolder::getInstance().getRobot();
+        if (robot != nullptr && robot->link() != nullptr) {
+            robot->link()->StopDaemon();
+            robot->link()->Disconnect();
+        }
+    }
+    program->joinBackgroundRead();
     controller->closeMainWindow();
     // Its passes use the link, which goes away at process exit.
     controller->stopUpdateThread();

@@ -72,6 +72,8 @@ private:
     bool loadConfiguration();
     void loadStyleSheet();
     void startLink();
+    // Starts the background read of the controller's variable image when the link is up.
+    void readProgramImage();
 
     std::shared_ptr<FileWatcher> fileWatcher_;
     MyApplication* application_ = nullptr;

@@ -134,7 +134,8 @@ void MyApplication::matrixKeyPress(int key) {
                 setJogKeyState(false, true, 0);
                 break;
             case 19:
-                t.setEnableType(t.motorOn() ? 0 : 1);
+                // On what the screen shows, so a second tap while "Motor on…" shows means off.
+                t.setEnableType(t.servoShownOn() ? 0 : 1);
                 break;
             case 20:
             case 21:

@@ -5,6 +5,7 @@
 
 #include "app/main/controller.h"
 #include "params/rbparamodel.h"
+#include "params/servointent.h"
 #include "program/model/programdatamodel.h"
 #include "robotlink/axis.h"
 #include "robotlink/basehighinfo.h"
@@ -29,6 +30,10 @@ int PendantKeyActions::robotMode() {
 
 bool PendantKeyActions::motorOn() {
     return RbParaModel::getInstance()->robotMotorState();
+}
+
+bool PendantKeyActions::servoShownOn() {
+    return ServoIntent::getInstance()->shownOn();
 }
 
 bool PendantKeyActions::programRunning() {
@@ -101,9 +106,8 @@ bool PendantKeyActions::controllerPowered() {
 }
 
 void PendantKeyActions::setEnableType(std::uint16_t type) {
-    if (MurakRobot::Axis* a = axis()) {
-        a->setEnableType(type);
-    }
+    // The screen says "Motor on…" until the controller shows it or refuses it.
+    ServoIntent::getInstance()->request(type != 0);
 }
 
 void PendantKeyActions::setJogRequest(int axisNumber, int pressFlag) {

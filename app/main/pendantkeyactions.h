@@ -9,6 +9,7 @@ class PendantKeyActions : public PendantKeyTarget {
 public:
     int robotMode() override;
     bool motorOn() override;
+    bool servoShownOn() override;
     bool programRunning() override;
     int robotMechanical() override;
     int robotAxisCount() override;

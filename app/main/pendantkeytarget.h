@@ -38,6 +38,8 @@ public:
     virtual void setJogSpeed(float speed) = 0;
     virtual void setAxisNum(std::int16_t axis) = 0;
     virtual void setEnableType(std::uint16_t type) = 0;
+    // The servo state the operator sees, a command on its way included: the servo key switches it.
+    virtual bool servoShownOn() { return motorOn(); }
     virtual void setJogRequest(int axis, int pressFlag) = 0;
     virtual void programRunControl(int request) = 0;
 

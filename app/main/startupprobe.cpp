@@ -267,7 +267,8 @@ void StartupProbe::watch(QWidget* window) {
                     return;
                 }
                 timer->stop();
-                const int link = MurakRobot::RobotLinkHolder::getInstance().getTcpState();
+                // The state the link thread keeps: the probe waits on the link no more than the screen does.
+                const int link = MurakRobot::RobotLinkHolder::getInstance().linkState();
                 if (!grabFile_.isEmpty()) {
                     window->grab().save(grabFile_);
                     printShownTexts(window);

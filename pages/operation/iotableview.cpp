@@ -12,8 +12,11 @@
 
 #include "app/core/globaltimermodel.h"
 #include "app/core/log.h"
+#include "params/linkoutcomes.h"
 #include "params/rbparamodel.h"
 #include "program/model/programdatamodel.h"
+#include "robotlink/resultcode.h"
+#include "robotlink/robotlinkholder.h"
 #include "widgets/buttons/switchbutton.h"
 #include "widgets/tipwindow.h"
 
@@ -47,7 +50,9 @@ IOTableView::IOTableView(int kind, QWidget* parent)
     }
     ProgramDataModel* model = ProgramDataModel::getInstance();
     connect(model, &ProgramDataModel::forceUpdateIO, this, [this] { realTimeRedraw(true); });
-    connect(this, &IOTableView::changeIOValue, model, &ProgramDataModel::setIOValue);
+    // The write goes to the link thread; its result comes back here, never waited for.
+    connect(this, &IOTableView::changeIOValue, model, &ProgramDataModel::postIOForce);
+    connect(model, &ProgramDataModel::ioForceDone, this, &IOTableView::onForceDone);
     connect(this, &IOTableView::changeIRemark, model, &ProgramDataModel::setIORemark);
     connect(this, &IOTableView::clickSimulatedSwitch, model, &ProgramDataModel::setIOSim);
 }
@@ -242,20 +247,38 @@ void IOTableView::openItemEditor(const QModelIndex& index) {
     const bool input = row < inSignalNum_;
     const int number = input ? row : row - inSignalNum_;
     const QString name = signalName(row);
-    if (!emit changeIOValue(name, value)) {
-        // The controller does not hold it: the cell shows what it holds, and the operator why.
-        setItemValue(row, ValueColumn, valueText(!value), !value);
-        LOG_WARN("[IOTableView::changeIOSignal] {} was not forced to {}", name.toStdString(), value);
-        TipWindow::getInstance()->addDialogItem(
-            TipWindow::Error, tr("I/O force"),
-            tr("%1 was not forced: the controller did not take the write").arg(name), {}, QString(),
-            QCoreApplication::translate("QObject", "affirm"));
-        return;
-    }
     // The next redraws would show the old value before the model has the new one.
     skipRefreshCount_ = kSkipAfterForce;
+    forcing_.insert(name);
+    // Whether posted or not, the result follows (onForceDone), which tells a failure.
+    emit changeIOValue(name, value);
     LOG_DEBUG("[BaseTableView::changeIOSignal] IOsignal = {},rowToindex = {},value = {}", input ? 1 : 2,
               number, value);
+}
+
+void IOTableView::onForceDone(const QString& name, bool value, int result) {
+    if (forcing_.remove(name) == 0 || result == ResultCode::Success) {
+        return;
+    }
+    // The controller does not hold it: the cell shows what it holds, and the operator why.
+    for (int row = 0; row < rowCount(); ++row) {
+        if (signalName(row) == name && itemText(row, ValueColumn) == valueText(value)) {
+            setItemValue(row, ValueColumn, valueText(!value), !value);
+        }
+    }
+    skipRefreshCount_ = 0;
+    LOG_WARN("[IOTableView::onForceDone] {} was not forced to {}; ret = {}", name.toStdString(), value,
+             result);
+    TipWindow::getInstance()->addDialogItem(TipWindow::Error, tr("I/O force"), forceFailedText(name, result),
+                                            {}, QString(), QCoreApplication::translate("QObject", "affirm"));
+}
+
+QString IOTableView::forceFailedText(const QString& name, int result) {
+    // A write the controller answered with a refusal, the link up, is its own "no".
+    const bool refused = (result == ResultCode::LinkWriteFailed || result == ResultCode::Failed) &&
+                         MurakRobot::RobotLinkHolder::getInstance().health().connected;
+    return tr("%1 was not forced: %2")
+        .arg(name, refused ? tr("the controller did not take the write") : LinkOutcomes::reasonText(result));
 }
 
 void IOTableView::dataChangedIRemarkFunc(int row, const QString& name, const QString& note) {

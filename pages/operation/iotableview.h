@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -61,9 +62,11 @@ public:
     static QString signalText(bool input, int index, int module = 0);
     // The tables shown right now; the program-data model synchronises while any is.
     static int shownTables() { return shownTables_; }
+    // "<name> was not forced: <reason>", translated.
+    static QString forceFailedText(const QString& name, int result);
 
 signals:
-    // Answers whether the controller took the forced value.
+    // The operator forced the value; the write's result comes back through onForceDone.
     bool changeIOValue(const QString& name, bool value);
     void changeIRemark(const QString& name, const QString& remark);
     void clickSimulatedSwitch(const QString& name, bool state);
@@ -73,6 +76,8 @@ public slots:
     void insertRowTexts(int row, const QStringList& texts) override;
     void openItemEditor(const QModelIndex& index) override;
     void setItemValue(int row, int column, const QString& text, bool value);
+    // The result of a force this table asked for: a failure puts the cell back and says why.
+    void onForceDone(const QString& name, bool value, int result);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -90,6 +95,8 @@ private:
     bool editable_ = true;
     bool shown_ = false;
     bool writingNote_ = false;
+    // The signals whose force this table posted and has no result of yet.
+    QSet<QString> forcing_;
 
     static int shownTables_;
 };

@@ -111,7 +111,9 @@ Program::Program() {
     }
 }
 
-Program::~Program() = default;
+Program::~Program() {
+    joinBackgroundRead();
+}
 
 int Program::storeRecord(const VarHeader& header, const QByteArray& image, bool hasElements) {
     if (header.name.isEmpty() || !hasElements) {

@@ -6,9 +6,12 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 #include "app/core/singleton.h"
@@ -147,7 +150,17 @@ public:
     // table and the size word); empty when it was whole.
     QString varImageFault() const;
     bool hasVarImage();
-    void ensureVarsLoaded();
+    // Reads the image in the background (see loadFromPLCInBackground) when none is held yet;
+    // done as there. False when nothing was started.
+    bool ensureVarsLoaded(std::function<void(int result)> done = {});
+    // Reads the controller's variable image as loadFromPLC does, on a thread of its own, so that
+    // no screen waits for the many requests it takes; done runs on that thread with the result.
+    // While one such read runs no second one starts: false then, and done is not called.
+    bool loadFromPLCInBackground(std::function<void(int result)> done);
+    bool backgroundReadRunning() const { return backgroundRead_.load(); }
+    // Waits for the background read to end (at shut-down the link is cut first, so its
+    // remaining requests fail at once).
+    void joinBackgroundRead();
 
     int typeCount() const;
     int recordCount() const;
@@ -160,6 +173,10 @@ private:
                          const char* caller) const;
     int ioRegister(int type, const QByteArray& name, std::uint32_t offset, std::uint32_t& reg) const;
     std::uint32_t readSizeWord();
+
+    std::mutex readerMutex_;  // guards reader_
+    std::thread reader_;
+    std::atomic<bool> backgroundRead_{false};
 
     mutable QMutex mutex_;  // guards every member below
 

@@ -176,14 +176,43 @@ QString Program::varImageFault() const {
     return varImageFault_;
 }
 
-void Program::ensureVarsLoaded() {
+bool Program::ensureVarsLoaded(std::function<void(int result)> done) {
     bool empty = false;
     {
         QMutexLocker lock(&mutex_);
         empty = varImageSize_ == 0 || m_varTypeString.empty();
     }
-    if (empty) {
-        loadFromPLC();
+    return empty && loadFromPLCInBackground(std::move(done));
+}
+
+bool Program::loadFromPLCInBackground(std::function<void(int result)> done) {
+    std::lock_guard<std::mutex> lock(readerMutex_);
+    if (backgroundRead_.exchange(true)) {
+        return false;
+    }
+    if (reader_.joinable()) {
+        reader_.join();  // the last one has ended: its flag was down
+    }
+    reader_ = std::thread([this, done = std::move(done)] {
+        int ret = ResultCode::Failed;
+        // Nothing may leave the thread: the image stays as the read left it.
+        try {
+            ret = loadFromPLC();
+        } catch (...) {
+            LOG_ERROR("[Program::loadFromPLCInBackground] the read of the variable image failed");
+        }
+        backgroundRead_ = false;
+        if (done) {
+            done(ret);
+        }
+    });
+    return true;
+}
+
+void Program::joinBackgroundRead() {
+    std::lock_guard<std::mutex> lock(readerMutex_);
+    if (reader_.joinable()) {
+        reader_.join();
     }
 }
 

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
+#include <QMetaObject>
+#include <QPointer>
 #include <QTimer>
 #include <QVariantMap>
 #include <algorithm>
@@ -75,7 +77,7 @@ void ProgramDataModel::init() {
     connect(&m_codeSynch, &ObserverBool::changeData, this, &ProgramDataModel::changeCodeSynch);
     connect(m_syncTimer, &QTimer::timeout, this, &ProgramDataModel::syncTimerFunc);
     connect(m_delayTimer, &QTimer::timeout, this, &ProgramDataModel::delayTimerFunc);
-    // The start-up manager started the link and loaded the controller's variable image before,
+    // The start-up manager started the link before (the variable image follows in the background),
     // so the compile can tell whether the controller holds this project.
     RobotRaskModel* store = RobotRaskModel::getInstance();
     initProject(store->getCurProjectName(), store->getCurProjectPath(), 0);
@@ -203,8 +205,23 @@ void ProgramDataModel::update_network_status(TCPState new_status) {
     linkState_ = new_status;
     // Only a running controller's image is worth loading; the other states change nothing.
     if (new_status == TCPState_Run) {
-        MurakRobot::Program::getInstance()->ensureVarsLoaded();
+        // Read off the GUI thread: the image takes many requests, each as slow as the controller.
+        QPointer<ProgramDataModel> model(this);
+        MurakRobot::Program::getInstance()->ensureVarsLoaded([model](int result) {
+            QMetaObject::invokeMethod(
+                model.data(), [model, result] { model->onVarImageRead(result); }, Qt::QueuedConnection);
+        });
     }
+}
+
+void ProgramDataModel::onVarImageRead(int result) {
+    if (result != ResultCode::Success) {
+        LOG_WARN("[ProgramDataModel::onVarImageRead] the controller's variable image was not read; ret = {}",
+                 result);
+    }
+    // The pages showing the controller's values take them now.
+    emit forceUpdateIO();
+    emit varImageRead(result);
 }
 
 void ProgramDataModel::setWatcherPath(QString projectPath) {

@@ -96,6 +96,11 @@ public:
     bool postIOToggle(const QString& name);
     // The file's row of a DI or DO variable with the value, its other fields kept.
     void keepIOValue(const QString& name, bool value);
+    // The I/O page's force of a DI or DO variable: the controller's word is written by the link
+    // thread, never waited for here; once it is done, the file's row follows a write that went
+    // through and ioForceDone reports the result, on the GUI thread, exactly once per call. False
+    // when it could not be posted (the result follows all the same).
+    bool postIOForce(const QString& name, bool value);
     bool setIORemark(const QString& name, const QString& remark);
     // False when the project's file or the controller did not take it; sendCode, when given,
     // receives the controller's result (50001 when the file already refused).
@@ -560,11 +565,17 @@ signals:
     void changedMotionPointer();
     void projectDown(int tag);
     void projectLoad(int tag);
+    // The controller's variable image, read in the background, is in (result: its ResultCode).
+    void varImageRead(int result);
+    // What became of a postIOForce: result is a ResultCode (50001 written).
+    void ioForceDone(const QString& name, bool value, int result);
 
 public slots:
     // The thread of the module the program editor has open; empty when none.
     QString getCurOpenThreadName();
     void update_network_status(TCPState new_status);
+    // On the GUI thread, once a background read of the variable image has ended.
+    void onVarImageRead(int result);
     // Opens a project: code tree, variable files, thread table, then compileCode(value).
     void initProject(QString projectName, QString projectPath, int value = 0);
     // Bits of CompileFlag; true at once when asynchronous, else the compile's result.

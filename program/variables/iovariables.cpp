@@ -181,6 +181,33 @@ bool ProgramDataModel::postIOToggle(const QString& name) {
                                    });
 }
 
+bool ProgramDataModel::postIOForce(const QString& name, bool value) {
+    QPointer<ProgramDataModel> model(this);
+    const auto report = [model, name, value](int result) {
+        QMetaObject::invokeMethod(
+            model.data(),
+            [model, name, value, result] {
+                if (model.isNull()) {
+                    return;
+                }
+                if (result == ResultCode::Success) {
+                    model->keepIOValue(name, value);
+                } else {
+                    logPosted(name, value, result);
+                }
+                emit model->ioForceDone(name, value, result);
+            },
+            Qt::QueuedConnection);
+    };
+    const QString type = getVarType(name, false, false);
+    if ((type != kDI && type != kDO) || getIOValueList(name).size() < 2) {
+        report(ResultCode::Failed);
+        return false;
+    }
+    // Its done runs once, on the link thread or here when the write cannot be posted.
+    return program()->postIOValue(varTypeEntry(type).code, name.toUtf8(), value, report);
+}
+
 void ProgramDataModel::keepIOValue(const QString& name, bool value) {
     const QStringList row = getIOValueList(name);
     if (row.size() < 2) {

@@ -488,8 +488,12 @@
         <translation>I/O 强制</translation>
     </message>
     <message>
-        <source>%1 was not forced: the controller did not take the write</source>
-        <translation>%1未强制：控制器未接受该写入</translation>
+        <source>%1 was not forced: %2</source>
+        <translation>%1未强制：%2</translation>
+    </message>
+    <message>
+        <source>the controller did not take the write</source>
+        <translation>控制器未接受该写入</translation>
     </message>
     <message>
         <source>DI</source>
@@ -791,6 +795,10 @@ Download anyway?</source>
 </context>
 <context>
     <name>QObject</name>
+    <message>
+        <source>Connecting to the controller...</source>
+        <translation>正在连接控制器…</translation>
+    </message>
     <message>
         <source>Not finished after %1 s. Close this notice to go on; a result that still comes is shown then.</source>
         <translation>%1 秒后仍未完成。可关闭此提示继续操作；之后若有结果，届时会显示。</translation>
@@ -9184,12 +9192,20 @@ Please try again in %1 s.</source>
 <context>
     <name>MainWindow</name>
     <message>
+        <source>Servo</source>
+        <translation>伺服</translation>
+    </message>
+    <message>
         <source>Not sent to the controller</source>
         <translation>未发送到控制器</translation>
     </message>
 </context>
 <context>
     <name>RightToolsBar</name>
+    <message>
+        <source>Connecting to the controller: the values are not current</source>
+        <translation>正在连接控制器：显示的值不是当前值</translation>
+    </message>
     <message>
         <source>Not connected to the controller: the values are not current</source>
         <translation>未连接控制器：显示的值不是当前值</translation>
@@ -9213,6 +9229,41 @@ Please try again in %1 s.</source>
     <message>
         <source>Slow link</source>
         <translation>通信慢</translation>
+    </message>
+</context>
+<context>
+    <name>ServoIntent</name>
+    <message>
+        <source>Servo on</source>
+        <translation>伺服开</translation>
+    </message>
+    <message>
+        <source>On...</source>
+        <translation>电机开…</translation>
+    </message>
+    <message>
+        <source>Off...</source>
+        <translation>电机关…</translation>
+    </message>
+    <message>
+        <source>Motor on...</source>
+        <translation>电机开…</translation>
+    </message>
+    <message>
+        <source>Motor off...</source>
+        <translation>电机关…</translation>
+    </message>
+    <message>
+        <source>Servo off</source>
+        <translation>伺服关</translation>
+    </message>
+    <message>
+        <source>The controller took Servo on but did not switch the servo on: it stays off.</source>
+        <translation>控制器已接收伺服开，但未打开伺服：伺服仍为关。</translation>
+    </message>
+    <message>
+        <source>The controller took Servo off but did not switch the servo off: it stays on.</source>
+        <translation>控制器已接收伺服关，但未关闭伺服：伺服仍为开。</translation>
     </message>
 </context>
 </TS>

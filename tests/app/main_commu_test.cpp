@@ -50,7 +50,17 @@ TEST(CommuModel, ConnectStoresTheEndpointAndRefusesASecond) {
     EXPECT_EQ(tcp.value("ipaddr").toString(), "127.0.0.1");
     EXPECT_EQ(tcp.value("port").toInt(), controller.port());
     EXPECT_FALSE(tcp.contains("extra"));
-    EXPECT_EQ(Controller::getInstance()->tcpState(), 2) << "the stand-in is powered from its start";
+    // The link thread reads the run state; until it has, the connection that answers is connecting,
+    // never down, and the connect did not wait for it.
+    const int right = Controller::getInstance()->tcpState();
+    EXPECT_TRUE(right == TCPState_Connecting || right == TCPState_Run) << right;
+    EXPECT_TRUE(waitFor(
+        [] {
+            Controller::getInstance()->watchNetwork();
+            return Controller::getInstance()->tcpState() == TCPState_Run;
+        },
+        20000))
+        << "the stand-in is powered from its start";
 
     EXPECT_EQ(model->connectcontroller("127.0.0.2", "1"), 50502);
     EXPECT_EQ(pendantLink()->NetworkAddress(), "127.0.0.1");

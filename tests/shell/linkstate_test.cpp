@@ -136,14 +136,21 @@ TEST_F(LinkStateTest, ACommandThatDidNotReachTheControllerIsShown) {
         std::function<void()> act;
         QString names;
         int result;
+        // What the message names, when not the command's variables: the servo key says which.
+        QString what;
     };
     const Case cases[] = {
-        {"servo key while the link is down", [this] { announce(0); },
+        {"servo key while the link is down",
+         [this] {
+             // The motors shown off: the key asks for on.
+             RbParaModel::getInstance()->updateRobotStatus(statusrows::kMotorRow, QStringLiteral("0"));
+             announce(0);
+         },
          [] {
              testApp()->matrixKeyPress(19);
              testApp()->matrixKeyRelease(19);
          },
-         "enableType", ResultCode::LinkNotConnected},
+         "enableType", ResultCode::LinkNotConnected, QCoreApplication::translate("ServoIntent", "Servo on")},
         {"parameter write the controller refuses",
          [this] {
              announce(2);
@@ -156,7 +163,7 @@ TEST_F(LinkStateTest, ACommandThatDidNotReachTheControllerIsShown) {
                  robot_->cmdMgr()->pump();
              }
          },
-         "orientMaxSpeed", ResultCode::LinkWriteFailed},
+         "orientMaxSpeed", ResultCode::LinkWriteFailed, QString()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -164,7 +171,8 @@ TEST_F(LinkStateTest, ACommandThatDidNotReachTheControllerIsShown) {
         c.setUp();
         c.act();
         ASSERT_TRUE(waitFor([] { return TipWindow::getInstance()->dialogCount() > 0; }));
-        EXPECT_EQ(shownText(), LinkOutcomes::notSentText(c.names, c.result));
+        EXPECT_EQ(shownText(), c.what.isEmpty() ? LinkOutcomes::notSentText(c.names, c.result)
+                                                : LinkOutcomes::notWrittenText(c.what, c.result));
         EXPECT_TRUE(sim_->commands().empty());
         sim_->clearRefusals();
     }

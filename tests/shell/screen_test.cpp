@@ -17,6 +17,7 @@
 #include "app/main/myapplication.h"
 #include "fixture.h"
 #include "params/rbparamodel.h"
+#include "params/servointent.h"
 #include "shell/mainwindow.h"
 #include "shell/toolsbar.h"
 #include "tests/support/taps.h"
@@ -80,6 +81,25 @@ TEST_F(ScreenTest, TheWindowKeepsItsSizeInBothLanguagesAndItsFrameTextsFit) {
         }
         QCoreApplication::processEvents();
         ASSERT_EQ(window->rightToolsBar()->statusGrid()->statusButtons().size(), 6) << language;
+        // A servo command on its way: the motor's pending form fits the strip as its state does.
+        ServoIntent* servo = ServoIntent::getInstance();
+        servo->setSender([](std::uint16_t) { return 50001; });
+        for (const bool on : {true, false}) {
+            // The controller's word stays the other one: the command stays on its way.
+            servo->setServoWord([on] { return !on; });
+            servo->request(on);
+            for (ToolWidgetButton* button : window->rightToolsBar()->statusGrid()->statusButtons()) {
+                if (button->isServoRow()) {
+                    EXPECT_EQ(button->text(), ServoIntent::pendingText(on)) << language;
+                    EXPECT_TRUE(waitFor([button] { return button->shownText() == button->text(); }, 5000))
+                        << language << " " << button->shownText().toStdString();
+                }
+            }
+            servo->onServoWord(on);
+            EXPECT_EQ(servo->pending(), ServoIntent::kNone);
+        }
+        servo->setSender({});
+        servo->setServoWord({});
         EXPECT_EQ(window->size(), QSize(1053, 600)) << language;
         if (window->width() != 1053) {
             // What holds the window wider: the widest minimum widths.

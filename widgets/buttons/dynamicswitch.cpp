@@ -7,6 +7,7 @@
 
 #include "app/core/log.h"
 #include "catalog/iconcatalog.h"
+#include "params/servointent.h"
 #include "robotlink/axis.h"
 #include "robotlink/resultcode.h"
 #include "robotlink/robot.h"
@@ -142,9 +143,10 @@ void RobotEnableDynamicSwitch::valueChange(bool on) {
 }
 
 int RobotEnableDynamicSwitch::writeServoEnable(int type) {
-    MurakRobot::Robot* robot = MurakRobot::RobotLinkHolder::getInstance().getRobot();
-    if (robot == nullptr) {
+    if (MurakRobot::RobotLinkHolder::getInstance().getRobot() == nullptr) {
         return ResultCode::Failed;
     }
-    return robot->axis()->setEnableType(static_cast<std::uint16_t>(type));
+    // Through the servo key's own road: the status strip says "Motor on…" until the controller
+    // shows it, and a refusal is reported.
+    return ServoIntent::getInstance()->request(type != 0);
 }

@@ -8,6 +8,7 @@
 #include "app/core/log.h"
 #include "catalog/iconcatalog.h"
 #include "params/rbparamodel.h"
+#include "params/servointent.h"
 #include "robotlink/resultcode.h"
 #include "widgets/embeddedicon.h"
 #include "widgets/toolrows.h"
@@ -34,6 +35,11 @@ ToolWidgetButton::ToolWidgetButton(const RobotPara& row, QWidget* parent) : QPus
         coordinateConnection_ = connect(model, &RbParaModel::changeRobotCoordinate, this, again);
     }
     row_ = row;
+    if (isServoRow()) {
+        // A servo command on its way shows as "Motor on…" until the controller shows it.
+        servoConnection_ = connect(ServoIntent::getInstance(), &ServoIntent::pendingChanged, this,
+                                   [this](int) { setDynamicValue(row_.value); });
+    }
     setObjectName(row.id == kRunModeRowId || row.id == kMechanicalRowId ? QStringLiteral("ToolWidgetline")
                                                                         : QStringLiteral("ToolWidgetButton"));
     QStringList icons;
@@ -52,6 +58,11 @@ ToolWidgetButton::ToolWidgetButton(const RobotPara& row, QWidget* parent) : QPus
 ToolWidgetButton::~ToolWidgetButton() {
     disconnect(mechanicalConnection_);
     disconnect(coordinateConnection_);
+    disconnect(servoConnection_);
+}
+
+bool ToolWidgetButton::isServoRow() const {
+    return row_.key == QLatin1String("enableStatus");
 }
 
 int ToolWidgetButton::choicePosition(const QString& text) {
@@ -86,7 +97,9 @@ int ToolWidgetButton::setDynamicValue(const QString& text) {
                      position, row_.key);
             return kOutOfChoices;
         }
-        setText(items_.at(position).first);
+        const int pending = isServoRow() ? ServoIntent::getInstance()->pending() : ServoIntent::kNone;
+        setText(pending != ServoIntent::kNone ? ServoIntent::pendingText(pending == 1)
+                                              : items_.at(position).first);
         setIcon(embeddedIcon(items_.at(position).second));
     }
     row_.value = text;

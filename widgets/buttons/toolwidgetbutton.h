@@ -29,6 +29,8 @@ public:
     void setDynamicEnabled(bool enabled, const QString& tip) override;
 
     const RobotPara& row() const { return row_; }
+    // The motor row: it says a servo command on its way ("Motor on…") over the controller's state.
+    bool isServoRow() const;
     const QVector<QPair<QString, QString>>& items() const { return items_; }
     const QMap<int, int>& coordIndex() const { return coordIndex_; }
 
@@ -61,4 +63,5 @@ private:
     RobotPara row_;
     QMetaObject::Connection mechanicalConnection_;
     QMetaObject::Connection coordinateConnection_;
+    QMetaObject::Connection servoConnection_;
 };

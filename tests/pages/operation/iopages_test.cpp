@@ -5,6 +5,7 @@
 #include <QIcon>
 #include <QSignalSpy>
 #include <QTextEdit>
+#include <functional>
 
 #include "app/core/globaltimermodel.h"
 #include "app/main/linuxmatrixkey.h"
@@ -13,6 +14,8 @@
 #include "params/rbparamodel.h"
 #include "program/image/program.h"
 #include "robotlink/cmdmgr.h"
+#include "robotlink/igeneralethernet.h"
+#include "robotlink/resultcode.h"
 #include "robotlink/robot.h"
 #include "tests/support/taps.h"
 #include "widgets/buttongroup.h"
@@ -38,7 +41,17 @@ void tick500() {
     emit GlobalTimerModel::getInstance()->timer500_signals();
 }
 
-using IOPageTest = IOPagesTest;
+class IOPageTest : public IOPagesTest {
+protected:
+    // Cycles the link, as its thread would, with the event loop turning for the results the link
+    // hands back, until the condition holds; false when it did not by the shared deadline.
+    bool forceSettles(const std::function<bool()>& condition) {
+        return cycleUntil([&condition] {
+            QCoreApplication::processEvents();
+            return condition();
+        });
+    }
+};
 
 TEST_F(IOPageTest, OnlyThePanelTableIsBuiltAtFirstAndEachTableHasItsRows) {
     IOAdminWidget* page = showIOPage();
@@ -162,7 +175,8 @@ TEST_F(IOPageTest, ASecondTapOnTheSameValueCellForcesIt) {
     tapCell(panel, 1, IOTableView::ValueColumn);
     tapCell(panel, 1, IOTableView::ValueColumn);
     EXPECT_EQ(panel->itemText(1, IOTableView::ValueColumn), "true");
-    EXPECT_EQ(model_->getIOValueList("X1").value(0), "1");
+    // The file's row follows once the link thread's write went through.
+    EXPECT_TRUE(forceSettles([this] { return model_->getIOValueList("X1").value(0) == "1"; }));
 }
 
 TEST_F(IOPageTest, AForcedOutputReachesTheControllerAndTheThirdTickShowsItsValue) {
@@ -173,8 +187,8 @@ TEST_F(IOPageTest, AForcedOutputReachesTheControllerAndTheThirdTickShowsItsValue
     const int y3 = 14 + 3;
     tapCell(panel, y3, IOTableView::ValueColumn);
     tapCell(panel, y3, IOTableView::ValueColumn);
-    EXPECT_EQ(sim_->signalValue(sim::SignalKind::Y, "Y3"), 1);
     EXPECT_EQ(panel->skipRefreshCount(), 2);
+    EXPECT_TRUE(forceSettles([this] { return sim_->signalValue(sim::SignalKind::Y, "Y3") == 1; }));
 
     // The controller turns it off again.
     ASSERT_TRUE(sim_->setSignalValue(sim::SignalKind::Y, "Y3", 0));
@@ -192,18 +206,57 @@ TEST_F(IOPageTest, AForcedOutputReachesTheControllerAndTheThirdTickShowsItsValue
     TipWindow* tip = TipWindow::getInstance();
     tip->clearDialogItems();
     tapCell(panel, y3, IOTableView::ValueColumn);
+    ASSERT_TRUE(forceSettles([tip] { return tip->dialogCount() > 0; }));
     EXPECT_EQ(panel->itemText(y3, IOTableView::ValueColumn), "false");
     EXPECT_EQ(sim_->signalValue(sim::SignalKind::Y, "Y3"), 0);
     ASSERT_EQ(tip->dialogCount(), 1);
     const QString shown = tip->findChild<QTextEdit*>()->toPlainText();
     EXPECT_TRUE(shown.contains("Y3")) << shown.toStdString();
-    EXPECT_EQ(shown,
-              trIn("IOTableView", "%1 was not forced: the controller did not take the write").arg("Y3"));
+    EXPECT_EQ(shown, trIn("IOTableView", "%1 was not forced: %2")
+                         .arg("Y3", trIn("IOTableView", "the controller did not take the write")));
     tip->clearDialogItems();
     for (int tick = 0; tick < 3; ++tick) {
         tick500();
     }
     EXPECT_EQ(panel->itemText(y3, IOTableView::ValueColumn), "false");
+}
+
+// The force is the link thread's errand: the tap returns before any exchange (no link thread runs
+// here, so the write waits for the next cycle), the cell shows the value asked for meanwhile, and
+// the value lands at the controller with that cycle. A force the link loses on the way puts the
+// cell back and says why.
+TEST_F(IOPageTest, AForceReturnsBeforeItsExchangeAndLandsWithTheNextCycle) {
+    ASSERT_EQ(model_->syncVariableBaseInfo(-1), 50001);
+    IOAdminWidget* page = showIOPage();
+    ASSERT_NE(page, nullptr);
+    IOTableView* panel = page->tableOfTab(IOAdminWidget::RealityTab);
+    const int y4 = 14 + 4;
+    const int y5 = 14 + 5;
+    ASSERT_EQ(sim_->signalValue(sim::SignalKind::Y, "Y4"), 0);
+    ASSERT_EQ(sim_->signalValue(sim::SignalKind::Y, "Y5"), 0);
+    tapCell(panel, y4, IOTableView::ValueColumn);
+    tapCell(panel, y4, IOTableView::ValueColumn);
+    EXPECT_EQ(panel->itemText(y4, IOTableView::ValueColumn), "true");
+    EXPECT_EQ(robot_->cmdMgr()->errands().waiting(), 1u) << "handed to the link thread, not written here";
+    EXPECT_EQ(sim_->signalValue(sim::SignalKind::Y, "Y4"), 0);
+    ASSERT_TRUE(forceSettles([this] { return sim_->signalValue(sim::SignalKind::Y, "Y4") == 1; }));
+    EXPECT_EQ(sim_->signalValue(sim::SignalKind::Y, "Y5"), 0) << "what the operator did not touch";
+
+    // Posted, then the link goes before the write is made.
+    TipWindow* tip = TipWindow::getInstance();
+    tip->clearDialogItems();
+    tapCell(panel, y5, IOTableView::ValueColumn);
+    tapCell(panel, y5, IOTableView::ValueColumn);
+    EXPECT_EQ(panel->itemText(y5, IOTableView::ValueColumn), "true");
+    link_->Disconnect();
+    ASSERT_TRUE(waitFor([tip] { return tip->dialogCount() > 0; }));
+    EXPECT_EQ(panel->itemText(y5, IOTableView::ValueColumn), "false");
+    EXPECT_EQ(tip->findChild<QTextEdit*>()->toPlainText(),
+              IOTableView::forceFailedText("Y5", ResultCode::LinkNotConnected));
+    EXPECT_TRUE(tip->findChild<QTextEdit*>()->toPlainText().contains(
+        trIn("LinkOutcomes", "there is no connection to the controller")));
+    EXPECT_EQ(sim_->signalValue(sim::SignalKind::Y, "Y5"), 0);
+    tip->clearDialogItems();
 }
 
 TEST_F(IOPageTest, NotesAreCutToNineteenBytesWithoutSplittingACharacter) {

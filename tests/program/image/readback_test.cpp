@@ -188,12 +188,17 @@ TEST_F(LinkedTest, RereadFollowsTheAutomaticSynchronisation) {
     EXPECT_EQ(program.getVarMap(0).at("n2").image, hex("09000000")) << "a failed read keeps the store";
     reconnect();
 
-    // The link comes up with the store empty: it is loaded; with a store nothing is read.
+    // The link comes up with the store empty: it is loaded off the caller's thread, which gets
+    // the result; with a store nothing is read.
     Program fresh;
-    fresh.ensureVarsLoaded();
+    std::atomic<int> loaded{-1};
+    ASSERT_TRUE(fresh.ensureVarsLoaded([&loaded](int result) { loaded = result; }));
+    fresh.joinBackgroundRead();
+    EXPECT_EQ(loaded.load(), 50001);
+    EXPECT_FALSE(fresh.backgroundReadRunning());
     EXPECT_EQ(fresh.getVarMap(0).size(), 2u);
     controller->clearRequests();
-    fresh.ensureVarsLoaded();
+    EXPECT_FALSE(fresh.ensureVarsLoaded());
     EXPECT_TRUE(requests().empty());
 }
 

@@ -1,5 +1,7 @@
 // The program-data model's reaction to the link state: only a running controller's image is
 // loaded into the program image, and only when the pendant holds none.
+#include <QSignalSpy>
+
 #include <gtest/gtest.h>
 
 #include "program/image/program.h"
@@ -21,7 +23,12 @@ TEST(ModelLinkState, OnlyRunLoadsTheVariableImage) {
         EXPECT_TRUE(controller.requests().empty()) << state;
         EXPECT_EQ(program->recordCount(), 0) << state;
     }
+    // Read in the background: the call returns before the image is in; the model hears of it.
+    QSignalSpy read(model, &ProgramDataModel::varImageRead);
     model->update_network_status(TCPState_Run);
+    ASSERT_TRUE(read.wait(20000) || read.count() == 1);
+    EXPECT_EQ(read.first().at(0).toInt(), 50001);
+    EXPECT_FALSE(program->backgroundReadRunning());
     EXPECT_EQ(program->recordCount(), 30) << "the stand-in's 14 X and 16 Y signals";
     controller.clearRequests();
     model->update_network_status(TCPState_Run);

@@ -204,9 +204,12 @@ TEST(ModelInterface, SignalsAndSlotsAreDeclaredWithTheirArgumentTypes) {
                               "changedMotionPointer()",
                               "projectDown(int)",
                               "projectLoad(int)",
+                              "varImageRead(int)",
+                              "ioForceDone(QString,bool,int)",
                           }));
     EXPECT_EQ(slotList.mid(0, 2),
               (QStringList{"QString getCurOpenThreadName()", "void update_network_status(TCPState)"}));
+    EXPECT_TRUE(slotList.contains("void onVarImageRead(int)"));
     EXPECT_TRUE(slotList.contains("void deleteWatcherAllPath()"));
     EXPECT_TRUE(slotList.contains("void setWatcherPath(QString)"));
     EXPECT_TRUE(slotList.contains("void setWatcherSwitch(bool)"));
