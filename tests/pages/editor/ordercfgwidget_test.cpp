@@ -23,6 +23,7 @@
 #include "pages/editor/orderediteritem.h"
 #include "program/model/programdatamodel.h"
 #include "sim/controllersim.h"
+#include "tests/support/taps.h"
 #include "widgets/buttons/basebutton.h"
 #include "widgets/buttons/menubutton.h"
 #include "widgets/inputs/codecombobox.h"
@@ -690,7 +691,7 @@ TEST_P(OrderFormTest, TheConfirmationRefusesWhatWouldWriteABrokenOrder) {
     ASSERT_TRUE(OrderModel::getInstance()->findOrder("WaitTime", group, position));
     form->loadAddWidget(group, position);
     form->visibleCombos()[0]->comboBox()->setEditText(QString());
-    form->affirmButton()->click();
+    testsupport::tap(form->affirmButton());
     EXPECT_EQ(lastTip(), empty);
     EXPECT_EQ(tips_.back().type, 5);
     EXPECT_EQ(tips_.back().title, qobjectTr("Add Order"));
@@ -699,7 +700,7 @@ TEST_P(OrderFormTest, TheConfirmationRefusesWhatWouldWriteABrokenOrder) {
     // A Call that makes no text is never handed on.
     tips_.clear();
     form->setOrderName("Call");
-    form->affirmButton()->click();
+    testsupport::tap(form->affirmButton());
     EXPECT_EQ(lastTip(), empty);
     EXPECT_EQ(confirmed.count(), 0);
 
@@ -708,7 +709,7 @@ TEST_P(OrderFormTest, TheConfirmationRefusesWhatWouldWriteABrokenOrder) {
     editor_->loadCodeText("# head\n" + kOneOfEachFormModule);
     select(0, 0);
     form->loadAddWidget(group, position);
-    form->affirmButton()->click();
+    testsupport::tap(form->affirmButton());
     EXPECT_EQ(lastTip(), qobjectTr("No Func before cursor position."));
     EXPECT_EQ(confirmed.count(), 0);
     editor_->loadCodeText(kOneOfEachFormModule);
@@ -717,11 +718,11 @@ TEST_P(OrderFormTest, TheConfirmationRefusesWhatWouldWriteABrokenOrder) {
     EXPECT_FALSE(form->labelText().isEmpty()) << "a proposed name";
     form->labelEdit()->setText("1bad");
     tips_.clear();
-    form->affirmButton()->click();
+    testsupport::tap(form->affirmButton());
     ASSERT_FALSE(tips_.empty());
     EXPECT_EQ(confirmed.count(), 0);
     form->labelEdit()->setText("Tab7");
-    form->affirmButton()->click();
+    testsupport::tap(form->affirmButton());
     ASSERT_EQ(confirmed.count(), 1);
     EXPECT_EQ(confirmed.at(0).at(0).toInt(), 1);
     EXPECT_EQ(form->getOrderText(), "Label Tab7;");
@@ -730,7 +731,7 @@ TEST_P(OrderFormTest, TheConfirmationRefusesWhatWouldWriteABrokenOrder) {
     ASSERT_TRUE(OrderModel::getInstance()->findOrder("//", group, position));
     form->loadAddWidget(group, position);
     form->noteWidget()->setText("done");
-    form->affirmButton()->click();
+    testsupport::tap(form->affirmButton());
     EXPECT_EQ(confirmed.count(), 2);
     EXPECT_EQ(form->getOrderText(), "// done");
 }
@@ -754,18 +755,18 @@ TEST_P(OrderFormTest, AnAddedMotionProposesAFreePointMadeOnceOnConfirming) {
     for (const char* existing : {"P1", "P2", "P3", "P4"}) {
         EXPECT_NE(point->comboBox()->findText(existing), -1) << existing;
     }
-    form->affirmButton()->click();
+    testsupport::tap(form->affirmButton());
     ASSERT_EQ(confirmed.count(), 1);
     EXPECT_TRUE(model_->isVarOfType(proposed, "Points"));
     EXPECT_TRUE(form->getOrderText().startsWith("MoveJ " + proposed + ", "));
     // A second confirmation makes nothing more and still goes on.
-    form->affirmButton()->click();
+    testsupport::tap(form->affirmButton());
     EXPECT_EQ(confirmed.count(), 2);
     // An existing point makes nothing.
     form->loadAddWidget(group, position);
     const QString next = form->autoPointName();
     form->visibleCombos()[0]->setCurrentText("P2", true);
-    form->affirmButton()->click();
+    testsupport::tap(form->affirmButton());
     EXPECT_EQ(confirmed.count(), 3);
     EXPECT_FALSE(model_->isVarOfType(next, "Points"));
 }
