@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPoint>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTest>
 #include <QTextEdit>
 #include <QWidget>
@@ -86,6 +87,18 @@ inline bool tapAt(QWidget* widget, QPoint at) {
 
 inline bool tap(QWidget* widget) {
     return tapAt(widget, widget != nullptr ? widget->rect().center() : QPoint());
+}
+
+// A finger's swipe on every list (scroll area) that holds the widget, until the widget is in view.
+inline void swipeIntoView(QWidget* widget) {
+    finger::settle();  // the lists' layouts first, so that they know where the widget lies
+    for (QWidget* up = widget != nullptr ? widget->parentWidget() : nullptr; up != nullptr;
+         up = up->parentWidget()) {
+        if (auto* area = qobject_cast<QScrollArea*>(up)) {
+            area->ensureWidgetVisible(widget, 0, 0);
+        }
+    }
+    QCoreApplication::processEvents();
 }
 
 // A finger on a control shown disabled, to see that it takes nothing: fails the test when the

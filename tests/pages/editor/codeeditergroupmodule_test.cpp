@@ -81,15 +81,6 @@ protected:
     QString moduleFile(const QString& module = QStringLiteral("M1")) const {
         return QString::fromUtf8(fileBytes(project_->projectPath() + "/T1/" + module));
     }
-    // The button's lists swiped until it is in view.
-    static void swipeIntoView(QWidget* button) {
-        for (QWidget* up = button->parentWidget(); up != nullptr; up = up->parentWidget()) {
-            if (auto* area = qobject_cast<QScrollArea*>(up)) {
-                area->ensureWidgetVisible(button, 0, 0);
-            }
-        }
-        QCoreApplication::processEvents();
-    }
     // A tap on a button of the page as the operator finds it: shown and enabled, its list
     // swiped until it is in view, nothing over it.
     static void press(BaseButton* button) {
@@ -98,7 +89,7 @@ protected:
         QCoreApplication::processEvents();
         ASSERT_TRUE(button->isVisible());
         ASSERT_TRUE(button->isEnabled());
-        swipeIntoView(button);
+        testsupport::swipeIntoView(button);
         QWidget* window = button->window();
         QWidget* hit = window->childAt(button->mapTo(window, button->rect().center()));
         ASSERT_TRUE(hit == button || button->isAncestorOf(hit)) << "under another widget or out of view";
@@ -195,7 +186,7 @@ TEST_F(EditorModuleTest, AReformatOrReloadLeavesNothingToRevoke) {
         EXPECT_TRUE(page->editor()->recoveryRecords().empty());
         EXPECT_EQ(undoButtons(page), std::make_pair(false, false));
         // The operator's Revoke finds nothing: the module stays whole.
-        swipeIntoView(editButton(page, EditProgramWidget::Revoke));
+        testsupport::swipeIntoView(editButton(page, EditProgramWidget::Revoke));
         testsupport::tapDisabled(editButton(page, EditProgramWidget::Revoke));
         testsupport::tapDisabled(groupButton(page, 0));
         EXPECT_EQ(page->editor()->toPlainText(), c.after);
