@@ -1,7 +1,5 @@
 #include "fixture.h"
 
-#include <spdlog/sinks/ostream_sink.h>
-
 #include "app/core/logmanager.h"
 #include "robotlink/robot.h"
 #include "robotlink/robotlinkholder.h"
@@ -43,21 +41,6 @@ void storeVariable(Program& program, int type, const QByteArray& name,
         images.append(image);
     }
     ASSERT_EQ(program.storeVar(makeHeader(type, name, static_cast<int>(elements.size())), images), 50001);
-}
-
-LogCapture::LogCapture() {
-    LogManager* manager = LogManager::getInstance();
-    if (!manager->hasLogger()) {
-        manager->init(0);
-    }
-    auto& sinks = manager->logger()->sinks();
-    sinks.clear();
-    sinks.push_back(std::make_shared<spdlog::sinks::ostream_sink_st>(stream_));
-    manager->logger()->set_level(spdlog::level::debug);
-}
-
-LogCapture::~LogCapture() {
-    LogManager::getInstance()->logger()->sinks().clear();
 }
 
 std::unique_ptr<sim::ControllerSim> startLinkedStandIn(MurakRobot::IGeneralEthernet*& link) {
