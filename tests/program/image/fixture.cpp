@@ -3,6 +3,7 @@
 #include "app/core/logmanager.h"
 #include "robotlink/robot.h"
 #include "robotlink/robotlinkholder.h"
+#include "tests/support/linkedstandin.h"
 
 namespace programtest {
 
@@ -44,27 +45,10 @@ void storeVariable(Program& program, int type, const QByteArray& name,
 }
 
 std::unique_ptr<sim::ControllerSim> startLinkedStandIn(MurakRobot::IGeneralEthernet*& link) {
-    sim::SimOptions options;
-    options.quiet = true;
-    auto controller = std::make_unique<sim::ControllerSim>(options);
-    std::string error;
-    if (!controller->start(&error)) {
-        ADD_FAILURE() << error;
-        return nullptr;
+    std::unique_ptr<sim::ControllerSim> controller = testsupport::startLinkedStandIn(link);
+    if (controller != nullptr) {
+        controller->clearRequests();
     }
-    MurakRobot::Robot* robot = MurakRobot::RobotLinkHolder::getInstance().getRobot();
-    if (robot == nullptr) {
-        ADD_FAILURE() << "no robot";
-        return nullptr;
-    }
-    link = robot->link();
-    link->SetNetworkAddress("127.0.0.1");
-    link->SetNetworkPort(controller->port());
-    if (link->Init() != 50001 || link->Connect() != 50001) {
-        ADD_FAILURE() << "the link does not connect";
-        return nullptr;
-    }
-    controller->clearRequests();
     return controller;
 }
 
