@@ -256,7 +256,7 @@ TEST_F(UserPageTest, EachButtonReachesTheRunControl) {
     // a second click on the same button is handled again.
     clearTips();
     testsupport::tap(button(UserOperation::PointerReset));
-    testsupport::tap(tips()->findChild<QPushButton*>("AffirmButton"));
+    ASSERT_TRUE(testsupport::answerTip(true));
     EXPECT_EQ(page_->viewer()->runRow(), 1);
     QString module;
     int row = 0;
