@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QJsonObject>
 #include <QPointer>
+#include <QStackedWidget>
 #include <QTemporaryDir>
 
 #include "app/core/globalconfig.h"
