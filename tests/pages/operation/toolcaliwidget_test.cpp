@@ -16,6 +16,7 @@
 #include "params/rbparamodel.h"
 #include "shell/interfacefactory.h"
 #include "sim/calibrationsolver.h"
+#include "tests/support/taps.h"
 #include "widgets/buttongroup.h"
 #include "widgets/gridwidget.h"
 #include "widgets/inputs/dynamiccombobox.h"
@@ -185,10 +186,10 @@ TEST_F(ToolCaliTest, AWholeCalibrationAtTheStandIn) {
 
     // Back to a recorded point while "press target" is held.
     view->pointTable()->selectCell(1, 0);
-    QTest::mousePress(viewButton(BaseCalibrationInterface::TargetButton), Qt::LeftButton);
+    testsupport::finger::press(viewButton(BaseCalibrationInterface::TargetButton));
     drainCommands();
     EXPECT_NEAR(*sim_->number("robCurrentPos", 4), 35, 1e-4);
-    QTest::mouseRelease(viewButton(BaseCalibrationInterface::TargetButton), Qt::LeftButton);
+    testsupport::finger::lift(viewButton(BaseCalibrationInterface::TargetButton));
     EXPECT_EQ(members(drainCommands())["tcpGoTarFlag"], "0");
 
     click(viewButton(BaseCalibrationInterface::AccomplishButton));
