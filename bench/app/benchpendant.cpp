@@ -12,20 +12,12 @@
 #include "app/main/myapplication.h"
 #include "program/project/robotraskmodel.h"
 #include "shell/mainwindow.h"
+#include "tests/support/qtwait.h"
 
 namespace benchapp {
 
 bool waitFor(const std::function<bool()>& condition, int timeoutMs) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition()) {
-        if (clock.elapsed() > timeoutMs) {
-            return false;
-        }
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(2);
-    }
-    return true;
+    return testsupport::waitFor(condition, timeoutMs);
 }
 
 Pendant::Pendant(int linkedFrom) {

@@ -23,6 +23,7 @@
 #include "shell/mainwindow.h"
 #include "sim/controllersim.h"
 #include "store/eventlogmodel.h"
+#include "tests/support/linkedstandin.h"
 
 namespace {
 
@@ -35,17 +36,8 @@ std::vector<User_sysinfoevent> records() {
 class LinkWatch : public ::testing::Test {
 protected:
     void SetUp() override {
-        sim::SimOptions options;
-        options.quiet = true;
-        controller = std::make_unique<sim::ControllerSim>(options);
-        std::string error;
-        ASSERT_TRUE(controller->start(&error)) << error;
-        link = pendantLink();
-        ASSERT_NE(link, nullptr);
-        link->SetNetworkAddress("127.0.0.1");
-        link->SetNetworkPort(controller->port());
-        ASSERT_EQ(link->Init(), 50001);
-        ASSERT_EQ(link->Connect(), 50001);
+        controller = testsupport::startLinkedStandIn(link);
+        ASSERT_NE(controller, nullptr);
     }
     void TearDown() override {
         link->Release();

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "sim/controllersim.h"
+#include "tests/support/standin.h"
 
 namespace {
 
@@ -107,11 +108,8 @@ QJsonObject withController(QJsonObject config, const QString& address, int port)
 class StandIn : public ::testing::Test {
 protected:
     void SetUp() override {
-        sim::SimOptions options;
-        options.quiet = true;
-        controller = std::make_unique<sim::ControllerSim>(options);
-        std::string error;
-        ASSERT_TRUE(controller->start(&error)) << error;
+        controller = testsupport::startStandIn();
+        ASSERT_NE(controller, nullptr);
     }
     int port() const { return controller->port(); }
 

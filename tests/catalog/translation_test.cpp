@@ -10,25 +10,11 @@
 #include "catalog/orders/alarmlookup.h"
 #include "fixture.h"
 #include "robotlink/resultcode.h"
+#include "tests/support/wordtranslator.h"
 
 namespace {
 
-// Translates a handful of source texts of the context "QObject", as a loaded .qm file would.
-class WordTranslator : public QTranslator {
-public:
-    explicit WordTranslator(QHash<QString, QString> words) : words_(std::move(words)) {}
-
-    QString translate(const char* context, const char* sourceText, const char*, int) const override {
-        if (qstrcmp(context, "QObject") != 0) {
-            return QString();
-        }
-        return words_.value(QString::fromUtf8(sourceText));
-    }
-    bool isEmpty() const override { return false; }
-
-private:
-    QHash<QString, QString> words_;
-};
+using testsupport::WordTranslator;
 
 void buildAll() {
     buildIconTables();

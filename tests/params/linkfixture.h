@@ -9,25 +9,16 @@
 #include "robotlink/robot.h"
 #include "robotlink/robotlinkholder.h"
 #include "sim/controllersim.h"
+#include "tests/support/linkedstandin.h"
 
 // The pendant's robot link connected to controller-sim on a free port. No link thread runs:
 // pump() makes one mailbox cycle, so a test decides when commands reach the stand-in.
 class LinkedModel : public ::testing::Test {
 protected:
     void SetUp() override {
-        sim::SimOptions options;
-        options.quiet = true;
-        sim_ = std::make_unique<sim::ControllerSim>(options);
-        std::string error;
-        ASSERT_TRUE(sim_->start(&error)) << error;
+        sim_ = testsupport::startLinkedStandIn(link_);
+        ASSERT_NE(sim_, nullptr);
         robot_ = MurakRobot::RobotLinkHolder::getInstance().getRobot();
-        ASSERT_NE(robot_, nullptr);
-        link_ = robot_->link();
-        ASSERT_NE(link_, nullptr);
-        link_->SetNetworkAddress("127.0.0.1");
-        link_->SetNetworkPort(sim_->port());
-        ASSERT_EQ(link_->Init(), 50001);
-        ASSERT_EQ(link_->Connect(), 50001);
         ASSERT_EQ(pump(), 50001);
         sim_->clearCommands();
     }

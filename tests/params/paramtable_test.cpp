@@ -10,7 +10,7 @@
 #include "params/rows/commonrows.h"
 #include "robotlink/registertable.h"
 #include "rowfixture.h"
-#include "testtranslator.h"
+#include "tests/support/wordtranslator.h"
 
 namespace {
 
@@ -195,14 +195,14 @@ TEST(ParamTables, RebuildPerRobotModel) {
 }
 
 TEST(ParamTables, TextsAreTranslatedWhenBuilt) {
-    WordTranslator chinese({{"LinkLength", "连杆长度"},
-                            {"d1", "连杆d1"},
-                            {"mm", "毫米"},
-                            {"ControlPanel", "控制面板"},
-                            {"pattern", "模式"},
-                            {"Manual", "手动"},
-                            {"ExtJogSpeed", "外部轴点动速度"},
-                            {"°/s|mm/s", "度/秒|毫米/秒"}});
+    testsupport::WordTranslator chinese({{"LinkLength", "连杆长度"},
+                                         {"d1", "连杆d1"},
+                                         {"mm", "毫米"},
+                                         {"ControlPanel", "控制面板"},
+                                         {"pattern", "模式"},
+                                         {"Manual", "手动"},
+                                         {"ExtJogSpeed", "外部轴点动速度"},
+                                         {"°/s|mm/s", "度/秒|毫米/秒"}});
     const std::vector<RobotPara> englishCommon = commonParamRows();
     const std::vector<RobotPara> englishSix = paramRowsSixAxis();
     ASSERT_TRUE(QCoreApplication::installTranslator(&chinese));

@@ -162,69 +162,13 @@ inline bool chooseInFileDialog(QFileDialog* dialog, const QString& path) {
     return tap(choose);
 }
 
-// How long a person reads a box before answering it: longer than any timer window of the
-// program (the scheduled compile's 500 ms, a download's or load's 100 ms).
-constexpr int kReadingMs = 1000;
-
-// What the message box shows: the newest message's title and text, "title|text"; empty while no
-// message is on screen.
-inline QString boxMessage() {
-    TipWindow* box = TipWindow::getInstance();
-    if (box->dialogCount() == 0 || !box->isVisible()) {
-        return QString();
-    }
-    return box->findChild<QLabel*>("MyCommonLabelF18Bold")->text() + "|" +
-           box->findChild<QTextEdit*>("MyCommonLabelF16")->toPlainText();
-}
-
-// Whether the message box's own work is over: no notice without buttons is pending in it.
-inline bool boxWorkDone() {
-    for (const TipDialogItem& item : TipWindow::getInstance()->pendingItems()) {
-        if (item.cancelText.isEmpty() && item.affirmText.isEmpty()) {
-            return false;
-        }
-    }
-    return true;
-}
-
-// Whether the message box shows a message a finger can answer.
-inline bool boxAsks() {
-    TipWindow* box = TipWindow::getInstance();
-    return box->isVisible() && !box->pendingItems().empty() &&
-           (!box->pendingItems().back().cancelText.isEmpty() ||
-            !box->pendingItems().back().affirmText.isEmpty());
-}
-
-// Reads as a person does before answering: waits until the message box's own work has ended
-// (no notice of work under way is pending) and `shown` holds, then one second more; work that
-// starts again meanwhile is waited for again. True when `shown` still holds at the end.
-inline bool readBeforeAnswering(const std::function<bool()>& shown, int timeoutMs = kDeadlineMs) {
-    QElapsedTimer clock;
-    clock.start();
-    QElapsedTimer reading;
-    reading.start();
-    while (clock.elapsed() < timeoutMs) {
-        if (!boxWorkDone() || !shown()) {
-            reading.restart();
-        } else if (reading.elapsed() >= kReadingMs) {
-            return true;
-        }
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(5);
-    }
-    return false;
-}
-
-// The message box's newest message, read at a person's speed, then answered with a tap on its
-// affirm (or cancel) button; false when no answerable message stayed on screen.
-inline bool answerBox(bool affirm) {
-    if (!readBeforeAnswering(boxAsks)) {
-        ADD_FAILURE() << "no message to answer";
-        return false;
-    }
-    TipWindow* box = TipWindow::getInstance();
-    return tap(box->findChild<QPushButton*>(affirm ? "AffirmButton" : "AffirmButtonOFF"));
-}
+// The message box as a person reads and answers it (tests/support/taps.h).
+using testsupport::answerBox;
+using testsupport::boxAsks;
+using testsupport::boxMessage;
+using testsupport::boxWorkDone;
+using testsupport::kReadingMs;
+using testsupport::readBeforeAnswering;
 
 // Picks an entry of a drop-down as a finger does: a tap opens its list, the list is read, a tap
 // on the entry takes it (a list takes no tap in the moment after it opened).

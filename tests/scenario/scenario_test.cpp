@@ -248,7 +248,7 @@ void tapRow(int row) {
     const int length = cursor.block().length();
     cursor.setPosition(cursor.position() + std::min(6, std::max(0, length - 1)));
     const QRect place = editor->cursorRect(cursor);
-    QTest::mouseClick(editor->viewport(), Qt::LeftButton, Qt::NoModifier, place.center());
+    testsupport::tapAt(editor->viewport(), place.center());
     QCoreApplication::processEvents();
     EXPECT_EQ(editor->textCursor().blockNumber(), row);
 }
@@ -920,7 +920,7 @@ TEST(OperatorScenario, ChangesAJogParameterAndConfirmsIt) {
     // A tap selects the cell, a second tap on it opens its editor.
     const QPoint middle = table->visualRect(cell).center();
     for (int i = 0; i < 2; ++i) {
-        QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, middle);
+        testsupport::tapAt(table->viewport(), middle);
         QCoreApplication::processEvents();
     }
     QLineEdit* editor = nullptr;

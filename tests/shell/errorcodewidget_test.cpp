@@ -1,6 +1,7 @@
 // The alarm page: a compile message, an alarm entry and the confirm button.
 #include <QPushButton>
 #include <QTest>
+#include <vector>
 
 #include "app/main/controller.h"
 #include "app/main/myapplication.h"
@@ -59,7 +60,9 @@ TEST_F(AlarmPageTest, AnAlarmEntryFillsTheDetailsAndConfirmClearsTheControllerEr
 
     testsupport::tap(page()->confirmButton());
     ASSERT_TRUE(deliver(1));
-    const std::string* value = commandMember(sim_->commands().at(0), "clearError");
+    // The commands are kept: the member found points into them.
+    const std::vector<sim::AppliedCommand> commands = sim_->commands();
+    const std::string* value = commandMember(commands.at(0), "clearError");
     ASSERT_NE(value, nullptr);
     EXPECT_EQ(*value, "1");
 }

@@ -276,8 +276,7 @@ public:
         ASSERT_NE(rows, nullptr);
         const int row = rows->columnTexts(1).indexOf(name);
         ASSERT_GE(row, 0) << name.toStdString();
-        QTest::mouseClick(rows->viewport(), Qt::LeftButton, Qt::NoModifier,
-                          rows->visualRect(rows->model()->index(row, 1)).center());
+        testsupport::tapAt(rows->viewport(), rows->visualRect(rows->model()->index(row, 1)).center());
         ASSERT_EQ(rows->currentRow(), row);
     }
     void tapTableButton(CreateDialogs* table, int index) {
@@ -1021,7 +1020,7 @@ TEST_F(PendantFlows, PopUpsOpenOnTheScreenBesideTheDrawnKeys) {
     expectBeside(list->window()->frameGeometry(), "the drop-down's list");
     const QPoint at = list->visualRect(box->model()->index(1, 0)).center();
     QTest::mouseMove(list->viewport(), at);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    testsupport::tapAt(list->viewport(), at);
     EXPECT_TRUE(waitFor([list] { return !list->isVisible(); }));
     EXPECT_EQ(box->currentIndex(), 1) << "the tap on the entry picked it";
 

@@ -7,6 +7,7 @@
 #include <QStackedWidget>
 #include <QTest>
 #include <memory>
+#include <vector>
 
 #include "app/core/globalconfig.h"
 #include "app/main/controller.h"
@@ -239,7 +240,9 @@ TEST_F(UserPageTest, EachButtonReachesTheRunControl) {
         EXPECT_EQ(countLines("[UserOperation::operationButtonGroup] index = " + std::to_string(c.index)), 1);
         if (c.title.isEmpty()) {
             ASSERT_TRUE(deliver(1)) << c.index;
-            const std::string* value = commandMember(sim_->commands().front(), "startStop");
+            // The commands are kept: the member found points into them.
+            const std::vector<sim::AppliedCommand> commands = sim_->commands();
+            const std::string* value = commandMember(commands.front(), "startStop");
             ASSERT_NE(value, nullptr);
             EXPECT_EQ(*value, "0");
             EXPECT_EQ(tips()->dialogCount(), 0);
@@ -253,7 +256,7 @@ TEST_F(UserPageTest, EachButtonReachesTheRunControl) {
     // a second click on the same button is handled again.
     clearTips();
     testsupport::tap(button(UserOperation::PointerReset));
-    testsupport::tap(tips()->findChild<QPushButton*>("AffirmButton"));
+    ASSERT_TRUE(testsupport::answerTip(true));
     EXPECT_EQ(page_->viewer()->runRow(), 1);
     QString module;
     int row = 0;

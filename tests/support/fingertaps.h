@@ -212,17 +212,27 @@ inline bool tap(QWidget* widget) {
     return tapAt(widget, widget != nullptr ? widget->rect().center() : QPoint());
 }
 
-// A finger put down on the widget's middle and held there (no release): fails the test, and
-// presses nothing, when a finger could not reach it. `lift` ends the hold where it began.
-inline bool press(QWidget* widget) {
+// A finger put down at the point of the widget (its own coordinates) and held there (no
+// release): fails the test, and presses nothing, when a finger could not reach it there.
+// `liftAt` ends the hold at a point, `lift` at the widget's middle. `enabled` false asks only
+// whether the finger reaches it (a hold reads a cut text also on a disabled control).
+inline bool pressAt(QWidget* widget, QPoint at, bool enabled = true) {
     settleAsOnScreen();
-    const std::string why = whyUntappable(widget);
+    const std::string why = whyUntappable(widget, at, enabled);
     if (!why.empty()) {
         ADD_FAILURE() << "an operator cannot press this: " << why;
         return false;
     }
-    QTest::mousePress(widget, Qt::LeftButton);
+    QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, at);
     return true;
+}
+
+inline bool press(QWidget* widget) {
+    return pressAt(widget, widget != nullptr ? widget->rect().center() : QPoint());
+}
+
+inline void liftAt(QWidget* widget, QPoint at) {
+    QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, at);
 }
 
 inline void lift(QWidget* widget) {

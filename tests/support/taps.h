@@ -6,13 +6,18 @@
 // keyboard that is up closes first unless the tap is on a text field or on the keyboard.
 #include <QApplication>
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPoint>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTest>
 #include <QTextEdit>
+#include <QThread>
 #include <QWidget>
+#include <functional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -88,6 +93,18 @@ inline bool tap(QWidget* widget) {
     return tapAt(widget, widget != nullptr ? widget->rect().center() : QPoint());
 }
 
+// A finger's swipe on every list (scroll area) that holds the widget, until the widget is in view.
+inline void swipeIntoView(QWidget* widget) {
+    finger::settle();  // the lists' layouts first, so that they know where the widget lies
+    for (QWidget* up = widget != nullptr ? widget->parentWidget() : nullptr; up != nullptr;
+         up = up->parentWidget()) {
+        if (auto* area = qobject_cast<QScrollArea*>(up)) {
+            area->ensureWidgetVisible(widget, 0, 0);
+        }
+    }
+    QCoreApplication::processEvents();
+}
+
 // A finger on a control shown disabled, to see that it takes nothing: fails the test when the
 // control is enabled, or hidden or covered where the finger would meet it.
 inline bool tapDisabled(QWidget* widget) {
@@ -106,8 +123,73 @@ inline bool tapDisabled(QWidget* widget) {
     return true;
 }
 
-// Taps affirm or cancel of the newest message box; false when none is open or its button is
-// not shown.
+// How long a person reads a box before answering it: longer than any timer window of the
+// program (the scheduled compile's 500 ms, a download's or load's 100 ms).
+constexpr int kReadingMs = 1000;
+
+// What the message box shows: the newest message's title and text, "title|text"; empty while no
+// message is on screen.
+inline QString boxMessage() {
+    TipWindow* box = TipWindow::getInstance();
+    if (box->dialogCount() == 0 || !box->isVisible()) {
+        return QString();
+    }
+    return box->findChild<QLabel*>("MyCommonLabelF18Bold")->text() + "|" +
+           box->findChild<QTextEdit*>("MyCommonLabelF16")->toPlainText();
+}
+
+// Whether the message box's own work is over: no notice without buttons is pending in it.
+inline bool boxWorkDone() {
+    for (const TipDialogItem& item : TipWindow::getInstance()->pendingItems()) {
+        if (item.cancelText.isEmpty() && item.affirmText.isEmpty()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Whether the message box shows a message a finger can answer.
+inline bool boxAsks() {
+    TipWindow* box = TipWindow::getInstance();
+    return box->isVisible() && !box->pendingItems().empty() &&
+           (!box->pendingItems().back().cancelText.isEmpty() ||
+            !box->pendingItems().back().affirmText.isEmpty());
+}
+
+// Reads as a person does before answering: waits until the message box's own work has ended
+// (no notice of work under way is pending) and `shown` holds, then one second more; work that
+// starts again meanwhile is waited for again. True when `shown` still holds at the end.
+inline bool readBeforeAnswering(const std::function<bool()>& shown, int timeoutMs = kDeadlineMs) {
+    QElapsedTimer clock;
+    clock.start();
+    QElapsedTimer reading;
+    reading.start();
+    while (clock.elapsed() < timeoutMs) {
+        if (!boxWorkDone() || !shown()) {
+            reading.restart();
+        } else if (reading.elapsed() >= kReadingMs) {
+            return true;
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+    return false;
+}
+
+// The message box's newest message, read at a person's speed, then answered with a tap on its
+// affirm (or cancel) button; false (a failed test) when no answerable message stayed on screen.
+inline bool answerBox(bool affirm) {
+    if (!readBeforeAnswering(boxAsks)) {
+        ADD_FAILURE() << "no message to answer";
+        return false;
+    }
+    return tap(
+        TipWindow::getInstance()->findChild<QPushButton*>(affirm ? "AffirmButton" : "AffirmButtonOFF"));
+}
+
+// Taps affirm or cancel of the newest message box once it stands with its buttons and its own
+// work has ended; false when none is open or its button is not shown. (answerBox reads it for a
+// second first, for a box that answers inside a program's timer window.)
 inline bool answerTip(bool affirm) {
     TipWindow* tips = TipWindow::getInstance();
     if (tips->dialogCount() == 0) {
@@ -117,7 +199,7 @@ inline bool answerTip(bool affirm) {
     // busy machine it can be counted before it shows.
     waitFor([tips] {
         auto* shown = tips->findChild<QPushButton*>("AffirmButton");
-        return tips->isVisible() && shown != nullptr && shown->isVisible();
+        return tips->isVisible() && shown != nullptr && shown->isVisible() && boxWorkDone();
     });
     auto* button = tips->findChild<QPushButton*>(affirm ? "AffirmButton" : "AffirmButtonOFF");
     if (button == nullptr || !button->isVisible()) {

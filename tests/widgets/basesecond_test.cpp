@@ -192,8 +192,14 @@ TEST_F(PageBaseTest, ButtonRowsHoldTheButtonsOfTheirActions) {
     EXPECT_EQ(only->objectName(), "dynamicAffirm");
     EXPECT_EQ(only->text(), "affirm change");
 
-    QHBoxLayout* bar = createDynamicButtonBar(window(), {}, affirm, {});
+    // The bar laid out on a shown row, as a page lays it out, so that a finger finds each button.
+    auto* row = new QWidget(window());
+    QHBoxLayout* bar = createDynamicButtonBar(row, {}, affirm, {});
     ASSERT_EQ(bar->count(), 3);
+    row->setLayout(bar);
+    row->adjustSize();
+    row->show();
+    window()->show();
     const char* names[] = {"dynamicCancel", "dynamicAffirm", "dynamicAffirm"};
     const char* texts[] = {"cancel change", "affirm change", "restore default"};
     for (int i = 0; i < 3; ++i) {
@@ -203,7 +209,7 @@ TEST_F(PageBaseTest, ButtonRowsHoldTheButtonsOfTheirActions) {
         EXPECT_EQ(button->text(), texts[i]);
         EXPECT_FALSE(button->icon().isNull());
         EXPECT_EQ(bar->itemAt(i)->alignment(), Qt::AlignCenter);
-        button->click();
+        testsupport::tap(button);
     }
     EXPECT_EQ(affirmed, 1) << "only the affirm button does something";
     delete some;
@@ -244,7 +250,7 @@ TEST_F(PageBaseTest, TitleBarClosesThroughItsButton) {
     EXPECT_EQ(noClose->findChild<QToolButton*>(), nullptr);
     std::unique_ptr<CloseLabel> orphan(
         createTitleBar("Orphan", "CloseLabel", nullptr, [&closed] { ++closed; }));
-    orphan->findChild<QToolButton*>()->click();
+    orphan->findChild<QToolButton*>()->click();  // the program's press: an orphan is on no screen
     EXPECT_EQ(closed, 1) << "without a parent the close button stays unconnected";
 }
 

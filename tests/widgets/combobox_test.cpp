@@ -11,6 +11,7 @@
 #include "fixture.h"
 #include "params/paramtable.h"
 #include "params/rbparamodel.h"
+#include "tests/support/taps.h"
 #include "widgets/dynamicwidgetlayouts.h"
 #include "widgets/inputs/dynamiccombobox.h"
 
@@ -30,7 +31,7 @@ void chooseInList(QComboBox* box, int index) {
     QAbstractItemView* view = box->view();
     ASSERT_TRUE(waitFor([&] { return view->isVisible(); }));
     const QRect cell = view->visualRect(view->model()->index(index, 0));
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell.center());
+    testsupport::tapAt(view->viewport(), cell.center());
     ASSERT_TRUE(waitFor([&] { return !view->isVisible(); }));
 }
 

@@ -8,6 +8,7 @@
 
 #include "fixture.h"
 #include "program/model/programdatamodel.h"
+#include "tests/support/taps.h"
 #include "widgets/dialogs/createdialogs.h"
 #include "widgets/dialogs/inputdialog.h"
 #include "widgets/fullscreendialog.h"
@@ -48,7 +49,7 @@ void renderDialogsSheet(QWidget* host, const QString& suffix) {
             return;
         }
         sheet.add("InputDialog", input);
-        input->findChildren<QPushButton*>().last()->click();
+        testsupport::tap(input->findChildren<QPushButton*>().last());
     });
     bool accepted = false;
     input->getText("Please enter the name of the new project:", &accepted, "project1", qobjectText("cancel"),

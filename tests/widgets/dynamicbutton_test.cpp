@@ -90,10 +90,10 @@ TEST_F(DynamicButtonTest, AHeldButtonReleasesWhateverEndsTheHold) {
     row.widget->show();
     auto* button = dynamic_cast<DynamicButton*>(row.widget->control());
     ASSERT_NE(button, nullptr);
-    QTest::mousePress(button, Qt::LeftButton);
+    testsupport::finger::press(button);
     EXPECT_EQ(row.texts(), QStringList{"1"});
     EXPECT_TRUE(button->isSelected());
-    QTest::mouseRelease(button, Qt::LeftButton);
+    testsupport::finger::lift(button);
     EXPECT_EQ(row.texts(), (QStringList{"1", "0"}));
     EXPECT_FALSE(button->isSelected());
 
@@ -102,16 +102,16 @@ TEST_F(DynamicButtonTest, AHeldButtonReleasesWhateverEndsTheHold) {
         row.widget->show();
         button->setEnabled(true);
         row.handed.clear();
-        QTest::mousePress(button, Qt::LeftButton);
+        testsupport::finger::press(button);
         end();
         EXPECT_EQ(row.texts(), (QStringList{"1", "0"}));
         EXPECT_FALSE(button->isHeld());
-        QTest::mouseRelease(button, Qt::LeftButton);
+        testsupport::finger::lift(button);
         EXPECT_EQ(row.texts(), (QStringList{"1", "0"})) << "one release only";
     }
     button->setEnabled(true);
     row.handed.clear();
-    QTest::mousePress(button, Qt::LeftButton);
+    testsupport::finger::press(button);
     delete button;
     EXPECT_EQ(row.texts(), (QStringList{"1", "0"}));
     EXPECT_EQ(row.widget->control(), nullptr);
@@ -288,23 +288,23 @@ TEST_F(BoundButtonRowTest, WireFeedFollowsTheHeldButton) {
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->getDynamicValue(), "0");
 
-    QTest::mousePress(button, Qt::LeftButton);
+    testsupport::finger::press(button);
     ASSERT_TRUE(deliver(1));
     EXPECT_EQ(sim_->integer("goAheadWireFeed"), 1);
-    QTest::mouseRelease(button, Qt::LeftButton);
+    testsupport::finger::lift(button);
     ASSERT_TRUE(deliver(2));
     EXPECT_EQ(sim_->integer("goAheadWireFeed"), 0);
 
     // Held, then the page goes away: the feed stops.
     sim_->clearCommands();
-    QTest::mousePress(button, Qt::LeftButton);
+    testsupport::finger::press(button);
     window()->hide();
     ASSERT_TRUE(deliver(2));
     EXPECT_EQ(sim_->integer("goAheadWireFeed"), 0);
 
     window()->show();
     sim_->clearCommands();
-    QTest::mousePress(button, Qt::LeftButton);
+    testsupport::finger::press(button);
     delete widget;
     ASSERT_TRUE(deliver(2));
     EXPECT_EQ(sim_->integer("goAheadWireFeed"), 0) << "a row destroyed while held";

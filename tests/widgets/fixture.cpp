@@ -37,6 +37,7 @@
 #include "shell/interfacefactory.h"
 #include "sim/controllersim.h"
 #include "store/eventlogmodel.h"
+#include "tests/support/linkedstandin.h"
 #include "widgets/fullscreendialog.h"
 #include "widgets/middlewidgetbase.h"
 #include "widgets/tipwindow.h"
@@ -93,17 +94,11 @@ void WidgetTest::setRights(unsigned long long rights) {
 
 void LinkedTest::SetUp() {
     WidgetTest::SetUp();
-    sim::SimOptions options;
-    options.quiet = true;
-    sim_ = std::make_unique<sim::ControllerSim>(options);
-    std::string error;
-    ASSERT_TRUE(sim_->start(&error)) << error;
-    robot_ = MurakRobot::RobotLinkHolder::getInstance().getRobot();
-    ASSERT_NE(robot_, nullptr);
-    link_ = robot_->link();
+    sim_ = testsupport::startStandIn();
+    ASSERT_NE(sim_, nullptr);
+    link_ = testsupport::pointPendantLink(*sim_);
     ASSERT_NE(link_, nullptr);
-    link_->SetNetworkAddress("127.0.0.1");
-    link_->SetNetworkPort(sim_->port());
+    robot_ = MurakRobot::RobotLinkHolder::getInstance().getRobot();
     // This test's stand-in is fresh: no array element an earlier test wrote is waiting to show.
     RbParaModel::getInstance()->forgetAllWritten();
     setLinkState(1);

@@ -18,6 +18,7 @@
 #include "params/paramtable.h"
 #include "params/rbparamodel.h"
 #include "sim/controllersim.h"
+#include "tests/support/taps.h"
 #include "widgets/basedynamicgroup.h"
 #include "widgets/buttons/basecheckbox.h"
 #include "widgets/dynamicwidgetlayouts.h"
@@ -466,7 +467,7 @@ TEST_F(CheckBoxTest, BoundAndFreeFormsReportOnlyTheOperatorsChanges) {
     QSignalSpy handed(field, &DynamicWidget_General::setValue);
     field->show();
 
-    QTest::mouseClick(bound, Qt::LeftButton, Qt::NoModifier, QPoint(8, bound->height() / 2));
+    testsupport::tapAt(bound, QPoint(8, bound->height() / 2));
     ASSERT_EQ(handed.count(), 1);
     EXPECT_EQ(handed.first().at(1).toString(), "1");
     struct Case {
@@ -487,7 +488,7 @@ TEST_F(CheckBoxTest, BoundAndFreeFormsReportOnlyTheOperatorsChanges) {
     free->setDynamicValue("1");
     EXPECT_TRUE(free->isChecked());
     EXPECT_EQ(announced.count(), 0);
-    QTest::mouseClick(free, Qt::LeftButton, Qt::NoModifier, QPoint(8, free->height() / 2));
+    testsupport::tapAt(free, QPoint(8, free->height() / 2));
     ASSERT_EQ(announced.count(), 1);
     EXPECT_EQ(announced.first().at(0).toString(), "0");
     free->setTristate(true);

@@ -10,6 +10,7 @@
 #include "params/rbparamodel.h"
 #include "sim/controllersim.h"
 #include "tests/support/statusrows.h"
+#include "tests/support/taps.h"
 #include "widgets/gridwidget_axis.h"
 #include "widgets/moverobotbutton.h"
 
@@ -62,7 +63,7 @@ TEST_F(JogTest, PressAndReleaseJogAndStop) {
     ASSERT_EQ(button->getIndex(), -3);
     ASSERT_TRUE(button->isEnabled());
     sim_->clearCommands();
-    QTest::mousePress(button, Qt::LeftButton);
+    testsupport::finger::press(button);
     EXPECT_TRUE(MoveRobotButton::isMoving());
     ASSERT_TRUE(deliver(1));
     EXPECT_EQ(commandsAfterIdleCycles(), 1u) << "both values in one command";
@@ -75,7 +76,7 @@ TEST_F(JogTest, PressAndReleaseJogAndStop) {
     EXPECT_EQ(MyApplication::matrixKeyIndex_, 0) << "a membrane key is refused while the jog button is held";
 
     sim_->clearCommands();
-    QTest::mouseRelease(button, Qt::LeftButton);
+    testsupport::finger::lift(button);
     EXPECT_FALSE(MoveRobotButton::isMoving());
     ASSERT_TRUE(deliver(1));
     const sim::AppliedCommand release = sim_->commands().front();
@@ -123,12 +124,12 @@ TEST_F(JogTest, APressWhileTheControllerIsNotPoweredIsRefused) {
     EXPECT_EQ(commandsAfterIdleCycles(), 0u);
 
     setLinkState(2);
-    QTest::mousePress(&button, Qt::LeftButton);
+    testsupport::finger::press(&button);
     EXPECT_TRUE(button.isJogging());
     const sim::AppliedCommand press = nextCommand();
     ASSERT_NE(commandMember(press, "pressFlag"), nullptr);
     EXPECT_EQ(*commandMember(press, "pressFlag"), "1");
-    QTest::mouseRelease(&button, Qt::LeftButton);
+    testsupport::finger::lift(&button);
     const sim::AppliedCommand stop = nextCommand();
     ASSERT_NE(commandMember(stop, "pressFlag"), nullptr);
     EXPECT_EQ(*commandMember(stop, "pressFlag"), "0");
@@ -142,7 +143,7 @@ TEST_F(JogTest, AHeldJogWhoseReleaseIsLostStops) {
         QPointer<MoveRobotButton> button = new MoveRobotButton("J1-", window());
         button->setIndex(-1);
         button->show();
-        QTest::mousePress(button, Qt::LeftButton);
+        testsupport::finger::press(button);
         ASSERT_TRUE(button->isJogging());
         const sim::AppliedCommand press = nextCommand();
         ASSERT_NE(commandMember(press, "pressFlag"), nullptr);

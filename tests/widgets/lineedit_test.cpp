@@ -181,7 +181,9 @@ TEST_F(LineEditTest, TypedRangeValueAndClearButton) {
     field.setValue("3");
     field.setDynamicValue("8");
     QSignalSpy edited(&field, &DynamicLineEdit::changeEditingDynamic);
-    field.clearButton()->click();
+    window()->show();  // on screen, as on its page, for the finger
+    field.show();
+    testsupport::tap(field.clearButton());
     EXPECT_EQ(field.getText(), "3") << "the clear button shows the default";
     EXPECT_TRUE(isRed(&field));
     EXPECT_EQ(edited.count(), 1);
@@ -241,7 +243,9 @@ TEST_F(LineEditTest, VariantNumberMode) {
     enter(&once, "4");
     enter(&once, "4");
     EXPECT_EQ(edited.count(), 1) << "the same entry twice is one change";
-    once.clearButton()->click();
+    window()->show();  // on screen, as on its page, for the finger
+    once.show();
+    testsupport::tap(once.clearButton());
     EXPECT_EQ(once.getText(), "2");
     once.setDynamicValue("letters");
     EXPECT_EQ(once.getText(), "letters") << "model values are shown untested";

@@ -220,7 +220,7 @@ TEST_F(ListButtonTest, TabsShowTheirSelectionAndCloseWithoutSelecting) {
     EXPECT_EQ(home->closeButton()->objectName(), "TabBarCloseButton");
     EXPECT_EQ(home->closeIconShown(), ":/image/svg/TabBarButtonColse_1.svg");
 
-    QTest::mouseClick(home, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    testsupport::tapAt(home, QPoint(10, 10));
     EXPECT_EQ(bar->currentIndex(), 0);
     EXPECT_EQ(home->closeIconShown(), ":/image/svg/TabBarButtonColse_2.svg");
     EXPECT_TRUE(home->titleLabel()->property("MainTabBarLabel").toBool());
@@ -238,7 +238,7 @@ TEST_F(ListButtonTest, TabsShowTheirSelectionAndCloseWithoutSelecting) {
     EXPECT_EQ(selected.count(), 0) << "closing a tab does not select it";
     EXPECT_FALSE(editor->isSelected());
 
-    QTest::mouseClick(editor, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    testsupport::tapAt(editor, QPoint(10, 10));
     EXPECT_EQ(home->closeIconShown(), ":/image/svg/TabBarButtonColse_1.svg");
     EXPECT_FALSE(home->titleLabel()->property("MainTabBarLabel").toBool());
     EXPECT_EQ(editor->closeIconShown(), ":/image/svg/TabBarButtonColse_2.svg");

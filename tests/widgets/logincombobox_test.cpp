@@ -7,6 +7,7 @@
 #include "app/main/controller.h"
 #include "fixture.h"
 #include "store/loginmodel.h"
+#include "tests/support/taps.h"
 #include "widgets/inputs/dynamiccombobox.h"
 #include "widgets/inputs/logincombobox.h"
 
@@ -71,7 +72,7 @@ TEST_F(LoginComboBoxTest, OnlyTheOperatorsChoiceIsReported) {
     QAbstractItemView* view = box->view();
     ASSERT_TRUE(waitFor([&] { return view->isVisible(); }));
     const QRect cell = view->visualRect(view->model()->index(0, 0));
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell.center());
+    testsupport::tapAt(view->viewport(), cell.center());
     ASSERT_TRUE(waitFor([&] { return chosen.count() == 1; }));
     EXPECT_EQ(chosen.at(0).at(0).value<uint16_t>(), 0);
 }

@@ -111,7 +111,7 @@ TEST_F(MessageWidgetTest, QuestionOffersItsAnswersAndSendsTheChosenNumber) {
 TEST_F(MessageWidgetTest, AnswersAreTakenOnlyWhileThePanelIsShown) {
     post(1, 2, "Go on?\0Yes\0"s);
     panel_->hide();
-    panel_->answerButton(0)->click();
+    panel_->answerButton(0)->click();  // the program's press: no finger reaches a hidden panel
     EXPECT_EQ(panel_->list()->count(), 1) << "no answer while hidden";
     panel_->show();
     EXPECT_TRUE(shownAnswers().empty()) << "showing while no question is open hides the answers";

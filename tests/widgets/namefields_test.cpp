@@ -129,7 +129,7 @@ TEST_F(NameFieldTest, TheVariableNameFieldProposesAFreeNameForItsType) {
     EXPECT_EQ(field->typeName(), "None");
     // A type without a prefix proposes from its own name. The field's button is hidden here (it
     // shows once the field is laid out in its row): pressed from the program.
-    field->clearButton()->click();
+    testsupport::tap(field->clearButton());
     EXPECT_EQ(field->getText(), "None1");
 
     ProgramDataModel* model = ProgramDataModel::getInstance();

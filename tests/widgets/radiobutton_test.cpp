@@ -64,7 +64,7 @@ TEST_F(BaseRadioButtonTest, AnOptionOrABoxThatCannotBeChangedLooksDisabled) {
 
     BaseCheckBox right(QString(), window());
     right.resize(40, 40);
-    right.setChecked(true);
+    right.setChecked(true);  // the state to draw, set as the page sets it
     right.show();
     EXPECT_EQ(right.objectName(), "BaseCheckBox");
     const QImage tickable = shot(&right, true);

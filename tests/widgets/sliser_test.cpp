@@ -65,10 +65,10 @@ TEST_F(SliserTest, APressJumpsToThePressedPosition) {
     slider.show();
     QCoreApplication::processEvents();
     for (const auto& c : {std::pair<int, int>{100, 50}, {0, 0}, {199, 100}, {51, 26}}) {
-        QTest::mousePress(&slider, Qt::LeftButton, Qt::NoModifier, QPoint(c.first, slider.height() / 2));
+        testsupport::finger::pressAt(&slider, QPoint(c.first, slider.height() / 2));
         EXPECT_EQ(slider.value(), c.second) << c.first;
         EXPECT_EQ(slider.displayLabel()->text(), QString::number(c.second)) << c.first;
-        QTest::mouseRelease(&slider, Qt::LeftButton, Qt::NoModifier, QPoint(c.first, slider.height() / 2));
+        testsupport::finger::liftAt(&slider, QPoint(c.first, slider.height() / 2));
     }
 }
 
@@ -76,10 +76,12 @@ TEST_F(SliserTest, PressSelectShowsTheSelectedLookWhileHeld) {
     auto* button = new BaseButton("SliserButton", ":/image/svg/controlpanel/sliser_add_008cd6.svg",
                                   ":/image/svg/controlpanel/sliser_add_047cbc.svg", "", window());
     connectPressSelect(window(), button);
-    QTest::mousePress(button, Qt::LeftButton);
+    window()->show();  // on screen, for the finger
+    button->show();
+    testsupport::finger::press(button);
     EXPECT_TRUE(button->isSelected());
     EXPECT_EQ(button->property("SliserButton"), QVariant(true));
-    QTest::mouseRelease(button, Qt::LeftButton);
+    testsupport::finger::lift(button);
     EXPECT_FALSE(button->isSelected());
 }
 
@@ -125,14 +127,14 @@ TEST_F(SliserTest, TheSpeedFieldShowsTheValueAndLimitsItsButtons) {
     handed.clear();
     MySliser* slider = field->slider();
     const QPoint handle(slider->width() / 2, slider->height() / 2);
-    QTest::mousePress(slider, Qt::LeftButton, {}, handle);
+    testsupport::finger::pressAt(slider, handle);
     EXPECT_EQ(handed.count(), 0) << "a press commits nothing";
     QMouseEvent drag(QEvent::MouseMove, QPointF(-50, handle.y()), Qt::NoButton, Qt::LeftButton,
                      Qt::NoModifier);
     QCoreApplication::sendEvent(slider, &drag);
     EXPECT_EQ(slider->value(), 0);
     EXPECT_EQ(handed.count(), 0) << "dragging commits nothing";
-    QTest::mouseRelease(slider, Qt::LeftButton, {}, QPoint(0, handle.y()));
+    testsupport::finger::liftAt(slider, QPoint(0, handle.y()));
     ASSERT_EQ(handed.count(), 1) << "a release commits";
     EXPECT_EQ(handed.last().at(1).toString(), "1") << "never 0";
     EXPECT_EQ(field->slider()->value(), 1);

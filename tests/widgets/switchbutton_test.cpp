@@ -77,7 +77,11 @@ TEST_F(SwitchButtonTest, ATapAsksAndNeverSwitches) {
         EXPECT_EQ(button->getEnabled(), c.enabled) << c.name;
         QSignalSpy requests(button, &SwitchButton::sigSwitchChanged);
         QSignalSpy clicks(button, &QPushButton::clicked);
-        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, c.at);
+        if (c.enabled) {
+            testsupport::tapAt(button, c.at);
+        } else {
+            testsupport::tapDisabled(button);
+        }
         EXPECT_EQ(requests.count(), c.requests) << c.name;
         if (c.requests > 0) {
             EXPECT_TRUE(requests.first().at(0).toBool()) << c.name;

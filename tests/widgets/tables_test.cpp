@@ -20,6 +20,7 @@
 #include "params/paramtable.h"
 #include "params/rbparamodel.h"
 #include "sim/controllersim.h"
+#include "tests/support/taps.h"
 #include "widgets/basetableview.h"
 #include "widgets/buttons/basecheckbox.h"
 #include "widgets/buttons/dynamicswitch.h"
@@ -34,7 +35,13 @@
 namespace {
 
 void tap(BaseTableView& view, const QModelIndex& index, Qt::MouseButton button = Qt::LeftButton) {
-    QTest::mouseClick(view.viewport(), button, Qt::NoModifier, view.visualRect(index).center());
+    const QPoint at = view.visualRect(index).center();
+    if (button == Qt::LeftButton) {
+        testsupport::tapAt(view.viewport(), at);
+    } else {
+        // The table's own mouse handling: a button no finger has.
+        QTest::mouseClick(view.viewport(), button, Qt::NoModifier, at);
+    }
 }
 
 // A shown table of three columns and three rows "r<row>c<column>".
@@ -238,8 +245,8 @@ TEST_F(TableTest, SelectionAndRowHeaderTaps) {
 
     // A tap on a row header is a first tap on that row's first cell; a second tap on the cell opens it.
     QHeaderView* header = view->verticalHeader();
-    QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      QPoint(header->width() / 2, header->sectionViewportPosition(1) + 5));
+    testsupport::tapAt(header->viewport(),
+                       QPoint(header->width() / 2, header->sectionViewportPosition(1) + 5));
     EXPECT_EQ(view->currentRow(), 1);
     const QModelIndex first = view->standardModel()->index(1, 0);
     EXPECT_EQ(view->indexWidget(first), nullptr);
@@ -627,6 +634,13 @@ protected:
         view->show();
         return view;
     }
+    // A finger's tap: the fixture holds loadMainWidget false to keep the program's ticks still,
+    // which also drops every finger release, so the tap opens the input for itself.
+    static void tapWithInputOpen(QWidget* widget) {
+        MyApplication::loadMainWidget = true;
+        testsupport::tap(widget);
+        MyApplication::loadMainWidget = false;
+    }
     // One cycle of the link (its thread makes several between two ticks), then the 1000 ms tick.
     void tick1000() {
         cycle();
@@ -760,7 +774,7 @@ TEST_F(DataTableTest, ACheckBoxWritesItsLineAndBecomesTheReference) {
     auto* box = dynamic_cast<BaseCheckBox*>(view->cellEditors().value(cell));
     ASSERT_NE(box, nullptr);
     sim_->clearCommands();
-    box->click();
+    tapWithInputOpen(box);
     std::optional<sim::AppliedCommand> command = takenCommand();
     ASSERT_TRUE(command.has_value());
     EXPECT_EQ(*commandMember(*command, "rbselectAxisChx"), "[0,1,0,1,1,0]");
@@ -944,11 +958,11 @@ TEST_F(RightsTableTest, TheExcludedBitHasNoRowAndIsWrittenZero) {
     EXPECT_EQ(view->takeMasks(), (std::vector<std::uint64_t>{0b101ULL, 1ULL << 6}))
         << "bit 5 and the bits above the last row come back 0";
 
-    box(view, 4, 0)->click();
+    testsupport::tap(box(view, 4, 0));
     EXPECT_EQ(box(view, 4, 0)->getDynamicValue(), "1");
     view->resetEditors();
     EXPECT_FALSE(box(view, 4, 0)->isChecked()) << "an unapplied tick is undone";
-    box(view, 4, 0)->click();
+    testsupport::tap(box(view, 4, 0));
     EXPECT_EQ(view->takeMasks()[0], 0b10101ULL);
     view->resetEditors();
     EXPECT_TRUE(box(view, 4, 0)->isChecked()) << "a taken tick is the new reference";

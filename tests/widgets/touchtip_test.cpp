@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "fixture.h"
+#include "tests/support/taps.h"
 #include "widgets/basetableview.h"
 #include "widgets/elidedheaderview.h"
 #include "widgets/labels/elidedlabel.h"
@@ -34,19 +35,17 @@ protected:
 
     // Holds a finger on the point until the tip shows, reads it and lifts; empty when no tip came.
     QString holdAndRead(QWidget* widget, const QPoint& at) {
-        QTest::mousePress(widget, Qt::LeftButton, {}, at);
+        // A cut text reads whole also on a disabled control: the finger need only reach it.
+        testsupport::finger::pressAt(widget, at, false);
         const bool shown = waitFor([this] { return tip_->isShown(); }, 5000);
         const QString text = tip_->shownText();
-        QTest::mouseRelease(widget, Qt::LeftButton, {}, at);
+        testsupport::finger::liftAt(widget, at);
         EXPECT_FALSE(tip_->isShown()) << "the tip closes when the finger lifts";
         return shown ? text : QString();
     }
 
     // A short press: down and up at once.
-    void tap(QWidget* widget, const QPoint& at) {
-        QTest::mousePress(widget, Qt::LeftButton, {}, at);
-        QTest::mouseRelease(widget, Qt::LeftButton, {}, at);
-    }
+    void tap(QWidget* widget, const QPoint& at) { testsupport::tapAt(widget, at); }
 
     TouchTip* tip_ = nullptr;
 };
@@ -104,13 +103,13 @@ TEST_F(TouchTipTest, AHoldOnACutLabelCellOrTitleShowsItWhole) {
     label->setText(kMessage);
 
     // The tip stands above the finger, inside the screen, in a face read at arm's length.
-    QTest::mousePress(label, Qt::LeftButton, {}, label->rect().center());
+    testsupport::finger::pressAt(label, label->rect().center());
     ASSERT_TRUE(waitFor([this] { return tip_->isShown(); }, 5000));
     const QRect frame = tip_->tipWindow()->frameGeometry();
     EXPECT_LT(frame.bottom(), label->mapToGlobal(label->rect().center()).y());
     EXPECT_GE(tip_->tipWindow()->fontInfo().pixelSize(), 20);
     EXPECT_TRUE(tip_->tipWindow()->wordWrap());
-    QTest::mouseRelease(label, Qt::LeftButton, {}, label->rect().center());
+    testsupport::finger::liftAt(label, label->rect().center());
 }
 
 TEST_F(TouchTipTest, AShortPressIsATapAndShowsNothing) {
@@ -137,12 +136,12 @@ TEST_F(TouchTipTest, AShortPressIsATapAndShowsNothing) {
 
     // A finger that slides (a scroll) is no hold.
     const QPoint from = label->rect().center();
-    QTest::mousePress(label, Qt::LeftButton, {}, from);
+    testsupport::finger::pressAt(label, from);
     QMouseEvent slide(QEvent::MouseMove, QPointF(from + QPoint(0, 40)),
                       label->mapToGlobal(from + QPoint(0, 40)), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(label, &slide);
     EXPECT_FALSE(tip_->isHolding());
-    QTest::mouseRelease(label, Qt::LeftButton, {}, from);
+    testsupport::finger::liftAt(label, from);
 }
 
 TEST_F(TouchTipTest, AButtonReadByAHoldIsNotTappedAndHearsItsRelease) {

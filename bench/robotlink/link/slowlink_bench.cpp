@@ -43,23 +43,15 @@
 #include "robotlink/tasktimer.h"
 #include "robotlink/value.h"
 #include "sim/controllersim.h"
+#include "tests/support/waituntil.h"
 
 using namespace MurakRobot;
 using Clock = std::chrono::steady_clock;
 
 namespace {
 
-template <typename F>
-bool waitFor(F condition, std::chrono::milliseconds deadline = std::chrono::seconds(10)) {
-    const auto end = Clock::now() + deadline;
-    while (!condition()) {
-        if (Clock::now() >= end) {
-            return false;
-        }
-        std::this_thread::sleep_for(std::chrono::microseconds(100));
-    }
-    return true;
-}
+// Waits for what the daemon or the stand-in brings about, to the tests' one deadline.
+using testsupport::waitUntil;
 
 // A robot under the pendant's rules whose daemon runs against a stand-in.
 struct PendantLink {
@@ -75,7 +67,7 @@ struct PendantLink {
         link->SetNetworkAddress("127.0.0.1");
         link->SetNetworkPort(controller->port());
         started = started && link->Init() == ResultCode::Success && link->Connect() == ResultCode::Success &&
-                  link->StartDaemon() == ResultCode::Success && waitFor([&] {
+                  link->StartDaemon() == ResultCode::Success && waitUntil([&] {
                       return robot->cmdMgr()->linkUp() && robot->baseHighInfo()->getKeyBytesSize() != 0;
                   });
     }
@@ -126,7 +118,7 @@ void BM_KeepAliveIntervalUnder300msReplies(benchmark::State& state) {
     std::vector<double> ms;
     for (auto _ : state) {
         const std::size_t seen = bench.controller->keepAliveTimes().size();
-        if (!waitFor([&] { return bench.controller->keepAliveTimes().size() > seen; })) {
+        if (!waitUntil([&] { return bench.controller->keepAliveTimes().size() > seen; })) {
             state.SkipWithError("the keep-alive stopped under a 300 ms reply delay");
             break;
         }
@@ -190,14 +182,14 @@ void BM_JogReleaseUnder300msReplies(benchmark::State& state) {
     }
     sim::ControllerSim& controller = *bench.controller;
     bench.robot->axis()->setEnableType(1);
-    if (!waitFor([&] { return bench.robot->axis()->getEnableStatus() == 1; })) {
+    if (!waitUntil([&] { return bench.robot->axis()->getEnableStatus() == 1; })) {
         state.SkipWithError("the servo did not come on");
         return;
     }
     controller.setReplyDelay(std::chrono::milliseconds(300));
     controller.setFault(sim::Fault::DelayReply, true);
     auto* wapper = dynamic_cast<NetWorkWapper*>(bench.robot->link());
-    if (wapper == nullptr || !waitFor([&] { return wapper->slowestExchangeMs() >= 280; })) {
+    if (wapper == nullptr || !waitUntil([&] { return wapper->slowestExchangeMs() >= 280; })) {
         state.SkipWithError("the replies did not come late");
         return;
     }
@@ -232,7 +224,7 @@ void BM_JogReleaseUnder300msReplies(benchmark::State& state) {
                     state.SkipWithError("the press was refused");
                     break;
                 }
-                moving = waitFor([&] { return controller.jogging(); }, std::chrono::seconds(3));
+                moving = waitUntil([&] { return controller.jogging(); }, std::chrono::seconds(3));
                 dropped += moving ? 0 : 1;
             }
             if (!moving) {
@@ -244,13 +236,14 @@ void BM_JogReleaseUnder300msReplies(benchmark::State& state) {
             const auto given = Clock::now();
             std::optional<Clock::time_point> applied;
             if (jog(0) != ResultCode::Success ||
-                !waitFor([&] { return (applied = released()).has_value(); }, std::chrono::seconds(15))) {
+                !waitUntil([&] { return (applied = released()).has_value(); }, std::chrono::seconds(15))) {
                 state.SkipWithError("the stand-in never took the release");
                 break;
             }
             ms.push_back(msBetween(given, *applied));
             // The next press starts from a robot at rest.
-            if (!waitFor([&] { return controller.integer("robMoving") == std::optional<std::int64_t>(0); })) {
+            if (!waitUntil(
+                    [&] { return controller.integer("robMoving") == std::optional<std::int64_t>(0); })) {
                 state.SkipWithError("the robot did not come to rest");
                 break;
             }

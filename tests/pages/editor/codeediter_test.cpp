@@ -15,6 +15,7 @@
 #include "fixture.h"
 #include "pages/editor/codeediter.h"
 #include "printers.h"
+#include "tests/support/taps.h"
 #include "widgets/tipwindow.h"
 
 namespace {
@@ -175,16 +176,17 @@ TEST_F(CodeEditerTest, OneClickReportsOneBlockAndTheInputChangesNothing) {
     QSignalSpy clicks(editor_, &CodeEditer::blockClicked);
     QSignalSpy doubles(editor_, &CodeEditer::mouseDoubleClickSignals);
 
-    QTest::mouseClick(editor_->viewport(), Qt::LeftButton, Qt::NoModifier, rowPoint(2));
+    testsupport::tapAt(editor_->viewport(), rowPoint(2));
     EXPECT_EQ(clicks.count(), 1) << "a click that moves the cursor";
     EXPECT_EQ(editor_->getCurRow(), 2);
-    QTest::mouseClick(editor_->viewport(), Qt::LeftButton, Qt::NoModifier, rowPoint(2));
+    testsupport::tapAt(editor_->viewport(), rowPoint(2));
     EXPECT_EQ(clicks.count(), 2) << "a click on the cursor's place";
     // A cursor placed by the program does not swallow the next click there.
     editor_->setCursorRow(4);
     EXPECT_EQ(clicks.count(), 3);
-    QTest::mouseClick(editor_->viewport(), Qt::LeftButton, Qt::NoModifier, rowPoint(4, 0));
+    testsupport::tapAt(editor_->viewport(), rowPoint(4, 0));
     EXPECT_EQ(clicks.count(), 4);
+    // The editor's own mouse handling: a button no finger has is ignored.
     QTest::mouseClick(editor_->viewport(), Qt::RightButton, Qt::NoModifier, rowPoint(4, 0));
     EXPECT_EQ(clicks.count(), 4);
     // No drag selection, no word selection.
@@ -207,7 +209,7 @@ TEST_F(CodeEditerTest, OneClickReportsOneBlockAndTheInputChangesNothing) {
     // A text that may not be edited takes no clicks.
     editor_->setEditable(false, true);
     const int before = clicks.count();
-    QTest::mouseClick(editor_->viewport(), Qt::LeftButton, Qt::NoModifier, rowPoint(6));
+    testsupport::tapAt(editor_->viewport(), rowPoint(6));
     EXPECT_EQ(clicks.count(), before);
 }
 

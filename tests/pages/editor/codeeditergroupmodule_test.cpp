@@ -5,11 +5,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHBoxLayout>
 #include <QRandomGenerator>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QTextCodec>
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include "catalog/orders/alarmlookup.h"
 #include "editorpagefixture.h"
@@ -50,7 +53,13 @@ protected:
     // The page of kind 0 with M1 open and its side panel shown on the edit page.
     CodeEditerGroup* openEditor() {
         CodeEditerGroup* page = openPage(0);
-        page->groupOperationButtons();
+        // The group row stands above the editor on the editor page, beside the group; here it
+        // stands in a window of its own, on screen as the operator finds it.
+        rowHosts_.push_back(std::make_unique<QWidget>());
+        QWidget* host = rowHosts_.back().get();
+        auto* layout = new QHBoxLayout(host);
+        layout->addWidget(page->groupOperationButtons(host));
+        host->show();
         page->sidePanel()->selectItem(4);
         QCoreApplication::processEvents();
         return page;
@@ -80,12 +89,7 @@ protected:
         QCoreApplication::processEvents();
         ASSERT_TRUE(button->isVisible());
         ASSERT_TRUE(button->isEnabled());
-        for (QWidget* up = button->parentWidget(); up != nullptr; up = up->parentWidget()) {
-            if (auto* area = qobject_cast<QScrollArea*>(up)) {
-                area->ensureWidgetVisible(button, 0, 0);
-            }
-        }
-        QCoreApplication::processEvents();
+        testsupport::swipeIntoView(button);
         QWidget* window = button->window();
         QWidget* hit = window->childAt(button->mapTo(window, button->rect().center()));
         ASSERT_TRUE(hit == button || button->isAncestorOf(hit)) << "under another widget or out of view";
@@ -123,6 +127,14 @@ protected:
         press(editButton(page, recovery ? EditProgramWidget::Recovery : EditProgramWidget::Revoke));
     }
     // A new routine through the routine page's New and its dialog.
+    // A tap on a button shown enabled, or on one shown disabled to see that it takes nothing.
+    static void tapEitherWay(QWidget* button) {
+        if (button != nullptr && !button->isEnabled()) {
+            testsupport::tapDisabled(button);
+        } else {
+            testsupport::tap(button);
+        }
+    }
     static void newRoutine(CodeEditerGroup* page, const QString& name) {
         FuncManagementWidget* routines = page->routinePage();
         page->sidePanel()->selectItem(-1);
@@ -136,6 +148,9 @@ protected:
         page->sidePanel()->selectItem(-1);
         page->sidePanel()->selectItem(4);
     }
+
+    // The windows that hold the pages' group rows: they go after the pages, which keep their row.
+    std::vector<std::unique_ptr<QWidget>> rowHosts_;
 };
 
 TEST_F(EditorModuleTest, AReformatOrReloadLeavesNothingToRevoke) {
@@ -171,8 +186,9 @@ TEST_F(EditorModuleTest, AReformatOrReloadLeavesNothingToRevoke) {
         EXPECT_TRUE(page->editor()->recoveryRecords().empty());
         EXPECT_EQ(undoButtons(page), std::make_pair(false, false));
         // The operator's Revoke finds nothing: the module stays whole.
-        editButton(page, EditProgramWidget::Revoke)->click();
-        groupButton(page, 0)->click();
+        testsupport::swipeIntoView(editButton(page, EditProgramWidget::Revoke));
+        testsupport::tapDisabled(editButton(page, EditProgramWidget::Revoke));
+        testsupport::tapDisabled(groupButton(page, 0));
         EXPECT_EQ(page->editor()->toPlainText(), c.after);
         EXPECT_EQ(moduleFile(), c.after);
         delete page;
@@ -187,7 +203,7 @@ TEST_F(EditorModuleTest, RevokeAndRecoveryAreUsableExactlyWhileThereIsSomethingT
     CodeEditerGroup* page = openEditor();
     // The group row's buttons, as the operator finds them above the editor (a disabled one takes no click).
     const auto tapEdit = [page](int index) {
-        groupButton(page, index == EditProgramWidget::Revoke ? 0 : 1)->click();
+        tapEitherWay(groupButton(page, index == EditProgramWidget::Revoke ? 0 : 1));
     };
 
     page->editor()->setSelectRows({1}, false);
@@ -266,7 +282,7 @@ TEST_F(EditorModuleTest, AModuleThatIsNoUtf8TextIsShownReadOnlyAndNeverSavedOver
         EXPECT_EQ(page->sidePanel()->stackedWidget()->currentIndex(), panel);
         // Its New, on a panel not shown and disabled: no finger reaches it, a press from the
         // program opens nothing either.
-        page->routinePage()->newButton()->click();
+        page->routinePage()->newButton()->click();  // the program's press, not a finger's
         EXPECT_EQ(shownDialog(), nullptr);
         // A change of its rows made past the editor's operations is not saved either.
         QTextCursor(editor->document()).insertText("x");

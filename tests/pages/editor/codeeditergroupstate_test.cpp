@@ -258,7 +258,7 @@ TEST_F(EditorPageStateTest, TheRunStateAndTheModeDecideWhatMayBeEdited) {
         QWidget* before = page->sidePanel()->stackedWidget()->currentWidget();
         CodeEditer* editor = page->editor();
         const QRect row = editor->cursorRect(QTextCursor(editor->document()->findBlockByNumber(1)));
-        QTest::mouseClick(editor->viewport(), Qt::LeftButton, Qt::NoModifier, row.center() + QPoint(20, 0));
+        testsupport::tapAt(editor->viewport(), row.center() + QPoint(20, 0));
         QTest::mouseDClick(editor->viewport(), Qt::LeftButton, Qt::NoModifier, row.center() + QPoint(20, 0));
         QCoreApplication::processEvents();
         QWidget* after = page->sidePanel()->stackedWidget()->currentWidget();

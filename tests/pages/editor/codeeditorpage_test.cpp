@@ -180,17 +180,17 @@ TEST_F(CodeEditorPageTest, OpensModulesAndNamesThemOnTheModuleButton) {
 TEST_F(CodeEditorPageTest, ModuleButtonRunsTheBackFunction) {
     menu_->openModule("project1", "T1", "M1");
     ASSERT_EQ(menu_->pageStack()->currentWidget(), page_);
-    page_->moduleButton()->click();
+    testsupport::tap(page_->moduleButton());
     EXPECT_EQ(menu_->pageStack()->currentWidget(), Controller::getInstance()->getRobotRaskListWidget());
 
     menu_->openModule("project1", "T1", "M1");
     int lent = 0;
     page_->setBackFunc([&] { ++lent; });
-    page_->moduleButton()->click();
+    testsupport::tap(page_->moduleButton());
     EXPECT_EQ(lent, 1);
     EXPECT_EQ(menu_->pageStack()->currentWidget(), page_);
     page_->setBackFunc({});
-    page_->moduleButton()->click();
+    testsupport::tap(page_->moduleButton());
     EXPECT_EQ(lent, 1);
     EXPECT_EQ(menu_->pageStack()->currentWidget(), Controller::getInstance()->getRobotRaskListWidget());
 }
@@ -340,7 +340,7 @@ TEST_F(CodeEditorPageTest, TheCodeMenuBuildsAPageWhenItFirstShowsWithWhatItWasTo
     EXPECT_EQ(group->groupOperationRow()->parentWidget(), editorPage);
     // The manager never showed: still unbuilt, until the way back shows it with the project's threads.
     EXPECT_FALSE(manager->isBuilt());
-    editorPage->moduleButton()->click();
+    testsupport::tap(editorPage->moduleButton());
     ASSERT_TRUE(manager->isVisible());
     EXPECT_EQ(manager->taskListWidget()->rows().size(), 2);
 }

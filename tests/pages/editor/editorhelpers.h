@@ -14,6 +14,11 @@ namespace editortests {
 // The program editor's index among the main menus, as InterfaceFactory::createInterface takes it.
 constexpr int kCodeMenu = 0;
 
+// The editor's side panel entries, as its button group numbers them.
+constexpr int kStatementEntry = 0;
+constexpr int kAddEntry = 2;
+constexpr int kChangeEntry = 3;
+
 // "1\n2\n…\ncount": a text of `count` numbered rows.
 inline QString numbers(int count) {
     QStringList lines;

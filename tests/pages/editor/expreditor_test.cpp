@@ -11,6 +11,7 @@
 #include "fixture.h"
 #include "pages/editor/expreditor.h"
 #include "printers.h"
+#include "tests/support/taps.h"
 #include "widgets/fullscreendialog.h"
 #include "widgets/tipwindow.h"
 
@@ -112,7 +113,7 @@ TEST_F(ExprEditorTest, ATapChoosesHighlightsAndPublishesTheElementAndATapOnTheSa
     QTextCursor at(editor_->document());
     at.setPosition(4);
     const QPoint point = editor_->cursorRect(at).center();
-    QTest::mouseClick(editor_->viewport(), Qt::LeftButton, Qt::NoModifier, point);
+    testsupport::tapAt(editor_->viewport(), point);
     ASSERT_GE(chosen.size(), 1);
     const QList<QVariant> last = chosen.last();
     EXPECT_EQ(last.at(0).toString(), "12");
@@ -135,7 +136,7 @@ TEST_F(ExprEditorTest, ATapChoosesHighlightsAndPublishesTheElementAndATapOnTheSa
     EXPECT_NE(background(7), 51);
 
     const int before = chosen.size();
-    QTest::mouseClick(editor_->viewport(), Qt::LeftButton, Qt::NoModifier, point);
+    testsupport::tapAt(editor_->viewport(), point);
     EXPECT_GT(chosen.size(), before) << "a tap on the same place chooses again";
 
     // Keys reach the field only while key input is on; composed text never.

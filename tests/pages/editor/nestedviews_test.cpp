@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+#include "editorhelpers.h"
 #include "editorpagefixture.h"
 #include "pages/editor/changeorderwidget.h"
 #include "pages/editor/codeeditorwidget.h"
@@ -32,8 +33,8 @@
 
 namespace {
 
-constexpr int kStatementEntry = 0;
-constexpr int kChangeEntry = 3;
+using editortests::kChangeEntry;
+using editortests::kStatementEntry;
 
 QString nestedTr(const char* text) {
     return QCoreApplication::translate("QObject", text);
@@ -59,14 +60,14 @@ public:
     void tapRow(int row) {
         CodeEditer* editor = group_->editor();
         const QRect place = editor->cursorRect(QTextCursor(editor->document()->findBlockByNumber(row)));
-        QTest::mouseClick(editor->viewport(), Qt::LeftButton, Qt::NoModifier, place.center() + QPoint(20, 0));
+        testsupport::tapAt(editor->viewport(), place.center() + QPoint(20, 0));
         QCoreApplication::processEvents();
     }
     void doubleTapRow(int row) {
         CodeEditer* editor = group_->editor();
         const QRect place = editor->cursorRect(QTextCursor(editor->document()->findBlockByNumber(row)));
         // A finger's double tap: the first tap puts the cursor there, the second one is the double.
-        QTest::mouseClick(editor->viewport(), Qt::LeftButton, Qt::NoModifier, place.center() + QPoint(20, 0));
+        testsupport::tapAt(editor->viewport(), place.center() + QPoint(20, 0));
         QTest::mouseDClick(editor->viewport(), Qt::LeftButton, Qt::NoModifier,
                            place.center() + QPoint(20, 0));
         QCoreApplication::processEvents();

@@ -25,6 +25,7 @@
 #include "robotlink/cmdmgr.h"
 #include "robotlink/robot.h"
 #include "sim/controllersim.h"
+#include "tests/support/taps.h"
 #include "widgets/buttons/basebutton.h"
 #include "widgets/buttons/menubutton.h"
 #include "widgets/inputs/codecombobox.h"
@@ -692,7 +693,7 @@ TEST_P(OrderFormTest, TheConfirmationRefusesWhatWouldWriteABrokenOrder) {
     ASSERT_TRUE(OrderModel::getInstance()->findOrder("WaitTime", group, position));
     form->loadAddWidget(group, position);
     form->visibleCombos()[0]->comboBox()->setEditText(QString());
-    form->affirmButton()->click();
+    testsupport::tap(form->affirmButton());
     EXPECT_EQ(lastTip(), empty);
     EXPECT_EQ(tips_.back().type, 5);
     EXPECT_EQ(tips_.back().title, qobjectTr("Add Order"));
@@ -701,7 +702,7 @@ TEST_P(OrderFormTest, TheConfirmationRefusesWhatWouldWriteABrokenOrder) {
     // A Call that makes no text is never handed on.
     tips_.clear();
     form->setOrderName("Call");
-    form->affirmButton()->click();
+    testsupport::tap(form->affirmButton());
     EXPECT_EQ(lastTip(), empty);
     EXPECT_EQ(confirmed.count(), 0);
 
@@ -710,7 +711,7 @@ TEST_P(OrderFormTest, TheConfirmationRefusesWhatWouldWriteABrokenOrder) {
     editor_->loadCodeText("# head\n" + kOneOfEachFormModule);
     select(0, 0);
     form->loadAddWidget(group, position);
-    form->affirmButton()->click();
+    testsupport::tap(form->affirmButton());
     EXPECT_EQ(lastTip(), qobjectTr("No Func before cursor position."));
     EXPECT_EQ(confirmed.count(), 0);
     editor_->loadCodeText(kOneOfEachFormModule);
@@ -719,11 +720,11 @@ TEST_P(OrderFormTest, TheConfirmationRefusesWhatWouldWriteABrokenOrder) {
     EXPECT_FALSE(form->labelText().isEmpty()) << "a proposed name";
     form->labelEdit()->setText("1bad");
     tips_.clear();
-    form->affirmButton()->click();
+    testsupport::tap(form->affirmButton());
     ASSERT_FALSE(tips_.empty());
     EXPECT_EQ(confirmed.count(), 0);
     form->labelEdit()->setText("Tab7");
-    form->affirmButton()->click();
+    testsupport::tap(form->affirmButton());
     ASSERT_EQ(confirmed.count(), 1);
     EXPECT_EQ(confirmed.at(0).at(0).toInt(), 1);
     EXPECT_EQ(form->getOrderText(), "Label Tab7;");
@@ -732,7 +733,7 @@ TEST_P(OrderFormTest, TheConfirmationRefusesWhatWouldWriteABrokenOrder) {
     ASSERT_TRUE(OrderModel::getInstance()->findOrder("//", group, position));
     form->loadAddWidget(group, position);
     form->noteWidget()->setText("done");
-    form->affirmButton()->click();
+    testsupport::tap(form->affirmButton());
     EXPECT_EQ(confirmed.count(), 2);
     EXPECT_EQ(form->getOrderText(), "// done");
 }
@@ -756,9 +757,9 @@ TEST_P(OrderFormTest, AnAddedMotionProposesAFreePointMadeOnceOnConfirming) {
     for (const char* existing : {"P1", "P2", "P3", "P4"}) {
         EXPECT_NE(point->comboBox()->findText(existing), -1) << existing;
     }
-    form->affirmButton()->click();
+    testsupport::tap(form->affirmButton());
     // The point waits for a status read that began after the tap; a second tap meanwhile does nothing.
-    form->affirmButton()->click();
+    testsupport::tap(form->affirmButton());
     ASSERT_TRUE(waitFor([&] {
         robot_->cmdMgr()->pump();
         return confirmed.count() > 0;
@@ -770,13 +771,13 @@ TEST_P(OrderFormTest, AnAddedMotionProposesAFreePointMadeOnceOnConfirming) {
     EXPECT_EQ(value[0].toStringList().value(0), "12.5") << "where the robot stands";
     EXPECT_TRUE(form->getOrderText().startsWith("MoveJ " + proposed + ", "));
     // A second confirmation makes nothing more and still goes on.
-    form->affirmButton()->click();
+    testsupport::tap(form->affirmButton());
     EXPECT_EQ(confirmed.count(), 2);
     // An existing point makes nothing.
     form->loadAddWidget(group, position);
     const QString next = form->autoPointName();
     form->visibleCombos()[0]->setCurrentText("P2", true);
-    form->affirmButton()->click();
+    testsupport::tap(form->affirmButton());
     EXPECT_EQ(confirmed.count(), 3);
     EXPECT_FALSE(model_->isVarOfType(next, "Points"));
 }

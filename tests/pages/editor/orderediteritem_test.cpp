@@ -47,10 +47,11 @@ struct Insertion {
     int rowType;
 };
 
-class OrderPanelTest : public WidgetTest {
+// Linked: the editor page shows, and is operable only while the controller runs.
+class OrderPanelTest : public LinkedTest {
 protected:
     void SetUp() override {
-        WidgetTest::SetUp();
+        LinkedTest::SetUp();
         buildDataTypeTable();
         ProgramDataModel::getInstance()->initVarTypeTable();
         ProgramDataModel::getInstance()->initDefaultInitValues();
@@ -60,7 +61,6 @@ protected:
         editor_ = new CodeEditer(window(), 0);
         editor_->loadCodeText(kIfAndEmptyWhileModule);
         ASSERT_EQ(Controller::getInstance()->getCodeEditer(), editor_);
-        // Never shown: a shown page is enabled only while the controller runs.
         page_ = std::make_unique<CodeeditorWidget>(0, 1);
         // Its contents come with the first show; built now, as the page the panels belong to.
         page_->buildContents();
@@ -68,12 +68,17 @@ protected:
         Controller::getInstance()->setCodeEditer(editor_);
         page_->setModuleName("M1");
         window()->show();
+        // Shown and operable as on the pendant, where its module button leads back from a panel.
+        setRights(~0ULL);
+        setLinkState(2);
+        page_->show();
+        Controller::getInstance()->setCodeEditer(editor_);
     }
     void TearDown() override {
         TipWindow::getInstance()->clearDialogItems();
         TipWindow::getInstance()->hide();
-        WidgetTest::TearDown();
         page_.reset();
+        LinkedTest::TearDown();
     }
     TestPanel* makePanel(std::int32_t addMode) {
         auto* panel = new TestPanel(window(), addMode);
@@ -99,7 +104,7 @@ protected:
     }
     static void answer(bool affirm) { ASSERT_TRUE(testsupport::answerTip(affirm)); }
     QString moduleButtonText() const { return page_->findChild<QPushButton*>("buttonBack")->text(); }
-    void tapModuleButton() { page_->findChild<QPushButton*>("buttonBack")->click(); }
+    void tapModuleButton() { testsupport::tap(page_->findChild<QPushButton*>("buttonBack")); }
     // The module button's text for a title, with the mark of an unsynchronised program.
     static QString titled(const QString& title) {
         return ProgramDataModel::getInstance()->getProjectSynch() ? title : title + " *";

@@ -20,6 +20,7 @@
 #include "pages/editor/orderexprdatawidget.h"
 #include "pages/editor/orderstructcfgwidget.h"
 #include "program/model/programdatamodel.h"
+#include "tests/support/taps.h"
 #include "widgets/buttongroup.h"
 #include "widgets/inputs/codecombobox.h"
 #include "widgets/tipwindow.h"
@@ -88,19 +89,40 @@ protected:
         }
         QCoreApplication::processEvents();
     }
+    // The pendant binds its keypad to the main window, which places it under the edited line;
+    // with no main window here the keypad is bound to the test's window to the same effect.
+    void placeKeypadAsOnThePendant() {
+        Murak::IKeyboardFactory* keypad =
+            KeyboardModel::getInstance()->getKeyboard(KeyboardModel::kNumberKeypad);
+        keypad->setBoundWidget(window());
+        keypad->placeNearTarget();
+        QCoreApplication::processEvents();
+    }
     // A finger on the line at a column.
     void tapAt(int column) { tapLine(editor_, column); }
     static void tapLine(ExprEditor* editor, int column) {
         QTextCursor cursor(editor->document());
         cursor.setPosition(column);
         const QRect rect = editor->cursorRect(cursor);
-        QTest::mouseClick(editor->viewport(), Qt::LeftButton, {}, QPoint(rect.left() + 1, rect.center().y()));
+        testsupport::tapAt(editor->viewport(), QPoint(rect.left() + 1, rect.center().y()));
     }
-    // Taps the shown button of a panel with the label; false when none is shown.
+    // Opens the panel as an operator does, with a tap on its tab, when another panel shows.
+    static void openPanel(OrderExprDataWidget* panel) {
+        auto* stack = qobject_cast<QStackedWidget*>(panel->parentWidget());
+        OrderExprCfgWidget* form = nullptr;
+        for (QWidget* w = panel; w != nullptr && form == nullptr; w = w->parentWidget()) {
+            form = qobject_cast<OrderExprCfgWidget*>(w);
+        }
+        if (stack != nullptr && form != nullptr && stack->currentWidget() != panel) {
+            testsupport::tap(form->panelGroup()->managedAt(stack->indexOf(panel)));
+        }
+    }
+    // Taps the shown button of a panel with the label, its tab first; false when none is shown.
     static bool tapData(OrderExprDataWidget* panel, const QString& label) {
+        openPanel(panel);
         for (QPushButton* button : panel->managedWidgets()) {
             if (button->text() == label && !button->isHidden()) {
-                button->click();
+                testsupport::tap(button);
                 return true;
             }
         }
@@ -172,7 +194,7 @@ TEST_F(ExprPageTest, PlaceholderTypesHighlightAndLockFollowTheLine) {
         tapAt(s.column);
         const QString panel = s.panel;
         if (panel == "add") {
-            form_->addButton()->click();
+            testsupport::tap(form_->addButton());
         } else {
             ASSERT_TRUE(tapData(panel == "var" ? form_->varDataWidget() : form_->opDataWidget(), s.label));
         }
@@ -191,8 +213,9 @@ TEST_F(ExprPageTest, PlaceholderTypesHighlightAndLockFollowTheLine) {
     // With the keyboard open, keys move the cursor without choosing; a tap still chooses.
     QSignalSpy chosen(editor_, &ExprEditor::textSelected);
     tapAt(9);
-    form_->keypadButton()->click();
+    testsupport::tap(form_->keypadButton());
     ASSERT_TRUE(form_->keyboardShown());
+    placeKeypadAsOnThePendant();
     chosen.clear();
     QTest::keyClick(editor_, Qt::Key_End);
     EXPECT_EQ(chosen.count(), 0);
@@ -328,13 +351,13 @@ TEST_F(ExprPageTest, PanelsReplaceAndAddExtendTheChosenElement) {
         open(c.line, 1, c.exprType);
         tapAt(c.column);
         if (c.subPara) {
-            form_->subParaButton()->click();
+            testsupport::tap(form_->subParaButton());
             ASSERT_TRUE(form_->subParaButton()->isSelected());
             EXPECT_EQ(shownLabels(form_->varDataWidget()).first(), "X_J1");
         }
         const QString panel = c.panel;
         if (panel == "add") {
-            form_->addButton()->click();
+            testsupport::tap(form_->addButton());
         } else {
             OrderExprDataWidget* data = panel == "var"    ? form_->varDataWidget()
                                         : panel == "func" ? form_->funcDataWidget()
@@ -367,7 +390,7 @@ TEST_F(ExprPageTest, TheKeyboardEditsOnlyTheLineThatOpenedIt) {
         SCOPED_TRACE(c.typed);
         open("12 + a", 4, "Float");
         tapAt(1);
-        form_->keypadButton()->click();
+        testsupport::tap(form_->keypadButton());
         ASSERT_TRUE(form_->keyboardShown());
         EXPECT_TRUE(keyboardShown(true));
         QTest::keyClicks(editor_, c.typed);
@@ -385,7 +408,7 @@ TEST_F(ExprPageTest, TheKeyboardEditsOnlyTheLineThatOpenedIt) {
     // Typing over a placeholder takes its type away with it.
     open("<EXP> + <EXP>", 4, "Float");
     tapAt(1);
-    form_->keypadButton()->click();
+    testsupport::tap(form_->keypadButton());
     QTest::keyClicks(editor_, "7");
     EXPECT_EQ(text(), "7 + <EXP>");
     EXPECT_EQ(types(), std::vector<QString>{"Float"});
@@ -401,7 +424,7 @@ TEST_F(ExprPageTest, TheKeyboardEditsOnlyTheLineThatOpenedIt) {
         EXPECT_EQ(text(), "12 + a");
     }
     // A page that goes away closes its keyboard; a hidden page is left alone.
-    form_->keypadButton()->click();
+    testsupport::tap(form_->keypadButton());
     ASSERT_TRUE(form_->keyboardShown());
     form_->hide();
     EXPECT_FALSE(form_->keyboardShown());
@@ -417,14 +440,14 @@ TEST_F(ExprPageTest, ApplyHandsBackOnlyAnExpressionThatPasses) {
         form_, &OrderExprCfgWidget::apply, window(),
         [&appliedField](CodeComboBox* field, const QString&, const QString&) { appliedField = field; });
     open("== 1", 1, "Bool");
-    form_->applyButton()->click();
+    testsupport::tap(form_->applyButton());
     EXPECT_EQ(applied.count(), 0);
     ASSERT_FALSE(tips_.empty());
     EXPECT_EQ(tips_.back().title, qobjectTr("compile error"));
     tips_.clear();
 
     open("a == 1", 1, "Bool");
-    form_->applyButton()->click();
+    testsupport::tap(form_->applyButton());
     EXPECT_TRUE(tips_.empty());
     ASSERT_EQ(applied.count(), 1);
     EXPECT_EQ(appliedField, field_);
@@ -439,7 +462,7 @@ TEST_F(ExprPageTest, ApplyHandsBackOnlyAnExpressionThatPasses) {
     EXPECT_EQ(countLines("[OrderExprCfgWidget::init] comboBox Is Nullptr"), 1);
 
     QSignalSpy cancelled(form_, &OrderExprCfgWidget::cancel);
-    form_->cancelButton()->click();
+    testsupport::tap(form_->cancelButton());
     EXPECT_EQ(cancelled.count(), 1);
 }
 
@@ -477,10 +500,10 @@ TEST_F(ExprPageTest, GallerySheetOfTheExpressionAndStructurePages) {
         };
         sheet.add("a condition, its operand a chosen", page("a + 1 == b", 1, "Bool", 1));
         OrderExprCfgWidget* point = page("P1", 2, "Points", 1);
-        point->panelGroup()->clickButton(1);
+        testsupport::tap(point->panelGroup()->managedAt(1));
         sheet.add("a point with its functions", point);
         OrderExprCfgWidget* members = page("P1", 2, "Points", 1);
-        members->subParaButton()->click();
+        testsupport::tap(members->subParaButton());
         sheet.add("SubPara on: the members of the point", members);
         auto* structure = new OrderStructCfgWidget(host);
         structure->setFixedSize(760, 400);

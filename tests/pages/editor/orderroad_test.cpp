@@ -9,6 +9,7 @@
 
 #include "app/main/controller.h"
 #include "app/main/myapplication.h"
+#include "editorhelpers.h"
 #include "editorpagefixture.h"
 #include "pages/editor/addorderwidget.h"
 #include "pages/editor/changeorderwidget.h"
@@ -27,9 +28,8 @@
 
 namespace {
 
-// The side panel's entries.
-constexpr int kAddEntry = 2;
-constexpr int kChangeEntry = 3;
+using editortests::kAddEntry;
+using editortests::kChangeEntry;
 
 class OrderRoadTest : public EditorPageTest {
 protected:

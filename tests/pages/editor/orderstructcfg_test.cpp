@@ -52,7 +52,7 @@ protected:
     }
     void select(int entry) {
         ASSERT_NE(form_->structGroup()->managedAt(entry), nullptr);
-        form_->structGroup()->managedAt(entry)->click();
+        testsupport::tap(form_->structGroup()->managedAt(entry));
     }
     // The heads of the entries and of the texts agree; the heads as they stand.
     QStringList checkedHeads() {
@@ -72,7 +72,7 @@ protected:
     }
     QString applied() {
         QSignalSpy spy(form_, &OrderStructCfgWidget::apply);
-        form_->applyButton()->click();
+        testsupport::tap(form_->applyButton());
         return spy.count() == 1 ? spy[0][0].toString() : QString();
     }
 
@@ -111,7 +111,7 @@ TEST_F(StructPageTest, AddsAndEmptyDeletesKeepEntriesAndTextsInStep) {
                              : press == "elseif" ? form_->addElseifButton()
                                                  : form_->deleteElseButton();
         ASSERT_FALSE(button->isHidden());
-        button->click();
+        testsupport::tap(button);
         EXPECT_EQ(checkedHeads(), s.heads);
         EXPECT_EQ(form_->structGroup()->currentIndex(), 0) << "the If entry again";
         EXPECT_EQ(offered(), actions(s.offered));
@@ -125,7 +125,7 @@ TEST_F(StructPageTest, AddsAndEmptyDeletesKeepEntriesAndTextsInStep) {
     EXPECT_EQ(applied(), "If a Then\n    Print \"x\";\nElseif <EXP> Then\n    <SMT>\nElse\n    <SMT>\nEndif");
 
     QSignalSpy cancelled(form_, &OrderStructCfgWidget::cancel);
-    form_->cancelButton()->click();
+    testsupport::tap(form_->cancelButton());
     EXPECT_EQ(cancelled.count(), 1);
 }
 
@@ -136,13 +136,13 @@ TEST_F(StructPageTest, BranchesWithStatementsAreDeletedOnlyAfterTheQuestion) {
     EXPECT_EQ(offered(), actions("Add Elseif")) << "a block ending with Else never offers another";
     EXPECT_EQ(applied(), kThreeBranches.join("") + "Endif") << "the real bodies, untouched";
 
-    form_->addElseifButton()->click();
+    testsupport::tap(form_->addElseifButton());
     EXPECT_EQ(checkedHeads(),
               (QStringList{"If a == 1 Then", "Elseif b == 2 Then", "Elseif <EXP> Then", "Else"}));
 
     // The Else with two statements: asked, kept on cancel.
     select(3);
-    form_->deleteElseButton()->click();
+    testsupport::tap(form_->deleteElseButton());
     ASSERT_EQ(tips_.size(), 1u);
     EXPECT_EQ(tips_[0].title, qobjectTr("Modify Order"));
     EXPECT_EQ(
@@ -154,16 +154,16 @@ TEST_F(StructPageTest, BranchesWithStatementsAreDeletedOnlyAfterTheQuestion) {
 
     // Asked again; the answer deletes the Else even after an Elseif moved it.
     select(3);
-    form_->deleteElseButton()->click();
+    testsupport::tap(form_->deleteElseButton());
     ASSERT_EQ(tips_.size(), 2u);
-    form_->addElseifButton()->click();
+    testsupport::tap(form_->addElseifButton());
     ASSERT_TRUE(testsupport::answerTip(true));
     EXPECT_EQ(checkedHeads(), (QStringList{"If a == 1 Then", "Elseif b == 2 Then", "Elseif <EXP> Then",
                                            "Elseif <EXP> Then"}));
 
     // The Elseif with a statement.
     select(1);
-    form_->elseButton()->click();
+    testsupport::tap(form_->elseButton());
     ASSERT_EQ(tips_.size(), 3u);
     EXPECT_EQ(
         tips_[2].text,

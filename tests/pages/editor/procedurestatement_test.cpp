@@ -18,14 +18,16 @@
 #include "pages/editor/procedurestatementwidget.h"
 #include "pages/programdata/programdatavarsubwidget.h"
 #include "program/model/programdatamodel.h"
+#include "tests/support/taps.h"
 #include "widgets/codeprocedurestatementscrollareawidget.h"
 
 namespace {
 
-class ProcedureStatementTest : public WidgetTest {
+// Linked: the editor page shows, and is operable only while the controller runs.
+class ProcedureStatementTest : public LinkedTest {
 protected:
     void SetUp() override {
-        WidgetTest::SetUp();
+        LinkedTest::SetUp();
         folder_ = std::make_unique<ProjectFolder>();
         folder_->addThread("T1", true, {{"M1", "Func main()\nEndfunc\n"}});
         buildDataTypeTable();
@@ -50,17 +52,20 @@ protected:
         }
         editor_ = new CodeEditer(window(), 0);
         ASSERT_EQ(Controller::getInstance()->getCodeEditer(), editor_);
-        // Never shown: a shown page is enabled only while the controller runs.
         page_ = std::make_unique<CodeeditorWidget>(0, 1);
         // Its contents come with the first show; built now, as the page the panels belong to.
         page_->buildContents();
         page_->setModuleName("M1");
         window()->resize(500, 900);
         window()->show();
+        // Shown and operable as on the pendant, where its module button leads back from a panel.
+        setRights(~0ULL);
+        setLinkState(2);
+        page_->show();
     }
     void TearDown() override {
-        WidgetTest::TearDown();
         page_.reset();
+        LinkedTest::TearDown();
         folder_.reset();
     }
     ProcedureStatementWidget* makePanel() {
@@ -207,7 +212,7 @@ TEST_F(ProcedureStatementTest, TheEditorOpensInThePanelAndTheModuleButtonLeadsBa
         std::function<void()> act;
     };
     const Leave leaves[] = {
-        {"module button", [&] { page_->findChild<QPushButton*>("buttonBack")->click(); }},
+        {"module button", [&] { testsupport::tap(page_->findChild<QPushButton*>("buttonBack")); }},
         {"editor back", [&] { emit panel->varEditor()->backWidget(); }},
         {"edit disabled", [&] { panel->setEditEnabled(false); }},
     };

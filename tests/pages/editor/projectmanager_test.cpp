@@ -37,6 +37,7 @@
 #include "robotlink/robot.h"
 #include "shell/interfacefactory.h"
 #include "tests/pages/editor/showndialog.h"
+#include "tests/support/taps.h"
 #include "widgets/buttongroup.h"
 #include "widgets/buttons/baseradiobutton.h"
 #include "widgets/buttons/dynamicradiobutton.h"
@@ -72,7 +73,6 @@ class ProjectManagerTest : public LinkedTest {
 protected:
     void SetUp() override {
         LinkedTest::SetUp();
-        MyApplication::loadMainWidget = true;
         setRights(~0ULL);
         setLinkState(2);
         folder_ = std::make_unique<ProjectFolder>();
@@ -91,6 +91,9 @@ protected:
         menu_ = qobject_cast<CodeMain*>(
             InterfaceFactory::getInstance()->createInterface(kCodeMenu, -1, window()));
         ASSERT_NE(menu_, nullptr);
+        // Building the code menu (index 0) clears the flag, as the start-up's build does; the
+        // main window's show sets it again, and the operator's taps reach the menu after it.
+        MyApplication::loadMainWidget = true;
         menu_->resize(1000, 650);
         menu_->show();
         page_ = Controller::getInstance()->getRobotRaskListWidget();
@@ -108,7 +111,8 @@ protected:
         RbParaModel::getInstance()->updateRobotStatus(5, "0");
         folder_.reset();
         LinkedTest::TearDown();
-        // Building the code menu (index 0) clears the flag; the tests run as if the window showed.
+        // A test that builds a code menu of its own clears the flag again; the tests after run as
+        // if the window showed.
         MyApplication::loadMainWidget = true;
     }
     static void closeDialogs() {
@@ -130,22 +134,18 @@ protected:
     void clickRow(TaskModuleScrollAreaWidget* list, const QString& name) {
         TaskModuleButton* item = row(list, rowOf(list, name));
         ASSERT_NE(item, nullptr) << name.toStdString();
-        item->click();
+        testsupport::tap(item);
     }
     // Presses a row's edit (0) or remove (1) button.
     void pressAction(TaskModuleScrollAreaWidget* list, const QString& name, int action) {
         TaskModuleButton* item = row(list, rowOf(list, name));
         ASSERT_NE(item, nullptr) << name.toStdString();
-        item->managedAt(action)->click();
+        testsupport::tap(item->managedAt(action));
     }
-    void pressOperation(int index) { page_->operationGroup()->managedAt(index)->click(); }
+    void pressOperation(int index) { testsupport::tap(page_->operationGroup()->managedAt(index)); }
     // Fills the shown dialog's rows (an empty text keeps a row) and confirms it.
     void confirmDialog(const QStringList& values) { editortests::confirmShownDialog(values); }
-    void affirmTip() {
-        auto* button = TipWindow::getInstance()->findChild<QPushButton*>("AffirmButton");
-        ASSERT_NE(button, nullptr);
-        button->click();
-    }
+    void affirmTip() { ASSERT_TRUE(testsupport::answerTip(true)); }
     QString lastTip() const {
         return shown_.empty() ? QString() : shown_.back().title + "|" + shown_.back().text;
     }
@@ -213,7 +213,7 @@ TEST_F(ProjectManagerTest, ThreadsOpenTheirModulesAndAModuleOpensTheEditor) {
         EXPECT_EQ(modules()->rows(),
                   (DynamicScrollAreaWidget::Rows{{"Module1", "main module"}, {"Weld", "program module"}}));
         EXPECT_EQ(page_->countLabel()->text(), "2item");
-        page_->backButton()->click();
+        testsupport::tap(page_->backButton());
         EXPECT_EQ(page_->stackedWidget()->currentIndex(), 0);
         EXPECT_EQ(page_->titleLabel()->text(), "thread table");
         EXPECT_EQ(page_->newButton()->getText(), "new thread");
@@ -327,7 +327,7 @@ TEST_F(ProjectManagerTest, EditingLocksWhileAProgramRunsOrInAutoAndOnlyWhileShow
     }
     // Rows opened while locked are locked; opening threads and modules still works.
     robot->updateRobotStatus(5, "1");
-    page_->backButton()->click();
+    testsupport::tap(page_->backButton());
     clickRow(threads(), "T2");
     EXPECT_EQ(page_->curThreadName(), "T2");
     EXPECT_FALSE(unlocked());
@@ -373,9 +373,9 @@ TEST_F(ProjectManagerTest, ChoosingTheManagerEntryOpensTheTableAndChangesNoProje
     // Del follows the selection; Paste follows what is copied, also when it is deleted.
     table->selectCell(1, 1);
     EXPECT_TRUE(group->managedAt(4)->isEnabled());
-    group->managedAt(2)->click();
+    testsupport::tap(group->managedAt(2));
     EXPECT_TRUE(group->managedAt(3)->isEnabled());
-    group->managedAt(4)->click();
+    testsupport::tap(group->managedAt(4));
     EXPECT_TRUE(group->managedAt(3)->isEnabled()) << "asked, not yet deleted";
     affirmTip();
     EXPECT_FALSE(QFileInfo::exists(store()->getRootPath() + "/Weld"));
@@ -545,7 +545,7 @@ TEST_F(ProjectManagerTest, ThreadsAndModulesAreMadeRenamedAndRemovedOnDisk) {
     EXPECT_FALSE(QFileInfo::exists(folder_->projectPath() + "/t1/Weld"));
     EXPECT_EQ(itemTexts(modules()), QStringList({"Renamed"}));
 
-    page_->backButton()->click();
+    testsupport::tap(page_->backButton());
     pressAction(threads(), "t1", 1);
     affirmTip();
     EXPECT_FALSE(QFileInfo::exists(folder_->projectPath() + "/t1"));
@@ -568,11 +568,11 @@ TEST_F(ProjectManagerTest, TheThreadDialogKeepsOneMotionThreadNeverRunAtBoot) {
     EXPECT_TRUE(radio(dialog, 1)->managedAt(1)->isEnabled());
     EXPECT_FALSE(radio(dialog, 2)->managedAt(0)->isEnabled());
     // Not motion: boot allowed again; motion while at boot: moved to after start.
-    radio(dialog, 1)->managedAt(0)->click();
+    testsupport::tap(radio(dialog, 1)->managedAt(0));
     EXPECT_TRUE(radio(dialog, 2)->managedAt(0)->isEnabled());
-    radio(dialog, 2)->managedAt(0)->click();
+    testsupport::tap(radio(dialog, 2)->managedAt(0));
     EXPECT_EQ(dialog->managedAt(2)->dynamicValue(), "0");
-    radio(dialog, 1)->managedAt(1)->click();
+    testsupport::tap(radio(dialog, 1)->managedAt(1));
     EXPECT_EQ(dialog->managedAt(2)->dynamicValue(), "1");
     EXPECT_FALSE(radio(dialog, 2)->managedAt(0)->isEnabled());
     dialog->save();
@@ -757,12 +757,13 @@ TEST_F(ProjectManagerTest, GalleryShowsBothListsADialogAndTheManagerTable) {
         // The menu shows the page at the pendant's page size, as the program does.
         menu->resize(realPageSize());
         menu->show();
+        MyApplication::loadMainWidget = true;  // the build cleared it; the window's show sets it
         auto* page = Controller::getInstance()->getRobotRaskListWidget();
         QCoreApplication::processEvents();
         sheet.add(qobjectTr("thread table"), menu);
-        page->taskListWidget()->containerWidget()->managedAt(0)->click();
+        testsupport::tap(page->taskListWidget()->containerWidget()->managedAt(0));
         sheet.add(qobjectTr("modules table"), menu);
-        page->backButton()->click();
+        testsupport::tap(page->backButton());
         page->operationClicked(0);
         CreateDialogs* dialog = shownDialog();
         ASSERT_NE(dialog, nullptr);
@@ -831,7 +832,7 @@ TEST_F(ProjectManagerTest, RowActionsUnderAFilterActOnTheRowTheyShow) {
          "T2",
          "T2",
          [this](TaskModuleButton* item) {
-             item->managedAt(0)->click();
+             testsupport::tap(item->managedAt(0));
              confirmDialog({"T7"});
          },
          {"Seam,0,1,1", "T1,0,1,1", "T7,1,1,1"},
@@ -841,7 +842,7 @@ TEST_F(ProjectManagerTest, RowActionsUnderAFilterActOnTheRowTheyShow) {
          "T2",
          "T2",
          [this](TaskModuleButton* item) {
-             item->managedAt(1)->click();
+             testsupport::tap(item->managedAt(1));
              affirmTip();
          },
          {"Seam,0,1,1", "T1,0,1,1"},
@@ -858,7 +859,7 @@ TEST_F(ProjectManagerTest, RowActionsUnderAFilterActOnTheRowTheyShow) {
          "We",
          "Weld",
          [this](TaskModuleButton* item) {
-             item->managedAt(0)->click();
+             testsupport::tap(item->managedAt(0));
              confirmDialog({"Bead"});
          },
          table,
@@ -868,7 +869,7 @@ TEST_F(ProjectManagerTest, RowActionsUnderAFilterActOnTheRowTheyShow) {
          "We",
          "Weld",
          [this](TaskModuleButton* item) {
-             item->managedAt(1)->click();
+             testsupport::tap(item->managedAt(1));
              affirmTip();
          },
          table,
@@ -877,7 +878,7 @@ TEST_F(ProjectManagerTest, RowActionsUnderAFilterActOnTheRowTheyShow) {
          "T1",
          "We",
          "Weld",
-         [](TaskModuleButton* item) { item->click(); },
+         [](TaskModuleButton* item) { testsupport::tap(item); },
          table,
          {"Module1", "Weld"}},
     };

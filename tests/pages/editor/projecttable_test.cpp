@@ -39,13 +39,6 @@ TipWindow* tips() {
 
 using editortests::resetDialogs;
 
-// Presses a button of the message box's newest message: "AffirmButton" or "AffirmButtonOFF".
-void answerTip(const char* button) {
-    auto* b = tips()->findChild<QPushButton*>(button);
-    ASSERT_NE(b, nullptr);
-    testsupport::tap(b);
-}
-
 // Answers the name dialog once it is on screen: the text typed (none: the default kept) and the
 // button pressed.
 class NameAnswer : public QObject {
@@ -325,12 +318,12 @@ TEST_F(ProjectTableTest, TheCurrentProjectIsNeverDeletedAnotherOnlyOnAffirm) {
     EXPECT_EQ(shown_.back().type, TipWindow::Warning);
     EXPECT_EQ(shown_.back().text, "Are you sure to delete project (project2)?");
     EXPECT_EQ(shown_.back().cancelText, "cancel");
-    answerTip("AffirmButtonOFF");
+    ASSERT_TRUE(testsupport::answerTip(false));
     EXPECT_TRUE(projectExists("project2")) << "cancelled";
     EXPECT_EQ(view_->rowCount(), 3);
 
     EXPECT_EQ(view_->delRobotRaskListTableView(rowOf("project2")), 50001);
-    answerTip("AffirmButton");
+    ASSERT_TRUE(testsupport::answerTip(true));
     EXPECT_FALSE(projectExists("project2"));
     EXPECT_EQ(view_->columnTexts(1), (QStringList{"project1", "project3"}));
 
@@ -339,7 +332,7 @@ TEST_F(ProjectTableTest, TheCurrentProjectIsNeverDeletedAnotherOnlyOnAffirm) {
     view_->copyRobotRaskListTableView();
     EXPECT_EQ(view_->copyProName().value(), "project3");
     view_->delRobotRaskListTableView(-1);
-    answerTip("AffirmButton");
+    ASSERT_TRUE(testsupport::answerTip(true));
     EXPECT_FALSE(projectExists("project3"));
     EXPECT_EQ(view_->copyProName().value(), "");
     view_->pasteRobotRaskListTableView();
@@ -352,7 +345,7 @@ TEST_F(ProjectTableTest, TheCurrentProjectIsNeverDeletedAnotherOnlyOnAffirm) {
     EXPECT_EQ(view_->delRobotRaskListTableView(-1), 50001);
     delete view_;
     view_ = nullptr;
-    answerTip("AffirmButton");
+    ASSERT_TRUE(testsupport::answerTip(true));
     EXPECT_TRUE(projectExists("project4"));
 }
 
@@ -517,7 +510,7 @@ TEST_F(ProjectTableTest, ARefusedRenameRestoresTheCellAndADeleteRemovesTheProjec
     for (const char* name : {"project3", "project2", "project1"}) {
         view_->setRowTexts(view_->rowCount(), projectRowTexts(name));
     }
-    answerTip("AffirmButton");
+    ASSERT_TRUE(testsupport::answerTip(true));
     EXPECT_FALSE(projectExists("project2"));
     EXPECT_TRUE(projectExists("project3"));
     QFile kept(root() + "/project3/marker");
@@ -539,7 +532,7 @@ TEST_F(ProjectTableTest, ADeleteOfAProjectThatBecameCurrentMeanwhileIsRefused) {
     EXPECT_EQ(view_->delRobotRaskListTableView(-1), 50001);
     GlobalConfig::getInstance()->setValue({"global", "project"}, QStringLiteral("project2"));
     shown_.clear();
-    answerTip("AffirmButton");
+    ASSERT_TRUE(testsupport::answerTip(true));
     GlobalConfig::getInstance()->setValue({"global", "project"}, QStringLiteral("project1"));
     EXPECT_TRUE(projectExists("project2"));
     EXPECT_EQ(view_->columnTexts(1), (QStringList{"project1", "project2"}));

@@ -10,6 +10,7 @@
 #include "pages/operation/autocalibrationinterface.h"
 #include "pages/operation/autocaliwidget.h"
 #include "params/rbparamodel.h"
+#include "tests/support/taps.h"
 #include "widgets/basetableview.h"
 #include "widgets/buttongroup.h"
 #include "widgets/buttons/basebutton.h"
@@ -258,13 +259,13 @@ TEST_F(AutoCaliTest, ResultButtonsByServoAndPosture) {
         ASSERT_TRUE(sim_->setNumber("enableStatus", c.servo ? 1 : 0));
         if (c.atZero && !AutoCaliWidget::isAtZeroPosture()) {
             ASSERT_TRUE(c.servo) << "the arm moves with the servo on only";
-            QTest::mousePress(resultButton(AutoCaliWidget::ToZeroButton), Qt::LeftButton);
+            testsupport::finger::press(resultButton(AutoCaliWidget::ToZeroButton));
             EXPECT_EQ(members(drainCommands())["rbgoZeroBtn"], "2");
             EXPECT_TRUE(waitFor([&] {
                 tickAll();
                 return AutoCaliWidget::isAtZeroPosture();
             }));
-            QTest::mouseRelease(resultButton(AutoCaliWidget::ToZeroButton), Qt::LeftButton);
+            testsupport::finger::lift(resultButton(AutoCaliWidget::ToZeroButton));
             EXPECT_EQ(members(drainCommands())["rbgoZeroBtn"], "0");
         }
         tickAll();
@@ -294,7 +295,7 @@ TEST_F(AutoCaliTest, ResultButtonsByServoAndPosture) {
     EXPECT_NEAR(*sim_->number("selfError", 1), 20, 1e-4);
 
     // A hold that ends by the page hiding writes its 0.
-    QTest::mousePress(resultButton(AutoCaliWidget::ToZeroButton), Qt::LeftButton);
+    testsupport::finger::press(resultButton(AutoCaliWidget::ToZeroButton));
     drainCommands();
     menu_->caliKindBox()->setCurrentIndex(0);
     EXPECT_EQ(members(drainCommands())["rbgoZeroBtn"], "0");

@@ -9,6 +9,7 @@
 #include "pages/operation/extaxiscalibrationinterface.h"
 #include "pages/operation/extaxiscaliwidget.h"
 #include "pages/operation/toolusertableview.h"
+#include "tests/support/taps.h"
 #include "widgets/buttongroup.h"
 #include "widgets/buttons/basebutton.h"
 #include "widgets/gridwidget.h"
@@ -111,7 +112,7 @@ TEST_F(ExtAxisCaliTest, RecordTellsTheMethodAndExtMoveWritesTheAnglesFirst) {
     view->pointTable()->selectCell(1, 0);
     BaseButton* move = viewButton(BaseCalibrationInterface::TargetButton);
     ASSERT_TRUE(move->isEnabled()) << "extMove is offered for every point";
-    QTest::mousePress(move, Qt::LeftButton);
+    testsupport::finger::press(move);
     const std::vector<sim::AppliedCommand> held = drainCommands();
     const int angles = indexOfMember(held, "nextPointAngle");
     const int go = indexOfMember(held, "extGoTarFlag");
@@ -121,7 +122,7 @@ TEST_F(ExtAxisCaliTest, RecordTellsTheMethodAndExtMoveWritesTheAnglesFirst) {
     EXPECT_EQ(*commandMember(held[static_cast<std::size_t>(go)], "extPointNum"), "2");
     EXPECT_NEAR(*sim_->number("nextPointAngle", 0), 30, 1e-4);
     EXPECT_NEAR(*sim_->number("nextPointAngle", 1), 45, 1e-4);
-    QTest::mouseRelease(move, Qt::LeftButton);
+    testsupport::finger::lift(move);
     const std::vector<sim::AppliedCommand> released = drainCommands();
     ASSERT_EQ(released.size(), 1u);
     EXPECT_EQ(released[0].members.size(), 1u);
@@ -188,17 +189,17 @@ TEST_F(ExtAxisCaliTest, PositionerToZeroButtonsAreHeldRequests) {
         drainCommands();
         for (bool running : {false, true}) {
             setProgramRunning(running);
-            QTest::mousePress(b.button, Qt::LeftButton);
+            testsupport::finger::press(b.button);
             const std::vector<sim::AppliedCommand> pressed = drainCommands();
             EXPECT_EQ(countMember(pressed, "postionerToZero"), running ? 0 : 1) << b.step << running;
             if (!running) {
                 EXPECT_EQ(members(pressed)["postionerToZero"], "1");
             }
-            QTest::mouseRelease(b.button, Qt::LeftButton);
+            testsupport::finger::lift(b.button);
             EXPECT_EQ(members(drainCommands())["postionerToZero"], "0") << b.step << running;
         }
         setProgramRunning(false);
-        QTest::mousePress(b.button, Qt::LeftButton);
+        testsupport::finger::press(b.button);
         drainCommands();
         b.button->setEnabled(false);
         EXPECT_EQ(members(drainCommands())["postionerToZero"], "0") << "disabled while held, " << b.step;
@@ -242,14 +243,14 @@ TEST_F(ExtAxisCaliTest, AccuracySwitchAndTheResultsZeroStatus) {
     EXPECT_FALSE(result->useButton()->isEnabled());
     EXPECT_EQ(result->noteLabel()->text(),
               qobjectTr("Note: Calibrating of positioner can only be applied at zero position."));
-    QTest::mousePress(result->toZeroButton(), Qt::LeftButton);
+    testsupport::finger::press(result->toZeroButton());
     drainCommands();
     EXPECT_TRUE(waitFor([&] {
         tickAll();
         return result->zeroStatus();
     }));
     EXPECT_EQ(*sim_->number("extAxisFeedbackTheta", 3), 0);
-    QTest::mouseRelease(result->toZeroButton(), Qt::LeftButton);
+    testsupport::finger::lift(result->toZeroButton());
     EXPECT_FALSE(result->useButton()->isEnabled()) << "taken over only when the step is entered again";
     wizard_->selectStepButton(2);
     wizard_->selectStepButton(3);

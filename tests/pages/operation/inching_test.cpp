@@ -20,6 +20,7 @@
 #include "params/rbparamodel.h"
 #include "sim/armkinematics.h"
 #include "tests/support/statusrows.h"
+#include "tests/support/taps.h"
 #include "widgets/buttongroup.h"
 #include "widgets/buttons/dynamicbuttongroup.h"
 #include "widgets/dynamicwidget.h"
@@ -72,14 +73,14 @@ TEST_F(InchingTest, AHeldKeySendsOneCommandAndItsReleaseStops) {
     MoveRobotButton* key = jogKey(InchingWidget::JointPage, -3);
     ASSERT_NE(key, nullptr);
     ASSERT_TRUE(key->isEnabled());
-    QTest::mousePress(key, Qt::LeftButton);
+    testsupport::finger::press(key);
     const std::vector<sim::AppliedCommand> press = drainCommands();
     ASSERT_EQ(press.size(), 1u);
     ASSERT_NE(commandMember(press[0], "axisNum"), nullptr);
     EXPECT_EQ(*commandMember(press[0], "axisNum"), "-3");
     EXPECT_EQ(*commandMember(press[0], "pressFlag"), "1");
     sim_->clearCommands();
-    QTest::mouseRelease(key, Qt::LeftButton);
+    testsupport::finger::lift(key);
     EXPECT_EQ(pressFlags(), std::vector<std::string>{"0"});
 }
 
@@ -123,7 +124,7 @@ TEST_F(InchingTest, AHeldKeyStopsWhenAProgramStartsThePageHidesOrTheTabChanges) 
         MoveRobotButton* key = jogKey(InchingWidget::JointPage, 2);
         ASSERT_NE(key, nullptr);
         ASSERT_TRUE(key->isEnabled());
-        QTest::mousePress(key, Qt::LeftButton);
+        testsupport::finger::press(key);
         EXPECT_EQ(pressFlags(), std::vector<std::string>{"1"});
         sim_->clearCommands();
         switch (loss) {
@@ -162,8 +163,9 @@ TEST_F(InchingTest, TheKeysAreLockedByTheRobotsState) {
         ASSERT_TRUE(key->isEnabled());
         setStatus(c.row, c.value);
         EXPECT_FALSE(key->isEnabled() && key->isVisibleTo(panel_) && inching_->isEnabled());
-        QTest::mousePress(key, Qt::LeftButton);
-        QTest::mouseRelease(key, Qt::LeftButton);
+        // A finger on the locked key, to see that it takes nothing.
+        testsupport::finger::pressAt(key, key->rect().center(), false);
+        testsupport::finger::lift(key);
         EXPECT_TRUE(memberValues(drainCommands(), "axisNum").empty());
         setStatus(c.row, c.row == kMotorRow ? 1 : 0);
         sim_->clearCommands();
@@ -204,8 +206,9 @@ TEST_F(InchingTest, TheFootLineSaysWhyTheKeysAreLocked) {
         ASSERT_NE(inching_->reasonLine(), nullptr);
         EXPECT_EQ(inching_->reasonLine()->reason(), trIn("InchingWidget", c.reason));
         EXPECT_TRUE(inching_->reasonLine()->isVisibleTo(panel_));
-        QTest::mousePress(key, Qt::LeftButton);
-        QTest::mouseRelease(key, Qt::LeftButton);
+        // A finger on the locked key, to see that it takes nothing.
+        testsupport::finger::pressAt(key, key->rect().center(), false);
+        testsupport::finger::lift(key);
         EXPECT_TRUE(memberValues(drainCommands(), "axisNum").empty());
         c.unlock();
         EXPECT_TRUE(key->isEnabled());
@@ -283,10 +286,10 @@ TEST_F(InchingTest, TheJogMovesWhatTheCoordinateSystemSays) {
         ASSERT_NE(key, nullptr);
         const double moved = sim_->number(c.moved, 0).value_or(0);
         const double kept = sim_->number(c.kept, 0).value_or(0);
-        QTest::mousePress(key, Qt::LeftButton);
+        testsupport::finger::press(key);
         drainCommands();
         EXPECT_TRUE(waitFor([&] { return sim_->number(c.moved, 0).value_or(0) > moved; }));
-        QTest::mouseRelease(key, Qt::LeftButton);
+        testsupport::finger::lift(key);
         drainCommands();
         EXPECT_NE(sim_->number(c.kept, 0).value_or(0), kept) << "the other form follows the arm";
         sim::ArmLengths arm;

@@ -7,6 +7,7 @@
 #include "calibrationfixture.h"
 #include "pages/operation/toolcalibrationinterface.h"
 #include "pages/operation/workscalibrationinterface.h"
+#include "tests/support/taps.h"
 #include "widgets/basetableview.h"
 #include "widgets/buttongroup.h"
 #include "widgets/inputs/dynamiccombobox.h"
@@ -135,17 +136,17 @@ TEST_F(PointViewTest, PressTargetOnlyOnRecordedRowsAndAHideWhileHeldReleases) {
     EXPECT_FALSE(target->isEnabled());
     view_->pointTable()->selectCell(1, 0);
     ASSERT_TRUE(target->isEnabled());
-    QTest::mousePress(target, Qt::LeftButton);
+    testsupport::finger::press(target);
     std::vector<sim::AppliedCommand> sent = drainCommands();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(*commandMember(sent[0], "tcpGoTarFlag"), "1");
     EXPECT_EQ(*commandMember(sent[0], "tcpPointNum"), "2");
-    QTest::mouseRelease(target, Qt::LeftButton);
+    testsupport::finger::lift(target);
     sent = drainCommands();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(*commandMember(sent[0], "tcpGoTarFlag"), "0");
 
-    QTest::mousePress(target, Qt::LeftButton);
+    testsupport::finger::press(target);
     ASSERT_TRUE(view_->targetHeld());
     view_->hide();
     EXPECT_FALSE(view_->targetHeld());
@@ -155,7 +156,7 @@ TEST_F(PointViewTest, PressTargetOnlyOnRecordedRowsAndAHideWhileHeldReleases) {
     EXPECT_EQ(sent[1].members.size(), 1u);
 
     view_->show();
-    QTest::mousePress(target, Qt::LeftButton);
+    testsupport::finger::press(target);
     view_->setEnabled(false);
     sent = drainCommands();
     ASSERT_EQ(sent.size(), 2u);

@@ -253,10 +253,10 @@ TEST_F(ToolCaliTest, AWholeCalibrationAtTheStandIn) {
 
     // Back to a recorded point while "press target" is held.
     view->pointTable()->selectCell(1, 0);
-    QTest::mousePress(viewButton(BaseCalibrationInterface::TargetButton), Qt::LeftButton);
+    testsupport::finger::press(viewButton(BaseCalibrationInterface::TargetButton));
     drainCommands();
     EXPECT_NEAR(*sim_->number("robCurrentPos", 4), 35, 1e-4);
-    QTest::mouseRelease(viewButton(BaseCalibrationInterface::TargetButton), Qt::LeftButton);
+    testsupport::finger::lift(viewButton(BaseCalibrationInterface::TargetButton));
     EXPECT_EQ(members(drainCommands())["tcpGoTarFlag"], "0");
 
     click(viewButton(BaseCalibrationInterface::AccomplishButton));

@@ -7,6 +7,7 @@
 #include "pages/programdata/programdatavarinitialwidget.h"
 #include "pages/programdata/programdatavarvaluewidget.h"
 #include "partsfixture.h"
+#include "tests/support/taps.h"
 #include "widgets/inputs/dimensionlineedit.h"
 #include "widgets/inputs/dynamiclineedit.h"
 
@@ -137,7 +138,13 @@ TEST_F(InitialValue, TheElementRequestIsPassedOnOnce) {
     part_->setVarInfo("Points", "p1", 1, 1, {"3", "0", "0"}, {}, false);
     QSignalSpy fromGrid(part_->valueWidget(), &ProgramDataVarValueWidget::openSubParaEditWidget);
     QSignalSpy fromPart(part_, &ProgramDataVarInitialWidget::openSubParaEditWidget);
-    part_->valueWidget()->usedFields().at(2)->editButton()->click();
+    // On screen at a page's size, as on its page, for the finger.
+    window()->resize(800, 480);
+    part_->resize(800, 480);
+    window()->show();
+    part_->show();
+    testsupport::swipeIntoView(part_->valueWidget()->usedFields().at(2)->editButton());
+    testsupport::tap(part_->valueWidget()->usedFields().at(2)->editButton());
     ASSERT_EQ(fromGrid.count(), 1);
     ASSERT_EQ(fromPart.count(), 1);
     EXPECT_EQ(fromPart.at(0).at(0).toInt(), 2);

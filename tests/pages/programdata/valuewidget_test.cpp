@@ -15,6 +15,7 @@
 #include "partsfixture.h"
 #include "robotlink/cmdmgr.h"
 #include "robotlink/robot.h"
+#include "tests/support/taps.h"
 #include "widgets/inputs/dimensionlineedit.h"
 #include "widgets/inputs/dynamiclineedit.h"
 #include "widgets/inputs/mylineedit.h"
@@ -141,7 +142,8 @@ TEST_F(ValueGrid, ThePoolGrowsAfterItsLastFieldAndOnlyHides) {
         opened.clear();
         DimensionLineedit* field = grid_->fields().at(c.field);
         ASSERT_TRUE(field->editButton()->isVisibleTo(grid_));
-        field->editButton()->click();
+        testsupport::swipeIntoView(field->editButton());
+        testsupport::tap(field->editButton());
         ASSERT_EQ(opened.count(), 1);
         EXPECT_EQ(opened.at(0).at(0).toInt(), c.field);
         EXPECT_EQ(opened.at(0).at(1).toStringList(), c.dim);
@@ -252,7 +254,7 @@ TEST_F(ValueGrid, UpdateViewAndTheCurrentFieldAfterAnApply) {
 
     grid_->setVarInfo("Speed", "v1", {"2", "0", "0"}, {});
     DimensionLineedit* field = grid_->usedFields().at(1);
-    field->editButton()->click();
+    testsupport::tap(field->editButton());
     const QVariantList applied{"1", "2", "3", "4", "5", "6", "7"};
     grid_->updateCurrentField({QVariant(), QVariant(applied)});
     EXPECT_EQ(field->getValue(), QVariant(applied));

@@ -100,12 +100,7 @@ protected:
         TipWindow::getInstance()->hide();
     }
     // Answers the newest message with its affirm button.
-    static void affirmMessage() {
-        auto* button = TipWindow::getInstance()->findChild<QPushButton*>("AffirmButton");
-        ASSERT_NE(button, nullptr);
-        ASSERT_TRUE(button->isVisible());
-        testsupport::tap(button);
-    }
+    static void affirmMessage() { ASSERT_TRUE(testsupport::answerTip(true)); }
     void click(QPushButton* button) {
         ASSERT_TRUE(button->isVisible());
         ASSERT_TRUE(button->isEnabled());

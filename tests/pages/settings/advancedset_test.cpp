@@ -18,6 +18,7 @@
 #include "processfixture.h"
 #include "robotlink/cmdmgr.h"
 #include "robotlink/robot.h"
+#include "tests/support/taps.h"
 #include "widgets/buttongroup.h"
 #include "widgets/dynamicwidgetlayouts.h"
 #include "widgets/gridwidget.h"
@@ -240,7 +241,7 @@ TEST_F(AdvancedSetTest, TheSelectHeaderTicksAllOrClearsAllInOneWrite) {
     AdvancedSetWidget* page = showPage(2);
     ASSERT_NE(page, nullptr);
     AdvancedTableView* table = page->robotTable();
-    selectBox(table, 2)->click();
+    testsupport::tap(selectBox(table, 2));
     drainCommands();
     sim_->clearCommands();
     for (const char* expected : {"1", "0", "1"}) {
@@ -279,7 +280,7 @@ TEST_F(AdvancedSetTest, ExternalAxisGroupsExcludeEachOtherAndGroundTrackStaysFre
         {1, {false, false, true, false, false}, {true, true, true, true, true}},
     };
     for (const Case& c : cases) {
-        selectBox(table, c.row)->click();
+        testsupport::tap(selectBox(table, c.row));
         for (int row = 0; row < ExtAdvancedTableView::kAxisRows; ++row) {
             EXPECT_EQ(selectBox(table, row)->isChecked(), c.ticked[row])
                 << "click " << c.row << " row " << row;
@@ -332,9 +333,9 @@ TEST_F(AdvancedSetTest, ZeroRequestsAskFirstAndBackZeroNeedsATick) {
     EXPECT_TRUE(drainCommands().empty());
 
     showTab(page, 2);
-    selectBox(page->robotTable(), 0)->click();
+    testsupport::tap(selectBox(page->robotTable(), 0));
     showTab(page, 3);
-    selectBox(page->extTable(), 2)->click();
+    testsupport::tap(selectBox(page->extTable(), 2));
     drainCommands();
     sim_->clearCommands();
     struct Case {

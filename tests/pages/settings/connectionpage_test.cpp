@@ -17,6 +17,7 @@
 #include "params/rbparamodel.h"
 #include "robotlink/igeneralethernet.h"
 #include "settingsfixture.h"
+#include "tests/support/taps.h"
 #include "widgets/buttongroup.h"
 #include "widgets/buttons/basebutton.h"
 #include "widgets/inputs/dynamiccombobox.h"
@@ -185,10 +186,10 @@ TEST_F(ConnectionPageTest, APowerButtonShowsItsSelectedLookWhileHeldAndEmitsOnce
     PowerWidget power(window());
     power.show();
     QSignalSpy reboots(&power, &PowerWidget::sysreboot);
-    QTest::mousePress(power.rebootButton(), Qt::LeftButton);
+    testsupport::finger::press(power.rebootButton());
     EXPECT_TRUE(power.rebootButton()->isSelected());
     EXPECT_EQ(reboots.count(), 0);
-    QTest::mouseRelease(power.rebootButton(), Qt::LeftButton);
+    testsupport::finger::lift(power.rebootButton());
     EXPECT_FALSE(power.rebootButton()->isSelected());
     EXPECT_EQ(reboots.count(), 1);
     EXPECT_EQ(countLines("[PowerModel::sysreboot] The virtual instructor operation is invalid;"), 1);

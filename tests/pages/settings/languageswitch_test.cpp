@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QJsonObject>
 #include <QPointer>
+#include <QStackedWidget>
 #include <QTemporaryDir>
 
 #include "app/core/globalconfig.h"
@@ -18,6 +19,8 @@
 #include "shell/loginwidget.h"
 #include "shell/mainwindow.h"
 #include "shell/simulationwidget.h"
+#include "shell/sysmenu.h"
+#include "tests/support/taps.h"
 #include "widgets/buttongroup.h"
 #include "widgets/inputs/dynamiccombobox.h"
 #include "widgets/inputs/logincombobox.h"
@@ -33,6 +36,10 @@ bool holdsChinese(const QString& text) {
     }
     return false;
 }
+
+// The settings tile of the home menu, and the time and language entry of its menu.
+constexpr int kSettingsMenuTile = 2;
+constexpr int kTimeAndLanguageEntry = 6;
 
 class LanguageSwitchTest : public SettingsTest {
 protected:
@@ -60,14 +67,22 @@ protected:
         SettingsTest::TearDown();
     }
 
-    // Picks the language button, confirms, and answers the question.
+    // Opens the time and language page as the operator does (Home, the settings tile, its entry),
+    // picks the language button, confirms, and answers the question.
     static void switchTo(MainWindow* window, int index) {
-        auto* page = window->findChild<TimeAndLanguage*>();
+        ASSERT_TRUE(testsupport::tap(window->homeButton()));
+        ASSERT_TRUE(testsupport::tap(window->menuPage()->sysMenu()->managedAt(kSettingsMenuTile)));
+        auto* menu = qobject_cast<SettingMain*>(window->currentPage());
+        ASSERT_NE(menu, nullptr);
+        if (menu->pageStack()->currentIndex() != kTimeAndLanguageEntry) {
+            ASSERT_TRUE(testsupport::tap(menu->buttonGroup()->managedAt(kTimeAndLanguageEntry)));
+        }
+        auto* page = qobject_cast<TimeAndLanguage*>(menu->pageStack()->currentWidget());
         ASSERT_NE(page, nullptr);
-        page->buildContents();
-        page->languageGroup()->clickButton(index);
+        clickTab(page, 1);  // the language's own tab
+        ASSERT_TRUE(testsupport::tap(page->languageGroup()->managedAt(index)));
         ASSERT_TRUE(page->useButton()->isEnabled());
-        page->useButton()->click();
+        testsupport::tap(page->useButton());
         ASSERT_EQ(pendingTips(), 1);
         ASSERT_TRUE(answerTip(true));
     }

@@ -12,6 +12,7 @@
 #include "pages/settings/settingmain.h"
 #include "settingsfixture.h"
 #include "store/loginmodel.h"
+#include "tests/support/taps.h"
 #include "widgets/powersettableview.h"
 #include "widgets/scrollareawidget.h"
 #include "widgets/tipwindow.h"
@@ -46,6 +47,11 @@ protected:
     QCheckBox* box(int row, int column) const {
         const QModelIndex cell = page_->table()->model()->index(row, column);
         return dynamic_cast<QCheckBox*>(page_->table()->cellEditors().value(cell, nullptr));
+    }
+    // A finger on a row's box, the table swiped first until the row is in view.
+    void tapBox(int row, int column) const {
+        page_->table()->scrollTo(page_->table()->model()->index(row, column));
+        testsupport::tap(box(row, column));
     }
     static std::uint64_t storedOperatorMask() {
         return static_cast<std::uint64_t>(Controller::getInstance()->loginModel()->getPower().at(0));
@@ -91,9 +97,9 @@ TEST_F(PermissionsPageTest, AffirmStoresEachRowOnItsBitAndNeverGrantsItsOwn) {
     const int below = 0;
     const int from = page_->ownIndex();  // the first row above the own bit
     ASSERT_TRUE(box(below, 0)->isChecked());
-    box(below, 0)->click();
-    box(from, 0)->click();
-    box(from, 1)->click();  // the engineer's mask 5 has no bit there
+    tapBox(below, 0);
+    tapBox(from, 0);
+    tapBox(from, 1);  // the engineer's mask 5 has no bit there
     click(buttonText(page_, "affirm change"));
     ASSERT_EQ(pendingTips(), 1);
     EXPECT_EQ(countLines("[PowerSetWidget::powerSettingWidget] power has been modified"), 0)
@@ -114,12 +120,12 @@ TEST_F(PermissionsPageTest, AffirmStoresEachRowOnItsBitAndNeverGrantsItsOwn) {
 
 TEST_F(PermissionsPageTest, CancelChangeAndCancelInTheQuestionPutTheBoxesBack) {
     const std::uint64_t before = storedOperatorMask();
-    box(1, 0)->click();
+    tapBox(1, 0);
     ASSERT_FALSE(box(1, 0)->isChecked());
     click(buttonText(page_, "cancel change"));
     EXPECT_TRUE(box(1, 0)->isChecked());
 
-    box(1, 0)->click();
+    tapBox(1, 0);
     click(buttonText(page_, "affirm change"));
     ASSERT_TRUE(answerTip(false));
     EXPECT_TRUE(box(1, 0)->isChecked());
@@ -131,7 +137,7 @@ TEST_F(PermissionsPageTest, ARefusedStoreIsShownAndTheBoxesGoBack) {
     const std::uint64_t before = storedOperatorMask();
     // Nobody may change rights now: the store refuses.
     Controller::getInstance()->loginModel()->setRightsPageMask(0);
-    box(1, 0)->click();
+    tapBox(1, 0);
     click(buttonText(page_, "affirm change"));
     ASSERT_TRUE(answerTip(true));
     ASSERT_EQ(pendingTips(), 1);

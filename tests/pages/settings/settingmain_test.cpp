@@ -17,6 +17,7 @@
 #include "pages/settings/settingmain.h"
 #include "params/paramtable.h"
 #include "settingsfixture.h"
+#include "tests/support/taps.h"
 #include "widgets/buttongroup.h"
 #include "widgets/datatableview.h"
 #include "widgets/inputs/findlineedit.h"
@@ -61,7 +62,7 @@ protected:
         // A tap outside the on-screen keyboard only closes it; the search box opened it.
         KeyboardModel::getInstance()->hideKeyboard();
         QCoreApplication::processEvents();
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualRect(index).center());
+        testsupport::tapAt(list->viewport(), list->visualRect(index).center());
     }
     BaseSetWidget* currentPage() const {
         return qobject_cast<BaseSetWidget*>(menu_->pageStack()->currentWidget());

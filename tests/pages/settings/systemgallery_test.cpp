@@ -15,6 +15,7 @@
 #include "params/rbparamodel.h"
 #include "settingsfixture.h"
 #include "shell/interfacefactory.h"
+#include "tests/support/taps.h"
 #include "widgets/basebuttoscrollareawidget.h"
 #include "widgets/buttongroup.h"
 #include "widgets/dialogs/createdialogs.h"
@@ -48,7 +49,7 @@ TEST_F(SystemGalleryTest, SystemPagesInBothLanguages) {
         auto* time = qobject_cast<TimeAndLanguage*>(menu->pageStack()->currentWidget());
         ASSERT_NE(time, nullptr);
         time->languageGroup()->clickButton(suffix.isEmpty() ? 0 : 1);
-        time->useButton()->click();
+        testsupport::tap(time->useButton());
         TipWindow* tips = TipWindow::getInstance();
         QCoreApplication::processEvents();
         sheet.add(QStringLiteral("TimeAndLanguage, the language question"), tips);

@@ -190,7 +190,8 @@ TEST_F(WeldPagesTest, ARunningProgramLocksThePagesAndReleasesAHeldButton) {
     DynamicButton* forward = buttonOf(manual->wireGrid(), "goAheadWireFeed");
     ASSERT_NE(forward, nullptr);
     sim_->clearCommands();
-    QTest::mousePress(forward, Qt::LeftButton);
+    manual->raise();  // the manual page in front, as the operator opens it
+    testsupport::finger::press(forward);
     ASSERT_EQ(drainCommands()["goAheadWireFeed"], "1");
     setProgramRunning(true);
     EXPECT_FALSE(forward->isHeld());

@@ -1,10 +1,9 @@
 #include "fixture.h"
 
-#include <spdlog/sinks/ostream_sink.h>
-
 #include "app/core/logmanager.h"
 #include "robotlink/robot.h"
 #include "robotlink/robotlinkholder.h"
+#include "tests/support/linkedstandin.h"
 
 namespace programtest {
 
@@ -45,43 +44,11 @@ void storeVariable(Program& program, int type, const QByteArray& name,
     ASSERT_EQ(program.storeVar(makeHeader(type, name, static_cast<int>(elements.size())), images), 50001);
 }
 
-LogCapture::LogCapture() {
-    LogManager* manager = LogManager::getInstance();
-    if (!manager->hasLogger()) {
-        manager->init(0);
-    }
-    auto& sinks = manager->logger()->sinks();
-    sinks.clear();
-    sinks.push_back(std::make_shared<spdlog::sinks::ostream_sink_st>(stream_));
-    manager->logger()->set_level(spdlog::level::debug);
-}
-
-LogCapture::~LogCapture() {
-    LogManager::getInstance()->logger()->sinks().clear();
-}
-
 std::unique_ptr<sim::ControllerSim> startLinkedStandIn(MurakRobot::IGeneralEthernet*& link) {
-    sim::SimOptions options;
-    options.quiet = true;
-    auto controller = std::make_unique<sim::ControllerSim>(options);
-    std::string error;
-    if (!controller->start(&error)) {
-        ADD_FAILURE() << error;
-        return nullptr;
+    std::unique_ptr<sim::ControllerSim> controller = testsupport::startLinkedStandIn(link);
+    if (controller != nullptr) {
+        controller->clearRequests();
     }
-    MurakRobot::Robot* robot = MurakRobot::RobotLinkHolder::getInstance().getRobot();
-    if (robot == nullptr) {
-        ADD_FAILURE() << "no robot";
-        return nullptr;
-    }
-    link = robot->link();
-    link->SetNetworkAddress("127.0.0.1");
-    link->SetNetworkPort(controller->port());
-    if (link->Init() != 50001 || link->Connect() != 50001) {
-        ADD_FAILURE() << "the link does not connect";
-        return nullptr;
-    }
-    controller->clearRequests();
     return controller;
 }
 

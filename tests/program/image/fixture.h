@@ -15,6 +15,7 @@
 #include "robotlink/robot.h"
 #include "robotlink/robotlinkholder.h"
 #include "sim/controllersim.h"
+#include "tests/support/logcapture.h"
 
 namespace programtest {
 
@@ -30,16 +31,7 @@ void storeVariable(MurakRobot::Program& program, int type, const QByteArray& nam
                    const std::vector<QStringList>& elements);
 
 // Log lines at every level, captured for the test.
-class LogCapture {
-public:
-    LogCapture();
-    ~LogCapture();
-    bool contains(const std::string& text) const { return stream_.str().find(text) != std::string::npos; }
-    void clear() { stream_.str(std::string()); }
-
-private:
-    std::ostringstream stream_;
-};
+using testsupport::LogCapture;
 
 // A quiet stand-in started in-process with the pendant's own link connected to it; null (the
 // test failed) when either does not come up.

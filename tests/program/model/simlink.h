@@ -15,20 +15,19 @@
 #include "robotlink/robot.h"
 #include "robotlink/robotlinkholder.h"
 #include "sim/controllersim.h"
+#include "tests/support/linkedstandin.h"
 
 // The process-wide robot link connected to a controller-sim of its own for one test; check
 // `connected` before use.
 struct SimLink {
-    SimLink() : controller(quietOptions()) {
+    SimLink() : controller(testsupport::quietOptions()) {
         std::string error;
         if (!controller.start(&error)) {
             ADD_FAILURE() << error;
             return;
         }
-        link = MurakRobot::RobotLinkHolder::getInstance().getRobot()->link();
-        link->SetNetworkAddress("127.0.0.1");
-        link->SetNetworkPort(controller.port());
-        connected = link->Init() == 50001 && link->Connect() == 50001;
+        link = testsupport::pointPendantLink(controller);
+        connected = link != nullptr && link->Init() == 50001 && link->Connect() == 50001;
         // The pendant sends state commands only to a controller that has answered: one read,
         // as the link thread's first cycle would make.
         std::string word;
@@ -42,11 +41,6 @@ struct SimLink {
             link->Release();
         }
         controller.stop();
-    }
-    static sim::SimOptions quietOptions() {
-        sim::SimOptions options;
-        options.quiet = true;
-        return options;
     }
 
     sim::ControllerSim controller;

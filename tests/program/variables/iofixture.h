@@ -10,6 +10,7 @@
 #include "robotlink/robot.h"
 #include "robotlink/robotlinkholder.h"
 #include "sim/controllersim.h"
+#include "tests/support/linkedstandin.h"
 #include "varfixture.h"
 
 // The program-data model over a temporary project whose IOData.json is the factory file: its
@@ -18,18 +19,9 @@ class IOFixture : public VarFixture {
 protected:
     void SetUp() override {
         VarFixture::SetUp();
-        sim::SimOptions options;
-        options.quiet = true;
-        sim_ = std::make_unique<sim::ControllerSim>(options);
-        std::string error;
-        ASSERT_TRUE(sim_->start(&error)) << error;
+        sim_ = testsupport::startLinkedStandIn(link_);
+        ASSERT_NE(sim_, nullptr);
         robot_ = MurakRobot::RobotLinkHolder::getInstance().getRobot();
-        ASSERT_NE(robot_, nullptr);
-        link_ = robot_->link();
-        link_->SetNetworkAddress("127.0.0.1");
-        link_->SetNetworkPort(sim_->port());
-        ASSERT_EQ(link_->Init(), 50001);
-        ASSERT_EQ(link_->Connect(), 50001);
 
         ASSERT_TRUE(model_->loadVarFiles());
         for (const QString& type : ioTypes()) {

@@ -1762,7 +1762,7 @@ protected:
             if (checker != nullptr) {
                 checker->check(name + QStringLiteral(" / menu"), {menu});
             }
-            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
+            testsupport::tapAt(menu, menu->actionGeometry(entry).center());
             tapped = true;
         });
         poll.start();
@@ -1877,7 +1877,7 @@ protected:
         if (threads != nullptr && threads->managedCount() > 0) {
             threads->clickButton(0);
             checker.check(name + " / T1");
-            manager->backButton()->click();
+            testsupport::tap(manager->backButton());
         }
         // A new thread beside the motion thread: the motion type cannot be chosen.
         manager->operationClicked(0);

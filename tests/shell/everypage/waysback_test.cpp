@@ -238,7 +238,7 @@ public:
     void tapRow(CodeEditerGroup* group, int row) {
         CodeEditer* editor = group->editor();
         const QRect place = editor->cursorRect(QTextCursor(editor->document()->findBlockByNumber(row)));
-        QTest::mouseClick(editor->viewport(), Qt::LeftButton, Qt::NoModifier, place.center() + QPoint(20, 0));
+        testsupport::tapAt(editor->viewport(), place.center() + QPoint(20, 0));
         QCoreApplication::processEvents();
     }
     // The back arrow of a side panel page's title bar.

@@ -1,9 +1,14 @@
 #pragma once
 
+// A translator of a handful of source texts of the context "QObject", as a loaded .qm file would
+// translate them. Needs QtCore only.
 #include <QHash>
+#include <QString>
 #include <QTranslator>
+#include <utility>
 
-// Translates a handful of source texts of the context "QObject", as a loaded .qm file would.
+namespace testsupport {
+
 class WordTranslator : public QTranslator {
 public:
     explicit WordTranslator(QHash<QString, QString> words) : words_(std::move(words)) {}
@@ -19,3 +24,5 @@ public:
 private:
     QHash<QString, QString> words_;
 };
+
+}  // namespace testsupport
