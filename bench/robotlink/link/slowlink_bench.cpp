@@ -283,7 +283,7 @@ void BM_LongTransferAndStopUnder300msReplies(benchmark::State& state) {
     controller.setReplyDelay(std::chrono::milliseconds(static_cast<int>(kReplyMs)));
     controller.setFault(sim::Fault::DelayReply, true);
     auto* wapper = dynamic_cast<NetWorkWapper*>(bench.robot->link());
-    if (wapper == nullptr || !waitFor([&] { return wapper->slowestExchangeMs() >= 280; })) {
+    if (wapper == nullptr || !waitUntil([&] { return wapper->slowestExchangeMs() >= 280; })) {
         state.SkipWithError("the replies did not come late");
         return;
     }
@@ -293,7 +293,7 @@ void BM_LongTransferAndStopUnder300msReplies(benchmark::State& state) {
         const auto theirs = controller.image();
         return std::equal(mine.begin(), mine.end(), theirs.begin(), theirs.end());
     };
-    if (!waitFor(imagesAgree, std::chrono::seconds(60))) {
+    if (!waitUntil(imagesAgree, std::chrono::seconds(60))) {
         state.SkipWithError("the status image did not follow the stand-in");
         return;
     }
@@ -337,15 +337,15 @@ void BM_LongTransferAndStopUnder300msReplies(benchmark::State& state) {
             std::optional<Clock::time_point> given;
             std::optional<Clock::time_point> taken;
             if (withStop) {
-                waitFor([&] { return readRequests() >= 5; }, std::chrono::seconds(60));
+                waitUntil([&] { return readRequests() >= 5; }, std::chrono::seconds(60));
                 given = Clock::now();
                 bench.robot->setValues({{"startStop", Value(std::uint16_t{0})}});
-                waitFor([&] { return (taken = stopTaken()).has_value(); }, std::chrono::seconds(60));
+                waitUntil([&] { return (taken = stopTaken()).has_value(); }, std::chrono::seconds(60));
             } else if (phase == WithServo) {
-                waitFor([&] { return readRequests() >= 5; }, std::chrono::seconds(60));
+                waitUntil([&] { return readRequests() >= 5; }, std::chrono::seconds(60));
                 given = Clock::now();
                 bench.robot->axis()->setEnableType(1);
-                if (waitFor([&] { return bench.robot->axis()->getEnableStatus() == 1; },
+                if (waitUntil([&] { return bench.robot->axis()->getEnableStatus() == 1; },
                             std::chrono::seconds(60))) {
                     servoMs = msBetween(*given, Clock::now());
                 }
