@@ -2,6 +2,7 @@
 
 #include <QCryptographicHash>
 #include <QMutexLocker>
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -23,18 +24,55 @@ IGeneralEthernet* link() {
 }
 }  // namespace
 
+thread_local TransferProgress* tCurrentProgress = nullptr;
+
+int TransferProgress::percent() const {
+    const std::uint64_t total = total_;
+    if (total == 0) {
+        return -1;
+    }
+    return static_cast<int>(std::min<std::uint64_t>(done_, total) * 100 / total);
+}
+
+ProgressScope::ProgressScope(TransferProgress* progress) : previous_(tCurrentProgress) {
+    tCurrentProgress = progress;
+}
+
+ProgressScope::~ProgressScope() {
+    tCurrentProgress = previous_;
+}
+
+TransferProgress* currentProgress() {
+    return tCurrentProgress;
+}
+
 int read(std::uint32_t reg, std::uint32_t count, QByteArray& out) {
     out.clear();
     IGeneralEthernet* l = link();
     if (l == nullptr) {
         return ResultCode::CmdNoLinkObject;
     }
-    std::string bytes;
-    const int ret = l->ReadRegister(reg, count, bytes, ProgramArea::kArea);
-    if (ret == ResultCode::Success) {
-        out = QByteArray(bytes.data(), static_cast<int>(bytes.size()));
+    if (count == 0) {
+        std::string none;
+        return l->ReadRegister(reg, count, none, ProgramArea::kArea);
     }
-    return ret;
+    QByteArray bytes;
+    bytes.reserve(static_cast<int>(count));
+    for (std::uint32_t done = 0; done < count;) {
+        const std::uint32_t piece = std::min(kPieceBytes, count - done);
+        std::string part;
+        const int ret = l->ReadRegister(reg + done / 2, piece, part, ProgramArea::kArea);
+        if (ret != ResultCode::Success) {
+            return ret;
+        }
+        bytes.append(part.data(), static_cast<int>(part.size()));
+        done += piece;
+        if (tCurrentProgress != nullptr) {
+            tCurrentProgress->add(piece);
+        }
+    }
+    out = bytes;
+    return ResultCode::Success;
 }
 
 int write(std::uint32_t reg, const QByteArray& bytes) {
@@ -42,8 +80,23 @@ int write(std::uint32_t reg, const QByteArray& bytes) {
     if (l == nullptr) {
         return ResultCode::CmdNoLinkObject;
     }
-    return l->WriteRegister(reg, std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())),
-                            ProgramArea::kArea);
+    const auto count = static_cast<std::uint32_t>(bytes.size());
+    if (count == 0) {
+        return l->WriteRegister(reg, std::string(), ProgramArea::kArea);
+    }
+    for (std::uint32_t done = 0; done < count;) {
+        const std::uint32_t piece = std::min(kPieceBytes, count - done);
+        const int ret = l->WriteRegister(reg + done / 2, std::string(bytes.constData() + done, piece),
+                                         ProgramArea::kArea);
+        if (ret != ResultCode::Success) {
+            return ret;
+        }
+        done += piece;
+        if (tCurrentProgress != nullptr) {
+            tCurrentProgress->add(piece);
+        }
+    }
+    return ResultCode::Success;
 }
 
 int writeWord(std::uint32_t reg, std::uint16_t value) {

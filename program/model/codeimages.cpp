@@ -59,7 +59,11 @@ int ProgramDataModel::syncVariableBaseInfo(const int& bits) {
         return ResultCode::Failed;
     }
     syncVarDigest(0);
-    return program->syncVarToPLC();
+    if (transferProgress_ != nullptr) {
+        // The image, its size word and its digest.
+        transferProgress_->expect(program->varImageSize() + 4 + MurakRobot::ProgramArea::kDigestBytes);
+    }
+    return runOffGui([program] { return program->syncVarToPLC(); });
 }
 
 QStringList ProgramDataModel::unencodableElements(int varBits) {

@@ -145,6 +145,7 @@ TEST_F(Download, TheSelectionBitsDecideWhatIsWritten) {
 }
 
 const QString kFail = "DownProjectFail";
+const QString kNoAnswer = "The controller did not take the download request within 22 tries.";
 
 TEST_F(Download, AnImageTooLargeWritesNothing) {
     // 2700 points of 60 bytes each pass the 156,000 bytes of the image.
@@ -275,7 +276,10 @@ TEST_F(Download, ARefusalAtAnyStepStopsTheStepsAfterIt) {
         Order order;
         QStringList tips;
     } cases[] = {
-        {"no answer", NoAnswer, kRequestUnanswered, {"Sync tag no response.", kFail}},
+        {"no answer",
+         NoAnswer,
+         kRequestUnanswered,
+         {"Sync tag no response.\n" + kNoAnswer, kFail + "\n" + kNoAnswer}},
         {"request word unreadable", RequestWord, {}, {"Write SyncTag fail.", kFail}},
         {"image refused", Image, kRequestAndClear, {kFail}},
         {"a block refused", Blocks, cleared(upToVoid), {kFail}},
@@ -331,7 +335,8 @@ TEST_F(Download, ASecondDownloadInsideTheWaitIsRefused) {
     });
     EXPECT_EQ(model_->downProject(-1, false), 50001);
     EXPECT_EQ(second, 50002);
-    EXPECT_EQ(tips_, QStringList{kFail}) << "the refused one's message";
+    EXPECT_EQ(tips_, QStringList{kFail + "\nA load or download is under way; try again once it has ended."})
+        << "the refused one's message";
     EXPECT_EQ(applied(), kWholeDownload) << "one request, one clear";
     EXPECT_TRUE(model_->getProjectSynch());
 }

@@ -204,6 +204,7 @@ TEST(ModelInterface, SignalsAndSlotsAreDeclaredWithTheirArgumentTypes) {
                               "changedMotionPointer()",
                               "projectDown(int)",
                               "projectLoad(int)",
+                              "handshakePolled(int)",
                           }));
     EXPECT_EQ(slotList.mid(0, 2),
               (QStringList{"QString getCurOpenThreadName()", "void update_network_status(TCPState)"}));
