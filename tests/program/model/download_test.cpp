@@ -15,6 +15,7 @@
 #include "catalog/alarmcatalog.h"
 #include "handshakefixture.h"
 #include "program/image/program.h"
+#include "tests/support/waituntil.h"
 
 namespace {
 
@@ -405,6 +406,174 @@ TEST_F(Download, LoadedBackAfterADownloadTheModuleFilesAreUnchanged) {
     EXPECT_EQ(rows, table);
     EXPECT_TRUE(model_->getProjectSynch());
     EXPECT_FALSE(model_->getCodeChange());
+}
+
+// The bytes the stand-in holds in its program area from the register on.
+QByteArray heldBytes(const sim::ControllerSim& controller, uint32_t reg, int bytes) {
+    QByteArray held;
+    for (const uint16_t word : controller.registers(136, reg, static_cast<uint32_t>((bytes + 1) / 2))) {
+        held.append(static_cast<char>(word & 0xFF)).append(static_cast<char>(word >> 8));
+    }
+    return held.left(bytes);
+}
+
+// The types of a variable file that hold variables: the load writes every type, one without
+// variables as an empty text.
+QJsonObject variablesOf(const QByteArray& file) {
+    QJsonObject held = QJsonDocument::fromJson(file).object();
+    for (const QString& type : held.keys()) {
+        if (!held.value(type).isObject() || held.value(type).toObject().isEmpty()) {
+            held.remove(type);
+        }
+    }
+    return held;
+}
+
+bool stopTaken(const sim::ControllerSim& controller) {
+    for (const sim::AppliedCommand& command : controller.commands()) {
+        for (const auto& member : command.members) {
+            if (member.first == "startStop" && member.second == "0") {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// Beside a controller whose replies come late, served by the pendant's own link thread: while
+// the link work runs, the GUI thread's timers tick and the stop key's press goes through.
+class SlowController : public Download {
+protected:
+    // A small project: two variables and one input and one output, so that a slow row stays short.
+    void beforeInit() override {
+        ASSERT_TRUE(writeFile(projectPath() + "/Data.json",
+                              R"({"Int": {"ErrNo": {"Attribute": ["0"], "Dim": ["0", "0", "0"], "Value": [["0"]]}},
+ "Zone": {"Zone0": {"Attribute": ["1"], "Dim": ["0", "0", "0"], "Value": [["0", "0", "0"]]}}})"));
+        ASSERT_TRUE(writeFile(RobotRaskModel::getInstance()->getRootPath() + "/IOData.json",
+                              R"({"DI": {"X0": {"Attribute": ["1"], "Dim": ["0", "0", "0"], "Value": [["0", "X0", "0", "0"]]}},
+ "DO": {"Y0": {"Attribute": ["1"], "Dim": ["0", "0", "0"], "Value": [["0", "Y0", "0"]]}}, "TPDI": {}})"));
+    }
+    void SetUp() override {
+        Download::SetUp();
+        pump_.stop();
+        MurakRobot::Robot* robot = MurakRobot::RobotLinkHolder::getInstance().getRobot();
+        ASSERT_EQ(sim_.link->StartDaemon(), 50001);
+        ASSERT_TRUE(waitFor([robot] { return robot->cmdMgr()->linkUp(); }));
+        ticker_.setInterval(10);
+        QObject::connect(&ticker_, &QTimer::timeout, [this] {
+            if (!model_->isTransferring()) {
+                return;
+            }
+            ++ticks_;
+            if (pressStop_ && !pressed_ && ticks_ == 3) {
+                // As the drawn stop key does it.
+                RbParaModel::getInstance()->programRunControl(2, nullptr);
+                pressed_ = true;
+            }
+            if (pressed_ && !stopInTime_) {
+                stopInTime_ = stopTaken(sim_.controller);
+            }
+        });
+        ticker_.start();
+    }
+    // Every reply of the stand-in waits this long.
+    void replyAfter(int ms) {
+        sim_.controller.setReplyDelay(sim::ControllerSim::Duration(ms));
+        sim_.controller.setFault(sim::Fault::DelayReply, ms > 0);
+    }
+    void TearDown() override {
+        ticker_.stop();
+        sim_.controller.setFault(sim::Fault::DelayReply, false);
+        sim_.link->StopDaemon();
+        Download::TearDown();
+    }
+    // A transfer about to start: no ticks, no press yet.
+    void watch(bool pressStop) {
+        ticks_ = 0;
+        pressed_ = false;
+        stopInTime_ = false;
+        pressStop_ = pressStop;
+        sim_.controller.clearCommands();
+    }
+
+    QTimer ticker_;
+    int ticks_ = 0;
+    bool pressStop_ = false;
+    bool pressed_ = false;
+    bool stopInTime_ = false;
+};
+
+TEST_F(SlowController, LoadAndDownloadCompleteByteForByteWhileTheScreenStaysLive) {
+    const QString m2 = projectPath() + "/T2/M2";
+    const QString m10 = projectPath() + "/T10/M10";
+    const QString dataJson = projectPath() + "/Data.json";
+    const std::string blank(32, ' ');
+    for (const int delay : {0, 100, 300}) {
+        SCOPED_TRACE(delay);
+        // The controller holds nothing of this project: the whole of it goes.
+        ASSERT_TRUE(sim_.controller.setProgramDigests(blank, blank));
+        replyAfter(delay);
+        // At once the transfer may end before a press could; a slow one must let it through.
+        watch(delay > 0);
+        ASSERT_EQ(model_->downProject(-1, false), 50001);
+        EXPECT_TRUE(tips_.isEmpty()) << tips_.join('|').toStdString();
+        if (delay > 0) {
+            EXPECT_GT(ticks_, 2) << "the GUI thread's timer ticked during the download";
+            EXPECT_TRUE(pressed_);
+            EXPECT_TRUE(stopInTime_) << "the stop reached the controller before the download ended";
+        }
+        Program* program = Program::getInstance();
+        const std::vector<QByteArray> blocks = program->buildCodeBlocks();
+        ASSERT_EQ(blocks.size(), 5u);
+        for (int slot = 0; slot < 5; ++slot) {
+            const QByteArray& block = blocks[static_cast<std::size_t>(slot)];
+            EXPECT_EQ(heldBytes(sim_.controller, 100000 + 20000 * slot, block.size()), block) << "block " << slot;
+        }
+        QByteArray image;
+        program->buildVarImage(image);
+        EXPECT_EQ(heldBytes(sim_.controller, 22000, image.size()), image);
+        EXPECT_EQ(sim_.controller.codeDigest(), program->codeDigest().toStdString());
+        EXPECT_EQ(sim_.controller.variableDigest(), program->varDigest().toStdString());
+        EXPECT_TRUE(model_->getProjectSynch());
+
+        // Edited since, and loaded back: the files are the ones sent.
+        const QByteArray sentM2 = fileBytes(m2);
+        const QByteArray sentM10 = fileBytes(m10);
+        const QByteArray sentData = fileBytes(dataJson);
+        ASSERT_TRUE(writeFile(m2, "Func main()\nEndfunc\nFunc other()\nEndfunc\n"));
+        ASSERT_TRUE(QFile::remove(m10));
+        watch(delay > 0);
+        ASSERT_EQ(model_->loadProject(-1, false), 50001);
+        EXPECT_TRUE(tips_.isEmpty()) << tips_.join('|').toStdString();
+        if (delay > 0) {
+            EXPECT_GT(ticks_, 2) << "the GUI thread's timer ticked during the load";
+            EXPECT_TRUE(pressed_);
+            EXPECT_TRUE(stopInTime_) << "the stop reached the controller before the load ended";
+        }
+        EXPECT_EQ(fileBytes(m2), sentM2);
+        EXPECT_EQ(fileBytes(m10), sentM10);
+        EXPECT_EQ(variablesOf(fileBytes(dataJson)), variablesOf(sentData));
+        EXPECT_TRUE(model_->getProjectSynch());
+    }
+}
+
+// The handshake asks the controller itself: at 300 ms a reply, it still completes; never
+// answered, it gives up after 22 answered polls and names them.
+TEST_F(SlowController, TheHandshakeCountsAnsweredPollsNotTime) {
+    replyAfter(300);
+    bool ran = false;
+    EXPECT_EQ(model_->stopRunningThread([&](int) { return ran = true; }, 6, true), 50001);
+    EXPECT_TRUE(ran);
+    EXPECT_TRUE(tips_.isEmpty());
+
+    sim_.controller.setDownloadAnswer(std::nullopt);
+    ran = false;
+    reset();
+    EXPECT_EQ(model_->stopRunningThread([&](int) { return ran = true; }, 6, true), 50002);
+    EXPECT_FALSE(ran);
+    EXPECT_EQ(model_->answeredPolls(), 22);
+    EXPECT_EQ(tips_, QStringList{"Sync tag no response.\n" + kNoAnswer});
+    EXPECT_TRUE(sim_.controller.waitUntil([this] { return plcRunStop() == 0; })) << "the request is cleared";
 }
 
 // A Points field "abc" and a Float "1e40" would go as zeros: the download names each element
