@@ -232,16 +232,19 @@ TEST_F(TipWindowTest, AnOverdueNoticeShowsHowFarItsWorkHasCome) {
     std::atomic<int> percent{-1};
     const TipHandle notice = tips()->showNotice(TipWindow::Information, "Down Project", "under way");
     ASSERT_TRUE(notice.setProgress([&percent] { return percent.load(); }));
-    const QString overdue = QCoreApplication::translate("QObject", "Not finished after %1 s. Close this notice to go "
-                                                                   "on; a result that still comes is shown then.")
+    const QString overdue = QCoreApplication::translate("QObject",
+                                                        "Not finished after %1 s. Close this notice to go "
+                                                        "on; a result that still comes is shown then.")
                                 .arg(1);
     EXPECT_TRUE(waitFor([&] { return shownText().contains(overdue); })) << shownText().toStdString();
     EXPECT_FALSE(shownText().contains("Done so far")) << "nothing known, no figure";
     percent = 35;
-    EXPECT_TRUE(waitFor([] { return shownText().endsWith("\nDone so far: 35 %"); })) << shownText().toStdString();
+    EXPECT_TRUE(waitFor([] { return shownText().endsWith("\nDone so far: 35 %"); }))
+        << shownText().toStdString();
     EXPECT_TRUE(shownText().startsWith("under way\n" + overdue)) << shownText().toStdString();
     percent = 80;
-    EXPECT_TRUE(waitFor([] { return shownText().endsWith("\nDone so far: 80 %"); })) << shownText().toStdString();
+    EXPECT_TRUE(waitFor([] { return shownText().endsWith("\nDone so far: 80 %"); }))
+        << shownText().toStdString();
     EXPECT_TRUE(notice.close());
     EXPECT_EQ(tips()->dialogCount(), 0);
     EXPECT_FALSE(TipHandle().setProgress([] { return 0; })) << "a default handle names no notice";

@@ -446,11 +446,13 @@ class SlowController : public Download {
 protected:
     // A small project: two variables and one input and one output, so that a slow row stays short.
     void beforeInit() override {
-        ASSERT_TRUE(writeFile(projectPath() + "/Data.json",
-                              R"({"Int": {"ErrNo": {"Attribute": ["0"], "Dim": ["0", "0", "0"], "Value": [["0"]]}},
+        ASSERT_TRUE(
+            writeFile(projectPath() + "/Data.json",
+                      R"({"Int": {"ErrNo": {"Attribute": ["0"], "Dim": ["0", "0", "0"], "Value": [["0"]]}},
  "Zone": {"Zone0": {"Attribute": ["1"], "Dim": ["0", "0", "0"], "Value": [["0", "0", "0"]]}}})"));
-        ASSERT_TRUE(writeFile(RobotRaskModel::getInstance()->getRootPath() + "/IOData.json",
-                              R"({"DI": {"X0": {"Attribute": ["1"], "Dim": ["0", "0", "0"], "Value": [["0", "X0", "0", "0"]]}},
+        ASSERT_TRUE(writeFile(
+            RobotRaskModel::getInstance()->getRootPath() + "/IOData.json",
+            R"({"DI": {"X0": {"Attribute": ["1"], "Dim": ["0", "0", "0"], "Value": [["0", "X0", "0", "0"]]}},
  "DO": {"Y0": {"Attribute": ["1"], "Dim": ["0", "0", "0"], "Value": [["0", "Y0", "0"]]}}, "TPDI": {}})"));
     }
     void SetUp() override {
@@ -527,7 +529,8 @@ TEST_F(SlowController, LoadAndDownloadCompleteByteForByteWhileTheScreenStaysLive
         ASSERT_EQ(blocks.size(), 5u);
         for (int slot = 0; slot < 5; ++slot) {
             const QByteArray& block = blocks[static_cast<std::size_t>(slot)];
-            EXPECT_EQ(heldBytes(sim_.controller, 100000 + 20000 * slot, block.size()), block) << "block " << slot;
+            EXPECT_EQ(heldBytes(sim_.controller, 100000 + 20000 * slot, block.size()), block)
+                << "block " << slot;
         }
         QByteArray image;
         program->buildVarImage(image);
@@ -555,6 +558,39 @@ TEST_F(SlowController, LoadAndDownloadCompleteByteForByteWhileTheScreenStaysLive
         EXPECT_EQ(variablesOf(fileBytes(dataJson)), variablesOf(sentData));
         EXPECT_TRUE(model_->getProjectSynch());
     }
+}
+
+// A scheduled download at 300 ms a reply: its notice can tell how far the transfer has come, the
+// figure only grows, and the notice goes when the download is done.
+TEST_F(SlowController, AScheduledDownloadsNoticeTellsHowFarItHasCome) {
+    RecordedBox box;
+    QSignalSpy downs(model_.get(), &ProgramDataModel::projectDown);
+    const std::string blank(32, ' ');
+    ASSERT_TRUE(sim_.controller.setProgramDigests(blank, blank));
+    replyAfter(300);
+    EXPECT_EQ(model_->downCurProject(), 50001);
+    ASSERT_EQ(box.pending(), QStringList{"3|Project is downing......"});
+    const std::function<int()> progress = box.progressOf(box.messages().front().id);
+    ASSERT_TRUE(progress);
+    EXPECT_EQ(progress(), -1) << "nothing under way yet";
+    // Read as the box reads it: by a timer of the GUI thread, while the download runs.
+    std::vector<int> seen;
+    QTimer reader;
+    QObject::connect(&reader, &QTimer::timeout, [&] {
+        const int now = progress();
+        if (now >= 0 && (seen.empty() || seen.back() != now)) {
+            seen.push_back(now);
+        }
+    });
+    reader.start(20);
+    emit GlobalTimerModel::getInstance()->timer100_signals();
+    ASSERT_TRUE(waitFor([&] { return downs.size() == 1; }, 120000));
+    reader.stop();
+    EXPECT_GE(seen.size(), 3u) << "the figure moved while the transfer ran";
+    EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+    EXPECT_LT(seen.front(), 100);
+    EXPECT_TRUE(waitFor([&] { return box.pending().isEmpty(); })) << box.pending().join('|').toStdString();
+    EXPECT_EQ(box.shown(), QStringList{"3|Project is downing......"}) << "no failure box";
 }
 
 // The handshake asks the controller itself: at 300 ms a reply, it still completes; never
