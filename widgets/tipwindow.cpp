@@ -164,18 +164,19 @@ void TipWindow::noticeOverdue(std::uint64_t id) {
             "{}",
             seconds, item.title);
         item.type = Warning;
-        item.text +=
-            QLatin1Char('\n') +
+        const QString ownText = item.text;
+        const QString overdue =
             QCoreApplication::translate("QObject",
                                         "Not finished after %1 s. Close this notice to go on; a result that "
                                         "still comes is shown then.")
                 .arg(seconds);
+        item.text += QLatin1Char('\n') + overdue;
         item.affirmText = QCoreApplication::translate("QObject", "close");
         if (i + 1 == vecDialog_.size()) {
             showDialogItem(TipDialogItem(item));
         }
         if (progress_.count(id) != 0) {
-            overdueText_[id] = item.text;
+            overdueText_[id] = {ownText, overdue};
             if (!progressTimer_->isActive()) {
                 progressTimer_->start();
             }
@@ -200,10 +201,12 @@ void TipWindow::refreshProgress() {
         }
         const int percent = source->second ? source->second() : -1;
         TipDialogItem& item = vecDialog_[i];
+        // The figure right under the notice's own text, where the box shows it without scrolling.
         const QString text =
-            percent < 0 ? it->second
-                        : it->second + QLatin1Char('\n') +
-                              QCoreApplication::translate("QObject", "Done so far: %1 %").arg(percent);
+            percent < 0 ? it->second.first + QLatin1Char('\n') + it->second.second
+                        : it->second.first + QLatin1Char('\n') +
+                              QCoreApplication::translate("QObject", "Done so far: %1 %").arg(percent) +
+                              QLatin1Char('\n') + it->second.second;
         if (text != item.text) {
             item.text = text;
             if (i + 1 == vecDialog_.size()) {

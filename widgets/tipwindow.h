@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "app/core/singleton.h"
@@ -124,9 +125,10 @@ private:
     QVBoxLayout* mainLayout_;
     QColor color{0, 0, 0};
     std::vector<TipDialogItem> vecDialog_;
-    // How far a notice's work has come, by message; and the overdue text the figure follows.
+    // How far a notice's work has come, by message; and, once overdue, its own text and the
+    // overdue line the figure goes between.
     std::map<std::uint64_t, std::function<int()>> progress_;
-    std::map<std::uint64_t, QString> overdueText_;
+    std::map<std::uint64_t, std::pair<QString, QString>> overdueText_;
     QPushButton* pictureButton_;
     QLabel* titleLabel_;
     QTextEdit* textView_;

@@ -3,13 +3,16 @@
 #include <QCryptographicHash>
 #include <QMutexLocker>
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "app/core/log.h"
 #include "program/image/programlink.h"
 #include "robotlink/cmdmgr.h"
 #include "robotlink/igeneralethernet.h"
+#include "robotlink/msgqueue.h"
 #include "robotlink/resultcode.h"
 #include "robotlink/robot.h"
 #include "robotlink/robotlinkholder.h"
@@ -25,6 +28,31 @@ IGeneralEthernet* link() {
 }  // namespace
 
 thread_local TransferProgress* tCurrentProgress = nullptr;
+
+// How long a piece of a transfer waits at most for a state command to get through.
+constexpr auto kGiveWayBound = std::chrono::milliseconds(1000);
+// The link thread's turn at the link once it took the command from the queue.
+constexpr auto kHandOver = std::chrono::milliseconds(2);
+
+// A state command (stop, jog release, servo) posted while a transfer runs goes before the
+// transfer's next piece: the piece waits until the link thread took it, the link is down, or the
+// bound passed. The link's lock alone would hand itself back to the transfer's thread.
+void giveWayToStateCommands() {
+    Robot* robot = RobotLinkHolder::getInstance().getRobot();
+    CmdMgr* mgr = robot != nullptr ? robot->cmdMgr() : nullptr;
+    if (mgr == nullptr || !mgr->queue()) {
+        return;
+    }
+    const auto isState = [](const stMsg& msg) { return CmdMgr::isStateGroup(msg.id); };
+    if (!mgr->queue()->any(isState)) {
+        return;
+    }
+    const auto until = std::chrono::steady_clock::now() + kGiveWayBound;
+    while (mgr->queue()->any(isState) && mgr->linkUp() && std::chrono::steady_clock::now() < until) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    std::this_thread::sleep_for(kHandOver);
+}
 
 int TransferProgress::percent() const {
     const std::uint64_t total = total_;
@@ -59,6 +87,7 @@ int read(std::uint32_t reg, std::uint32_t count, QByteArray& out) {
     QByteArray bytes;
     bytes.reserve(static_cast<int>(count));
     for (std::uint32_t done = 0; done < count;) {
+        giveWayToStateCommands();
         const std::uint32_t piece = std::min(kPieceBytes, count - done);
         std::string part;
         const int ret = l->ReadRegister(reg + done / 2, piece, part, ProgramArea::kArea);
@@ -85,6 +114,7 @@ int write(std::uint32_t reg, const QByteArray& bytes) {
         return l->WriteRegister(reg, std::string(), ProgramArea::kArea);
     }
     for (std::uint32_t done = 0; done < count;) {
+        giveWayToStateCommands();
         const std::uint32_t piece = std::min(kPieceBytes, count - done);
         const int ret = l->WriteRegister(reg + done / 2, std::string(bytes.constData() + done, piece),
                                          ProgramArea::kArea);

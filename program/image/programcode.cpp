@@ -160,9 +160,6 @@ int Program::loadCodeFromPLC(QString* fault) {
     // The headers first, then only the text each one announces: a slot's unused registers are
     // never read.
     std::vector<QByteArray> heads(ProgramArea::kCodeSlots);
-    if (ProgramLink::TransferProgress* progress = ProgramLink::currentProgress()) {
-        progress->expect(static_cast<std::uint64_t>(ProgramArea::kCodeSlots) * ProgramArea::kCodeHeaderBytes);
-    }
     for (int i = 0; i < ProgramArea::kCodeSlots; ++i) {
         const int ret = ProgramLink::read(blockRegister(i), ProgramArea::kCodeHeaderBytes,
                                           heads[static_cast<std::size_t>(i)]);

@@ -59,10 +59,6 @@ int ProgramDataModel::syncVariableBaseInfo(const int& bits) {
         return ResultCode::Failed;
     }
     syncVarDigest(0);
-    if (transferProgress_ != nullptr) {
-        // The image, its size word and its digest.
-        transferProgress_->expect(program->varImageSize() + 4 + MurakRobot::ProgramArea::kDigestBytes);
-    }
     return runOffGui([program] { return program->syncVarToPLC(); });
 }
 

@@ -108,6 +108,34 @@ void ProgramDataModel::endTransfer() {
     transferProgress_.reset();
 }
 
+void ProgramDataModel::expectDownload(int selected) {
+    if (transferProgress_ == nullptr) {
+        return;
+    }
+    MurakRobot::Program* program = MurakRobot::Program::getInstance();
+    std::uint64_t bytes = 0;
+    if ((selected >> 1) != 0) {
+        // The live I/O records read back first, then the image with its size word and digest.
+        for (const QString& type : {QStringLiteral("DI"), QStringLiteral("DO")}) {
+            const MurakRobot::VarMap held = program->getVarMap(varTypeEntry(type).code);
+            for (const QString& name : typeVarNames_.value(type)) {
+                const auto record = held.find(name.toUtf8());
+                bytes += MurakRobot::ProgramArea::kRecordHeaderBytes +
+                         (record != held.end() ? static_cast<std::uint64_t>(record->second.image.size()) : 0);
+            }
+        }
+        bytes += program->varImageSize() + 4 + MurakRobot::ProgramArea::kDigestBytes;
+    }
+    if ((selected & 1) != 0) {
+        // The blocks, and the code digest read, voided and written.
+        bytes += 3 * MurakRobot::ProgramArea::kDigestBytes;
+        for (const QByteArray& block : program->buildCodeBlocks()) {
+            bytes += static_cast<std::uint64_t>(block.size());
+        }
+    }
+    transferProgress_->expect(bytes);
+}
+
 void ProgramDataModel::runOnNextTick(const TipHandle& notice, std::function<int()> task,
                                      std::function<void(int)> failed) {
     GlobalTimerModel* timer = GlobalTimerModel::getInstance();
@@ -200,6 +228,7 @@ int ProgramDataModel::downProject(const int& bits, const bool& async) {
             return ResultCode::Failed;
         }
     }
+    expectDownload(selected);
     LOG_DEBUG("[ProgramDataModel::downProject] start down project...; bits = {}", selected);
     int ret = ResultCode::Success;
     if ((selected & 1) != 0) {
@@ -276,14 +305,6 @@ bool ProgramDataModel::downCodeAndVarStep(int bits) {
         }
         // Run rows and isCompile would tell the controller a program is complete that is not.
         MurakRobot::Program* program = MurakRobot::Program::getInstance();
-        if (transferProgress_ != nullptr) {
-            // The blocks, and the code digest read, voided and written.
-            std::uint64_t bytes = 3 * MurakRobot::ProgramArea::kDigestBytes;
-            for (const QByteArray& block : program->buildCodeBlocks()) {
-                bytes += static_cast<std::uint64_t>(block.size());
-            }
-            transferProgress_->expect(bytes);
-        }
         const int written = runOffGui([program] { return program->SyncCodeToPLC(); });
         if (written != ResultCode::Success) {
             LOG_ERROR("[ProgramDataModel::downProject] SyncCodeToPLC fail, ret={}.", written);

@@ -94,6 +94,22 @@ int ProgramDataModel::loadProject(const int& bits, const bool& async) {
     } ended{this};
     RobotRaskModel* store = RobotRaskModel::getInstance();
     MurakRobot::Program* program = MurakRobot::Program::getInstance();
+    if ((bits & 1) != 0) {
+        // The block headers; the texts they announce are added once read.
+        transferProgress_->expect(static_cast<std::uint64_t>(MurakRobot::ProgramArea::kCodeSlots) *
+                                  MurakRobot::ProgramArea::kCodeHeaderBytes);
+    }
+    if (bits > 1 || bits < 0) {
+        // The size word asked first, so that the whole is known before the bulk of the reads.
+        QByteArray sizeWord;
+        runOffGui([&sizeWord] {
+            return MurakRobot::ProgramLink::read(MurakRobot::ProgramArea::kSizeWordRegister, 4, sizeWord);
+        });
+        const std::uint64_t size =
+            sizeWord.size() >= 4 ? MurakRobot::linkbytes::u32At(sizeWord.constData()) : 0;
+        transferProgress_->expect(8 + std::min<std::uint64_t>(size, MurakRobot::ProgramArea::kMaxImageBytes) +
+                                  MurakRobot::ProgramArea::kDigestBytes);
+    }
     // What the load writes is no edit of the operator's.
     m_projectWatcher->setWatcherSwitch(false);
     loadFault_.clear();

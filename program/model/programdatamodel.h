@@ -622,6 +622,8 @@ private:
     int runOffGui(const std::function<int()>& work);
     // A load or download that starts while another one runs is refused with its reason.
     bool beginTransfer(QString& refusal);
+    // What a download of the selection will move, as far as the pendant can tell beforehand.
+    void expectDownload(int selected);
     void endTransfer();
     // Runs `task` on the next 100 ms tick (a scheduled download or load), then closes the task's
     // notice, and hands a result other than success to `failed`.

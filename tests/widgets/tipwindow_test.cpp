@@ -239,11 +239,11 @@ TEST_F(TipWindowTest, AnOverdueNoticeShowsHowFarItsWorkHasCome) {
     EXPECT_TRUE(waitFor([&] { return shownText().contains(overdue); })) << shownText().toStdString();
     EXPECT_FALSE(shownText().contains("Done so far")) << "nothing known, no figure";
     percent = 35;
-    EXPECT_TRUE(waitFor([] { return shownText().endsWith("\nDone so far: 35 %"); }))
+    // The figure right under the notice's own text.
+    EXPECT_TRUE(waitFor([&] { return shownText() == "under way\nDone so far: 35 %\n" + overdue; }))
         << shownText().toStdString();
-    EXPECT_TRUE(shownText().startsWith("under way\n" + overdue)) << shownText().toStdString();
     percent = 80;
-    EXPECT_TRUE(waitFor([] { return shownText().endsWith("\nDone so far: 80 %"); }))
+    EXPECT_TRUE(waitFor([&] { return shownText() == "under way\nDone so far: 80 %\n" + overdue; }))
         << shownText().toStdString();
     EXPECT_TRUE(notice.close());
     EXPECT_EQ(tips()->dialogCount(), 0);
