@@ -1,7 +1,9 @@
 #include "program/image/program.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QMutexLocker>
+#include <QThread>
 #include <algorithm>
 #include <chrono>
 #include <memory>
@@ -38,6 +40,11 @@ constexpr auto kHandOver = std::chrono::milliseconds(2);
 // transfer's next piece: the piece waits until the link thread took it, the link is down, or the
 // bound passed. The link's lock alone would hand itself back to the transfer's thread.
 void giveWayToStateCommands() {
+    // Only a transfer's own thread waits: the GUI thread never does.
+    QCoreApplication* application = QCoreApplication::instance();
+    if (application == nullptr || QThread::currentThread() == application->thread()) {
+        return;
+    }
     Robot* robot = RobotLinkHolder::getInstance().getRobot();
     CmdMgr* mgr = robot != nullptr ? robot->cmdMgr() : nullptr;
     if (mgr == nullptr || !mgr->queue()) {

@@ -252,7 +252,7 @@ int ProgramDataModel::readCodePlan(QVector<ThreadFiles>& plan, int& lastResult) 
     plan.clear();
     lastResult = ResultCode::Success;
     QString fault;
-    // Only the reads go off the GUI thread; the blocks are parsed and checked here.
+    // The blocks are read and checked off the GUI thread; the threads are planned here.
     const int read = runOffGui([program, &fault] { return program->loadCodeFromPLC(&fault); });
     if (read != ResultCode::Success) {
         // The blocks could not be read or lie about their text: the project stays as it is.
