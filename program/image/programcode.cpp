@@ -189,12 +189,13 @@ int Program::loadCodeFromPLC(QString* fault) {
         if (header.name.isEmpty() && header.blockSize == 0) {
             continue;  // a slot never written
         }
+        const QString thread = QString::fromUtf8(header.name);
         // The text ends with its zero byte inside the block.
         if (header.blockSize < ProgramArea::kCodeHeaderBytes ||
             header.blockSize > ProgramArea::kCodeHeaderBytes + ProgramArea::kMaxCodeTextBytes) {
             return refuse(ResultCode::LoadThreadHeaderUnreadable,
                           QStringLiteral("thread %1 (slot %2): block size %3 lies outside its block")
-                              .arg(QString::fromUtf8(header.name))
+                              .arg(thread)
                               .arg(i)
                               .arg(header.blockSize));
         }
