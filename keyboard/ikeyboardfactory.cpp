@@ -52,6 +52,88 @@ QRect IKeyboardFactory::boundRect() const {
     return area.isEmpty() ? whole : area;
 }
 
+namespace {
+const char kSightProperty[] = "keyboardKeepsInSight";
+}  // namespace
+
+void IKeyboardFactory::keepInSight(QWidget* field, const QList<QWidget*>& widgets) {
+    if (field == nullptr) {
+        return;
+    }
+    QList<QPointer<QWidget>> kept;
+    for (QWidget* widget : widgets) {
+        kept.append(widget);
+    }
+    field->setProperty(kSightProperty, QVariant::fromValue(kept));
+}
+
+QList<QRect> IKeyboardFactory::sightOf(const QWidget* target) {
+    QList<QRect> rects;
+    for (const QWidget* w = target; w != nullptr; w = w->isWindow() ? nullptr : w->parentWidget()) {
+        const QVariant kept = w->property(kSightProperty);
+        if (!kept.isValid()) {
+            continue;
+        }
+        // The edited line edit, the field around it and what was asked for.
+        rects << globalRect(target);
+        if (w != target) {
+            rects << globalRect(w);
+        }
+        for (const QPointer<QWidget>& widget : kept.value<QList<QPointer<QWidget>>>()) {
+            if (widget != nullptr && widget->isVisible()) {
+                rects << globalRect(widget);
+            }
+        }
+        break;
+    }
+    return rects;
+}
+
+QPoint IKeyboardFactory::clearOfSight(const QPoint& pos, const QWidget* target) const {
+    const QList<QRect> sight = sightOf(target);
+    if (sight.isEmpty()) {
+        return pos;
+    }
+    const QSize size = frameGeometry().size();
+    // How many of the widgets in sight the keyboard would cover at the place.
+    auto covered = [&sight, size](const QPoint& at) {
+        const QRect keyboard(at, size);
+        int count = 0;
+        for (const QRect& rect : sight) {
+            count += keyboard.intersects(rect) ? 1 : 0;
+        }
+        return count;
+    };
+    if (covered(pos) == 0) {
+        return pos;
+    }
+    QRect all;
+    for (const QRect& rect : sight) {
+        all |= rect;
+    }
+    const QRect field = globalRect(target);
+    constexpr int kGap = 6;
+    // Under all of it, over all of it, then under or over the field alone.
+    const int tops[] = {all.bottom() + 1 + kGap, all.top() - kGap - size.height(), field.bottom() + 1 + kGap,
+                        field.top() - kGap - size.height()};
+    // The first place that covers nothing; else the one that leaves the field and most of the
+    // rest in sight.
+    QPoint best = pos;
+    int least = covered(pos);
+    for (int top : tops) {
+        const QPoint at = keptInArea(QPoint(pos.x(), top));
+        const int count = covered(at);
+        if (count == 0) {
+            return at;
+        }
+        if (count < least && !QRect(at, size).intersects(field)) {
+            best = at;
+            least = count;
+        }
+    }
+    return best;
+}
+
 QPoint IKeyboardFactory::keptInArea(const QPoint& pos) const {
     if (!boundArea_ || boundWidget_ == nullptr) {
         return pos;
@@ -168,7 +250,7 @@ void IKeyboardFactory::placeNearTarget() {
     if (y + h > maxY && y > 3 * t.height() + h) {
         y -= 3 * t.height() + h;
     }
-    move(keptInArea(QPoint(x, y)));
+    move(clearOfSight(keptInArea(QPoint(x, y)), target));
     boundWidget_->update();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QPoint>
 #include <QPointer>
 #include <QString>
@@ -30,6 +31,14 @@ public:
     // A null widget is ignored.
     void setTargetWidget(QWidget* widget);
     QWidget* targetWidget() const { return targetWidget_; }
+
+    // Widgets a keyboard editing the field (or a field inside it) leaves in sight besides the
+    // field itself: the button that ends the input, the fields after it. The keyboard opens above
+    // or below them, where there is room.
+    static void keepInSight(QWidget* field, const QList<QWidget*>& widgets);
+    // What the keyboard leaves in sight while it edits the target, in global coordinates: empty
+    // when nothing was asked for it.
+    static QList<QRect> sightOf(const QWidget* target);
     QString savedText() const { return savedText_; }
     QPoint pressPoint() const { return pressPoint_; }
 
@@ -61,6 +70,9 @@ protected:
     static QRect globalRect(const QWidget* widget);
     // The place a move to pos ends at: inside the bound area, frame and all, when one is set.
     QPoint keptInArea(const QPoint& pos) const;
+    // The place near pos, inside the bound area, where the keyboard covers nothing of what it
+    // leaves in sight for the target; pos itself when it covers nothing or no place does.
+    QPoint clearOfSight(const QPoint& pos, const QWidget* target) const;
 
 private:
     void sendKey(QWidget* receiver, int key, const QString& value);
@@ -76,3 +88,5 @@ private:
 };
 
 }  // namespace Murak
+
+Q_DECLARE_METATYPE(QList<QPointer<QWidget>>)

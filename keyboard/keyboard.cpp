@@ -290,7 +290,7 @@ void Keyboard::placeNearTarget() {
     if (y > b.y() + b.height() - h - 6) {
         y -= 3 * t.height() + h;
     }
-    move(keptInArea(QPoint(x, y)));
+    move(clearOfSight(keptInArea(QPoint(x, y)), target));
 }
 
 }  // namespace Murak

@@ -1,7 +1,9 @@
 #include "shell/loginwidget.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMoveEvent>
 #include <QPushButton>
@@ -14,6 +16,7 @@
 #include "app/main/keyboardmodel.h"
 #include "app/main/myapplication.h"
 #include "app/main/syssettingmodel.h"
+#include "keyboard/ikeyboardfactory.h"
 #include "robotlink/resultcode.h"
 #include "shell/mainwindow.h"
 #include "store/databaseguard.h"
@@ -78,6 +81,8 @@ BaseLoginWidget::BaseLoginWidget(QWidget* parent) : QFrame(parent) {
 LoginWidget::LoginWidget(QWidget* parent) : QFrame(parent) {
     setObjectName(QStringLiteral("LoginWidget"));
     setWindowTitle(QStringLiteral("Tolvane"));
+    // Holds the focus while it is up, so that keys reach it and none of the pages it covers.
+    setFocusPolicy(Qt::StrongFocus);
     Controller::getInstance()->setLoginWidget(this);
     initFrame();
     initState();
@@ -144,6 +149,9 @@ BaseLoginWidget* LoginWidget::initLoginPage() {
     grid->addWidget(password_, 2, 0, 1, 3);
     grid->addLayout(buttons, 4, 0, 1, 3);
 
+    // The keyboard that takes the password leaves the buttons under it in sight.
+    Murak::IKeyboardFactory::keepInSight(password_, {loginButton_, modifyButton_, logoutButton_});
+
     connect(users_, &LoginComboBox::sendLoginIndex, this, &LoginWidget::onUserChosen);
     connect(loginButton_, &QPushButton::clicked, this,
             [this] { onLogin(users_->getCurrentText(), password_->getText()); });
@@ -189,6 +197,15 @@ BaseLoginWidget* LoginWidget::initModifyPage() {
     buttons->addWidget(confirmButton_);
     buttons->addWidget(backButton_);
     grid->addLayout(buttons, 4, 0, 1, 2);
+
+    // Each password's keyboard leaves the fields after it and the buttons in sight where it can.
+    for (int i = 0; i < 3; ++i) {
+        QList<QWidget*> after{confirmButton_, backButton_};
+        for (int next = i + 1; next < 3; ++next) {
+            after << modifyFields_[next];
+        }
+        Murak::IKeyboardFactory::keepInSight(modifyFields_[i], after);
+    }
 
     connect(confirmButton_, &QPushButton::clicked, this, &LoginWidget::onConfirm);
     connect(backButton_, &QPushButton::clicked, this, [this] { pages_->setCurrentIndex(LoginPage); });
@@ -348,4 +365,32 @@ void LoginWidget::moveEvent(QMoveEvent* event) {
         const QPoint delta = event->pos() - event->oldPos();
         KeyboardModel::getInstance()->moveKeyboard(delta.x(), delta.y());
     }
+}
+
+void LoginWidget::showEvent(QShowEvent* event) {
+    if (auto* window = qobject_cast<MainWindow*>(parentWidget())) {
+        // Inside the main window: its screen, over the pages, beside the drawn keys.
+        const QRect area = window->screenArea();
+        setFixedSize(area.size());
+        move(area.topLeft());
+        raise();
+    }
+    QFrame::showEvent(event);
+    QWidget* focus = QApplication::focusWidget();
+    if (focus == nullptr || !isAncestorOf(focus)) {
+        setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void LoginWidget::keyPressEvent(QKeyEvent* event) {
+    if (event->key() != Qt::Key_Escape) {
+        QFrame::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (KeyboardModel::hasInstance() && !KeyboardModel::getInstance()->isKeyboardHidden()) {
+        KeyboardModel::getInstance()->hideKeyboard();
+        return;
+    }
+    enterMainWindow();
 }

@@ -66,6 +66,9 @@ signals:
 
 protected:
     void moveEvent(QMoveEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    // Escape closes the frame as its close button does; an on-screen keyboard that is up goes first.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void initFrame();

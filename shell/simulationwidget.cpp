@@ -38,6 +38,10 @@ SimulationWidget::SimulationWidget(QWidget* parent) : QWidget(parent) {
         auto* button = new QPushButton(this);
         button->setObjectName(key.objectName);
         button->setProperty("keyCode", key.code);
+        if (key.row >= 1 && key.row <= 6) {
+            // The jog pairs' pictures name their axes, chosen by this property in the style sheet.
+            button->setProperty("axis", key.row);
+        }
         button->setFocusPolicy(Qt::NoFocus);
         button->setFixedSize(key.columnSpan == 2 ? QSize(221, 40) : QSize(100, 40));
         grid->addWidget(button, key.row, key.column, 1, key.columnSpan, Qt::AlignCenter);

@@ -42,6 +42,9 @@ std::string ControlLines::help() {
            "  faults                the faults that are on\n"
            "  power on|off          power the controller on or off (coil 0 of area 13)\n"
            "  power                 whether it is powered: on or off\n"
+           "the robot's answers:\n"
+           "  tcpCaliEnable 1       tcpError holds the tool's errors in mm, or -1, -1, -1 when the\n"
+           "                        calibration is refused (the log says why)\n"
            "fault names: " +
            faults + "\n";
 }

@@ -101,14 +101,14 @@ bool SimRobot::reactFrameCalibrations(const std::string& name) {
 }
 
 bool SimRobot::recordPointOf(const char* flag, const char* number, const char* status, int count,
-                             std::vector<std::optional<FlangePose>>& points, const std::string& what) {
+                             TaughtPoints& points, const std::string& what) {
     if (integer(flag) == 0) {
         return false;
     }
     const int64_t n = integer(number);
     const bool taken = n >= 1 && n <= count;
     if (taken) {
-        points[static_cast<std::size_t>(n - 1)] = currentPose();
+        points[static_cast<std::size_t>(n - 1)] = here();
         setInteger(status, integer(status) | (int64_t{1} << (n - 1)));
         log_(what + " point " + std::to_string(n) + " recorded");
     } else {
@@ -118,8 +118,8 @@ bool SimRobot::recordPointOf(const char* flag, const char* number, const char* s
     return taken;
 }
 
-void SimRobot::goToPointOf(const char* flag, const char* number,
-                           const std::vector<std::optional<FlangePose>>& points, const std::string& what) {
+void SimRobot::goToPointOf(const char* flag, const char* number, const TaughtPoints& points,
+                           const std::string& what) {
     if (integer(flag) == 0 || integer("enableStatus") == 0) {
         return;
     }
@@ -128,16 +128,11 @@ void SimRobot::goToPointOf(const char* flag, const char* number,
         log_("go to " + what + " point " + std::to_string(n) + " ignored: not recorded");
         return;
     }
-    const FlangePose& pose = *points[static_cast<std::size_t>(n - 1)];
-    const double values[6] = {pose.x, pose.y, pose.z, pose.rz, pose.ry, pose.rx};
-    for (int i = 0; i < 6; ++i) {
-        setCartesian(i, values[i]);
-    }
+    standAt(*points[static_cast<std::size_t>(n - 1)]);
     log_("at " + what + " point " + std::to_string(n));
 }
 
-void SimRobot::clearPointsOf(const char* status, std::vector<std::optional<FlangePose>>& points,
-                             const std::string& why) {
+void SimRobot::clearPointsOf(const char* status, TaughtPoints& points, const std::string& why) {
     for (auto& point : points) {
         point.reset();
     }
@@ -153,7 +148,7 @@ void SimRobot::solveUser() {
             log_("user calibration refused: point " + std::to_string(i + 1) + " is not recorded");
             return;
         }
-        p[i] = {point->x, point->y, point->z};
+        p[i] = {point->pose.x, point->pose.y, point->pose.z};
     }
     const UserFrameResult result = solveUserFrame(p[0], p[1], p[2]);
     if (!result.frame) {

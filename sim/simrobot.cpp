@@ -28,8 +28,9 @@ const Preset kPresets[] = {
 };
 // clang-format on
 constexpr uint32_t kBuildDate = 0x20240315;
-constexpr double kStartAngles[6] = {0, -30, 60, 0, 60, 0};
-constexpr double kStartPos[6] = {450, 0, 520, 180, 0, 180};
+// The flange faces straight down in front of the arm.
+constexpr JointAngles kStartAngles = {0, -30, 60, 0, 60, 0};
+constexpr uint16_t kSixAxisType = 6;
 }  // namespace
 
 SimRobot::SimRobot(StatusImage& image, RegisterBank& coils, const FaultSwitches& faults, Log log)
@@ -50,6 +51,10 @@ void SimRobot::setInteger(const char* name, int64_t value, int index) {
 }
 
 void SimRobot::changed(StatusImage::Block block) {
+    if (deferring_) {
+        deferred_[block == StatusImage::Block::Status ? 0 : 1] = true;
+        return;
+    }
     if (!faults_.on(Fault::FrozenCounters)) {
         image_.moveCounter(block);
     }
@@ -69,11 +74,15 @@ void SimRobot::preset(uint16_t robotType) {
     applyRowStarts(image_, robotType);
     image_.setInteger(place("rbPointAddr"), kPointRegister);
     image_.setInteger(place("rbPointDataType"), kPointArea == MurakRobot::ProgramArea::kArea ? 1 : 0);
+    armFollowed_ = armLengths();
+    const FlangePose start = flangePose(armFollowed_, kStartAngles);
+    const double pose[6] = {start.x, start.y, start.z, start.rz, start.ry, start.rx};
     for (int i = 0; i < 6; ++i) {
-        image_.setReal(place("robCurrentAngel"), kStartAngles[i], i);
-        image_.setReal(place("robTargetAngel"), kStartAngles[i], i);
-        image_.setReal(place("robCurrentPos"), kStartPos[i], i);
-        image_.setReal(place("robTargetPos"), kStartPos[i], i);
+        const std::size_t k = static_cast<std::size_t>(i);
+        image_.setReal(place("robCurrentAngel"), kStartAngles[k], i);
+        image_.setReal(place("robTargetAngel"), kStartAngles[k], i);
+        image_.setReal(place("robCurrentPos"), pose[i], i);
+        image_.setReal(place("robTargetPos"), pose[i], i);
     }
     updatePositionerZeroStatus();
     coils_.setBit(0, true);  // a controller that answers is powered and runs
@@ -195,8 +204,37 @@ bool SimRobot::setVariable(const std::string& name, const rapidjson::Value& valu
 }
 
 void SimRobot::setAsController(const std::string& name) {
+    // What follows from the variable moves the counters with it: its own block's counter moved
+    // already, under the same lock, so only another block's moves once more.
+    deferring_ = true;
+    deferred_ = {false, false};
+    followController(name);
+    deferring_ = false;
+    const StatusImage::Block own = StatusImage::blockOf(place(name.c_str()));
+    if (deferred_[0] && own != StatusImage::Block::Status) {
+        changed(StatusImage::Block::Status);
+    }
+    if (deferred_[1] && own != StatusImage::Block::Parameters) {
+        changed(StatusImage::Block::Parameters);
+    }
+}
+
+void SimRobot::followController(const std::string& name) {
     if (name == "coord" || name == "robCurrentAngel") {
         showFrame();  // what robCurrentPos shows follows at once
+    }
+    if (name == "robCurrentAngel") {
+        followJoints();
+    } else if (name == "robMacPara" || name == "robType") {
+        followLengths();
+    } else if (name == "robCurrentPos" && !jointShown_) {
+        // A pose set as the controller stays as set; the joints follow where the arm reaches it,
+        // searched from where they stand and from two postures that face the flange down or forward.
+        const FlangePose pose = currentPose();
+        if (const std::optional<JointAngles> reached = reach(pose)) {
+            storeJoints(*reached);
+        }
+        storePose(pose);
     }
 }
 
@@ -204,7 +242,9 @@ void SimRobot::react(const std::string& name) {
     if (reactToolCalibration(name) || reactFrameCalibrations(name)) {
         return;
     }
-    if (name == "enableType") {
+    if (name == "robMacPara") {
+        followLengths();
+    } else if (name == "enableType") {
         const bool on = integer("enableType") != 0;
         setInteger("enableStatus", on ? 1 : 0);
         log_(on ? "servo on" : "servo off");
@@ -301,21 +341,131 @@ double SimRobot::cartesian(int index) const {
                        : image_.real(place("robCurrentPos"), index);
 }
 
-void SimRobot::setCartesian(int index, double value) {
-    if (jointShown_) {
-        cartesianKept_[static_cast<std::size_t>(index)] = value;
-    } else {
-        setReal("robCurrentPos", value, index);
+ArmLengths SimRobot::armLengths() const {
+    if (integer("robType") != kSixAxisType) {
+        return kPlainArm;
     }
-    setReal("robTargetPos", value, index);
+    const VariablePlace rows = place("robMacPara");
+    return {image_.real(rows, 0), image_.real(rows, 1), image_.real(rows, 2),
+            image_.real(rows, 3), image_.real(rows, 4), image_.real(rows, 5)};
+}
+
+JointAngles SimRobot::joints() const {
+    const VariablePlace angles = place("robCurrentAngel");
+    JointAngles out{};
+    for (int i = 0; i < 6; ++i) {
+        out[static_cast<std::size_t>(i)] = image_.real(angles, i);
+    }
+    return out;
+}
+
+void SimRobot::storePose(const FlangePose& pose) {
+    const double values[6] = {pose.x, pose.y, pose.z, pose.rz, pose.ry, pose.rx};
+    for (int i = 0; i < 6; ++i) {
+        if (jointShown_) {
+            cartesianKept_[static_cast<std::size_t>(i)] = values[i];
+        } else {
+            setReal("robCurrentPos", values[i], i);
+        }
+        setReal("robTargetPos", values[i], i);
+    }
+}
+
+void SimRobot::storeJoints(const JointAngles& angles) {
+    for (int i = 0; i < 6; ++i) {
+        const double value = angles[static_cast<std::size_t>(i)];
+        setReal("robCurrentAngel", value, i);
+        setReal("robTargetAngel", value, i);
+        if (jointShown_) {
+            setReal("robCurrentPos", value, i);
+        }
+    }
+}
+
+bool SimRobot::withinLimits(const JointAngles& angles) const {
+    for (int i = 0; i < 6; ++i) {
+        const double high = image_.real(place("robMaxAngle"), i);
+        const double low = image_.real(place("robMinAngle"), i);
+        const double value = angles[static_cast<std::size_t>(i)];
+        if (high > low && (value > high + 1e-9 || value < low - 1e-9)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool SimRobot::moveFlangeTo(const FlangePose& pose) {
+    const std::optional<JointAngles> reached = jointsFor(armLengths(), pose, joints());
+    if (reached && withinLimits(*reached)) {
+        storeJoints(*reached);
+        storePose(pose);
+        return true;
+    }
+    // A pose set as the controller that the arm cannot hold moves on its own, as it was set,
+    // until the joints can follow it again.
+    if (!armHoldsPose()) {
+        storePose(pose);
+        return true;
+    }
+    return false;
+}
+
+bool SimRobot::armHoldsPose() const {
+    const FlangePose held = flangePose(armLengths(), joints());
+    const FlangePose now = currentPose();
+    if (std::fabs(held.x - now.x) > 1e-3 || std::fabs(held.y - now.y) > 1e-3 ||
+        std::fabs(held.z - now.z) > 1e-3) {
+        return false;
+    }
+    const auto a = poseRotation(held);
+    const auto b = poseRotation(now);
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 3; ++j) {
+            if (std::fabs(a[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] -
+                          b[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)]) > 1e-6) {
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 void SimRobot::setJoint(int index, double value) {
-    setReal("robCurrentAngel", value, index);
-    setReal("robTargetAngel", value, index);
-    if (jointShown_) {
-        setReal("robCurrentPos", value, index);
+    JointAngles angles = joints();
+    angles[static_cast<std::size_t>(index)] = value;
+    storeJoints(angles);
+    followJoints();
+}
+
+std::optional<JointAngles> SimRobot::reach(const FlangePose& pose) const {
+    for (const JointAngles& from : {joints(), kStartAngles, JointAngles{0, 0, 0, 0, 0, 0}}) {
+        const std::optional<JointAngles> reached = jointsFor(armLengths(), pose, from);
+        if (reached && withinLimits(*reached)) {
+            return reached;
+        }
     }
+    return std::nullopt;
+}
+
+void SimRobot::followJoints() {
+    armFollowed_ = armLengths();
+    storePose(flangePose(armFollowed_, joints()));
+}
+
+void SimRobot::followLengths() {
+    // Only new lengths move the flange: a rewrite of the same ones leaves a pose set as the
+    // controller where it is.
+    const ArmLengths now = armLengths();
+    const ArmLengths& was = armFollowed_;
+    if (now.d1 != was.d1 || now.a1 != was.a1 || now.a2 != was.a2 || now.a3 != was.a3 || now.d4 != was.d4 ||
+        now.d6 != was.d6) {
+        followJoints();
+    }
+}
+
+void SimRobot::standAt(const TaughtPoint& point) {
+    storeJoints(point.joints);
+    storePose(point.pose);
 }
 
 bool SimRobot::reactToolCalibration(const std::string& name) {
@@ -332,7 +482,7 @@ bool SimRobot::reactToolCalibration(const std::string& name) {
         }
         const int64_t number = integer("tcpPointNum");
         if (number >= 1 && number <= kToolPoints) {
-            toolPoints_[static_cast<std::size_t>(number - 1)] = currentPose();
+            toolPoints_[static_cast<std::size_t>(number - 1)] = here();
             setInteger("tcpPotStatus", integer("tcpPotStatus") | (int64_t{1} << (number - 1)));
             log_("tool point " + std::to_string(number) + " recorded");
         } else {
@@ -378,11 +528,7 @@ void SimRobot::followToolTarget() {
         log_("go to tool point " + std::to_string(number) + " ignored: not recorded");
         return;
     }
-    const FlangePose& pose = *toolPoints_[static_cast<std::size_t>(number - 1)];
-    const double values[6] = {pose.x, pose.y, pose.z, pose.rz, pose.ry, pose.rx};
-    for (int i = 0; i < 6; ++i) {
-        setCartesian(i, values[i]);
-    }
+    standAt(*toolPoints_[static_cast<std::size_t>(number - 1)]);
     log_("at tool point " + std::to_string(number));
 }
 
@@ -390,20 +536,20 @@ void SimRobot::solveTool() {
     const int64_t method = integer("caliMethod");
     const int needed = method == 1 ? 4 : method == 2 ? 5 : 0;
     if (needed == 0) {
-        log_("tool calibration refused: method " + std::to_string(method) + " is neither 1 nor 2");
+        refuseTool("method " + std::to_string(method) + " is neither 1 nor 2");
         return;
     }
     std::vector<FlangePose> poses;
     for (int i = 0; i < needed; ++i) {
         if (!toolPoints_[static_cast<std::size_t>(i)]) {
-            log_("tool calibration refused: point " + std::to_string(i + 1) + " is not recorded");
+            refuseTool("point " + std::to_string(i + 1) + " is not recorded");
             return;
         }
-        poses.push_back(*toolPoints_[static_cast<std::size_t>(i)]);
+        poses.push_back(toolPoints_[static_cast<std::size_t>(i)]->pose);
     }
     const ToolCentreResult result = solveToolCentrePoint(poses);
     if (!result.point) {
-        log_("tool calibration refused: " + result.refusal);
+        refuseTool(result.refusal);
         return;
     }
     toolResult_ = result.point;
@@ -412,6 +558,15 @@ void SimRobot::solveTool() {
     setReal("tcpError", result.point->meanError, 2);
     log_("tool calibrated: " + std::to_string(result.point->tool[0]) + ", " +
          std::to_string(result.point->tool[1]) + ", " + std::to_string(result.point->tool[2]));
+}
+
+void SimRobot::refuseTool(const std::string& why) {
+    // Nothing of an earlier result is left to apply: what the errors say is what "use" takes.
+    toolResult_.reset();
+    for (int i = 0; i < 3; ++i) {
+        setReal("tcpError", kToolRefused, i);
+    }
+    log_("tool calibration refused: " + why + "; tcpError reads -1, -1, -1");
 }
 
 void SimRobot::applyTool() {
@@ -462,6 +617,7 @@ void SimRobot::updateJog() {
         jogging_ = moving;
         if (moving) {
             silence_ = 0;
+            outOfReachLogged_ = false;
         }
         setMoving();
         log_(moving ? "jog axis " + std::to_string(integer("axisNum")) + " started"
@@ -566,6 +722,13 @@ void SimRobot::takePointTarget(const std::vector<uint8_t>& record) {
     }
     pointTarget_ = target;
     const bool joint = target.coord == kJointCoordinate;
+    // A joint move to a pose goes to the joints that hold it; a linear one moves the flange on
+    // the straight line.
+    pointJoints_.reset();
+    if (!joint && target.moveWay != kMoveLinear && target.moveWay != kJumpLinear) {
+        const auto& a = target.axes;
+        pointJoints_ = reach({a[0], a[1], a[2], a[3], a[4], a[5]});
+    }
     std::string axes;
     for (float axis : target.axes) {
         axes += (axes.empty() ? "" : ", ") + std::to_string(axis);
@@ -587,13 +750,15 @@ void SimRobot::takePointTarget(const std::vector<uint8_t>& record) {
 bool SimRobot::tickPointMove(double seconds) {
     const PointTarget& target = *pointTarget_;
     const bool joint = target.coord == kJointCoordinate;
+    const bool byJoints = joint || pointJoints_.has_value();
     const VariablePlace angles = place("robCurrentAngel");
     const VariablePlace external = place("extAxisFeedbackTheta");
     double now[11];
     double goal[11];
     for (int i = 0; i < 6; ++i) {
-        now[i] = joint ? image_.real(angles, i) : cartesian(i);
-        goal[i] = target.axes[static_cast<std::size_t>(i)];
+        now[i] = byJoints ? image_.real(angles, i) : cartesian(i);
+        goal[i] = pointJoints_ ? (*pointJoints_)[static_cast<std::size_t>(i)]
+                               : target.axes[static_cast<std::size_t>(i)];
         if (joint) {
             const double high = image_.real(place("robMaxAngle"), i);
             const double low = image_.real(place("robMinAngle"), i);
@@ -624,10 +789,25 @@ bool SimRobot::tickPointMove(double seconds) {
         }
         if (i >= 6) {
             setReal("extAxisFeedbackTheta", next, i - 6);
-        } else if (joint) {
+        } else if (byJoints) {
             setJoint(i, next);
-        } else {
-            setCartesian(i, next);
+        }
+    }
+    if (pointJoints_ && share >= 1.0) {
+        const auto& a = target.axes;
+        storePose({a[0], a[1], a[2], a[3], a[4], a[5]});  // the pose as the record gives it
+    }
+    if (!byJoints) {
+        FlangePose next;
+        double* values[6] = {&next.x, &next.y, &next.z, &next.rz, &next.ry, &next.rx};
+        for (int i = 0; i < 6; ++i) {
+            *values[i] = share >= 1.0 ? goal[i] : now[i] + (goal[i] - now[i]) * share;
+        }
+        if (!moveFlangeTo(next)) {
+            movingToPoint_ = false;
+            setMoving();
+            log_("move to point stopped: the arm does not reach the pose");
+            return true;
         }
     }
     if (share >= 1.0) {
@@ -660,7 +840,13 @@ bool SimRobot::tickJog(double seconds) {
     }
     const bool joint = integer("coord") == kJointCoordinate;
     if (!joint) {
-        setCartesian(index, cartesian(index) + step);
+        FlangePose next = currentPose();
+        double* values[6] = {&next.x, &next.y, &next.z, &next.rz, &next.ry, &next.rx};
+        *values[index] += step;
+        if (!moveFlangeTo(next) && !outOfReachLogged_) {
+            outOfReachLogged_ = true;
+            log_("jog held: the arm does not reach further");
+        }
         return true;
     }
     double value = image_.real(place("robCurrentAngel"), index) + step;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "sim/appliedcommand.h"
+#include "sim/armkinematics.h"
 #include "sim/calibrationsolver.h"
 #include "sim/commandtext.h"
 #include "sim/faultswitches.h"
@@ -21,9 +22,10 @@ namespace sim {
 // reacts the way a small controller would, so a pendant has something to show. Servo enable
 // is mirrored in enableStatus; a jog moves the current joint angles (coordinate 5, joint) or
 // positions (any other coordinate system), or the external axes' angles (mechanical unit 1),
-// while pressFlag is held and the servo is on; a softStart request is logged and cleared;
-// startStop drives threadRunning (with runMode 0, single step, a start moves thread 0's prgRow
-// on by one, raises updateRowFlag and stops again); clearError clears the error and warning
+// while pressFlag is held and the servo is on. The arm is a plain six-axis one (armkinematics.h):
+// the flange's pose follows the joint angles, and a Cartesian motion moves the joints under it; a softStart
+// request is logged and cleared; startStop drives threadRunning (with runMode 0, single step, a start moves
+// thread 0's prgRow on by one, raises updateRowFlag and stops again); clearError clears the error and warning
 // codes; bit 0 of plcRunStop (a download's request) is answered in bit 1. The run-state coil
 // (coil 0 of area 13) says the controller is powered and runs: it is set from the start and
 // follows no program, only setPowered(). Power going off stops a program and any motion and
@@ -76,8 +78,18 @@ public:
     void takePointTarget(const std::vector<uint8_t>& record);
     const std::optional<PointTarget>& pointTarget() const { return pointTarget_; }
     bool movingToPoint() const { return movingToPoint_; }
+    // The record's moveWay of the linear moves; every other way moves the joints.
+    static constexpr int16_t kMoveLinear = 2;
+    static constexpr int16_t kJumpLinear = 4;
     // The flange's Cartesian pose, whichever frame robCurrentPos shows.
     FlangePose cartesianPose() const { return currentPose(); }
+    // The link lengths the arm moves by: the six-axis model's rows (robMacPara 0 to 5, d1, a1,
+    // a2, a3, d4, d6) for robType 6, kPlainArm for every other model.
+    ArmLengths armLengths() const;
+
+    // What tcpError reads after a refused tool calibration, in all three elements: no distance is
+    // negative, so a pendant tells a refusal from a result.
+    static constexpr double kToolRefused = -1.0;
 
     // Coil 0 of area 13: 1 while the controller is powered and runs.
     bool powered() const { return coils_.bit(0); }
@@ -95,6 +107,9 @@ private:
     bool tickDownloadAnswer(double seconds);
 
     VariablePlace place(const char* name) const;
+    void followController(const std::string& name);
+    bool deferring_ = false;
+    std::array<bool, 2> deferred_{};  // status, parameters
     int64_t integer(const char* name, int index = 0) const { return image_.integer(place(name), index); }
     void setInteger(const char* name, int64_t value, int index = 0);
     void react(const std::string& name);
@@ -110,14 +125,34 @@ private:
     // (robCurrentPosType 0). The Cartesian pose is kept while the joint angles are shown.
     void showFrame();
     double cartesian(int index) const;
-    void setCartesian(int index, double value);
+    JointAngles joints() const;
+    // The flange's pose as given, without moving the joints; robTargetPos follows.
+    void storePose(const FlangePose& pose);
+    // The joint angles as given, without moving the pose; robTargetAngel follows.
+    void storeJoints(const JointAngles& joints);
+    // A Cartesian motion: the joints that put the flange on the pose, within their limits, and
+    // the pose itself; false, moving nothing, when the arm cannot reach it.
+    bool moveFlangeTo(const FlangePose& pose);
+    // Whether the joint angles put the flange where the pose says.
+    bool armHoldsPose() const;
+    // A joint motion: the angle, and the pose follows.
     void setJoint(int index, double value);
+    void followJoints();
+    void followLengths();
+    // The joints that hold the pose within their limits, searched from where they stand and
+    // from two postures that face the flange down or forward; none when the arm cannot reach it.
+    std::optional<JointAngles> reach(const FlangePose& pose) const;
+    std::optional<JointAngles> pointJoints_;  // where a joint move to a pose goes
+    ArmLengths armFollowed_;                  // the lengths the pose was last found with
+    bool withinLimits(const JointAngles& joints) const;
+    bool outOfReachLogged_ = false;  // once per jog
     bool jointShown_ = false;
     std::array<double, 6> cartesianKept_{};
 
     // The tool calibration's reaction to one of its variables; false for any other name.
     bool reactToolCalibration(const std::string& name);
     void clearToolPoints(const std::string& why);
+    void refuseTool(const std::string& why);
     void followToolTarget();
     void solveTool();
     void applyTool();
@@ -128,12 +163,19 @@ private:
     // for any other name. They record points as the tool calibration does; the user frame is solved
     // from its three points, the other two calibrate nothing and report zero errors.
     bool reactFrameCalibrations(const std::string& name);
+    // A recorded point: where the flange stood and the joint angles that held it there.
+    struct TaughtPoint {
+        FlangePose pose;
+        JointAngles joints{};
+    };
+    using TaughtPoints = std::vector<std::optional<TaughtPoint>>;
+    TaughtPoint here() const { return {currentPose(), joints()}; }
+    void standAt(const TaughtPoint& point);
     bool recordPointOf(const char* flag, const char* number, const char* status, int count,
-                       std::vector<std::optional<FlangePose>>& points, const std::string& what);
-    void goToPointOf(const char* flag, const char* number,
-                     const std::vector<std::optional<FlangePose>>& points, const std::string& what);
-    void clearPointsOf(const char* status, std::vector<std::optional<FlangePose>>& points,
-                       const std::string& why);
+                       TaughtPoints& points, const std::string& what);
+    void goToPointOf(const char* flag, const char* number, const TaughtPoints& points,
+                     const std::string& what);
+    void clearPointsOf(const char* status, TaughtPoints& points, const std::string& why);
     void solveUser();
     void applyUser();
     // Held requests that drive to a zero: the positioner to its zero angles, the arm to its zero
@@ -154,7 +196,7 @@ private:
 
     static constexpr int kToolPoints = 7;
     static constexpr int kToolFrames = 19;
-    std::array<std::optional<FlangePose>, kToolPoints> toolPoints_;
+    std::array<std::optional<TaughtPoint>, kToolPoints> toolPoints_;
     std::optional<ToolCentrePoint> toolResult_;
     int64_t toolMethod_ = 0;  // the method and posture the recorded points belong to
     int64_t toolPosture_ = 0;
@@ -163,11 +205,11 @@ private:
     static constexpr int kUserFrames = 17;
     static constexpr int kExtPoints = 8;
     static constexpr int kSelfPoints = 15;
-    std::vector<std::optional<FlangePose>> userPoints_ = std::vector<std::optional<FlangePose>>(kUserPoints);
+    TaughtPoints userPoints_ = TaughtPoints(kUserPoints);
     std::optional<FlangePose> userResult_;
-    std::vector<std::optional<FlangePose>> extPoints_ = std::vector<std::optional<FlangePose>>(kExtPoints);
+    TaughtPoints extPoints_ = TaughtPoints(kExtPoints);
     int64_t extMethod_ = 0;  // the method the recorded external-axis points belong to
-    std::vector<std::optional<FlangePose>> selfPoints_ = std::vector<std::optional<FlangePose>>(kSelfPoints);
+    TaughtPoints selfPoints_ = TaughtPoints(kSelfPoints);
 };
 
 }  // namespace sim

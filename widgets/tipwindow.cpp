@@ -14,6 +14,7 @@
 #include <algorithm>
 
 #include "app/core/log.h"
+#include "params/rbparamodel.h"
 #include "robotlink/resultcode.h"
 
 namespace {
@@ -112,6 +113,9 @@ TipWindow::TipWindow()
         }
         return false;
     };
+    // The servo key acts under the box: a question asks about the work, not about the servo, so it
+    // stays for its answer when the motor goes on or off.
+    disconnect(RbParaModel::getInstance(), &RbParaModel::changeRobotMotorSate, this, nullptr);
     connect(this, &TipWindow::tipWidgetChange, this, &TipWindow::updateView, Qt::DirectConnection);
     connect(
         cancelButton_, &QPushButton::clicked, this, [this] { answer(false); }, Qt::DirectConnection);

@@ -633,6 +633,7 @@ int CmdMgr::pump(const std::function<void()>& betweenSteps) {
     ret = sendNext();
     if (ret == ResultCode::Success) {
         cycleEndedAt_ = steadyMs();
+        ++cyclesEnded_;
     }
     return ret;
 }

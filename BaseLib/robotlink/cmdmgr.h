@@ -112,6 +112,9 @@ public:
     void reloadBlocksNext() { reloadBlocks_ = kStatusBlockBit | kParamBlockBit; }
     // Steady-clock ms at which the last whole mailbox cycle ended; 0 before the first.
     std::uint64_t cycleEndedAt() const { return cycleEndedAt_; }
+    // How many whole mailbox cycles have ended: a page that waits for what the controller did
+    // about a command counts cycles, not time, so a slow link is only slow.
+    std::uint64_t cyclesEnded() const { return cyclesEnded_; }
     // Whether the link answers: set by the link object after an exchange went through, cleared
     // when it is lost (which drops the waiting state commands while the rule is on).
     void setLinkUp(bool up);
@@ -238,6 +241,7 @@ private:
     std::atomic<unsigned> reloadBlocks_{0};
     std::atomic<unsigned> loadedBlocks_{0};
     std::atomic<std::uint64_t> cycleEndedAt_{0};
+    std::atomic<std::uint64_t> cyclesEnded_{0};
     std::atomic<bool> refuseStateWhileDown_{false};
     std::atomic<bool> linkUp_{false};
     mutable std::mutex outcomeMutex_;

@@ -92,6 +92,10 @@ bool RobotLinkHolder::valuesCurrent() const {
     return !health().staleAfter(staleAfterMs_);
 }
 
+std::uint64_t RobotLinkHolder::statusConfirmedAt() const {
+    return robot_ ? robot_->cmdMgr()->statusConfirmedAt() : 0;
+}
+
 bool RobotLinkHolder::valuesStale() const {
     const std::uint64_t now = steadyMs();
     if (health().staleAfter(staleAfterMs_)) {

@@ -48,6 +48,11 @@ public:
     // Whether the status values are the controller's of the last stale bound, with no hold: for
     // an action that takes a value from them (a point recorded from the robot's position).
     bool valuesCurrent() const;
+    // Steady-clock ms (see linkclock.h) of the start of the last status read that went through
+    // (the command manager's statusConfirmedAt); 0 before the first or without a robot. A value
+    // taken for an operator's tap needs one that began after the tap.
+    std::uint64_t statusConfirmedAt() const;
+    std::uint64_t staleAfterMs() const { return staleAfterMs_; }
 
     RobotLinkHolder(const RobotLinkHolder&) = delete;
     RobotLinkHolder& operator=(const RobotLinkHolder&) = delete;

@@ -134,8 +134,10 @@ LoginWidget* Controller::getLoginWidget() const {
 QWidget* Controller::operatorWindow() const {
     QWidget* window = getMainWindow();
     QWidget* login = getLoginWidget();
-    // The login frame opened again over the hidden main window is the window the operator sees.
-    if (window == nullptr || (login != nullptr && !login->isHidden() && window->isHidden())) {
+    // The login frame opened again over the hidden main window is the window the operator sees;
+    // one inside the main window's screen leaves that window the operator's.
+    if (window == nullptr ||
+        (login != nullptr && login->isWindow() && !login->isHidden() && window->isHidden())) {
         window = login;
     }
     return window;
@@ -191,8 +193,8 @@ void Controller::setMainWindow(MainWindow* window) {
 
 void Controller::setLoginWidget(LoginWidget* page) {
     closeLoginWidget();
-    if (MainWindow* window = mainWindow_.data()) {
-        window->hide();
+    MainWindow* window = mainWindow_.data();
+    if (window != nullptr) {
         tabBarModel_->clearButtons(false);
     } else {
         RbParaModel::getInstance()->changeRobotType(0, true);
@@ -200,6 +202,12 @@ void Controller::setLoginWidget(LoginWidget* page) {
     loginWidget_ = page;
     if (page == nullptr) {
         return;
+    }
+    if (window != nullptr) {
+        // The frame takes the main window's screen and leaves the drawn pendant keys beside it
+        // shown: stop and servo act while it is up, as under any box.
+        page->setParent(window);
+        page->move(window->screenArea().topLeft());
     }
     connect(page, &LoginWidget::userLogin, loginModel_.get(), &LoginModel::userLogin);
     connect(page, &LoginWidget::updatePassword, loginModel_.get(), &LoginModel::updatePassword);
@@ -274,7 +282,10 @@ void Controller::closeMainWindow() {
 
 QString Controller::operationLogPrefix() const {
     MainWindow* window = mainWindow_.data();
-    if (window != nullptr && !window->isHidden()) {
+    LoginWidget* login = loginWidget_.data();
+    // The frame shown over the main window's screen is where the operator acts.
+    const bool loginInside = login != nullptr && !login->isWindow() && !login->isHidden();
+    if (window != nullptr && !window->isHidden() && !loginInside) {
         const RobMeunInfo title = window->currentPageTitle();
         QString prefix;
         if (!title.firstName.isEmpty()) {
@@ -288,7 +299,6 @@ QString Controller::operationLogPrefix() const {
         }
         return prefix + QStringLiteral(": ");
     }
-    LoginWidget* login = loginWidget_.data();
     if (login != nullptr && !login->isHidden()) {
         return QStringLiteral("登录模块: ");
     }

@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include "app/main/controller.h"
+#include "app/main/screencensus.h"
 #include "pages/editor/codemain.h"
 #include "program/project/robotraskmodel.h"
 #include "robotlink/resultcode.h"
@@ -271,6 +272,8 @@ void StartupProbe::watch(QWidget* window) {
                     window->grab().save(grabFile_);
                     printShownTexts(window);
                 }
+                // What the screen shows, for the start-up benchmark's floor to be held alike.
+                printScreenCensus(window);
                 double cpuBefore = 0;
                 qint64 wallBefore = 0;
                 long faultsBefore = 0;

@@ -21,9 +21,10 @@ class QWidget;
 //                           login frame would; a refused login quits with 1
 // The line reads "TOLVANE_SHOWN elapsed_ms=<ms since main> rss_kb=<resident memory> link=<state>
 // cpu_ms=<CPU time of the process> peak_kb=<peak resident memory> faults=<page faults>", all taken
-// when the window was shown. Before it, one "TOLVANE_STEP <name> cpu_ms=<CPU of the step>
-// wall_ms=<its time> rss_kb=<resident memory after it> faults=<page faults of the step>" line per
-// start-up step that marked its end.
+// when the window was shown. Before it, one "TOLVANE_SCREEN visible=<n> buttons=<n> labels=<n>
+// pictures=<n>" line counts what the window shows (app/main/screencensus.h), and one
+// "TOLVANE_STEP <name> cpu_ms=<CPU of the step> wall_ms=<its time> rss_kb=<resident memory after
+// it> faults=<page faults of the step>" line per start-up step that marked its end.
 // With --grab, every text the picture shows (labels and buttons) comes before it, one
 // "TOLVANE_TEXT <text>" line each, so that a test can read what the operator sees.
 class StartupProbe : public QObject {

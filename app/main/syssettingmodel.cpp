@@ -8,6 +8,8 @@
 #include "app/core/log.h"
 #include "app/main/controller.h"
 #include "app/main/globalmgr.h"
+#include "app/main/myapplication.h"
+#include "params/rbparamodel.h"
 #include "robotlink/axis.h"
 #include "robotlink/basehighinfo.h"
 #include "robotlink/controll.h"
@@ -107,14 +109,26 @@ void SyssettingModel::reloadLanguage(bool closeMainWindow) {
     mgr->loadMenuPath();
     emit updateMenu();
     Controller* controller = Controller::getInstance();
-    if (QWidget* window = controller->getMainWindow()) {
-        window->hide();
-    }
     if (closeMainWindow) {
+        if (QWidget* window = controller->getMainWindow()) {
+            window->hide();
+        }
         controller->closeMainWindow();
+        // The new language's window, built before the frame so that the frame sits in its screen
+        // beside the drawn pendant keys; the parameter table comes first in the new language.
+        RbParaModel::getInstance()->changeRobotType(0, true);
+        MyApplication* application = GlobalMgr::getInstance()->application();
+        if (application == nullptr) {
+            application = qobject_cast<MyApplication*>(QCoreApplication::instance());
+        }
+        new MainWindow(application);
     }
     auto* login = new LoginWidget(nullptr);
-    login->setFixedSize(800, 600);
+    if (QWidget* window = controller->getMainWindow()) {
+        window->show();
+    } else {
+        login->setFixedSize(800, 600);
+    }
     login->show();
 }
 

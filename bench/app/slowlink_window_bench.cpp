@@ -122,6 +122,8 @@ void BM_GuiStallOnSlowLinkJogPageShown(benchmark::State& state) {
         stallSeconds(), static_cast<long long>(longest), met ? "met" : "missed", cycles);
 }
 BENCHMARK(BM_GuiStallOnSlowLinkJogPageShown)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHRUN_GOAL(BM_GuiStallOnSlowLinkJogPageShown, benchrun::counterAtMost("longest_stall_ms", 50, "ms"),
+              "the GUI thread's longest stall, jog page shown, replies 800 ms late");
 
 }  // namespace
 

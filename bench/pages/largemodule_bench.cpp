@@ -12,11 +12,17 @@
 //   module a thread holds is measured beside it.
 // - resident memory after eight reopens of it, alternating with a small module (goal: flat within
 //   1 MB from the first opening to the eighth).
+// - revoke and recovery of a statement inserted in a module of 10,000 and of 50,000 lines (goal:
+//   each at most the insert's time + 1 ms).
+// - open it as the project manager does, after the small module: from the open to the page laid
+//   out and drawn, against the same text given to a plain text widget of the page's size (goal: at
+//   most 2 x at 10,000 lines; 50,000 lines printed beside it).
 // A benchmark that cannot do its work reports an error, and the program then exits with 1.
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QFile>
+#include <QPlainTextEdit>
 #include <QString>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -192,6 +198,90 @@ BENCHMARK(BM_IdleAfterOpening)->Iterations(1)->UseManualTime()->Unit(benchmark::
 BENCHRUN_GOAL(BM_IdleAfterOpening, benchrun::counterAtMost("above_floor_percent", 2, "%"),
               "the GUI thread idle beside a 10,000-line module, above the 8-line floor");
 
+// The same text in a plain text widget of the page's size, shown: what any editor of it costs.
+void plainTextOpen(benchmark::State& state, int lines) {
+    MainWidgetState::loadMainWidget = true;
+    LargeModulePage setup;
+    if (!setup.start(editorpage::kMovesAndIfModule)) {
+        setup.stop();
+        state.SkipWithError("no editor page over the project");
+        return;
+    }
+    const QString text = generatedModule(lines);
+    for (auto _ : state) {
+        auto* plain = new QPlainTextEdit(setup.page()->parentWidget());
+        plain->setGeometry(setup.page()->geometry());
+        plain->show();
+        QCoreApplication::processEvents();
+        const auto begin = std::chrono::steady_clock::now();
+        plain->setPlainText(text);
+        QCoreApplication::processEvents();
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
+        if (plain->blockCount() < lines) {
+            state.SkipWithError("the plain text widget did not take the text");
+        }
+        delete plain;
+    }
+    state.counters["lines"] = lines;
+    setup.stop();
+}
+
+// The module opened on the page as the project manager opens it, from the small module shown.
+void moduleOpen(benchmark::State& state, int lines) {
+    MainWidgetState::loadMainWidget = true;
+    LargeModulePage setup;
+    if (!setup.start(generatedModule(lines))) {
+        setup.stop();
+        state.SkipWithError("no editor page over the project");
+        return;
+    }
+    for (auto _ : state) {
+        if (!setup.open(QStringLiteral("M1"))) {
+            state.SkipWithError("the small module did not open");
+            break;
+        }
+        const auto begin = std::chrono::steady_clock::now();
+        const bool opened = setup.open(QStringLiteral("BIG"));
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
+        if (!opened || setup.page()->editor()->blockCount() < lines) {
+            state.SkipWithError("the large module did not open");
+            break;
+        }
+    }
+    state.counters["lines"] = lines;
+    setup.stop();
+}
+
+void BM_OpenInAPlainTextWidget(benchmark::State& state) {
+    plainTextOpen(state, 10000);
+}
+BENCHMARK(BM_OpenInAPlainTextWidget)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHRUN_GOAL(BM_OpenInAPlainTextWidget, benchrun::yardstick(),
+              "10,000 lines given to a plain text widget of the page's size: the floor of an open");
+
+void BM_OpenALargeModule(benchmark::State& state) {
+    moduleOpen(state, 10000);
+}
+BENCHMARK(BM_OpenALargeModule)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHRUN_GOAL(BM_OpenALargeModule, benchrun::timeRatioAtMost("BM_OpenInAPlainTextWidget", 2),
+              "a 10,000-line module opened on the page, against a plain text widget");
+
+void BM_OpenInAPlainTextWidget50k(benchmark::State& state) {
+    plainTextOpen(state, 50000);
+}
+BENCHMARK(BM_OpenInAPlainTextWidget50k)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHRUN_GOAL(BM_OpenInAPlainTextWidget50k, benchrun::yardstick(),
+              "50,000 lines given to a plain text widget: the floor of the open beside it");
+
+void BM_OpenAVeryLargeModule(benchmark::State& state) {
+    moduleOpen(state, 50000);
+}
+BENCHMARK(BM_OpenAVeryLargeModule)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHRUN_GOAL(BM_OpenAVeryLargeModule, benchrun::yardstick(),
+              "a 50,000-line module opened on the page, printed beside its plain text floor");
+
 void BM_EditARowAtTheEnd(benchmark::State& state) {
     MainWidgetState::loadMainWidget = true;
     const bool large = state.range(0) != 0;
@@ -244,6 +334,86 @@ BENCHMARK(BM_EditARowAtTheEnd)
     ->Unit(benchmark::kMillisecond);
 BENCHRUN_GOAL(BM_EditARowAtTheEnd, benchrun::timeAtMost(5),
               "a row replaced at the end of the module, with what it sets off");
+
+// Revoke and recovery of a statement inserted in the middle of a module of 10,000 or 50,000 lines
+// open in the page, against the insert itself: each at most the insert's time + 1 ms (they no
+// longer read the module's routines again unless the record holds a routine's row).
+void BM_RevokeAndRecoveryOfAnInsert(benchmark::State& state) {
+    MainWidgetState::loadMainWidget = true;
+    const int lines = static_cast<int>(state.range(0));
+    LargeModulePage setup;
+    if (!setup.start(generatedModule(lines)) || !setup.open(QStringLiteral("BIG"))) {
+        setup.stop();
+        state.SkipWithError("no editor page over the large module");
+        return;
+    }
+    CodeEditer* editor = setup.page()->editor();
+    const QString text = editor->toPlainText();
+    const int row = editor->blockCount() / 2;
+    if (editor->blockCount() < lines ||
+        !editor->document()->findBlockByNumber(row).text().startsWith("    ")) {
+        setup.stop();
+        state.SkipWithError("the module shown is not the large one");
+        return;
+    }
+    QCoreApplication::processEvents();
+    using Clock = std::chrono::steady_clock;
+    const auto msSince = [](Clock::time_point begin) {
+        return std::chrono::duration<double, std::milli>(Clock::now() - begin).count();
+    };
+    double insertMs = 0;
+    double revokeMs = 0;
+    double recoveryMs = 0;
+    const int rereadsBefore = editor->routineRereads();
+    std::int64_t rounds = 0;
+    for (auto _ : state) {
+        auto begin = Clock::now();
+        editor->addTextToRow(row, QStringLiteral("    n = n + 2 ;"), 2, {}, true);
+        QCoreApplication::processEvents();
+        insertMs += msSince(begin);
+        begin = Clock::now();
+        editor->revokeModify();
+        QCoreApplication::processEvents();
+        const double revoke = msSince(begin);
+        revokeMs += revoke;
+        begin = Clock::now();
+        editor->cancelRevokeModify();
+        QCoreApplication::processEvents();
+        const double recovery = msSince(begin);
+        recoveryMs += recovery;
+        state.SetIterationTime((revoke + recovery) / 2000.0);
+        editor->revokeModify();
+        QCoreApplication::processEvents();
+        ++rounds;
+    }
+    if (editor->toPlainText() != text) {
+        state.SkipWithError("the revokes did not restore the module");
+    }
+    if (editor->routineRereads() != rereadsBefore) {
+        state.SkipWithError("a statement's revoke read the routines again");
+    }
+    const double n = rounds > 0 ? static_cast<double>(rounds) : 1.0;
+    state.counters["lines"] = editor->blockCount();
+    state.counters["insert_ms"] = insertMs / n;
+    state.counters["revoke_ms"] = revokeMs / n;
+    state.counters["recovery_ms"] = recoveryMs / n;
+    state.counters["revoke_above_insert_ms"] = (revokeMs - insertMs) / n;
+    state.counters["recovery_above_insert_ms"] = (recoveryMs - insertMs) / n;
+    state.SetLabel(lines >= 50000 ? "50,000 lines, goal each <= the insert + 1 ms"
+                                  : "10,000 lines, goal each <= the insert + 1 ms");
+    setup.stop();
+}
+BENCHMARK(BM_RevokeAndRecoveryOfAnInsert)
+    ->ArgName("lines")
+    ->Arg(10000)
+    ->Arg(50000)
+    ->Iterations(20)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHRUN_GOAL(BM_RevokeAndRecoveryOfAnInsert, benchrun::counterAtMost("revoke_above_insert_ms", 1, "ms"),
+              "a revoke of an inserted statement, beside the insert");
+BENCHRUN_GOAL(BM_RevokeAndRecoveryOfAnInsert, benchrun::counterAtMost("recovery_above_insert_ms", 1, "ms"),
+              "a recovery of an inserted statement, beside the insert");
 
 void BM_ResidentMemoryOverEightReopens(benchmark::State& state) {
     MainWidgetState::loadMainWidget = true;

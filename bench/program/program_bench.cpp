@@ -7,6 +7,7 @@
 #include "benchrun.h"
 
 #include <QCoreApplication>
+#include <chrono>
 #include <string>
 
 #include "program/image/program.h"
@@ -75,14 +76,31 @@ void BM_ReadFullImageFromStandIn(benchmark::State& state) {
     Program program;
     program.loadFromPLC();
     program.setAutoSync(true);
+    // Each request is a round trip between this thread and the stand-in's: the wall time follows how
+    // soon a busy machine wakes them, the requests per read do not.
+    std::size_t requests = 0;
+    double wallUs = 0;
     for (auto _ : state) {
+        state.PauseTiming();
+        controller.clearRequests();
+        state.ResumeTiming();
+        const auto begin = std::chrono::steady_clock::now();
         if (program.readVarImage() != 50001) {
             state.SkipWithError("read failed");
             break;
         }
+        wallUs += std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - begin).count();
+        state.PauseTiming();
+        requests = controller.requests().size();
+        state.ResumeTiming();
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * image.size());
     state.counters["records"] = program.recordCount();
+    state.counters["requests"] = static_cast<double>(requests);
+    if (requests > 0 && state.iterations() > 0) {
+        state.counters["us_per_request"] =
+            wallUs / (static_cast<double>(requests) * static_cast<double>(state.iterations()));
+    }
     link->Release();
     controller.stop();
     state.SetLabel("goal: <= 60 ms, a tenth of its 600 ms period");

@@ -1015,6 +1015,7 @@ void CodeEditer::revokeModify() {
     LOG_DEBUG("[CodeEditer::revokeModify] curOperationCode_.size = {};row ={};text ={}",
               curOperationCode_.size(), rec.row, rec.text);
     const int breaks = rec.text.count(QLatin1Char('\n'));
+    const bool routines = touchesRoutineRow(rec);
     switch (rec.type) {
         case 0:
             deleteRows({rec.row, rec.row + breaks}, true);
@@ -1044,7 +1045,9 @@ void CodeEditer::revokeModify() {
     }
     curOperationCode_.pop_back();
     cancelOperationCode_.push_back(rec);
-    readRoutinesAgain();
+    if (routines) {
+        readRoutinesAgain();
+    }
     if (curOperationCode_.empty()) {
         emit revokeModifySignals(false);
     }
@@ -1054,7 +1057,32 @@ void CodeEditer::revokeModify() {
 void CodeEditer::readRoutinesAgain() {
     // A revoke or a recovery puts rows back as they were, past the program model: a routine's
     // head among them must be known to it again, and one it took away forgotten.
+    ++routineRereads_;
     ProgramDataModel::getInstance()->readModuleFuncNames(moduleName_, toPlainText());
+}
+
+namespace {
+// A row that declares or ends a routine, noted out or not: the rows the model's routines follow.
+bool holdsRoutineRow(const QString& text) {
+    static const QRegularExpression routineRow(QStringLiteral("^\\s*#?\\s*(Func\\s|Endfunc|Errorfunc)"),
+                                               QRegularExpression::MultilineOption);
+    return text.contains(routineRow);
+}
+}  // namespace
+
+bool CodeEditer::touchesRoutineRow(const OperationCode& rec) const {
+    if (holdsRoutineRow(rec.text) || holdsRoutineRow(rec.oldText)) {
+        return true;
+    }
+    // Noting rows in or out changes their text in place: a head noted out is no routine.
+    if (rec.type == 4 || rec.type == 5) {
+        for (int row : rec.rows) {
+            if (holdsRoutineRow(rowText(row))) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 void CodeEditer::cancelRevokeModify() {
@@ -1064,6 +1092,7 @@ void CodeEditer::cancelRevokeModify() {
     const OperationCode rec = cancelOperationCode_.back();
     LOG_DEBUG("[CodeEditer::cancelRevokeModify] cancelOperationCode_.size = {};row ={};text ={}",
               cancelOperationCode_.size(), rec.row, rec.text);
+    const bool routines = touchesRoutineRow(rec);
     switch (rec.type) {
         case 0:
         case 2:
@@ -1087,7 +1116,9 @@ void CodeEditer::cancelRevokeModify() {
     }
     cancelOperationCode_.pop_back();
     curOperationCode_.push_back(rec);
-    readRoutinesAgain();
+    if (routines) {
+        readRoutinesAgain();
+    }
     if (cancelOperationCode_.empty()) {
         emit cancelRevokeModifySignals(false);
     }

@@ -130,6 +130,8 @@ public:
     // Undoes the newest edit, respectively redoes the newest undone one.
     void revokeModify();
     void cancelRevokeModify();
+    // How often a revoke or a recovery read the module's routines again.
+    int routineRereads() const { return routineRereads_; }
     const std::vector<OperationCode>& revokeRecords() const { return curOperationCode_; }
     const std::vector<OperationCode>& recoveryRecords() const { return cancelOperationCode_; }
 
@@ -202,6 +204,8 @@ private:
     void restoreAbove(int row, const QString& text);
     // The program model's routines of the module read again from the text.
     void readRoutinesAgain();
+    // Whether the record's rows declare or end a routine: only then the routines are read again.
+    bool touchesRoutineRow(const OperationCode& rec) const;
     // Puts back the text of a deletion that took every row.
     void restoreWholeText(const QString& text);
 
@@ -209,6 +213,7 @@ private:
     CodeEditerHighlight* highlight_ = nullptr;
     std::vector<OperationCode> curOperationCode_;
     std::vector<OperationCode> cancelOperationCode_;
+    int routineRereads_ = 0;
     QTextCursor m_cursor;
     bool cursorMoved_ = false;
     std::vector<int> selectRows_;

@@ -38,6 +38,7 @@
 #include "program/checker/codeparser.h"
 #include "program/model/programdatamodel.h"
 #include "program/project/robotraskmodel.h"
+#include "robotlink/linkclock.h"
 #include "robotlink/resultcode.h"
 #include "widgets/buttongroup.h"
 #include "widgets/buttons/basebutton.h"
@@ -577,15 +578,13 @@ QString CodeEditerGroup::cursorRowText() const {
     return block.text();
 }
 
-void CodeEditerGroup::changeCursorstate() {
-    if (toolGroup_->managedCount() < 6) {
-        return;
-    }
-    bool pointer = false;
-    bool record = false;
-    bool debugCursor = false;
-    bool debugRecord = false;
+bool CodeEditerGroup::cursorAllows(bool& pointer, bool& record, bool& debugCursor, bool& debugRecord) const {
+    pointer = false;
+    record = false;
+    debugCursor = false;
+    debugRecord = false;
     switch (codeCursor_) {
+        case 0:  // no row chosen yet: none the pointer may take
         case 1:
             break;
         case 2:
@@ -610,15 +609,42 @@ void CodeEditerGroup::changeCursorstate() {
             debugCursor = true;
             break;
         default:
-            LOG_WARN(
-                "[CodeEditerGroup::changeCursorstate] debuggingProgram update state error; codeCursor = {}",
-                codeCursor_);
-            return;
+            return false;
+    }
+    return true;
+}
+
+void CodeEditerGroup::changeCursorstate() {
+    if (toolGroup_->managedCount() < 6) {
+        return;
+    }
+    bool pointer = false;
+    bool record = false;
+    bool debugCursor = false;
+    bool debugRecord = false;
+    if (!cursorAllows(pointer, record, debugCursor, debugRecord)) {
+        LOG_WARN("[CodeEditerGroup::changeCursorstate] debuggingProgram update state error; codeCursor = {}",
+                 codeCursor_);
+        return;
     }
     // The cursor never gives back what the run state or the operating mode took.
     toolGroup_->setButtonEnabled(PointerPos, pointer && toolsAllowed_);
     toolGroup_->setButtonEnabled(LocationRecord, record && toolsAllowed_);
     debugPageButtons(debugCursor, debugRecord);
+}
+
+void CodeEditerGroup::cursorLimitsTools() {
+    bool pointer = false;
+    bool record = false;
+    bool debugCursor = false;
+    bool debugRecord = false;
+    if (toolGroup_->managedCount() < 6 || !cursorAllows(pointer, record, debugCursor, debugRecord)) {
+        return;
+    }
+    // What the run state or the mode allows, the cursor still limits: the run pointer goes only
+    // onto a row it may take, never onto a routine's head or a row nobody chose.
+    toolGroup_->setButtonEnabled(PointerPos, pointer && toolsAllowed_);
+    toolGroup_->setButtonEnabled(LocationRecord, record && toolsAllowed_);
 }
 
 void CodeEditerGroup::updateEditState() {
@@ -642,6 +668,7 @@ void CodeEditerGroup::updateEditState() {
         }
         setEditable(true, false);
     }
+    cursorLimitsTools();
     setFontSize(fontSize_);
 }
 
@@ -662,6 +689,7 @@ void CodeEditerGroup::lockForRun(bool running) {
     if (groupOperation_ != nullptr) {
         groupOperation_->setEnabled(!running);
     }
+    cursorLimitsTools();
     tellModuleName();
     showEditorArea();
     orderEditer_->setCurrentPage(0);
@@ -687,6 +715,7 @@ void CodeEditerGroup::setEditable(bool enabled, bool reset) {
         orderEditer_->showAllMainPages();
     }
     panelsEditable(enabled, reset);
+    cursorLimitsTools();
 }
 
 void CodeEditerGroup::openSelectRange() {
@@ -746,11 +775,13 @@ void CodeEditerGroup::positionRecorder() {
 }
 
 void CodeEditerGroup::recordPosition(const QString& name) {
-    const int ret = ProgramDataModel::getInstance()->recordPointPos(name);
-    if (ret != ResultCode::Success) {
-        LOG_ERROR("[CodeEditerGroup::positionRecorder] update point={} fail, ret={}", name, ret);
-        notice(5, QT_TRANSLATE_NOOP("QObject", "Record Pos"), alarmMessage(ret));
-    }
+    // Where the robot is when the operator affirms: a status read that begins after this tap.
+    ProgramDataModel::getInstance()->recordFreshPointPos(name, MurakRobot::steadyMs(), [name](int ret) {
+        if (ret != ResultCode::Success) {
+            LOG_ERROR("[CodeEditerGroup::positionRecorder] update point={} fail, ret={}", name, ret);
+            notice(5, QT_TRANSLATE_NOOP("QObject", "Record Pos"), alarmMessage(ret));
+        }
+    });
 }
 
 // ---- Run and motion pointers ----
@@ -893,6 +924,15 @@ void CodeEditerGroup::debuggingProgramFunc(int index) {
 }
 
 void CodeEditerGroup::runPointerToCursor() {
+    bool pointer = false;
+    bool record = false;
+    bool debugCursor = false;
+    bool debugRecord = false;
+    if (!cursorAllows(pointer, record, debugCursor, debugRecord) || !pointer) {
+        LOG_WARN("[CodeEditerGroup::runPointerToCursor] no row the run pointer may take; codeCursor = {}",
+                 codeCursor_);
+        return;
+    }
     int row = editor_->getCurRow();
     if (codeCursor_ == 4) {
         int last = -1;

@@ -183,6 +183,11 @@ private:
     void statementSelection(int row, int first, int last);
     void setCodeCursor(int state);
     void lockForRun(bool running);
+    // What the cursor state allows of the two row tools and the debug page's two row buttons;
+    // false for a state that is none of the known ones.
+    bool cursorAllows(bool& pointer, bool& record, bool& debugCursor, bool& debugRecord) const;
+    // The run pointer and the record tool limited to what the cursor row allows.
+    void cursorLimitsTools();
     void runStateChanged();
     void doubleClicked();
     void recordPosition(const QString& name);

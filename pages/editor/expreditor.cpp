@@ -17,6 +17,7 @@
 #include "program/checker/codeparser.h"
 #include "program/checker/codewords.h"
 #include "program/model/programdatamodel.h"
+#include "widgets/labels/captiontext.h"
 #include "widgets/tipwindow.h"
 
 namespace {
@@ -743,8 +744,9 @@ bool ExprEditor::checkExpression(int checkKind, const QString& exprType, bool sh
     QString text;
     int number = 1;
     for (const QString& error : errors) {
-        text += QCoreApplication::translate("QObject", "Error") + QString::number(number++) +
-                QStringLiteral(": ") + error + QStringLiteral("\n");
+        text +=
+            withCaption(QCoreApplication::translate("QObject", "Error") + QString::number(number++), error) +
+            QStringLiteral("\n");
     }
     lastErrorText_ = text;
     if (showErrors) {

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QRegExp>
 #include <QRegularExpression>
 #include <QStackedWidget>
@@ -20,6 +21,7 @@
 #include "program/checker/codeparser.h"
 #include "program/checker/codewords.h"
 #include "program/model/programdatamodel.h"
+#include "robotlink/linkclock.h"
 #include "robotlink/resultcode.h"
 #include "widgets/buttons/basebutton.h"
 #include "widgets/inputs/codecombobox.h"
@@ -453,16 +455,48 @@ void OrderCfgWidget::affirm() {
     }
     if (addMode_ && takesAutoPoint(orderType_) && visibleComboCount() > 0 && !autoPointName_.isEmpty() &&
         managedAt(0)->getCurrentText() == autoPointName_) {
-        QString name = autoPointName_;
-        const int result = ProgramDataModel::getInstance()->addPointVar(name, true);
-        if (result != ResultCode::Success) {
-            LOG_ERROR("[OrderCfgWidget::affirm] addPointVar {} failed, result = {}", name, result);
-            showError(alarmMessage(result, name, true));
+        if (pointPending_) {
             return;
         }
-        // Made once: a second confirmation of the same form does not make it again.
-        autoPointName_.clear();
+        ProgramDataModel* model = ProgramDataModel::getInstance();
+        QString name = autoPointName_;
+        const int checked = model->checkName(name, true);
+        if (checked != ResultCode::Success) {
+            LOG_ERROR("[OrderCfgWidget::affirm] addPointVar {} failed, result = {}", name, checked);
+            showError(alarmMessage(checked, name, true));
+            return;
+        }
+        // The new point holds where the robot is at this tap: a status read that begins after it.
+        pointPending_ = true;
+        QPointer<OrderCfgWidget> self(this);
+        model->freshPointPos(MurakRobot::steadyMs(), [self, name](int result, const QStringList& texts) {
+            if (self != nullptr) {
+                self->pointPositionRead(name, result, texts);
+            }
+        });
+        return;
     }
+    emit buttonClick(1);
+}
+
+void OrderCfgWidget::pointPositionRead(const QString& name, int result, const QStringList& texts) {
+    pointPending_ = false;
+    // A form taken away or turned to another order meanwhile confirms nothing.
+    if (!isVisible() || name != autoPointName_) {
+        LOG_WARN("[OrderCfgWidget::affirm] the form changed while the position of {} was read", name);
+        return;
+    }
+    QString made = name;
+    if (result == ResultCode::Success) {
+        result = ProgramDataModel::getInstance()->addPointVar(made, texts);
+    }
+    if (result != ResultCode::Success) {
+        LOG_ERROR("[OrderCfgWidget::affirm] addPointVar {} failed, result = {}", name, result);
+        showError(alarmMessage(result, name, true));
+        return;
+    }
+    // Made once: a second confirmation of the same form does not make it again.
+    autoPointName_.clear();
     emit buttonClick(1);
 }
 

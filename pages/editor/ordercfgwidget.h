@@ -141,6 +141,8 @@ private:
     void updateTitle();
     void onRowAction(CodeComboBox* row, int action);
     void affirm();
+    // The confirmation goes on once the new point holds the robot's position read for it.
+    void pointPositionRead(const QString& name, int result, const QStringList& texts);
     void showError(const QString& text) const;
     void removeRow(int index);
 
@@ -152,6 +154,8 @@ private:
     OrderType orderType_ = 0;
     QString tillParaName_;
     QString autoPointName_;
+    // A confirmation waits for the robot's position of its tap; a second tap meanwhile does nothing.
+    bool pointPending_ = false;
     int packageIndex_ = 0;
     int orderIndex_ = 0;
     QLabel* titleLabel_;

@@ -25,6 +25,12 @@ QString projectFailureText(int code, const QString& name) {
         case ResultCode::CountLimitReached:
             text = QT_TRANSLATE_NOOP("QObject", "Project (%1) failed, The project quantity is full!");
             break;
+        case ResultCode::NameNotIdentifier:
+            text =
+                QT_TRANSLATE_NOOP("QObject",
+                                  "Project (%1) failed: a project name starts with a letter or _ and holds "
+                                  "only letters, digits and _, at most 19 characters!");
+            break;
         case ResultCode::FileOpenForWriteFailed:
             text = QT_TRANSLATE_NOOP(
                 "QObject",

@@ -24,12 +24,20 @@ bool RobotRaskListTableModel::setData(const QModelIndex& index, const QVariant& 
         // A name cell shows what the store holds: the folder is renamed first, and a refusal
         // leaves the cell as it was.
         QString newName;
-        if (index.column() == RobotRaskListTableView::NameColumn &&
-            ProgramDataModel::extractIdentifier(value.toString(), newName) && newName != oldName) {
-            if (!owner_->renameProject(oldName, newName)) {
+        if (index.column() == RobotRaskListTableView::NameColumn) {
+            if (!ProgramDataModel::extractIdentifier(value.toString(), newName)) {
+                // The cell snaps back to the old name: the operator is told the rule it broke.
+                if (value.toString() != oldName) {
+                    owner_->refuseRename(value.toString(), ResultCode::NameNotIdentifier);
+                }
                 return true;
             }
-            return QStandardItemModel::setData(index, newName, Qt::EditRole);
+            if (newName != oldName) {
+                if (!owner_->renameProject(oldName, newName)) {
+                    return true;
+                }
+                return QStandardItemModel::setData(index, newName, Qt::EditRole);
+            }
         }
     }
     return VariableStandardModel::setData(index, value, role);

@@ -18,6 +18,7 @@
 #include "robotlink/value.h"
 #include "widgets/buttongroup.h"
 #include "widgets/buttons/basebutton.h"
+#include "widgets/labels/captiontext.h"
 #include "widgets/labels/dottedlinelabel.h"
 #include "widgets/tipwindow.h"
 
@@ -332,7 +333,7 @@ QWidget* BaseDemarcate::createLabeledWidget(QWidget* parent, QWidget* widget, co
     auto* row = new QWidget(parent);
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new QLabel(qtr(QT_TRANSLATE_NOOP("QObject", "%1:")).arg(text), row));
+    layout->addWidget(new QLabel(withColon(text), row));
     layout->addWidget(widget);
     layout->addStretch();
     return row;

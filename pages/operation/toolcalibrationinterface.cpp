@@ -5,9 +5,12 @@
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <memory>
 
 #include "app/core/qobjecttr.h"
 #include "pages/operation/basedemarcate.h"
+#include "params/linkoutcomes.h"
+#include "robotlink/resultcode.h"
 #include "widgets/basesecond.h"
 #include "widgets/basetableview.h"
 #include "widgets/buttongroup.h"
@@ -76,6 +79,20 @@ void ToolCalibrationInterface::recordPoint(int row) {
                             {"caliMethod", static_cast<std::uint16_t>(caliMethod_ + 1)},
                             {"poseCalitrigger", static_cast<std::uint16_t>(posture_)},
                             {"tcpRePotFlag", 1}});
+    emit pointRecorded();
+}
+
+void ToolCalibrationInterface::accomplishCalibration() {
+    emit calibrationAsked();
+    // The watch may answer at once (nothing queued) or once the mailbox took the request.
+    auto queued = std::make_shared<int>(ResultCode::Success);
+    {
+        LinkOutcomes::Watch watch(this, [this, queued](const QVector<LinkOutcomes::NotWritten>& notWritten) {
+            emit calibrationTaken(*queued == ResultCode::Success && notWritten.isEmpty());
+        });
+        *queued = writeCalibrationValues({{enableName_.toStdString(), 1}});
+    }
+    emit baseCalibrationAccomplish(true);
 }
 
 void ToolCalibrationInterface::selectNumber(int n) {

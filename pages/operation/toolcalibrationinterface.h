@@ -21,12 +21,21 @@ public:
 
 public slots:
     void recordPoint(int row) override;
+    // The calibrate write, followed to the controller's mailbox.
+    void accomplishCalibration() override;
     void selectNumber(int n);
     // Method 0 four-point, 1 five-point; posture 0 to 3. Any other pair changes nothing.
     void updatePointPictures(int method, int posture);
 
 signals:
     void changeCurToolNumber(int toolNumber);
+    // A point was asked to be recorded: the controller's points are no longer the ones of an
+    // earlier result.
+    void pointRecorded();
+    // "accomplish" is about to ask the controller to calibrate.
+    void calibrationAsked();
+    // What became of that request: taken by the controller's mailbox, or not written at all.
+    void calibrationTaken(bool taken);
 
 private:
     QVBoxLayout* viewLayout_;

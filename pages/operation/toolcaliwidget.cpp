@@ -7,10 +7,16 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include "app/core/globaltimermodel.h"
+#include "app/core/log.h"
 #include "app/core/qobjecttr.h"
 #include "pages/operation/calibrationparts.h"
 #include "pages/operation/toolcalibrationinterface.h"
 #include "pages/operation/toolusertableview.h"
+#include "robotlink/cmdmgr.h"
+#include "robotlink/resultcode.h"
+#include "robotlink/robot.h"
+#include "robotlink/robotlinkholder.h"
 #include "widgets/buttongroup.h"
 #include "widgets/gridwidget.h"
 #include "widgets/inputs/dynamiccombobox.h"
@@ -19,6 +25,15 @@
 namespace {
 using calibrationparts::kErrorScale;
 using calibrationparts::note;
+
+constexpr int kErrorCount = 3;  // maximum, minimum, average
+// The mailbox cycles after the one that took the request: the next one reads what the controller
+// did about it.
+constexpr std::uint64_t kCyclesToResult = 2;
+
+MurakRobot::Robot* linkRobot() {
+    return MurakRobot::RobotLinkHolder::getInstance().getRobot();
+}
 }  // namespace
 
 ToolCaliWidget::ToolCaliWidget(std::int32_t firstID, std::int32_t secondID, QWidget* parent)
@@ -45,10 +60,19 @@ void ToolCaliWidget::initLayout() {
             [this](const QString&) { setCurToolNumber(curToolBox_->currentIndex()); });
     connect(useToolBox_, &QComboBox::currentTextChanged, this,
             [this](const QString&) { setCurToolNumber(useToolBox_->currentIndex()); });
+    // A new method or posture clears the controller's points, and with them any result.
+    // Step 0 is shown only once the exit was written, which clears the controller's points and result.
+    connect(this, &BaseDemarcate::changeCurWidbet, this, [this](int index) {
+        if (index == 0) {
+            forgetResult();
+        }
+    });
     connect(methodBox_, &QComboBox::currentTextChanged, this, [this](const QString&) {
+        forgetResult();
         writeCalibrationValues({{"caliMethod", static_cast<std::uint16_t>(methodBox_->currentIndex() + 1)}});
     });
     connect(postureBox_, &QComboBox::currentTextChanged, this, [this](const QString&) {
+        forgetResult();
         writeCalibrationValues(
             {{"poseCalitrigger", static_cast<std::uint16_t>(postureBox_->currentIndex())}});
     });
@@ -118,11 +142,19 @@ QWidget* ToolCaliWidget::buildResultPage() {
     auto* page = new QWidget(stepStack());
     auto* layout = new QHBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
+    auto* errors = new QVBoxLayout;
+    errors->setContentsMargins(0, 0, 0, 0);
+    // In the grid's place until the controller's result is there.
+    resultNote_ = new AnnotationLabel(QString(), page, QStringLiteral("MyCommonLabelF16"));
+    resultNote_->setWordWrap(true);
+    resultNote_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    errors->addWidget(resultNote_);
     errorGrid_ = new GridWidget_H(qtr("toolCalibError"), page);
     errorGrid_->valueScale().set(kErrorScale);
     errorGrid_->build(false);
     errorGrid_->setEnableState(false);
-    layout->addWidget(errorGrid_, 1);
+    errors->addWidget(errorGrid_, 1);
+    layout->addLayout(errors, 1);
     layout->addWidget(
         createLabeledWidget(this, useToolBox_, qtr(QT_TRANSLATE_NOOP("QObject", "useToolNumber"))), 0,
         Qt::AlignHCenter | Qt::AlignTop);
@@ -139,11 +171,16 @@ QWidget* ToolCaliWidget::buildResultPage() {
     column->addStretch();
     layout->addLayout(column);
     connect(useButton_, &QPushButton::clicked, this, [this] {
+        // Only a result the controller computed is applied.
+        if (resultState_ != ResultState::Received) {
+            return;
+        }
         const int tool = useToolBox_->currentIndex() + 1;
         showApplyResult(qtr(QStringLiteral("tool%1").arg(tool).toLatin1().constData()),
                         writeCalibrationValues({{"tcpAppToolNum", static_cast<std::uint16_t>(tool)}}));
     });
     connect(againTeachButton_, &QPushButton::clicked, this, [this] { selectStepButton(2); });
+    setResultState(resultState_);
     return page;
 }
 
@@ -152,6 +189,9 @@ void ToolCaliWidget::connectPointView() {
     connect(this, &ToolCaliWidget::upadtePaint, pointView_, &ToolCalibrationInterface::updatePointPictures);
     connect(pointView_, &ToolCalibrationInterface::changeCurToolNumber, this,
             &ToolCaliWidget::setCurToolNumber);
+    connect(pointView_, &ToolCalibrationInterface::pointRecorded, this, [this] { heldErrors_.reset(); });
+    connect(pointView_, &ToolCalibrationInterface::calibrationAsked, this, &ToolCaliWidget::calibrationAsked);
+    connect(pointView_, &ToolCalibrationInterface::calibrationTaken, this, &ToolCaliWidget::calibrationTaken);
     followPointView(pointView_, true);
 }
 
@@ -174,6 +214,100 @@ void ToolCaliWidget::changeCurWidget(int index, bool clear) {
         emit upadtePaint(methodBox_->currentIndex(), postureBox_->currentIndex());
     }
     BaseDemarcate::changeCurWidget(index, clear);
+}
+
+QStringList ToolCaliWidget::readErrors() {
+    MurakRobot::Robot* robot = linkRobot();
+    QStringList out;
+    for (int i = 0; robot != nullptr && i < kErrorCount; ++i) {
+        std::string text;
+        if (robot->imageValue("tcpError", static_cast<std::uint16_t>(i), text) != ResultCode::Success) {
+            return {};
+        }
+        out << QString::fromStdString(text);
+    }
+    return out;
+}
+
+void ToolCaliWidget::calibrationAsked() {
+    errorsBefore_ = readErrors();
+    taken_ = false;
+    setResultState(ResultState::Waiting);
+    disconnect(resultTick_);
+    resultTick_ = connect(GlobalTimerModel::getInstance(), &GlobalTimerModel::timer100_signals, this,
+                          &ToolCaliWidget::checkResult);
+}
+
+void ToolCaliWidget::calibrationTaken(bool taken) {
+    if (resultState_ != ResultState::Waiting) {
+        return;
+    }
+    if (!taken) {
+        LOG_WARN("[ToolCaliWidget::calibrationTaken] the calibrate request did not reach the controller");
+        setResultState(ResultState::Missing);
+        return;
+    }
+    MurakRobot::Robot* robot = linkRobot();
+    taken_ = true;
+    cyclesAtTaking_ = robot != nullptr && robot->cmdMgr() != nullptr ? robot->cmdMgr()->cyclesEnded() : 0;
+    checkResult();
+}
+
+void ToolCaliWidget::checkResult() {
+    MurakRobot::Robot* robot = linkRobot();
+    if (resultState_ != ResultState::Waiting || !taken_ || robot == nullptr || robot->cmdMgr() == nullptr ||
+        robot->cmdMgr()->cyclesEnded() < cyclesAtTaking_ + kCyclesToResult) {
+        return;
+    }
+    const QStringList now = readErrors();
+    if (now.size() != kErrorCount) {
+        return;  // the image cannot vouch for them yet
+    }
+    bool refused = false;
+    for (const QString& text : now) {
+        refused = refused || text.toDouble() < 0;
+    }
+    const bool changed = now != errorsBefore_;
+    const bool stillHeld = heldErrors_ && *heldErrors_ == now;
+    if (!refused && (changed || stillHeld)) {
+        heldErrors_ = now;
+        setResultState(ResultState::Received);
+        return;
+    }
+    LOG_INFO("[ToolCaliWidget::checkResult] no result from the controller; errors = {}; refused = {}",
+             now.join(QStringLiteral(", ")).toStdString(), refused);
+    heldErrors_.reset();
+    setResultState(ResultState::Missing);
+}
+
+void ToolCaliWidget::forgetResult() {
+    heldErrors_.reset();
+    taken_ = false;
+    disconnect(resultTick_);
+    resultTick_ = QMetaObject::Connection();
+    setResultState(ResultState::None);
+}
+
+void ToolCaliWidget::setResultState(ResultState state) {
+    resultState_ = state;
+    if (state != ResultState::Waiting) {
+        disconnect(resultTick_);
+        resultTick_ = QMetaObject::Connection();
+    }
+    if (resultNote_ == nullptr) {
+        return;
+    }
+    const bool received = state == ResultState::Received;
+    errorGrid_->setVisible(received);
+    resultNote_->setVisible(!received);
+    useButton_->setEnabled(received);
+    resultNote_->setText(
+        state == ResultState::Waiting
+            ? qtr(QT_TRANSLATE_NOOP("QObject", "Waiting for the controller's calibration result..."))
+            : qtr(QT_TRANSLATE_NOOP("QObject",
+                                    "No calibration result was received from the controller: "
+                                    "nothing can be used. Teach the points again, each in "
+                                    "another orientation.")));
 }
 
 void ToolCaliWidget::setCurToolNumber(int n) {

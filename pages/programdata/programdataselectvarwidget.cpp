@@ -18,6 +18,7 @@
 #include "params/robotpara.h"
 #include "program/model/programdatamodel.h"
 #include "robotlink/basehighinfo.h"
+#include "robotlink/linkclock.h"
 #include "robotlink/linklayout.h"
 #include "robotlink/resultcode.h"
 #include "robotlink/robot.h"
@@ -247,21 +248,23 @@ void ProgramDataSelectVarWidget::clickedVarRecord(const QString& name) {
 void ProgramDataSelectVarWidget::recordVar(const QString& name) {
     LOG_DEBUG("[ProgramDataSelectVarWidget::clickedVarRecord] Clicked record var, type={}, name={}.",
               m_varType, name);
-    ProgramDataModel* model = ProgramDataModel::getInstance();
-    const int result = model->recordPointPos(name);
-    if (result != ResultCode::Success) {
-        LOG_WARN("[ProgramDataSelectVarWidget::recordVar] Record refused, Var={}, ret={}", name, result);
-        showFailure(qtr("Record") + qtr("Point"), QT_TRANSLATE_NOOP("QObject", "Record"));
-        return;
-    }
-    // The record lands in the project's file; the controller holds the program as downloaded, and
-    // its online value shows the old point until the next download.
-    TipWindow::getInstance()->addDialogItem(
-        TipWindow::Information, qtr("Record") + qtr("Point"),
-        qtr(QT_TRANSLATE_NOOP("QObject", "The robot's position was recorded in %1.")).arg(name) +
-            QLatin1Char('\n') +
-            qtr(QT_TRANSLATE_NOOP("QObject", "The controller takes the new position at the next download.")),
-        nullptr, QString(), qtr("affirm"));
+    // Where the robot is when the operator affirms: a status read that begins after this tap.
+    ProgramDataModel::getInstance()->recordFreshPointPos(name, MurakRobot::steadyMs(), [name](int result) {
+        if (result != ResultCode::Success) {
+            LOG_WARN("[ProgramDataSelectVarWidget::recordVar] Record refused, Var={}, ret={}", name, result);
+            showFailure(qtr("Record") + qtr("Point"), QT_TRANSLATE_NOOP("QObject", "Record"));
+            return;
+        }
+        // The record lands in the project's file; the controller holds the program as downloaded,
+        // and its online value shows the old point until the next download.
+        TipWindow::getInstance()->addDialogItem(
+            TipWindow::Information, qtr("Record") + qtr("Point"),
+            qtr(QT_TRANSLATE_NOOP("QObject", "The robot's position was recorded in %1.")).arg(name) +
+                QLatin1Char('\n') +
+                qtr(QT_TRANSLATE_NOOP("QObject",
+                                      "The controller takes the new position at the next download.")),
+            nullptr, QString(), qtr("affirm"));
+    });
 }
 
 void ProgramDataSelectVarWidget::clickedVarMove(const QString& name) {

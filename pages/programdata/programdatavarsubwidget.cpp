@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -18,12 +19,14 @@
 #include "params/rbparamodel.h"
 #include "program/model/programdatamodel.h"
 #include "robotlink/igeneralethernet.h"
+#include "robotlink/linkclock.h"
 #include "robotlink/resultcode.h"
 #include "robotlink/robot.h"
 #include "robotlink/robotlinkholder.h"
 #include "widgets/basesecond.h"
 #include "widgets/buttongroup.h"
 #include "widgets/inputs/dimensionlineedit.h"
+#include "widgets/labels/captiontext.h"
 #include "widgets/tipwindow.h"
 
 namespace {
@@ -434,8 +437,8 @@ void ProgramDataVarSubWidget::openSubPara(ProgramDataVarBaseWidget* from, bool o
         m_backButton->show();
     }
     m_pageStack->setCurrentIndex(1);
-    setTitle(QStringLiteral(": ") + tr0(online ? QT_TRANSLATE_NOOP("QObject", "Actual Value")
-                                               : QT_TRANSLATE_NOOP("QObject", "Initial Value")));
+    setTitle(tr0(online ? QT_TRANSLATE_NOOP("QObject", "Actual Value")
+                        : QT_TRANSLATE_NOOP("QObject", "Initial Value")));
     setCurrentPart(SubParaPart);
 }
 
@@ -460,10 +463,10 @@ void ProgramDataVarSubWidget::goBack() {
     }
 }
 
-void ProgramDataVarSubWidget::setTitle(const QString& suffix) {
-    m_backButton->setText(tr0(m_isCreate ? QT_TRANSLATE_NOOP("QObject", "Create Var")
-                                         : QT_TRANSLATE_NOOP("QObject", "Edit Var")) +
-                          suffix);
+void ProgramDataVarSubWidget::setTitle(const QString& part) {
+    const QString title = tr0(m_isCreate ? QT_TRANSLATE_NOOP("QObject", "Create Var")
+                                         : QT_TRANSLATE_NOOP("QObject", "Edit Var"));
+    m_backButton->setText(part.isEmpty() ? title : withCaption(title, part));
 }
 
 void ProgramDataVarSubWidget::setBackIcon(bool show) {
@@ -885,18 +888,26 @@ void ProgramDataVarSubWidget::askRecordPos() {
 }
 
 void ProgramDataVarSubWidget::record() {
-    QStringList values;
-    if (m_varType == QLatin1String("Points")) {
-        const int ret = ProgramDataModel::getInstance()->updatePointPos(values);
-        if (ret != ResultCode::Success) {
-            LOG_ERROR("[ProgramDataVarSubWidget::record] read the robot's position fail, ret={}", ret);
-            tell(5, QT_TRANSLATE_NOOP("QObject", "Record Pos"),
-                 tr0(QT_TRANSLATE_NOOP("QObject", "%1 variable fail!"))
-                     .arg(tr0(QT_TRANSLATE_NOOP("QObject", "Record"))),
-                 true);
-            return;
-        }
+    if (m_varType != QLatin1String("Points")) {
+        m_subParaWidget->setRecordValues({});
+        return;
     }
-    m_subParaWidget->setRecordValues(values);
-    LOG_DEBUG("[ProgramDataVarSubWidget::record] t_values size = {}", values.size());
+    // Where the robot is when the operator affirms: a status read that begins after this tap.
+    QPointer<ProgramDataVarSubWidget> self(this);
+    ProgramDataModel::getInstance()->freshPointPos(
+        MurakRobot::steadyMs(), [self](int ret, const QStringList& values) {
+            if (self == nullptr) {
+                return;
+            }
+            if (ret != ResultCode::Success) {
+                LOG_ERROR("[ProgramDataVarSubWidget::record] read the robot's position fail, ret={}", ret);
+                self->tell(5, QT_TRANSLATE_NOOP("QObject", "Record Pos"),
+                           tr0(QT_TRANSLATE_NOOP("QObject", "%1 variable fail!"))
+                               .arg(tr0(QT_TRANSLATE_NOOP("QObject", "Record"))),
+                           true);
+                return;
+            }
+            self->m_subParaWidget->setRecordValues(values);
+            LOG_DEBUG("[ProgramDataVarSubWidget::record] t_values size = {}", values.size());
+        });
 }

@@ -102,7 +102,7 @@ private:
     void updateWidgetEnable();
     void onVariableOperation(ProgramVariable operation, const QString& type, const QString& name);
     void setBackIcon(bool show);
-    void setTitle(const QString& suffix);
+    void setTitle(const QString& part);
     void setCurrentPart(int index);
     // The operator's message; kind 3 information, 4 warning, 5 error.
     static void tell(int kind, const char* title, const QString& text, bool withCancel,

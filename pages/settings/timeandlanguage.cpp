@@ -188,6 +188,8 @@ void TimeAndLanguage::creationChangeTimeWidget() {
     contentLayout->addWidget(timePart, 1);
     dialog->addParaWidget(content);
     dialog->setParaRows({});
+    // The calendar's last week and the minute field stay in sight: the screen has the room.
+    dialog->growToContent();
     connect(dialog, &CreateDialogs::affirm, this, &TimeAndLanguage::applyChangedTime);
 }
 

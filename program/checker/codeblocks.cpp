@@ -16,6 +16,27 @@ QString withoutParentheses(QString text) {
     return text.remove(QStringLiteral("()"));
 }
 
+bool startsWith(const CodeLine& line, const char* word) {
+    return !line.isEmpty() && line.first().text == QLatin1String(word);
+}
+
+// The placeholder the editor keeps in an empty routine (a new thread's first routine, a new
+// routine, a body whose last statement was deleted) is the routine's insertion row, not a
+// statement: alone between the routine's head, "Errorfunc" or end, it stands for nothing.
+bool isEmptyRoutinePlaceholder(const QVector<CodeLine>& lines, int k) {
+    const CodeLine& line = lines[k];
+    if (line.size() != 1 || line.first().kind != StatementPlaceholder || line.first().funcRow < 0 ||
+        line.first().blockRow != line.first().row || k == 0 || k + 1 >= lines.size()) {
+        return false;
+    }
+    const CodeLine& above = lines[k - 1];
+    const CodeLine& below = lines[k + 1];
+    const int routine = line.first().funcRow;
+    return above.first().funcRow == routine && below.first().funcRow == routine &&
+           (startsWith(above, "Func") || startsWith(above, "Errorfunc")) &&
+           (startsWith(below, "Endfunc") || startsWith(below, "Errorfunc"));
+}
+
 }  // namespace
 
 void CodeParser::setLineCount() {
@@ -61,7 +82,12 @@ QMap<int, QString> CodeParser::checkModuleLines(const QVector<CodeToken>& tokens
         return errors;
     }
     QVector<CodeLine> unconditionalCalls;
-    for (const CodeLine& line : splitLines(tokens)) {
+    const QVector<CodeLine> lines = splitLines(tokens);
+    for (int k = 0; k < lines.size(); ++k) {
+        const CodeLine& line = lines[k];
+        if (isEmptyRoutinePlaceholder(lines, k)) {
+            continue;
+        }
         const int j = line.first().row;
         bool hasCall = false;
         bool unconditional = false;

@@ -1,4 +1,7 @@
 // The code area: one block per thread slot (header, code text, zero byte) and the code digest.
+#include <algorithm>
+
+#include <QCoreApplication>
 #include <QMutexLocker>
 
 #include "app/core/log.h"
@@ -21,6 +24,26 @@ std::uint32_t blockRegister(int slot) {
 int lineCount(const QByteArray& text) {
     const int newlines = text.count('\n');
     return newlines + (!text.isEmpty() && !text.endsWith('\n') ? 1 : 0);
+}
+
+// A module without text has the range of no lines at the place it would start: its last line is
+// the one before its first (in 16 bits, so a first module of no lines ends at 65535).
+bool isEmptyRange(std::uint16_t firstLine, std::uint16_t lastLine) {
+    return static_cast<std::uint16_t>(lastLine + 1) == firstLine;
+}
+
+// Whether the entry's lines lie within a text of that many lines.
+bool rangeHolds(std::uint16_t firstLine, std::uint16_t lastLine, int lines) {
+    if (isEmptyRange(firstLine, lastLine)) {
+        return firstLine <= lines;
+    }
+    return firstLine <= lastLine && lastLine < lines;
+}
+
+// What the operator reads of a damaged block: what is damaged and what to do, in their language.
+QString threadDamaged(const QString& thread) {
+    return QCoreApplication::translate("Program", "thread %1 is damaged; download the project again")
+        .arg(thread);
 }
 }  // namespace
 
@@ -171,10 +194,11 @@ int Program::loadCodeFromPLC(QString* fault) {
     std::map<int, CodeBlockHeader> headers;
     // The headers come from the controller: one that lies about its text refuses the whole area,
     // and the blocks held before stay.
-    const auto refuse = [fault](int code, const QString& why) {
+    // The log keeps the numbers; the operator reads what is damaged and what to do.
+    const auto refuse = [fault](int code, const QString& why, const QString& shown) {
         LOG_ERROR("[Program::loadCodeFromPLC] {}", why);
         if (fault != nullptr) {
-            *fault = why;
+            *fault = shown;
         }
         return code;
     };
@@ -197,7 +221,8 @@ int Program::loadCodeFromPLC(QString* fault) {
                           QStringLiteral("thread %1 (slot %2): block size %3 lies outside its block")
                               .arg(thread)
                               .arg(i)
-                              .arg(header.blockSize));
+                              .arg(header.blockSize),
+                          threadDamaged(thread));
         }
         if (ProgramLink::TransferProgress* progress = ProgramLink::currentProgress()) {
             progress->expect(static_cast<std::uint64_t>(header.blockSize - ProgramArea::kCodeHeaderBytes));
@@ -227,10 +252,14 @@ int Program::loadCodeFromPLC(QString* fault) {
                           QStringLiteral("thread %1 (slot %2): block size %3 reaches past its text")
                               .arg(thread)
                               .arg(i)
-                              .arg(header.blockSize));
+                              .arg(header.blockSize),
+                          threadDamaged(thread));
         }
-        if (header.lineCount == 0) {
-            continue;  // a thread without text: nothing to load
+        const bool namesModules = std::any_of(header.modules.begin(), header.modules.end(),
+                                              [](const ModuleEntry& entry) { return !entry.name.isEmpty(); });
+        // A thread without text: nothing to load, unless it is a thread of empty modules.
+        if (header.lineCount == 0 && !(text.isEmpty() && namesModules)) {
+            continue;
         }
         if (text.count('\n') < header.lineCount) {
             return refuse(ResultCode::LoadThreadHeaderUnreadable,
@@ -238,16 +267,19 @@ int Program::loadCodeFromPLC(QString* fault) {
                               .arg(thread)
                               .arg(i)
                               .arg(header.lineCount)
-                              .arg(text.count('\n')));
+                              .arg(text.count('\n')),
+                          threadDamaged(thread));
         }
         for (const ModuleEntry& entry : header.modules) {
-            if (!entry.name.isEmpty() &&
-                (entry.firstLine > entry.lastLine || entry.lastLine >= lineCount(text))) {
+            if (!entry.name.isEmpty() && !rangeHolds(entry.firstLine, entry.lastLine, lineCount(text))) {
                 return refuse(ResultCode::LoadModuleUnreadable,
                               QStringLiteral("module %1 of thread %2: lines %3 to %4 lie past the block")
                                   .arg(entry.name, thread)
                                   .arg(entry.firstLine)
-                                  .arg(entry.lastLine));
+                                  .arg(entry.lastLine),
+                              QCoreApplication::translate(
+                                  "Program", "module %1 of thread %2 is damaged; download the project again")
+                                  .arg(entry.name, thread));
             }
         }
         texts[i] = text;
@@ -349,8 +381,14 @@ bool Program::getModuleCode(const QString& thread, const QString& module, QByteA
         }
     }
     // The entry may come from the controller: its lines must lie within the text.
-    if (first > last || last >= lineCount(code)) {
+    const auto firstLine = static_cast<std::uint16_t>(first);
+    const auto lastLine = static_cast<std::uint16_t>(last);
+    if (!rangeHolds(firstLine, lastLine, lineCount(code))) {
         return false;
+    }
+    if (isEmptyRange(firstLine, lastLine)) {
+        text.clear();
+        return true;
     }
     int begin = 0;
     for (int line = 0; line < first; ++line) {

@@ -139,6 +139,7 @@ bool ProgramDataModel::buildCodeImages() {
             MurakRobot::ModuleEntry entry;
             // The header cuts the name's UTF-8 bytes at 20, never inside a character.
             entry.name = range.moduleName;
+            // A module without text ends the line before it starts (a first one at 65535).
             entry.firstLine = static_cast<std::uint16_t>(range.firstRow);
             entry.lastLine = static_cast<std::uint16_t>(range.lastRow);
             modules.push_back(entry);

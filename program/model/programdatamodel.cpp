@@ -231,8 +231,10 @@ void ProgramDataModel::addModuleRowRange(const int& threadIndex, const QString& 
     if (threadIndex < 0) {
         return;
     }
+    // A module without text keeps its range of no lines (last = first - 1), also as a thread's first.
+    const int first = std::max(firstRow, 0);
     m_moduleRowRanges[threadIndex].append(
-        ModuleRowRange{threadName, moduleName, std::max(firstRow, 0), std::max(lastRow, 0)});
+        ModuleRowRange{threadName, moduleName, first, std::max(lastRow, first - 1)});
 }
 
 int ProgramDataModel::getThreadIndex(const QString& threadName) const {

@@ -239,6 +239,8 @@ public:
     // A new Points variable, named automatically when `name` is empty, from the robot's position
     // when `fromRobot` is set.
     int addPointVar(QString& name, bool fromRobot);
+    // The same with the element's 18 texts given (a position read beforehand).
+    int addPointVar(QString& name, const QStringList& texts);
     // 50001 when the value passes the checks of its type; 0 (after an operator message where
     // the check has one) when refused.
     int checkVarValue(const QString& type, const QString& name, const QVariant& value, bool isNew);
@@ -289,6 +291,17 @@ public:
     int updateJointPos(QStringList& texts);
     // Stores the position as the initial value of a Points variable or of one of its elements.
     int recordPointPos(const QString& name);
+    // The same with the 18 texts already read.
+    int recordPointPos(const QString& name, const QStringList& texts);
+    // The robot's position as a status read that began after `since` (steady-clock ms, the
+    // operator's tap) found it, handed to `done` with 50001 and the 18 texts of a Points element.
+    // The GUI thread never waits: the link's reads are polled on a short timer, and a notice says
+    // so when it takes long. A link that is down gives 50106 at once; no such read within the
+    // stale bound, or values not current, give 52031. `done` runs once, on the GUI thread.
+    using PointPosReady = std::function<void(int result, const QStringList& texts)>;
+    void freshPointPos(std::uint64_t since, PointPosReady done);
+    // A fresh position recorded into the variable; `done` gets the result.
+    void recordFreshPointPos(const QString& name, std::uint64_t since, std::function<void(int)> done);
 
     // Names that exist for a type without a declaration ("Here" for "Points").
     bool addSystemVarNames(const QString& type, const QStringList& names);

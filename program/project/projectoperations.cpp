@@ -573,10 +573,22 @@ int RobotRaskModel::copyDirectoryProJect(const QString& destinationParent, const
     if (QFileInfo::exists(destination) || QFileInfo(destination).isSymLink()) {
         const QString title =
             QCoreApplication::translate("QObject", "File") + QCoreApplication::translate("QObject", "Manage");
-        const QString text =
-            QCoreApplication::translate(
-                "QObject", "%1: flash drive has a file with the same name, which will be overwritten!")
-                .arg(destination);
+        // An import replaces one of the pendant's own projects, not a file on the flash drive: the
+        // question names that project, and says when it is the one open now.
+        QString text;
+        if (!intoRoot) {
+            text = QCoreApplication::translate(
+                       "QObject", "%1: flash drive has a file with the same name, which will be overwritten!")
+                       .arg(destination);
+        } else if (destName == getCurProjectName()) {
+            text = QCoreApplication::translate(
+                       "QObject", "The pendant's project %1 is the one open now: it will be replaced!")
+                       .arg(destName);
+        } else {
+            text = QCoreApplication::translate("QObject",
+                                               "The pendant already has a project %1: it will be replaced!")
+                       .arg(destName);
+        }
         if (!askQuestion(4, title, text, QCoreApplication::translate("QObject", "cancel"),
                          QCoreApplication::translate("QObject", "affirm"))) {
             copyResult_ = 0;

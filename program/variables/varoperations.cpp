@@ -397,22 +397,33 @@ QString ProgramDataModel::automaticNaming(const QString& candidate) {
 }
 
 int ProgramDataModel::addPointVar(QString& name, bool fromRobot) {
-    if (name.isEmpty()) {
-        name = getAutoName(m_varUseTypeModel.getNamePrefix(QStringLiteral("Points")));
-    }
-    int ret = checkName(name, true);
-    if (ret != ResultCode::Success) {
-        return ret;
-    }
     QStringList texts;
     for (int i = 0; i < 18; ++i) {
         texts << QStringLiteral("0");
     }
     if (fromRobot) {
-        ret = updatePointPos(texts);
+        if (name.isEmpty()) {
+            name = getAutoName(m_varUseTypeModel.getNamePrefix(QStringLiteral("Points")));
+        }
+        const int checked = checkName(name, true);
+        if (checked != ResultCode::Success) {
+            return checked;
+        }
+        const int ret = updatePointPos(texts);
         if (ret != ResultCode::Success) {
             return ret;
         }
+    }
+    return addPointVar(name, texts);
+}
+
+int ProgramDataModel::addPointVar(QString& name, const QStringList& texts) {
+    if (name.isEmpty()) {
+        name = getAutoName(m_varUseTypeModel.getNamePrefix(QStringLiteral("Points")));
+    }
+    const int ret = checkName(name, true);
+    if (ret != ResultCode::Success) {
+        return ret;
     }
     const bool inserted = insertVariable(QStringLiteral("Points"), name, 1,
                                          {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")},

@@ -562,6 +562,17 @@
     </message>
 </context>
 <context>
+    <name>Program</name>
+    <message>
+        <source>thread %1 is damaged; download the project again</source>
+        <translation>线程 %1 已损坏，请重新下载工程</translation>
+    </message>
+    <message>
+        <source>module %1 of thread %2 is damaged; download the project again</source>
+        <translation>线程 %2 的模块 %1 已损坏，请重新下载工程</translation>
+    </message>
+</context>
+<context>
     <name>ProgramDataModel</name>
     <message>
         <source>Module=%1 is no UTF-8 text; it is left as it was.</source>
@@ -722,6 +733,14 @@
         <translation>取消</translation>
     </message>
     <message>
+        <source>Record Pos</source>
+        <translation>记录位置</translation>
+    </message>
+    <message>
+        <source>Reading the robot&apos;s position......</source>
+        <translation>正在读取机器人位置……</translation>
+    </message>
+    <message>
         <source>Project is loading......</source>
         <translation>工程加载中……</translation>
     </message>
@@ -871,6 +890,10 @@ Download anyway?</source>
     <message>
         <source>Project (%1) failed, The project quantity is full!</source>
         <translation>工程（%1）失败，工程数量已满！</translation>
+    </message>
+    <message>
+        <source>Project (%1) failed: a project name starts with a letter or _ and holds only letters, digits and _, at most 19 characters!</source>
+        <translation>工程（%1）失败：工程名须以字母或 _ 开头，只含字母、数字和 _，至多 19 个字符！</translation>
     </message>
     <message>
         <source>Project (%1) failed, its copy could not be written whole (the disk may be full); nothing was changed!</source>
@@ -6706,10 +6729,6 @@ Only the first four parameters of the 4-axis are effective</source>
         <translation>是否退出标定流程并清除标定数据？</translation>
     </message>
     <message>
-        <source>%1:</source>
-        <translation>%1:</translation>
-    </message>
-    <message>
         <source>recorded</source>
         <translation>已记录</translation>
     </message>
@@ -8468,6 +8487,14 @@ This operation cannot be undone</source>
         <translation>%1：U盘中已有同名文件，将被覆盖！</translation>
     </message>
     <message>
+        <source>The pendant's project %1 is the one open now: it will be replaced!</source>
+        <translation>示教器上的工程 %1 正是当前打开的工程：它将被替换！</translation>
+    </message>
+    <message>
+        <source>The pendant already has a project %1: it will be replaced!</source>
+        <translation>示教器上已有工程 %1：它将被替换！</translation>
+    </message>
+    <message>
         <source>Login</source>
         <translation>登录</translation>
     </message>
@@ -8860,6 +8887,14 @@ Please try again in %1 s.</source>
         <translation>%1 未启用：控制器连接拒绝了请求（代码 %2）。</translation>
     </message>
     <message>
+        <source>Waiting for the controller&apos;s calibration result...</source>
+        <translation>正在等待控制器的标定结果……</translation>
+    </message>
+    <message>
+        <source>No calibration result was received from the controller: nothing can be used. Teach the points again, each in another orientation.</source>
+        <translation>未收到控制器的标定结果：没有可启用的结果。请重新示教各点，每点换一个姿态。</translation>
+    </message>
+    <message>
         <source>This operation is for the real pendant; the virtual pendant does not perform it.</source>
         <translation>此操作仅适用于真实示教器；虚拟示教器不执行此操作。</translation>
     </message>
@@ -8938,6 +8973,11 @@ Please try again in %1 s.</source>
         <source>:</source>
         <comment>after a caption</comment>
         <translation>：</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a caption and its text</comment>
+        <translation>%1：%2</translation>
     </message>
     <message>
         <source>%1(%2)</source>

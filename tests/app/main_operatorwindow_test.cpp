@@ -52,13 +52,15 @@ TEST(ControllerViews, TheOperatorWindowIsTheMainWindowUnlessTheLoginFrameShowsOv
     expectOperatorWindow(main, "the main window shown");
 
     QPointer<LoginWidget> login = new LoginWidget(nullptr);
-    login->setFixedSize(800, 600);
-    ASSERT_TRUE(main->isHidden());
-    expectOperatorWindow(main, "a login frame not shown yet, the main window hidden for it");
+    ASSERT_FALSE(main->isHidden()) << "the frame takes the main window's screen, the window stays";
+    expectOperatorWindow(main, "a login frame not shown yet in the main window");
     login->show();
-    expectOperatorWindow(login, "the login frame shown over the hidden main window");
+    EXPECT_EQ(login->geometry(), main->screenArea());
+    expectOperatorWindow(main, "the login frame shown in the main window's screen");
+    main->hide();
+    login->hide();
+    expectOperatorWindow(main, "the main window hidden with its login frame");
     main->show();
-    expectOperatorWindow(main, "the main window shown again beside the login frame");
 
     c->closeMainWindow();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -68,8 +68,10 @@ TEST(ControllerViews, MainWindowAndLoginPageReplaceEachOther) {
 
     QPointer<QWidget> login = new LoginWidget(nullptr);
     EXPECT_EQ(c->getLoginWidget(), login.data());
-    EXPECT_TRUE(second->isHidden());
-    EXPECT_EQ(c->operationLogPrefix(), QString::fromUtf8("模块: "));
+    // The frame sits in the main window's screen; the window and its drawn keys stay shown.
+    EXPECT_FALSE(second->isHidden());
+    EXPECT_EQ(login->parentWidget(), second.data());
+    EXPECT_NE(c->operationLogPrefix(), QString::fromUtf8("登录模块: ")) << "not shown yet";
     login->show();
     EXPECT_EQ(c->operationLogPrefix(), QString::fromUtf8("登录模块: "));
 

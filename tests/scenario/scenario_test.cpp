@@ -743,6 +743,10 @@ TEST(OperatorScenario, RecordsThePositionIntoAPointAndMovesToIt) {
     tap(row->managedAt(kRecordAction));
     ASSERT_TRUE(waitFor([] { return !message().isEmpty(); }));
     answer(true);
+    // The position is taken from a status read that began after the tap: its message says when.
+    ASSERT_TRUE(waitFor([&] {
+        return message().contains(tr("The robot's position was recorded in %1.").arg(point));
+    })) << message().toStdString();
     const QJsonArray stored = storedVariable("Points", point).value("Value").toArray().at(0).toArray();
     ASSERT_GE(stored.size(), 6);
     for (int i = 0; i < 6; ++i) {
@@ -841,6 +845,9 @@ TEST(OperatorScenario, CalibratesTool1WithFourPoints) {
     ASSERT_TRUE(waitFor([&] { return wizard->curStep() == 3; }));
     ASSERT_TRUE(waitFor([] { return stood("tcpCaliEnable") == 0; }));
     EXPECT_LT(standIn().number("tcpError", 0).value_or(1), 0.01) << "the fitted point's largest error";
+    // The result step takes the errors once the controller's answer has been read.
+    ASSERT_TRUE(waitFor([&] { return wizard->useButton()->isEnabled(); }));
+    EXPECT_TRUE(wizard->errorGrid()->isVisible());
 
     // Applied to tool 1: the stand-in's tool table holds the tool's point.
     choose(wizard->useToolBox(), tr("tool%1").arg(1));

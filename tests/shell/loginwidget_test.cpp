@@ -29,6 +29,7 @@
 #include "keyboard/keyboard.h"
 #include "shell/loginwidget.h"
 #include "shell/mainwindow.h"
+#include "shell/simulationwidget.h"
 #include "shell/sysmenu.h"
 #include "store/databaseguard.h"
 #include "store/loginmodel.h"
@@ -129,7 +130,10 @@ protected:
 TEST_F(LoginFrameTest, TheFormStartsFromTheCurrentUserAndFollowsTheChoice) {
     openFrame();
     EXPECT_EQ(frame_->objectName(), "LoginWidget");
-    EXPECT_TRUE(window_->isHidden()) << "the frame takes the main window's place";
+    // The frame takes the main window's screen; the drawn pendant keys beside it stay shown.
+    EXPECT_TRUE(window_->isVisible());
+    EXPECT_EQ(frame_->geometry(), window_->screenArea());
+    EXPECT_TRUE(window_->simulation()->isVisible());
     EXPECT_EQ(frame_->pages()->currentIndex(), LoginWidget::LoginPage);
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(frame_->pages()->widget(i)->objectName(), "OnLoginWidget");
@@ -200,7 +204,7 @@ TEST_F(LoginFrameTest, AWrongPasswordWaitsThenReportsAndGoesBackToTheSameUser) {
     EXPECT_EQ(frame_->pages()->currentIndex(), LoginWidget::LoginPage);
     EXPECT_EQ(frame_->userChooser()->getCurrentText(), chosen);
     EXPECT_EQ(currentUser(), "operator");
-    EXPECT_TRUE(window_->isHidden());
+    EXPECT_TRUE(frame_->isVisible()) << "the frame stays";
     EXPECT_FALSE(loggedLine("654321")) << "a password never reaches the log";
 
     // The right one leaves for the main window as the engineer.
@@ -255,12 +259,15 @@ TEST_F(LoginFrameTest, TheFailureBoxOfEveryFrameOpensAboveItWithItsVeilBelowTheB
         typeInto(frame_->passwordField(), "654321");
         click(frame_->loginButton());
         ASSERT_TRUE(waitFor([] { return tips()->isVisible(); }));
-        EXPECT_TRUE(stacking.above(tips(), frame_)) << "the box lies above the frame";
+        EXPECT_TRUE(stacking.above(tips(), frame_->window())) << "the box lies above the frame";
+        // The frame lies in the main window's screen: the veil covers that screen, frame and all.
         FullscreenDialog* veil = FullscreenDialog::getInstance();
-        EXPECT_EQ(veil->parentWidget(), frame_.data()) << "the veil covers the frame the operator sees";
+        EXPECT_EQ(veil->parentWidget(), window_.data()) << "the veil covers the frame the operator sees";
         EXPECT_TRUE(veil->isVisible());
-        const QList<QWidget*> layers = frame_->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+        EXPECT_TRUE(QRect(veil->pos(), veil->size()).contains(frame_->geometry()));
+        const QList<QWidget*> layers = window_->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
         EXPECT_EQ(layers.last(), veil) << "over the frame's pages and its close button";
+        EXPECT_LT(layers.indexOf(frame_), layers.indexOf(veil));
         testsupport::pressTipButton("AffirmButton");
         EXPECT_FALSE(veil->isVisible()) << "the close button is free again";
         EXPECT_EQ(frame_->pages()->currentIndex(), LoginWidget::LoginPage);
@@ -475,6 +482,59 @@ TEST_F(LoginFrameTest, CloseLeavesWithoutAChangeAndBuildsAWindowWhenNoneExists) 
     EXPECT_TRUE(built->isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(frame_.isNull()) << "the new window's registration deletes the frame";
+}
+
+// Escape takes the operator out as the close button does; with the keyboard up it closes that
+// first.
+TEST_F(LoginFrameTest, EscapeClosesTheKeyboardThenTheFrame) {
+    openFrame();
+    chooseUser(1);
+    QLineEdit* field = frame_->passwordField()->lineEdit();
+    QApplication::setActiveWindow(frame_);
+    testsupport::tap(field);
+    QWidget* keyboard = KeyboardModel::getInstance()->getKeyboard(KeyboardModel::kFullKeyboard);
+    ASSERT_TRUE(waitFor([&] { return keyboard->isVisible(); }));
+    QApplication::setActiveWindow(frame_);
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_Escape);
+    EXPECT_TRUE(waitFor([&] { return keyboard->isHidden(); }));
+    EXPECT_TRUE(frame_->isVisible()) << "the keyboard goes first";
+
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    QTest::keyClick(focus, Qt::Key_Escape);
+    EXPECT_TRUE(frame_->isHidden());
+    EXPECT_TRUE(window_->isVisible());
+    EXPECT_TRUE(window_->menuPage()->isVisible()) << "the home menu";
+    EXPECT_EQ(currentUser(), "operator") << "no change of user";
+}
+
+// The change-password form: the keyboard of each password leaves that field and the form's
+// Confirm in sight, on the screen beside the drawn keys.
+TEST_F(LoginFrameTest, TheKeyboardOfEachNewPasswordLeavesItsFieldAndConfirmInSight) {
+    ASSERT_EQ(model()->userLogin("engineer", kEngineerPassword), 50001);
+    openFrame();
+    chooseUser(1);
+    click(frame_->modifyButton());
+    ASSERT_EQ(frame_->pages()->currentIndex(), LoginWidget::ModifyPage);
+    const QRect screen(window_->mapToGlobal(window_->screenArea().topLeft()), window_->screenArea().size());
+    QWidget* keyboard = KeyboardModel::getInstance()->getKeyboard(KeyboardModel::kFullKeyboard);
+    auto placeOf = [](const QWidget* widget) {
+        return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+    };
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        QLineEdit* field = frame_->modifyField(i)->lineEdit();
+        QApplication::setActiveWindow(frame_);
+        testsupport::tap(field);
+        ASSERT_TRUE(waitFor([&] { return keyboard->isVisible(); }));
+        const QRect at = keyboard->frameGeometry();
+        EXPECT_TRUE(screen.contains(at)) << "on the screen";
+        EXPECT_FALSE(at.intersects(placeOf(field))) << "the field in sight";
+        EXPECT_FALSE(at.intersects(placeOf(frame_->confirmButton()))) << "Confirm in sight";
+        KeyboardModel::getInstance()->hideKeyboard();
+        ASSERT_TRUE(waitFor([&] { return keyboard->isHidden(); }));
+    }
 }
 
 TEST_F(LoginFrameTest, AnOpenKeyboardFollowsTheFrame) {

@@ -257,6 +257,32 @@ TEST_F(NavigationTest, TheSimulatedKeysSendTheirCodesOnPressAndRelease) {
     EXPECT_EQ(keys->button(1)->size(), QSize(100, 40));
 }
 
+TEST_F(NavigationTest, EachJogKeyShowsItsOwnAxisNames) {
+    // The pair of row n jogs J n and the n-th Cartesian axis: its pictures print both, so no two
+    // jog keys look alike, and the user key that shares the minus key's look names no axis.
+    ASSERT_TRUE(applyProgramStyleSheet());
+    struct Unstyle {
+        ~Unstyle() { qApp->setStyleSheet(QString()); }
+    } unstyle;
+    SimulationWidget* keys = window_->simulation();
+    window_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_));
+    std::vector<QImage> seen;
+    for (int axis = 1; axis <= 6; ++axis) {
+        for (const std::uint16_t code : {std::uint16_t(10004 + axis), std::uint16_t(20004 + axis)}) {
+            QPushButton* key = keys->button(code);
+            ASSERT_NE(key, nullptr) << code;
+            EXPECT_EQ(key->property("axis").toInt(), axis) << code;
+            const QImage picture = key->grab().toImage();
+            for (const QImage& other : seen) {
+                EXPECT_NE(picture, other) << "key " << code << " looks like another jog key";
+            }
+            seen.push_back(picture);
+        }
+    }
+    EXPECT_FALSE(keys->button(13)->property("axis").isValid());
+}
+
 TEST_F(NavigationTest, AMenuFileShortOfIconsGivesTilesWithoutAPicture) {
     QFile english(":/config/menuEnglish.json");
     ASSERT_TRUE(english.open(QIODevice::ReadOnly));

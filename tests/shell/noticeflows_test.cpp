@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <functional>
 #include <memory>
 #include <string>
@@ -27,13 +28,16 @@
 #include "app/main/myapplication.h"
 #include "catalog/datatypecatalog.h"
 #include "fixture.h"
+#include "keyboard/ikeyboardfactory.h"
 #include "modules.h"
 #include "pages/editor/projectscombobox.h"
 #include "pages/editor/robotrasklisttableview.h"
 #include "pages/editor/robotrasklistwidget.h"
+#include "pages/operation/controlpanel.h"
 #include "pages/operation/demarcatemain.h"
 #include "pages/operation/eventlogmian.h"
 #include "pages/operation/eventlogwidget.h"
+#include "pages/operation/toolcalibrationinterface.h"
 #include "pages/operation/toolcaliwidget.h"
 #include "pages/settings/backupssetwidget.h"
 #include "params/rbparamodel.h"
@@ -41,10 +45,12 @@
 #include "program/project/robotraskmodel.h"
 #include "robotlink/cmdmgr.h"
 #include "robotlink/robot.h"
+#include "shell/loginwidget.h"
 #include "shell/mainwindow.h"
 #include "shell/simulationwidget.h"
 #include "shell/sysmenu.h"
 #include "shell/toolsbar.h"
+#include "sim/calibrationsolver.h"
 #include "tests/support/tipbox.h"
 #include "widgets/buttongroup.h"
 #include "widgets/buttons/alarmsinkbutton.h"
@@ -53,6 +59,9 @@
 #include "widgets/dialogs/inputdialog.h"
 #include "widgets/fullscreendialog.h"
 #include "widgets/inputs/generallineedit.h"
+#include "widgets/inputs/logincombobox.h"
+#include "widgets/inputs/loginlineedit.h"
+#include "widgets/inputs/mylineedit.h"
 #include "widgets/middlewidgetbase.h"
 #include "widgets/murakbackloadwidget.h"
 #include "widgets/tipwindow.h"
@@ -552,8 +561,37 @@ const Flow kFlows[] = {
          auto* wizard = qobject_cast<ToolCaliWidget*>(menu->pageStack()->currentWidget());
          ASSERT_NE(wizard, nullptr);
          hands::tap(menu->demarcateButton());
-         // The result step, as a finished calibration leaves it (the way there is the scenario's).
-         wizard->selectStepButton(3);
+         hands::tap(wizard->nextStepButton());
+         ToolCalibrationInterface* view = wizard->pointView();
+         ASSERT_TRUE(t.standIn().setNumber("enableStatus", 1));
+         // Four poses of the flange that hold the tool's point on one spot, each recorded on its
+         // row: the controller computes the tool, and "use" is the step's to tap then.
+         const sim::Vector3 tip{0, 0, 100};
+         const sim::Vector3 spot{500, 0, 300};
+         const sim::FlangePose orientations[4] = {
+             {0, 0, 0, 0, 0, 180}, {0, 0, 0, 0, 35, 180}, {0, 0, 0, 90, 35, 180}, {0, 0, 0, 0, -20, 145}};
+         for (int row = 0; row < 4; ++row) {
+             const auto r = sim::poseRotation(orientations[row]);
+             const double pose[6] = {spot[0] - (r[0][0] * tip[0] + r[0][1] * tip[1] + r[0][2] * tip[2]),
+                                     spot[1] - (r[1][0] * tip[0] + r[1][1] * tip[1] + r[1][2] * tip[2]),
+                                     spot[2] - (r[2][0] * tip[0] + r[2][1] * tip[1] + r[2][2] * tip[2]),
+                                     orientations[row].rz,
+                                     orientations[row].ry,
+                                     orientations[row].rx};
+             for (int i = 0; i < 6; ++i) {
+                 ASSERT_TRUE(t.standIn().setNumber("robCurrentPos", pose[i], i));
+             }
+             ASSERT_TRUE(hands::waitFor([&] { return view->pointTable()->currentRow() == row; }));
+             hands::tap(view->operatingButtons()->managedAt(BaseCalibrationInterface::RecordButton));
+             ASSERT_TRUE(hands::waitFor([&] {
+                 return t.standIn().integer("tcpPotStatus").value_or(0) == (1 << (row + 1)) - 1;
+             })) << row;
+         }
+         BaseButton* accomplish =
+             view->operatingButtons()->managedAt(BaseCalibrationInterface::AccomplishButton);
+         ASSERT_TRUE(hands::waitFor([&] { return accomplish->isEnabled(); }));
+         hands::tap(accomplish);
+         ASSERT_TRUE(hands::waitFor([&] { return wizard->useButton()->isEnabled(); }));
          wizard->useToolBox()->setCurrentIndex(1);
          t.standIn().clearCommands();
          hands::tap(wizard->useButton());
@@ -685,6 +723,136 @@ TEST_F(PendantFlows, TheDrawnStopKeyActsUnderTheNoticeOfALoad) {
     expectNothingLeft("the load under the stop");
 }
 
+// The login frame opened from the control panel while a program runs: it takes the screen only,
+// and the drawn stop key beside it stops the program at the stand-in. Escape then closes the frame.
+TEST_F(PendantFlows, TheDrawnStopKeyStopsAProgramUnderTheLoginFrame) {
+    startProgram();
+    hands::tap(window_->rightToolsBar()->moreButton());
+    ASSERT_EQ(window_->currentPage(), window_->controlPanel());
+    hands::tap(window_->controlPanel()->tabRow()->managedAt(ControlPanel::LogoutTab));
+    hands::tap(window_->controlPanel()->loginButton());
+    LoginWidget* login = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (login = hands::newest<LoginWidget>()) != nullptr; }));
+    ASSERT_TRUE(window_->isVisible());
+    const QRect frame(login->mapToGlobal(QPoint(0, 0)), login->size());
+    const QRect keys(window_->simulation()->mapToGlobal(QPoint(0, 0)), window_->simulation()->size());
+    EXPECT_FALSE(frame.intersects(keys)) << "the frame leaves the drawn keys in sight";
+    EXPECT_EQ(sim_->integer("threadRunning").value_or(-1), 1) << "the program still runs";
+
+    sim_->clearCommands();
+    pressDrawnKey(kStopKey);
+    EXPECT_TRUE(waitFor([this] { return sim_->integer("threadRunning").value_or(-1) == 0; }));
+    EXPECT_EQ(sim_->integer("startStop").value_or(-1), 0) << "stopped at the stand-in";
+    bool stopSent = false;
+    for (const sim::AppliedCommand& command : sim_->commands()) {
+        const std::string* value = commandMember(command, "startStop");
+        stopSent = stopSent || (value != nullptr && *value == "0");
+    }
+    EXPECT_TRUE(stopSent) << "the stand-in's command log holds the stop";
+    EXPECT_TRUE(login->isVisible()) << "the frame stays up";
+
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_TRUE(focus == login || login->isAncestorOf(focus)) << "the keys go to the frame";
+    QTest::keyClick(focus, Qt::Key_Escape);
+    EXPECT_TRUE(waitFor([login] { return login->isHidden(); })) << "Escape closes the frame";
+    EXPECT_TRUE(window_->isVisible());
+    EXPECT_EQ(window_->currentPage(), window_->menuPage());
+    expectNothingLeft("the login frame closed");
+}
+
+// The full keyboard that a tap on a field opens lies on the pendant's screen and leaves the
+// field and the buttons that end the input in sight: the login frame's password with its Login,
+// the new project's name with its affirm.
+TEST_F(PendantFlows, TheKeyboardLeavesTheFieldAndTheButtonThatEndsTheInputInSight) {
+    const QRect screen(window_->mapToGlobal(window_->screenArea().topLeft()), window_->screenArea().size());
+    auto expectInSight = [&screen](QLineEdit* field, const QList<QWidget*>& buttons) {
+        Murak::IKeyboardFactory* keyboard =
+            KeyboardModel::getInstance()->getKeyboard(KeyboardModel::kFullKeyboard);
+        ASSERT_TRUE(waitFor([keyboard] { return keyboard->isVisible(); })) << "the tap opened the keyboard";
+        const QRect at = keyboard->frameGeometry();
+        EXPECT_TRUE(screen.contains(at)) << "the keyboard lies on the screen";
+        QList<QWidget*> kept = buttons;
+        kept.prepend(field);
+        for (QWidget* widget : kept) {
+            const QRect place(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+            EXPECT_TRUE(screen.contains(place)) << widget->metaObject()->className();
+            EXPECT_FALSE(at.intersects(place)) << "the keyboard covers " << widget->metaObject()->className()
+                                               << " " << widget->objectName().toStdString();
+        }
+    };
+
+    // The login frame: a user with a password chosen, a tap on the password field.
+    hands::tap(window_->rightToolsBar()->moreButton());
+    hands::tap(window_->controlPanel()->tabRow()->managedAt(ControlPanel::LogoutTab));
+    hands::tap(window_->controlPanel()->loginButton());
+    LoginWidget* login = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (login = hands::newest<LoginWidget>()) != nullptr; }));
+    ASSERT_TRUE(hands::pick(login->userChooser()->comboBox(), 1));
+    ASSERT_TRUE(login->passwordField()->editEnabled());
+    ASSERT_TRUE(hands::tap(login->passwordField()->lineEdit()));
+    expectInSight(login->passwordField()->lineEdit(), {login->loginButton()});
+    hands::tap(login->closeButton());
+    ASSERT_TRUE(waitFor([login] { return login->isHidden(); }));
+
+    // The new project's name, asked by the project table's New.
+    CreateDialogs* table = projectTable();
+    ASSERT_NE(table, nullptr);
+    bool asked = false;
+    hands::whenAsked(
+        [] { return hands::newest<InputDialog>() != nullptr; },
+        [&] {
+            InputDialog* dialog = hands::newest<InputDialog>();
+            auto* field = hands::newest<QLineEdit>(dialog);
+            ASSERT_NE(field, nullptr);
+            ASSERT_TRUE(hands::tap(field));
+            expectInSight(field, {hands::button(tr("affirm"), dialog), hands::button(tr("cancel"), dialog)});
+            asked = true;
+            hands::tap(hands::button(tr("cancel"), dialog));
+        });
+    tapTableButton(table, kTableNew);
+    EXPECT_TRUE(asked);
+    closeTable();
+    expectNothingLeft("the keyboards' fields");
+}
+
+// A new project's name that is not an identifier, typed and affirmed: the box names the rule, and
+// no project is made, neither under that name nor under the default the dialog showed.
+TEST_F(PendantFlows, ANewProjectNameThatIsNotAnIdentifierIsRefusedWithTheRule) {
+    CreateDialogs* table = projectTable();
+    ASSERT_NE(table, nullptr);
+    auto* rows = table->findChild<RobotRaskListTableView*>();
+    ASSERT_NE(rows, nullptr);
+    const QStringList before = rows->columnTexts(1);
+    const QStringList folders = RobotRaskModel::getInstance()->listSubDirs(root_);
+    QString proposed;
+    hands::whenAsked([] { return hands::newest<InputDialog>() != nullptr; },
+                     [&] {
+                         InputDialog* dialog = hands::newest<InputDialog>();
+                         QLineEdit* field = hands::newest<QLineEdit>(dialog);
+                         ASSERT_NE(field, nullptr);
+                         proposed = field->text();
+                         hands::type(field, "1bad");
+                         EXPECT_EQ(field->text(), "1bad") << "the field keeps what was typed";
+                         hands::tap(hands::button(tr("affirm"), dialog));
+                     });
+    tapTableButton(table, kTableNew);
+    ASSERT_FALSE(proposed.isEmpty());
+    ASSERT_TRUE(hands::readBeforeAnswering([] {
+        return hands::boxAsks() &&
+               message().contains(
+                   tr("Project (%1) failed: a project name starts with a letter or _ and holds "
+                      "only letters, digits and _, at most 19 characters!")
+                       .arg("1bad"));
+    })) << message().toStdString();
+    ASSERT_TRUE(hands::answerBox(true));
+    EXPECT_EQ(rows->columnTexts(1), before) << "the table as it was";
+    EXPECT_EQ(RobotRaskModel::getInstance()->listSubDirs(root_), folders) << "no folder made";
+    EXPECT_FALSE(QDir(root_ + "/" + proposed).exists()) << "nor one under the default name";
+    closeTable();
+    expectNothingLeft("the refused name");
+}
+
 // The drawn servo key and a jog key held and let go act under each kind of box: the stand-in
 // jogs while the key is held, stops with its release, and takes the servo key's switch.
 TEST_F(PendantFlows, TheDrawnServoAndJogKeysActUnderEveryKindOfBox) {
@@ -713,7 +881,16 @@ TEST_F(PendantFlows, TheDrawnServoAndJogKeysActUnderEveryKindOfBox) {
          [&] {
              hands::tap(openLog()->toolRow()->managedAt(kClearLog));
              ASSERT_TRUE(hands::boxAsks());
+             const QString asked = message();
+             const int rows = openLog()->rowCount();
              jogAndServo();
+             // The servo's change answers nothing: the question stays for the operator, who
+             // declines it, and the log keeps its rows.
+             ASSERT_TRUE(waitFor([] { return RbParaModel::getInstance()->robotMotorState() == false; }));
+             EXPECT_TRUE(hands::boxAsks()) << "the question is still open";
+             EXPECT_EQ(message(), asked);
+             ASSERT_TRUE(hands::answerBox(false));
+             EXPECT_EQ(openLog()->rowCount(), rows);
          }},
         {"the file dialog of the event log's export",
          [&] {

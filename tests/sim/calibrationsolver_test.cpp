@@ -3,6 +3,7 @@
 // solve into the three errors, the result applied to a tool frame and the exit.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -196,9 +197,14 @@ TEST_F(StandInToolCalibration, NewMethodOrPostureClearsThePointsTheSameValueKeep
     EXPECT_EQ(integer("tcpPotStatus"), 1);
     record(2, 2, 2);
     EXPECT_EQ(integer("tcpPotStatus"), 2) << "the new method cleared point 1 before point 2 came";
-    // Too few points for five-point: refused, no errors written.
+    // Too few points for five-point: refused, and the errors read the refusal.
     send("\"tcpCaliEnable\":1");
-    EXPECT_EQ(real("tcpError", 0), 0);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(real("tcpError", i), SimRobot::kToolRefused) << i;
+    }
+    EXPECT_TRUE(std::find_if(log_.begin(), log_.end(), [](const std::string& line) {
+                    return line.find("tool calibration refused: point 1 is not recorded") == 0;
+                }) != log_.end());
     // Go-to an unrecorded point or with the servo off: the flange stays.
     const double x = real("robCurrentPos", 0);
     send("\"tcpGoTarFlag\":1,\"tcpPointNum\":5");

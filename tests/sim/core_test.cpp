@@ -3,10 +3,13 @@
 // faults that act on the image.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "sim/armkinematics.h"
 #include "sim/controllercore.h"
 
 namespace sim {
@@ -482,22 +485,35 @@ bool logged(const std::vector<std::string>& log, const std::string& part) {
 }
 
 // robCurrentPos shows the position in the frame the jog uses: the joint angles in the joint
-// frame, the Cartesian pose in the others; each moves on its own jog, the other form stays.
+// frame, the Cartesian pose in the others. The two forms are one arm: a joint jog moves the
+// flange's pose by the arm's kinematics, a Cartesian jog moves the joints under the flange.
 TEST_F(CoreTest, CurrentPositionFollowsTheJogFrame) {
-    const double pose[6] = {450, 0, 520, 180, 0, 180};
-    const double angles[6] = {0, -30, 60, 0, 60, 0};
-    const auto shows = [&](const double(&expected)[6], const char* what) {
+    const ArmLengths arm = core_.robot().armLengths();
+    const auto pose6 = [](const FlangePose& p) {
+        return std::array<double, 6>{p.x, p.y, p.z, p.rz, p.ry, p.rx};
+    };
+    const auto shows = [&](const std::array<double, 6>& expected, const char* what) {
         for (int i = 0; i < 6; ++i) {
-            EXPECT_NEAR(real("robCurrentPos", i), expected[i], 1e-4) << what << " " << i;
+            EXPECT_NEAR(real("robCurrentPos", i), expected[static_cast<std::size_t>(i)], 1e-4)
+                << what << " " << i;
         }
     };
-    shows(pose, "Cartesian at start");
+    const auto angles = [&] {
+        JointAngles out{};
+        for (int i = 0; i < 6; ++i) {
+            out[static_cast<std::size_t>(i)] = real("robCurrentAngel", i);
+        }
+        return out;
+    };
+    const JointAngles start{0, -30, 60, 0, 60, 0};
+    shows(pose6(flangePose(arm, start)), "Cartesian at start");
+    EXPECT_NEAR(real("robCurrentPos", 5), 180, 1e-4) << "the flange faces down";
     EXPECT_EQ(integer("robCurrentPosType"), 0);
 
     send(command(1000, "\"enableType\":1"));
     send(command(1001, "\"coord\":5"));
     core_.tick(0.02);
-    shows(angles, "joint frame");
+    shows(start, "joint frame");
     EXPECT_EQ(integer("robCurrentPosType"), 1);
     EXPECT_EQ(integer("robCurrentCoordNum"), 5);
 
@@ -506,22 +522,29 @@ TEST_F(CoreTest, CurrentPositionFollowsTheJogFrame) {
     send(command(1001, "\"pressFlag\":0"));
     EXPECT_NEAR(real("robCurrentPos", 0), 10, 1e-4) << "J1 moved on the joint jog";
     EXPECT_NEAR(real("robCurrentAngel", 0), 10, 1e-4);
-    EXPECT_NEAR(core_.robot().cartesianPose().x, 450, 1e-4) << "the Cartesian pose stays";
+    const FlangePose turned = core_.robot().cartesianPose();
+    const FlangePose before = flangePose(arm, start);
+    EXPECT_NEAR(turned.rz, 10, 1e-4) << "the flange turned with J1";
+    EXPECT_NEAR(std::hypot(turned.x, turned.y), std::hypot(before.x, before.y), 1e-4);
+    EXPECT_NEAR(turned.z, before.z, 1e-4);
 
     send(command(1001, "\"coord\":1"));
-    shows(pose, "back in a Cartesian frame");
+    shows(pose6(turned), "back in a Cartesian frame");
     EXPECT_EQ(integer("robCurrentPosType"), 0);
     send(command(1001, "\"axisNum\":1,\"pressFlag\":1"));
     aliveFor(1.0);
     send(command(1001, "\"pressFlag\":0"));
-    EXPECT_NEAR(real("robCurrentPos", 0), 460, 1e-4) << "X moved on the Cartesian jog";
-    EXPECT_NEAR(real("robTargetPos", 0), 460, 1e-4);
-    EXPECT_NEAR(real("robCurrentAngel", 0), 10, 1e-4) << "the joint angles stay";
+    EXPECT_NEAR(real("robCurrentPos", 0), turned.x + 10, 1e-4) << "X moved on the Cartesian jog";
+    EXPECT_NEAR(real("robCurrentPos", 1), turned.y, 1e-4) << "only X";
+    EXPECT_NEAR(real("robTargetPos", 0), turned.x + 10, 1e-4);
+    EXPECT_GT(std::fabs(real("robCurrentAngel", 1) - start[1]), 0.1) << "the joints moved under the flange";
+    const FlangePose followed = flangePose(arm, angles());
+    shows(pose6(followed), "the joints hold the flange where it went");
 
+    const JointAngles now = angles();
     send(command(1001, "\"coord\":5"));
-    EXPECT_NEAR(real("robCurrentPos", 0), 10, 1e-4);
-    EXPECT_NEAR(real("robCurrentPos", 1), -30, 1e-4);
-    EXPECT_NEAR(core_.robot().cartesianPose().x, 460, 1e-4);
+    shows(now, "the joint frame shows the angles that moved");
+    EXPECT_NEAR(core_.robot().cartesianPose().x, turned.x + 10, 1e-4);
 }
 
 // The controller publishes where the move-target record goes; a record written there is kept
@@ -535,8 +558,12 @@ TEST_F(CoreTest, MoveToPointReachesTheStoredRecord) {
         area136().writeBytes(20000, bytes.data(), bytes.size());
         core_.registersWritten(ControllerCore::kSignalArea, 20000, 36);
     };
+    // 30 mm along X from where the flange stands, the farthest any axis has to go.
+    const FlangePose from = core_.robot().cartesianPose();
     PointTarget pose;
-    pose.axes = {480, 20, 500, 175, 5, 170};
+    pose.axes = {static_cast<float>(from.x + 30), static_cast<float>(from.y + 20),
+                 static_cast<float>(from.z - 20), static_cast<float>(from.rz - 5),
+                 static_cast<float>(from.ry + 5), static_cast<float>(from.rx - 10)};
     pose.moveWay = 2;
     pose.tool = 1;
     pose.ext = {1, 2, 3, 4, 5};
@@ -551,8 +578,8 @@ TEST_F(CoreTest, MoveToPointReachesTheStoredRecord) {
     EXPECT_TRUE(core_.robot().movingToPoint());
     EXPECT_EQ(integer("robMoving"), 1);
     aliveFor(0.1);  // 10 of the 30 mm the farthest axis has to go
-    EXPECT_NEAR(real("robCurrentPos", 0), 460, 1e-3);
-    EXPECT_NEAR(real("robCurrentPos", 2), 500 + 20 * (2.0 / 3.0), 1e-3) << "every axis arrives at once";
+    EXPECT_NEAR(real("robCurrentPos", 0), from.x + 10, 1e-3);
+    EXPECT_NEAR(real("robCurrentPos", 2), from.z - 20 / 3.0, 1e-3) << "every axis arrives at once";
     for (int i = 0; i < 10 && core_.robot().movingToPoint(); ++i) {
         aliveFor(0.1);
     }
@@ -577,7 +604,12 @@ TEST_F(CoreTest, MoveToPointReachesTheStoredRecord) {
     for (int i = 0; i < 6; ++i) {
         EXPECT_NEAR(real("robCurrentAngel", i), joints.axes[static_cast<std::size_t>(i)], 1e-4) << i;
     }
-    EXPECT_NEAR(real("robCurrentPos", 0), pose.axes[0], 1e-4) << "a Cartesian frame shows the pose still";
+    JointAngles reached{};
+    for (std::size_t i = 0; i < 6; ++i) {
+        reached[i] = joints.axes[i];
+    }
+    EXPECT_NEAR(real("robCurrentPos", 0), flangePose(core_.robot().armLengths(), reached).x, 1e-3)
+        << "a Cartesian frame shows where the joints put the flange";
 
     // Servo off on the way: the robot stops where it is.
     PointTarget away = pose;
@@ -589,6 +621,32 @@ TEST_F(CoreTest, MoveToPointReachesTheStoredRecord) {
     EXPECT_FALSE(core_.robot().movingToPoint());
     EXPECT_EQ(integer("robMoving"), 0);
     EXPECT_TRUE(logged(log_, "move to point stopped: servo off"));
+}
+
+// A joint move (MoveJ) to a pose turns the joints to the angles that hold it, every joint arriving
+// at once, and ends with the flange on the record's pose.
+TEST_F(CoreTest, AJointMoveToAPoseTurnsTheJoints) {
+    send(command(1000, "\"enableType\":1"));
+    const JointAngles there{30, -20, 50, 10, 40, 20};
+    const FlangePose pose = flangePose(core_.robot().armLengths(), there);
+    PointTarget target;
+    target.axes = {static_cast<float>(pose.x),  static_cast<float>(pose.y),  static_cast<float>(pose.z),
+                   static_cast<float>(pose.rz), static_cast<float>(pose.ry), static_cast<float>(pose.rx)};
+    target.moveWay = 1;
+    const std::vector<uint8_t> bytes = target.encode();
+    area136().writeBytes(20000, bytes.data(), bytes.size());
+    core_.registersWritten(ControllerCore::kSignalArea, 20000, 36);
+    ASSERT_TRUE(core_.robot().movingToPoint());
+    aliveFor(0.1);  // 10 of the 30 degrees J1 has to turn
+    EXPECT_NEAR(real("robCurrentAngel", 0), 10, 1e-3);
+    for (int i = 0; i < 10 && core_.robot().movingToPoint(); ++i) {
+        aliveFor(0.1);
+    }
+    EXPECT_FALSE(core_.robot().movingToPoint());
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_NEAR(real("robCurrentAngel", i), there[static_cast<std::size_t>(i)], 1e-2) << i;
+        EXPECT_NEAR(real("robCurrentPos", i), target.axes[static_cast<std::size_t>(i)], 1e-4) << i;
+    }
 }
 
 // A jog, or a move to a point, stops once the keep-alive word has not been written for more than
@@ -628,8 +686,10 @@ TEST_F(CoreTest, DeadManStopsAMotionWhenTheKeepAliveStops) {
     send(command(1001, "\"pressFlag\":0"));
 
     log_.clear();
+    const FlangePose at = core_.robot().cartesianPose();
     PointTarget far;
-    far.axes = {900, 0, 520, 180, 0, 180};
+    far.axes = {static_cast<float>(at.x + 400), static_cast<float>(at.y),  static_cast<float>(at.z),
+                static_cast<float>(at.rz),      static_cast<float>(at.ry), static_cast<float>(at.rx)};
     far.moveWay = 2;
     const std::vector<uint8_t> bytes = far.encode();
     area136().writeBytes(20000, bytes.data(), bytes.size());
@@ -637,7 +697,8 @@ TEST_F(CoreTest, DeadManStopsAMotionWhenTheKeepAliveStops) {
     ASSERT_TRUE(core_.robot().movingToPoint());
     core_.tick(3.0);
     EXPECT_FALSE(core_.robot().movingToPoint());
-    EXPECT_NEAR(core_.robot().cartesianPose().x, 550, 1e-3) << "one second at 100 mm/s, then it stopped";
+    EXPECT_NEAR(core_.robot().cartesianPose().x, at.x + 100, 1e-3)
+        << "one second at 100 mm/s, then it stopped";
     EXPECT_TRUE(logged(log_, "move to point stopped: no keep-alive for 1 s"));
 }
 

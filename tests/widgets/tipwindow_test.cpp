@@ -413,21 +413,36 @@ TEST_F(TipWindowTest, TheTopRuleTakesTheColourOfTheType) {
     EXPECT_EQ(ruleAt(), QColor(240, 48, 64));
 }
 
-TEST_F(TipWindowTest, ARobotStateChangeClearsTheBoxRunningTheCancels) {
+TEST_F(TipWindowTest, ARobotStateChangeClearsTheBoxRunningTheCancelsButTheServoKeyLeavesTheQuestions) {
     RbParaModel* model = RbParaModel::getInstance();
-    const std::vector<std::function<void()>> changes{
-        [model] { emit model->changeRobotMode(RobotModeAuto); },
-        [model] { emit model->changeRobotMotorSate(true); },
-        [model] { emit model->changeRobotMoveThread(false); },
+    const struct {
+        const char* name;
+        std::function<void()> change;
+        bool clears;
+    } changes[] = {
+        {"mode", [model] { emit model->changeRobotMode(RobotModeAuto); }, true},
+        {"motor on", [model] { emit model->changeRobotMotorSate(true); }, false},
+        {"motor off", [model] { emit model->changeRobotMotorSate(false); }, false},
+        {"move thread", [model] { emit model->changeRobotMoveThread(false); }, true},
     };
-    for (std::size_t i = 0; i < changes.size(); ++i) {
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.name);
         ran_.clear();
         pushQuestion("older");
         pushQuestion("newer");
-        changes[i]();
-        EXPECT_EQ(ran_, (std::vector<std::string>{"older cancel", "newer cancel"})) << i;
-        EXPECT_FALSE(tips()->isVisible()) << i;
-        EXPECT_EQ(veil()->openCount(), 0) << i;
+        c.change();
+        if (c.clears) {
+            EXPECT_EQ(ran_, (std::vector<std::string>{"older cancel", "newer cancel"}));
+            EXPECT_FALSE(tips()->isVisible());
+            EXPECT_EQ(veil()->openCount(), 0);
+            continue;
+        }
+        // Nothing answered for the operator: the newer question is still up, the older beneath it.
+        EXPECT_TRUE(ran_.empty());
+        EXPECT_TRUE(tips()->isVisible());
+        EXPECT_EQ(tips()->dialogCount(), 2);
+        EXPECT_EQ(shownTitle(), "newer");
+        tips()->clearDialogItems();
     }
 }
 

@@ -3,11 +3,14 @@
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/core/log.h"
 #include "app/main/controller.h"
 #include "widgets/basesecond.h"
+#include "widgets/fullscreendialog.h"
 #include "widgets/labels/closelabel.h"
 #include "widgets/scrollareawidget.h"
 
@@ -76,6 +79,19 @@ void CreateDialogs::addWidget(QWidget* widget, Action cancel, Action confirm, bo
         mainLayout_->addLayout(row);
     }
     showDialog();
+}
+
+void CreateDialogs::growToContent() {
+    const QWidget* window = Controller::getInstance()->operatorWindow();
+    const int room = window != nullptr ? window->height() : 600;
+    mainLayout_->activate();
+    scrollArea_->contentFrame()->adjustSize();
+    const int hidden = scrollArea_->contentFrame()->sizeHint().height() - scrollArea_->viewport()->height();
+    if (hidden <= 0) {
+        return;
+    }
+    resize(width(), std::min(room, height() + hidden));
+    FullscreenDialog::placeOnScreen(this);
 }
 
 void CreateDialogs::addParaWidget(QWidget* widget) {

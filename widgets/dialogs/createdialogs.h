@@ -31,6 +31,9 @@ public:
     // One more widget under the fields; a dialog field also feeds the value list.
     void addParaWidget(QWidget* widget);
     QStringList getValues() const { return values_; }
+    // Grows the shown dialog, up to the pendant's window, so that its content needs no scroll:
+    // a form whose fields would hide below the scroll while the screen has room.
+    void growToContent();
 
 public slots:
     // Every field's committed text lands here; false for an index outside the rows.

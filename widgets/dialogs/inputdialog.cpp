@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "keyboard/ikeyboardfactory.h"
 #include "widgets/inputs/generallineedit.h"
 
 InputDialog::InputDialog(QWidget* parent, bool withTitle) : BaseDialog(parent, true) {
@@ -21,7 +22,9 @@ InputDialog::InputDialog(QWidget* parent, bool withTitle) : BaseDialog(parent, t
 QString InputDialog::getText(const QString& prompt, bool* accepted, const QString& text,
                              const QString& firstText, const QString& secondText) {
     auto* layout = new QVBoxLayout(this);
-    auto* field = new GeneralLineEdit(this, false);
+    // The text goes out as typed: the asker's own check refuses a name it cannot take and says why,
+    // where a field that put the default back would have the asker make what was not typed.
+    auto* field = new GeneralLineEdit(this, true);
     field->setDynamicValue(text);
     text_ = text;
     accepted_ = false;
@@ -36,6 +39,8 @@ QString InputDialog::getText(const QString& prompt, bool* accepted, const QStrin
     buttons->addWidget(firstButton_, 0, Qt::AlignCenter);
     buttons->addWidget(secondButton_, 0, Qt::AlignCenter);
     layout->addLayout(buttons);
+    // The keyboard that edits the name leaves the buttons that end the input in sight.
+    Murak::IKeyboardFactory::keepInSight(field, {firstButton_, secondButton_});
 
     // The loop and the answer live here, not in the dialog: a dialog that deletes itself on close
     // may be gone before the loop returns. Connected before the show, which may already serve

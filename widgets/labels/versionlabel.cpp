@@ -1,11 +1,12 @@
 #include "widgets/labels/versionlabel.h"
+#include "widgets/labels/captiontext.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 
 VersionLabel::VersionLabel(const QString& name, const QString& value, QWidget* parent)
     : QWidget(parent), layout_(new QHBoxLayout(this)), valueLabel_(new QLabel(value, this)) {
-    auto* nameLabel = new QLabel(QStringLiteral("%1:").arg(name), this);
+    auto* nameLabel = new QLabel(withColon(name), this);
     nameLabel->setObjectName("7F7F7F");
     layout_->setContentsMargins(9, 5, 9, 5);
     layout_->addWidget(nameLabel, 0, Qt::AlignRight);

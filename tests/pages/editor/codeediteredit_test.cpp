@@ -372,6 +372,69 @@ TEST_F(CodeEditerLabelTest, TheRoutineIsTheOneTheCursorStandsIn) {
     EXPECT_EQ(labels("second"), QStringList{"here"});
 }
 
+// Revoke and recovery read the module's routines again only for a record whose rows declare or
+// end a routine; the model's routine list follows the text at every step either way.
+TEST_F(CodeEditerLabelTest, RevokeAndRecoveryReadTheRoutinesOnlyForARoutinesRows) {
+    ProgramDataModel* model = ProgramDataModel::getInstance();
+    const QStringList both{"main", "second"};
+    const struct {
+        const char* name;
+        std::function<void()> edit;
+        bool routineRows;
+        QStringList undone;  // the routines after the revoke
+        QStringList redone;  // after the recovery
+    } cases[] = {
+        {"a statement inserted", [this] { editor_->addTextToRow(1, "    n = 1;", 2, {}, true); }, false, both,
+         both},
+        {"a statement deleted", [this] { editor_->deleteRowsRecorded({1}); }, false, both, both},
+        {"a statement noted out",
+         [this] {
+             editor_->setSelectRows({1}, false);
+             editor_->noteSelectRows(true);
+         },
+         false, both, both},
+        {"a routine inserted",
+         [this] { editor_->addTextToRow(4, "Func third()\nEndfunc", 2, {}, true); },
+         true,
+         both,
+         {"main", "second", "third"}},
+        {"a routine deleted",
+         [this] {
+             editor_->deleteRowsRecorded({3, 4});
+         },
+         true,
+         both,
+         {"main"}},
+        {"a routine's head noted out",
+         [this] {
+             editor_->setSelectRows({3}, false);
+             editor_->noteSelectRows(true);
+         },
+         true,
+         both,
+         {"main"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        load(kLabelModule);
+        model->readModuleFuncNames("M1", kLabelModule);
+        ASSERT_EQ(model->getModuleFuncNames("M1"), both);
+        c.edit();
+        ASSERT_EQ(editor_->revokeRecords().size(), 1u);
+        const int before = editor_->routineRereads();
+        const int each = c.routineRows ? 1 : 0;
+        for (int round = 0; round < 2; ++round) {
+            editor_->revokeModify();
+            EXPECT_EQ(editor_->toPlainText(), kLabelModule);
+            EXPECT_EQ(model->getModuleFuncNames("M1"), c.undone);
+            editor_->cancelRevokeModify();
+            EXPECT_EQ(model->getModuleFuncNames("M1"), c.redone) << editor_->toPlainText().toStdString();
+        }
+        EXPECT_EQ(editor_->routineRereads() - before, 4 * each) << "two revokes and two recoveries";
+        editor_->revokeModify();
+    }
+}
+
 TEST_F(CodeEditerLabelTest, UncommentingStopsAtARefusedLabelAndRecordsOnlyWhatItChanged) {
     load("Func main()\n    #Label ok1;\n    #Label main1;\n    #x = 1;\nEndfunc\n");
     placeCursor(1);

@@ -441,7 +441,7 @@ TEST_F(EditorModuleTest, RevokeAndRecoveryOfARoutineOperationKeepModelAndTextInS
             expectState(page, after);
         }
         // Revoked once more, the module compiles; New adds a routine of a free name, which the
-        // check finds once (its empty statement is all it reports).
+        // check finds once: the module still compiles (its placeholder is an empty routine's).
         undo(page, false);
         expectState(page, before);
         EXPECT_TRUE(model->compileCode(0));
@@ -450,12 +450,11 @@ TEST_F(EditorModuleTest, RevokeAndRecoveryOfARoutineOperationKeepModelAndTextInS
         EXPECT_EQ(model->getModuleFuncNames("M1"), QStringList({"main", "Function1", "Function2"}));
         QString errors;
         ProgramDataModel::setCompileErrorSink([&errors](const QString& text) { errors = text; });
-        EXPECT_FALSE(model->compileCode(ProgramDataModel::CompileShowErrors));
+        EXPECT_TRUE(model->compileCode(ProgramDataModel::CompileShowErrors));
         ProgramDataModel::setCompileErrorSink({});
         EXPECT_FALSE(errors.contains(alarmMessage(52028, "Function2"))) << errors.toStdString();
         EXPECT_FALSE(errors.contains(alarmMessage(52028, QString()))) << errors.toStdString();
-        EXPECT_TRUE(errors.contains("<SMT>") || errors.contains(alarmMessage(52005, QString())))
-            << errors.toStdString();
+        EXPECT_EQ(errors, QString()) << errors.toStdString();
         delete page;
     }
 }

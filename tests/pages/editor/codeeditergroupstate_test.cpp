@@ -13,7 +13,9 @@
 #include "pages/editor/orderediterbuttongroup.h"
 #include "program/model/programdatamodel.h"
 #include "robotlink/cmdmgr.h"
+#include "robotlink/igeneralethernet.h"
 #include "robotlink/robot.h"
+#include "robotlink/robotlinkholder.h"
 #include "tests/support/taps.h"
 #include "widgets/buttons/basebutton.h"
 
@@ -23,6 +25,20 @@ class EditorPageStateTest : public EditorPageTest {
 protected:
     static bool toolOn(CodeEditerGroup* page, int index) {
         return page->toolButtons()->managedAt(index)->isEnabledTo(page);
+    }
+    // The x of the point's first element as its file holds it; empty when it has none.
+    static QString recordedX(const char* point) {
+        const QVariantList value =
+            ProgramDataModel::getInstance()->getJsonValue({"Points", point, "Value"}, 0).toList();
+        return value.isEmpty() ? QString() : value[0].toStringList().value(0);
+    }
+    // A finger's tap on the row of the editor, a little into its text.
+    static void tapRow(CodeEditerGroup* page, int row) {
+        CodeEditer* editor = page->editor();
+        QTextCursor cursor(editor->document()->findBlockByNumber(row));
+        cursor.setPosition(cursor.position() + std::min(6, std::max(0, cursor.block().length() - 1)));
+        ASSERT_TRUE(testsupport::tapAt(editor->viewport(), editor->cursorRect(cursor).center()));
+        ASSERT_EQ(editor->textCursor().blockNumber(), row);
     }
 };
 
@@ -111,10 +127,85 @@ TEST_F(EditorPageStateTest, TheRecorderAsksForTheVariableOrRefuses) {
     touch(page, 1, 11);
     ASSERT_TRUE(testsupport::tap(page->toolButtons()->managedAt(CodeEditerGroup::LocationRecord)));
     ASSERT_TRUE(testsupport::answerTip(true));
-    const QVariantList value =
-        ProgramDataModel::getInstance()->getJsonValue({"Points", "P1", "Value"}, 0).toList();
-    ASSERT_FALSE(value.isEmpty());
-    EXPECT_EQ(value[0].toStringList().value(0), "12.5");
+    EXPECT_TRUE(waitFor([&] {
+        robot_->cmdMgr()->pump();
+        return recordedX("P1") == "12.5";
+    })) << recordedX("P1").toStdString();
+}
+
+// A record right after a move holds where the robot is now, not the position the status image
+// still holds from before the tap (younger than the stale bound though it is).
+TEST_F(EditorPageStateTest, ARecordRightAfterAMoveHoldsTheNewPose) {
+    CodeEditerGroup* page = openPage(0);
+    ASSERT_TRUE(sim_->setVariable("robCurrentPos", "[1, 2, 3, 0, 0, 0]"));
+    ASSERT_EQ(robot_->cmdMgr()->pump(), 50001);
+    ASSERT_TRUE(MurakRobot::RobotLinkHolder::getInstance().valuesCurrent());
+    // The robot moves; the link has not read it yet.
+    ASSERT_TRUE(sim_->setVariable("robCurrentPos", "[250.75, -40, 90, 0, 0, 0]"));
+    touch(page, 1, 11);
+    clearTips();
+    ASSERT_TRUE(testsupport::tap(page->toolButtons()->managedAt(CodeEditerGroup::LocationRecord)));
+    ASSERT_TRUE(testsupport::answerTip(true));
+    QCoreApplication::processEvents();
+    EXPECT_NE(recordedX("P1"), "1") << "the image's position from before the tap is not taken";
+    ASSERT_TRUE(waitFor([&] {
+        robot_->cmdMgr()->pump();
+        return !recordedX("P1").isEmpty() && recordedX("P1") != "0";
+    }));
+    EXPECT_EQ(recordedX("P1"), "250.75");
+    EXPECT_EQ(tips()->dialogCount(), 0) << "no refusal";
+}
+
+// With the link down the record is refused at once and the point stays as it was.
+TEST_F(EditorPageStateTest, ARecordWithTheLinkDownIsRefused) {
+    CodeEditerGroup* page = openPage(0);
+    touch(page, 1, 11);
+    clearTips();
+    ASSERT_TRUE(testsupport::tap(page->toolButtons()->managedAt(CodeEditerGroup::LocationRecord)));
+    link_->Disconnect();
+    ASSERT_TRUE(testsupport::answerTip(true));
+    ASSERT_TRUE(waitFor([] { return tips()->dialogCount() == 1; }));
+    EXPECT_EQ(shownTitle(), qobjectTr("Record Pos"));
+    EXPECT_EQ(recordedX("P1"), "0");
+}
+
+// After a change of the mode or the run state nothing enables the run pointer or the record on a
+// row nobody chose or on a routine's head; a tap on a code row does.
+TEST_F(EditorPageStateTest, NoPointerOnTheHeaderRowAfterAStateChange) {
+    RbParaModel* params = RbParaModel::getInstance();
+    const struct {
+        const char* name;
+        int row;
+        const char* value;
+    } changes[] = {
+        {"to Auto and back", statusrows::kModeRow, "2"},
+        {"a program runs and stops", statusrows::kMoveThreadRow, "1"},
+    };
+    for (const auto& change : changes) {
+        SCOPED_TRACE(change.name);
+        CodeEditerGroup* page = openPage(0);
+        params->updateRobotStatus(change.row, change.value);
+        params->updateRobotStatus(change.row, "0");
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(toolOn(page, CodeEditerGroup::PointerPos));
+        EXPECT_FALSE(toolOn(page, CodeEditerGroup::LocationRecord));
+        // The routine's head is no row the pointer may take.
+        tapRow(page, 0);
+        EXPECT_EQ(page->codeCursor(), 1);
+        params->updateRobotStatus(change.row, change.value);
+        params->updateRobotStatus(change.row, "0");
+        EXPECT_FALSE(toolOn(page, CodeEditerGroup::PointerPos));
+        EXPECT_FALSE(toolOn(page, CodeEditerGroup::LocationRecord));
+        // A move row is.
+        tapRow(page, 1);
+        EXPECT_TRUE(toolOn(page, CodeEditerGroup::PointerPos));
+        EXPECT_TRUE(toolOn(page, CodeEditerGroup::LocationRecord));
+        params->updateRobotStatus(change.row, change.value);
+        params->updateRobotStatus(change.row, "0");
+        EXPECT_TRUE(toolOn(page, CodeEditerGroup::PointerPos)) << "the chosen row holds";
+        EXPECT_TRUE(toolOn(page, CodeEditerGroup::LocationRecord));
+        delete page;
+    }
 }
 
 TEST_F(EditorPageStateTest, TheRunStateAndTheModeDecideWhatMayBeEdited) {

@@ -22,6 +22,8 @@
 #include "pages/editor/ordercfgwidget.h"
 #include "pages/editor/orderediteritem.h"
 #include "program/model/programdatamodel.h"
+#include "robotlink/cmdmgr.h"
+#include "robotlink/robot.h"
 #include "sim/controllersim.h"
 #include "widgets/buttons/basebutton.h"
 #include "widgets/buttons/menubutton.h"
@@ -755,8 +757,17 @@ TEST_P(OrderFormTest, AnAddedMotionProposesAFreePointMadeOnceOnConfirming) {
         EXPECT_NE(point->comboBox()->findText(existing), -1) << existing;
     }
     form->affirmButton()->click();
+    // The point waits for a status read that began after the tap; a second tap meanwhile does nothing.
+    form->affirmButton()->click();
+    ASSERT_TRUE(waitFor([&] {
+        robot_->cmdMgr()->pump();
+        return confirmed.count() > 0;
+    }));
     ASSERT_EQ(confirmed.count(), 1);
     EXPECT_TRUE(model_->isVarOfType(proposed, "Points"));
+    const QVariantList value = model_->getJsonValue({"Points", proposed, "Value"}, 0).toList();
+    ASSERT_FALSE(value.isEmpty());
+    EXPECT_EQ(value[0].toStringList().value(0), "12.5") << "where the robot stands";
     EXPECT_TRUE(form->getOrderText().startsWith("MoveJ " + proposed + ", "));
     // A second confirmation makes nothing more and still goes on.
     form->affirmButton()->click();

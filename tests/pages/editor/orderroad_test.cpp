@@ -122,9 +122,12 @@ TEST_F(OrderRoadTest, AMoveAddedFromTheAddPageTakesTheRobotsPointAndCompiles) {
     ASSERT_EQ(form->orderName(), "MoveJ");
     ASSERT_EQ(form->getOrderText(), "MoveJ P3, V5, Zone0, Tool0;") << "a new point proposed";
     ASSERT_TRUE(testsupport::tap(form->affirmButton()));
-    QCoreApplication::processEvents();
-
+    // The point takes the position of a status read that began after the tap.
     const QString expected = withRow(6, "    MoveJ P3, V5, Zone0, Tool0;");
+    ASSERT_TRUE(testsupport::waitFor([&] {
+        cycle();
+        return moduleText() == expected;
+    })) << moduleText().toStdString();
     EXPECT_EQ(moduleText(), expected);
     EXPECT_EQ(savedText(), expected);
     EXPECT_TRUE(asked_.empty()) << "below a row that is no block's head: no question";
@@ -174,15 +177,18 @@ TEST_F(OrderRoadTest, BelowABlocksHeadTheOperatorIsAskedWhere) {
 }
 
 // "Above" is one of the two answers, not a way out: when the program clears the open question (the
-// link drops, the robot's state changes) the order goes nowhere and nothing is written or sent.
+// link drops, the robot's mode changes) the order goes nowhere and nothing is written or sent. The
+// servo key clears nothing: the question stays for its answer, and nothing is added meanwhile.
 TEST_F(OrderRoadTest, AQuestionTheProgramClearsAddsNothing) {
     const struct {
         const char* what;
         std::function<void()> clear;
+        bool clears;
     } cases[] = {
-        {"link drop", [] { emit Controller::getInstance()->update_network_status(TCPState_NotConnect); }},
-        {"robot mode", [] { emit RbParaModel::getInstance()->changeRobotMode(RobotModeManual); }},
-        {"motor state", [] { emit RbParaModel::getInstance()->changeRobotMotorSate(true); }},
+        {"link drop", [] { emit Controller::getInstance()->update_network_status(TCPState_NotConnect); },
+         true},
+        {"robot mode", [] { emit RbParaModel::getInstance()->changeRobotMode(RobotModeManual); }, true},
+        {"motor state", [] { emit RbParaModel::getInstance()->changeRobotMotorSate(true); }, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -197,10 +203,16 @@ TEST_F(OrderRoadTest, AQuestionTheProgramClearsAddsNothing) {
         sim_->clearCommands();
         c.clear();
         QCoreApplication::processEvents();
-        EXPECT_EQ(tips()->dialogCount(), 0) << "the question is gone";
+        if (c.clears) {
+            EXPECT_EQ(tips()->dialogCount(), 0) << "the question is gone";
+        } else {
+            EXPECT_EQ(tips()->dialogCount(), 1) << "the question stays";
+            EXPECT_TRUE(tips()->isVisible());
+        }
         EXPECT_EQ(moduleText(), editorpage::kMovesAndIfModule);
         EXPECT_EQ(savedText(), editorpage::kMovesAndIfModule) << "the module file as it was";
         EXPECT_EQ(commandsAfterIdleCycles(), 0u) << "nothing sent";
+        tips()->clearDialogItems();
     }
 }
 
@@ -248,6 +260,11 @@ TEST_F(OrderRoadTest, APositionTheControllerRefusesAddsNothing) {
     sim_->setFault(sim::Fault::ExceptionReply, true);
     ASSERT_TRUE(cycleUntil([&holder] { return !holder.valuesCurrent(); }));
     ASSERT_TRUE(testsupport::tap(form->affirmButton()));
+    // No status read goes through after the tap within the bound: the point is refused.
+    ASSERT_TRUE(testsupport::waitFor([&] {
+        cycle();
+        return !asked_.empty();
+    }));
     sim_->setFault(sim::Fault::ExceptionReply, false);
     holder.setScreenBounds(0, 0);
     ASSERT_EQ(cycle(), 50001);
@@ -260,7 +277,10 @@ TEST_F(OrderRoadTest, APositionTheControllerRefusesAddsNothing) {
     // Once the controller answers, the same form adds the order.
     ASSERT_TRUE(testsupport::answerTip(true));
     ASSERT_TRUE(testsupport::tap(form->affirmButton()));
-    EXPECT_EQ(moduleText(), withRow(6, "    MoveJ P3, V5, Zone0, Tool0;"));
+    ASSERT_TRUE(testsupport::waitFor([&] {
+        cycle();
+        return moduleText() == withRow(6, "    MoveJ P3, V5, Zone0, Tool0;");
+    })) << moduleText().toStdString();
     EXPECT_TRUE(ProgramDataModel::getInstance()->getJsonValue({"Points", "P3"}, 0).isValid());
 }
 

@@ -268,6 +268,41 @@ TEST_F(ProjectImportTest, TheCurrentProjectChangesOnlyWhenTheCopyIsMade) {
     EXPECT_FALSE(QFileInfo::exists(root() + "/Fresh"));
 }
 
+TEST_F(ProjectImportTest, TheOverwriteQuestionNamesThePendantsProject) {
+    // An import asks about the pendant's project it replaces, never about a flash drive file.
+    ASSERT_EQ(store()->createProject("Weld"), 50001);
+    const struct {
+        const char* folder;
+        const char* question;
+    } cases[] = {
+        {"Weld", "The pendant already has a project Weld: it will be replaced!"},
+        {"project1", "The pendant's project project1 is the one open now: it will be replaced!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.folder);
+        QDir(usb_.path() + "/" + c.folder).removeRecursively();
+        chosen_ = makeImport(c.folder);
+        questions_.clear();
+        overwrite_ = false;
+        EXPECT_FALSE(RobotRaskListWidget::importFunc());
+        ASSERT_EQ(questions_.size(), 1);
+        EXPECT_EQ(questions_.front(), c.question);
+        EXPECT_FALSE(questions_.front().contains("flash drive"));
+        EXPECT_EQ(current(), "project1");
+    }
+    // Affirmed, the open project is replaced by the imported one and stays open.
+    overwrite_ = true;
+    ASSERT_TRUE(writeFile(usb_.path() + "/project1/Data.json", "{\"imported\": 1}"));
+    questions_.clear();
+    EXPECT_TRUE(RobotRaskListWidget::importFunc());
+    EXPECT_EQ(questions_.size(), 1);
+    EXPECT_EQ(current(), "project1");
+    EXPECT_EQ(tree(root() + "/project1"), tree(usb_.path() + "/project1"));
+    QFile data(root() + "/project1/Data.json");
+    ASSERT_TRUE(data.open(QIODevice::ReadOnly));
+    EXPECT_EQ(data.readAll(), QByteArray("{\"imported\": 1}"));
+}
+
 TEST_F(ProjectImportTest, ExportCopiesTheCurrentProjectAndKeepsItCurrent) {
     chosen_ = usb_.path();
     EXPECT_EQ(RobotRaskListWidget::exportFunc(), 0);

@@ -228,15 +228,17 @@ TEST_F(ProjectTableTest, NewAsksForANameAndCreatesOnlyAValidFreeOne) {
 
     const QString exists =
         "Project (%1) failed, project already exists, or project name is not standardized!";
+    const QString rule =
+        "Project (%1) failed: a project name starts with a letter or _ and holds only letters, digits and "
+        "_, at most 19 characters!";
     const struct {
         const char* typed;
         const char* message;
         const char* outside;  // a path that must not appear
+        const QString& text;
     } refused[] = {
-        {"project1", "project1", nullptr},
-        {"../x", "../x", "x"},
-        {"a/b", "a/b", "a"},
-        {"", "", nullptr},
+        {"project1", "project1", nullptr, exists}, {"../x", "../x", "x", rule}, {"a/b", "a/b", "a", rule},
+        {"1bad", "1bad", nullptr, rule},           {"", "", nullptr, exists},
     };
     for (const auto& c : refused) {
         SCOPED_TRACE(c.typed);
@@ -248,7 +250,7 @@ TEST_F(ProjectTableTest, NewAsksForANameAndCreatesOnlyAValidFreeOne) {
         ASSERT_EQ(shown_.size(), 1u);
         EXPECT_EQ(shown_.back().type, TipWindow::Error);
         EXPECT_EQ(shown_.back().title, "NewProject");
-        EXPECT_EQ(shown_.back().text, exists.arg(c.message));
+        EXPECT_EQ(shown_.back().text, c.text.arg(c.message));
         EXPECT_EQ(shown_.back().cancelText, "");
         EXPECT_EQ(shown_.back().affirmText, "affirm");
         if (c.outside != nullptr) {
@@ -412,7 +414,22 @@ TEST_F(ProjectTableTest, EditingANameRenamesItsFolderButNeverTheCurrentProject) 
               "Project (project1) failed, project already exists, or project name is not standardized!");
     resetDialogs();
 
-    EXPECT_TRUE(renameCell("project2", "../up"));
+    // A name that is not an identifier snaps back, and the message names the rule it broke.
+    for (const char* typed : {"../up", "1bad"}) {
+        shown_.clear();
+        EXPECT_TRUE(renameCell("project2", typed)) << typed;
+        EXPECT_TRUE(projectExists("project2")) << typed;
+        EXPECT_EQ(view_->itemText(rowOf("project2"), RobotRaskListTableView::NameColumn), "project2")
+            << typed;
+        ASSERT_EQ(shown_.size(), 1u) << typed;
+        EXPECT_EQ(shown_.back().type, TipWindow::Error);
+        EXPECT_EQ(shown_.back().title, "RenameProject");
+        EXPECT_EQ(shown_.back().text,
+                  QString("Project (%1) failed: a project name starts with a letter or _ and "
+                          "holds only letters, digits and _, at most 19 characters!")
+                      .arg(typed));
+        resetDialogs();
+    }
     EXPECT_TRUE(projectExists("project2")) << "no identifier, no rename";
     EXPECT_EQ(view_->itemText(rowOf("project2"), 1), "project2");
 

@@ -8,6 +8,7 @@
 #include <QStackedWidget>
 #include <QTest>
 
+#include <array>
 #include <functional>
 
 #include "app/core/globalconfig.h"
@@ -17,6 +18,7 @@
 #include "pages/operation/controlpanel.h"
 #include "pages/operation/inchingwidget.h"
 #include "params/rbparamodel.h"
+#include "sim/armkinematics.h"
 #include "tests/support/statusrows.h"
 #include "widgets/buttongroup.h"
 #include "widgets/buttons/dynamicbuttongroup.h"
@@ -266,7 +268,8 @@ TEST_F(InchingTest, TheJogMovesWhatTheCoordinateSystemSays) {
         const char* kept;
     };
     // robCurrentPos shows what the page shows: the joint angles on the joint page, the pose on the
-    // other; robTargetPos keeps the pose in every frame.
+    // other; robTargetPos holds the pose in every frame. Both forms are one arm: the form the jog
+    // does not move follows it.
     const Case cases[] = {
         {5, InchingWidget::JointPage, "robCurrentAngel", "robTargetPos"},
         {1, InchingWidget::PosePage, "robCurrentPos", "robCurrentAngel"},
@@ -285,7 +288,17 @@ TEST_F(InchingTest, TheJogMovesWhatTheCoordinateSystemSays) {
         EXPECT_TRUE(waitFor([&] { return sim_->number(c.moved, 0).value_or(0) > moved; }));
         QTest::mouseRelease(key, Qt::LeftButton);
         drainCommands();
-        EXPECT_EQ(sim_->number(c.kept, 0).value_or(0), kept);
+        EXPECT_NE(sim_->number(c.kept, 0).value_or(0), kept) << "the other form follows the arm";
+        sim::ArmLengths arm;
+        double* lengths[6] = {&arm.d1, &arm.a1, &arm.a2, &arm.a3, &arm.d4, &arm.d6};
+        for (int i = 0; i < 6; ++i) {
+            *lengths[i] = sim_->number("robMacPara", i).value_or(0);
+        }
+        const sim::FlangePose held = sim::flangePose(arm, sim_->jointAngles());
+        const std::array<double, 6> pose = sim_->cartesianPose();
+        EXPECT_NEAR(pose[0], held.x, 1e-3);
+        EXPECT_NEAR(pose[1], held.y, 1e-3);
+        EXPECT_NEAR(pose[2], held.z, 1e-3);
         EXPECT_TRUE(waitFor([&] { return sim_->number("robCurrentPos", 0) == sim_->number(c.moved, 0); }))
             << "the shown position is the moved one";
         sim_->clearCommands();

@@ -1,11 +1,16 @@
 // The tool calibration wizard through the calibration menu: the tool choice kept equal on every
 // page, method and posture written at once, a whole calibration at the stand-in from recording
-// to applying the result, and the gallery of its steps in both languages.
+// to applying the result (also one taught by joint jogs), a refused one that shows no result and
+// applies nothing, and the gallery of its steps in both languages.
 #include <QFileInfo>
 #include <QStackedWidget>
 #include <QTest>
 #include <QTextEdit>
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <vector>
 
 #include "app/core/globaltimermodel.h"
 #include "calibrationfixture.h"
@@ -16,6 +21,7 @@
 #include "params/rbparamodel.h"
 #include "shell/interfacefactory.h"
 #include "sim/calibrationsolver.h"
+#include "tests/support/taps.h"
 #include "widgets/buttongroup.h"
 #include "widgets/gridwidget.h"
 #include "widgets/inputs/dynamiccombobox.h"
@@ -57,6 +63,68 @@ protected:
             ASSERT_TRUE(sim_->setNumber("robCurrentPos", pose[i], i));
         }
     }
+    // Holds the stand-in's joint jog key of the axis (negative: the minus key) until the joint
+    // turned by at least `degrees`, then lets go and waits for the arm to stand.
+    void jogJoint(int axis, double degrees) {
+        const std::size_t joint = static_cast<std::size_t>(std::abs(axis) - 1);
+        const double from = sim_->jointAngles()[joint];
+        ASSERT_EQ(robot_->setValues({{"coord", MurakRobot::Value(std::uint16_t{5})},
+                                     {"axisNum", MurakRobot::Value(static_cast<std::int16_t>(axis))},
+                                     {"pressFlag", MurakRobot::Value(std::uint16_t{1})}}),
+                  50001);
+        drainCommands();
+        ASSERT_TRUE(sim_->waitUntil([&] { return std::fabs(sim_->jointAngles()[joint] - from) >= degrees; }));
+        ASSERT_EQ(robot_->setValues({{"pressFlag", MurakRobot::Value(std::uint16_t{0})}}), 50001);
+        drainCommands();
+        ASSERT_TRUE(sim_->waitUntil([&] { return !sim_->jogging(); }));
+    }
+    // The flange's pose at the stand-in.
+    sim::FlangePose standInPose() const {
+        const std::array<double, 6> p = sim_->cartesianPose();
+        return {p[0], p[1], p[2], p[3], p[4], p[5]};
+    }
+    // From the point view: "record Point" on the selected row, taken by the stand-in and shown.
+    void recordPoint(int row) {
+        ASSERT_EQ(wizard_->pointView()->pointTable()->currentRow(), row);
+        ASSERT_TRUE(click(viewButton(BaseCalibrationInterface::RecordButton)));
+        EXPECT_EQ(members(drainCommands())["tcpPointNum"], std::to_string(row + 1));
+        tick();
+        EXPECT_EQ(wizard_->pointView()->pointTable()->itemText(row, 1), qobjectTr("recorded")) << row;
+    }
+    // "accomplish" with every point recorded and the motors on; the result page waits for the
+    // controller until the request was taken and the next cycle read what it did.
+    void accomplish() {
+        setMotors(true);
+        tick();
+        ASSERT_TRUE(click(viewButton(BaseCalibrationInterface::AccomplishButton)));
+        ASSERT_EQ(wizard_->curStep(), 3);
+        EXPECT_EQ(wizard_->resultState(), ToolCaliWidget::ResultState::Waiting);
+        EXPECT_EQ(wizard_->resultNote()->text(),
+                  qobjectTr("Waiting for the controller's calibration result..."));
+        EXPECT_FALSE(wizard_->useButton()->isEnabled()) << "nothing to use before the result";
+        EXPECT_FALSE(wizard_->errorGrid()->isVisible());
+        EXPECT_EQ(members(drainCommands())["tcpCaliEnable"], "1");
+        EXPECT_TRUE(waitFor([&] {
+            tick();
+            return wizard_->resultState() != ToolCaliWidget::ResultState::Waiting;
+        }));
+    }
+    // A result received from the stand-in: four poses of a known tool recorded and calibrated.
+    void receiveAResult() {
+        ASSERT_TRUE(sim_->setNumber("enableStatus", 1));
+        click(menu_->demarcateButton());
+        wizard_->selectStepButton(2);
+        const sim::Vector3 t{0, 0, 100};
+        const sim::Vector3 q{500, 0, 300};
+        const sim::FlangePose orientations[4] = {
+            {0, 0, 0, 0, 0, 180}, {0, 0, 0, 0, 35, 180}, {0, 0, 0, 90, 35, 180}, {0, 0, 0, 0, -20, 145}};
+        for (int row = 0; row < 4; ++row) {
+            holdPose(orientations[row], t, q);
+            recordPoint(row);
+        }
+        accomplish();
+        ASSERT_EQ(wizard_->resultState(), ToolCaliWidget::ResultState::Received);
+    }
 
     ToolCaliWidget* wizard_ = nullptr;
 };
@@ -69,8 +137,7 @@ QString shownTipText() {
 }
 
 TEST_F(ToolCaliTest, ApplyingAToolSaysWhatCameOfItInBothLanguages) {
-    click(menu_->demarcateButton());
-    wizard_->selectStepButton(3);
+    receiveAResult();
     struct Case {
         bool chinese;
         int tool;
@@ -100,7 +167,8 @@ TEST_F(ToolCaliTest, ApplyingAToolSaysWhatCameOfItInBothLanguages) {
 }
 
 TEST_F(ToolCaliTest, ToolChoiceIsTheSameOnEveryPageWithoutEcho) {
-    click(menu_->demarcateButton());
+    receiveAResult();
+    wizard_->selectStepButton(1);
     ASSERT_NE(wizard_->pointView(), nullptr);
     EXPECT_EQ(wizard_->curToolBox()->currentIndex(), 0);
     int echoes = 0;
@@ -147,7 +215,7 @@ TEST_F(ToolCaliTest, MethodAndPostureAreWrittenAtOnceAndShapeTheView) {
     EXPECT_EQ(wizard_->curStep(), 2);
     EXPECT_EQ(wizard_->pointView()->pointTable()->rowCount(), 7);
     const QList<AnnotationLabel*> notes = wizard_->findChildren<AnnotationLabel*>("MyCommonLabelF16");
-    EXPECT_EQ(notes.size(), 5);
+    EXPECT_EQ(notes.size(), 6) << "five notes, and the result step's note in place of the errors";
 }
 
 // Four poses of a known tool recorded row by row at the stand-in, the calibration, the errors on
@@ -225,6 +293,129 @@ TEST_F(ToolCaliTest, AWholeCalibrationAtTheStandIn) {
     })) << wizard_->paraTable()->itemText(2, 2).toStdString();
 }
 
+// As on an arm: four points with joint jogs between them (the wrist tilted and turned), the
+// controller's computed errors on the result step, and "use" makes them the stand-in's tool.
+TEST_F(ToolCaliTest, AToolTaughtByJointJogsIsComputedAndUsed) {
+    ASSERT_TRUE(sim_->setNumber("enableStatus", 1));
+    ASSERT_TRUE(click(menu_->demarcateButton()));
+    ASSERT_TRUE(click(wizard_->nextStepButton()));
+    ASSERT_EQ(wizard_->curStep(), 2);
+    ASSERT_EQ(wizard_->pointView()->pointTable()->rowCount(), 4);
+    std::vector<sim::FlangePose> poses;
+    const int jogs[4] = {0, 5, 4, -6};
+    for (int row = 0; row < 4; ++row) {
+        if (jogs[row] != 0) {
+            jogJoint(jogs[row], 4);
+        }
+        poses.push_back(standInPose());
+        recordPoint(row);
+    }
+    EXPECT_GT(std::fabs(poses[1].ry - poses[0].ry), 1) << "the J5 jog tilted the flange";
+    accomplish();
+    ASSERT_EQ(wizard_->resultState(), ToolCaliWidget::ResultState::Received);
+    EXPECT_TRUE(sim_->waitForLogLine("tool calibrated: "));
+
+    const sim::ToolCentreResult expected = sim::solveToolCentrePoint(poses);
+    ASSERT_TRUE(expected.point.has_value()) << expected.refusal;
+    const double errors[3] = {expected.point->maxError, expected.point->minError, expected.point->meanError};
+    EXPECT_TRUE(wizard_->errorGrid()->isVisible());
+    EXPECT_FALSE(wizard_->resultNote()->isVisible());
+    for (int i = 0; i < 3; ++i) {
+        DynamicWidget* shown = wizard_->errorGrid()->dynamicWidgetAt(i);
+        ASSERT_NE(shown, nullptr);
+        EXPECT_TRUE(waitFor([&] {
+            tick();
+            return std::fabs(shown->displayValue().toDouble() - errors[i]) < 1e-3;
+        })) << i
+            << ": " << shown->displayValue().toStdString() << " for " << errors[i];
+    }
+
+    ASSERT_TRUE(wizard_->useButton()->isEnabled());
+    wizard_->useToolBox()->setCurrentIndex(3);
+    ASSERT_TRUE(click(wizard_->useButton()));
+    EXPECT_EQ(members(drainCommands())["tcpAppToolNum"], "4");
+    EXPECT_TRUE(sim_->waitForLogLine("tool 4 takes the calibrated point"));
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NEAR(*sim_->number("tcpCaliPara1st", 18 + i),
+                    expected.point->tool[static_cast<std::size_t>(i)], 1e-2)
+            << i;
+    }
+    EXPECT_EQ(*sim_->number("tcpCaliPara1st", 24), 0) << "tool 5 untouched";
+}
+
+// The same pose four times: the stand-in refuses, the result step says that no result came, in
+// either language, and "use" cannot send anything; the stand-in's tools stay as they were.
+TEST_F(ToolCaliTest, ARefusedCalibrationShowsNoResultAndUseSendsNothing) {
+    ASSERT_TRUE(sim_->setNumber("enableStatus", 1));
+    for (const bool chinese : {false, true}) {
+        SCOPED_TRACE(chinese ? "Chinese" : "English");
+        ASSERT_TRUE(loadChinese(chinese));
+        if (chinese) {
+            // The pages take their texts when they are built.
+            delete menu_;
+            ASSERT_NE(buildMenu(), nullptr);
+            wizard_ = toolWizard();
+        }
+        ASSERT_TRUE(click(menu_->demarcateButton()));
+        ASSERT_TRUE(click(wizard_->nextStepButton()));
+        ASSERT_EQ(wizard_->curStep(), 2);
+        for (int row = 0; row < 4; ++row) {
+            recordPoint(row);
+        }
+        accomplish();
+        EXPECT_TRUE(sim_->waitForLogLine("tool calibration refused: the orientations are all the same"));
+        ASSERT_EQ(wizard_->resultState(), ToolCaliWidget::ResultState::Missing);
+        const QString missing = qobjectTr(
+            "No calibration result was received from the controller: nothing can be used. Teach the points "
+            "again, each in another orientation.");
+        EXPECT_EQ(wizard_->resultNote()->text(), missing);
+        EXPECT_NE(missing.contains(QStringLiteral("未收到")), !chinese);
+        EXPECT_TRUE(wizard_->resultNote()->isVisible());
+        EXPECT_FALSE(wizard_->errorGrid()->isVisible()) << "no errors the controller did not compute";
+        EXPECT_FALSE(wizard_->useButton()->isEnabled());
+        EXPECT_FALSE(testsupport::whyUntappable(wizard_->useButton()).empty()) << "an operator cannot tap it";
+        tick();
+        EXPECT_EQ(countMember(drainCommands(), "tcpAppToolNum"), 0);
+        EXPECT_EQ(pendingTips(), 0) << "nothing said to be sent";
+        for (int i = 0; i < 30; ++i) {
+            EXPECT_EQ(*sim_->number("tcpCaliPara1st", i), 0) << i;
+        }
+        // Out through the exit question, which clears the stand-in's points.
+        ASSERT_TRUE(click(wizard_->nextStepButton()));
+        ASSERT_TRUE(answerTip(true));
+        EXPECT_EQ(members(drainCommands())["tcpExit"], "1");
+        ASSERT_EQ(wizard_->curStep(), 0);
+        EXPECT_EQ(wizard_->resultState(), ToolCaliWidget::ResultState::None);
+        setMotors(false);
+    }
+    ASSERT_TRUE(loadChinese(false));
+}
+
+// "againTeach" and "accomplish" again without a new point: the controller holds the same result,
+// and the result step shows it again; it lasts until the exit is affirmed.
+TEST_F(ToolCaliTest, AResultStandsWhileItsPointsDo) {
+    receiveAResult();
+    const double maxError = *sim_->number("tcpError", 0);
+    ASSERT_TRUE(click(wizard_->againTeachButton()));
+    ASSERT_EQ(wizard_->curStep(), 2);
+    accomplish();
+    EXPECT_EQ(wizard_->resultState(), ToolCaliWidget::ResultState::Received);
+    EXPECT_EQ(*sim_->number("tcpError", 0), maxError);
+    EXPECT_TRUE(wizard_->useButton()->isEnabled());
+
+    // The exit question cancelled leaves the result as it is; affirmed, it is gone with the points.
+    ASSERT_TRUE(click(wizard_->nextStepButton()));
+    ASSERT_TRUE(answerTip(false));
+    EXPECT_EQ(wizard_->curStep(), 3);
+    EXPECT_EQ(wizard_->resultState(), ToolCaliWidget::ResultState::Received);
+    EXPECT_TRUE(wizard_->errorGrid()->isVisible());
+    EXPECT_TRUE(wizard_->useButton()->isEnabled());
+    ASSERT_TRUE(click(wizard_->nextStepButton()));
+    ASSERT_TRUE(answerTip(true));
+    EXPECT_EQ(wizard_->curStep(), 0);
+    EXPECT_EQ(wizard_->resultState(), ToolCaliWidget::ResultState::None);
+}
+
 TEST_F(ToolCaliTest, GalleryOfTheSteps) {
     delete menu_;
     menu_ = nullptr;
@@ -255,9 +446,23 @@ TEST_F(ToolCaliTest, GalleryOfTheSteps) {
         wizard->pointView()->pointTable()->selectCell(3, 0);
         sheet.add(QStringLiteral("toolCaliView, three points recorded"), menu);
         wizard->selectStepButton(3);
-        ASSERT_TRUE(sim_->setNumber("tcpError", 0.04213, 0));
-        ASSERT_TRUE(sim_->setNumber("tcpError", 0.00871, 1));
-        ASSERT_TRUE(sim_->setNumber("tcpError", 0.02154, 2));
+        sheet.add(QStringLiteral("caliResult, no result received"), menu);
+        // Four poses that hold the tool's tip within a millimetre of one spot, calibrated.
+        wizard->selectStepButton(2);
+        const sim::FlangePose orientations[4] = {
+            {0, 0, 0, 0, 0, 180}, {0, 0, 0, 0, 35, 180}, {0, 0, 0, 90, 35, 180}, {0, 0, 0, 0, -20, 145}};
+        for (int row = 0; row < 4; ++row) {
+            holdPose(orientations[row], {0, 0, 100}, {500.0 + 0.6 * row, 0.4 * (row % 2), 300});
+            wizard->pointView()->recordPoint(row);
+            drainCommands();  // recorded where it stands
+        }
+        wizard->pointView()->accomplishCalibration();
+        ASSERT_TRUE(waitFor([&] {
+            cycle();
+            emit GlobalTimerModel::getInstance()->timer100_signals();
+            return wizard->resultState() != ToolCaliWidget::ResultState::Waiting;
+        }));
+        ASSERT_EQ(wizard->resultState(), ToolCaliWidget::ResultState::Received);
         ASSERT_EQ(cycle(), 50001);
         wizard->errorGrid()->periodicUpdate();
         sheet.add(QStringLiteral("caliResult"), menu);
@@ -268,6 +473,9 @@ TEST_F(ToolCaliTest, GalleryOfTheSteps) {
         delete menu;
         setMotors(false);
         ASSERT_TRUE(sim_->setNumber("tcpPotStatus", 0));
+        for (int i = 0; i < 3; ++i) {
+            ASSERT_TRUE(sim_->setNumber("tcpError", 0, i));  // the next language's result is a new one
+        }
         MiddleWidgetBase::clearMenuCache();
     });
     RbParaModel::getInstance()->changeRobotType(6, true);

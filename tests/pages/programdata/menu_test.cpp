@@ -346,6 +346,11 @@ TEST_F(MenuTest, CopyRemoveAndRecordOnTheMessageBox) {
     EXPECT_EQ(takeMessages(), (std::vector<std::pair<QString, QString>>{
                                   {"RecordPoint", "Do you want to Record the variable named: p1 ?"}}));
     ASSERT_TRUE(testsupport::answerTip(true));
+    // The position of a status read that began after the tap.
+    ASSERT_TRUE(testsupport::waitFor([&] {
+        cycle();
+        return storedVar("Points", "p1").value("Value").toArray().at(0).toArray().at(0).toString() == "10";
+    }));
     const QJsonArray stored = storedVar("Points", "p1").value("Value").toArray().at(0).toArray();
     EXPECT_EQ(stored.at(0).toString(), "10");
     EXPECT_EQ(stored.at(2).toString(), "30");

@@ -855,6 +855,11 @@ TEST_F(VarPageOnline, RecordFillsTheElementFromTheRobotAndWritesNothing) {
     // bound on the steps above, so the link cycles once more, as its thread would.
     ASSERT_EQ(cycle(), 50001);
     affirmMessage();
+    // The position of a status read that began after the tap.
+    ASSERT_TRUE(testsupport::waitFor([&] {
+        cycle();
+        return page_->subParaPart()->fields()[0]->getText() == "12.5";
+    }));
     QStringList texts;
     for (DimensionLineedit* field : page_->subParaPart()->fields()) {
         texts << field->getText();
@@ -870,8 +875,11 @@ TEST_F(VarPageOnline, RecordFillsTheElementFromTheRobotAndWritesNothing) {
     click(page_->recordButton());
     takeMessages();
     affirmMessage();
-    messages = takeMessages();
-    ASSERT_FALSE(messages.empty());
+    ASSERT_TRUE(testsupport::waitFor([&] {
+        cycle();
+        messages = takeMessages();
+        return !messages.empty();
+    }));
     EXPECT_EQ(messages.front(), std::make_pair(tr("Record Pos"), tr("%1 variable fail!").arg(tr("Record"))));
     EXPECT_EQ(texts.at(0), page_->subParaPart()->fields()[0]->getText());
 }

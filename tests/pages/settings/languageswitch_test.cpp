@@ -17,6 +17,7 @@
 #include "settingsfixture.h"
 #include "shell/loginwidget.h"
 #include "shell/mainwindow.h"
+#include "shell/simulationwidget.h"
 #include "widgets/buttongroup.h"
 #include "widgets/inputs/dynamiccombobox.h"
 #include "widgets/inputs/logincombobox.h"
@@ -77,6 +78,11 @@ protected:
         LoginWidget* login = Controller::getInstance()->getLoginWidget();
         ASSERT_NE(login, nullptr);
         EXPECT_TRUE(login->isVisible());
+        // The new window is up behind the frame: its drawn pendant keys act while the frame is.
+        MainWindow* behind = Controller::getInstance()->getMainWindow();
+        ASSERT_NE(behind, nullptr);
+        EXPECT_EQ(login->parentWidget(), behind);
+        EXPECT_TRUE(behind->simulation()->isVisible());
         QComboBox* users = login->userChooser()->comboBox();
         ASSERT_GT(users->count(), 0);
         EXPECT_EQ(holdsChinese(users->itemText(0)), chinese) << users->itemText(0).toStdString();

@@ -6,6 +6,9 @@
 #include <QDateTime>
 #include <QJsonObject>
 #include <QLabel>
+#include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTextEdit>
 #include <cstdlib>
 #include <ctime>
@@ -15,10 +18,12 @@
 #include "app/main/controller.h"
 #include "pages/settings/timeandlanguage.h"
 #include "settingsfixture.h"
+#include "shell/mainwindow.h"
 #include "tests/program/filesizelimit.h"
 #include "widgets/buttongroup.h"
 #include "widgets/buttons/dynamicswitch.h"
 #include "widgets/dialogs/createdialogs.h"
+#include "widgets/inputs/basecalendarwidget.h"
 #include "widgets/tipwindow.h"
 
 namespace {
@@ -156,6 +161,34 @@ TEST_F(TimeAndLanguageTest, TheDialogOpensAtTodayAndItsConfirmedMomentReachesThe
     ASSERT_EQ(pendingTips(), 1);
     EXPECT_EQ(TipWindow::getInstance()->findChild<QTextEdit*>()->toPlainText(),
               qobjectTr("The controller clock could not be set."));
+}
+
+TEST_F(TimeAndLanguageTest, TheDialogShowsTheWholeMonthAndBothTimeFieldsWithoutAScroll) {
+    // Over the pendant's window the form dialog takes seven tenths of its 1053 x 600.
+    QPointer<MainWindow> window = new MainWindow(testApp());
+    window->show();
+    ASSERT_EQ(Controller::getInstance()->operatorWindow(), window.data());
+    TimeAndLanguage* page = shownPage();
+    ASSERT_NE(page, nullptr);
+    click(page->changeTimeButton());
+    CreateDialogs* dialog = page->timeDialog();
+    ASSERT_NE(dialog, nullptr);
+    QCoreApplication::processEvents();
+    auto* calendar = dialog->findChild<BaseCalendarWidget*>();
+    ASSERT_NE(calendar, nullptr);
+    auto* scroll = dialog->findChild<QScrollArea*>();
+    ASSERT_NE(scroll, nullptr);
+    const QRect seen = scroll->viewport()->rect();
+    for (QWidget* part : std::initializer_list<QWidget*>{calendar, page->hourEdit(), page->minuteEdit()}) {
+        SCOPED_TRACE(part->metaObject()->className());
+        const QRect placed(part->mapTo(scroll->viewport(), QPoint(0, 0)), part->size());
+        EXPECT_TRUE(seen.contains(placed))
+            << "it lies at " << placed.y() << "+" << placed.height() << " in a view of " << seen.height();
+    }
+    EXPECT_EQ(scroll->verticalScrollBar()->maximum(), 0);
+    EXPECT_LE(dialog->height(), window->height()) << "no taller than the pendant's screen";
+    dialog->closeDialog();
+    Controller::getInstance()->closeMainWindow();
 }
 
 TEST_F(TimeAndLanguageTest, TheTimestampIsTheLocalMomentInTheSystemZone) {

@@ -85,3 +85,30 @@ TEST(Blocks, AVariableMessageNamesTheVariable) {
         EXPECT_EQ(errors.size(), c.error.isEmpty() ? 0 : 1) << all.join(QLatin1Char('\n')).toStdString();
     }
 }
+
+// The placeholder the editor keeps in an empty routine, alone between the routine's head,
+// "Errorfunc" or end, counts for nothing; anywhere else it is a statement still to be written.
+TEST(Blocks, APlaceholderAloneInARoutineIsAnEmptyRoutine) {
+    const struct {
+        const char* name;
+        const char* text;
+        QList<int> refusedRows;
+    } cases[] = {
+        {"a new thread's routine", "Func main1()\n    <SMT>\nEndfunc\n", {}},
+        {"a new routine with error handling", "Func f()\n    <SMT>\nErrorfunc\n<SMT>\nEndfunc\n", {}},
+        {"comment rows around it", "Func main()\n# todo\n    <SMT>\n\nEndfunc\n", {}},
+        {"beside a statement", "Func main()\n    <SMT>\n    WaitTime 1 ;\nEndfunc\n", {1}},
+        {"twice", "Func main()\n    <SMT>\n    <SMT>\nEndfunc\n", {1, 2}},
+        {"in an If body", "Func main()\n    If b Then\n        <SMT>\n    Endif\nEndfunc\n", {2}},
+        {"after the routine", "Func main()\nEndfunc\n<SMT>\n", {2}},
+        {"an open routine", "Func main()\n    <SMT>\n", {0, 1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CaseFolder folder(QStringLiteral("T1"), QStringLiteral("m1"), true);
+        ASSERT_TRUE(folder.valid());
+        CodeParser parser(QString::fromUtf8(c.text), QStringLiteral("T1"), QStringLiteral("m1"));
+        const QMap<int, QString> errors = parser.checkBlocks();
+        EXPECT_EQ(errors.keys(), c.refusedRows) << QStringList(errors.values()).join('\n').toStdString();
+    }
+}

@@ -497,3 +497,27 @@ TEST_F(CompileFixture, ALineRefusedForAVariableNamesItInEitherLanguage) {
 }
 
 }  // namespace
+
+// A thread made with its first module compiles at once, its placeholder row kept for the editor;
+// the order the editor puts on that row (in its place, under the routine's head) compiles too.
+TEST_F(CompileFixture, ANewThreadsFirstModuleCompilesAsMade) {
+    ASSERT_TRUE(QDir().mkpath(projectPath()));
+    ASSERT_EQ(RobotRaskModel::getInstance()->createThread(projectPath(), {"T1", "1", "1", "1"}, true), 50001);
+    const QStringList modules = QDir(projectPath() + "/T1").entryList(QDir::Files);
+    ASSERT_EQ(modules.size(), 1);
+    const QString path = modulePath("T1", modules.first());
+    const QString made = readFile(path);
+    QStringList rows = made.split(QLatin1Char('\n'));
+    ASSERT_EQ(rows.value(1), "    <SMT>") << made.toStdString();
+    EXPECT_EQ(open(), QString());
+    EXPECT_EQ(readFile(path), made);
+
+    rows[1] = QStringLiteral("    WaitTime 1 ;");
+    const QString written = rows.join(QLatin1Char('\n'));
+    ASSERT_TRUE(writeFile(path, written.toUtf8()));
+    model_->setCodeChange(true);
+    shown_.clear();
+    EXPECT_TRUE(model_->compileCode(ProgramDataModel::CompileShowErrors));
+    EXPECT_EQ(shown_.join(QStringLiteral("|")), QString());
+    EXPECT_EQ(readFile(path).split(QLatin1Char('\n')).value(1), "    WaitTime 1;");
+}

@@ -195,7 +195,13 @@ TEST_F(LinkedTest, BlocksReadBack) {
 
 TEST_F(LinkedTest, ModuleLinesWithinTheText) {
     ASSERT_EQ(program.setCodeEntry("t", 0, 0, 0, 1,
-                                   modules({{"mid", 2, 3}, {"tail", 4, 5}, {"past", 5, 6}, {"back", 3, 2}}),
+                                   modules({{"mid", 2, 3},
+                                            {"tail", 4, 5},
+                                            {"past", 5, 6},
+                                            {"back", 4, 2},
+                                            {"empty", 3, 2},
+                                            {"emptyLast", 6, 5},
+                                            {"emptyPast", 7, 6}}),
                                    "a\nb\nc\nd\ne\nf"),
               50001);
     QByteArray text;
@@ -205,6 +211,13 @@ TEST_F(LinkedTest, ModuleLinesWithinTheText) {
     EXPECT_EQ(text, QByteArray("e\nf")) << "the last line may go without a newline";
     EXPECT_FALSE(program.getModuleCode("t", "past", text));
     EXPECT_FALSE(program.getModuleCode("t", "back", text));
+    // A module without text: the range of no lines where it starts (its last line the one before).
+    text = "stale";
+    ASSERT_TRUE(program.getModuleCode("t", "empty", text));
+    EXPECT_TRUE(text.isEmpty());
+    ASSERT_TRUE(program.getModuleCode("t", "emptyLast", text));
+    EXPECT_TRUE(text.isEmpty());
+    EXPECT_FALSE(program.getModuleCode("t", "emptyPast", text));
 }
 
 // A block as the controller may hold it: a header with the given size and line count, a text.

@@ -7,6 +7,7 @@
 #include <QMap>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTranslator>
 #include <algorithm>
 #include <functional>
 #include <memory>
@@ -205,6 +206,23 @@ INSTANTIATE_TEST_SUITE_P(
                  {{0, "Weld", 1, 1, {{"Main", 0, 1}, {"Gone", 4, 9}}, kTwoModules}},
                  52103,
                  {}},
+        // A module without text ends the line before it starts, also as the block's first.
+        CodeCase{"an empty module first",
+                 {{0, "Weld", 1, 1, {{"Empty", 0, 65535}, {"Main", 0, 1}}, kMainText}},
+                 50001,
+                 {"Weld/Empty", "Weld/Main"}},
+        CodeCase{"an empty module last",
+                 {{0, "Weld", 1, 1, {{"Main", 0, 1}, {"Empty", 2, 1}}, kMainText}},
+                 50001,
+                 {"Weld/Empty", "Weld/Main"}},
+        CodeCase{"a thread of empty modules only",
+                 {{0, "Weld", 1, 1, {{"Empty", 0, 65535}, {"Other", 0, 65535}}, ""}},
+                 50001,
+                 {"Weld/Empty", "Weld/Other"}},
+        CodeCase{"an empty module past the block",
+                 {{0, "Weld", 1, 1, {{"Main", 0, 1}, {"Gone", 3, 2}}, kMainText}},
+                 52103,
+                 {}},
         CodeCase{"two motion threads", {motionThread(0, "Weld"), motionThread(1, "Cut", "Other")}, 50668, {}},
         CodeCase{"a motion thread run at boot", {{0, "Weld", 1, 0, {{"Main", 0, 1}}, kMainText}}, 50668, {}},
         CodeCase{"a thread name no identifier", {motionThread(0, "9T")}, 52027, {}},
@@ -307,6 +325,85 @@ TEST_F(LoadBackTest, AFullLoadOfWhatWasSentRestoresTheProjectAndItIsHeld) {
     EXPECT_EQ(loaded.at(0).at(0).toInt(), -1);
 }
 
+QMap<QString, QByteArray> filesBelow(const QString& folder);
+
+// A module made empty (as the new-module button makes it), beside others and as the thread's last:
+// downloaded and loaded back, each comes back with its own text, the empty ones empty.
+TEST_F(LoadBackTest, AnEmptyModuleGoesDownAndComesBackEmpty) {
+    const struct {
+        const char* what;
+        QList<QPair<QString, QByteArray>> modules;  // beside the main module M1
+    } cases[] = {
+        {"an empty module last", {{"Module2", ""}}},
+        {"an empty module between two", {{"A2", ""}, {"B3", "Func work()\nEndfunc\n"}}},
+        {"two empty modules", {{"C2", ""}, {"D3", ""}}},  // names of their own: the model keeps those made
+    };
+    RobotRaskModel* store = RobotRaskModel::getInstance();
+    ASSERT_EQ(store->addThreadToJson(projectPath(), {"T1", "1", "1", "1"}), 50001);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const QString& module : store->listFiles(projectPath() + "/T1")) {
+            if (module != "M1") {
+                ASSERT_TRUE(QFile::remove(projectPath() + "/T1/" + module));
+            }
+        }
+        for (const auto& module : c.modules) {
+            if (module.second.isEmpty()) {
+                ASSERT_EQ(store->createModule(projectPath() + "/T1", "T1", module.first, QString(), true),
+                          50001);
+            } else {
+                ASSERT_TRUE(writeFile(projectPath() + "/T1/" + module.first, module.second));
+            }
+        }
+        model_->setCodeChange(true);
+        ASSERT_TRUE(model_->compileCode(0)) << "an empty module compiles as made";
+        const QMap<QString, QByteArray> sent = filesBelow(projectPath() + "/T1");
+        model_->buildCodeImages();
+        ASSERT_EQ(MurakRobot::Program::getInstance()->SyncCodeToPLC(), 50001);
+        ASSERT_EQ(model_->syncVariableBaseInfo(-1), 50001);
+
+        ASSERT_TRUE(writeFile(projectPath() + "/T1/M1", "Func main()\nWait 1;\nEndfunc\n"));
+        box_->forget();
+        ASSERT_EQ(model_->loadProject(-1, false), 50001);
+        EXPECT_EQ(filesBelow(projectPath() + "/T1"), sent);
+        EXPECT_TRUE(tips().empty()) << tips()[0].text.toStdString();
+        EXPECT_TRUE(model_->getProjectSynch());
+    }
+}
+
+// A refused module is named in the operator's language with what to do, without line numbers.
+TEST_F(LoadBackTest, ARefusedModuleIsNamedInTheOperatorsLanguage) {
+    QTranslator chinese;
+    ASSERT_TRUE(chinese.load(QString(TOLVANE_PROGRAM_DIR) + "/Tolvane_zh_CN.qm"));
+    const struct {
+        const char* what;
+        QTranslator* translator;
+        QString fault;
+    } cases[] = {
+        {"English", nullptr,
+         "LoadProjectFail\nThe controller's program area is damaged: module A2 of thread Aux is damaged; "
+         "download the project again"},
+        {"Chinese", &chinese,
+         QString::fromUtf8("加载工程失败\n控制器的程序区已损坏：线程 Aux 的模块 A2 已损坏，请重新下载工程")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.translator != nullptr) {
+            ASSERT_TRUE(QCoreApplication::installTranslator(c.translator));
+        }
+        seed({motionThread(0, "Weld"), {1, "Aux", 0, 0, {{"A1", 0, 1}, {"A2", 2, 40}}, kTwoModules}});
+        box_->forget();
+        ASSERT_EQ(model_->loadProject(-1, true), 50001);
+        tick();
+        if (c.translator != nullptr) {
+            QCoreApplication::removeTranslator(c.translator);
+        }
+        ASSERT_EQ(tips().size(), 1u);
+        EXPECT_EQ(tips()[0].text, c.fault);
+        EXPECT_EQ(layout(), QStringList{"T1/M1"});
+    }
+}
+
 // Every file below the program folder with its bytes.
 QMap<QString, QByteArray> filesBelow(const QString& folder) {
     QMap<QString, QByteArray> files;
@@ -344,19 +441,19 @@ TEST_F(LoadBackTest, ADamagedProgramAreaIsRefusedWithTheProjectAsItWas) {
              block[20] = uint8_t(block[20] + 100);  // the size word of the header, low byte
              ASSERT_TRUE(sim_.controller.seedCodeBlock(0, block));
          },
-         52101, "thread Weld (slot 0): block size 400 reaches past its text"},
+         52101, "thread Weld is damaged; download the project again"},
         {"a block size outside its block",
          [&] {
              std::vector<uint8_t> block = blockBytes(motionThread(0, "Weld"));
              block[22] = 0x01;  // 65536 and more
              ASSERT_TRUE(sim_.controller.seedCodeBlock(0, block));
          },
-         52101, "lies outside its block"},
+         52101, "thread Weld is damaged; download the project again"},
         {"module lines past the block",
          [&] {
              seed({motionThread(0, "Weld"), {1, "Aux", 0, 0, {{"A1", 0, 1}, {"A2", 2, 40}}, kTwoModules}});
          },
-         52103, "module A2 of thread Aux: lines 2 to 40 lie past the block"},
+         52103, "module A2 of thread Aux is damaged; download the project again"},
         {"a size word that cuts the last record",
          [&] {
              seed({motionThread(0, "Weld")});

@@ -109,7 +109,10 @@ TEST(ModuleRowRanges, NegativeIndexesAreIgnoredAndNegativeRowsRaised) {
     const QVector<ModuleRowRange> ranges = model->moduleRowRanges().value(index);
     ASSERT_EQ(ranges.size(), 3);
     EXPECT_EQ(ranges[1].moduleName, QStringLiteral("Empty"));
-    EXPECT_EQ(ranges[1].lastRow, 0);
+    EXPECT_EQ(ranges[1].firstRow, 0);
+    // A module without text keeps its range of no lines: raised to 0 it would claim the next
+    // module's first line in the controller's module table.
+    EXPECT_EQ(ranges[1].lastRow, -1);
     EXPECT_EQ(ranges[2].firstRow, 5);
     EXPECT_EQ(ranges[2].lastRow, 9);
 }

@@ -62,6 +62,7 @@
 #include "app/core/globalconfig.h"
 #include "app/core/globaltimermodel.h"
 #include "app/main/controller.h"
+#include "app/main/keyboardmodel.h"
 #include "app/main/myapplication.h"
 #include "catalog/alarmcatalog.h"
 #include "catalog/datatypecatalog.h"
@@ -115,6 +116,7 @@
 #include "widgets/buttons/menubutton.h"
 #include "widgets/buttons/toolwidgetbutton.h"
 #include "widgets/dialogs/createdialogs.h"
+#include "widgets/dialogs/inputdialog.h"
 #include "widgets/elidedheaderview.h"
 #include "widgets/freetext.h"
 #include "widgets/iconwidget.h"
@@ -122,6 +124,8 @@
 #include "widgets/inputs/dimensionlineedit.h"
 #include "widgets/inputs/dynamiccombobox.h"
 #include "widgets/inputs/findlineedit.h"
+#include "widgets/inputs/logincombobox.h"
+#include "widgets/inputs/loginlineedit.h"
 #include "widgets/inputs/mylineedit.h"
 #include "widgets/labels/elidedlabel.h"
 #include "widgets/messagewidget.h"
@@ -268,6 +272,13 @@ public:
     // controls on purpose; otherwise a control under the veil is a page used under an open box.
     void check(const QString& name, const QList<QWidget*>& extra = {}, bool boxOver = false) {
         boxOver_ = boxOver;
+        // A frame that takes the window's screen (the login frame) covers the page on purpose.
+        overlays_.clear();
+        for (QWidget* over : extra) {
+            if (over != nullptr && !over->isWindow() && over->window() == window_) {
+                overlays_ << over;
+            }
+        }
         held_.clear();
         settle();
         ++pages_;
@@ -321,6 +332,41 @@ public:
             shot.save(qEnvironmentVariable("EVERYPAGE_SHOTS") + "/" + file);
         }
         sheet_.add(name, shot);
+    }
+
+    // The on-screen keyboard up for the field lies on the pendant's screen and leaves the field and
+    // the buttons that end its input in sight.
+    void checkKeyboardSight(const QString& name, QWidget* field, const QList<QWidget*>& buttons) {
+        name_ = name;
+        QWidget* keyboard = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (qobject_cast<Murak::IKeyboardFactory*>(top) != nullptr && top->isVisible()) {
+                keyboard = top;
+            }
+        }
+        if (keyboard == nullptr) {
+            problem(field, QStringLiteral("a tap on it opened no keyboard"));
+            return;
+        }
+        const QRect at = keyboard->frameGeometry();
+        const QRect screen(window_->mapToGlobal(window_->screenArea().topLeft()),
+                           window_->screenArea().size());
+        if (!screen.contains(at)) {
+            problem(keyboard, QStringLiteral("the keyboard lies at %1 past the screen %2")
+                                  .arg(rectText(at), rectText(screen)));
+        }
+        QList<QWidget*> kept = buttons;
+        kept.prepend(field);
+        for (QWidget* widget : kept) {
+            if (widget == nullptr) {
+                problem(field, QStringLiteral("a button that ends the input is missing"));
+                continue;
+            }
+            const QRect place(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+            if (at.intersects(place)) {
+                problem(widget, QStringLiteral("lies under the on-screen keyboard at %1").arg(rectText(at)));
+            }
+        }
     }
 
 private:
@@ -531,6 +577,12 @@ private:
         if (boxOver_ && hit->inherits("FullscreenDialog")) {
             return;
         }
+        for (const QPointer<QWidget>& over : overlays_) {
+            if (over != nullptr && over != control && !over->isAncestorOf(control) &&
+                (over == hit || over->isAncestorOf(hit))) {
+                return;
+            }
+        }
         problem(control,
                 QStringLiteral("lies under %1 at %2")
                     .arg(describe(hit), rectText(QRect(hit->mapTo(origin, QPoint(0, 0)), hit->size()))));
@@ -673,12 +725,26 @@ private:
         }
     }
 
+    // The Chinese screen writes a caption's colon full-width: an ASCII one after a Chinese word is
+    // a colon joined in code instead of through the translation.
+    void checkPunctuation(const QWidget* widget, const QString& text) {
+        if (QLatin1String(language_) != QLatin1String("zh_CN")) {
+            return;
+        }
+        static const QRegularExpression asciiColon(QStringLiteral("[\\x{4E00}-\\x{9FFF}]\\s*:"));
+        if (asciiColon.match(text).hasMatch()) {
+            problem(widget,
+                    QStringLiteral("\"%1\" joins an ASCII colon to a Chinese word").arg(shortText(text)));
+        }
+    }
+
     void checkLabel(QLabel* label) {
         const QString text = label->text();
         const QString whole = heldText(label);
         if (whole.isEmpty()) {
             return;
         }
+        checkPunctuation(label, whole);
         if (text.isEmpty() || text == QString(kEllipsis)) {
             problem(label, QStringLiteral("\"%1\" is shown empty").arg(shortText(whole)));
             return;
@@ -771,6 +837,7 @@ private:
             }
             return;
         }
+        checkPunctuation(button, button->toolTip().isEmpty() ? text : button->toolTip());
         const int picture = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
         int room = button->contentsRect().width();
         if (auto* push = qobject_cast<QPushButton*>(button)) {
@@ -1099,6 +1166,7 @@ private:
     const char* language_;
     QString name_;
     bool boxOver_ = false;
+    QList<QPointer<QWidget>> overlays_;
     int pages_ = 0;
     std::vector<std::string> problems_;
     std::vector<std::string> cuts_;
@@ -1301,8 +1369,42 @@ protected:
             login->pages()->setCurrentIndex(page);
             checker.check(QStringLiteral("login frame / %1").arg(page), {login});
         }
+        // The password of a user other than the operator, typed on the on-screen keyboard.
+        login->pages()->setCurrentIndex(LoginWidget::LoginPage);
+        QComboBox* users = login->userChooser()->comboBox();
+        users->setFocus();
+        QTest::keyClick(users, Qt::Key_Down);
+        QApplication::setActiveWindow(window);
+        hands::tap(login->passwordField()->lineEdit());
+        ASSERT_TRUE(waitFor([] { return !KeyboardModel::getInstance()->isKeyboardHidden(); }));
+        checker.checkKeyboardSight(QStringLiteral("login frame / keyboard"),
+                                   login->passwordField()->lineEdit(), {login->loginButton()});
+        KeyboardModel::getInstance()->hideKeyboard();
         Controller::getInstance()->closeLoginWidget();
         delete login;
+
+        // The name of a new project, asked as the project table asks it.
+        bool asked = false;
+        hands::whenAsked(
+            [] { return hands::newest<InputDialog>() != nullptr; },
+            [&] {
+                InputDialog* dialog = hands::newest<InputDialog>();
+                auto* field = hands::newest<QLineEdit>(dialog);
+                ASSERT_NE(field, nullptr);
+                hands::tap(field);
+                ASSERT_TRUE(waitFor([] { return !KeyboardModel::getInstance()->isKeyboardHidden(); }));
+                checker.checkKeyboardSight(
+                    QStringLiteral("new project name / keyboard"), field,
+                    {hands::button(qobjectTr("affirm"), dialog), hands::button(qobjectTr("cancel"), dialog)});
+                asked = true;
+                hands::tap(hands::button(qobjectTr("cancel"), dialog));
+            });
+        auto* dialog = new InputDialog(nullptr, true);
+        bool affirmed = false;
+        dialog->getText(qobjectTr("Please enter the name of the new project:"), &affirmed,
+                        QStringLiteral("project2"), qobjectTr("cancel"), qobjectTr("affirm"));
+        EXPECT_TRUE(asked) << "the name dialog was looked at";
+        EXPECT_FALSE(affirmed);
     }
 
     // The settings pages and the calibration wizards of an operator without their rights: each says
@@ -1939,6 +2041,34 @@ TEST_F(EveryPageTest, EveryPageFitsTheScreenInBothLanguages) {
 // The check catches each kind of fault it looks for: each is planted once in a small widget, and
 // the same widget without it passes.
 class EveryPageCheckTest : public WidgetTest {};
+
+TEST_F(EveryPageCheckTest, ItReportsAnAsciiColonOnTheChineseScreenOnly) {
+    const struct {
+        const char* language;
+        const char* text;
+        bool reported;
+    } cases[] = {
+        {"zh_CN", "方法:", true},   {"zh_CN", "编辑变量: 初始值", true},
+        {"zh_CN", "方法：", false}, {"zh_CN", "12:30", false},
+        {"en", "Method:", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        QWidget root;
+        root.resize(400, 200);
+        auto* caption = new QLabel(QString::fromUtf8(c.text), &root);
+        caption->setGeometry(10, 10, 300, 30);
+        root.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&root));
+        PageChecker checker(nullptr, c.language);
+        checker.checkAlone(&root, QStringLiteral("colon"));
+        std::string all;
+        for (const std::string& line : checker.problems()) {
+            all += line + "\n";
+        }
+        EXPECT_EQ(all.find("ASCII colon") != std::string::npos, c.reported) << all;
+    }
+}
 
 TEST_F(EveryPageCheckTest, ItReportsEachKindOfFaultPlantedInAWidget) {
     TouchTip::install();
