@@ -16,7 +16,9 @@
 #include "program/image/program.h"
 #include "program/model/programdatamodel.h"
 #include "program/project/robotraskmodel.h"
+#include "robotlink/cmdmgr.h"
 #include "robotlink/igeneralethernet.h"
+#include "robotlink/msgqueue.h"
 #include "robotlink/programmgr.h"
 #include "robotlink/resultcode.h"
 #include "robotlink/robot.h"
@@ -28,6 +30,18 @@ constexpr int kPollPeriodMs = 100;
 constexpr int kPauseMs = 20;
 // The poll gives up on the answered poll after it counted this many without the answer.
 constexpr int kPollTicksMax = 20;
+
+// Whether a write of plcRunStop still waits to leave the pendant: until it is gone the word the
+// controller shows is the last handshake's, its answer bit included.
+bool handshakeWordWaiting() {
+    MurakRobot::Robot* robot = MurakRobot::RobotLinkHolder::getInstance().getRobot();
+    MurakRobot::CmdMgr* mgr = robot != nullptr ? robot->cmdMgr() : nullptr;
+    if (mgr == nullptr || !mgr->queue()) {
+        return false;
+    }
+    return mgr->queue()->any(
+        [](const MurakRobot::stMsg& msg) { return msg.data.find("\"plcRunStop\"") != std::string::npos; });
+}
 
 bool linkConnected() {
     MurakRobot::Robot* robot = MurakRobot::RobotLinkHolder::getInstance().getRobot();
@@ -411,7 +425,7 @@ int ProgramDataModel::stopRunningThread(const std::function<bool(int)>& step, co
 void ProgramDataModel::syncTimerFunc() {
     // A controller slower than the tick is asked again only once it answered: the count is of
     // answers, not of time.
-    if (pollInFlight_) {
+    if (pollInFlight_ || handshakeWordWaiting()) {
         return;
     }
     if (pollThread_.joinable()) {

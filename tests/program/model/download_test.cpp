@@ -602,6 +602,7 @@ TEST_F(SlowController, TheHandshakeCountsAnsweredPollsNotTime) {
     EXPECT_TRUE(ran);
     EXPECT_TRUE(tips_.isEmpty());
 
+    EXPECT_TRUE(sim_.controller.waitUntil([this] { return plcRunStop() == 0; })) << "the request is cleared";
     sim_.controller.setDownloadAnswer(std::nullopt);
     ran = false;
     reset();
