@@ -125,6 +125,10 @@ public:
     // answer, bit 2 the run pointers written. The writes change their bit only; a failed read
     // writes nothing and returns its code.
     bool readPLCRunStopBit1();
+    // The controller's answer bit asked of the controller itself: one request through the link,
+    // not the status image. Any thread, touching no member; it waits on the exchange, so never
+    // call it on the GUI thread. The link's code of the read; answered is false unless it read.
+    static int readPLCRunStopFresh(bool& answered);
     int writePLCRunStopBit0(const bool& tag);
     int writePLCRunStopBit2(const bool& tag);
     // The controller's runRowNum as 1 or 0; the program-data model sets it before switching on the

@@ -3,7 +3,11 @@
 #include "app/core/log.h"
 #include "params/linkrobot.h"
 #include "params/rbparamodel.h"
+#include "robotlink/igeneralethernet.h"
+#include "robotlink/linkbytes.h"
+#include "robotlink/linklayout.h"
 #include "robotlink/programmgr.h"
+#include "robotlink/registermap.h"
 #include "robotlink/resultcode.h"
 #include "robotlink/robot.h"
 #include "robotlink/robotlinkholder.h"
@@ -116,6 +120,35 @@ bool RbParaModel::readPLCRunStopBit1() {
         return false;
     }
     return (plcRunStopBase(word.value.toUInt(nullptr, 10)) & kPlcAnswerBit) != 0;
+}
+
+int RbParaModel::readPLCRunStopFresh(bool& answered) {
+    answered = false;
+    MurakRobot::Robot* r = robot();
+    MurakRobot::IGeneralEthernet* link = r != nullptr ? r->link() : nullptr;
+    if (link == nullptr) {
+        return ResultCode::CmdNoLinkObject;
+    }
+    bool array = false;
+    MurakRobot::ValueType type{};
+    int offset = 0;
+    int size = 0;
+    if (!MurakRobot::registerInfo("plcRunStop", array, type, offset, size)) {
+        return ResultCode::Failed;
+    }
+    std::string word;
+    const int ret =
+        link->ReadRegister(static_cast<std::uint32_t>(MurakRobot::Layout::registerOfOffset(offset)), 2, word,
+                           MurakRobot::Layout::kArea);
+    if (ret != ResultCode::Success) {
+        return ret;
+    }
+    if (word.size() < 2) {
+        return ResultCode::Failed;
+    }
+    // Bit 1 is the controller's alone: what the pendant last wrote does not bear on it.
+    answered = (MurakRobot::linkbytes::u16At(word.data()) & kPlcAnswerBit) != 0;
+    return ResultCode::Success;
 }
 
 unsigned RbParaModel::plcRunStopBase(unsigned read) {

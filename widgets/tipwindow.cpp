@@ -11,6 +11,7 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/core/log.h"
 #include "params/rbparamodel.h"
@@ -52,7 +53,8 @@ TipWindow::TipWindow()
       textView_(new QTextEdit(this)),
       cancelButton_(new QPushButton(QCoreApplication::translate("QObject", "cancel"), this)),
       affirmButton_(new QPushButton(QCoreApplication::translate("QObject", "affirm"), this)),
-      grid_(new QGridLayout) {
+      grid_(new QGridLayout),
+      progressTimer_(new QTimer(this)) {
     QDialog::setFixedSize(480, 244);
     setWindowFlags(Qt::SplashScreen);
     pictureButton_->setObjectName("TransparentNone");
@@ -92,6 +94,17 @@ TipWindow::TipWindow()
         }
         return false;
     };
+    board_->watchProgress = [this](std::uint64_t id, std::function<int()> percent) {
+        for (const TipDialogItem& item : vecDialog_) {
+            if (item.id == id) {
+                progress_[id] = std::move(percent);
+                return true;
+            }
+        }
+        return false;
+    };
+    progressTimer_->setInterval(1000);
+    connect(progressTimer_, &QTimer::timeout, this, &TipWindow::refreshProgress);
     board_->isOpen = [this](std::uint64_t id) {
         for (const TipDialogItem& item : vecDialog_) {
             if (item.id == id) {
@@ -115,6 +128,7 @@ TipWindow::~TipWindow() {
     // Handles kept by openers outlive the box: they reach nothing any more.
     board_->close = nullptr;
     board_->isOpen = nullptr;
+    board_->watchProgress = nullptr;
 }
 
 TipHandle TipWindow::showMessage(int type, const QString& title, const QString& text,
@@ -154,17 +168,66 @@ void TipWindow::noticeOverdue(std::uint64_t id) {
             "{}",
             seconds, item.title);
         item.type = Warning;
-        item.text +=
-            QLatin1Char('\n') +
+        const QString ownText = item.text;
+        const QString overdue =
             QCoreApplication::translate("QObject",
                                         "Not finished after %1 s. Close this notice to go on; a result that "
                                         "still comes is shown then.")
                 .arg(seconds);
+        item.text += QLatin1Char('\n') + overdue;
         item.affirmText = QCoreApplication::translate("QObject", "close");
         if (i + 1 == vecDialog_.size()) {
             showDialogItem(TipDialogItem(item));
         }
+        if (progress_.count(id) != 0) {
+            overdueText_[id] = {ownText, overdue};
+            if (!progressTimer_->isActive()) {
+                progressTimer_->start();
+            }
+            refreshProgress();
+        }
         return;
+    }
+}
+
+void TipWindow::refreshProgress() {
+    for (auto it = overdueText_.begin(); it != overdueText_.end();) {
+        const std::uint64_t id = it->first;
+        std::size_t i = 0;
+        while (i < vecDialog_.size() && vecDialog_[i].id != id) {
+            ++i;
+        }
+        const auto source = progress_.find(id);
+        if (i == vecDialog_.size() || source == progress_.end()) {
+            progress_.erase(id);
+            it = overdueText_.erase(it);
+            continue;
+        }
+        const int percent = source->second ? source->second() : -1;
+        TipDialogItem& item = vecDialog_[i];
+        // The figure right under the notice's own text, where the box shows it without scrolling.
+        const QString text =
+            percent < 0 ? it->second.first + QLatin1Char('\n') + it->second.second
+                        : it->second.first + QLatin1Char('\n') +
+                              QCoreApplication::translate("QObject", "Done so far: %1 %").arg(percent) +
+                              QLatin1Char('\n') + it->second.second;
+        if (text != item.text) {
+            item.text = text;
+            if (i + 1 == vecDialog_.size()) {
+                showDialogItem(TipDialogItem(item));
+            }
+        }
+        ++it;
+    }
+    // Progress sources of notices gone before their patience ran out.
+    for (auto it = progress_.begin(); it != progress_.end();) {
+        const bool pending =
+            std::any_of(vecDialog_.begin(), vecDialog_.end(),
+                        [id = it->first](const TipDialogItem& item) { return item.id == id; });
+        it = pending ? std::next(it) : progress_.erase(it);
+    }
+    if (overdueText_.empty()) {
+        progressTimer_->stop();
     }
 }
 

@@ -4,7 +4,9 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "app/core/singleton.h"
@@ -15,6 +17,7 @@ class QGridLayout;
 class QLabel;
 class QPushButton;
 class QTextEdit;
+class QTimer;
 class QVBoxLayout;
 
 // One pending message of the box. An empty button text hides that button; the cancel action
@@ -107,6 +110,8 @@ private:
     void dropNewest();
     // A notice whose work has not ended in the patience time gets its way out.
     void noticeOverdue(std::uint64_t id);
+    // The overdue notices that know their progress show it anew.
+    void refreshProgress();
     void answer(bool affirm);
     // Hides the box; the veil only when the box was on screen, so it is hidden once per showing.
     void hideBox();
@@ -120,10 +125,15 @@ private:
     QVBoxLayout* mainLayout_;
     QColor color{0, 0, 0};
     std::vector<TipDialogItem> vecDialog_;
+    // How far a notice's work has come, by message; and, once overdue, its own text and the
+    // overdue line the figure goes between.
+    std::map<std::uint64_t, std::function<int()>> progress_;
+    std::map<std::uint64_t, std::pair<QString, QString>> overdueText_;
     QPushButton* pictureButton_;
     QLabel* titleLabel_;
     QTextEdit* textView_;
     QPushButton* cancelButton_;
     QPushButton* affirmButton_;
     QGridLayout* grid_;
+    QTimer* progressTimer_;
 };

@@ -14,6 +14,8 @@ public:
     struct Board {
         std::function<bool(std::uint64_t)> close;
         std::function<bool(std::uint64_t)> isOpen;
+        // Optional: a box that can tell how far a notice's work has come sets it.
+        std::function<bool(std::uint64_t, std::function<int()>)> watchProgress;
     };
 
     TipHandle() = default;
@@ -25,6 +27,11 @@ public:
     bool isOpen() const { return !isNull() && board_->isOpen && board_->isOpen(id_); }
     // Takes the message away without running an action; true when it was still pending.
     bool close() const { return !isNull() && board_->close && board_->close(id_); }
+    // Where a notice that outlived its patience reads how far its work has come: 0 to 100, or -1
+    // while that is not known. Called on the GUI thread; false when the box shows no progress.
+    bool setProgress(std::function<int()> percent) const {
+        return !isNull() && board_->watchProgress && board_->watchProgress(id_, std::move(percent));
+    }
 
 private:
     std::shared_ptr<Board> board_;

@@ -1,14 +1,20 @@
 #include "program/image/program.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QMutexLocker>
+#include <QThread>
+#include <algorithm>
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "app/core/log.h"
 #include "program/image/programlink.h"
 #include "robotlink/cmdmgr.h"
 #include "robotlink/igeneralethernet.h"
+#include "robotlink/msgqueue.h"
 #include "robotlink/resultcode.h"
 #include "robotlink/robot.h"
 #include "robotlink/robotlinkholder.h"
@@ -23,18 +29,86 @@ IGeneralEthernet* link() {
 }
 }  // namespace
 
+thread_local TransferProgress* tCurrentProgress = nullptr;
+
+// How long a piece of a transfer waits at most for a state command to get through.
+constexpr auto kGiveWayBound = std::chrono::milliseconds(1000);
+// The link thread's turn at the link once it took the command from the queue.
+constexpr auto kHandOver = std::chrono::milliseconds(2);
+
+// A state command (stop, jog release, servo) posted while a transfer runs goes before the
+// transfer's next piece: the piece waits until the link thread took it, the link is down, or the
+// bound passed. The link's lock alone would hand itself back to the transfer's thread.
+void giveWayToStateCommands() {
+    // Only a transfer's own thread waits: the GUI thread never does.
+    QCoreApplication* application = QCoreApplication::instance();
+    if (application == nullptr || QThread::currentThread() == application->thread()) {
+        return;
+    }
+    Robot* robot = RobotLinkHolder::getInstance().getRobot();
+    CmdMgr* mgr = robot != nullptr ? robot->cmdMgr() : nullptr;
+    if (mgr == nullptr || !mgr->queue()) {
+        return;
+    }
+    const auto isState = [](const stMsg& msg) { return CmdMgr::isStateGroup(msg.id); };
+    if (!mgr->queue()->any(isState)) {
+        return;
+    }
+    const auto until = std::chrono::steady_clock::now() + kGiveWayBound;
+    while (mgr->queue()->any(isState) && mgr->linkUp() && std::chrono::steady_clock::now() < until) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    std::this_thread::sleep_for(kHandOver);
+}
+
+int TransferProgress::percent() const {
+    const std::uint64_t total = total_;
+    if (total == 0) {
+        return -1;
+    }
+    return static_cast<int>(std::min<std::uint64_t>(done_, total) * 100 / total);
+}
+
+ProgressScope::ProgressScope(TransferProgress* progress) : previous_(tCurrentProgress) {
+    tCurrentProgress = progress;
+}
+
+ProgressScope::~ProgressScope() {
+    tCurrentProgress = previous_;
+}
+
+TransferProgress* currentProgress() {
+    return tCurrentProgress;
+}
+
 int read(std::uint32_t reg, std::uint32_t count, QByteArray& out) {
     out.clear();
     IGeneralEthernet* l = link();
     if (l == nullptr) {
         return ResultCode::CmdNoLinkObject;
     }
-    std::string bytes;
-    const int ret = l->ReadRegister(reg, count, bytes, ProgramArea::kArea);
-    if (ret == ResultCode::Success) {
-        out = QByteArray(bytes.data(), static_cast<int>(bytes.size()));
+    if (count == 0) {
+        std::string none;
+        return l->ReadRegister(reg, count, none, ProgramArea::kArea);
     }
-    return ret;
+    QByteArray bytes;
+    bytes.reserve(static_cast<int>(count));
+    for (std::uint32_t done = 0; done < count;) {
+        giveWayToStateCommands();
+        const std::uint32_t piece = std::min(kPieceBytes, count - done);
+        std::string part;
+        const int ret = l->ReadRegister(reg + done / 2, piece, part, ProgramArea::kArea);
+        if (ret != ResultCode::Success) {
+            return ret;
+        }
+        bytes.append(part.data(), static_cast<int>(part.size()));
+        done += piece;
+        if (tCurrentProgress != nullptr) {
+            tCurrentProgress->add(piece);
+        }
+    }
+    out = bytes;
+    return ResultCode::Success;
 }
 
 int write(std::uint32_t reg, const QByteArray& bytes) {
@@ -42,8 +116,24 @@ int write(std::uint32_t reg, const QByteArray& bytes) {
     if (l == nullptr) {
         return ResultCode::CmdNoLinkObject;
     }
-    return l->WriteRegister(reg, std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())),
-                            ProgramArea::kArea);
+    const auto count = static_cast<std::uint32_t>(bytes.size());
+    if (count == 0) {
+        return l->WriteRegister(reg, std::string(), ProgramArea::kArea);
+    }
+    for (std::uint32_t done = 0; done < count;) {
+        giveWayToStateCommands();
+        const std::uint32_t piece = std::min(kPieceBytes, count - done);
+        const int ret = l->WriteRegister(reg + done / 2, std::string(bytes.constData() + done, piece),
+                                         ProgramArea::kArea);
+        if (ret != ResultCode::Success) {
+            return ret;
+        }
+        done += piece;
+        if (tCurrentProgress != nullptr) {
+            tCurrentProgress->add(piece);
+        }
+    }
+    return ResultCode::Success;
 }
 
 int writeWord(std::uint32_t reg, std::uint16_t value) {

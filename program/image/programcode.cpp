@@ -128,6 +128,8 @@ int Program::SyncCodeToPLC() {
     if (isCodeSynced()) {
         return ResultCode::Success;
     }
+    // Taken with the blocks: the digest written last is the one of the texts written.
+    const QString digest = codeDigest();
     // The old digest goes first: blocks written under it would make a mix of two programs look
     // like the old one, and a download that stops part way must leave the code unsynchronised.
     const QByteArray blank(static_cast<int>(ProgramArea::kDigestBytes), ' ');
@@ -142,7 +144,6 @@ int Program::SyncCodeToPLC() {
             return ret;
         }
     }
-    const QString digest = codeDigest();
     LOG_DEBUG("[Program::SyncCodeToPLC] md5Code_ = {};md5Code_,size = {}", digest, digest.size());
     return ProgramLink::write(ProgramArea::kCodeDigestRegister, digest.toLatin1());
 }
@@ -179,10 +180,12 @@ int Program::loadCodeFromPLC(QString* fault) {
     if (fault != nullptr) {
         fault->clear();
     }
-    std::vector<QByteArray> blocks(ProgramArea::kCodeSlots);
+    // The headers first, then only the text each one announces: a slot's unused registers are
+    // never read.
+    std::vector<QByteArray> heads(ProgramArea::kCodeSlots);
     for (int i = 0; i < ProgramArea::kCodeSlots; ++i) {
-        const int ret = ProgramLink::read(blockRegister(i), ProgramArea::kCodeBlockBytes,
-                                          blocks[static_cast<std::size_t>(i)]);
+        const int ret = ProgramLink::read(blockRegister(i), ProgramArea::kCodeHeaderBytes,
+                                          heads[static_cast<std::size_t>(i)]);
         if (ret != ResultCode::Success) {
             return ret;
         }
@@ -199,12 +202,14 @@ int Program::loadCodeFromPLC(QString* fault) {
         }
         return code;
     };
+    std::vector<CodeBlockHeader> parsed(ProgramArea::kCodeSlots);
     for (int i = 0; i < ProgramArea::kCodeSlots; ++i) {
-        const QByteArray& block = blocks[static_cast<std::size_t>(i)];
-        if (block.size() < ProgramArea::kCodeBlockBytes) {
+        const QByteArray& head = heads[static_cast<std::size_t>(i)];
+        if (head.size() < ProgramArea::kCodeHeaderBytes) {
             continue;
         }
-        const CodeBlockHeader header = CodeBlockHeader::fromBytes(block.constData());
+        const CodeBlockHeader header = CodeBlockHeader::fromBytes(head.constData());
+        parsed[static_cast<std::size_t>(i)] = header;
         if (header.name.isEmpty() && header.blockSize == 0) {
             continue;  // a slot never written
         }
@@ -219,8 +224,28 @@ int Program::loadCodeFromPLC(QString* fault) {
                               .arg(header.blockSize),
                           threadDamaged(thread));
         }
-        const QByteArray text =
-            block.mid(ProgramArea::kCodeHeaderBytes, header.blockSize - ProgramArea::kCodeHeaderBytes);
+        if (ProgramLink::TransferProgress* progress = ProgramLink::currentProgress()) {
+            progress->expect(static_cast<std::uint64_t>(header.blockSize - ProgramArea::kCodeHeaderBytes));
+        }
+    }
+    for (int i = 0; i < ProgramArea::kCodeSlots; ++i) {
+        if (heads[static_cast<std::size_t>(i)].size() < ProgramArea::kCodeHeaderBytes) {
+            continue;
+        }
+        const CodeBlockHeader& header = parsed[static_cast<std::size_t>(i)];
+        if (header.name.isEmpty() && header.blockSize == 0) {
+            continue;
+        }
+        const QString thread = QString::fromUtf8(header.name);
+        QByteArray text;
+        const int textBytes = header.blockSize - ProgramArea::kCodeHeaderBytes;
+        if (textBytes > 0) {
+            const int ret = ProgramLink::read(blockRegister(i) + ProgramArea::kCodeHeaderBytes / 2,
+                                              static_cast<std::uint32_t>(textBytes), text);
+            if (ret != ResultCode::Success) {
+                return ret;
+            }
+        }
         // The text holds no zero byte: one inside it is the end of a shorter text.
         if (text.contains('\0')) {
             return refuse(ResultCode::LoadThreadHeaderUnreadable,

@@ -1,11 +1,48 @@
 #pragma once
 
 #include <QByteArray>
+#include <atomic>
 #include <cstdint>
 #include <functional>
 
 // Register transfers of the program image in area 136, through the pendant's one robot link.
 namespace MurakRobot::ProgramLink {
+
+// Bytes of one request: a long transfer goes piece by piece, so the link is held for one request
+// at a time and whatever waits for it gets its turn between two pieces.
+constexpr std::uint32_t kPieceBytes = 128;
+
+// How far a long transfer has come: bytes expected and bytes moved, counted by the thread that
+// runs it and read by any other.
+class TransferProgress {
+public:
+    void expect(std::uint64_t bytes) { total_ += bytes; }
+    void add(std::uint64_t bytes) { done_ += bytes; }
+    void reset() {
+        done_ = 0;
+        total_ = 0;
+    }
+    // 0 to 100; -1 while nothing is expected.
+    int percent() const;
+
+private:
+    std::atomic<std::uint64_t> done_{0};
+    std::atomic<std::uint64_t> total_{0};
+};
+
+// While it lives, the transfers of the thread that made it count into progress.
+class ProgressScope {
+public:
+    explicit ProgressScope(TransferProgress* progress);
+    ~ProgressScope();
+    ProgressScope(const ProgressScope&) = delete;
+    ProgressScope& operator=(const ProgressScope&) = delete;
+
+private:
+    TransferProgress* previous_;
+};
+// What the calling thread's transfers count into; null when nothing.
+TransferProgress* currentProgress();
 
 int read(std::uint32_t reg, std::uint32_t count, QByteArray& out);
 int write(std::uint32_t reg, const QByteArray& bytes);

@@ -29,6 +29,10 @@ bool Program::hasVarImage() {
 }
 
 int Program::loadFromPLC() {
+    ProgramLink::TransferProgress* progress = ProgramLink::currentProgress();
+    if (progress != nullptr) {
+        progress->expect(4);
+    }
     const std::uint32_t size = readSizeWord();
     bool wasAutoSync = false;
     {
@@ -46,6 +50,9 @@ int Program::loadFromPLC() {
         m_varTypeString.clear();
         wasAutoSync = autoSync_;
         autoSync_ = true;
+    }
+    if (progress != nullptr) {
+        progress->expect(size);  // the type table and the records
     }
     int ret = readTypeTable();
     if (ret == ResultCode::Success) {

@@ -59,7 +59,7 @@ int ProgramDataModel::syncVariableBaseInfo(const int& bits) {
         return ResultCode::Failed;
     }
     syncVarDigest(0);
-    return program->syncVarToPLC();
+    return runOffGui([program] { return program->syncVarToPLC(); });
 }
 
 QStringList ProgramDataModel::unencodableElements(int varBits) {

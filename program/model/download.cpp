@@ -3,7 +3,11 @@
 #include <QEventLoop>
 #include <QPointer>
 #include <QTimer>
+#include <algorithm>
+#include <atomic>
+#include <exception>
 #include <memory>
+#include <thread>
 #include <utility>
 
 #include "app/core/globaltimermodel.h"
@@ -12,7 +16,9 @@
 #include "program/image/program.h"
 #include "program/model/programdatamodel.h"
 #include "program/project/robotraskmodel.h"
+#include "robotlink/cmdmgr.h"
 #include "robotlink/igeneralethernet.h"
+#include "robotlink/msgqueue.h"
 #include "robotlink/programmgr.h"
 #include "robotlink/resultcode.h"
 #include "robotlink/robot.h"
@@ -22,8 +28,20 @@ namespace {
 
 constexpr int kPollPeriodMs = 100;
 constexpr int kPauseMs = 20;
-// The poll gives up on the tick after it counted this many without the answer.
+// The poll gives up on the answered poll after it counted this many without the answer.
 constexpr int kPollTicksMax = 20;
+
+// Whether a write of plcRunStop still waits to leave the pendant: until it is gone the word the
+// controller shows is the last handshake's, its answer bit included.
+bool handshakeWordWaiting() {
+    MurakRobot::Robot* robot = MurakRobot::RobotLinkHolder::getInstance().getRobot();
+    MurakRobot::CmdMgr* mgr = robot != nullptr ? robot->cmdMgr() : nullptr;
+    if (mgr == nullptr || !mgr->queue()) {
+        return false;
+    }
+    return mgr->queue()->any(
+        [](const MurakRobot::stMsg& msg) { return msg.data.find("\"plcRunStop\"") != std::string::npos; });
+}
 
 bool linkConnected() {
     MurakRobot::Robot* robot = MurakRobot::RobotLinkHolder::getInstance().getRobot();
@@ -50,7 +68,87 @@ void showDownloadFail(const QString& reason) {
     RobotRaskModel::showTip(5, title, text, QString(), ProgramDataModel::tr("ok"));
 }
 
+// What the notice of a scheduled load or download shows once it outlived its patience: how far
+// the transfer running now has come, never less than it showed before.
+std::function<int()> shownProgress(const QPointer<ProgramDataModel>& model) {
+    auto shown = std::make_shared<int>(-1);
+    return [model, shown] {
+        const auto progress = model.isNull() ? nullptr : model->transferProgress();
+        if (progress != nullptr) {
+            *shown = std::max(*shown, progress->percent());
+        }
+        return *shown;
+    };
+}
+
 }  // namespace
+
+int ProgramDataModel::runOffGui(const std::function<int()>& work) {
+    QEventLoop loop;
+    std::atomic<bool> finished{false};
+    int result = ResultCode::Failed;
+    MurakRobot::ProgramLink::TransferProgress* progress = transferProgress_.get();
+    std::thread worker([&work, &loop, &finished, &result, progress] {
+        {
+            MurakRobot::ProgramLink::ProgressScope counted(progress);
+            try {
+                result = work();
+            } catch (const std::exception& e) {
+                LOG_ERROR("[ProgramDataModel::runOffGui] the link work failed: {}", e.what());
+            }
+        }
+        finished = true;
+        QMetaObject::invokeMethod(&loop, "quit", Qt::QueuedConnection);
+    });
+    if (!finished) {
+        loop.exec();  // the application's exit ends the wait too; the work still ends first
+    }
+    worker.join();
+    return result;
+}
+
+bool ProgramDataModel::beginTransfer(QString& refusal) {
+    if (transferring_) {
+        refusal = tr("A load or download is under way; try again once it has ended.");
+        return false;
+    }
+    transferring_ = true;
+    transferProgress_ = std::make_shared<MurakRobot::ProgramLink::TransferProgress>();
+    return true;
+}
+
+void ProgramDataModel::endTransfer() {
+    transferring_ = false;
+    transferProgress_.reset();
+}
+
+void ProgramDataModel::expectDownload(int selected) {
+    if (transferProgress_ == nullptr) {
+        return;
+    }
+    MurakRobot::Program* program = MurakRobot::Program::getInstance();
+    std::uint64_t bytes = 0;
+    if ((selected >> 1) != 0) {
+        // The live I/O records read back first, then the image with its size word and digest.
+        for (const QString& type : {QStringLiteral("DI"), QStringLiteral("DO")}) {
+            const MurakRobot::VarMap held = program->getVarMap(varTypeEntry(type).code);
+            for (const QString& name : typeVarNames_.value(type)) {
+                const auto record = held.find(name.toUtf8());
+                bytes += MurakRobot::ProgramArea::kRecordHeaderBytes +
+                         (record != held.end() ? static_cast<std::uint64_t>(record->second.image.size()) : 0);
+            }
+        }
+        bytes += program->varImageSize() + 4 + MurakRobot::ProgramArea::kDigestBytes;
+    }
+    if ((selected & 1) != 0) {
+        // The blocks, and the code digest read, voided and written.
+        bytes += 3 * MurakRobot::ProgramArea::kDigestBytes;
+        for (const QByteArray& block : program->buildCodeBlocks()) {
+            bytes += static_cast<std::uint64_t>(block.size());
+        }
+    }
+    transferProgress_->expect(bytes);
+}
 
 void ProgramDataModel::runOnNextTick(const TipHandle& notice, std::function<int()> task,
                                      std::function<void(int)> failed) {
@@ -83,6 +181,7 @@ int ProgramDataModel::downProject(const int& bits, const bool& async) {
     if (async) {
         const TipHandle notice =
             RobotRaskModel::showNotice(3, tr("Down") + tr("Project"), tr("Project is downing......"));
+        notice.setProgress(shownProgress(this));
         const int scheduled = bits;
         // The download shows its failure itself; nothing more is said here.
         runOnNextTick(
@@ -96,6 +195,16 @@ int ProgramDataModel::downProject(const int& bits, const bool& async) {
         return ResultCode::Success;
     }
 
+    QString refusal;
+    if (!beginTransfer(refusal)) {
+        LOG_ERROR("[ProgramDataModel::downProject] refused, a transfer is under way; bits = {}", bits);
+        showDownloadFail(refusal);
+        return ResultCode::Failed;
+    }
+    struct Ended {
+        ProgramDataModel* model;
+        ~Ended() { model->endTransfer(); }
+    } ended{this};
     downloadFailReason_.clear();
     int selected = bits;
     // A changed extended-I/O list has already unsynchronised the variables; everything goes.
@@ -133,6 +242,7 @@ int ProgramDataModel::downProject(const int& bits, const bool& async) {
             return ResultCode::Failed;
         }
     }
+    expectDownload(selected);
     LOG_DEBUG("[ProgramDataModel::downProject] start down project...; bits = {}", selected);
     int ret = ResultCode::Success;
     if ((selected & 1) != 0) {
@@ -208,7 +318,8 @@ bool ProgramDataModel::downCodeAndVarStep(int bits) {
             return false;
         }
         // Run rows and isCompile would tell the controller a program is complete that is not.
-        const int written = MurakRobot::Program::getInstance()->SyncCodeToPLC();
+        MurakRobot::Program* program = MurakRobot::Program::getInstance();
+        const int written = runOffGui([program] { return program->SyncCodeToPLC(); });
         if (written != ResultCode::Success) {
             LOG_ERROR("[ProgramDataModel::downProject] SyncCodeToPLC fail, ret={}.", written);
             return false;
@@ -247,6 +358,8 @@ int ProgramDataModel::stopRunningThread(const std::function<bool(int)>& step, co
     }
     m_syncTag = false;
     m_syncTimerNum = 0;
+    syncLinkLost_ = false;
+    ++pollRound_;
     if (!linkConnected()) {
         return ResultCode::Failed;
     }
@@ -277,10 +390,18 @@ int ProgramDataModel::stopRunningThread(const std::function<bool(int)>& step, co
     } else {
         LOG_ERROR(
             "[ProgramDataModel::stopRunningThread] Sync tag no response; Data synchronization failed; "
-            "m_syncTag =  {}",
-            m_syncTag);
+            "m_syncTag =  {}; answered polls = {}; link lost = {}",
+            m_syncTag, m_syncTimerNum, syncLinkLost_);
+        const QString why =
+            syncLinkLost_
+                ? tr("The controller is not connected.")
+                : tr("The controller did not take the download request within %1 tries.").arg(m_syncTimerNum);
+        if (downloadFailReason_.isEmpty()) {
+            downloadFailReason_ = why;
+        }
         if (popErrorTip) {
-            RobotRaskModel::showTip(5, tr("Compile Project"), tr("Sync tag no response."), QString(),
+            RobotRaskModel::showTip(5, tr("Compile Project"),
+                                    tr("Sync tag no response.") + QLatin1Char('\n') + why, QString(),
                                     tr("affirm"));
         }
         failed = true;
@@ -302,7 +423,46 @@ int ProgramDataModel::stopRunningThread(const std::function<bool(int)>& step, co
 }
 
 void ProgramDataModel::syncTimerFunc() {
-    if (RbParaModel::getInstance()->readPLCRunStopBit1()) {
+    // A controller slower than the tick is asked again only once it answered: the count is of
+    // answers, not of time.
+    if (pollInFlight_ || handshakeWordWaiting()) {
+        return;
+    }
+    if (pollThread_.joinable()) {
+        pollThread_.join();
+    }
+    pollInFlight_ = true;
+    pollThread_ = std::thread([this, round = pollRound_] {
+        bool answered = false;
+        const int code = RbParaModel::readPLCRunStopFresh(answered);
+        // The model joins this thread before it goes, so the answer finds it.
+        QMetaObject::invokeMethod(
+            this, [this, round, code, answered] { pollAnswered(round, code, answered); },
+            Qt::QueuedConnection);
+    });
+}
+
+void ProgramDataModel::pollAnswered(int round, int code, bool answered) {
+    pollInFlight_ = false;
+    if (pollThread_.joinable()) {
+        pollThread_.join();
+    }
+    if (round != pollRound_ || !handshaking_ || !m_syncTimer->isActive()) {
+        return;  // the wait it belonged to is over
+    }
+    if (code != ResultCode::Success) {
+        if (!linkConnected()) {
+            LOG_ERROR("[ProgramDataModel::syncTimerFunc] the link went down while waiting; ret = {}", code);
+            syncLinkLost_ = true;
+            m_syncTimer->stop();
+            m_syncLoop->quit();
+            return;
+        }
+        // A read that failed is no answer: it is not counted, the next tick asks again.
+        LOG_WARN("[ProgramDataModel::syncTimerFunc] plcRunStop not read, ret = {}; not counted", code);
+        return;
+    }
+    if (answered) {
         m_syncTag = true;
         LOG_INFO("[ProgramDataModel::syncTimerFunc] readPLCRunStopBit1 true,m_syncTag = {}", m_syncTag);
         m_syncTimer->stop();
@@ -317,6 +477,7 @@ void ProgramDataModel::syncTimerFunc() {
     ++m_syncTimerNum;
     LOG_DEBUG("[ProgramDataModel::syncTimerFunc] m_syncTag = {};m_syncTimerNum = {}", m_syncTag,
               m_syncTimerNum);
+    emit handshakePolled(m_syncTimerNum);
 }
 
 void ProgramDataModel::delayTimerFunc() {

@@ -5,6 +5,8 @@
 #include <QJsonDocument>
 #include <QPointer>
 #include <QSet>
+#include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "app/core/log.h"
@@ -52,6 +54,15 @@ int ProgramDataModel::loadProject(const int& bits, const bool& async) {
     const QString title = tr("Load") + tr("Project");
     if (async) {
         const TipHandle notice = RobotRaskModel::showNotice(3, title, tr("Project is loading......"));
+        QPointer<ProgramDataModel> self(this);
+        // Once the notice outlived its patience it says how far the reads have come.
+        notice.setProgress([self, shown = std::make_shared<int>(-1)] {
+            const auto progress = self.isNull() ? nullptr : self->transferProgress();
+            if (progress != nullptr) {
+                *shown = std::max(*shown, progress->percent());
+            }
+            return *shown;
+        });
         const int selected = bits;
         runOnNextTick(
             notice, [this, selected] { return loadProject(selected, false); },
@@ -61,7 +72,9 @@ int ProgramDataModel::loadProject(const int& bits, const bool& async) {
                     "{};getProjectSynch = {}",
                     selected, ret, m_codeSynch.value());
                 QString text = tr("Load") + tr("Project") + tr("Fail");
-                if (!loadFault_.isEmpty()) {
+                if (!loadRefusal_.isEmpty()) {
+                    text += QLatin1Char('\n') + loadRefusal_;
+                } else if (!loadFault_.isEmpty()) {
                     text += QLatin1Char('\n') +
                             tr("The controller's program area is damaged: %1").arg(loadFault_);
                 }
@@ -70,8 +83,33 @@ int ProgramDataModel::loadProject(const int& bits, const bool& async) {
         return ResultCode::Success;
     }
 
+    loadRefusal_.clear();
+    if (!beginTransfer(loadRefusal_)) {
+        LOG_ERROR("[ProgramDataModel::loadProject] refused, a transfer is under way; bits = {}", bits);
+        return ResultCode::Failed;
+    }
+    struct Ended {
+        ProgramDataModel* model;
+        ~Ended() { model->endTransfer(); }
+    } ended{this};
     RobotRaskModel* store = RobotRaskModel::getInstance();
     MurakRobot::Program* program = MurakRobot::Program::getInstance();
+    if ((bits & 1) != 0) {
+        // The block headers; the texts they announce are added once read.
+        transferProgress_->expect(static_cast<std::uint64_t>(MurakRobot::ProgramArea::kCodeSlots) *
+                                  MurakRobot::ProgramArea::kCodeHeaderBytes);
+    }
+    if (bits > 1 || bits < 0) {
+        // The size word asked first, so that the whole is known before the bulk of the reads.
+        QByteArray sizeWord;
+        runOffGui([&sizeWord] {
+            return MurakRobot::ProgramLink::read(MurakRobot::ProgramArea::kSizeWordRegister, 4, sizeWord);
+        });
+        const std::uint64_t size =
+            sizeWord.size() >= 4 ? MurakRobot::linkbytes::u32At(sizeWord.constData()) : 0;
+        transferProgress_->expect(8 + std::min<std::uint64_t>(size, MurakRobot::ProgramArea::kMaxImageBytes) +
+                                  MurakRobot::ProgramArea::kDigestBytes);
+    }
     // What the load writes is no edit of the operator's.
     m_projectWatcher->setWatcherSwitch(false);
     loadFault_.clear();
@@ -87,7 +125,7 @@ int ProgramDataModel::loadProject(const int& bits, const bool& async) {
         }
     }
     if (ret == ResultCode::Success && (bits > 1 || bits < 0)) {
-        ret = program->loadFromPLC();
+        ret = runOffGui([program] { return program->loadFromPLC(); });
         if (ret == ResultCode::Success && !program->varImageFault().isEmpty()) {
             loadFault_ = program->varImageFault();
             ret = ResultCode::Failed;
@@ -115,8 +153,10 @@ int ProgramDataModel::loadProject(const int& bits, const bool& async) {
     // holds must be theirs, else the image is not the one it wrote (a download that broke off).
     if (ret == ResultCode::Success && (bits & 6) == 6) {
         QByteArray digest;
-        MurakRobot::ProgramLink::read(MurakRobot::ProgramArea::kVarDigestRegister,
-                                      MurakRobot::ProgramArea::kDigestBytes, digest);
+        runOffGui([&digest] {
+            return MurakRobot::ProgramLink::read(MurakRobot::ProgramArea::kVarDigestRegister,
+                                                 MurakRobot::ProgramArea::kDigestBytes, digest);
+        });
         const bool voided = digest.trimmed().isEmpty() || digest.count('\0') == digest.size();
         const QByteArray expected = MurakRobot::Program::md5Hex(varDigestText().toUtf8()).toLatin1();
         if (!voided && digest != expected) {
@@ -212,7 +252,8 @@ int ProgramDataModel::readCodePlan(QVector<ThreadFiles>& plan, int& lastResult) 
     plan.clear();
     lastResult = ResultCode::Success;
     QString fault;
-    const int read = program->loadCodeFromPLC(&fault);
+    // The blocks are read and checked off the GUI thread; the threads are planned here.
+    const int read = runOffGui([program, &fault] { return program->loadCodeFromPLC(&fault); });
     if (read != ResultCode::Success) {
         // The blocks could not be read or lie about their text: the project stays as it is.
         LOG_ERROR("[ProgramDataModel::loadCode] loadCodeFromPLC faid; ret = {}", read);

@@ -52,6 +52,10 @@ ProgramDataModel::ProgramDataModel()
 }
 
 ProgramDataModel::~ProgramDataModel() {
+    // A poll's read still out ends with its exchange; its answer then reaches nothing.
+    if (pollThread_.joinable()) {
+        pollThread_.join();
+    }
     if (OrderModel::hasInstance() && OrderModel::getInstance()->operandTyping() == this) {
         OrderModel::getInstance()->setOperandTyping(nullptr);
     }

@@ -14,6 +14,8 @@
 #include <QVector>
 #include <atomic>
 #include <functional>
+#include <memory>
+#include <thread>
 #include <vector>
 
 #include "app/core/observerbool.h"
@@ -25,6 +27,7 @@
 #include "params/externiodata.h"
 #include "params/namedvalue.h"
 #include "program/image/programlayout.h"
+#include "program/image/programlink.h"
 #include "program/model/tcpstate.h"
 #include "program/modulerowrange.h"
 #include "program/project/codetype.h"
@@ -405,12 +408,22 @@ public:
     // The field texts of one element of a variable file's "Value" list, as the hand-over reads them.
     static QStringList elementFieldTexts(const QJsonValue& entry);
     // The handshake over plcRunStop: request bit set, the controller's answer awaited in a nested
-    // loop (at most 22 ticks of 100 ms), step(bits) run only when it answered, request bit
-    // cleared. A second handshake while one is under way is refused with 50002, touching nothing.
+    // loop, step(bits) run only when it answered, request bit cleared. Every 100 ms tick asks the
+    // controller itself, off the GUI thread, unless the last question is still unanswered; the
+    // wait ends after 22 answered polls without the answer, or when the link goes down. A second
+    // handshake while one is under way is refused with 50002, touching nothing.
     int stopRunningThread(const std::function<bool(int)>& step, const int& bits, bool popErrorTip);
     // The timeouts of m_syncTimer (the answer poll) and m_delayTimer (the 20 ms pause).
     void syncTimerFunc();
     void delayTimerFunc();
+    // The polls of the running handshake the controller answered.
+    int answeredPolls() const { return m_syncTimerNum; }
+    // How far the running load or download has come, in bytes; null while none runs.
+    std::shared_ptr<const MurakRobot::ProgramLink::TransferProgress> transferProgress() const {
+        return transferProgress_;
+    }
+    // Whether a load or a download is under way (from its start to its end, not while scheduled).
+    bool isTransferring() const { return transferring_; }
     // Sends a changed run pointer through the handshake; true when unchanged or sent.
     bool reCompileTagFalse(const bool& showTip);
     // Whether a handshake is under way (between its request and its end).
@@ -569,6 +582,8 @@ signals:
     void varImageRead(int result);
     // What became of a postIOForce: result is a ResultCode (50001 written).
     void ioForceDone(const QString& name, bool value, int result);
+    // A poll of the handshake the controller answered without its answer bit; polls counted so far.
+    void handshakePolled(int polls);
 
 public slots:
     // The thread of the module the program editor has open; empty when none.
@@ -623,6 +638,17 @@ private:
     bool askUnencodable(const QStringList& elements);
     bool downVarStep(int varBits);
     void syncPause();
+    // The answer of one poll of the handshake, back on the GUI thread.
+    void pollAnswered(int round, int code, bool answered);
+    // Runs link work on a thread of its own and returns its result; meanwhile the GUI thread goes
+    // on with its events (the pendant keys, timers, the notice), the transfer's bytes counted into
+    // transferProgress_. The work touches no model, file or widget.
+    int runOffGui(const std::function<int()>& work);
+    // A load or download that starts while another one runs is refused with its reason.
+    bool beginTransfer(QString& refusal);
+    // What a download of the selection will move, as far as the pendant can tell beforehand.
+    void expectDownload(int selected);
+    void endTransfer();
     // Runs `task` on the next 100 ms tick (a scheduled download or load), then closes the task's
     // notice, and hands a result other than success to `failed`.
     void runOnNextTick(const TipHandle& notice, std::function<int()> task, std::function<void(int)> failed);
@@ -653,6 +679,14 @@ private:
     QTimer* m_delayTimer;
     bool m_syncTag = false;
     bool handshaking_ = false;
+    // The running handshake's wait ended because the link went down.
+    bool syncLinkLost_ = false;
+    // A poll's read is out; its thread is joined when the answer is back.
+    bool pollInFlight_ = false;
+    int pollRound_ = 0;  // which handshake a poll's answer belongs to
+    std::thread pollThread_;
+    bool transferring_ = false;
+    std::shared_ptr<MurakRobot::ProgramLink::TransferProgress> transferProgress_;
     // Stops asked for so far; a scheduled compile starts the program only when none came since.
     int stopsAsked_ = 0;
     // Why the last buildCodeImages could not build every thread's block; empty when it could.
@@ -676,6 +710,8 @@ private:
     RobotParaBaseJson ioDataJson_;
     // What the last load found wrong with the controller's program area, for the operator.
     QString loadFault_;
+    // Why the last load did not start (another transfer ran); empty when it started.
+    QString loadRefusal_;
     QStringList expressionTypes_{"Bool",  "Int",  "Float",    "Points",    "Arch",  "Seamdata",
                                  "Speed", "Zone", "Welddata", "Weavedata", "String"};
 };

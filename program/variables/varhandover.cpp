@@ -6,6 +6,7 @@
 #include <QJsonValue>
 #include <QSet>
 #include <algorithm>
+#include <vector>
 
 #include "app/core/log.h"
 #include "program/image/program.h"
@@ -214,14 +215,41 @@ VarInfo ProgramDataModel::getPlcVarInfo(const QString& name, const QString& type
 }
 
 void ProgramDataModel::updateIOVarInfos() {
+    struct Record {
+        QString name;
+        QString type;
+        int code = 0;
+        VarHeader header;
+        QByteArray image;
+        int result = ResultCode::Failed;
+    };
+    std::vector<Record> records;
     for (const QString& type : {QStringLiteral("DI"), QStringLiteral("DO")}) {
-        const QSet<QString> names = typeVarNames_.value(type);
-        for (const QString& name : names) {
-            const VarInfo info = getPlcVarInfo(name, QString());
-            const auto found = varInfos_.find(name);
-            if (found != varInfos_.end() && info.name == name) {
-                found.value() = info;
-            }
+        for (const QString& name : typeVarNames_.value(type)) {
+            Record record;
+            record.name = name;
+            record.type = getVarType(name, false, false);
+            record.code = varTypeEntry(record.type).code;
+            records.push_back(record);
+        }
+    }
+    // The controller's live values, one record after another, asked off the GUI thread.
+    Program* program = Program::getInstance();
+    runOffGui([&records, program] {
+        for (Record& record : records) {
+            record.result =
+                program->readVarFromPLC(record.code, record.name.toUtf8(), record.header, record.image);
+        }
+        return int(ResultCode::Success);
+    });
+    for (const Record& record : records) {
+        if (record.result != ResultCode::Success) {
+            continue;
+        }
+        const VarInfo info = makeVarInfo(record.type, record.header, record.image);
+        const auto found = varInfos_.find(record.name);
+        if (found != varInfos_.end() && info.name == record.name) {
+            found.value() = info;
         }
     }
 }

@@ -677,6 +677,18 @@
         <translation>同步标志无响应。</translation>
     </message>
     <message>
+        <source>The controller did not take the download request within %1 tries.</source>
+        <translation>控制器在 %1 次询问内未接受下载请求。</translation>
+    </message>
+    <message>
+        <source>The controller is not connected.</source>
+        <translation>控制器未连接。</translation>
+    </message>
+    <message>
+        <source>A load or download is under way; try again once it has ended.</source>
+        <translation>正在加载或下载工程；请在其结束后再试。</translation>
+    </message>
+    <message>
         <source>Sync tag reset fail.</source>
         <translation>同步标志复位失败。</translation>
     </message>
@@ -802,6 +814,10 @@ Download anyway?</source>
     <message>
         <source>Not finished after %1 s. Close this notice to go on; a result that still comes is shown then.</source>
         <translation>%1 秒后仍未完成。可关闭此提示继续操作；之后若有结果，届时会显示。</translation>
+    </message>
+    <message>
+        <source>Done so far: %1 %</source>
+        <translation>已完成：%1 %</translation>
     </message>
     <message>
         <source>close</source>

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -40,6 +41,14 @@ public:
             const Message* message = find(id);
             return message != nullptr && message->pending;
         };
+        board_->watchProgress = [this](std::uint64_t id, std::function<int()> percent) {
+            Message* message = find(id);
+            if (message == nullptr || !message->pending) {
+                return false;
+            }
+            progress_[id] = std::move(percent);
+            return true;
+        };
         RobotRaskModel::setTipSink([this](int kind, const QString& title, const QString& text,
                                           const QString& cancelText, const QString& affirmText) {
             return add({kind, title, text, cancelText, affirmText, {}, {}});
@@ -56,6 +65,7 @@ public:
         RobotRaskModel::setDialogSink({});
         board_->close = nullptr;
         board_->isOpen = nullptr;
+        board_->watchProgress = nullptr;
     }
     RecordedBox(const RecordedBox&) = delete;
     RecordedBox& operator=(const RecordedBox&) = delete;
@@ -89,6 +99,11 @@ public:
         return false;
     }
     void forget() { messages_.clear(); }
+    // How far a notice's work has come, as its opener told the box; empty when it did not.
+    std::function<int()> progressOf(std::uint64_t id) const {
+        const auto found = progress_.find(id);
+        return found != progress_.end() ? found->second : std::function<int()>();
+    }
 
 private:
     TipHandle add(Message message) {
@@ -117,5 +132,6 @@ private:
 
     std::shared_ptr<TipHandle::Board> board_;
     std::vector<Message> messages_;
+    std::map<std::uint64_t, std::function<int()>> progress_;
     std::uint64_t lastId_ = 0;
 };

@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
+#include <atomic>
 #include <functional>
 #include <string>
 #include <vector>
@@ -220,6 +221,33 @@ TEST_F(TipWindowTest, ANoticeStillStandingAfterItsPatienceSaysSoAndCanBeClosed) 
     EXPECT_FALSE(hung.close());
     EXPECT_EQ(shownTitle(), "later");
     EXPECT_EQ(ran_, (std::vector<std::string>{"affirm", "over it affirm"}));
+    tips()->setNoticePatience(patience);
+}
+
+// A notice whose work tells how far it has come shows the figure once its patience is spent, and
+// follows it while it stands; its handle still closes it when the work ends.
+TEST_F(TipWindowTest, AnOverdueNoticeShowsHowFarItsWorkHasCome) {
+    const int patience = tips()->noticePatience();
+    tips()->setNoticePatience(300);
+    std::atomic<int> percent{-1};
+    const TipHandle notice = tips()->showNotice(TipWindow::Information, "Down Project", "under way");
+    ASSERT_TRUE(notice.setProgress([&percent] { return percent.load(); }));
+    const QString overdue = QCoreApplication::translate("QObject",
+                                                        "Not finished after %1 s. Close this notice to go "
+                                                        "on; a result that still comes is shown then.")
+                                .arg(1);
+    EXPECT_TRUE(waitFor([&] { return shownText().contains(overdue); })) << shownText().toStdString();
+    EXPECT_FALSE(shownText().contains("Done so far")) << "nothing known, no figure";
+    percent = 35;
+    // The figure right under the notice's own text.
+    EXPECT_TRUE(waitFor([&] { return shownText() == "under way\nDone so far: 35 %\n" + overdue; }))
+        << shownText().toStdString();
+    percent = 80;
+    EXPECT_TRUE(waitFor([&] { return shownText() == "under way\nDone so far: 80 %\n" + overdue; }))
+        << shownText().toStdString();
+    EXPECT_TRUE(notice.close());
+    EXPECT_EQ(tips()->dialogCount(), 0);
+    EXPECT_FALSE(TipHandle().setProgress([] { return 0; })) << "a default handle names no notice";
     tips()->setNoticePatience(patience);
 }
 

@@ -15,6 +15,7 @@
 #include "catalog/alarmcatalog.h"
 #include "handshakefixture.h"
 #include "program/image/program.h"
+#include "tests/support/waituntil.h"
 
 namespace {
 
@@ -145,6 +146,7 @@ TEST_F(Download, TheSelectionBitsDecideWhatIsWritten) {
 }
 
 const QString kFail = "DownProjectFail";
+const QString kNoAnswer = "The controller did not take the download request within 22 tries.";
 
 TEST_F(Download, AnImageTooLargeWritesNothing) {
     // 2700 points of 60 bytes each pass the 156,000 bytes of the image.
@@ -275,7 +277,10 @@ TEST_F(Download, ARefusalAtAnyStepStopsTheStepsAfterIt) {
         Order order;
         QStringList tips;
     } cases[] = {
-        {"no answer", NoAnswer, kRequestUnanswered, {"Sync tag no response.", kFail}},
+        {"no answer",
+         NoAnswer,
+         kRequestUnanswered,
+         {"Sync tag no response.\n" + kNoAnswer, kFail + "\n" + kNoAnswer}},
         {"request word unreadable", RequestWord, {}, {"Write SyncTag fail.", kFail}},
         {"image refused", Image, kRequestAndClear, {kFail}},
         {"a block refused", Blocks, cleared(upToVoid), {kFail}},
@@ -331,7 +336,8 @@ TEST_F(Download, ASecondDownloadInsideTheWaitIsRefused) {
     });
     EXPECT_EQ(model_->downProject(-1, false), 50001);
     EXPECT_EQ(second, 50002);
-    EXPECT_EQ(tips_, QStringList{kFail}) << "the refused one's message";
+    EXPECT_EQ(tips_, QStringList{kFail + "\nA load or download is under way; try again once it has ended."})
+        << "the refused one's message";
     EXPECT_EQ(applied(), kWholeDownload) << "one request, one clear";
     EXPECT_TRUE(model_->getProjectSynch());
 }
@@ -400,6 +406,211 @@ TEST_F(Download, LoadedBackAfterADownloadTheModuleFilesAreUnchanged) {
     EXPECT_EQ(rows, table);
     EXPECT_TRUE(model_->getProjectSynch());
     EXPECT_FALSE(model_->getCodeChange());
+}
+
+// The bytes the stand-in holds in its program area from the register on.
+QByteArray heldBytes(const sim::ControllerSim& controller, uint32_t reg, int bytes) {
+    QByteArray held;
+    for (const uint16_t word : controller.registers(136, reg, static_cast<uint32_t>((bytes + 1) / 2))) {
+        held.append(static_cast<char>(word & 0xFF)).append(static_cast<char>(word >> 8));
+    }
+    return held.left(bytes);
+}
+
+// The types of a variable file that hold variables: the load writes every type, one without
+// variables as an empty text.
+QJsonObject variablesOf(const QByteArray& file) {
+    QJsonObject held = QJsonDocument::fromJson(file).object();
+    for (const QString& type : held.keys()) {
+        if (!held.value(type).isObject() || held.value(type).toObject().isEmpty()) {
+            held.remove(type);
+        }
+    }
+    return held;
+}
+
+bool stopTaken(const sim::ControllerSim& controller) {
+    for (const sim::AppliedCommand& command : controller.commands()) {
+        for (const auto& member : command.members) {
+            if (member.first == "startStop" && member.second == "0") {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// Beside a controller whose replies come late, served by the pendant's own link thread: while
+// the link work runs, the GUI thread's timers tick and the stop key's press goes through.
+class SlowController : public Download {
+protected:
+    // A small project: two variables and one input and one output, so that a slow row stays short.
+    void beforeInit() override {
+        ASSERT_TRUE(
+            writeFile(projectPath() + "/Data.json",
+                      R"({"Int": {"ErrNo": {"Attribute": ["0"], "Dim": ["0", "0", "0"], "Value": [["0"]]}},
+ "Zone": {"Zone0": {"Attribute": ["1"], "Dim": ["0", "0", "0"], "Value": [["0", "0", "0"]]}}})"));
+        ASSERT_TRUE(writeFile(
+            RobotRaskModel::getInstance()->getRootPath() + "/IOData.json",
+            R"({"DI": {"X0": {"Attribute": ["1"], "Dim": ["0", "0", "0"], "Value": [["0", "X0", "0", "0"]]}},
+ "DO": {"Y0": {"Attribute": ["1"], "Dim": ["0", "0", "0"], "Value": [["0", "Y0", "0"]]}}, "TPDI": {}})"));
+    }
+    void SetUp() override {
+        Download::SetUp();
+        pump_.stop();
+        MurakRobot::Robot* robot = MurakRobot::RobotLinkHolder::getInstance().getRobot();
+        ASSERT_EQ(sim_.link->StartDaemon(), 50001);
+        ASSERT_TRUE(waitFor([robot] { return robot->cmdMgr()->linkUp(); }));
+        ticker_.setInterval(10);
+        QObject::connect(&ticker_, &QTimer::timeout, [this] {
+            if (!model_->isTransferring()) {
+                return;
+            }
+            ++ticks_;
+            if (pressStop_ && !pressed_ && ticks_ == 3) {
+                // As the drawn stop key does it.
+                RbParaModel::getInstance()->programRunControl(2, nullptr);
+                pressed_ = true;
+            }
+            if (pressed_ && !stopInTime_) {
+                stopInTime_ = stopTaken(sim_.controller);
+            }
+        });
+        ticker_.start();
+    }
+    // Every reply of the stand-in waits this long.
+    void replyAfter(int ms) {
+        sim_.controller.setReplyDelay(sim::ControllerSim::Duration(ms));
+        sim_.controller.setFault(sim::Fault::DelayReply, ms > 0);
+    }
+    void TearDown() override {
+        ticker_.stop();
+        sim_.controller.setFault(sim::Fault::DelayReply, false);
+        sim_.link->StopDaemon();
+        Download::TearDown();
+    }
+    // A transfer about to start: no ticks, no press yet.
+    void watch(bool pressStop) {
+        ticks_ = 0;
+        pressed_ = false;
+        stopInTime_ = false;
+        pressStop_ = pressStop;
+        sim_.controller.clearCommands();
+    }
+
+    QTimer ticker_;
+    int ticks_ = 0;
+    bool pressStop_ = false;
+    bool pressed_ = false;
+    bool stopInTime_ = false;
+};
+
+TEST_F(SlowController, LoadAndDownloadCompleteByteForByteWhileTheScreenStaysLive) {
+    const QString m2 = projectPath() + "/T2/M2";
+    const QString m10 = projectPath() + "/T10/M10";
+    const QString dataJson = projectPath() + "/Data.json";
+    const std::string blank(32, ' ');
+    for (const int delay : {0, 100, 300}) {
+        SCOPED_TRACE(delay);
+        // The controller holds nothing of this project: the whole of it goes.
+        ASSERT_TRUE(sim_.controller.setProgramDigests(blank, blank));
+        replyAfter(delay);
+        // At once the transfer may end before a press could; a slow one must let it through.
+        watch(delay > 0);
+        ASSERT_EQ(model_->downProject(-1, false), 50001);
+        EXPECT_TRUE(tips_.isEmpty()) << tips_.join('|').toStdString();
+        if (delay > 0) {
+            EXPECT_GT(ticks_, 2) << "the GUI thread's timer ticked during the download";
+            EXPECT_TRUE(pressed_);
+            EXPECT_TRUE(stopInTime_) << "the stop reached the controller before the download ended";
+        }
+        Program* program = Program::getInstance();
+        const std::vector<QByteArray> blocks = program->buildCodeBlocks();
+        ASSERT_EQ(blocks.size(), 5u);
+        for (int slot = 0; slot < 5; ++slot) {
+            const QByteArray& block = blocks[static_cast<std::size_t>(slot)];
+            EXPECT_EQ(heldBytes(sim_.controller, 100000 + 20000 * slot, block.size()), block)
+                << "block " << slot;
+        }
+        QByteArray image;
+        program->buildVarImage(image);
+        EXPECT_EQ(heldBytes(sim_.controller, 22000, image.size()), image);
+        EXPECT_EQ(sim_.controller.codeDigest(), program->codeDigest().toStdString());
+        EXPECT_EQ(sim_.controller.variableDigest(), program->varDigest().toStdString());
+        EXPECT_TRUE(model_->getProjectSynch());
+
+        // Edited since, and loaded back: the files are the ones sent.
+        const QByteArray sentM2 = fileBytes(m2);
+        const QByteArray sentM10 = fileBytes(m10);
+        const QByteArray sentData = fileBytes(dataJson);
+        ASSERT_TRUE(writeFile(m2, "Func main()\nEndfunc\nFunc other()\nEndfunc\n"));
+        ASSERT_TRUE(QFile::remove(m10));
+        watch(delay > 0);
+        ASSERT_EQ(model_->loadProject(-1, false), 50001);
+        EXPECT_TRUE(tips_.isEmpty()) << tips_.join('|').toStdString();
+        if (delay > 0) {
+            EXPECT_GT(ticks_, 2) << "the GUI thread's timer ticked during the load";
+            EXPECT_TRUE(pressed_);
+            EXPECT_TRUE(stopInTime_) << "the stop reached the controller before the load ended";
+        }
+        EXPECT_EQ(fileBytes(m2), sentM2);
+        EXPECT_EQ(fileBytes(m10), sentM10);
+        EXPECT_EQ(variablesOf(fileBytes(dataJson)), variablesOf(sentData));
+        EXPECT_TRUE(model_->getProjectSynch());
+    }
+}
+
+// A scheduled download at 300 ms a reply: its notice can tell how far the transfer has come, the
+// figure only grows, and the notice goes when the download is done.
+TEST_F(SlowController, AScheduledDownloadsNoticeTellsHowFarItHasCome) {
+    RecordedBox box;
+    QSignalSpy downs(model_.get(), &ProgramDataModel::projectDown);
+    const std::string blank(32, ' ');
+    ASSERT_TRUE(sim_.controller.setProgramDigests(blank, blank));
+    replyAfter(300);
+    EXPECT_EQ(model_->downCurProject(), 50001);
+    ASSERT_EQ(box.pending(), QStringList{"3|Project is downing......"});
+    const std::function<int()> progress = box.progressOf(box.messages().front().id);
+    ASSERT_TRUE(progress);
+    EXPECT_EQ(progress(), -1) << "nothing under way yet";
+    // Read as the box reads it: by a timer of the GUI thread, while the download runs.
+    std::vector<int> seen;
+    QTimer reader;
+    QObject::connect(&reader, &QTimer::timeout, [&] {
+        const int now = progress();
+        if (now >= 0 && (seen.empty() || seen.back() != now)) {
+            seen.push_back(now);
+        }
+    });
+    reader.start(20);
+    emit GlobalTimerModel::getInstance()->timer100_signals();
+    ASSERT_TRUE(waitFor([&] { return downs.size() == 1; }, 120000));
+    reader.stop();
+    EXPECT_GE(seen.size(), 3u) << "the figure moved while the transfer ran";
+    EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+    EXPECT_LT(seen.front(), 100);
+    EXPECT_TRUE(waitFor([&] { return box.pending().isEmpty(); })) << box.pending().join('|').toStdString();
+    EXPECT_EQ(box.shown(), QStringList{"3|Project is downing......"}) << "no failure box";
+}
+
+// The handshake asks the controller itself: at 300 ms a reply, it still completes; never
+// answered, it gives up after 22 answered polls and names them.
+TEST_F(SlowController, TheHandshakeCountsAnsweredPollsNotTime) {
+    replyAfter(300);
+    bool ran = false;
+    EXPECT_EQ(model_->stopRunningThread([&](int) { return ran = true; }, 6, true), 50001);
+    EXPECT_TRUE(ran);
+    EXPECT_TRUE(tips_.isEmpty());
+
+    EXPECT_TRUE(sim_.controller.waitUntil([this] { return plcRunStop() == 0; })) << "the request is cleared";
+    sim_.controller.setDownloadAnswer(std::nullopt);
+    ran = false;
+    reset();
+    EXPECT_EQ(model_->stopRunningThread([&](int) { return ran = true; }, 6, true), 50002);
+    EXPECT_FALSE(ran);
+    EXPECT_EQ(model_->answeredPolls(), 22);
+    EXPECT_EQ(tips_, QStringList{"Sync tag no response.\n" + kNoAnswer});
+    EXPECT_TRUE(sim_.controller.waitUntil([this] { return plcRunStop() == 0; })) << "the request is cleared";
 }
 
 // A Points field "abc" and a Float "1e40" would go as zeros: the download names each element

@@ -20,7 +20,14 @@ TEST_F(Handshake, TheStepRunsOnlyOnceTheControllerAnswered) {
         {"at once", AtOnce, true, 50001, 0, 0, {}, kRequestAndClear},
         {"on the third tick", AfterSecondTick, true, 50001, 2, 2, {}, kRequestAndClear},
         {"a failing step", AtOnce, false, 50002, 0, 0, {}, kRequestAndClear},
-        {"never", Never, true, 50002, -1, 22, {"Sync tag no response."}, kRequestUnanswered},
+        {"never",
+         Never,
+         true,
+         50002,
+         -1,
+         22,
+         {"Sync tag no response.\nThe controller did not take the download request within 22 tries."},
+         kRequestUnanswered},
     };
     bool answerAfterSecondTick = false;
     onTick([&] {

@@ -64,9 +64,9 @@ protected:
         processModel_ = true;
         model_->init();
     }
-    // Runs after the model's own poll on every tick.
+    // Runs after every poll the controller answered without its answer bit, once it is counted.
     void onTick(std::function<void()> hook) {
-        QObject::connect(ProgramDataModelProbe::syncTimer(*model_), &QTimer::timeout, std::move(hook));
+        QObject::connect(model_.get(), &ProgramDataModel::handshakePolled, std::move(hook));
     }
     Order applied() {
         LinkPump::drain();

@@ -206,6 +206,7 @@ TEST(ModelInterface, SignalsAndSlotsAreDeclaredWithTheirArgumentTypes) {
                               "projectLoad(int)",
                               "varImageRead(int)",
                               "ioForceDone(QString,bool,int)",
+                              "handshakePolled(int)",
                           }));
     EXPECT_EQ(slotList.mid(0, 2),
               (QStringList{"QString getCurOpenThreadName()", "void update_network_status(TCPState)"}));
