@@ -346,7 +346,7 @@ void BM_LongTransferAndStopUnder300msReplies(benchmark::State& state) {
                 given = Clock::now();
                 bench.robot->axis()->setEnableType(1);
                 if (waitUntil([&] { return bench.robot->axis()->getEnableStatus() == 1; },
-                            std::chrono::seconds(60))) {
+                              std::chrono::seconds(60))) {
                     servoMs = msBetween(*given, Clock::now());
                 }
             }
