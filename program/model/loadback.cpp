@@ -1,6 +1,7 @@
 // Loading the open project back from the controller: the code texts of its threads and the
 // variables of its program area replace the project's files, and the project is compiled.
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QJsonDocument>
 #include <QPointer>
@@ -127,7 +128,9 @@ int ProgramDataModel::loadProject(const int& bits, const bool& async) {
     if (ret == ResultCode::Success && (bits > 1 || bits < 0)) {
         ret = runOffGui([program] { return program->loadFromPLC(); });
         if (ret == ResultCode::Success && !program->varImageFault().isEmpty()) {
-            loadFault_ = program->varImageFault();
+            // What does not add up is in the log; the operator is told what to do.
+            loadFault_ = QCoreApplication::translate(
+                "Program", "the program data in the controller is damaged; download the project again");
             ret = ResultCode::Failed;
         }
         if (ret != ResultCode::Success) {
@@ -163,7 +166,10 @@ int ProgramDataModel::loadProject(const int& bits, const bool& async) {
             LOG_ERROR(
                 "[ProgramDataModel::loadProject] variable image digest {} differs from the controller's {}",
                 expected, digest);
-            loadFault_ = QStringLiteral("the variable image does not match its digest");
+            loadFault_ = QCoreApplication::translate(
+                "Program",
+                "the program data in the controller is not the one downloaded last; download the project "
+                "again");
             ret = ResultCode::Failed;
         }
     }
@@ -321,7 +327,10 @@ int ProgramDataModel::readCodePlan(QVector<ThreadFiles>& plan, int& lastResult) 
                     "[ProgramDataModel::loadCode] getModuleCode faid; threadName = {},moduleName = {}; ret = "
                     "{}",
                     name, moduleName, int(ResultCode::LoadModuleUnreadable));
-                loadFault_ = QStringLiteral("module %1 of thread %2 cannot be read").arg(moduleName, name);
+                loadFault_ =
+                    QCoreApplication::translate(
+                        "Program", "module %1 of thread %2 cannot be read; download the project again")
+                        .arg(moduleName, name);
                 return ResultCode::LoadModuleUnreadable;
             }
             refused = checkNewName(moduleName);

@@ -575,6 +575,18 @@
         <source>module %1 of thread %2 is damaged; download the project again</source>
         <translation>线程 %2 的模块 %1 已损坏，请重新下载工程</translation>
     </message>
+    <message>
+        <source>the program data in the controller is damaged; download the project again</source>
+        <translation>控制器中的程序数据已损坏，请重新下载工程</translation>
+    </message>
+    <message>
+        <source>the program data in the controller is not the one downloaded last; download the project again</source>
+        <translation>控制器中的程序数据不是最近一次下载的数据，请重新下载工程</translation>
+    </message>
+    <message>
+        <source>module %1 of thread %2 cannot be read; download the project again</source>
+        <translation>无法读取线程 %2 的模块 %1，请重新下载工程</translation>
+    </message>
 </context>
 <context>
     <name>ProgramDataModel</name>

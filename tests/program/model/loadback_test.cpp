@@ -459,13 +459,13 @@ TEST_F(LoadBackTest, ADamagedProgramAreaIsRefusedWithTheProjectAsItWas) {
              seed({motionThread(0, "Weld")});
              ASSERT_TRUE(sim_.controller.seedVariableImage(image, imageSize - 8));
          },
-         50002, "lies past the size word"},
+         50002, "the program data in the controller is damaged; download the project again"},
         {"a size word past the records",
          [&] {
              seed({motionThread(0, "Weld")});
              ASSERT_TRUE(sim_.controller.seedVariableImage(image, imageSize + 60));
          },
-         50002, "the size word says"},
+         50002, "the program data in the controller is damaged; download the project again"},
         {"a variable image with records past its type table",
          [&] {
              seed({motionThread(0, "Weld")});
@@ -473,13 +473,14 @@ TEST_F(LoadBackTest, ADamagedProgramAreaIsRefusedWithTheProjectAsItWas) {
              longer.insert(longer.end(), 8, 0);
              ASSERT_TRUE(sim_.controller.seedVariableImage(longer));
          },
-         50002, "the size word says"},
+         50002, "the program data in the controller is damaged; download the project again"},
         {"a variable image that fails its digest",
          [&] {
              seed({motionThread(0, "Weld")});
              ASSERT_TRUE(sim_.controller.setProgramDigests(std::string(32, 'x'), std::string(32, ' ')));
          },
-         50002, "the variable image does not match its digest"},
+         50002,
+         "the program data in the controller is not the one downloaded last; download the project again"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
