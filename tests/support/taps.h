@@ -90,6 +90,8 @@ inline bool tapAt(QWidget* widget, QPoint at) {
 }
 
 inline bool tap(QWidget* widget) {
+    // Aimed at the middle the screen shows, once pending layouts have placed the widget.
+    finger::settle();
     return tapAt(widget, widget != nullptr ? widget->rect().center() : QPoint());
 }
 

@@ -69,10 +69,10 @@ TEST_F(ButtonGroupTest, RepetitionGroupTogglesAndAnnouncesEveryClick) {
 TEST_F(ButtonGroupTest, ClickButtonSelectsOrClears) {
     auto* group = makeGroup<ButtonGroup_H>(3);
     QSignalSpy selected(group, &ButtonGroup::buttonGroup);
-    EXPECT_TRUE(group->clickButton(1));
+    EXPECT_TRUE(group->clickButton(1));  // the group's own API under test
     EXPECT_EQ(selected.count(), 1);
     EXPECT_EQ(group->currentIndex(), 1);
-    EXPECT_FALSE(group->clickButton(-1));
+    EXPECT_FALSE(group->clickButton(-1));  // the group's own API under test
     EXPECT_EQ(group->currentIndex(), -1);
     EXPECT_FALSE(group->managedAt(1)->isSelected());
     EXPECT_EQ(selected.count(), 1);
@@ -107,7 +107,7 @@ TEST_F(ButtonGroupTest, InsertingShiftsTheIndices) {
 
 TEST_F(ButtonGroupTest, RemovingTheCurrentButton) {
     auto* group = makeGroup<ButtonGroup_H>(3);
-    group->clickButton(1);
+    click(group, 1);
     QPointer<BaseButton> current = group->managedAt(1);
     QSignalSpy count(group, &ButtonGroup::changeButtonNum);
     EXPECT_TRUE(group->removeButton(current));

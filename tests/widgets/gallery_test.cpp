@@ -11,6 +11,7 @@
 
 #include "fixture.h"
 #include "shell/interfacefactory.h"
+#include "tests/support/taps.h"
 #include "widgets/basesecond.h"
 #include "widgets/buttongroup.h"
 #include "widgets/iconwidget.h"
@@ -72,7 +73,8 @@ void renderControlsSheet(QWidget* window, const QString& title, const QString& f
     for (const char* text : {"manual", "auto", "fullspeed"}) {
         row->addButton("MiddleWidget", text);
     }
-    row->clickButton(1);
+    row->show();
+    testsupport::tap(row->managedAt(1));
     sheet.add("ButtonGroup_H, second chosen", row);
 
     auto* column = new ButtonGroup_V(window);
@@ -82,7 +84,8 @@ void renderControlsSheet(QWidget* window, const QString& title, const QString& f
         column->addUnderlineButton("MiddleWidget", ":/image/svg/Settings_off.svg",
                                    ":/image/svg/Settings_on.svg", text);
     }
-    column->clickButton(0);
+    column->show();
+    testsupport::tap(column->managedAt(0));
     sheet.add("ButtonGroup_V", column);
 
     auto* bars = whiteHolder(window, 540, 120);

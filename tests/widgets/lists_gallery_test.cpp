@@ -7,6 +7,7 @@
 
 #include "fixture.h"
 #include "params/rbparamodel.h"
+#include "tests/support/taps.h"
 #include "widgets/basebuttoscrollareawidget.h"
 #include "widgets/buttongroup.h"
 #include "widgets/buttons/alarmsinkbutton.h"
@@ -55,7 +56,8 @@ void renderLists(QWidget* host, const QString& suffix) {
     languages->resize(400, 140);
     languages->addLanguageButton("language", ":/image/svg/TabBarButtonColse_2.svg", "中文", "Chinese", 70);
     languages->addLanguageButton("language", ":/image/svg/TabBarButtonColse_1.svg", "English", "English", 70);
-    languages->clickButton(0);
+    languages->show();
+    testsupport::tap(languages->managedAt(0));
     sheet.add("LanguageButton selected / not", languages);
 
     auto* branches = new ButtonGroupVInOrder(host);
@@ -63,7 +65,8 @@ void renderLists(QWidget* host, const QString& suffix) {
     branches->addOrderStructButton("language", "If a > b", -1);
     branches->addOrderStructButton("language", "Elseif a = b", -1);
     branches->addOrderStructButton("language", "Else", -1);
-    branches->clickButton(1);
+    branches->show();
+    testsupport::tap(branches->managedAt(1));
     sheet.add("OrderStructButton, second selected", branches);
 
     auto* tabs = new ButtonGroup_H(host);
@@ -72,7 +75,8 @@ void renderLists(QWidget* host, const QString& suffix) {
     tabs->addTabBarButton("MainTabBar", "Editor");
     tabs->addTabBarButton("MainTabBar", "Var");
     tabs->addStretch();
-    tabs->clickButton(1);
+    tabs->show();
+    testsupport::tap(tabs->managedAt(1));
     sheet.add("tab row, second selected", tabs);
 
     auto* items = new ButtonGroup_V(host);
@@ -81,7 +85,8 @@ void renderLists(QWidget* host, const QString& suffix) {
         items->addTaskModuleButton({"T_ROB1", "Motion thread", "run", "1"}, "language", -1);
     items->addTaskModuleButton({"main", "Module of T_ROB1"}, "language", -1);
     items->addVarTypeTaskButton({"reg1", "0", "", "", "global"}, "language", -1);
-    items->clickButton(0);
+    items->show();
+    testsupport::tap(items->managedAt(0));
     sheet.add("TaskModuleButton: thread with switch, module, variable", items);
     thread->setButtonsEnabled(false);
     sheet.add("TaskModuleButton: thread locked", thread);

@@ -253,8 +253,9 @@ TEST_F(AddOrderPageTest, ListsEveryClassAndTheFavouritesInFrontOfTheOrderPages) 
         }
     }
 
-    // A class button opens that class; back returns to the lists.
-    panel_->classList()->clickButton(2);
+    // A class button, on the classes tab, opens that class; back returns to the lists.
+    testsupport::tap(panel_->tabRow()->managedAt(1));
+    testsupport::tap(panel_->classList()->managedAt(2));
     EXPECT_EQ(panel_->stackedWidget()->currentIndex(), 1);
     EXPECT_EQ(panel_->classStack()->currentIndex(), 2);
     panel_->goBack();
@@ -269,7 +270,7 @@ TEST_F(AddOrderPageTest, AModuleOfAnotherThreadOffersNoMotionOrders) {
     const QString other = orders_->orderGroups().at(2).orders.value(0);
     ASSERT_FALSE(other.isEmpty());
     setFavourites({motion, other});
-    panel_->tabRow()->clickButton(0);
+    testsupport::tap(panel_->tabRow()->managedAt(0));
     EXPECT_EQ(shownFavourites(), QStringList({motion, other}));
     QSignalSpy cleared(panel_, &BaseOrderEditerItem::clearText);
 
@@ -284,11 +285,11 @@ TEST_F(AddOrderPageTest, AModuleOfAnotherThreadOffersNoMotionOrders) {
     panel_->setMotionThread(false);
     EXPECT_EQ(cleared.count(), 1) << "unchanged: nothing happens";
 
-    panel_->tabRow()->clickButton(1);
+    testsupport::tap(panel_->tabRow()->managedAt(1));
     panel_->setMotionThread(true);
     EXPECT_EQ(panel_->listStack()->currentIndex(), 1) << "the class list shown afresh";
     EXPECT_FALSE(panel_->classList()->managedAt(0)->isHidden());
-    panel_->tabRow()->clickButton(0);
+    testsupport::tap(panel_->tabRow()->managedAt(0));
     EXPECT_EQ(shownFavourites(), QStringList({motion, other}));
     panel_->findChangeView("move");
     const QStringList moves = found();
@@ -313,7 +314,7 @@ TEST_F(AddOrderPageTest, AStarSetInAClassComesFirstAmongTheFavourites) {
     emit group->buttonSubGroup(0, 1);
     EXPECT_EQ(orders_->collectionOrders(true).value(0), name);
     EXPECT_NE(shownFavourites().value(0), name) << "rebuilt only when chosen again";
-    panel_->tabRow()->clickButton(0);
+    testsupport::tap(panel_->tabRow()->managedAt(0));
     EXPECT_EQ(shownFavourites().value(0), name);
     // Dropped from the favourites list itself.
     emit panel_->buttonGroup()->buttonSubGroup(0, 0);
@@ -488,8 +489,9 @@ TEST_F(OrderPagesTest, GallerySheetOfTheAddAndChangePages) {
         sheet.add("AddOrderWidget: common", favourites);
         auto* oneClass = new AddOrderWidget(host);
         place(oneClass, ":/image/svg/code/neworder.svg", "addOrder");
-        oneClass->tabRow()->clickButton(1);
-        oneClass->classList()->clickButton(0);
+        oneClass->show();
+        testsupport::tap(oneClass->tabRow()->managedAt(1));
+        testsupport::tap(oneClass->classList()->managedAt(0));
         sheet.add("AddOrderWidget: a class", oneClass);
         auto* form = new AddOrderWidget(host);
         place(form, ":/image/svg/code/neworder.svg", "addOrder");

@@ -187,7 +187,7 @@ TEST_F(AutoCaliTest, RecordsFifteenPointsInThreeGroups) {
     };
     const Case cases[] = {{0, 0, 1, 0, 1}, {0, 4, 5, 1, 0}, {1, 2, 8, 1, 3}, {2, 4, 15, 2, 5}};
     for (const Case& c : cases) {
-        view->groupButtons()->clickButton(c.group);
+        testsupport::tap(view->groupButtons()->managedAt(c.group));
         ASSERT_EQ(view->currentGroup(), c.group);
         view->groupTable(c.group)->selectCell(c.row, 0);
         click(viewButton(BaseCalibrationInterface::RecordButton));
@@ -206,7 +206,7 @@ TEST_F(AutoCaliTest, RecordsFifteenPointsInThreeGroups) {
     EXPECT_EQ(view->groupTable(2)->itemText(4, 1), qobjectTr("recorded"));
 
     // No row chosen: no point.
-    view->groupButtons()->clickButton(0);
+    testsupport::tap(view->groupButtons()->managedAt(0));
     view->groupTable(0)->clearSelection();
     view->groupTable(0)->setCurrentIndex(QModelIndex());
     ASSERT_EQ(view->groupTable(0)->currentRow(), -1);

@@ -27,6 +27,7 @@
 #include "store/eventlogmodel.h"
 #include "store/storages.h"
 #include "tests/program/filesizelimit.h"
+#include "tests/support/taps.h"
 #include "widgets/buttongroup.h"
 #include "widgets/inputs/dynamiccombobox.h"
 #include "widgets/logscrollareawidget.h"
@@ -232,7 +233,7 @@ TEST_F(EventLogTest, ARecordWrittenWhileThePageReloadsShowsOnce) {
 
 TEST_F(EventLogTest, TheDetailShowsItsPositionAndStepsThroughTheList) {
     EventLogWidget* page = openLog();
-    page->rowButtons()->clickButton(4);
+    testsupport::tap(page->rowButtons()->managedAt(4));
     DetailLogItem* detail = main_->detailPage();
     ASSERT_NE(detail, nullptr);
     EXPECT_EQ(main_->currentWidget(), detail);
@@ -252,7 +253,8 @@ TEST_F(EventLogTest, TheDetailShowsItsPositionAndStepsThroughTheList) {
     const int shown = page->rowButtons()->managedCount();
     for (const Case& c : {Case{0, false, true}, Case{shown - 1, true, true}}) {
         main_->setCurrentIndex(0);
-        page->rowButtons()->clickButton(c.row);
+        testsupport::swipeIntoView(page->rowButtons()->managedAt(c.row));
+        testsupport::tap(page->rowButtons()->managedAt(c.row));
         EXPECT_EQ(detail->lastButton()->isEnabled(), c.last) << c.row;
         EXPECT_EQ(detail->nextButton()->isEnabled(), c.next) << c.row;
     }

@@ -10,6 +10,7 @@
 #include "pages/operation/inchingwidget.h"
 #include "params/rbparamodel.h"
 #include "store/eventlogmodel.h"
+#include "tests/support/taps.h"
 #include "widgets/buttongroup.h"
 
 namespace {
@@ -57,7 +58,7 @@ TEST_F(OperationGalleryTest, ControlPanelAndEventLogInBothLanguages) {
             log->loadEventLogWidget();
             log->show();
             sheet.add(QStringLiteral("EventLogWidget"), log);
-            log->listPage()->rowButtons()->clickButton(0);
+            testsupport::tap(log->listPage()->rowButtons()->managedAt(0));
             sheet.add(QStringLiteral("DetailLogItem"), log);
             ASSERT_TRUE(sheet.save(QStringLiteral("event-log") + suffix));
             delete log;

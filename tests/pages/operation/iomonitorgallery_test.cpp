@@ -8,6 +8,7 @@
 #include "params/rbparamodel.h"
 #include "robotlink/cmdmgr.h"
 #include "robotlink/robot.h"
+#include "tests/support/taps.h"
 #include "widgets/buttongroup.h"
 #include "widgets/inputs/dynamiccombobox.h"
 #include "widgets/middlewidgetbase.h"
@@ -56,7 +57,7 @@ TEST_F(IOMonitorGalleryTest, IOAndMonitorPagesInBothLanguages) {
             MiddleWidgetBase* menu = showMenuPage(kMonitorMenu, host);
             ASSERT_NE(menu, nullptr);
             for (int index : {0, 1}) {
-                menu->buttonGroup()->clickButton(index);
+                testsupport::tap(menu->buttonGroup()->managedAt(index));
                 QCoreApplication::processEvents();
                 sheet.add(index == 0 ? QStringLiteral("PositionWidget") : QStringLiteral("SpeedTorqueWidget"),
                           menu);

@@ -198,9 +198,9 @@ TEST_F(MenuTest, NavigationBetweenThePages) {
     EXPECT_FALSE(types_->titleButton()->isEnabled());
     EXPECT_EQ(types_->titleButton()->objectName(), "rebootingF22");
     EXPECT_EQ(types_->currentTitle(), "Used");
-    types_->selectWidget()->viewGroup()->clickButton(2);
+    testsupport::tap(types_->selectWidget()->viewGroup()->managedAt(2));
     EXPECT_EQ(types_->currentTitle(), "All");
-    types_->selectWidget()->viewGroup()->clickButton(0);
+    testsupport::tap(types_->selectWidget()->viewGroup()->managedAt(0));
 
     // Each announcement reaches its slot while the old page is still current.
     std::vector<std::pair<std::string, int>> seen;

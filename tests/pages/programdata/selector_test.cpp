@@ -114,11 +114,11 @@ TEST_F(SelectorTest, ViewsListInNaturalOrder) {
     ProgramDataModel::sortNameList(used, true);
     EXPECT_TRUE(used.contains("Points"));
     EXPECT_EQ(names(), used);
-    types->viewGroup()->clickButton(1);
+    testsupport::tap(types->viewGroup()->managedAt(1));
     QStringList system = model_->varUseTypeModel().getSystemTypeList();
     ProgramDataModel::sortNameList(system, true);
     EXPECT_EQ(names(), system);
-    types->viewGroup()->clickButton(2);
+    testsupport::tap(types->viewGroup()->managedAt(2));
     QStringList all = dataTypeNames();
     ProgramDataModel::sortNameList(all, true);
     EXPECT_EQ(names(), all);
@@ -130,7 +130,7 @@ TEST_F(SelectorTest, ViewsListInNaturalOrder) {
     vars->setVarType("Int");
     EXPECT_EQ(names(), QStringList({"arr", "n2", "n10"}));
     EXPECT_FALSE(vars->itemArea()->subItemsHidden());
-    vars->viewGroup()->clickButton(1);
+    testsupport::tap(vars->viewGroup()->managedAt(1));
     EXPECT_FALSE(names().contains("n2"));
     EXPECT_TRUE(vars->itemArea()->subItemsHidden());
     // Another type starts again on view 0 with an empty search.
@@ -180,7 +180,7 @@ TEST_F(SelectorTest, ModelNoticesUpdateTheRowsOfTheListedType) {
     EXPECT_EQ(*row("n2"), QStringList({"n2", "Array", "", "", "HOLD"}));
     EXPECT_EQ(item("n2")->infoLabel()->text(), "HOLD");
     // In view 1 and in type mode nothing is followed.
-    selector->viewGroup()->clickButton(1);
+    testsupport::tap(selector->viewGroup()->managedAt(1));
     const QStringList system = names();
     ASSERT_TRUE(model_->insertVariable("Int", "b1", 1, {"0", "0", "0"}, textValues({"1"}), true));
     EXPECT_EQ(names(), system);
@@ -227,7 +227,7 @@ TEST_F(SelectorTest, ClicksWithAndWithoutTheButtonBar) {
     ASSERT_TRUE(testsupport::tap(bar->applyButton()));
     ASSERT_EQ(applied.count(), 2);
     EXPECT_TRUE(applied.at(1).at(0).toString().isEmpty());
-    bar->viewGroup()->clickButton(1);
+    testsupport::tap(bar->viewGroup()->managedAt(1));
     ASSERT_TRUE(testsupport::tap(bar->cancelButton()));
     EXPECT_EQ(cancelled.count(), 1);
     EXPECT_EQ(bar->currentView(), 0);

@@ -106,7 +106,7 @@ protected:
         ASSERT_TRUE(button->isEnabled());
         testsupport::tap(button);
     }
-    void tab(int index) { page_->tabGroup()->clickButton(index); }
+    void tab(int index) { testsupport::tap(page_->tabGroup()->managedAt(index)); }
     QVector<DimensionLineedit*> initialFields() const {
         return page_->initialPart()->valueWidget()->usedFields();
     }
@@ -198,7 +198,7 @@ TEST_F(VarPageTest, APageMadeLateShowsWhatWasSetBeforeItsBuild) {
     } grids[] = {{1, initial}, {2, online}};
     for (const auto& g : grids) {
         SCOPED_TRACE(g.tab);
-        late->tabGroup()->clickButton(g.tab);
+        testsupport::tap(late->tabGroup()->managedAt(g.tab));
         ASSERT_TRUE(g.grid->isBuilt());
         EXPECT_EQ(g.grid->typeLabel()->text(), "Int");
         EXPECT_EQ(g.grid->nameLabel()->text(), "n3");

@@ -25,6 +25,7 @@
 #include "program/project/robotraskmodel.h"
 #include "settingsfixture.h"
 #include "tests/support/statusrows.h"
+#include "tests/support/taps.h"
 #include "widgets/buttongroup.h"
 #include "widgets/inputs/generallineedit.h"
 #include "widgets/inputs/mylineedit.h"
@@ -149,7 +150,7 @@ protected:
     QString root() const { return store()->getRootPath(); }
     static QString current() { return store()->getCurProjectName(); }
     void showPage(int second) {
-        menu_->buttonGroup()->clickButton(second);
+        testsupport::tap(menu_->buttonGroup()->managedAt(second));
         QCoreApplication::processEvents();
     }
     static void setStatus(int row, int value) {

@@ -10,6 +10,7 @@
 #include "processfixture.h"
 #include "program/model/programdatamodel.h"
 #include "shell/interfacefactory.h"
+#include "tests/support/taps.h"
 #include "widgets/buttongroup.h"
 #include "widgets/middlewidgetbase.h"
 
@@ -32,7 +33,7 @@ TEST_F(ProcessGalleryTest, ProcessPagesInBothLanguages) {
         // Inside the settings menu at the pendant's page size, chosen from its column.
         MiddleWidgetBase* settings = showMenuPage(2, host);
         ASSERT_NE(settings, nullptr);
-        settings->buttonGroup()->clickButton(3);
+        testsupport::tap(settings->buttonGroup()->managedAt(3));
         QCoreApplication::processEvents();
         sheet.add(QStringLiteral("IOSettingWidget"), settings);
         delete settings;

@@ -155,7 +155,7 @@ double memberElement(const std::string& json, int index) {
 void addEveryTab(GallerySheet& sheet, MiddleWidgetBase* menu, const std::vector<int>& seconds,
                  const std::function<QString(int second, BaseSetWidget* page)>& pageName) {
     for (int second : seconds) {
-        menu->buttonGroup()->clickButton(second);
+        testsupport::tap(menu->buttonGroup()->managedAt(second));
         auto* page = qobject_cast<BaseSetWidget*>(menu->pageStack()->currentWidget());
         ASSERT_NE(page, nullptr) << second;
         for (int tab = 0; tab < page->tabCount(); ++tab) {

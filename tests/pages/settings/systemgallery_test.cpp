@@ -48,7 +48,7 @@ TEST_F(SystemGalleryTest, SystemPagesInBothLanguages) {
         }));
         auto* time = qobject_cast<TimeAndLanguage*>(menu->pageStack()->currentWidget());
         ASSERT_NE(time, nullptr);
-        time->languageGroup()->clickButton(suffix.isEmpty() ? 0 : 1);
+        testsupport::tap(time->languageGroup()->managedAt(suffix.isEmpty() ? 0 : 1));
         testsupport::tap(time->useButton());
         TipWindow* tips = TipWindow::getInstance();
         QCoreApplication::processEvents();
@@ -80,7 +80,7 @@ TEST_F(SystemGalleryTest, SystemPagesInBothLanguages) {
             return rows;
         });
         usb.show();
-        usb.entryList()->containerWidget()->clickButton(1);
+        testsupport::tap(usb.entryList()->containerWidget()->managedAt(1));
         QCoreApplication::processEvents();
         sheet.add(QStringLiteral("ImportExportMain, a disk of three entries"), &usb);
         usb.closePage();

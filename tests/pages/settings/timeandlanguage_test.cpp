@@ -20,6 +20,7 @@
 #include "settingsfixture.h"
 #include "shell/mainwindow.h"
 #include "tests/program/filesizelimit.h"
+#include "tests/support/taps.h"
 #include "widgets/buttongroup.h"
 #include "widgets/buttons/dynamicswitch.h"
 #include "widgets/dialogs/createdialogs.h"
@@ -215,6 +216,8 @@ TEST_F(TimeAndLanguageTest, UseIsEnabledOnlyForTheLanguageNotInForce) {
     TimeAndLanguage* page = shownPage();
     ASSERT_NE(page, nullptr);
     EXPECT_FALSE(page->useButton()->isEnabled()) << "nothing chosen yet";
+    // The language's own tab, where the operator finds the languages and the button.
+    clickTab(page, 1);
     struct Case {
         int stored;
         int index;
@@ -223,15 +226,13 @@ TEST_F(TimeAndLanguageTest, UseIsEnabledOnlyForTheLanguageNotInForce) {
     const Case cases[] = {{1, 0, false}, {1, 1, true}, {2, 0, true}, {2, 1, false}};
     for (const Case& c : cases) {
         config->setValue({"global", "language"}, c.stored);
-        page->languageGroup()->clickButton(c.index);
+        testsupport::tap(page->languageGroup()->managedAt(c.index));
         EXPECT_EQ(page->useButton()->isEnabled(), c.enabled) << c.stored << " " << c.index;
     }
     // The question first; "cancel" stores nothing.
     config->setValue({"global", "language"}, 1);
-    page->languageGroup()->clickButton(0);
-    page->languageGroup()->clickButton(1);
-    // The language's own tab, where the operator finds the button.
-    clickTab(page, 1);
+    testsupport::tap(page->languageGroup()->managedAt(0));
+    testsupport::tap(page->languageGroup()->managedAt(1));
     click(page->useButton());
     ASSERT_EQ(pendingTips(), 1);
     ASSERT_TRUE(answerTip(false));
@@ -247,9 +248,9 @@ TEST_F(TimeAndLanguageTest, ALanguageThatCannotBeStoredIsReportedAndNothingResta
     ASSERT_TRUE(config->saveFile());
     TimeAndLanguage* page = shownPage();
     ASSERT_NE(page, nullptr);
-    page->languageGroup()->clickButton(1);
-    // The language's own tab, where the operator finds the button.
+    // The language's own tab, where the operator finds the languages and the button.
     clickTab(page, 1);
+    testsupport::tap(page->languageGroup()->managedAt(1));
     click(page->useButton());
     ASSERT_EQ(pendingTips(), 1);
     {

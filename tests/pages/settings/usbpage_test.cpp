@@ -14,6 +14,7 @@
 #include "params/rbparamodel.h"
 #include "settingsfixture.h"
 #include "tests/support/statusrows.h"
+#include "tests/support/taps.h"
 #include "widgets/basebuttoscrollareawidget.h"
 #include "widgets/buttongroup.h"
 #include "widgets/inputs/generallineedit.h"
@@ -172,7 +173,7 @@ TEST_F(UsbPageTest, TheChosenEntryShowsItsPlaceAndTheActionGetsItsTextAndTheName
     ASSERT_TRUE(
         waitFor([this] { return page_->entryList()->containerWidget()->managedCount() == 5; }, 20000));
     EXPECT_TRUE(page_->label(2)->text().isEmpty());
-    page_->entryList()->containerWidget()->clickButton(1);
+    testsupport::tap(page_->entryList()->containerWidget()->managedAt(1));
     EXPECT_EQ(page_->label(2)->text(), "2/5");
 
     const int before = loads;

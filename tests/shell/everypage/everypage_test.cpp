@@ -110,6 +110,7 @@
 #include "shell/tabbarmodel.h"
 #include "shell/toolsbar.h"
 #include "store/eventlogmodel.h"
+#include "tests/support/taps.h"
 #include "widgets/basetableview.h"
 #include "widgets/buttongroup.h"
 #include "widgets/buttons/basebutton.h"
@@ -1317,13 +1318,13 @@ protected:
         ControlPanel* panel = window->controlPanel();
         window->setMiddleWidget(panel);
         for (int tab = 0; tab < panel->tabRow()->managedCount(); ++tab) {
-            panel->tabRow()->clickButton(tab);
+            testsupport::tap(panel->tabRow()->managedAt(tab));
             checker.check(QStringLiteral("control panel / %1").arg(tab));
         }
         // The jog page while the external axes are jogged: the frame choice is locked with its reason.
         for (int tab = 0; tab < panel->pageStack()->count(); ++tab) {
             if (qobject_cast<InchingWidget*>(panel->pageStack()->widget(tab)) != nullptr) {
-                panel->tabRow()->clickButton(tab);
+                testsupport::tap(panel->tabRow()->managedAt(tab));
             }
         }
         ASSERT_TRUE(sim_->setNumber("mechanicalUnit", 1));
@@ -1337,7 +1338,8 @@ protected:
         window->eventLogPage()->loadEventLogWidget();
         window->setMiddleWidget(window->eventLogPage());
         checker.check(QStringLiteral("event log"));
-        if (window->eventLogPage()->listPage()->rowButtons()->clickButton(0)) {
+        BaseButton* record = window->eventLogPage()->listPage()->rowButtons()->managedAt(0);
+        if (record != nullptr && testsupport::tap(record)) {
             checker.check(QStringLiteral("event log / detail"));
         } else {
             ADD_FAILURE() << "the event log's detail page did not open";
@@ -1468,7 +1470,7 @@ protected:
             bringIntoView(back);
             hands::tap(back);
         } else {
-            row->clickButton(first);
+            testsupport::tap(row->managedAt(first));
         }
     }
 
@@ -1563,7 +1565,7 @@ protected:
         if (placeholderRow(group->editor()) < 0) {
             group->editor()->loadCodeText(QStringLiteral("Func main()\n    <SMT>\nEndfunc"));
         }
-        group->groupOperationButtons()->clickButton(2);
+        testsupport::tap(group->groupOperationButtons()->managedAt(2));
         AddOrderWidget* add = group->addOrderPage();
         checker.check(name + " / add");
         walkOrderClasses(add, name + " / add", checker);
@@ -1687,7 +1689,7 @@ protected:
                         break;
                     }
                     for (int tab = 0; tab < 2; ++tab) {
-                        sub->tabGroup()->clickButton(tab);
+                        testsupport::tap(sub->tabGroup()->managedAt(tab));
                         checker.check(page + QStringLiteral(" / tab %1").arg(tab),
                                       {TipWindow::getInstance()});
                     }
@@ -1701,10 +1703,10 @@ protected:
                         break;
                     }
                     for (int panel = 0; panel < expr->panelStack()->count(); ++panel) {
-                        expr->panelGroup()->clickButton(panel);
+                        testsupport::tap(expr->panelGroup()->managedAt(panel));
                         checker.check(page + QStringLiteral(" / panel %1").arg(panel));
                     }
-                    expr->panelGroup()->clickButton(0);
+                    testsupport::tap(expr->panelGroup()->managedAt(0));
                     if (expr->changeTypeButton()->isEnabled()) {
                         testsupport::tap(expr->changeTypeButton());
                         if (item->dataSelect()->isVisible()) {
@@ -1811,11 +1813,11 @@ protected:
                 if (c.create && tab == 2) {
                     continue;
                 }
-                sub->tabGroup()->clickButton(tab);
+                testsupport::tap(sub->tabGroup()->managedAt(tab));
                 answerNotices(name + QStringLiteral(" / tab %1").arg(tab), checker);
                 checker.check(name + QStringLiteral(" / tab %1").arg(tab), {TipWindow::getInstance()});
             }
-            sub->tabGroup()->clickButton(1);
+            testsupport::tap(sub->tabGroup()->managedAt(1));
             DimensionLineedit* field = sub->initialPart()->valueWidget()->usedFields().value(0);
             if (field != nullptr && QString(c.type) == QLatin1String("Points")) {
                 emit field->editButton()->clicked(false);
@@ -1875,7 +1877,7 @@ protected:
         const QString name = code->menuName() + " / " + code->secondNames().value(0);
         ButtonGroup* threads = manager->taskListWidget()->containerWidget();
         if (threads != nullptr && threads->managedCount() > 0) {
-            threads->clickButton(0);
+            testsupport::tap(threads->managedAt(0));
             checker.check(name + " / T1");
             testsupport::tap(manager->backButton());
         }

@@ -59,6 +59,7 @@
 #include "shell/toolsbar.h"
 #include "store/eventlogmodel.h"
 #include "store/loglevel.h"
+#include "tests/support/taps.h"
 #include "widgets/buttongroup.h"
 #include "widgets/buttons/alarmsinkbutton.h"
 #include "widgets/buttons/basebutton.h"
@@ -472,7 +473,7 @@ TEST_F(WaysBackTest, TheProgramDataVariablePagesAreLeftByTheirBackArrow) {
         expectTakesTaps(sub, where);
         int backs = 1;
         if (c.element) {
-            sub->tabGroup()->clickButton(1);
+            testsupport::tap(sub->tabGroup()->managedAt(1));
             DimensionLineedit* field = sub->initialPart()->valueWidget()->usedFields().value(0);
             ASSERT_NE(field, nullptr) << where;
             hands::tap(field->editButton());
