@@ -71,6 +71,10 @@ public:
 
     int StartDaemon() override;
     int StopDaemon() override;
+    // This link's daemon is registered with the task thread (StartDaemon took it, no StopDaemon since).
+    bool daemonRegistered() const {
+        return daemonRegistered_;
+    }
     void ResetKeepAlive() override;
 
     int ReadCoil(std::uint32_t address, std::uint32_t count, std::vector<std::uint8_t>& out,

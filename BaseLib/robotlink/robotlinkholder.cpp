@@ -67,6 +67,14 @@ int RobotLinkHolder::linkState() const {
     return getTcpState();
 }
 
+bool RobotLinkHolder::tended() const {
+    IGeneralEthernet* link = robot_ ? robot_->link() : nullptr;
+    auto* wapper = dynamic_cast<NetWorkWapper*>(link);
+    const TaskTimer* timer = TaskTimer::getInstance();
+    return wapper != nullptr && wapper->daemonRegistered() && timer != nullptr && timer->isRunning() &&
+           timer->isEnabled();
+}
+
 LinkHealth RobotLinkHolder::health() const {
     IGeneralEthernet* link = robot_ ? robot_->link() : nullptr;
     if (auto* wapper = dynamic_cast<NetWorkWapper*>(link)) {

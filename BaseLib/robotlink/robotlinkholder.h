@@ -29,6 +29,9 @@ public:
     // The same state as the link thread last read it (every 200 ms) or getTcpState did: no
     // exchange, so a slow or silent controller never holds up the caller (the GUI's poll).
     int linkState() const;
+    // Whether the link thread tends this link now (its daemon registered and the task thread
+    // running and enabled): only then does linkState() follow the controller by itself.
+    bool tended() const;
     // How the link fares: whether it is up, how old the status values are and how slow the
     // controller answers (see LinkHealth), with no exchange, so a screen can say "slow" and grey
     // out what it cannot vouch for without waiting on the link.

@@ -24,7 +24,6 @@
 #include "robotlink/resultcode.h"
 #include "robotlink/robot.h"
 #include "robotlink/robotlinkholder.h"
-#include "robotlink/tasktimer.h"
 #include "shell/loginwidget.h"
 #include "shell/mainwindow.h"
 #include "shell/mainwindowalarmview.h"
@@ -402,9 +401,8 @@ void Controller::update_network() {
     MurakRobot::RobotLinkHolder& holder = MurakRobot::RobotLinkHolder::getInstance();
     // The link thread keeps the state once it runs: no exchange here. Only a link no thread
     // tends (connected by hand, with no daemon) is asked.
-    const MurakRobot::TaskTimer* timer = MurakRobot::TaskTimer::getInstance();
-    const bool tended = timer != nullptr && timer->isRunning() && timer->isEnabled();
-    applyNetworkState(shownLinkState(tended ? holder.linkState() : holder.getTcpState(), holder.health()));
+    applyNetworkState(
+        shownLinkState(holder.tended() ? holder.linkState() : holder.getTcpState(), holder.health()));
 }
 
 void Controller::watchNetwork() {
