@@ -155,18 +155,20 @@ void TaskTimer::nudge() {
 }
 
 void TaskTimer::stop() {
+    bool wasRunning = false;
     {
         std::lock_guard<std::mutex> lock(stateMutex_);
-        if (running_) {
-            {
-                std::lock_guard<std::mutex> taskLock(taskMutex_);
-                tasks_.clear();
-            }
-            running_ = false;
-            enabled_ = false;
-        }
+        wasRunning = running_;
+        running_ = false;
+        enabled_ = false;
     }
     wake_.notify_all();
+    if (wasRunning) {
+        // Not under the state mutex: a task holds the task mutex while it nudges, which takes the
+        // state mutex, so taking them the other way round here could deadlock with it.
+        std::lock_guard<std::mutex> taskLock(taskMutex_);
+        tasks_.clear();
+    }
     if (worker_ && worker_->joinable()) {
         worker_->join();
     }
