@@ -348,17 +348,10 @@ void GlobalMgr::readProgramImage() {
     // The variable image takes many requests: read off the GUI thread, so that the splash and
     // the main window never wait for a slow controller; the model takes it when it is in. Begun
     // after the models' own start, which would otherwise queue behind it for the link.
-    QPointer<ProgramDataModel> receiver(ProgramDataModel::getInstance());
-    MurakRobot::Program::getInstance()->loadFromPLCInBackground([receiver](int result) {
-        QMetaObject::invokeMethod(
-            receiver.data(),
-            [receiver, result] {
-                if (receiver) {
-                    receiver->onVarImageRead(result);
-                }
-            },
-            Qt::QueuedConnection);
-    });
+    MurakRobot::Program::getInstance()->loadFromPLCInBackground(
+        [back = ProgramDataModel::getInstance()->guiReturn()](int result) {
+            back.post([result](ProgramDataModel& model) { model.onVarImageRead(result); });
+        });
 }
 
 bool GlobalMgr::global_release() {

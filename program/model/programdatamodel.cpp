@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QMetaObject>
-#include <QPointer>
 #include <QTimer>
 #include <QVariantMap>
 #include <algorithm>
@@ -52,6 +51,8 @@ ProgramDataModel::ProgramDataModel()
 }
 
 ProgramDataModel::~ProgramDataModel() {
+    // A worker's outcome posted from now on reaches nothing.
+    life_.reset();
     // A poll's read still out ends with its exchange; its answer then reaches nothing.
     if (pollThread_.joinable()) {
         pollThread_.join();
@@ -210,10 +211,8 @@ void ProgramDataModel::update_network_status(TCPState new_status) {
     // Only a running controller's image is worth loading; the other states change nothing.
     if (new_status == TCPState_Run) {
         // Read off the GUI thread: the image takes many requests, each as slow as the controller.
-        QPointer<ProgramDataModel> model(this);
-        MurakRobot::Program::getInstance()->ensureVarsLoaded([model](int result) {
-            QMetaObject::invokeMethod(
-                model.data(), [model, result] { model->onVarImageRead(result); }, Qt::QueuedConnection);
+        MurakRobot::Program::getInstance()->ensureVarsLoaded([back = guiReturn()](int result) {
+            back.post([result](ProgramDataModel& model) { model.onVarImageRead(result); });
         });
     }
 }

@@ -28,6 +28,7 @@
 #include "params/namedvalue.h"
 #include "program/image/programlayout.h"
 #include "program/image/programlink.h"
+#include "program/model/guireturn.h"
 #include "program/model/tcpstate.h"
 #include "program/modulerowrange.h"
 #include "program/project/codetype.h"
@@ -57,6 +58,9 @@ class ProgramDataModel : public QObject,
 public:
     ProgramDataModel();
     ~ProgramDataModel() override;
+
+    // The way back to this model for a worker thread's outcome (see GuiReturn). GUI thread.
+    GuiReturn<ProgramDataModel> guiReturn() { return GuiReturn<ProgramDataModel>(this, life_); }
 
     // Start-up, once the link started: connects the watcher, the run state, the pendant keys and
     // the extended-I/O list, answers the order catalogue's operand typing and opens (compiles)
@@ -685,6 +689,8 @@ private:
     bool pollInFlight_ = false;
     int pollRound_ = 0;  // which handshake a poll's answer belongs to
     std::thread pollThread_;
+    // Outlives the model only in the weak copies workers hold (guiReturn).
+    std::shared_ptr<const void> life_ = std::make_shared<int>(0);
     bool transferring_ = false;
     std::shared_ptr<MurakRobot::ProgramLink::TransferProgress> transferProgress_;
     // Stops asked for so far; a scheduled compile starts the program only when none came since.

@@ -3,7 +3,6 @@
 // immediate write of a changed variable value.
 
 #include <QMap>
-#include <QPointer>
 
 #include "app/core/log.h"
 #include "params/rbparamodel.h"
@@ -164,40 +163,25 @@ bool ProgramDataModel::postIOToggle(const QString& name) {
         return false;
     }
     const bool file = type == kDI || type == kDO;
-    QPointer<ProgramDataModel> model(this);
-    return program()->postIOToggle(varTypeEntry(type).code, name.toUtf8(),
-                                   [model, name, file](int result, bool on) {
-                                       logPosted(name, on, result);
-                                       if (result == ResultCode::Success && file && !model.isNull()) {
-                                           QMetaObject::invokeMethod(
-                                               model.data(),
-                                               [model, name, on] {
-                                                   if (!model.isNull()) {
-                                                       model->keepIOValue(name, on);
-                                                   }
-                                               },
-                                               Qt::QueuedConnection);
-                                       }
-                                   });
+    return program()->postIOToggle(
+        varTypeEntry(type).code, name.toUtf8(), [back = guiReturn(), name, file](int result, bool on) {
+            logPosted(name, on, result);
+            if (result == ResultCode::Success && file) {
+                back.post([name, on](ProgramDataModel& model) { model.keepIOValue(name, on); });
+            }
+        });
 }
 
 bool ProgramDataModel::postIOForce(const QString& name, bool value) {
-    QPointer<ProgramDataModel> model(this);
-    const auto report = [model, name, value](int result) {
-        QMetaObject::invokeMethod(
-            model.data(),
-            [model, name, value, result] {
-                if (model.isNull()) {
-                    return;
-                }
-                if (result == ResultCode::Success) {
-                    model->keepIOValue(name, value);
-                } else {
-                    logPosted(name, value, result);
-                }
-                emit model->ioForceDone(name, value, result);
-            },
-            Qt::QueuedConnection);
+    const auto report = [back = guiReturn(), name, value](int result) {
+        back.post([name, value, result](ProgramDataModel& model) {
+            if (result == ResultCode::Success) {
+                model.keepIOValue(name, value);
+            } else {
+                logPosted(name, value, result);
+            }
+            emit model.ioForceDone(name, value, result);
+        });
     };
     const QString type = getVarType(name, false, false);
     if ((type != kDI && type != kDO) || getIOValueList(name).size() < 2) {
