@@ -469,10 +469,6 @@ int NetWorkWapper::checkTransfer(bool empty) const {
     return ResultCode::Success;
 }
 
-bool NetWorkWapper::onLinkThread() {
-    return tOnLinkThread;
-}
-
 int NetWorkWapper::runRequests(bool isShort, std::size_t count,
                                const std::function<int(std::size_t)>& request, int giveUpCode) {
     const LinkHandOver::Request locked = [this, &request](std::size_t i) {

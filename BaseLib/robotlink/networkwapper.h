@@ -94,8 +94,6 @@ public:
     // between the cycle's steps, so a slow cycle does not hold it back).
     void onDaemonTick();
     void OnKeepAlive();
-    // Whether this thread runs a pass of a daemon now (the link thread).
-    static bool onLinkThread();
 
     // Whether the keep-alive goes over its own connection on its own cadence (the pendant's
     // daemon does so while that connection works; otherwise the daemon writes it itself).
