@@ -59,9 +59,13 @@ void NetWorkWapper::setServing(bool on) {
     }
 }
 
+bool NetWorkWapper::daemonRegistered() const {
+    CmdMgr* mgr = robot_ ? robot_->cmdMgr() : nullptr;
+    return mgr != nullptr && mgr->handOver().serving();
+}
+
 void NetWorkWapper::endDaemon() {
     // First the waiting transfers go, so that a pass serving them ends and nobody waits on it.
-    daemonRegistered_ = false;
     setServing(false);
     {
         std::lock_guard<std::mutex> lock(guard_->mutex);
@@ -171,17 +175,16 @@ int NetWorkWapper::StartDaemon() {
         return ResultCode::Failed;
     }
     std::shared_ptr<DaemonGuard> guard = guard_;
-    // Refused when a daemon is already registered: that one keeps running alone.
+    // Refused when a daemon is already registered: that one keeps running alone, and serves this
+    // link's transfers only if it is this link's own.
     if (timer->addTask([guard] {
             std::lock_guard<std::mutex> lock(guard->mutex);
             if (guard->link) {
                 guard->link->onDaemonTick();
             }
         })) {
-        daemonRegistered_ = true;
+        setServing(true);
     }
-    // Another link's daemon would never serve this one's transfers.
-    setServing(daemonRegistered_);
     timer->setEnabled(true);
 #ifndef MURAK_ROBOT_SDK
     startKeeper();
@@ -190,7 +193,6 @@ int NetWorkWapper::StartDaemon() {
 }
 
 int NetWorkWapper::StopDaemon() {
-    daemonRegistered_ = false;
     setServing(false);
     TaskTimer* timer = TaskTimer::getInstance();
     if (timer) {
@@ -232,8 +234,7 @@ void NetWorkWapper::onDaemonTick() {
             nextRunState_ = steadyMs() + kRunStatePeriodMs;
         }
 #endif
-        if (mgr && mgr->handOver().serving() &&
-            (mgr->handOver().longWaiting() || mgr->handOver().shortWaiting())) {
+        if (mgr && (mgr->handOver().longWaiting() || mgr->handOver().shortWaiting())) {
             // A transfer goes on: the next pass starts at once instead of after the sleep.
             if (TaskTimer* timer = TaskTimer::getInstance()) {
                 timer->nudge();

@@ -71,10 +71,9 @@ public:
 
     int StartDaemon() override;
     int StopDaemon() override;
-    // This link's daemon is registered with the task thread (StartDaemon took it, no StopDaemon since).
-    bool daemonRegistered() const {
-        return daemonRegistered_;
-    }
+    // This link's daemon is registered with the task thread (StartDaemon took it, no StopDaemon since):
+    // just then the handed-over transfers are served.
+    bool daemonRegistered() const;
     void ResetKeepAlive() override;
 
     int ReadCoil(std::uint32_t address, std::uint32_t count, std::vector<std::uint8_t>& out,
@@ -121,7 +120,6 @@ private:
                     int giveUpCode);
     // The handed-over requests are served while this link's daemon task is registered.
     void setServing(bool on);
-    std::atomic<bool> daemonRegistered_{false};
     // Common checks of the four transfers, called under mutex_.
     int checkTransfer(bool empty) const;
     void log(const std::string& message) const;
