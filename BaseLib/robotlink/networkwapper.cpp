@@ -470,6 +470,17 @@ int NetWorkWapper::checkTransfer(bool empty) const {
     return ResultCode::Success;
 }
 
+int NetWorkWapper::refusedAtOnce(bool empty) {
+    if (!connected_) {
+        return ResultCode::LinkNotConnected;
+    }
+    if (!empty) {
+        return ResultCode::Success;
+    }
+    std::lock_guard<std::mutex> lock(mutex_);
+    return checkTransfer(true);
+}
+
 int NetWorkWapper::runRequests(bool isShort, std::size_t count,
                                const std::function<int(std::size_t)>& request, int giveUpCode) {
     const LinkHandOver::Request locked = [this, &request](std::size_t i) {
@@ -496,12 +507,9 @@ int NetWorkWapper::runRequests(bool isShort, std::size_t count,
 
 int NetWorkWapper::ReadCoil(std::uint32_t address, std::uint32_t count, std::vector<std::uint8_t>& out,
                             std::uint32_t area) {
-    if (!connected_) {
-        return ResultCode::LinkNotConnected;
-    }
-    if (count == 0) {
-        std::lock_guard<std::mutex> lock(mutex_);
-        return checkTransfer(true);
+    const int refused = refusedAtOnce(count == 0);
+    if (refused != ResultCode::Success) {
+        return refused;
     }
     std::vector<std::uint8_t> work(count, 0);
     const std::uint32_t base = coilBase(area, address);
@@ -537,12 +545,9 @@ int NetWorkWapper::ReadCoil(std::uint32_t address, std::uint32_t count, std::vec
 
 int NetWorkWapper::WriteCoil(std::uint32_t address, const std::vector<std::uint8_t>& data,
                              std::uint32_t area) {
-    if (!connected_) {
-        return ResultCode::LinkNotConnected;
-    }
-    if (data.empty()) {
-        std::lock_guard<std::mutex> lock(mutex_);
-        return checkTransfer(true);
+    const int refused = refusedAtOnce(data.empty());
+    if (refused != ResultCode::Success) {
+        return refused;
     }
     std::vector<std::uint8_t> work(data.size());
     std::transform(data.begin(), data.end(), work.begin(), [](std::uint8_t b) { return b ? 1 : 0; });
@@ -571,12 +576,9 @@ int NetWorkWapper::WriteCoil(std::uint32_t address, const std::vector<std::uint8
 
 int NetWorkWapper::ReadRegister(std::uint32_t address, std::uint32_t count, std::string& out,
                                 std::uint32_t area) {
-    if (!connected_) {
-        return ResultCode::LinkNotConnected;
-    }
-    if (count == 0) {
-        std::lock_guard<std::mutex> lock(mutex_);
-        return checkTransfer(true);
+    const int refused = refusedAtOnce(count == 0);
+    if (refused != ResultCode::Success) {
+        return refused;
     }
     out.resize(count);
     const std::uint32_t base = registerBase(area, address);
@@ -610,12 +612,9 @@ int NetWorkWapper::ReadRegister(std::uint32_t address, std::uint32_t count, std:
 }
 
 int NetWorkWapper::WriteRegister(std::uint32_t address, const std::string& data, std::uint32_t area) {
-    if (!connected_) {
-        return ResultCode::LinkNotConnected;
-    }
-    if (data.empty()) {
-        std::lock_guard<std::mutex> lock(mutex_);
-        return checkTransfer(true);
+    const int refused = refusedAtOnce(data.empty());
+    if (refused != ResultCode::Success) {
+        return refused;
     }
     const std::uint32_t count = static_cast<std::uint32_t>(data.size());
     const std::uint32_t base = registerBase(area, address);

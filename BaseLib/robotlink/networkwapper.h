@@ -113,6 +113,9 @@ private:
         NetWorkWapper* link = nullptr;
     };
 
+    // What fails a transfer at once on its caller's thread, before any request is run or handed
+    // over: a link that is down, or nothing to transfer (the common checks say which code).
+    int refusedAtOnce(bool empty);
     // Runs requests 0 to count - 1 of a transfer, each under mutex_ after the common checks and
     // stopping at the first failure: here, or handed to the link thread (see the class comment);
     // giveUpCode is the result when the link thread stopped taking them.
