@@ -7,7 +7,6 @@
 #include <QPointer>
 #include <QSet>
 #include <algorithm>
-#include <memory>
 #include <vector>
 
 #include "app/core/log.h"
@@ -55,15 +54,8 @@ int ProgramDataModel::loadProject(const int& bits, const bool& async) {
     const QString title = tr("Load") + tr("Project");
     if (async) {
         const TipHandle notice = RobotRaskModel::showNotice(3, title, tr("Project is loading......"));
-        QPointer<ProgramDataModel> self(this);
         // Once the notice outlived its patience it says how far the reads have come.
-        notice.setProgress([self, shown = std::make_shared<int>(-1)] {
-            const auto progress = self.isNull() ? nullptr : self->transferProgress();
-            if (progress != nullptr) {
-                *shown = std::max(*shown, progress->percent());
-            }
-            return *shown;
-        });
+        notice.setProgress(shownProgress());
         const int selected = bits;
         runOnNextTick(
             notice, [this, selected] { return loadProject(selected, false); },
@@ -89,10 +81,7 @@ int ProgramDataModel::loadProject(const int& bits, const bool& async) {
         LOG_ERROR("[ProgramDataModel::loadProject] refused, a transfer is under way; bits = {}", bits);
         return ResultCode::Failed;
     }
-    struct Ended {
-        ProgramDataModel* model;
-        ~Ended() { model->endTransfer(); }
-    } ended{this};
+    const TransferEnd ended{this};
     RobotRaskModel* store = RobotRaskModel::getInstance();
     MurakRobot::Program* program = MurakRobot::Program::getInstance();
     if ((bits & 1) != 0) {
