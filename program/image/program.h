@@ -177,7 +177,12 @@ private:
     int readRecordHeader(int type, const QByteArray& name, std::uint32_t& reg, QByteArray& header,
                          const char* caller) const;
     int ioRegister(int type, const QByteArray& name, std::uint32_t offset, std::uint32_t& reg) const;
+    // loadFromPLC's work, with imageTransfer_ held.
+    int loadImage(std::uint32_t size);
 
+    // One read or write of the whole variable image at a time: the background read beside a
+    // load or a download would clear the type table and autoSync_ under the other's feet.
+    std::mutex imageTransfer_;
     std::mutex readerMutex_;  // guards reader_
     std::thread reader_;
     std::atomic<bool> backgroundRead_{false};

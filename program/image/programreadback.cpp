@@ -29,10 +29,16 @@ bool Program::hasVarImage() {
 }
 
 int Program::loadFromPLC() {
-    return loadFromPLC(readSizeWord());
+    std::lock_guard<std::mutex> transfer(imageTransfer_);
+    return loadImage(readSizeWord());
 }
 
 int Program::loadFromPLC(std::uint32_t size) {
+    std::lock_guard<std::mutex> transfer(imageTransfer_);
+    return loadImage(size);
+}
+
+int Program::loadImage(std::uint32_t size) {
     bool wasAutoSync = false;
     {
         QMutexLocker lock(&mutex_);
