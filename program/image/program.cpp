@@ -454,6 +454,7 @@ std::uint32_t Program::varImageSize() const {
 }
 
 int Program::syncVarToPLC() {
+    std::lock_guard<std::mutex> transfer(imageTransfer_);
     QByteArray image;
     buildVarImage(image);
     QByteArray size(4, '\0');

@@ -142,7 +142,12 @@ public:
     // ---- Read-back ----
     void setAutoSync(bool on);
     bool isAutoSync() const;
+    // Reads the controller's variable image, its size word first.
     int loadFromPLC();
+    // The same for an image of the size its size word gave the caller, who read it beforehand.
+    int loadFromPLC(std::uint32_t size);
+    // The image's size word as the controller holds it; 0 when it cannot be read.
+    std::uint32_t readSizeWord();
     int readTypeTable();
     int readVarImage();
     int parseVarImage(const QByteArray& bytes);
@@ -172,8 +177,12 @@ private:
     int readRecordHeader(int type, const QByteArray& name, std::uint32_t& reg, QByteArray& header,
                          const char* caller) const;
     int ioRegister(int type, const QByteArray& name, std::uint32_t offset, std::uint32_t& reg) const;
-    std::uint32_t readSizeWord();
+    // loadFromPLC's work, with imageTransfer_ held.
+    int loadImage(std::uint32_t size);
 
+    // One read or write of the whole variable image at a time: the background read beside a
+    // load or a download would clear the type table and autoSync_ under the other's feet.
+    std::mutex imageTransfer_;
     std::mutex readerMutex_;  // guards reader_
     std::thread reader_;
     std::atomic<bool> backgroundRead_{false};

@@ -29,11 +29,16 @@ bool Program::hasVarImage() {
 }
 
 int Program::loadFromPLC() {
-    ProgramLink::TransferProgress* progress = ProgramLink::currentProgress();
-    if (progress != nullptr) {
-        progress->expect(4);
-    }
-    const std::uint32_t size = readSizeWord();
+    std::lock_guard<std::mutex> transfer(imageTransfer_);
+    return loadImage(readSizeWord());
+}
+
+int Program::loadFromPLC(std::uint32_t size) {
+    std::lock_guard<std::mutex> transfer(imageTransfer_);
+    return loadImage(size);
+}
+
+int Program::loadImage(std::uint32_t size) {
     bool wasAutoSync = false;
     {
         QMutexLocker lock(&mutex_);
@@ -50,9 +55,6 @@ int Program::loadFromPLC() {
         m_varTypeString.clear();
         wasAutoSync = autoSync_;
         autoSync_ = true;
-    }
-    if (progress != nullptr) {
-        progress->expect(size);  // the type table and the records
     }
     int ret = readTypeTable();
     if (ret == ResultCode::Success) {

@@ -68,9 +68,10 @@ void showDownloadFail(const QString& reason) {
     RobotRaskModel::showTip(5, title, text, QString(), ProgramDataModel::tr("ok"));
 }
 
-// What the notice of a scheduled load or download shows once it outlived its patience: how far
-// the transfer running now has come, never less than it showed before.
-std::function<int()> shownProgress(const QPointer<ProgramDataModel>& model) {
+}  // namespace
+
+std::function<int()> ProgramDataModel::shownProgress() {
+    QPointer<ProgramDataModel> model(this);
     auto shown = std::make_shared<int>(-1);
     return [model, shown] {
         const auto progress = model.isNull() ? nullptr : model->transferProgress();
@@ -80,8 +81,6 @@ std::function<int()> shownProgress(const QPointer<ProgramDataModel>& model) {
         return *shown;
     };
 }
-
-}  // namespace
 
 int ProgramDataModel::runOffGui(const std::function<int()>& work) {
     QEventLoop loop;
@@ -181,7 +180,7 @@ int ProgramDataModel::downProject(const int& bits, const bool& async) {
     if (async) {
         const TipHandle notice =
             RobotRaskModel::showNotice(3, tr("Down") + tr("Project"), tr("Project is downing......"));
-        notice.setProgress(shownProgress(this));
+        notice.setProgress(shownProgress());
         const int scheduled = bits;
         // The download shows its failure itself; nothing more is said here.
         runOnNextTick(
@@ -201,10 +200,7 @@ int ProgramDataModel::downProject(const int& bits, const bool& async) {
         showDownloadFail(refusal);
         return ResultCode::Failed;
     }
-    struct Ended {
-        ProgramDataModel* model;
-        ~Ended() { model->endTransfer(); }
-    } ended{this};
+    const TransferEnd ended{this};
     downloadFailReason_.clear();
     int selected = bits;
     // A changed extended-I/O list has already unsynchronised the variables; everything goes.

@@ -7,7 +7,6 @@
 #include <QPointer>
 #include <QSet>
 #include <algorithm>
-#include <memory>
 #include <vector>
 
 #include "app/core/log.h"
@@ -55,15 +54,8 @@ int ProgramDataModel::loadProject(const int& bits, const bool& async) {
     const QString title = tr("Load") + tr("Project");
     if (async) {
         const TipHandle notice = RobotRaskModel::showNotice(3, title, tr("Project is loading......"));
-        QPointer<ProgramDataModel> self(this);
         // Once the notice outlived its patience it says how far the reads have come.
-        notice.setProgress([self, shown = std::make_shared<int>(-1)] {
-            const auto progress = self.isNull() ? nullptr : self->transferProgress();
-            if (progress != nullptr) {
-                *shown = std::max(*shown, progress->percent());
-            }
-            return *shown;
-        });
+        notice.setProgress(shownProgress());
         const int selected = bits;
         runOnNextTick(
             notice, [this, selected] { return loadProject(selected, false); },
@@ -89,10 +81,7 @@ int ProgramDataModel::loadProject(const int& bits, const bool& async) {
         LOG_ERROR("[ProgramDataModel::loadProject] refused, a transfer is under way; bits = {}", bits);
         return ResultCode::Failed;
     }
-    struct Ended {
-        ProgramDataModel* model;
-        ~Ended() { model->endTransfer(); }
-    } ended{this};
+    const TransferEnd ended{this};
     RobotRaskModel* store = RobotRaskModel::getInstance();
     MurakRobot::Program* program = MurakRobot::Program::getInstance();
     if ((bits & 1) != 0) {
@@ -100,16 +89,17 @@ int ProgramDataModel::loadProject(const int& bits, const bool& async) {
         transferProgress_->expect(static_cast<std::uint64_t>(MurakRobot::ProgramArea::kCodeSlots) *
                                   MurakRobot::ProgramArea::kCodeHeaderBytes);
     }
+    // The size word asked first, so that the whole is known before the bulk of the reads.
+    std::uint32_t imageSize = 0;
     if (bits > 1 || bits < 0) {
-        // The size word asked first, so that the whole is known before the bulk of the reads.
-        QByteArray sizeWord;
-        runOffGui([&sizeWord] {
-            return MurakRobot::ProgramLink::read(MurakRobot::ProgramArea::kSizeWordRegister, 4, sizeWord);
+        runOffGui([program, &imageSize] {
+            imageSize = program->readSizeWord();
+            return int(ResultCode::Success);
         });
-        const std::uint64_t size =
-            sizeWord.size() >= 4 ? MurakRobot::linkbytes::u32At(sizeWord.constData()) : 0;
-        transferProgress_->expect(8 + std::min<std::uint64_t>(size, MurakRobot::ProgramArea::kMaxImageBytes) +
-                                  MurakRobot::ProgramArea::kDigestBytes);
+        // The size word, the type table and the records; the digest when both files are rebuilt.
+        transferProgress_->expect(
+            4 + std::min<std::uint64_t>(imageSize, MurakRobot::ProgramArea::kMaxImageBytes) +
+            ((bits & 6) == 6 ? MurakRobot::ProgramArea::kDigestBytes : 0));
     }
     // What the load writes is no edit of the operator's.
     m_projectWatcher->setWatcherSwitch(false);
@@ -126,7 +116,7 @@ int ProgramDataModel::loadProject(const int& bits, const bool& async) {
         }
     }
     if (ret == ResultCode::Success && (bits > 1 || bits < 0)) {
-        ret = runOffGui([program] { return program->loadFromPLC(); });
+        ret = runOffGui([program, imageSize] { return program->loadFromPLC(imageSize); });
         if (ret == ResultCode::Success && !program->varImageFault().isEmpty()) {
             // What does not add up is in the log; the operator is told what to do.
             loadFault_ = QCoreApplication::translate(

@@ -653,6 +653,14 @@ private:
     // What a download of the selection will move, as far as the pendant can tell beforehand.
     void expectDownload(int selected);
     void endTransfer();
+    // Ends the transfer begun when it goes, whichever way the transfer returns.
+    struct TransferEnd {
+        ProgramDataModel* model;
+        ~TransferEnd() { model->endTransfer(); }
+    };
+    // What the notice of a scheduled load or download shows once it outlived its patience: how
+    // far the transfer running now has come, never less than it showed before.
+    std::function<int()> shownProgress();
     // Runs `task` on the next 100 ms tick (a scheduled download or load), then closes the task's
     // notice, and hands a result other than success to `failed`.
     void runOnNextTick(const TipHandle& notice, std::function<int()> task, std::function<void(int)> failed);

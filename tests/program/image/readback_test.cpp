@@ -202,6 +202,27 @@ TEST_F(LinkedTest, RereadFollowsTheAutomaticSynchronisation) {
     EXPECT_TRUE(requests().empty());
 }
 
+// The background read of a store and a load of the same store at once (the link came up while
+// the operator loads): both read the whole image, neither clears the other's table or turns its
+// automatic synchronisation off under it.
+TEST_F(LinkedTest, ABackgroundReadBesideALoadLeavesTheStoreWhole) {
+    ASSERT_TRUE(controller->seedVariableImage(vectorOf(soundImage())));
+    for (int round = 0; round < 200; ++round) {
+        Program fresh;
+        std::atomic<int> background{-1};
+        ASSERT_TRUE(fresh.loadFromPLCInBackground([&background](int result) { background = result; }));
+        const int loaded = fresh.loadFromPLC();
+        fresh.joinBackgroundRead();
+        ASSERT_EQ(loaded, 50001) << "round " << round;
+        ASSERT_EQ(background.load(), 50001) << "round " << round;
+        ASSERT_TRUE(fresh.varImageFault().isEmpty())
+            << "round " << round << ": " << fresh.varImageFault().toStdString();
+        ASSERT_EQ(fresh.recordCount(), 4) << "round " << round;
+        ASSERT_EQ(fresh.getVarMap(0).size(), 2u) << "round " << round;
+        ASSERT_FALSE(fresh.isAutoSync()) << "round " << round;
+    }
+}
+
 TEST_F(LinkedTest, RereadAgainstConcurrentStoreReads) {
     ASSERT_TRUE(controller->seedVariableImage(vectorOf(soundImage())));
     ASSERT_EQ(program.loadFromPLC(), 50001);

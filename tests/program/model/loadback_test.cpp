@@ -325,6 +325,27 @@ TEST_F(LoadBackTest, AFullLoadOfWhatWasSentRestoresTheProjectAndItIsHeld) {
     EXPECT_EQ(loaded.at(0).at(0).toInt(), -1);
 }
 
+// A load of both variable files asks the size word once, and what it reckoned beforehand is what
+// it moved: the notice's figure stands at 100 % when the load is done.
+TEST_F(LoadBackTest, ALoadReadsTheSizeWordOnceAndItsFigureEndsWhole) {
+    ASSERT_EQ(model_->syncVariableBaseInfo(-1), 50001);
+    int figure = -2;
+    QObject::connect(model_.get(), &ProgramDataModel::projectLoad, model_.get(), [this, &figure](int) {
+        const auto progress = model_->transferProgress();
+        figure = progress != nullptr ? progress->percent() : -3;
+    });
+    sim_.controller.clearRequests();
+
+    ASSERT_EQ(model_->loadProject(6, false), 50001);
+    int sizeWordReads = 0;
+    for (const sim::ReceivedRequest& request : sim_.controller.requests()) {
+        sizeWordReads += request.area == MurakRobot::ProgramArea::kArea &&
+                         request.address == MurakRobot::ProgramArea::kSizeWordRegister;
+    }
+    EXPECT_EQ(sizeWordReads, 1);
+    EXPECT_EQ(figure, 100);
+}
+
 QMap<QString, QByteArray> filesBelow(const QString& folder);
 
 // A module made empty (as the new-module button makes it), beside others and as the thread's last:
