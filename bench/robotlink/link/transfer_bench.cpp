@@ -37,6 +37,7 @@
 #include <benchmark/benchmark.h>
 
 #include "benchrun.h"
+#include "intrecords.h"
 
 #include "program/image/program.h"
 #include "program/image/programlayout.h"
@@ -77,15 +78,7 @@ bool waitFor(F condition, std::chrono::milliseconds bound) {
 
 // Int variables of 11 elements, 100 bytes a record behind the type table.
 void fill(Program& program, int records) {
-    for (int i = 0; i < records; ++i) {
-        VarHeader header;
-        header.name = "v" + QByteArray::number(i);
-        header.typeCode = 0;
-        header.elementSize = 4;
-        header.elementCount = 11;
-        header.recordSize = 56 + 44;
-        program.storeVar(header, QList<QByteArray>{QByteArray(44, '\1')});
-    }
+    addIntRecords(program, records, 11);
 }
 
 // The pendant's one robot link, under the pendant's rules, with its daemon against a stand-in in
