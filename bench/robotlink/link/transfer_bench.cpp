@@ -185,6 +185,8 @@ public:
     }
     int transfers() const { return transfers_; }
     int failures() const { return failures_; }
+    // Not one transfer got through: what was measured ran beside no transfer.
+    bool neverGotThrough() const { return kind_ != Transfer::None && transfers_ == failures_; }
 
 private:
     void run() {
@@ -317,6 +319,9 @@ void stopAndRelease(benchmark::State& state, Transfer kind, int replyMs) {
         transfer.stop();
         transfers = transfer.transfers();
         failures = transfer.failures();
+        if (transfer.neverGotThrough()) {
+            state.SkipWithError("not one transfer got through");
+        }
     }
     // Whatever waited past its bound has gone out or expired before the next benchmark starts.
     std::this_thread::sleep_for(std::chrono::milliseconds(stops.open() && releases.open() ? 0 : 3500));
@@ -411,6 +416,9 @@ void valueToImage(benchmark::State& state, Transfer kind, const std::function<vo
             series.ms.push_back(msBetween(given, Clock::now()));
         }
         transfer.stop();
+        if (transfer.neverGotThrough()) {
+            state.SkipWithError("not one transfer got through");
+        }
     }
     state.counters["p90_ms"] = percentile(series.ms, 90);
     state.counters["median_ms"] = percentile(series.ms, 50);
