@@ -120,7 +120,7 @@ protected:
     void receiveAResult() {
         ASSERT_TRUE(sim_->setNumber("enableStatus", 1));
         click(menu_->demarcateButton());
-        wizard_->selectStepButton(2);
+        ASSERT_TRUE(click(wizard_->stepButtons()->managedAt(2)));
         for (int row = 0; row < 4; ++row) {
             holdPose(kFourOrientations[row], kToolPoint, kSpot);
             recordPoint(row);
@@ -171,7 +171,7 @@ TEST_F(ToolCaliTest, ApplyingAToolSaysWhatCameOfItInBothLanguages) {
 
 TEST_F(ToolCaliTest, ToolChoiceIsTheSameOnEveryPageWithoutEcho) {
     receiveAResult();
-    wizard_->selectStepButton(1);
+    ASSERT_TRUE(click(wizard_->stepButtons()->managedAt(1)));
     ASSERT_NE(wizard_->pointView(), nullptr);
     EXPECT_EQ(wizard_->curToolBox()->currentIndex(), 0);
     int echoes = 0;
@@ -226,7 +226,7 @@ TEST_F(ToolCaliTest, MethodAndPostureAreWrittenAtOnceAndShapeTheView) {
 TEST_F(ToolCaliTest, AWholeCalibrationAtTheStandIn) {
     ASSERT_TRUE(sim_->setNumber("enableStatus", 1));
     click(menu_->demarcateButton());
-    wizard_->selectStepButton(2);
+    ASSERT_TRUE(click(wizard_->stepButtons()->managedAt(2)));
     ToolCalibrationInterface* view = wizard_->pointView();
     ASSERT_EQ(view->pointTable()->rowCount(), 4);
     ASSERT_EQ(view->pointTable()->currentRow(), 0);
