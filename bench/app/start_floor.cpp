@@ -113,6 +113,15 @@ void buildHomeLikeScreen(QWidget* window) {
         w->setAttribute(Qt::WA_StyledBackground);
         return w;
     };
+    // A bar across the screen (the tool row, the bottom bar): a frame of a fixed height, one row.
+    auto bar = [&](int height, int rightMargin) {
+        QWidget* w = frame(window, "widgetTopBG");
+        w->setFixedHeight(height);
+        auto* row = new QHBoxLayout(w);
+        row->setContentsMargins(0, 0, rightMargin, 0);
+        row->setSpacing(0);
+        return row;
+    };
 
     auto* columns = new QHBoxLayout(window);
     columns->setContentsMargins(0, 0, 0, 0);
@@ -124,11 +133,8 @@ void buildHomeLikeScreen(QWidget* window) {
     columns->addWidget(keys, 251);
 
     // The tool row: message and log buttons, the state buttons with their pictures.
-    QWidget* tools = frame(window, "widgetTopBG");
-    tools->setFixedHeight(60);
-    auto* toolRow = new QHBoxLayout(tools);
-    toolRow->setContentsMargins(0, 0, 0, 0);
-    toolRow->setSpacing(0);
+    QHBoxLayout* toolRow = bar(60, 0);
+    QWidget* tools = toolRow->parentWidget();
     for (int i = 0; i < 7; ++i) {
         QPushButton* b = button(tools, QObject::tr("Manual"), true);
         b->setObjectName("ToolWidgetline");
@@ -153,11 +159,8 @@ void buildHomeLikeScreen(QWidget* window) {
     left->addWidget(menu, 1);
 
     // The bottom bar: home, the tab strip in its scroll area, the clock.
-    QWidget* bottom = frame(window, "widgetTopBG");
-    bottom->setFixedHeight(40);
-    auto* bottomRow = new QHBoxLayout(bottom);
-    bottomRow->setContentsMargins(0, 0, 1, 0);
-    bottomRow->setSpacing(0);
+    QHBoxLayout* bottomRow = bar(40, 1);
+    QWidget* bottom = bottomRow->parentWidget();
     QPushButton* home = button(bottom, QObject::tr("Home"), true);
     home->setObjectName("homeButton");
     bottomRow->addWidget(home);

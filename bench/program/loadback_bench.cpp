@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include "benchrun.h"
+#include "intrecords.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -32,15 +33,7 @@ constexpr int kRecords =
 // An image of Int variables of one element each, as a pendant's own store lays it out.
 QByteArray fullImage() {
     MurakRobot::Program source;
-    for (int i = 0; i < kRecords; ++i) {
-        MurakRobot::VarHeader header;
-        header.name = "n" + QByteArray::number(i);
-        header.typeCode = 0;
-        header.elementSize = 4;
-        header.elementCount = 1;
-        header.recordSize = 56 + 4;
-        source.storeVar(header, QList<QByteArray>{QByteArray(4, '\1')});
-    }
+    addIntRecords(source, kRecords, 1, "n");
     source.RecaculateVarOffset();
     QByteArray image;
     source.buildVarImage(image);

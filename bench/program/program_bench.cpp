@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "benchrun.h"
+#include "intrecords.h"
 
 #include <QCoreApplication>
 #include <chrono>
@@ -22,15 +23,7 @@ using MurakRobot::Program;
 
 // 1,500 Int variables of 11 elements: 150,000 bytes of records behind the type table.
 void fill(Program& program, int records = 1500) {
-    for (int i = 0; i < records; ++i) {
-        MurakRobot::VarHeader header;
-        header.name = "v" + QByteArray::number(i);
-        header.typeCode = 0;
-        header.elementSize = 4;
-        header.elementCount = 11;
-        header.recordSize = 56 + 44;
-        program.storeVar(header, QList<QByteArray>{QByteArray(44, '\1')});
-    }
+    addIntRecords(program, records, 11);
 }
 
 void BM_RecalculateAndBuild150KB(benchmark::State& state) {

@@ -170,6 +170,16 @@ QPushButton* cancelOf(QFileDialog* dialog) {
 
 class PendantFlows : public LinkedTest {
 public:
+    // Whether the stand-in's command log holds a command with the member at the value.
+    bool commandLogHolds(const std::string& member, const std::string& value) {
+        for (const sim::AppliedCommand& command : sim_->commands()) {
+            const std::string* found = commandMember(command, member);
+            if (found != nullptr && *found == value) {
+                return true;
+            }
+        }
+        return false;
+    }
     void SetUp() override {
         LinkedTest::SetUp();
         language_ = GlobalConfig::getInstance()->getValue({"global", "language"}, 1);
@@ -674,12 +684,7 @@ TEST_F(PendantFlows, TheDrawnStopKeyStopsAProgramUnderEveryKindOfBox) {
         sim_->clearCommands();
         c.openAndStop();
         EXPECT_EQ(sim_->integer("startStop").value_or(-1), 0) << "stopped at the stand-in";
-        bool stopSent = false;
-        for (const sim::AppliedCommand& command : sim_->commands()) {
-            const std::string* value = commandMember(command, "startStop");
-            stopSent = stopSent || (value != nullptr && *value == "0");
-        }
-        EXPECT_TRUE(stopSent) << "the stand-in's command log holds the stop";
+        EXPECT_TRUE(commandLogHolds("startStop", "0")) << "the stand-in's command log holds the stop";
     }
     resetDialogs();
 }
@@ -704,15 +709,8 @@ TEST_F(PendantFlows, TheDrawnStopKeyActsUnderTheNoticeOfALoad) {
         ASSERT_TRUE(waitFor([] { return hands::boxWorkDone(); }));
     }
     ASSERT_TRUE(pressed) << "the notice never stood for the press";
-    EXPECT_TRUE(waitFor([this] {
-        for (const sim::AppliedCommand& command : sim_->commands()) {
-            const std::string* value = commandMember(command, "startStop");
-            if (value != nullptr && *value == "0") {
-                return true;
-            }
-        }
-        return false;
-    })) << "the stand-in's command log holds the stop";
+    EXPECT_TRUE(waitFor([this] { return commandLogHolds("startStop", "0"); }))
+        << "the stand-in's command log holds the stop";
     // The load's own result, if it shows one (a load the stop broke off may say why it failed), is
     // read and answered as the operator would.
     for (int box = 0; box < 3 && waitFor([] { return hands::boxWorkDone(); }) && tips()->dialogCount() > 0;
@@ -742,12 +740,7 @@ TEST_F(PendantFlows, TheDrawnStopKeyStopsAProgramUnderTheLoginFrame) {
     pressDrawnKey(kStopKey);
     EXPECT_TRUE(waitFor([this] { return sim_->integer("threadRunning").value_or(-1) == 0; }));
     EXPECT_EQ(sim_->integer("startStop").value_or(-1), 0) << "stopped at the stand-in";
-    bool stopSent = false;
-    for (const sim::AppliedCommand& command : sim_->commands()) {
-        const std::string* value = commandMember(command, "startStop");
-        stopSent = stopSent || (value != nullptr && *value == "0");
-    }
-    EXPECT_TRUE(stopSent) << "the stand-in's command log holds the stop";
+    EXPECT_TRUE(commandLogHolds("startStop", "0")) << "the stand-in's command log holds the stop";
     EXPECT_TRUE(login->isVisible()) << "the frame stays up";
 
     QWidget* focus = QApplication::focusWidget();
@@ -918,12 +911,7 @@ TEST_F(PendantFlows, TheDrawnServoAndJogKeysActUnderEveryKindOfBox) {
         servoOn();
         sim_->clearCommands();
         c.openAndAct();
-        bool released = false;
-        for (const sim::AppliedCommand& command : sim_->commands()) {
-            const std::string* value = commandMember(command, "pressFlag");
-            released = released || (value != nullptr && *value == "0");
-        }
-        EXPECT_TRUE(released) << "the stand-in's command log holds the jog's end";
+        EXPECT_TRUE(commandLogHolds("pressFlag", "0")) << "the stand-in's command log holds the jog's end";
         expectNothingLeft(c.name);
     }
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "mailbox.h"
 #include "sim/armkinematics.h"
 #include "sim/controllercore.h"
 
@@ -60,18 +61,7 @@ protected:
 
     void send(int group, const std::string& args) {
         const std::string text = "[{\"cmdID\":" + std::to_string(group) + ",\"args\":{" + args + "}}]";
-        RegisterBank& bank = *core_.bank(ControllerCore::kCommandArea);
-        std::vector<uint8_t> packet(12, 0);
-        packet[0] = 1;
-        for (int i = 0; i < 4; ++i) {
-            packet[8 + i] = static_cast<uint8_t>(text.size() >> (8 * i));
-        }
-        packet.insert(packet.end(), text.begin(), text.end());
-        bank.writeBytes(0, packet.data(), packet.size());
-        core_.registersWritten(ControllerCore::kCommandArea, 0,
-                               static_cast<uint32_t>((packet.size() + 1) / 2));
-        bank.setReg(0, 2);
-        core_.registersWritten(ControllerCore::kCommandArea, 0, 1);
+        postToMailbox(core_, text);
         ASSERT_TRUE(core_.commands().back().accepted) << core_.commands().back().reason;
     }
     // Holds the joint jog key of the axis (negative: the minus key) for the time.

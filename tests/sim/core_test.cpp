@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "mailbox.h"
 #include "sim/armkinematics.h"
 #include "sim/controllercore.h"
 
@@ -22,21 +23,8 @@ protected:
     RegisterBank& area128() { return *core_.bank(ControllerCore::kCommandArea); }
     RegisterBank& area136() { return *core_.bank(ControllerCore::kSignalArea); }
 
-    // Writes a packet the way the link does: header and text (the first word reads 1), then
-    // the word 2; lengthOverride puts another length in the header.
     void send(const std::string& text, int64_t lengthOverride = -1) {
-        std::vector<uint8_t> packet(12, 0);
-        packet[0] = 1;
-        const auto length = static_cast<uint32_t>(lengthOverride >= 0 ? lengthOverride : text.size());
-        for (int i = 0; i < 4; ++i) {
-            packet[8 + i] = static_cast<uint8_t>(length >> (8 * i));
-        }
-        packet.insert(packet.end(), text.begin(), text.end());
-        area128().writeBytes(0, packet.data(), packet.size());
-        core_.registersWritten(ControllerCore::kCommandArea, 0,
-                               static_cast<uint32_t>((packet.size() + 1) / 2));
-        area128().setReg(0, 2);
-        core_.registersWritten(ControllerCore::kCommandArea, 0, 1);
+        postToMailbox(core_, text, lengthOverride);
     }
 
     static std::string command(int cmdId, const std::string& args) {

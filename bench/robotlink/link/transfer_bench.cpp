@@ -37,6 +37,7 @@
 #include <benchmark/benchmark.h>
 
 #include "benchrun.h"
+#include "intrecords.h"
 
 #include "program/image/program.h"
 #include "program/image/programlayout.h"
@@ -77,15 +78,7 @@ bool waitFor(F condition, std::chrono::milliseconds bound) {
 
 // Int variables of 11 elements, 100 bytes a record behind the type table.
 void fill(Program& program, int records) {
-    for (int i = 0; i < records; ++i) {
-        VarHeader header;
-        header.name = "v" + QByteArray::number(i);
-        header.typeCode = 0;
-        header.elementSize = 4;
-        header.elementCount = 11;
-        header.recordSize = 56 + 44;
-        program.storeVar(header, QList<QByteArray>{QByteArray(44, '\1')});
-    }
+    addIntRecords(program, records, 11);
 }
 
 // The pendant's one robot link, under the pendant's rules, with its daemon against a stand-in in
@@ -192,6 +185,8 @@ public:
     }
     int transfers() const { return transfers_; }
     int failures() const { return failures_; }
+    // Not one transfer got through: what was measured ran beside no transfer.
+    bool neverGotThrough() const { return kind_ != Transfer::None && transfers_ == failures_; }
 
 private:
     void run() {
@@ -324,6 +319,9 @@ void stopAndRelease(benchmark::State& state, Transfer kind, int replyMs) {
         transfer.stop();
         transfers = transfer.transfers();
         failures = transfer.failures();
+        if (transfer.neverGotThrough()) {
+            state.SkipWithError("not one transfer got through");
+        }
     }
     // Whatever waited past its bound has gone out or expired before the next benchmark starts.
     std::this_thread::sleep_for(std::chrono::milliseconds(stops.open() && releases.open() ? 0 : 3500));
@@ -418,6 +416,9 @@ void valueToImage(benchmark::State& state, Transfer kind, const std::function<vo
             series.ms.push_back(msBetween(given, Clock::now()));
         }
         transfer.stop();
+        if (transfer.neverGotThrough()) {
+            state.SkipWithError("not one transfer got through");
+        }
     }
     state.counters["p90_ms"] = percentile(series.ms, 90);
     state.counters["median_ms"] = percentile(series.ms, 50);

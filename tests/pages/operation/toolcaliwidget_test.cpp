@@ -31,6 +31,13 @@
 
 namespace {
 
+// A known tool: its point in the flange's frame, the spot it is held on, and four orientations of
+// the flange that a calibration solves.
+const sim::Vector3 kToolPoint{0, 0, 100};
+const sim::Vector3 kSpot{500, 0, 300};
+const sim::FlangePose kFourOrientations[4] = {
+    {0, 0, 0, 0, 0, 180}, {0, 0, 0, 0, 35, 180}, {0, 0, 0, 90, 35, 180}, {0, 0, 0, 0, -20, 145}};
+
 class ToolCaliTest : public CalibrationTest {
 protected:
     void SetUp() override {
@@ -113,13 +120,9 @@ protected:
     void receiveAResult() {
         ASSERT_TRUE(sim_->setNumber("enableStatus", 1));
         click(menu_->demarcateButton());
-        wizard_->selectStepButton(2);
-        const sim::Vector3 t{0, 0, 100};
-        const sim::Vector3 q{500, 0, 300};
-        const sim::FlangePose orientations[4] = {
-            {0, 0, 0, 0, 0, 180}, {0, 0, 0, 0, 35, 180}, {0, 0, 0, 90, 35, 180}, {0, 0, 0, 0, -20, 145}};
+        ASSERT_TRUE(click(wizard_->stepButtons()->managedAt(2)));
         for (int row = 0; row < 4; ++row) {
-            holdPose(orientations[row], t, q);
+            holdPose(kFourOrientations[row], kToolPoint, kSpot);
             recordPoint(row);
         }
         accomplish();
@@ -168,7 +171,7 @@ TEST_F(ToolCaliTest, ApplyingAToolSaysWhatCameOfItInBothLanguages) {
 
 TEST_F(ToolCaliTest, ToolChoiceIsTheSameOnEveryPageWithoutEcho) {
     receiveAResult();
-    wizard_->selectStepButton(1);
+    ASSERT_TRUE(click(wizard_->stepButtons()->managedAt(1)));
     ASSERT_NE(wizard_->pointView(), nullptr);
     EXPECT_EQ(wizard_->curToolBox()->currentIndex(), 0);
     int echoes = 0;
@@ -223,16 +226,12 @@ TEST_F(ToolCaliTest, MethodAndPostureAreWrittenAtOnceAndShapeTheView) {
 TEST_F(ToolCaliTest, AWholeCalibrationAtTheStandIn) {
     ASSERT_TRUE(sim_->setNumber("enableStatus", 1));
     click(menu_->demarcateButton());
-    wizard_->selectStepButton(2);
+    ASSERT_TRUE(click(wizard_->stepButtons()->managedAt(2)));
     ToolCalibrationInterface* view = wizard_->pointView();
     ASSERT_EQ(view->pointTable()->rowCount(), 4);
     ASSERT_EQ(view->pointTable()->currentRow(), 0);
-    const sim::Vector3 t{0, 0, 100};
-    const sim::Vector3 q{500, 0, 300};
-    const sim::FlangePose orientations[4] = {
-        {0, 0, 0, 0, 0, 180}, {0, 0, 0, 0, 35, 180}, {0, 0, 0, 90, 35, 180}, {0, 0, 0, 0, -20, 145}};
     for (int row = 0; row < 4; ++row) {
-        holdPose(orientations[row], t, q);
+        holdPose(kFourOrientations[row], kToolPoint, kSpot);
         EXPECT_EQ(view->pointTable()->currentRow(), row);
         click(viewButton(BaseCalibrationInterface::RecordButton));
         const std::vector<sim::AppliedCommand> sent = drainCommands();
@@ -449,10 +448,8 @@ TEST_F(ToolCaliTest, GalleryOfTheSteps) {
         sheet.add(QStringLiteral("caliResult, no result received"), menu);
         // Four poses that hold the tool's tip within a millimetre of one spot, calibrated.
         wizard->selectStepButton(2);
-        const sim::FlangePose orientations[4] = {
-            {0, 0, 0, 0, 0, 180}, {0, 0, 0, 0, 35, 180}, {0, 0, 0, 90, 35, 180}, {0, 0, 0, 0, -20, 145}};
         for (int row = 0; row < 4; ++row) {
-            holdPose(orientations[row], {0, 0, 100}, {500.0 + 0.6 * row, 0.4 * (row % 2), 300});
+            holdPose(kFourOrientations[row], kToolPoint, {500.0 + 0.6 * row, 0.4 * (row % 2), 300});
             wizard->pointView()->recordPoint(row);
             drainCommands();  // recorded where it stands
         }
