@@ -54,26 +54,16 @@
 #include "robotlink/tasktimer.h"
 #include "robotlink/value.h"
 #include "sim/controllersim.h"
+#include "tests/support/waituntil.h"
 
 using namespace MurakRobot;
 using Clock = std::chrono::steady_clock;
+using testsupport::waitUntil;
 
 namespace {
 
 double msBetween(Clock::time_point a, Clock::time_point b) {
     return std::chrono::duration<double, std::milli>(b - a).count();
-}
-
-template <typename F>
-bool waitFor(F condition, std::chrono::milliseconds bound) {
-    const auto end = Clock::now() + bound;
-    while (!condition()) {
-        if (Clock::now() >= end) {
-            return false;
-        }
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
-    }
-    return true;
 }
 
 // Int variables of 11 elements, 100 bytes a record behind the type table.
@@ -105,7 +95,7 @@ struct Rig {
         link->SetNetworkPort(controller->port());
         if (link->Init() != ResultCode::Success || link->Connect() != ResultCode::Success ||
             link->StartDaemon() != ResultCode::Success ||
-            !waitFor(
+            !waitUntil(
                 [&] { return robot->cmdMgr()->linkUp() && robot->baseHighInfo()->getKeyBytesSize() != 0; },
                 std::chrono::seconds(10))) {
             why = "the link to the stand-in did not come up";
@@ -114,7 +104,7 @@ struct Rig {
         // A digest of its own, so that the write of the large image is whole (image, size, digest).
         large->chearMD5Var();
         robot->axis()->setEnableType(1);
-        if (!waitFor([&] { return robot->axis()->getEnableStatus() == 1; }, std::chrono::seconds(10))) {
+        if (!waitUntil([&] { return robot->axis()->getEnableStatus() == 1; }, std::chrono::seconds(10))) {
             why = "the servo did not come on";
             return;
         }
@@ -153,7 +143,7 @@ bool rigReady(benchmark::State& state) {
         return false;
     }
     rig->setReplies(0);
-    if (!waitFor([] { return rig->robot->cmdMgr()->linkUp(); }, std::chrono::seconds(10))) {
+    if (!waitUntil([] { return rig->robot->cmdMgr()->linkUp(); }, std::chrono::seconds(10))) {
         state.SkipWithError("the link did not come back up");
         return false;
     }
@@ -171,7 +161,7 @@ public:
             return;
         }
         thread_ = std::thread([this] { run(); });
-        waitFor([this] { return started_.load(); }, std::chrono::seconds(5));
+        waitUntil([this] { return started_.load(); }, std::chrono::seconds(5));
     }
     ~TransferThread() { stop(); }
     // Prompt replies let the transfer under way end; then the thread is joined.
@@ -296,7 +286,7 @@ void stopAndRelease(benchmark::State& state, Transfer kind, int replyMs) {
                 if (!pressed || jog(0) != ResultCode::Success) {
                     ++releases.refused;
                     releases.missed(bound);
-                } else if (!waitFor([&] { return takenAfter("pressFlag", "0", given).has_value(); }, bound)) {
+                } else if (!waitUntil([&] { return takenAfter("pressFlag", "0", given).has_value(); }, bound)) {
                     releases.missed(bound);
                 } else {
                     releases.ms.push_back(msBetween(given, *takenAfter("pressFlag", "0", given)));
@@ -309,7 +299,7 @@ void stopAndRelease(benchmark::State& state, Transfer kind, int replyMs) {
                 if (rig->robot->programMgr()->setStartStop(0) != ResultCode::Success) {
                     ++stops.refused;
                     stops.missed(bound);
-                } else if (!waitFor([&] { return takenAfter("startStop", "0", given).has_value(); }, bound)) {
+                } else if (!waitUntil([&] { return takenAfter("startStop", "0", given).has_value(); }, bound)) {
                     stops.missed(bound);
                 } else {
                     stops.ms.push_back(msBetween(given, *takenAfter("startStop", "0", given)));
@@ -409,7 +399,7 @@ void valueToImage(benchmark::State& state, Transfer kind, const std::function<vo
             const int value = (i + 1) % 2;
             const auto given = Clock::now();
             setAtController(value);
-            if (!waitFor([&] { return shown(value); }, kBound)) {
+            if (!waitUntil([&] { return shown(value); }, kBound)) {
                 series.missed(kBound);
                 break;
             }
