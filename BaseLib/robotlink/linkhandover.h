@@ -33,8 +33,8 @@ public:
     // Caller's thread. Hands over requests 0 to count - 1 and waits until the link thread has run
     // them all, or one failed; result is 50001 or the failed request's result, 50106 when the
     // transfer was released, giveUpCode when it was given up. False, nothing run, when no link
-    // thread serves: the caller runs the requests itself. A short transfer (one request, a fresh
-    // poll) goes ahead of the long ones.
+    // thread serves: the caller runs the requests itself. A short transfer (at most one request's
+    // bytes or coils, a fresh poll) goes ahead of the long ones.
     bool run(bool isShort, std::size_t count, const Request& request, int giveUpCode, int& result);
 
     // Ends every waiting transfer with the reason, after the request under way.
