@@ -165,8 +165,7 @@ public:
     // order: the daemon's own step (the keep-alive when due), the waiting state commands (after a
     // servo or run command the parameter block), the screen's errands, then other threads'
     // handed-over transfers, short ones first, long ones by their quota, each request after the
-    // state commands again. The link object runs it before its
-    // own run-state read. Link thread.
+    // state commands again. The link object runs it before its own run-state read. Link thread.
     int interlude(bool ownStep = false);
     int readReply();
     int refreshStatusBlock();

@@ -37,7 +37,7 @@ bool LinkHandOver::run(bool isShort, std::size_t count, const Request& request, 
         result = ResultCode::Success;
         return true;
     }
-    transfer.progressAt = steadyMs();
+    transfer.queuedAt = steadyMs();
     queue_.push_back(&transfer);
     lock.unlock();
     // The link thread takes it at its next gap, not after its sleep.
@@ -46,8 +46,9 @@ bool LinkHandOver::run(bool isShort, std::size_t count, const Request& request, 
     }
     lock.lock();
     while (!transfer.done) {
-        done_.wait_for(lock, std::chrono::milliseconds(kGiveUpMs), [&transfer] { return transfer.done; });
-        if (!transfer.done && !transfer.running && steadyMs() >= transfer.progressAt + kGiveUpMs) {
+        done_.wait_for(lock, std::chrono::milliseconds(giveUpMs_), [&transfer] { return transfer.done; });
+        if (!transfer.done && !transfer.running &&
+            steadyMs() >= std::max(transfer.queuedAt, servedAt_) + giveUpMs_) {
             queue_.erase(std::remove(queue_.begin(), queue_.end(), &transfer), queue_.end());
             result = giveUpCode;
             return true;
@@ -119,7 +120,7 @@ bool LinkHandOver::serveOne(bool isShort) {
     {
         std::lock_guard<std::mutex> lock(mutex_);
         transfer->running = false;
-        transfer->progressAt = steadyMs();
+        servedAt_ = steadyMs();
         ++transfer->next;
         if (result != ResultCode::Success || transfer->next == transfer->count) {
             finishLocked(transfer, result);

@@ -18,9 +18,12 @@ public:
     // Request i of a transfer; runs under the link object's mutex and returns a ResultCode.
     using Request = std::function<int(std::size_t i)>;
 
-    // A transfer whose next request the link thread has not taken for this long is given up: the
-    // link thread is stuck or gone, and its caller must not wait for ever.
+    // A waiting transfer is given up once the link thread has served no request of any transfer
+    // for this long, nor since it was handed over: the link thread is stuck or gone, and its caller
+    // must not wait for ever. A transfer waiting behind a long one that goes on is not given up.
     static constexpr std::uint64_t kGiveUpMs = 10000;
+
+    explicit LinkHandOver(std::uint64_t giveUpMs = kGiveUpMs) : giveUpMs_(giveUpMs) {}
 
     // Whether a link thread takes transfers (its daemon runs). Switched off, every transfer still
     // waiting ends with 50106 after the request under way.
@@ -30,8 +33,8 @@ public:
     // Caller's thread. Hands over requests 0 to count - 1 and waits until the link thread has run
     // them all, or one failed; result is 50001 or the failed request's result, 50106 when the
     // transfer was released, giveUpCode when it was given up. False, nothing run, when no link
-    // thread serves: the caller runs the requests itself. A short transfer (one request, a fresh
-    // poll) goes ahead of the long ones.
+    // thread serves: the caller runs the requests itself. A short transfer (at most one request's
+    // bytes or coils, a fresh poll) goes ahead of the long ones.
     bool run(bool isShort, std::size_t count, const Request& request, int giveUpCode, int& result);
 
     // Ends every waiting transfer with the reason, after the request under way.
@@ -54,7 +57,7 @@ private:
         bool done = false;
         int result = 0;
         int released = 0;  // the reason it was released while its request ran
-        std::uint64_t progressAt = 0;
+        std::uint64_t queuedAt = 0;
     };
     bool waitingLocked(bool isShort) const;
     void finishLocked(Transfer* transfer, int result);
@@ -63,6 +66,9 @@ private:
     std::condition_variable done_;
     std::deque<Transfer*> queue_;
     bool serving_ = false;
+    const std::uint64_t giveUpMs_;
+    // When the link thread last finished a request, of whichever transfer.
+    std::uint64_t servedAt_ = 0;
 };
 
 }  // namespace MurakRobot

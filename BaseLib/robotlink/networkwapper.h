@@ -71,8 +71,8 @@ public:
 
     int StartDaemon() override;
     int StopDaemon() override;
-    // This link's daemon is registered with the task thread (StartDaemon took it, no StopDaemon since):
-    // just then the handed-over transfers are served.
+    // This link's daemon is registered with the task thread (StartDaemon took it, no StopDaemon or
+    // endDaemon since): just then the handed-over transfers are served.
     bool daemonRegistered() const;
     void ResetKeepAlive() override;
 
@@ -133,7 +133,7 @@ private:
     // A transfer went through: the controller answers.
     void linkAnswered();
     void keepAliveIfDue();
-    // Whether a waiting jog release holds the keep-alive back now; logs when that changes.
+    // Whether a waiting jog release or stop holds the keep-alive back now; logs when that changes.
     bool keepAliveWithheld();
     static constexpr std::uint64_t kWithheldRecheckMs = 20;
     std::atomic<bool> withholding_{false};
