@@ -593,6 +593,29 @@ TEST_F(SlowController, AScheduledDownloadsNoticeTellsHowFarItHasCome) {
     EXPECT_EQ(box.shown(), QStringList{"3|Project is downing......"}) << "no failure box";
 }
 
+// The start-up's read of the controller's image still under way when a download begins: the
+// download waits for it, and the controller gets the project's values, not the ones it held.
+TEST_F(SlowController, ADownloadBesideTheStartUpsImageReadWritesTheProjectsValues) {
+    const QString dataJson = projectPath() + "/Data.json";
+    const std::string blank(32, ' ');
+    ASSERT_TRUE(sim_.controller.setProgramDigests(blank, blank));
+    ASSERT_EQ(model_->downProject(-1, false), 50001);  // the controller holds Zone0 0, 0, 0
+    ASSERT_EQ(model_->setVarInitValue("Zone0", "Zone", {"1", "2", "3"}), 50001);
+    const QByteArray sentData = fileBytes(dataJson);
+    replyAfter(100);
+    watch(false);
+    Program* program = Program::getInstance();
+    ASSERT_TRUE(program->loadFromPLCInBackground({}));
+    ASSERT_EQ(model_->downProject(-1, false), 50001);
+    EXPECT_TRUE(tips_.isEmpty()) << tips_.join('|').toStdString();
+    EXPECT_FALSE(program->backgroundReadRunning());
+
+    replyAfter(0);
+    ASSERT_EQ(model_->loadProject(-1, false), 50001);
+    EXPECT_EQ(variablesOf(fileBytes(dataJson)), variablesOf(sentData))
+        << "Zone0 1, 2, 3 reached the controller";
+}
+
 // The handshake asks the controller itself: at 300 ms a reply, it still completes; never
 // answered, it gives up after 22 answered polls and names them.
 TEST_F(SlowController, TheHandshakeCountsAnsweredPollsNotTime) {
