@@ -66,8 +66,13 @@ int ProgramDataModel::syncVariableBaseInfo(const int& bits) {
                                   .arg(MurakRobot::ProgramArea::kMaxImageBytes);
         return ResultCode::Failed;
     }
-    syncVarDigest(0);
-    return runOffGui([program] { return program->syncVarToPLC(); });
+    // The digest's text is the model's; taking it into the image asks the controller for its own
+    // digest, which is link work as well.
+    const QByteArray digestText = varDigestText().toUtf8();
+    return runOffGui([program, digestText] {
+        program->syncVarMD5(digestText, false);
+        return program->syncVarToPLC();
+    });
 }
 
 QStringList ProgramDataModel::unencodableElements(int varBits) {
