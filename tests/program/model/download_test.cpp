@@ -342,6 +342,29 @@ TEST_F(Download, ASecondDownloadInsideTheWaitIsRefused) {
     EXPECT_TRUE(model_->getProjectSynch());
 }
 
+// The request taken, then every read of the word refused: the wait ends after as many tries as
+// an unanswered one, and says so. The link's cut after the deadline ends a wait that would not.
+TEST_F(Download, AWordThatCannotBeReadAnyMoreEndsTheWait) {
+    const uint32_t word = variableRegister("plcRunStop");
+    sim_.controller.setDownloadAnswer(std::nullopt);
+    onTick([&] {
+        if (ProgramDataModelProbe::syncTimerNum(*model_) == 1) {
+            sim_.controller.refuseReads(128, word, word, 0);
+        }
+    });
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [this] { sim_.link->Disconnect(); });
+    guard.start(testsupport::kDeadlineMs);
+    bool ran = false;
+    EXPECT_NE(model_->stopRunningThread([&](int) { return ran = true; }, 6, true), 50001);
+    EXPECT_TRUE(guard.isActive()) << "the wait ended by itself";
+    guard.stop();
+    EXPECT_FALSE(ran);
+    EXPECT_EQ(tips_, QStringList{"Sync tag no response.\n" + kNoAnswer});
+    sim_.controller.clearRefusals();
+}
+
 // On the next 100-tick the download runs and its notice goes; what the operator has open stays.
 // A failure shows its own message, once.
 TEST_F(Download, AScheduledDownloadRunsOnTheNextTickAndClosesItsNotice) {
