@@ -195,6 +195,10 @@ bool Program::ensureVarsLoaded(std::function<void(int result)> done) {
 }
 
 bool Program::loadFromPLCInBackground(std::function<void(int result)> done) {
+    // Asked first without the lock, which a thread joining the running read holds until it ends.
+    if (backgroundRead_.load()) {
+        return false;
+    }
     std::lock_guard<std::mutex> lock(readerMutex_);
     if (backgroundRead_.exchange(true)) {
         return false;

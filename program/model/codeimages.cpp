@@ -27,6 +27,14 @@ int ProgramDataModel::syncVariableBaseInfo(const int& bits) {
     }
     updateIOVarInfos();
     Program* program = Program::getInstance();
+    // A read of the controller's image still under way (the start-up's) would clear and refill
+    // the records built below before they are written: it ends first.
+    if (program->backgroundReadRunning()) {
+        runOffGui([program] {
+            program->joinBackgroundRead();
+            return int(ResultCode::Success);
+        });
+    }
     for (auto type = varTypeTable_.constBegin(); type != varTypeTable_.constEnd(); ++type) {
         const int file = type->file;
         if (file < 0 || file > 1 || (bits & (1 << file)) == 0) {
@@ -58,8 +66,13 @@ int ProgramDataModel::syncVariableBaseInfo(const int& bits) {
                                   .arg(MurakRobot::ProgramArea::kMaxImageBytes);
         return ResultCode::Failed;
     }
-    syncVarDigest(0);
-    return runOffGui([program] { return program->syncVarToPLC(); });
+    // The digest's text is the model's; taking it into the image asks the controller for its own
+    // digest, which is link work as well.
+    const QByteArray digestText = varDigestText().toUtf8();
+    return runOffGui([program, digestText] {
+        program->syncVarMD5(digestText, false);
+        return program->syncVarToPLC();
+    });
 }
 
 QStringList ProgramDataModel::unencodableElements(int varBits) {

@@ -354,6 +354,7 @@ int ProgramDataModel::stopRunningThread(const std::function<bool(int)>& step, co
     }
     m_syncTag = false;
     m_syncTimerNum = 0;
+    failedPolls_ = 0;
     syncLinkLost_ = false;
     ++pollRound_;
     if (!linkConnected()) {
@@ -388,10 +389,10 @@ int ProgramDataModel::stopRunningThread(const std::function<bool(int)>& step, co
             "[ProgramDataModel::stopRunningThread] Sync tag no response; Data synchronization failed; "
             "m_syncTag =  {}; answered polls = {}; link lost = {}",
             m_syncTag, m_syncTimerNum, syncLinkLost_);
-        const QString why =
-            syncLinkLost_
-                ? tr("The controller is not connected.")
-                : tr("The controller did not take the download request within %1 tries.").arg(m_syncTimerNum);
+        const QString why = syncLinkLost_
+                                ? tr("The controller is not connected.")
+                                : tr("The controller did not take the download request within %1 tries.")
+                                      .arg(m_syncTimerNum + failedPolls_);
         if (downloadFailReason_.isEmpty()) {
             downloadFailReason_ = why;
         }
@@ -454,8 +455,13 @@ void ProgramDataModel::pollAnswered(int round, int code, bool answered) {
             m_syncLoop->quit();
             return;
         }
-        // A read that failed is no answer: it is not counted, the next tick asks again.
+        // A read that failed is no answer: it is not counted as one, the next tick asks again. A
+        // controller that keeps refusing the read ends the wait all the same, after as many tries.
         LOG_WARN("[ProgramDataModel::syncTimerFunc] plcRunStop not read, ret = {}; not counted", code);
+        if (++failedPolls_ + m_syncTimerNum > kPollTicksMax + 1) {
+            m_syncTimer->stop();
+            m_syncLoop->quit();
+        }
         return;
     }
     if (answered) {

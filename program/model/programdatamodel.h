@@ -414,8 +414,9 @@ public:
     // The handshake over plcRunStop: request bit set, the controller's answer awaited in a nested
     // loop, step(bits) run only when it answered, request bit cleared. Every 100 ms tick asks the
     // controller itself, off the GUI thread, unless the last question is still unanswered; the
-    // wait ends after 22 answered polls without the answer, or when the link goes down. A second
-    // handshake while one is under way is refused with 50002, touching nothing.
+    // wait ends after 22 answered polls without the answer, after 22 tries when reads failed, or
+    // when the link goes down. A second handshake while one is under way is refused with 50002,
+    // touching nothing.
     int stopRunningThread(const std::function<bool(int)>& step, const int& bits, bool popErrorTip);
     // The timeouts of m_syncTimer (the answer poll) and m_delayTimer (the 20 ms pause).
     void syncTimerFunc();
@@ -695,7 +696,8 @@ private:
     bool syncLinkLost_ = false;
     // A poll's read is out; its thread is joined when the answer is back.
     bool pollInFlight_ = false;
-    int pollRound_ = 0;  // which handshake a poll's answer belongs to
+    int pollRound_ = 0;    // which handshake a poll's answer belongs to
+    int failedPolls_ = 0;  // polls of the running handshake whose read failed, the link up
     std::thread pollThread_;
     // Outlives the model only in the weak copies workers hold (guiReturn).
     std::shared_ptr<const void> life_ = std::make_shared<int>(0);

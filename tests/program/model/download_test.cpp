@@ -342,6 +342,29 @@ TEST_F(Download, ASecondDownloadInsideTheWaitIsRefused) {
     EXPECT_TRUE(model_->getProjectSynch());
 }
 
+// The request taken, then every read of the word refused: the wait ends after as many tries as
+// an unanswered one, and says so. The link's cut after the deadline ends a wait that would not.
+TEST_F(Download, AWordThatCannotBeReadAnyMoreEndsTheWait) {
+    const uint32_t word = variableRegister("plcRunStop");
+    sim_.controller.setDownloadAnswer(std::nullopt);
+    onTick([&] {
+        if (ProgramDataModelProbe::syncTimerNum(*model_) == 1) {
+            sim_.controller.refuseReads(128, word, word, 0);
+        }
+    });
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [this] { sim_.link->Disconnect(); });
+    guard.start(testsupport::kDeadlineMs);
+    bool ran = false;
+    EXPECT_NE(model_->stopRunningThread([&](int) { return ran = true; }, 6, true), 50001);
+    EXPECT_TRUE(guard.isActive()) << "the wait ended by itself";
+    guard.stop();
+    EXPECT_FALSE(ran);
+    EXPECT_EQ(tips_, QStringList{"Sync tag no response.\n" + kNoAnswer});
+    sim_.controller.clearRefusals();
+}
+
 // On the next 100-tick the download runs and its notice goes; what the operator has open stays.
 // A failure shows its own message, once.
 TEST_F(Download, AScheduledDownloadRunsOnTheNextTickAndClosesItsNotice) {
@@ -591,6 +614,29 @@ TEST_F(SlowController, AScheduledDownloadsNoticeTellsHowFarItHasCome) {
     EXPECT_LT(seen.front(), 100);
     EXPECT_TRUE(waitFor([&] { return box.pending().isEmpty(); })) << box.pending().join('|').toStdString();
     EXPECT_EQ(box.shown(), QStringList{"3|Project is downing......"}) << "no failure box";
+}
+
+// The start-up's read of the controller's image still under way when a download begins: the
+// download waits for it, and the controller gets the project's values, not the ones it held.
+TEST_F(SlowController, ADownloadBesideTheStartUpsImageReadWritesTheProjectsValues) {
+    const QString dataJson = projectPath() + "/Data.json";
+    const std::string blank(32, ' ');
+    ASSERT_TRUE(sim_.controller.setProgramDigests(blank, blank));
+    ASSERT_EQ(model_->downProject(-1, false), 50001);  // the controller holds Zone0 0, 0, 0
+    ASSERT_EQ(model_->setVarInitValue("Zone0", "Zone", {"1", "2", "3"}), 50001);
+    const QByteArray sentData = fileBytes(dataJson);
+    replyAfter(100);
+    watch(false);
+    Program* program = Program::getInstance();
+    ASSERT_TRUE(program->loadFromPLCInBackground({}));
+    ASSERT_EQ(model_->downProject(-1, false), 50001);
+    EXPECT_TRUE(tips_.isEmpty()) << tips_.join('|').toStdString();
+    EXPECT_FALSE(program->backgroundReadRunning());
+
+    replyAfter(0);
+    ASSERT_EQ(model_->loadProject(-1, false), 50001);
+    EXPECT_EQ(variablesOf(fileBytes(dataJson)), variablesOf(sentData))
+        << "Zone0 1, 2, 3 reached the controller";
 }
 
 // The handshake asks the controller itself: at 300 ms a reply, it still completes; never
