@@ -249,7 +249,7 @@ void IOTableView::openItemEditor(const QModelIndex& index) {
     const QString name = signalName(row);
     // The next redraws would show the old value before the model has the new one.
     skipRefreshCount_ = kSkipAfterForce;
-    forcing_.insert(name);
+    ++forcing_[name];
     // Whether posted or not, the result follows (onForceDone), which tells a failure.
     emit changeIOValue(name, value);
     LOG_DEBUG("[BaseTableView::changeIOSignal] IOsignal = {},rowToindex = {},value = {}", input ? 1 : 2,
@@ -257,7 +257,14 @@ void IOTableView::openItemEditor(const QModelIndex& index) {
 }
 
 void IOTableView::onForceDone(const QString& name, bool value, int result) {
-    if (forcing_.remove(name) == 0 || result == ResultCode::Success) {
+    const auto forced = forcing_.find(name);
+    if (forced == forcing_.end()) {
+        return;  // another table's force
+    }
+    if (--forced.value() == 0) {
+        forcing_.erase(forced);
+    }
+    if (result == ResultCode::Success) {
         return;
     }
     // The controller does not hold it: the cell shows what it holds, and the operator why.

@@ -1,7 +1,7 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
-#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -95,8 +95,9 @@ private:
     bool editable_ = true;
     bool shown_ = false;
     bool writingNote_ = false;
-    // The signals whose force this table posted and has no result of yet.
-    QSet<QString> forcing_;
+    // The signals whose force this table posted, with how many of their forces have no result yet:
+    // a signal tapped again before the last force came back has more than one under way.
+    QHash<QString, int> forcing_;
 
     static int shownTables_;
 };

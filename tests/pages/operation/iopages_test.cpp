@@ -259,6 +259,36 @@ TEST_F(IOPageTest, AForceReturnsBeforeItsExchangeAndLandsWithTheNextCycle) {
     tip->clearDialogItems();
 }
 
+// A signal tapped again before its force came back has two forces under way; the outcomes come
+// back one by one (here given by hand; no link cycle runs): the first went through, the second
+// did not. The failure is not lost behind the success: the cell shows the first force's value and
+// the operator is told.
+TEST_F(IOPageTest, AFailedForceIsToldWhileAnEarlierForceOfTheSignalWentThrough) {
+    ASSERT_EQ(model_->syncVariableBaseInfo(-1), 50001);
+    IOAdminWidget* page = showIOPage();
+    ASSERT_NE(page, nullptr);
+    IOTableView* panel = page->tableOfTab(IOAdminWidget::RealityTab);
+    const int y6 = 14 + 6;
+    TipWindow* tip = TipWindow::getInstance();
+    tip->clearDialogItems();
+    QSignalSpy forces(panel, &IOTableView::changeIOValue);
+    for (int tap = 0; tap < 3; ++tap) {
+        tapCell(panel, y6, IOTableView::ValueColumn);
+    }
+    ASSERT_EQ(forces.count(), 2);
+    ASSERT_EQ(panel->itemText(y6, IOTableView::ValueColumn), "false");
+
+    emit model_->ioForceDone("Y6", true, ResultCode::Success);
+    EXPECT_EQ(tip->dialogCount(), 0);
+    emit model_->ioForceDone("Y6", false, ResultCode::LinkWriteFailed);
+    ASSERT_TRUE(waitFor([tip] { return tip->dialogCount() > 0; }));
+    EXPECT_EQ(tip->findChild<QTextEdit*>()->toPlainText(),
+              IOTableView::forceFailedText("Y6", ResultCode::LinkWriteFailed));
+    EXPECT_EQ(panel->itemText(y6, IOTableView::ValueColumn), "true");
+    EXPECT_EQ(panel->skipRefreshCount(), 0) << "the next refresh shows what the controller holds";
+    tip->clearDialogItems();
+}
+
 TEST_F(IOPageTest, NotesAreCutToNineteenBytesWithoutSplittingACharacter) {
     const QString e = QString::fromUtf8("\xC3\xA9");             // two bytes
     const QString han = QString::fromUtf8("\xE6\xB3\xA8");       // three bytes
