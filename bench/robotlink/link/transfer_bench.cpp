@@ -286,7 +286,8 @@ void stopAndRelease(benchmark::State& state, Transfer kind, int replyMs) {
                 if (!pressed || jog(0) != ResultCode::Success) {
                     ++releases.refused;
                     releases.missed(bound);
-                } else if (!waitUntil([&] { return takenAfter("pressFlag", "0", given).has_value(); }, bound)) {
+                } else if (!waitUntil([&] { return takenAfter("pressFlag", "0", given).has_value(); },
+                                      bound)) {
                     releases.missed(bound);
                 } else {
                     releases.ms.push_back(msBetween(given, *takenAfter("pressFlag", "0", given)));
@@ -299,7 +300,8 @@ void stopAndRelease(benchmark::State& state, Transfer kind, int replyMs) {
                 if (rig->robot->programMgr()->setStartStop(0) != ResultCode::Success) {
                     ++stops.refused;
                     stops.missed(bound);
-                } else if (!waitUntil([&] { return takenAfter("startStop", "0", given).has_value(); }, bound)) {
+                } else if (!waitUntil([&] { return takenAfter("startStop", "0", given).has_value(); },
+                                      bound)) {
                     stops.missed(bound);
                 } else {
                     stops.ms.push_back(msBetween(given, *takenAfter("startStop", "0", given)));
